@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2317  # the run_* functions are called as "run_$name"
 # Reading dates: chronoscribe-cli against jhead, exiv2 and exiftool.
 #
 #   bench/bench_dates.sh [BUILD_DIR]      (BUILD_DIR defaults to build/ of this repository)
