@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Fills a folder with the sample photos, the fuzzer's starting points.
+set -euo pipefail
+out="$1"
+corpus="$(cd "$(dirname "$0")/.." && pwd)/../shared/corpus"
+mkdir -p "$out"
+i=0
+while IFS= read -r -d '' f; do
+  cp "$f" "$out/seed_$i"
+  i=$((i + 1))
+done < <(find "$corpus" -type f \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.tif' -o -iname '*.tiff' \) -print0)
+echo "$i seeds from $corpus"

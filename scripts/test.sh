@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine and runs the whole test
+# suite: the tests, the core tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz target on the sample photos.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="$(nproc)"
+fuzz_seconds="${CHS_FUZZ_SECONDS:-60}"
+
+scripts/setup.sh
+(cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== sanitizer build (clang, ASan + UBSan, fuzz target)"
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCHS_SANITIZE=ON -DCHS_FUZZ=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+build-asan/tests/core_tests --gtest_brief=1
+
+echo "== fuzzing photo loading for ${fuzz_seconds}s"
+seeds="$(mktemp -d)"
+trap 'rm -rf "$seeds"' EXIT
+fuzz/make_seeds.sh "$seeds"
+mkdir -p build-asan/fuzz-findings
+build-asan/fuzz/fuzz_photo -max_total_time="$fuzz_seconds" -max_len=262144 -rss_limit_mb=2048 \
+  -artifact_prefix=build-asan/fuzz-findings/ -print_final_stats=1 "$seeds" 2>&1 | tail -n 15
+echo "fuzzing found nothing"

@@ -1,0 +1,37 @@
+#include "CHSDatesCommand.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+void usage(FILE* to)
+{
+    std::fputs("usage: chronoscribe-cli COMMAND ...\n"
+               "  dates PATH...   list the DateTimeOriginal, DateTimeDigitized and DateTime of photos\n",
+               to);
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setOrganizationName("Chronoscribe");
+    QCoreApplication::setApplicationName("Chronoscribe");
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty()) {
+        usage(stderr);
+        return 2;
+    }
+    const QString command = arguments.takeFirst();
+    if (command == QLatin1String("dates"))
+        return CHSDatesCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("--help") || command == QLatin1String("help")) {
+        usage(stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "chronoscribe-cli: unknown command '%s'\n", qUtf8Printable(command));
+    usage(stderr);
+    return 2;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "GVIFDEntry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class GVByteReader;
+
+// The parsed TIFF structure of one photo: the chain of IFDs (IFD0, IFD1, ...),
+// each table also holding the entries of the Exif, Interoperability and GPS
+// IFDs it points to. Offsets in the file are relative to tiffHeaderLocation.
+// The structure keeps no reference to the bytes it was built from.
+class GVTiff {
+public:
+    using EntryTable = std::unordered_map<uint32_t, GVIFDEntryRef>;
+
+    GVTiff() = default;
+
+    static std::shared_ptr<GVTiff> exifWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
+    bool initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
+
+    const EntryTable* entries() const { return m_IFDs.empty() ? nullptr : &m_IFDs.front(); }
+    GVIFDEntryRef entryWithIFDTag(uint16_t tag, uint32_t ifdID) const;
+    std::vector<GVIFDEntryRef> entriesWithIFDTags(const std::vector<uint16_t>& tags, uint32_t ifdID) const;
+
+    uint64_t tiffHeaderLocation() const { return m_tiffHeaderLocation; }
+    int8_t endian() const { return m_endian; }
+    bool isBigEndian() const { return m_endian == GVEndian::Big; }
+    bool isLittleEndian() const { return m_endian == GVEndian::Little; }
+    const std::vector<EntryTable>& IFDs() const { return m_IFDs; }
+
+private:
+    struct WalkBudget;
+
+    bool pSearchDataIFDByIFD(const GVByteReader& bytes, uint64_t location);
+    std::optional<EntryTable> pGetIFDEntriesWithPtr(const GVByteReader& bytes, uint64_t offset, uint32_t ifdID,
+                                                    uint64_t* nextIFDLocation, WalkBudget& budget) const;
+    void pAddSubIFD(const GVByteReader& bytes, EntryTable& table, uint32_t pointerKey, uint32_t ifdID,
+                    WalkBudget& budget, const EntryTable* pointerTable = nullptr) const;
+    static GVIFDEntryRef pGetEntryWithIFDTag(uint16_t tag, uint32_t ifdID, const EntryTable* inEntries);
+    std::optional<uint32_t> read32(const GVByteReader& bytes, uint64_t& cursor) const;
+    std::optional<uint16_t> read16(const GVByteReader& bytes, uint64_t& cursor) const;
+
+    int8_t m_endian = GVEndian::Big;
+    std::vector<EntryTable> m_IFDs;
+    uint64_t m_tiffHeaderLocation = 0;
+};

@@ -1,0 +1,283 @@
+#include "CHSImageFile.h"
+
+#include "CHSByteSource.h"
+#include "GVDate.h"
+#include "GVEntryText.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace {
+constexpr uint8_t markerPrefix = 0xFF;
+constexpr uint8_t markerSOI = 0xD8;
+constexpr uint8_t markerEOI = 0xD9;
+constexpr uint8_t markerSOS = 0xDA;
+constexpr uint8_t markerAPP0 = 0xE0;
+constexpr uint8_t markerAPP1 = 0xE1;
+constexpr uint8_t markerTEM = 0x01;
+
+bool isStandalone(uint8_t marker)
+{
+    return marker == markerTEM || marker == markerSOI || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+std::optional<uint16_t> readBig16(CHSByteSource& bytes, uint64_t position)
+{
+    if (!bytes.ensure(position + 2))
+        return std::nullopt;
+    return uint16_t((bytes.data()[position] << 8) | bytes.data()[position + 1]);
+}
+
+// A marker is 0xFF and a code; any number of 0xFF fill bytes may stand before
+// the code. Gives the code and moves the cursor past it.
+std::optional<uint8_t> readMarker(CHSByteSource& bytes, uint64_t& cursor)
+{
+    if (!bytes.ensure(cursor + 2) || bytes.data()[cursor] != markerPrefix)
+        return std::nullopt;
+    ++cursor;
+    while (bytes.ensure(cursor + 1) && bytes.data()[cursor] == markerPrefix)
+        ++cursor;
+    if (!bytes.ensure(cursor + 1))
+        return std::nullopt;
+    return bytes.data()[cursor++];
+}
+}
+
+std::shared_ptr<CHSImageFile> CHSImageFile::imageFileWithURL(const QString& path, CHSError* error)
+{
+    auto file = std::make_shared<CHSImageFile>();
+    if (!file->initImageFileWithURL(path, error))
+        return nullptr;
+    return file;
+}
+
+bool CHSImageFile::initImageFileWithURL(const QString& path, CHSError* error)
+{
+    m_path = path;
+    CHSError readError;
+    auto bytes = CHSByteSource::fromFile(path, &readError);
+    if (!bytes) {
+        if (!readError.reason().isEmpty())
+            qWarning("CHSImageFile - NSData error %s, %s, %s", qUtf8Printable(readError.reason()),
+                     qUtf8Printable(path), "");
+        if (error)
+            *error = readError;
+        return false;
+    }
+    if (!searchImageDataAndMakeExifObject(*bytes, error))
+        return false;
+    setImageData(*bytes);
+    m_edit = !noDateTimes();
+    return true;
+}
+
+bool CHSImageFile::searchImageDataAndMakeExifObject(CHSByteSource& bytes, CHSError* error)
+{
+    auto fail = [&](int code) {
+        if (error)
+            *error = CHSError(code);
+        return false;
+    };
+    const auto signature = readBig16(bytes, 0);
+    if (!signature)
+        return fail(bytes.size() == 0 ? CHSError::Unreadable : CHSError::NotAPhoto);
+    bool found = false;
+    uint64_t location = 0;
+    uint64_t exifEnd = 0;
+    if (*signature == 0x4949 || *signature == 0x4D4D) {
+        if (!bytes.ensure(bytes.size()))
+            return fail(CHSError::Unreadable);
+        found = true;
+        exifEnd = bytes.size();
+    } else if (*signature == 0xFFD8) {
+        found = pSearchJPEG(bytes, &location, &exifEnd);
+    } else {
+        return fail(CHSError::NotAPhoto);
+    }
+    if (!pCanDecode(bytes))
+        return fail(CHSError::NotAPhoto);
+    if (found) {
+        // Offsets are bounded by the Exif segment, not the file: a value that
+        // claims to lie beyond it would point into the picture itself, and the
+        // write-back must never write there.
+        std::shared_ptr<const GVTiff> tiff = GVTiff::exifWithPtr(bytes.data(), location, exifEnd);
+        std::lock_guard guard(m_lock);
+        m_tiff = std::move(tiff);
+    }
+    return true;
+}
+
+// Segments before the start of scan, each a marker and a big-endian length
+// that counts itself but not the marker. An APP0 right after SOI is the JFIF
+// header. Every APP1 is examined until one holds "Exif": an XMP packet often
+// comes first. The walk ends at start of scan or end of image.
+bool CHSImageFile::pSearchJPEG(CHSByteSource& bytes, uint64_t* location, uint64_t* exifEnd)
+{
+    uint64_t cursor = 2;
+    auto marker = readMarker(bytes, cursor);
+    if (marker == markerAPP0) {
+        std::shared_ptr<JFIFTable> table;
+        if (!pSearchJFIF(bytes, &cursor, &table))
+            return false;
+        {
+            std::lock_guard guard(m_lock);
+            m_JFIF = std::move(table);
+        }
+        marker = readMarker(bytes, cursor);
+    }
+    while (marker && *marker != markerSOS && *marker != markerEOI) {
+        if (isStandalone(*marker)) {
+            marker = readMarker(bytes, cursor);
+            continue;
+        }
+        const uint64_t lengthField = cursor;
+        const auto length = readBig16(bytes, lengthField);
+        if (!length || *length < 2)
+            return false;
+        const uint64_t segmentEnd = lengthField + *length;
+        if (*marker == markerAPP1 && *length >= 8 && bytes.ensure(lengthField + 8)
+            && std::memcmp(bytes.data() + lengthField + 2, "Exif", 4) == 0) {
+            *location = lengthField + 8;
+            *exifEnd = std::min(segmentEnd, bytes.size());
+            return bytes.ensure(*exifEnd);
+        }
+        cursor = segmentEnd;
+        if (cursor >= bytes.size())
+            return false;
+        marker = readMarker(bytes, cursor);
+    }
+    return false;
+}
+
+// APP0: length, "JFIF", NUL, version major and minor, density unit,
+// X and Y density (16-bit big-endian), thumbnail width and height, pixels.
+bool CHSImageFile::pSearchJFIF(CHSByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table)
+{
+    const uint64_t start = *location - 2;
+    m_jfifLocation = start;
+    const auto length = readBig16(bytes, *location);
+    if (!length || *length < 2)
+        return false;
+    m_jfifLength = 2 + uint64_t(*length);
+    const uint64_t end = start + 2 + *length;
+    const uint64_t fields = *location + 2;
+    if (bytes.ensure(fields + 14) && std::memcmp(bytes.data() + fields, "JFIF", 4) == 0) {
+        const uint8_t* p = bytes.data() + fields + 5;
+        auto jfif = std::make_shared<JFIFTable>();
+        jfif->emplace_back(QStringLiteral("JFIF Version"), QString::asprintf("%d.%.d", int(int8_t(p[0])), int(int8_t(p[1]))));
+        const QString unit = p[2] == 1 ? QStringLiteral("dpi") : p[2] == 2 ? QStringLiteral("dpc") : QStringLiteral("No Units");
+        jfif->emplace_back(QStringLiteral("Density Unit"), unit);
+        jfif->emplace_back(QStringLiteral("X Density"), QString::number((p[3] << 8) | p[4]));
+        jfif->emplace_back(QStringLiteral("Y Density"), QString::number((p[5] << 8) | p[6]));
+        if (int8_t(p[7]) > 0)
+            jfif->emplace_back(QStringLiteral("Thumbnail Width"), QString::number(p[7]));
+        if (int8_t(p[8]) > 0)
+            jfif->emplace_back(QStringLiteral("Thumbnail Height"), QString::number(p[8]));
+        *table = std::move(jfif);
+    }
+    *location = end;
+    return end < bytes.size();
+}
+
+// Whether an image decoder takes the bytes: it reads the header (the frame
+// header of a JPEG, the first directory of a TIFF), not the pixels.
+bool CHSImageFile::pCanDecode(const CHSByteSource& bytes)
+{
+    QImageReader reader;
+    QFile file;
+    QBuffer buffer;
+    if (!bytes.path().isEmpty()) {
+        file.setFileName(bytes.path());
+        reader.setDevice(&file);
+    } else {
+        QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.available()));
+        buffer.setData(view);
+        reader.setDevice(&buffer);
+    }
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && reader.size().isValid();
+}
+
+void CHSImageFile::setImageData(const CHSByteSource& bytes)
+{
+    m_fileSize = bytes.size();
+    const auto structure = tiff();
+    if (!structure)
+        return;
+    pTakeOriginalString(*structure, GVIFD::TagDateTimeOriginal, GVIFD::Exif, m_originalDateTimeOriginalString);
+    pTakeOriginalString(*structure, GVIFD::TagDateTimeDigitized, GVIFD::Exif, m_originalDateTimeDigitizedString);
+    pTakeOriginalString(*structure, GVIFD::TagDateTime, GVIFD::TIFF, m_originalDateTimeString);
+}
+
+void CHSImageFile::pTakeOriginalString(const GVTiff& tiff, uint16_t tag, uint32_t ifdID, QString& original)
+{
+    const auto entry = tiff.entryWithIFDTag(tag, ifdID);
+    if (!entry)
+        return;
+    const auto text = textOfASCIIOrUTF8Entry(*entry);
+    if (!text || text->size() < 19)
+        return;
+    const QString first = text->left(19);
+    if (GVDate::dateWithDateTimeString(first))
+        original = first;
+}
+
+bool CHSImageFile::reload(CHSError* error)
+{
+    auto bytes = CHSByteSource::fromFile(m_path, error);
+    if (!bytes)
+        return false;
+    if (!searchImageDataAndMakeExifObject(*bytes, error))
+        return false;
+    setImageData(*bytes);
+    return true;
+}
+
+QByteArray CHSImageFile::imageData() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool CHSImageFile::noDateTimes() const
+{
+    return m_originalDateTimeOriginalString.isNull() && m_originalDateTimeDigitizedString.isNull()
+        && m_originalDateTimeString.isNull();
+}
+
+std::shared_ptr<const GVTiff> CHSImageFile::tiff() const
+{
+    std::lock_guard guard(m_lock);
+    return m_tiff;
+}
+
+std::shared_ptr<const CHSImageFile::JFIFTable> CHSImageFile::JFIF() const
+{
+    std::lock_guard guard(m_lock);
+    return m_JFIF;
+}
+
+QStringList CHSImageFile::JFIFKeys() const
+{
+    QStringList keys;
+    if (const auto table = JFIF()) {
+        for (const auto& [key, text] : *table)
+            keys << key;
+    }
+    return keys;
+}
+
+QImage CHSImageFile::thumbnail() const
+{
+    std::lock_guard guard(m_lock);
+    return m_thumbnail;
+}
+
+void CHSImageFile::setThumbnail(const QImage& image)
+{
+    std::lock_guard guard(m_lock);
+    m_thumbnail = image;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CHSError.h"
+#include "GVTiff.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class CHSByteSource;
+
+// One opened photo: where its TIFF structure is, its JFIF header texts and the
+// three date strings it had when it was read.
+//
+// The photo's bytes are not kept: a window of thousands of photos must stay
+// small. What later work needs (the structure, which holds copies of every
+// value, and the file's size for the save's staleness check) is kept; the
+// bytes are read again when they are needed.
+class CHSImageFile {
+public:
+    using JFIFTable = std::vector<std::pair<QString, QString>>;
+
+    static std::shared_ptr<CHSImageFile> imageFileWithURL(const QString& path, CHSError* error = nullptr);
+    bool initImageFileWithURL(const QString& path, CHSError* error = nullptr);
+
+    bool searchImageDataAndMakeExifObject(CHSByteSource& bytes, CHSError* error = nullptr);
+    void setImageData(const CHSByteSource& bytes);
+    // Reads the file again after it was written, so the saved dates become the originals.
+    bool reload(CHSError* error = nullptr);
+
+    // The whole file as it is on disk now; empty when it cannot be read.
+    QByteArray imageData() const;
+    uint64_t fileSize() const { return m_fileSize; }
+
+    std::shared_ptr<const GVTiff> tiff() const;
+    std::shared_ptr<const JFIFTable> JFIF() const;
+    QStringList JFIFKeys() const;
+
+    const QString& originalDateTimeOriginalString() const { return m_originalDateTimeOriginalString; }
+    const QString& originalDateTimeDigitizedString() const { return m_originalDateTimeDigitizedString; }
+    const QString& originalDateTimeString() const { return m_originalDateTimeString; }
+    void setOriginalDateTimeOriginalString(const QString& s) { m_originalDateTimeOriginalString = s; }
+    void setOriginalDateTimeDigitizedString(const QString& s) { m_originalDateTimeDigitizedString = s; }
+    void setOriginalDateTimeString(const QString& s) { m_originalDateTimeString = s; }
+    bool noDateTimes() const;
+
+    void setEdit(bool edit) { m_edit = edit; }
+    bool isEdit() const { return m_edit; }
+
+    void setOwnerDocument(QObject* document) { m_ownerDocument = document; }
+    QObject* ownerDocument() const { return m_ownerDocument; }
+    const QString& fileURL() const { return m_path; }
+
+    QImage thumbnail() const;
+    void setThumbnail(const QImage& image);
+
+private:
+    bool pSearchJPEG(CHSByteSource& bytes, uint64_t* location, uint64_t* exifEnd);
+    bool pSearchJFIF(CHSByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
+    static bool pCanDecode(const CHSByteSource& bytes);
+    void pTakeOriginalString(const GVTiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
+
+    QString m_path;
+    uint64_t m_fileSize = 0;
+    uint64_t m_jfifLocation = 0;
+    uint64_t m_jfifLength = 0;
+    mutable std::mutex m_lock; // guards the structure, the JFIF table and the thumbnail
+    std::shared_ptr<const JFIFTable> m_JFIF;
+    std::shared_ptr<const GVTiff> m_tiff;
+    QString m_originalDateTimeOriginalString;
+    QString m_originalDateTimeDigitizedString;
+    QString m_originalDateTimeString;
+    QPointer<QObject> m_ownerDocument;
+    bool m_edit = false;
+    QImage m_thumbnail;
+};

@@ -1,0 +1,224 @@
+#include "CHSByteSource.h"
+#include "CHSImageFile.h"
+
+#include "TestPhotoBuilder.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+class CHSImageFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::shared_ptr<CHSImageFile> load(const QByteArray& bytes, CHSError* error = nullptr, const QString& name = "p.jpg")
+    {
+        return CHSImageFile::imageFileWithURL(testWriteFile(dir.path(), name, bytes), error);
+    }
+
+    static QByteArray datedTiff(bool little = true)
+    {
+        TestTiffBuilder b(little);
+        b.ifd0 = {b.ascii(0x0132, "2008:07:31 10:38:11")};
+        b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01"), b.ascii(0x9004, "2008:05:30 15:56:02")};
+        return b.build();
+    }
+};
+}
+
+TEST_F(CHSImageFileTest, ExifRightAfterStartOfImageHasItsHeaderAtTwelve)
+{
+    const auto file = load(testJPEGWithSegments({{0xE1, testExifPayload(datedTiff())}}));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->tiff()->tiffHeaderLocation(), 12u);
+    EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01");
+    EXPECT_EQ(file->originalDateTimeDigitizedString(), "2008:05:30 15:56:02");
+    EXPECT_EQ(file->originalDateTimeString(), "2008:07:31 10:38:11");
+    EXPECT_TRUE(file->isEdit());
+    EXPECT_TRUE(file->JFIFKeys().isEmpty());
+}
+
+TEST_F(CHSImageFileTest, JFIFHeaderIsReadAndTheExifAfterItFound)
+{
+    struct Case { uint8_t tw, th; QStringList keys; uint64_t header; };
+    const Case cases[] = {
+        {0, 0, {"JFIF Version", "Density Unit", "X Density", "Y Density"}, 2 + 18 + 10},
+        {8, 8, {"JFIF Version", "Density Unit", "X Density", "Y Density", "Thumbnail Width", "Thumbnail Height"},
+         2 + 18 + 192 + 10},
+        {200, 1, {"JFIF Version", "Density Unit", "X Density", "Y Density", "Thumbnail Height"}, 2 + 18 + 600 + 10},
+    };
+    for (const Case& c : cases) {
+        const auto file = load(testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, c.tw, c.th)},
+                                                     {0xE1, testExifPayload(datedTiff())}}));
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->JFIFKeys(), c.keys);
+        EXPECT_EQ(file->tiff()->tiffHeaderLocation(), c.header);
+        const auto& table = *file->JFIF();
+        EXPECT_EQ(table[0].second, "1.1");
+        EXPECT_EQ(table[1].second, "dpi");
+        EXPECT_EQ(table[2].second, "72");
+    }
+}
+
+TEST_F(CHSImageFileTest, JFIFTextsFollowTheirFormats)
+{
+    struct Case { uint8_t major, minor, unit; QString version, unitText; };
+    const Case cases[] = {{1, 2, 2, "1.2", "dpc"}, {1, 0, 0, "1.", "No Units"}, {1, 1, 7, "1.1", "No Units"}};
+    for (const Case& c : cases) {
+        const auto file = load(testJPEGWithSegments({{0xE0, testJFIFPayload(c.major, c.minor, c.unit, 1, 1, 0, 0)}}));
+        ASSERT_TRUE(file);
+        EXPECT_EQ((*file->JFIF())[0].second, c.version);
+        EXPECT_EQ((*file->JFIF())[1].second, c.unitText);
+        EXPECT_FALSE(file->tiff());
+        EXPECT_FALSE(file->isEdit());
+    }
+}
+
+TEST_F(CHSImageFileTest, JFXXInsteadOfJFIFGivesNoTableButTheWalkGoesOn)
+{
+    const auto file = load(testJPEGWithSegments({{0xE0, QByteArray("JFXX\0\x10", 6)}, {0xE1, testExifPayload(datedTiff())}}));
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->JFIF());
+    EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01");
+}
+
+// An XMP packet often comes before the Exif segment; the dates must still be found.
+TEST_F(CHSImageFileTest, ExifAfterAnXMPSegmentIsFound)
+{
+    const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta/>";
+    const auto file = load(testJPEGWithSegments({{0xE1, xmp}, {0xE1, testExifPayload(datedTiff())}}));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01");
+    EXPECT_EQ(file->tiff()->tiffHeaderLocation(), 2u + 4 + xmp.size() + 4 + 6);
+}
+
+TEST_F(CHSImageFileTest, WalkStepsOverFillBytesAndOtherSegments)
+{
+    QByteArray bytes = testJPEGWithSegments({{0xED, QByteArray(40, 'p')}, {0xE1, testExifPayload(datedTiff())}});
+    bytes.insert(2, QByteArray(3, char(0xFF)));
+    const auto file = load(bytes);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->originalDateTimeString(), "2008:07:31 10:38:11");
+}
+
+// Exif that only comes after the start of scan is not metadata of the picture.
+TEST_F(CHSImageFileTest, WalkStopsAtStartOfScan)
+{
+    QByteArray bytes = testPlainJPEG();
+    const QByteArray app1 = QByteArray("\xFF\xE1", 2) + char(0) + char(0) + testExifPayload(datedTiff());
+    bytes.insert(bytes.size() - 2, app1);
+    const auto file = load(bytes);
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->tiff());
+}
+
+TEST_F(CHSImageFileTest, TIFFFileHasItsHeaderAtZero)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = dir.path() + "/t.tif";
+    ASSERT_TRUE(image.save(path, "TIFF"));
+    const auto file = CHSImageFile::imageFileWithURL(path);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->tiff());
+    EXPECT_EQ(file->tiff()->tiffHeaderLocation(), 0u);
+}
+
+TEST_F(CHSImageFileTest, FilesThatAreNoPhotosFailWithTheirCodes)
+{
+    struct Case { QByteArray bytes; int code; };
+    const Case cases[] = {
+        {QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), CHSError::NotAPhoto},
+        {QByteArray(), CHSError::Unreadable},
+        {QByteArray("\xFF", 1), CHSError::NotAPhoto},
+        {QByteArray("\xFF\xD8", 2), CHSError::NotAPhoto},
+        {QByteArray("\xFF\xD8garbage that is no picture at all", 36), CHSError::NotAPhoto},
+        {QByteArray("II*\0", 4), CHSError::NotAPhoto},
+    };
+    for (const Case& c : cases) {
+        CHSError error;
+        EXPECT_FALSE(load(c.bytes, &error)) << c.bytes.toHex().constData();
+        EXPECT_EQ(error.code(), c.code) << c.bytes.toHex().constData();
+    }
+}
+
+TEST_F(CHSImageFileTest, DirectoryNamedLikeAPhotoAndMissingFileAreUnreadable)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+    for (const QString& path : {dir.path() + "/folder.jpg", dir.path() + "/missing.jpg"}) {
+        CHSError error;
+        EXPECT_FALSE(CHSImageFile::imageFileWithURL(path, &error));
+        EXPECT_EQ(error.code(), CHSError::Unreadable);
+        EXPECT_EQ(CHSError::domain(), "CHSErrorDomain");
+    }
+}
+
+TEST_F(CHSImageFileTest, OnlyDatesThatParseBecomeOriginals)
+{
+    struct Case { TestEntry entry; QString original; };
+    TestTiffBuilder b;
+    const Case cases[] = {
+        {b.ascii(0x0132, "2008:07:31 10:38:11"), "2008:07:31 10:38:11"},
+        {b.ascii(0x0132, "2008:07:31 10:38:11.25 trailing"), "2008:07:31 10:38:11"},
+        {b.ascii(0x0132, "2008:07:31 10:38"), QString()},
+        {b.ascii(0x0132, "    :  :     :  :  "), QString()},
+        {b.ascii(0x0132, "", true), QString()},
+        {b.bytes(0x0132, 129, {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', '1', 0}),
+         "2008:07:31 10:38:11"},
+        {b.bytes(0x0132, 7, {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', '1', 0}),
+         QString()},
+        {b.bytes(0x0132, 2, {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', 0xB9, 0}),
+         QString()},
+    };
+    for (const Case& c : cases) {
+        b.ifd0 = {c.entry};
+        const auto file = load(testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->originalDateTimeString(), c.original);
+        EXPECT_EQ(file->originalDateTimeString().isNull(), c.original.isNull());
+        EXPECT_EQ(file->isEdit(), !c.original.isNull());
+    }
+}
+
+// The structure is bounded by the Exif segment: a date that claims to lie in
+// the picture data after it is not a date of this photo.
+TEST_F(CHSImageFileTest, ValuesOutsideTheExifSegmentAreAbsent)
+{
+    TestTiffBuilder b;
+    b.ifd0 = {TestEntry{0x0132, 2, 20, {}, 400}};
+    const QByteArray bytes = testJPEGWithSegments({{0xE1, testExifPayload(b.build())}, {0xEC, QByteArray(600, '1')}});
+    const auto file = load(bytes);
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->tiff()->entryWithIFDTag(0x0132, GVIFD::TIFF));
+}
+
+TEST_F(CHSImageFileTest, ReloadTakesTheDatesOnDiskAsNewOriginals)
+{
+    const QByteArray before = testJPEGWithSegments({{0xE1, testExifPayload(datedTiff())}});
+    const QString path = testWriteFile(dir.path(), "r.jpg", before);
+    const auto file = CHSImageFile::imageFileWithURL(path);
+    ASSERT_TRUE(file);
+    QByteArray after = before;
+    const qsizetype at = after.indexOf("2008:05:30 15:56:01");
+    after.replace(at, 19, "2010:01:02 03:04:05");
+    testWriteFile(dir.path(), "r.jpg", after);
+    ASSERT_TRUE(file->reload());
+    EXPECT_EQ(file->originalDateTimeOriginalString(), "2010:01:02 03:04:05");
+    EXPECT_EQ(file->imageData(), after);
+}
+
+// Every prefix of a photo loads or fails cleanly; the sanitizer build checks
+// that no read leaves the data.
+TEST_F(CHSImageFileTest, EveryTruncationOfAPhotoFailsCleanlyOrLoads)
+{
+    const QByteArray whole = testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, 0, 0)},
+                                                   {0xE1, testExifPayload(datedTiff(false))}});
+    for (qsizetype n = 0; n < whole.size(); ++n) {
+        auto source = CHSByteSource::fromBytes(whole.left(n));
+        CHSImageFile file;
+        CHSError error;
+        file.searchImageDataAndMakeExifObject(source, &error);
+        file.setImageData(source);
+    }
+}

@@ -1,0 +1,141 @@
+#include "CHSImageFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Expected {
+    QString file, original, digitized, edited;
+};
+
+QString corpus()
+{
+    return QStringLiteral(CHS_CORPUS_DIR);
+}
+
+// What exiftool reads from every sample photo, '-' meaning absent.
+std::vector<Expected> expectations()
+{
+    std::vector<Expected> rows;
+    QFile tsv(corpus() + "/exiftool-expected.tsv");
+    if (!tsv.open(QIODevice::ReadOnly))
+        return rows;
+    tsv.readLine();
+    while (!tsv.atEnd()) {
+        const QStringList f = QString::fromUtf8(tsv.readLine()).trimmed().split('\t');
+        if (f.size() >= 4)
+            rows.push_back({f[0], f[1], f[2], f[3]});
+    }
+    return rows;
+}
+
+QString orDash(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("-") : s;
+}
+}
+
+TEST(Corpus, DatesReadAsExiftoolReadsThem)
+{
+    const auto rows = expectations();
+    if (rows.empty())
+        GTEST_SKIP() << "no sample photos at " << qPrintable(corpus());
+    for (const Expected& row : rows) {
+        CHSError error;
+        const auto file = CHSImageFile::imageFileWithURL(corpus() + '/' + row.file, &error);
+        ASSERT_TRUE(file) << qPrintable(row.file) << " failed with " << error.code();
+        EXPECT_EQ(orDash(file->originalDateTimeOriginalString()), row.original) << qPrintable(row.file);
+        EXPECT_EQ(orDash(file->originalDateTimeDigitizedString()), row.digitized) << qPrintable(row.file);
+        EXPECT_EQ(orDash(file->originalDateTimeString()), row.edited) << qPrintable(row.file);
+        EXPECT_EQ(file->isEdit(), !file->noDateTimes()) << qPrintable(row.file);
+    }
+}
+
+TEST(Corpus, FilesThatAreNoPhotosFailWithTheRightCode)
+{
+    if (!QDir(corpus()).exists())
+        GTEST_SKIP() << "no sample photos";
+    // The corpus' own notes are text, not photos.
+    CHSError error;
+    EXPECT_FALSE(CHSImageFile::imageFileWithURL(corpus() + "/README.md", &error));
+    EXPECT_EQ(error.code(), CHSError::NotAPhoto);
+    EXPECT_FALSE(CHSImageFile::imageFileWithURL(corpus() + "/jpg", &error));
+    EXPECT_EQ(error.code(), CHSError::Unreadable);
+}
+
+namespace {
+struct CliRun {
+    int status;
+    QString out, err;
+};
+
+CliRun runCli(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+}
+
+TEST(CliDates, ListsEveryPhotoOfAFolderTreeInFileManagerOrder)
+{
+    const auto rows = expectations();
+    if (rows.empty())
+        GTEST_SKIP() << "no sample photos";
+    const CliRun run = runCli({"dates", corpus()});
+    EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+    QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), qsizetype(rows.size()));
+    QStringList expected;
+    for (const Expected& row : rows)
+        expected << QStringList{corpus() + '/' + row.file, row.original, row.digitized, row.edited}.join('\t');
+    QStringList sortedLines = lines;
+    std::sort(sortedLines.begin(), sortedLines.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sortedLines, expected);
+}
+
+TEST(CliDates, OrdersNamesByTheirNumbersAndIgnoresCase)
+{
+    QTemporaryDir dir;
+    const QString sample = corpus() + "/jpg/Canon_40D.jpg";
+    if (!QFile::exists(sample))
+        GTEST_SKIP() << "no sample photos";
+    for (const char* name : {"img10.jpg", "IMG2.JPG", "img1.jpeg", "b/x.tif", "b/a.TIFF", "notes.txt", "skip.Jpg"}) {
+        QDir(dir.path()).mkpath(QFileInfo(dir.path() + '/' + name).path());
+        QFile::copy(sample, dir.path() + '/' + name);
+    }
+    const CliRun run = runCli({"dates", dir.path()});
+    QStringList names;
+    for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts))
+        names << line.section('\t', 0, 0).mid(dir.path().size() + 1);
+    EXPECT_EQ(names, (QStringList{"b/a.TIFF", "b/x.tif", "img1.jpeg", "IMG2.JPG", "img10.jpg"}));
+}
+
+TEST(CliDates, FailuresGoToStandardErrorAndTheOthersAreStillListed)
+{
+    QTemporaryDir dir;
+    const QString sample = corpus() + "/jpg/Canon_40D.jpg";
+    if (!QFile::exists(sample))
+        GTEST_SKIP() << "no sample photos";
+    QFile::copy(sample, dir.path() + "/good.jpg");
+    QFile text(dir.path() + "/text.jpg");
+    text.open(QIODevice::WriteOnly);
+    text.write("not a photo");
+    text.close();
+    QFile(dir.path() + "/empty.jpg").open(QIODevice::WriteOnly);
+
+    const CliRun run = runCli({"dates", dir.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, dir.path() + "/good.jpg\t2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:07:31 10:38:11\n");
+    const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0], QString::fromUtf8("\u201Cempty.jpg\u201D Could not be opened. An unknown cause."));
+    EXPECT_EQ(errors[1], QString::fromUtf8("\u201Ctext.jpg\u201D Could not be opened. "
+                                           "It uses a file format that Chronoscribe does not recognize."));
+}
