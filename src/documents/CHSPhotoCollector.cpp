@@ -1,11 +1,16 @@
 #include "CHSPhotoCollector.h"
 
-#include <QCollator>
+#include "GVICUString.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 
+#include <unicode/coll.h>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 const QStringList& CHSPhotoCollector::acceptedExtensions()
 {
@@ -49,21 +54,36 @@ QStringList CHSPhotoCollector::pAllPhotoURLsFromURLs(const QStringList& paths)
 }
 
 namespace {
-const QCollator& pathCollator()
+// ICU's collator, not QCollator: under the C locale QCollator falls back to a
+// plain comparison without numeric ordering. Comparing through a const
+// collator is safe from any thread.
+const icu::Collator* pathCollator()
 {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setNumericMode(true);
-        c.setCaseSensitivity(Qt::CaseInsensitive);
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        // The C locale maps to en_US_POSIX, whose collation sorts all capitals
+        // before all small letters; a file manager then uses the root order.
+        icu::Locale locale = icu::Locale::getDefault();
+        if (std::strcmp(locale.getVariant(), "POSIX") == 0)
+            locale = icu::Locale::getRoot();
+        std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(locale, status));
+        if (U_FAILURE(status) || !c)
+            return std::unique_ptr<icu::Collator>();
+        c->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+        c->setStrength(icu::Collator::SECONDARY); // letters' case does not count, accents do
         return c;
     }();
-    return collator;
+    return collator.get();
 }
 }
 
 bool CHSPhotoCollector::compareURLsByPath(const QString& a, const QString& b)
 {
-    return pathCollator().compare(a, b) < 0;
+    const icu::Collator* collator = pathCollator();
+    if (!collator)
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    UErrorCode status = U_ZERO_ERROR;
+    return collator->compare(GVToUnicodeString(a), GVToUnicodeString(b), status) == UCOL_LESS;
 }
 
 void CHSPhotoCollector::sortByPath(QStringList& paths)

@@ -1,5 +1,6 @@
 #include "CHSImageFile.h"
 
+#include "CHSBitmapScaling.h"
 #include "CHSByteSource.h"
 #include "GVDate.h"
 #include "GVEntryText.h"
@@ -7,6 +8,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+
+#include <cstdio>
+#include <cstring>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace {
 constexpr uint8_t markerPrefix = 0xFF;
@@ -165,7 +171,10 @@ bool CHSImageFile::pSearchJFIF(CHSByteSource& bytes, uint64_t* location, std::sh
     if (bytes.ensure(fields + 14) && std::memcmp(bytes.data() + fields, "JFIF", 4) == 0) {
         const uint8_t* p = bytes.data() + fields + 5;
         auto jfif = std::make_shared<JFIFTable>();
-        jfif->emplace_back(QStringLiteral("JFIF Version"), QString::asprintf("%d.%.d", int(int8_t(p[0])), int(int8_t(p[1]))));
+        // C's "%.d" prints nothing for a zero minor version: 1.00 reads "1.".
+        char version[16];
+        std::snprintf(version, sizeof version, "%d.%.d", int(int8_t(p[0])), int(int8_t(p[1])));
+        jfif->emplace_back(QStringLiteral("JFIF Version"), QString::fromLatin1(version));
         const QString unit = p[2] == 1 ? QStringLiteral("dpi") : p[2] == 2 ? QStringLiteral("dpc") : QStringLiteral("No Units");
         jfif->emplace_back(QStringLiteral("Density Unit"), unit);
         jfif->emplace_back(QStringLiteral("X Density"), QString::number((p[3] << 8) | p[4]));
@@ -280,4 +289,43 @@ void CHSImageFile::setThumbnail(const QImage& image)
 {
     std::lock_guard guard(m_lock);
     m_thumbnail = image;
+}
+
+void CHSImageFile::makeThumbnail()
+{
+    constexpr double box = 150.0;
+    if (!thumbnail().isNull() || m_path.isEmpty() || m_ownerDocument.isNull())
+        return;
+    QImageReader reader(m_path);
+    reader.setAutoTransform(false);
+    // Asking the reader for the fitted size lets the JPEG decoder skip most of
+    // the pixels; the result is then exactly what scaling the whole picture gives.
+    if (const auto fitted = fittedBitmapSize(reader.size(), box, box, false))
+        reader.setScaledSize(*fitted);
+    const QImage bitmap = reader.read();
+    std::optional<QImage> scaled;
+    if (!bitmap.isNull())
+        scaled = resizedBitmap(bitmap, box, box, false);
+    setThumbnail(scaled ? *scaled : errorImage());
+}
+
+QImage CHSImageFile::errorImage()
+{
+    QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor grey = QColor::fromRgbF(0.35f, 0.35f, 0.35f, 1.0f);
+    painter.setPen(QPen(grey, 1.0));
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(4, 4, 92, 52), 4, 4);
+    painter.drawPath(frame);
+    QFont font = painter.font();
+    font.setPixelSize(30);
+    painter.setFont(font);
+    const QString text = QStringLiteral("Error");
+    const QSizeF textSize = QFontMetricsF(font).size(Qt::TextSingleLine, text);
+    painter.drawText(QRectF(50 - textSize.width() / 2, 30 - textSize.height() / 2, textSize.width(), textSize.height()),
+                     Qt::AlignCenter, text);
+    return image;
 }

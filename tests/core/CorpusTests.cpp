@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "TestQtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +16,7 @@ struct Expected {
 
 QString corpus()
 {
-    return QStringLiteral(CHS_CORPUS_DIR);
+    return QDir::cleanPath(QStringLiteral(CHS_CORPUS_DIR));
 }
 
 // What exiftool reads from every sample photo, '-' meaning absent.

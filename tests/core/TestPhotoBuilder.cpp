@@ -110,9 +110,11 @@ QByteArray TestTiffBuilder::build() const
                 put32(out, 0);
                 external.emplace_back(field, &e);
             }
-            if (e.tag == 0x8769 && ifd == IFD0) patches.push_back({field, Exif});
-            if (e.tag == 0x8825 && ifd == IFD0) patches.push_back({field, GPS});
-            if (e.tag == 0xA005 && ifd == Exif) patches.push_back({field, Interop});
+            if (!e.rawData) {
+                if (e.tag == 0x8769 && ifd == IFD0) patches.push_back({field, Exif});
+                if (e.tag == 0x8825 && ifd == IFD0) patches.push_back({field, GPS});
+                if (e.tag == 0xA005 && ifd == Exif) patches.push_back({field, Interop});
+            }
         }
         const size_t next = out.size();
         put32(out, 0);

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "TestQtPrinters.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,10 +1,22 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+namespace {
+// Bad-input tests make the walk and the image decoders log on purpose; their
+// lines would bury the test report. CHS_TEST_LOG=1 shows them.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+}
+
 // One application object for the whole run: image decoding and the settings
 // store look for plugins and paths through it.
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIntValue("CHS_TEST_LOG") == 0)
+        qInstallMessageHandler(quietHandler);
     QCoreApplication::setOrganizationName("Chronoscribe");
     QCoreApplication::setApplicationName("ChronoscribeTests");
     QCoreApplication app(argc, argv);
