@@ -1,0 +1,185 @@
+#include "GVNumberFormatter.h"
+
+#include <gtest/gtest.h>
+
+#include <unicode/locid.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Sets ICU's default locale for one test and puts the previous one back.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const char* name) : m_previous(icu::Locale::getDefault())
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(icu::Locale(name), status);
+    }
+    ~DefaultLocale()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(m_previous, status);
+    }
+
+private:
+    icu::Locale m_previous;
+};
+
+// The shared formatters take the grouping separator of whatever locale was
+// the default when they were first asked for, so expectations write the
+// grouping as "," and swap in the formatter's own separator.
+QString grouped(const GVNumberFormatter& formatter, QString text)
+{
+    return text.replace(u',', formatter.groupingSeparator());
+}
+
+struct FormatCase {
+    double number;
+    const char* expected;
+};
+
+TEST(GVNumberFormatterShared, ThousandSeparateWritesGroupedWholeNumbers)
+{
+    const GVNumberFormatter& formatter = GVNumberFormatter::thousandSeparateFormatter();
+    const FormatCase cases[] = {
+        {1234567, "1,234,567"}, {-1234, "-1,234"}, {0, "0"}, {999, "999"}, {12.7, "13"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(formatter.stringFromNumber(c.number), grouped(formatter, c.expected)) << c.number;
+    EXPECT_TRUE(formatter.usesGroupingSeparator());
+}
+
+TEST(GVNumberFormatterShared, DoubleValueWritesUpToFifteenFractionDigitsWithAPoint)
+{
+    const GVNumberFormatter& formatter = GVNumberFormatter::doubleValueFormatter();
+    const FormatCase cases[] = {
+        {2.5, "2.5"}, {1234.5, "1,234.5"}, {0.1 + 0.2, "0.3"}, {3.0, "3"},
+        {-0.25, "-0.25"}, {1e-16, "0"}, {0.000000000000001, "0.000000000000001"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(formatter.stringFromNumber(c.number), grouped(formatter, c.expected)) << c.number;
+    EXPECT_EQ(formatter.decimalSeparator(), ".");
+    EXPECT_NE(formatter.groupingSeparator(), ".");
+}
+
+TEST(GVNumberFormatterShared, ReadsWholeTextsOnly)
+{
+    const GVNumberFormatter& formatter = GVNumberFormatter::doubleValueFormatter();
+    EXPECT_EQ(formatter.numberFromString(grouped(formatter, "1,234.5")), 1234.5);
+    EXPECT_EQ(formatter.numberFromString("-0.25"), -0.25);
+    EXPECT_EQ(formatter.numberFromString("1234"), 1234);
+    for (const char* text : {"", "12abc", "abc", "1.2.3", "1,23"})
+        EXPECT_FALSE(formatter.numberFromString(grouped(formatter, text))) << text;
+}
+
+TEST(GVNumberFormatterShared, ChangingACopyLeavesTheSharedOneAlone)
+{
+    GVNumberFormatter copy = GVNumberFormatter::doubleValueFormatter();
+    copy.setFormat("#,##0.0##");
+    copy.setMaximum(10.0);
+    copy.setAllowsFloats(false);
+    copy.setUsesGroupingSeparator(false);
+    EXPECT_EQ(copy.stringFromNumber(2), "2.0");
+    EXPECT_EQ(copy.stringFromNumber(1234.5), "1234.5");
+    EXPECT_FALSE(copy.numberFromString("11"));
+
+    const GVNumberFormatter& shared = GVNumberFormatter::doubleValueFormatter();
+    EXPECT_EQ(shared.stringFromNumber(2), "2");
+    EXPECT_EQ(shared.stringFromNumber(1234.5), grouped(shared, "1,234.5"));
+    EXPECT_EQ(shared.positivePattern(), "#,##0.###############");
+    EXPECT_EQ(shared.numberFromString("11"), 11);
+    EXPECT_EQ(shared.numberFromString("1.5"), 1.5);
+    EXPECT_FALSE(shared.maximum());
+}
+
+TEST(GVNumberFormatterLocale, GroupingFollowsTheDefaultLocale)
+{
+    const DefaultLocale locale("en_US");
+    GVNumberFormatter formatter = GVNumberFormatter::unlocalizedFormatter();
+    formatter.setFormat("#,##0");
+    EXPECT_EQ(formatter.stringFromNumber(1234567), "1,234,567");
+    EXPECT_EQ(formatter.stringFromNumber(-1234), "-1,234");
+}
+
+// In a locale that groups with "." a fixed decimal point would make 1234.5
+// read "1.234.5"; the grouping takes the locale's "," instead.
+TEST(GVNumberFormatterLocale, FixedDecimalPointNeverCollidesWithTheGrouping)
+{
+    const DefaultLocale locale("de_DE");
+    GVNumberFormatter formatter = GVNumberFormatter::unlocalizedFormatter();
+    formatter.setFormat("#,##0.###");
+    EXPECT_EQ(formatter.stringFromNumber(1234.5), "1.234,5");
+    formatter.setDecimalSeparator(".");
+    EXPECT_EQ(formatter.groupingSeparator(), ",");
+    EXPECT_EQ(formatter.stringFromNumber(1234.5), "1,234.5");
+    EXPECT_EQ(formatter.numberFromString("1,234.5"), 1234.5);
+
+    GVNumberFormatter other = GVNumberFormatter::unlocalizedFormatter();
+    other.setFormat("#,##0.###");
+    other.setGroupingSeparator(",");
+    EXPECT_EQ(other.decimalSeparator(), ".");
+    EXPECT_EQ(other.stringFromNumber(1234.5), "1,234.5");
+}
+
+TEST(GVNumberFormatterBounds, RefusesTextOutsideTheBoundsAndFractions)
+{
+    GVNumberFormatter formatter = GVNumberFormatter::unlocalizedFormatter();
+    formatter.setMinimum(0.0);
+    formatter.setMaximum(359.9999999);
+    struct Case {
+        const char* text;
+        bool allowsFloats;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"0", true, 0.0},          {"359.9999999", true, 359.9999999}, {"360", true, std::nullopt},
+        {"-1", true, std::nullopt}, {"12.5", true, 12.5},               {"12.5", false, std::nullopt},
+        {"12", false, 12.0},        {"12.0", false, 12.0},             {" 12", false, std::nullopt},
+        {"12 ", false, std::nullopt}, {"NaN", true, std::nullopt},     {"", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        formatter.setAllowsFloats(c.allowsFloats);
+        EXPECT_EQ(formatter.numberFromString(c.text), c.expected) << c.text << " floats " << c.allowsFloats;
+    }
+}
+
+TEST(GVNumberFormatterPatterns, NegativePatternGivesTheSignAndUnlocalizedWritesWholeNumbers)
+{
+    GVNumberFormatter formatter = GVNumberFormatter::unlocalizedFormatter();
+    EXPECT_EQ(formatter.stringFromNumber(1234.4), "1234");
+    EXPECT_FALSE(formatter.usesGroupingSeparator());
+    formatter.setDecimalSeparator(".");
+    formatter.setPositivePattern("0.00");
+    formatter.setNegativePattern("(0.00)");
+    EXPECT_EQ(formatter.stringFromNumber(3.14159), "3.14");
+    EXPECT_EQ(formatter.stringFromNumber(-3.14159), "(3.14)");
+    EXPECT_EQ(formatter.negativePattern(), "(0.00)");
+    formatter.setFormat("00");
+    EXPECT_EQ(formatter.stringFromNumber(7), "07");
+    EXPECT_EQ(formatter.stringFromNumber(-7), "-07");
+}
+
+TEST(GVNumberFormatterShared, FormatsFromManyThreadsAtOnce)
+{
+    const GVNumberFormatter& formatter = GVNumberFormatter::doubleValueFormatter();
+    const QString expected = formatter.stringFromNumber(1234.5);
+    constexpr int kThreads = 8;
+    std::vector<int> failures(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 2000; ++i) {
+                if (formatter.stringFromNumber(1234.5) != expected || formatter.numberFromString(expected) != 1234.5)
+                    ++failures[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(failures[t], 0) << "thread " << t;
+}
+
+} // namespace
