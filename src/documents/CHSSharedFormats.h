@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GVDate.h"
+#include "GVNumberFormatter.h"
+
+#include <QString>
+
+#include <optional>
+
+// The values every window and the change engine share: the formats of the
+// interval amounts, the TIFF date texts and the legal range of dates. Each is
+// made once, by whichever thread asks first, and never changes afterwards.
+class CHSSharedFormats {
+public:
+    // Whole numbers from 0 to 9999 (years), 99999 (months, hours, minutes,
+    // seconds) and 3652058 (days: 0001-01-01 to 9999-12-31).
+    static const GVNumberFormatter& yearFormat();
+    static const GVNumberFormatter& monthFormat();
+    static const GVNumberFormatter& dayFormat();
+
+    // "yyyy:MM:dd HH:mm:ss" in UTC with ASCII digits and the Gregorian
+    // calendar whatever the user's locale: the TIFF text of a date, empty for
+    // a year beyond 4 digits, and its strict reading.
+    static QString stringFromDate(const GVDate& date);
+    static std::optional<GVDate> dateFromString(const QString& text);
+
+    // 0001-01-01 00:00:00 UTC and 9999-12-31 23:59:59 UTC, both legal.
+    static GVDate miniDate();
+    static GVDate maxDate();
+    static bool isLegalDate(const GVDate& date);
+
+private:
+    static GVNumberFormatter intervalFormat(double maximum);
+};
