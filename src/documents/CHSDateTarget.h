@@ -1,0 +1,38 @@
+#pragma once
+
+#include "GVIFDTypes.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The three dates every change names, in the order in which they are always
+// visited: DateTimeOriginal, DateTimeDigitized, DateTime (shown to users as
+// the edited date). A change chooses its dates with a mask of their bits.
+struct CHSDateTarget {
+    uint16_t tag;
+    uint32_t ifdID;
+    int bit;
+    const char* changeSetKey;
+    const char* column; // the table column's identifier, also the date's name
+};
+
+namespace CHSDate {
+constexpr int Original = 0;
+constexpr int Digitized = 1;
+constexpr int Edited = 2;
+constexpr int Count = 3;
+constexpr int AllTargets = 1 | 2 | 4;
+
+inline constexpr std::array<CHSDateTarget, Count> targets = {{
+    {GVIFD::TagDateTimeOriginal, GVIFD::Exif, 1, "CHSDateTimeOriginalKey", "DateTimeOriginal"},
+    {GVIFD::TagDateTimeDigitized, GVIFD::Exif, 2, "CHSDateTimeDigitizedKey", "DateTimeDigitized"},
+    {GVIFD::TagDateTime, GVIFD::TIFF, 4, "CHSDateTimeEditedKey", "DateTime"},
+}};
+
+constexpr bool inMask(int mask, int date) { return (mask & targets[size_t(date)].bit) != 0; }
+}
+
+// One string per date in the order above; a null string is an absent date.
+using CHSDateStrings = std::array<QString, CHSDate::Count>;

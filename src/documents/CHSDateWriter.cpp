@@ -1,0 +1,145 @@
+#include "CHSDateWriter.h"
+
+#include "CHSImageFile.h"
+#include "GVTiff.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr qsizetype dateLength = 19;
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool overlapsAny(const std::vector<CHSDateWriter::Span>& spans, uint64_t offset)
+{
+    return std::any_of(spans.begin(), spans.end(), [&](const CHSDateWriter::Span& span) {
+        return span.offset != offset && offset < span.offset + dateLength && span.offset < offset + dateLength;
+    });
+}
+
+bool readFully(int fd, char* into, size_t length, uint64_t offset)
+{
+    size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, into + got, length - got, off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += size_t(n);
+    }
+    return true;
+}
+
+bool writeFully(int fd, const char* from, size_t length, uint64_t offset)
+{
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, from + done, length - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
+}
+}
+
+QString CHSDateWriter::changedFileReason()
+{
+    return QCoreApplication::translate("CHSDocument",
+                                       "The file was changed by another program after it was opened.");
+}
+
+std::vector<CHSDateWriter::Span> CHSDateWriter::spansOfDates(const CHSImageFile& photo, const CHSDateStrings& dates)
+{
+    std::vector<Span> spans;
+    const auto tiff = photo.tiff();
+    if (!tiff)
+        return spans;
+    for (int date = 0; date < CHSDate::Count; ++date) {
+        const QString& text = dates[size_t(date)];
+        const CHSDateTarget& target = CHSDate::targets[size_t(date)];
+        const auto entry = tiff->entryWithIFDTag(target.tag, target.ifdID);
+        // A value of 4 bytes or less stands in the entry itself: its data
+        // field is then no offset, and a date never fits there.
+        if (text.size() < dateLength || !entry || entry->byteCount() <= 4 || entry->valueLength() < dateLength)
+            continue;
+        const QByteArray ascii = text.left(dateLength).toLatin1();
+        if (std::any_of(text.begin(), text.begin() + dateLength, [](QChar c) { return c.unicode() >= 0x80; }))
+            continue;
+        const uint64_t offset = tiff->tiffHeaderLocation() + entry->data();
+        if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset))
+            continue;
+        spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii});
+    }
+    return spans;
+}
+
+bool CHSDateWriter::writeDates(const CHSImageFile& photo, const CHSDateStrings& dates, Flush flush, QString* reason)
+{
+    const std::vector<Span> spans = spansOfDates(photo, dates);
+    if (spans.empty())
+        return true;
+    // Never O_CREAT: a file deleted meanwhile is not made again; never
+    // O_TRUNC: the photo is changed where it stands.
+    const int fd = ::open(QFile::encodeName(photo.fileURL()).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    bool ok = pWriteSpans(fd, photo.fileSize(), spans, reason);
+    if (ok && flush == Flush::Now && ::fdatasync(fd) != 0) {
+        *reason = systemReason(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        *reason = systemReason(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+// The size was taken when the photo was read, and the entries hold the date
+// texts as read: both must still be what the file has.
+bool CHSDateWriter::pWriteSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    bool unchanged = S_ISREG(st.st_mode) && uint64_t(st.st_size) == sizeAsRead;
+    for (const Span& span : spans) {
+        char now[dateLength];
+        unchanged = unchanged && readFully(fd, now, sizeof now, span.offset)
+            && QByteArrayView(now, dateLength) == span.oldBytes;
+    }
+    if (!unchanged) {
+        *reason = changedFileReason();
+        return false;
+    }
+    for (const Span& span : spans) {
+        if (span.newBytes == span.oldBytes)
+            continue;
+        if (!writeFully(fd, span.newBytes.constData(), size_t(dateLength), span.offset)) {
+            *reason = systemReason(errno);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CHSDateTarget.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class CHSImageFile;
+
+// Writes changed dates into a photo's file in place. Each date is a
+// 19-character text where its entry's value lies, at
+//   tiffHeaderLocation + the entry's value offset,
+// and only those 19 bytes are written: the file is opened without being
+// created or truncated, nothing else of it is touched, and a crash or a full
+// disk can at worst leave one date half written, never a shortened photo.
+//
+// Before writing, the file must still be what was read: the same size, and
+// every date span the bytes that the entries hold as read. A file that
+// another program changed meanwhile fails and is not touched, so its changes
+// are never undone by ours.
+class CHSDateWriter {
+public:
+    enum class Flush {
+        Now,      // fdatasync before answering: the dates are on disk on success
+        ByCaller, // the caller flushes the file's filesystem (CHSFileSystemSync)
+    };
+
+    struct Span {
+        uint64_t offset = 0;
+        QByteArray oldBytes; // the 19 bytes as read
+        QByteArray newBytes; // the 19 bytes to write
+    };
+
+    // The spans of the dates to write: for each date in table order whose
+    // string is present, 19 ASCII bytes or more (the first 19 are written),
+    // and whose entry holds its text outside the entry itself, within the
+    // data that was read. Any other date is never written.
+    static std::vector<Span> spansOfDates(const CHSImageFile& photo, const CHSDateStrings& dates);
+
+    // Writes the dates into the photo's file. False with a reason when the
+    // file cannot be opened for writing, has changed since it was read, or a
+    // write or the flush fails. The photo is not read again here.
+    static bool writeDates(const CHSImageFile& photo, const CHSDateStrings& dates, Flush flush, QString* reason);
+
+    // The reason given for a file that changed since it was read.
+    static QString changedFileReason();
+
+private:
+    static bool pWriteSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason);
+};

@@ -1,0 +1,246 @@
+#include "CHSMultiFileEngine.h"
+
+#include "CHSSharedFormats.h"
+#include "CHSSwapCommand.h"
+#include "GVDateFunctions.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString modeName(CHSActionMode mode)
+{
+    switch (mode) {
+    case CHSActionMode::Backward:
+        return QCoreApplication::translate("CHSMultiFileDoc", "Backward");
+    case CHSActionMode::Forward:
+        return QCoreApplication::translate("CHSMultiFileDoc", "Forward");
+    case CHSActionMode::SetTime:
+        break;
+    }
+    return QCoreApplication::translate("CHSMultiFileDoc", "Set Time");
+}
+
+CHSDateValues signedAmounts(CHSActionMode mode, const CHSDateValues& fields)
+{
+    return mode == CHSActionMode::Backward ? fields.negated() : fields;
+}
+}
+
+CHSMultiFileEngine::CHSMultiFileEngine(QUndoStack* undoStack, QObject* parent)
+    : QObject(parent), m_undoStack(undoStack)
+{
+    if (!m_undoStack) {
+        m_undoStack = new QUndoStack(this);
+        m_ownsStack = true;
+    }
+}
+
+CHSMultiFileEngine::~CHSMultiFileEngine()
+{
+    if (!m_ownsStack && m_undoStack)
+        m_undoStack->clear();
+}
+
+CHSMultiFileEngine::ItemRef CHSMultiFileEngine::itemWithURL(const QString& path) const
+{
+    for (const ItemRef& item : m_items) {
+        if (item->fileURL() == path)
+            return item;
+    }
+    return nullptr;
+}
+
+CHSMultiFileEngine::ItemList CHSMultiFileEngine::editTargetDocuments() const
+{
+    ItemList targets;
+    for (const ItemRef& item : m_items) {
+        if (item->isEdit())
+            targets.push_back(item);
+    }
+    return targets;
+}
+
+bool CHSMultiFileEngine::hasEditedFile() const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [](const ItemRef& item) { return item->isEdited(); });
+}
+
+int CHSMultiFileEngine::editedFileCount() const
+{
+    return int(std::count_if(m_items.begin(), m_items.end(), [](const ItemRef& item) { return item->isEdited(); }));
+}
+
+// A date that cannot be shifted at all counts as leaving the range: Apply
+// would otherwise skip it without a word.
+int CHSMultiFileEngine::illegalTargets(const CHSDateValues& values, int targetMask, const CHSFileItemDoc& item) const
+{
+    if (!item.isEdit())
+        return 0;
+    int illegal = 0;
+    for (int date = 0; date < CHSDate::Count; ++date) {
+        const QString& current = item.dateString(date);
+        if (!CHSDate::inMask(targetMask, date) || current.isEmpty())
+            continue;
+        const auto value = GVDate::dateWithDateTimeString(current);
+        const auto shifted = value ? shiftedDate(*value, values) : std::nullopt;
+        if (!shifted || !CHSSharedFormats::isLegalDate(*shifted))
+            illegal |= CHSDate::targets[size_t(date)].bit;
+    }
+    return illegal;
+}
+
+bool CHSMultiFileEngine::isIllegalChangeDate(const CHSDateValues& values, int targetMask,
+                                             const CHSFileItemDoc& item) const
+{
+    return illegalTargets(values, targetMask, item) != 0;
+}
+
+std::vector<CHSIllegalDate> CHSMultiFileEngine::illegalDates(const CHSDateValues& values, int targetMask) const
+{
+    std::vector<CHSIllegalDate> dates;
+    for (const ItemRef& item : m_items) {
+        const int illegal = illegalTargets(values, targetMask, *item);
+        for (int date = 0; date < CHSDate::Count; ++date) {
+            if (CHSDate::inMask(illegal, date))
+                dates.push_back({item, date});
+        }
+    }
+    return dates;
+}
+
+CHSApplyState CHSMultiFileEngine::checkDateChanged(CHSActionMode mode, const CHSDateValues& fields,
+                                                   int targetMask) const
+{
+    CHSApplyState state;
+    if (mode == CHSActionMode::SetTime) {
+        state.illegal = fixedDateTimeString(fields).isNull();
+    } else if (fields.isZero()) {
+        state.illegal = true; // nothing to apply, and nothing to warn about
+    } else {
+        const CHSDateValues values = signedAmounts(mode, fields);
+        state.illegal = std::any_of(m_items.begin(), m_items.end(), [&](const ItemRef& item) {
+            return isIllegalChangeDate(values, targetMask, *item);
+        });
+        state.beep = state.illegal;
+    }
+    state.applyEnabled = !state.illegal;
+    state.warningVisible = state.illegal && mode != CHSActionMode::SetTime && !fields.isZero();
+    return state;
+}
+
+CHSBatchChange CHSMultiFileEngine::batchChange(CHSActionMode mode, const CHSDateValues& fields, int targetMask) const
+{
+    CHSBatchChange change;
+    if (fields.isZero() || (targetMask & CHSDate::AllTargets) == 0)
+        return change;
+    const QString fixed = mode == CHSActionMode::SetTime ? fixedDateTimeString(fields) : QString();
+    if (mode == CHSActionMode::SetTime && fixed.isNull())
+        return change;
+    const CHSDateValues values = signedAmounts(mode, fields);
+    for (const ItemRef& item : editTargetDocuments()) {
+        CHSDateStrings oldStrings, newStrings;
+        bool anyNew = false;
+        for (int date = 0; date < CHSDate::Count; ++date) {
+            const QString& current = item->dateString(date);
+            if (!CHSDate::inMask(targetMask, date) || current.isNull())
+                continue;
+            oldStrings[size_t(date)] = current;
+            newStrings[size_t(date)] = fixed.isNull() ? shiftedDateTimeString(current, values) : fixed;
+            anyNew |= !newStrings[size_t(date)].isNull();
+        }
+        change.oldSet[item->fileURL()] = oldStrings;
+        if (anyNew)
+            change.newSet[item->fileURL()] = newStrings;
+    }
+    change.actionName = mode == CHSActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
+                                                       : modeName(mode);
+    return change;
+}
+
+bool CHSMultiFileEngine::applyToAllFiles(CHSActionMode mode, const CHSDateValues& fields, int targetMask)
+{
+    const CHSBatchChange change = batchChange(mode, fields, targetMask);
+    if (change.isEmpty())
+        return false;
+    changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
+    return true;
+}
+
+void CHSMultiFileEngine::changeDateWithNewDateTimeSet(const CHSChangeSet& newSet, const CHSChangeSet& oldSet,
+                                                      const QString& actionName)
+{
+    if (oldSet.empty())
+        return;
+    // Pushing applies the new set; undo applies the old one.
+    m_undoStack->push(new CHSSwapCommand<CHSChangeSet>(actionName, newSet, oldSet,
+                                                       [this](const CHSChangeSet& set) { pApplyChangeSet(set); }));
+}
+
+void CHSMultiFileEngine::pApplyChangeSet(const CHSChangeSet& set)
+{
+    for (const ItemRef& item : m_items) {
+        const auto found = set.find(item->fileURL());
+        if (found != set.end())
+            item->setDateStrings(found->second);
+    }
+    emit datesDidChange();
+}
+
+CHSTypedDateResult CHSMultiFileEngine::changeTypedDate(const ItemRef& item, int date, const QVariant& typed,
+                                                       bool shiftHeld)
+{
+    const QString normalized = NormalizedTIFFDateTimeString(typed, nullptr);
+    if (normalized.size() != 19)
+        return CHSTypedDateResult::Rejected;
+    if (!item || date < 0 || date >= CHSDate::Count || !item->hasDate(date)
+        || !CHSSharedFormats::dateFromString(normalized) || normalized == item->dateString(date))
+        return CHSTypedDateResult::Unchanged;
+    CHSDateStrings strings = item->dateStrings();
+    for (int other = 0; other < CHSDate::Count; ++other) {
+        if (other == date || (shiftHeld && item->hasDate(other)))
+            strings[size_t(other)] = normalized;
+    }
+    changeWithImageFile(item, strings);
+    return CHSTypedDateResult::Changed;
+}
+
+void CHSMultiFileEngine::changeWithImageFile(const ItemRef& item, const CHSDateStrings& strings)
+{
+    m_undoStack->push(new CHSSwapCommand<CHSDateStrings>(
+        QString(), strings, item->dateStrings(),
+        [this, item](const CHSDateStrings& values) { pSetItemStrings(item, values); }));
+}
+
+void CHSMultiFileEngine::pSetItemStrings(const ItemRef& item, const CHSDateStrings& strings)
+{
+    item->setDateStrings(strings);
+    emit itemDatesDidChange(item.get());
+}
+
+void CHSMultiFileEngine::restoreDocuments(const ItemList& items)
+{
+    if (items.empty())
+        return;
+    CHSChangeSet newSet, oldSet;
+    for (const ItemRef& item : items) {
+        oldSet[item->fileURL()] = item->dateStrings();
+        newSet[item->fileURL()] = item->originalStrings();
+    }
+    changeDateWithNewDateTimeSet(newSet, oldSet, QString());
+}
+
+CHSMultiFileEngine::ItemList CHSMultiFileEngine::itemsToSave(bool all, const ItemList& selected) const
+{
+    ItemList toSave;
+    for (const ItemRef& item : m_items) {
+        if (item->isEdited() && (all || std::find(selected.begin(), selected.end(), item) != selected.end()))
+            toSave.push_back(item);
+    }
+    return toSave;
+}
+
+void CHSMultiFileEngine::afterSaving()
+{
+    m_undoStack->clear();
+    emit datesDidChange();
+}

@@ -1,0 +1,102 @@
+#include "CHSSaveWorker.h"
+
+#include "CHSFileSystemSync.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <map>
+#include <sys/stat.h>
+
+namespace {
+bool fileExists(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 || errno != ENOENT;
+}
+}
+
+CHSSaveWorker::~CHSSaveWorker()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+// A file missing at its path fails with an empty reason and is not made
+// again; writing never creates a file.
+bool CHSSaveWorker::pWrite(const CHSImageFile& photo, const CHSDateStrings& dates, CHSDateWriter::Flush flush,
+                           QString* reason)
+{
+    if (!fileExists(photo.fileURL()) || !CHSDateWriter::writeDates(photo, dates, flush, reason)) {
+        if (!fileExists(photo.fileURL()))
+            reason->clear();
+        return false;
+    }
+    return true;
+}
+
+bool CHSSaveWorker::pReload(CHSImageFile& photo, QString* reason)
+{
+    CHSError error;
+    if (photo.reload(&error))
+        return true;
+    *reason = QCoreApplication::translate("CHSDocument", "The dates were written, but the file could not be read again.");
+    return false;
+}
+
+bool CHSSaveWorker::saveFile(CHSImageFile& photo, const CHSDateStrings& dates, QString* reason)
+{
+    return pWrite(photo, dates, CHSDateWriter::Flush::Now, reason) && pReload(photo, reason);
+}
+
+QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter::Flush flush,
+                                           const Progress& progress)
+{
+    // Failures by the index of their item: deferred files fail only at the end.
+    std::map<size_t, CHSSaveFailure> failures;
+    std::vector<size_t> written;
+    CHSFileSystemSync fileSystems;
+    const double step = items.empty() ? 0 : 100.0 / double(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        if (items.size() != 1 && progress)
+            progress(step * double(i + 1), item->fileURL());
+        QString reason;
+        const bool reached = flush == CHSDateWriter::Flush::Now || !fileExists(item->fileURL())
+            || fileSystems.add(item->fileURL(), &reason);
+        if (!reached || !pWrite(*item->imageFile(), item->dateStrings(), flush, &reason))
+            failures[i] = {item, reason};
+        else if (flush == CHSDateWriter::Flush::ByCaller)
+            written.push_back(i);
+        else if (!pReload(*item->imageFile(), &reason))
+            failures[i] = {item, reason};
+    }
+    if (!written.empty()) {
+        const QHash<QString, QString> unflushed = fileSystems.sync();
+        for (const size_t i : written) {
+            QString reason = unflushed.value(items[i]->fileURL());
+            if (!reason.isEmpty() || !pReload(*items[i]->imageFile(), &reason))
+                failures[i] = {items[i], reason};
+        }
+    }
+    QList<CHSSaveFailure> list;
+    for (auto& [index, failure] : failures)
+        list.push_back(std::move(failure));
+    return list;
+}
+
+void CHSSaveWorker::start(ItemList items)
+{
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
+    m_thread = QThread::create([this, items = std::move(items)] {
+        const QList<CHSSaveFailure> failures = doSave(
+            items, CHSDateWriter::Flush::Now,
+            [this](double percent, const QString& path) { emit savingProgress(percent, path); });
+        emit didSave(int(items.size()), failures);
+    });
+    m_thread->start();
+}

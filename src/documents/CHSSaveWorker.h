@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CHSDateWriter.h"
+#include "CHSFileItemDoc.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A file that could not be saved. The reason is empty for a file that no
+// longer exists.
+struct CHSSaveFailure {
+    std::shared_ptr<CHSFileItemDoc> item;
+    QString reason;
+};
+
+// Saves the current dates of items into their files: each file is written in
+// place (CHSDateWriter), flushed, and then read again, so that the saved
+// dates become its originals and the item is no longer edited. A failed file
+// keeps its bytes, its structure and its originals.
+//
+// While a save runs nothing else may change the items being saved.
+class CHSSaveWorker : public QObject {
+    Q_OBJECT
+public:
+    using ItemList = std::vector<std::shared_ptr<CHSFileItemDoc>>;
+    using Progress = std::function<void(double percent, const QString& path)>;
+
+    explicit CHSSaveWorker(QObject* parent = nullptr) : QObject(parent) {}
+    // Waits for a save still running.
+    ~CHSSaveWorker() override;
+
+    // Saves the items one after another, reporting the progress before each
+    // file when there are several. With Flush::ByCaller the files are flushed
+    // together at the end, one syncfs per filesystem, before any is reported
+    // saved. The failures come back in the order of the items.
+    static QList<CHSSaveFailure> doSave(const ItemList& items, CHSDateWriter::Flush flush,
+                                        const Progress& progress = {});
+
+    // Saves one photo's dates: the write, the flush and the new reading.
+    static bool saveFile(CHSImageFile& photo, const CHSDateStrings& dates, QString* reason);
+
+    // Runs doSave on a new thread. savingProgress and didSave arrive on this
+    // object's thread without the worker waiting for them.
+    void start(ItemList items);
+    bool isRunning() const { return m_thread && m_thread->isRunning(); }
+
+signals:
+    void savingProgress(double percent, const QString& path);
+    void didSave(int count, const QList<CHSSaveFailure>& failures);
+
+private:
+    static bool pWrite(const CHSImageFile& photo, const CHSDateStrings& dates, CHSDateWriter::Flush flush,
+                       QString* reason);
+    static bool pReload(CHSImageFile& photo, QString* reason);
+
+    QThread* m_thread = nullptr;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CHSDateTarget.h"
+#include "CHSImageFile.h"
+#include "GVDate.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUndoStack>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+// One value per date in table order; none for a date the photo lacks.
+using CHSDateTimes = std::array<std::optional<GVDate>, CHSDate::Count>;
+
+// The date change engine of a one-photo window: the three current values that
+// its pickers show, every change of them one step on the undo stack, restore
+// and save. The window passes what its controls hold (the picker that
+// changed, the link button, the interval of the interval sheet) and shows
+// the current values again whenever datesDidChange arrives. Everything runs
+// on the application's thread.
+class CHSSingleFileEngine : public QObject {
+    Q_OBJECT
+public:
+    // Steps go on the given stack, or on a stack of the engine's own. A given
+    // stack is cleared when the engine goes, as its steps refer to the engine.
+    explicit CHSSingleFileEngine(std::shared_ptr<CHSImageFile> imageFile, QUndoStack* undoStack = nullptr,
+                                 QObject* parent = nullptr);
+    ~CHSSingleFileEngine() override;
+
+    const std::shared_ptr<CHSImageFile>& imageFile() const { return m_imageFile; }
+    QUndoStack* undoStack() const { return m_undoStack; }
+
+    // The current values (a picker is enabled exactly when its date exists).
+    const CHSDateTimes& currentDates() const { return m_current; }
+    const std::optional<GVDate>& currentDateTimeOriginal() const { return m_current[CHSDate::Original]; }
+    const std::optional<GVDate>& currentDateTimeDigitized() const { return m_current[CHSDate::Digitized]; }
+    const std::optional<GVDate>& currentDateTime() const { return m_current[CHSDate::Edited]; }
+    bool hasDate(int date) const;
+    bool hasAnyDate() const;
+
+    // Some date the photo has differs from its original: what a save writes.
+    bool hasEditedFile() const;
+    int editedFileCount() const { return hasEditedFile() ? 1 : 0; }
+
+    // The interval sheet's OK: shifts the dates in the mask, as one step.
+    // False, and nothing changes, when a shifted date would leave the legal
+    // range or nothing changed.
+    bool changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
+                             qint64 seconds, bool forward, int targetMask);
+    // A picker's new value: the date of that picker (CHSDate::Original ...)
+    // takes it, or with the link on every date the photo has.
+    bool datePickerValueDidChange(int date, const GVDate& value, bool linked);
+    // Records the change from the old to the new values as one step; false
+    // when no date the photo has changes.
+    bool changeDateTimeOriginal(const CHSDateTimes& newDates, const CHSDateTimes& oldDates);
+
+    // Back to the originals of the last reading or save; removes every step
+    // and cannot be undone.
+    void restore();
+
+    // Writes the current dates into the photo's file in place and reads it
+    // again; the steps are removed on success. False with a reason when the
+    // file could not be written; the document stays edited.
+    bool saveFile(QString* reason);
+
+signals:
+    void datesDidChange();
+
+private:
+    void pSetCurrent(const CHSDateTimes& dates);
+    void pLoadOriginals();
+
+    std::shared_ptr<CHSImageFile> m_imageFile;
+    CHSDateTimes m_current;
+    QPointer<QUndoStack> m_undoStack;
+    bool m_ownsStack = false;
+};
