@@ -155,31 +155,24 @@ bool GVDateTimeParser::readTime(const QStringList& timePieces)
         return false;
     if (timePieces.isEmpty())
         return m_zoneText.isEmpty();
-    if (!readHour(timePieces.at(0), timePieces.size() == 1))
+    if (!readSexagesimal(timePieces.at(0), timePieces.size() == 1, m_hour, m_minute))
         return false;
-    if (timePieces.size() > 1 && !readMinute(timePieces.at(1), timePieces.size() == 2))
+    if (timePieces.size() > 1 && !readSexagesimal(timePieces.at(1), timePieces.size() == 2, m_minute, m_second))
         return false;
     return timePieces.size() < 3 || readSecond(timePieces.at(2));
 }
 
-bool GVDateTimeParser::readHour(const QString& piece, bool onlyPiece)
+// An hour or a minute, optionally with a fraction (only where fractionAllowed)
+// that gives the next smaller unit in sixtieths.
+bool GVDateTimeParser::readSexagesimal(const QString& piece, bool fractionAllowed, std::optional<int>& whole,
+                                       std::optional<int>& fromFraction)
 {
     const QStringList parts = SplitTextAtCharacters(piece, kFractionMarks, Qt::KeepEmptyParts);
     if (parts.size() > 1) {
-        if (parts.size() != 2 || !onlyPiece || !(m_minute = sixtiethsOfFraction(parts.at(1))))
+        if (parts.size() != 2 || !fractionAllowed || !(fromFraction = sixtiethsOfFraction(parts.at(1))))
             return false;
     }
-    return bool(m_hour = numericValue(parts.at(0)));
-}
-
-bool GVDateTimeParser::readMinute(const QString& piece, bool lastPiece)
-{
-    const QStringList parts = SplitTextAtCharacters(piece, kFractionMarks, Qt::KeepEmptyParts);
-    if (parts.size() > 1) {
-        if (parts.size() != 2 || !lastPiece || !(m_second = sixtiethsOfFraction(parts.at(1))))
-            return false;
-    }
-    return bool(m_minute = numericValue(parts.at(0)));
+    return bool(whole = numericValue(parts.at(0)));
 }
 
 bool GVDateTimeParser::readSecond(const QString& piece)

@@ -33,8 +33,8 @@ private:
     bool takeOffsetZone(QString& text);
     bool readDate(QStringList& pieces);
     bool readTime(const QStringList& timePieces);
-    bool readHour(const QString& piece, bool onlyPiece);
-    bool readMinute(const QString& piece, bool lastPiece);
+    bool readSexagesimal(const QString& piece, bool fractionAllowed, std::optional<int>& whole,
+                         std::optional<int>& fromFraction);
     bool readSecond(const QString& piece);
     std::optional<Strings> normalized() const;
 

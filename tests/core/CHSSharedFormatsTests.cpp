@@ -1,8 +1,8 @@
 #include "CHSSharedFormats.h"
+#include "TestICUDefaults.h"
 
 #include <gtest/gtest.h>
 
-#include <unicode/locid.h>
 #include <unicode/timezone.h>
 
 #include <thread>
@@ -53,23 +53,13 @@ TEST(CHSSharedFormats, LegalRangeIsYearOneToTheEndOf9999BothIncluded)
     EXPECT_FALSE(CHSSharedFormats::isLegalDate(GVDate(max.millis() + 1000)));
 }
 
-// Sets ICU's default locale for one test and puts the previous one back.
+// The user's locale, with its digits and calendar, must not reach the texts.
 class CHSSharedFormatsLocaleTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale(GetParam()), status);
-        ASSERT_TRUE(U_SUCCESS(status));
-    }
-    void TearDown() override
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(m_previous, status);
-    }
+    void SetUp() override { ASSERT_TRUE(m_defaults.setLocale(GetParam())); }
 
 private:
-    icu::Locale m_previous = icu::Locale::getDefault();
+    TestICUDefaults m_defaults;
 };
 
 TEST_P(CHSSharedFormatsLocaleTest, DateTextsStayASCIIAndGregorian)

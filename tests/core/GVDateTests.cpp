@@ -1,5 +1,7 @@
 #include "GVDate.h"
 #include "GVICUString.h"
+#include "TestICUDefaults.h"
+#include "TestThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +9,6 @@
 #include <unicode/timezone.h>
 
 #include <cstdint>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -23,19 +23,6 @@ GVDate utc(qint64 y, qint64 m, qint64 d, qint64 hour = 0, qint64 minute = 0, qin
 }
 
 constexpr double kDayMillis = 86400000.0;
-
-// Sets ICU's default zone for one test and puts the previous one back.
-class DefaultZone {
-public:
-    explicit DefaultZone(const char* id) : m_previous(icu::TimeZone::createDefault())
-    {
-        icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id)));
-    }
-    ~DefaultZone() { icu::TimeZone::adoptDefault(m_previous); }
-
-private:
-    icu::TimeZone* m_previous;
-};
 
 struct ParseCase {
     const char* text;
@@ -133,7 +120,8 @@ TEST(GVDateParse, AcceptsAbsentOuts)
 // change must come through unchanged: it is read as GMT afterwards.
 TEST(GVDateParse, KeepsTimeThatLocalDaylightSavingSkips)
 {
-    const DefaultZone zone("America/New_York");
+    TestICUDefaults defaults;
+    defaults.setZone("America/New_York");
     QString hms;
     ASSERT_TRUE(GVDate::getDateTimeStrings("2021:03:14 02:30:00", nullptr, &hms, nullptr, nullptr, false));
     EXPECT_EQ(hms, "02:30:00");
@@ -278,7 +266,8 @@ TEST(GVDateSplit, ReportsAllComponentsInTheGivenZone)
 
 TEST(GVDateSplit, FormsWithoutZoneUseTheDefaultZone)
 {
-    const DefaultZone zone("Asia/Tokyo");
+    TestICUDefaults defaults;
+    defaults.setZone("Asia/Tokyo");
     const GVDate date = utc(2021, 7, 4, 23, 30, 5);
     EXPECT_EQ(date.year(), 2021);
     EXPECT_EQ(date.month(), 7);
@@ -406,38 +395,24 @@ TEST(GVDateTIFF, ReadsOnlyTheExactPattern)
 
 TEST(GVDateTIFF, NullLocaleFormatterWritesASCIIUnderAnyLocale)
 {
-    const icu::Locale previous = icu::Locale::getDefault();
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(icu::Locale("ar_EG"), status);
+    TestICUDefaults defaults;
+    ASSERT_TRUE(defaults.setLocale("ar_EG"));
     const std::unique_ptr<icu::SimpleDateFormat> formatter = GVDate::nullLocaleDateFormatter();
     formatter->setTimeZone(gmt());
     formatter->applyPattern(icu::UnicodeString(u"yyyy-MM-dd"));
     icu::UnicodeString text;
     formatter->format(utc(2024, 7, 4).millis(), text);
-    icu::Locale::setDefault(previous, status);
     EXPECT_EQ(GVToQString(text), "2024-07-04");
 }
 
 // Loading threads and the main thread read and write TIFF texts at once.
 TEST(GVDateTIFF, FormatsAndParsesFromManyThreadsAtOnce)
 {
-    constexpr int kThreads = 8;
-    std::vector<int> failures(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([t, &failures] {
-            for (int i = 0; i < 500; ++i) {
-                const GVDate date = utc(1900 + t * 10 + i % 10, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i * 7) % 60);
-                const std::optional<GVDate> back = GVDate::dateFromTIFFString(date.tiffString());
-                if (!back || *back != date)
-                    ++failures[t];
-            }
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    for (int t = 0; t < kThreads; ++t)
-        EXPECT_EQ(failures[t], 0) << "thread " << t;
+    const std::vector<int> failures = TestFailuresOnThreads(8, 500, [](int t, int i) {
+        const GVDate date = utc(1900 + t * 10 + i % 10, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i * 7) % 60);
+        return GVDate::dateFromTIFFString(date.tiffString()) == date;
+    });
+    EXPECT_EQ(failures, std::vector<int>(8, 0));
 }
 
 } // namespace

@@ -1,31 +1,10 @@
 #include "GVNumberFormatter.h"
+#include "TestICUDefaults.h"
+#include "TestThreads.h"
 
 #include <gtest/gtest.h>
 
-#include <unicode/locid.h>
-
-#include <thread>
-#include <vector>
-
 namespace {
-
-// Sets ICU's default locale for one test and puts the previous one back.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const char* name) : m_previous(icu::Locale::getDefault())
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale(name), status);
-    }
-    ~DefaultLocale()
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(m_previous, status);
-    }
-
-private:
-    icu::Locale m_previous;
-};
 
 // The shared formatters take the grouping separator of whatever locale was
 // the default when they were first asked for, so expectations write the
@@ -96,7 +75,8 @@ TEST(GVNumberFormatterShared, ChangingACopyLeavesTheSharedOneAlone)
 
 TEST(GVNumberFormatterLocale, GroupingFollowsTheDefaultLocale)
 {
-    const DefaultLocale locale("en_US");
+    TestICUDefaults defaults;
+    ASSERT_TRUE(defaults.setLocale("en_US"));
     GVNumberFormatter formatter = GVNumberFormatter::unlocalizedFormatter();
     formatter.setFormat("#,##0");
     EXPECT_EQ(formatter.stringFromNumber(1234567), "1,234,567");
@@ -107,7 +87,8 @@ TEST(GVNumberFormatterLocale, GroupingFollowsTheDefaultLocale)
 // read "1.234.5"; the grouping takes the locale's "," instead.
 TEST(GVNumberFormatterLocale, FixedDecimalPointNeverCollidesWithTheGrouping)
 {
-    const DefaultLocale locale("de_DE");
+    TestICUDefaults defaults;
+    ASSERT_TRUE(defaults.setLocale("de_DE"));
     GVNumberFormatter formatter = GVNumberFormatter::unlocalizedFormatter();
     formatter.setFormat("#,##0.###");
     EXPECT_EQ(formatter.stringFromNumber(1234.5), "1.234,5");
@@ -165,21 +146,10 @@ TEST(GVNumberFormatterShared, FormatsFromManyThreadsAtOnce)
 {
     const GVNumberFormatter& formatter = GVNumberFormatter::doubleValueFormatter();
     const QString expected = formatter.stringFromNumber(1234.5);
-    constexpr int kThreads = 8;
-    std::vector<int> failures(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 2000; ++i) {
-                if (formatter.stringFromNumber(1234.5) != expected || formatter.numberFromString(expected) != 1234.5)
-                    ++failures[t];
-            }
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    for (int t = 0; t < kThreads; ++t)
-        EXPECT_EQ(failures[t], 0) << "thread " << t;
+    const std::vector<int> failures = TestFailuresOnThreads(8, 2000, [&](int, int) {
+        return formatter.stringFromNumber(1234.5) == expected && formatter.numberFromString(expected) == 1234.5;
+    });
+    EXPECT_EQ(failures, std::vector<int>(8, 0));
 }
 
 } // namespace
