@@ -197,6 +197,8 @@ void GVDate::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheW
                      qint64* minute, qint64* second, qint64* nanosecond, const icu::TimeZone* zone,
                      bool* bc) const
 {
+    if (!std::isfinite(m_millis))
+        return;
     const std::unique_ptr<icu::TimeZone> localZone = zone ? nullptr : defaultZone();
     const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(zone ? *zone : *localZone);
     const double wholeMillis = std::floor(m_millis);

@@ -9,6 +9,7 @@
 #include <unicode/timezone.h>
 
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -262,6 +263,18 @@ TEST(GVDateSplit, ReportsAllComponentsInTheGivenZone)
     EXPECT_EQ(minute, 30);
     EXPECT_EQ(second, 5);
     EXPECT_FALSE(bc);
+}
+
+TEST(GVDateSplit, LeavesTheOutsAloneForAnInstantThatIsNoNumber)
+{
+    qint64 year = -7;
+    bool bc = true;
+    GVDate(std::numeric_limits<double>::quiet_NaN()).getYear(&year, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                             nullptr, &gmt(), &bc);
+    EXPECT_EQ(year, -7);
+    EXPECT_TRUE(bc);
+    EXPECT_TRUE(GVDate(std::numeric_limits<double>::infinity()).tiffString().isEmpty());
+    EXPECT_FALSE(GVDate(std::numeric_limits<double>::quiet_NaN()).dateByAddingWithYears(1, 0, 0, 0, 0, 0));
 }
 
 TEST(GVDateSplit, FormsWithoutZoneUseTheDefaultZone)
