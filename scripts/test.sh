@@ -13,7 +13,7 @@ scripts/setup.sh
 echo "== sanitizer build (clang, ASan + UBSan, fuzz target)"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCHS_SANITIZE=ON -DCHS_FUZZ=ON >/dev/null
-cmake --build build-asan -j"$jobs"
+cmake --build build-asan -j"$jobs" --target core_tests fuzz_photo
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 build-asan/tests/core_tests --gtest_brief=1
 
