@@ -1,4 +1,6 @@
 #include "CHSDatesCommand.h"
+#include "CHSInfoCommand.h"
+#include "CHSTranslations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -9,7 +11,8 @@ namespace {
 void usage(FILE* to)
 {
     std::fputs("usage: chronoscribe-cli COMMAND ...\n"
-               "  dates PATH...   list the DateTimeOriginal, DateTimeDigitized and DateTime of photos\n",
+               "  dates PATH...   list the DateTimeOriginal, DateTimeDigitized and DateTime of photos\n"
+               "  info FILE       list the metadata of a photo as the information window shows it\n",
                to);
 }
 }
@@ -19,6 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName("Chronoscribe");
     QCoreApplication::setApplicationName("Chronoscribe");
     QCoreApplication app(argc, argv);
+    CHSTranslations::install();
     QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty()) {
         usage(stderr);
@@ -27,6 +31,8 @@ int main(int argc, char** argv)
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("dates"))
         return CHSDatesCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("info"))
+        return CHSInfoCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         usage(stdout);
         return 0;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "GVIFDEntry.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// A GPS time of day. The hour is not reduced modulo 24: a file that claims 25
+// hours shows 25. Fields are read and written under a lock, so a time stamp
+// may be shared between threads.
+class GVIFDTimeStamp {
+public:
+    // From the entry's GPSTimeStamp; nullptr when no entry is given.
+    static std::shared_ptr<GVIFDTimeStamp> timeStampWithEntry(const GVIFDEntry* entry);
+
+    std::optional<uint64_t> hour() const;
+    void setHour(std::optional<uint64_t> hour);
+    std::optional<uint64_t> minute() const;
+    void setMinute(std::optional<uint64_t> minute);
+    std::optional<float> second() const;
+    void setSecond(std::optional<float> second);
+
+    // The hundredths of the second, as the seconds-with-hundredths formatter
+    // rounds them (7.256 s gives 26); nothing without a second.
+    std::optional<int64_t> subSecond() const;
+    // "HH:MM:SS.hh", a missing field counting as 0.
+    QString stringValue() const;
+
+private:
+    mutable std::mutex m_lock;
+    std::optional<uint64_t> m_hour;
+    std::optional<uint64_t> m_minute;
+    std::optional<float> m_second;
+};

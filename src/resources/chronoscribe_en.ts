@@ -1,0 +1,1475 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>IFD</name>
+    <message>
+        <source>Byte Order</source>
+        <translation>Byte Order</translation>
+    </message>
+    <message>
+        <source>New Subfile Type</source>
+        <translation>New Subfile Type</translation>
+    </message>
+    <message>
+        <source>Subfile Type</source>
+        <translation>Subfile Type</translation>
+    </message>
+    <message>
+        <source>Image Width</source>
+        <translation>Image Width</translation>
+    </message>
+    <message>
+        <source>Image Length</source>
+        <translation>Image Length</translation>
+    </message>
+    <message>
+        <source>Bits per Sample</source>
+        <translation>Bits per Sample</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Photometric Interpretation</source>
+        <translation>Photometric Interpretation</translation>
+    </message>
+    <message>
+        <source>Threshholding</source>
+        <translation>Thresholding</translation>
+    </message>
+    <message>
+        <source>Cell Width</source>
+        <translation>Cell Width</translation>
+    </message>
+    <message>
+        <source>Cell Length</source>
+        <translation>Cell Length</translation>
+    </message>
+    <message>
+        <source>Fill Order</source>
+        <translation>Fill Order</translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation>Document Name</translation>
+    </message>
+    <message>
+        <source>Image Description</source>
+        <translation>Image Description</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Strip Offsets</source>
+        <translation>Strip Offsets</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Samples per Pixel</source>
+        <translation>Samples per Pixel</translation>
+    </message>
+    <message>
+        <source>Rows per Strip</source>
+        <translation>Rows per Strip</translation>
+    </message>
+    <message>
+        <source>Strip Byte Counts</source>
+        <translation>Strip Byte Counts</translation>
+    </message>
+    <message>
+        <source>Min Sample Value</source>
+        <translation>Min Sample Value</translation>
+    </message>
+    <message>
+        <source>Max Sample Value</source>
+        <translation>Max Sample Value</translation>
+    </message>
+    <message>
+        <source>X Resolution</source>
+        <translation>X Resolution</translation>
+    </message>
+    <message>
+        <source>Y Resolution</source>
+        <translation>Y Resolution</translation>
+    </message>
+    <message>
+        <source>Planar Configuration</source>
+        <translation>Planar Configuration</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>Page Name</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X Position</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y Position</translation>
+    </message>
+    <message>
+        <source>Free Offsets</source>
+        <translation>Free Offsets</translation>
+    </message>
+    <message>
+        <source>Free ByteCounts</source>
+        <translation>Free Byte Counts</translation>
+    </message>
+    <message>
+        <source>Gray ResponseUnit</source>
+        <translation>Gray Response Unit</translation>
+    </message>
+    <message>
+        <source>Gray ResponseCurve</source>
+        <translation>Gray Response Curve</translation>
+    </message>
+    <message>
+        <source>T4 Options</source>
+        <translation>T4 Options</translation>
+    </message>
+    <message>
+        <source>T6 Options</source>
+        <translation>T6 Options</translation>
+    </message>
+    <message>
+        <source>Resolution Unit</source>
+        <translation>Resolution Unit</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Page Number</translation>
+    </message>
+    <message>
+        <source>Transfer Function</source>
+        <translation>Transfer Function</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Date Time</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>Host Computer</translation>
+    </message>
+    <message>
+        <source>Predictor</source>
+        <translation>Predictor</translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation>White Point</translation>
+    </message>
+    <message>
+        <source>Primary Chromaticities</source>
+        <translation>Primary Chromaticities</translation>
+    </message>
+    <message>
+        <source>Color Map</source>
+        <translation>Color Map</translation>
+    </message>
+    <message>
+        <source>Halftone Hints</source>
+        <translation>Halftone Hints</translation>
+    </message>
+    <message>
+        <source>Tile Width</source>
+        <translation>Tile Width</translation>
+    </message>
+    <message>
+        <source>Tile Length</source>
+        <translation>Tile Length</translation>
+    </message>
+    <message>
+        <source>Tile Offsets</source>
+        <translation>Tile Offsets</translation>
+    </message>
+    <message>
+        <source>Tile Byte Counts</source>
+        <translation>Tile Byte Counts</translation>
+    </message>
+    <message>
+        <source>Ink Set</source>
+        <translation>Ink Set</translation>
+    </message>
+    <message>
+        <source>Ink Names</source>
+        <translation>Ink Names</translation>
+    </message>
+    <message>
+        <source>Number of Inks</source>
+        <translation>Number of Inks</translation>
+    </message>
+    <message>
+        <source>Dot Range</source>
+        <translation>Dot Range</translation>
+    </message>
+    <message>
+        <source>Target Printer</source>
+        <translation>Target Printer</translation>
+    </message>
+    <message>
+        <source>Extra Samples</source>
+        <translation>Extra Samples</translation>
+    </message>
+    <message>
+        <source>Sample Format</source>
+        <translation>Sample Format</translation>
+    </message>
+    <message>
+        <source>S Min Sample Value</source>
+        <translation>S Min Sample Value</translation>
+    </message>
+    <message>
+        <source>S Max Sample Value</source>
+        <translation>S Max Sample Value</translation>
+    </message>
+    <message>
+        <source>Transfer Range</source>
+        <translation>Transfer Range</translation>
+    </message>
+    <message>
+        <source>JPEG Proc</source>
+        <translation>JPEG Proc</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format</source>
+        <translation>JPEG Interchange Format</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format Lngth</source>
+        <translation>JPEG Interchange Format Length</translation>
+    </message>
+    <message>
+        <source>JPEG Restart Interval</source>
+        <translation>JPEG Restart Interval</translation>
+    </message>
+    <message>
+        <source>JPEG Lossless Predictors</source>
+        <translation>JPEG Lossless Predictors</translation>
+    </message>
+    <message>
+        <source>JPEG Point Transforms</source>
+        <translation>JPEG Point Transforms</translation>
+    </message>
+    <message>
+        <source>JPEG Q Tables</source>
+        <translation>JPEG Q Tables</translation>
+    </message>
+    <message>
+        <source>JPEG DC Tables</source>
+        <translation>JPEG DC Tables</translation>
+    </message>
+    <message>
+        <source>JPEG AC Tables</source>
+        <translation>JPEG AC Tables</translation>
+    </message>
+    <message>
+        <source>YCbCr Coefficients</source>
+        <translation>YCbCr Coefficients</translation>
+    </message>
+    <message>
+        <source>YCbCr SubSampling</source>
+        <translation>YCbCr SubSampling</translation>
+    </message>
+    <message>
+        <source>YCbCr Positioning</source>
+        <translation>YCbCr Positioning</translation>
+    </message>
+    <message>
+        <source>Reference Black White</source>
+        <translation>Reference Black White</translation>
+    </message>
+    <message>
+        <source>Strip Row Counts</source>
+        <translation>Strip Row Counts</translation>
+    </message>
+    <message>
+        <source>XMP Data</source>
+        <translation>XMP Data</translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation>Image ID</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>IPTC IIM</source>
+        <translation>IPTC IIM</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC Profile</translation>
+    </message>
+    <message>
+        <source>Image Layer</source>
+        <translation>Image Layer</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Time Zone Offset</source>
+        <translation>Time Zone Offset</translation>
+    </message>
+    <message>
+        <source>TIFF/EP StandardID</source>
+        <translation>TIFF/EP Standard ID</translation>
+    </message>
+    <message>
+        <source>Image Source Data</source>
+        <translation>Image Source Data</translation>
+    </message>
+    <message>
+        <source>Print Image Matching</source>
+        <translation>Print Image Matching</translation>
+    </message>
+    <message>
+        <source>Maker Note Safety</source>
+        <translation>Maker Note Safety</translation>
+    </message>
+    <message>
+        <source>Unknown2 0xC6D2</source>
+        <translation>Unknown2 0xC6D2</translation>
+    </message>
+    <message>
+        <source>Unknown3 0xC6D3</source>
+        <translation>Unknown3 0xC6D3</translation>
+    </message>
+    <message>
+        <source>ISO Speed Ratings</source>
+        <translation>ISO Speed Ratings</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Exposure Time</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>F Number</translation>
+    </message>
+    <message>
+        <source>Exposure Program</source>
+        <translation>Exposure Program</translation>
+    </message>
+    <message>
+        <source>Spectral Sensitivity</source>
+        <translation>Spectral Sensitivity</translation>
+    </message>
+    <message>
+        <source>Photographic Sensitivity</source>
+        <translation>Photographic Sensitivity</translation>
+    </message>
+    <message>
+        <source>OECF</source>
+        <translation>OECF</translation>
+    </message>
+    <message>
+        <source>Self Timer Mode</source>
+        <translation>Self Timer Mode</translation>
+    </message>
+    <message>
+        <source>Sensitivity Type</source>
+        <translation>Sensitivity Type</translation>
+    </message>
+    <message>
+        <source>SOS (Standard Output Sensitivity)</source>
+        <translation>SOS (Standard Output Sensitivity)</translation>
+    </message>
+    <message>
+        <source>REI (Recommended Exposure Index)</source>
+        <translation>REI (Recommended Exposure Index)</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>ISO Speed</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude yyy</source>
+        <translation>ISO Speed Latitude yyy</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude zzz</source>
+        <translation>ISO Speed Latitude zzz</translation>
+    </message>
+    <message>
+        <source>Exif Version</source>
+        <translation>Exif Version</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Date Time Original</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Date Time Digitized</translation>
+    </message>
+    <message>
+        <source>Google Plus Upload Code</source>
+        <translation>Google Plus Upload Code</translation>
+    </message>
+    <message>
+        <source>Offset Time</source>
+        <translation>Offset Time</translation>
+    </message>
+    <message>
+        <source>Offset Time Original</source>
+        <translation>Offset Time Original</translation>
+    </message>
+    <message>
+        <source>Offset Time Digitized</source>
+        <translation>Offset Time Digitized</translation>
+    </message>
+    <message>
+        <source>Components Configuration</source>
+        <translation>Components Configuration</translation>
+    </message>
+    <message>
+        <source>Compressed Bits per Pixel</source>
+        <translation>Compressed Bits per Pixel</translation>
+    </message>
+    <message>
+        <source>Shutter Speed Value</source>
+        <translation>Shutter Speed Value</translation>
+    </message>
+    <message>
+        <source>Aperture Value</source>
+        <translation>Aperture Value</translation>
+    </message>
+    <message>
+        <source>Brightness Value</source>
+        <translation>Brightness Value</translation>
+    </message>
+    <message>
+        <source>Exposure Bias Value</source>
+        <translation>Exposure Bias Value</translation>
+    </message>
+    <message>
+        <source>Max Aperture Value</source>
+        <translation>Max Aperture Value</translation>
+    </message>
+    <message>
+        <source>Subject Distance</source>
+        <translation>Subject Distance</translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation>Metering Mode</translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation>Light Source</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Focal Length</translation>
+    </message>
+    <message>
+        <source>Subject Area</source>
+        <translation>Subject Area</translation>
+    </message>
+    <message>
+        <source>Maker Note</source>
+        <translation>Maker Note</translation>
+    </message>
+    <message>
+        <source>User Comment</source>
+        <translation>User Comment</translation>
+    </message>
+    <message>
+        <source>Subsecond Time</source>
+        <translation>Subsecond Time</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Original</source>
+        <translation>Subsecond Time Original</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Digitized</source>
+        <translation>Subsecond Time Digitized</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Water Depth</source>
+        <translation>Water Depth</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Camera Elevation Angle</source>
+        <translation>Camera Elevation Angle</translation>
+    </message>
+    <message>
+        <source>Flashpix Version</source>
+        <translation>Flashpix Version</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>Color Space</translation>
+    </message>
+    <message>
+        <source>Pixel X Dimension</source>
+        <translation>Pixel X Dimension</translation>
+    </message>
+    <message>
+        <source>Pixel Y Dimension</source>
+        <translation>Pixel Y Dimension</translation>
+    </message>
+    <message>
+        <source>Related Sound File</source>
+        <translation>Related Sound File</translation>
+    </message>
+    <message>
+        <source>DCF Interoperability Data</source>
+        <translation>DCF Interoperability Data</translation>
+    </message>
+    <message>
+        <source>Flash Energy</source>
+        <translation>Flash Energy</translation>
+    </message>
+    <message>
+        <source>Spatial Frequency Response</source>
+        <translation>Spatial Frequency Response</translation>
+    </message>
+    <message>
+        <source>Focal Plane X Resolution</source>
+        <translation>Focal Plane X Resolution</translation>
+    </message>
+    <message>
+        <source>Focal Plane Y Resolution</source>
+        <translation>Focal Plane Y Resolution</translation>
+    </message>
+    <message>
+        <source>Focal Plane Resolution Unit</source>
+        <translation>Focal Plane Resolution Unit</translation>
+    </message>
+    <message>
+        <source>Subject Location</source>
+        <translation>Subject Location</translation>
+    </message>
+    <message>
+        <source>Exposure Index</source>
+        <translation>Exposure Index</translation>
+    </message>
+    <message>
+        <source>Sensing Method</source>
+        <translation>Sensing Method</translation>
+    </message>
+    <message>
+        <source>File Source</source>
+        <translation>File Source</translation>
+    </message>
+    <message>
+        <source>Scene Type</source>
+        <translation>Scene Type</translation>
+    </message>
+    <message>
+        <source>CFA Pattern</source>
+        <translation>CFA Pattern</translation>
+    </message>
+    <message>
+        <source>Custom Rendered</source>
+        <translation>Custom Rendered</translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation>Exposure Mode</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>White Balance</translation>
+    </message>
+    <message>
+        <source>Digital Zoom Ratio</source>
+        <translation>Digital Zoom Ratio</translation>
+    </message>
+    <message>
+        <source>Focal Length in 35mm Film</source>
+        <translation>Focal Length in 35mm Film</translation>
+    </message>
+    <message>
+        <source>Scene Capture Type</source>
+        <translation>Scene Capture Type</translation>
+    </message>
+    <message>
+        <source>Gain Control</source>
+        <translation>Gain Control</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Device Setting Description</source>
+        <translation>Device Setting Description</translation>
+    </message>
+    <message>
+        <source>Subject Distance Range</source>
+        <translation>Subject Distance Range</translation>
+    </message>
+    <message>
+        <source>Image Unique ID</source>
+        <translation>Image Unique ID</translation>
+    </message>
+    <message>
+        <source>Camera Owner Name</source>
+        <translation>Camera Owner Name</translation>
+    </message>
+    <message>
+        <source>Body Serial Number</source>
+        <translation>Body Serial Number</translation>
+    </message>
+    <message>
+        <source>Lens Specification</source>
+        <translation>Lens Specification</translation>
+    </message>
+    <message>
+        <source>Lens Make</source>
+        <translation>Lens Make</translation>
+    </message>
+    <message>
+        <source>Lens Model</source>
+        <translation>Lens Model</translation>
+    </message>
+    <message>
+        <source>Lens Serial Number</source>
+        <translation>Lens Serial Number</translation>
+    </message>
+    <message>
+        <source>Image Title</source>
+        <translation>Image Title</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Photographer</translation>
+    </message>
+    <message>
+        <source>Image Editor</source>
+        <translation>Image Editor</translation>
+    </message>
+    <message>
+        <source>Camera Firmware</source>
+        <translation>Camera Firmware</translation>
+    </message>
+    <message>
+        <source>RAW Developing Software</source>
+        <translation>RAW Developing Software</translation>
+    </message>
+    <message>
+        <source>Image Editing Software</source>
+        <translation>Image Editing Software</translation>
+    </message>
+    <message>
+        <source>Metadata Editing Software</source>
+        <translation>Metadata Editing Software</translation>
+    </message>
+    <message>
+        <source>Composite Image</source>
+        <translation>Composite Image</translation>
+    </message>
+    <message>
+        <source>Source Image Number of Composite Image</source>
+        <translation>Source Image Number of Composite Image</translation>
+    </message>
+    <message>
+        <source>Source Exposure Times of Composite Image</source>
+        <translation>Source Exposure Times of Composite Image</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Interoperability Index</source>
+        <translation>Interoperability Index</translation>
+    </message>
+    <message>
+        <source>Interoperability Version</source>
+        <translation>Interoperability Version</translation>
+    </message>
+    <message>
+        <source>Related Image File Format</source>
+        <translation>Related Image File Format</translation>
+    </message>
+    <message>
+        <source>Related Image Width</source>
+        <translation>Related Image Width</translation>
+    </message>
+    <message>
+        <source>Related Image Length</source>
+        <translation>Related Image Length</translation>
+    </message>
+    <message>
+        <source>GPS Version</source>
+        <translation>GPS Version</translation>
+    </message>
+    <message>
+        <source>GPS Latitude Reference</source>
+        <translation>GPS Latitude Reference</translation>
+    </message>
+    <message>
+        <source>GPS Latitude</source>
+        <translation>GPS Latitude</translation>
+    </message>
+    <message>
+        <source>GPS Longitude Reference</source>
+        <translation>GPS Longitude Reference</translation>
+    </message>
+    <message>
+        <source>GPS Longitude</source>
+        <translation>GPS Longitude</translation>
+    </message>
+    <message>
+        <source>GPS Altitude Reference</source>
+        <translation>GPS Altitude Reference</translation>
+    </message>
+    <message>
+        <source>GPS Altitude</source>
+        <translation>GPS Altitude</translation>
+    </message>
+    <message>
+        <source>GPS Time Stamp</source>
+        <translation>GPS Time Stamp</translation>
+    </message>
+    <message>
+        <source>GPS Satellites</source>
+        <translation>GPS Satellites</translation>
+    </message>
+    <message>
+        <source>GPS Status</source>
+        <translation>GPS Status</translation>
+    </message>
+    <message>
+        <source>GPS Measure Mode</source>
+        <translation>GPS Measure Mode</translation>
+    </message>
+    <message>
+        <source>GPS DOP</source>
+        <translation>GPS DOP</translation>
+    </message>
+    <message>
+        <source>GPS Speed Reference</source>
+        <translation>GPS Speed Reference</translation>
+    </message>
+    <message>
+        <source>GPS Speed</source>
+        <translation>GPS Speed</translation>
+    </message>
+    <message>
+        <source>GPS Track Reference</source>
+        <translation>GPS Track Reference</translation>
+    </message>
+    <message>
+        <source>GPS Track</source>
+        <translation>GPS Track</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction Reference</source>
+        <translation>GPS Image Direction Reference</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction</source>
+        <translation>GPS Image Direction</translation>
+    </message>
+    <message>
+        <source>GPS Map Datum</source>
+        <translation>GPS Map Datum</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude Reference</source>
+        <translation>GPS Destination Latitude Reference</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude</source>
+        <translation>GPS Destination Latitude</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude Reference</source>
+        <translation>GPS Destination Longitude Reference</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude</source>
+        <translation>GPS Destination Longitude</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing Reference</source>
+        <translation>GPS Destination Bearing Reference</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing</source>
+        <translation>GPS Destination Bearing</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance Reference</source>
+        <translation>GPS Destination Distance Reference</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance</source>
+        <translation>GPS Destination Distance</translation>
+    </message>
+    <message>
+        <source>GPS Processing Method</source>
+        <translation>GPS Processing Method</translation>
+    </message>
+    <message>
+        <source>GPS Area Information</source>
+        <translation>GPS Area Information</translation>
+    </message>
+    <message>
+        <source>GPS Date Stamp</source>
+        <translation>GPS Date Stamp</translation>
+    </message>
+    <message>
+        <source>GPS Differential</source>
+        <translation>GPS Differential</translation>
+    </message>
+    <message>
+        <source>GPS HPositioning Error</source>
+        <translation>GPS Horizontal Positioning Error</translation>
+    </message>
+    <message>
+        <source>JFIF Version</source>
+        <translation>JFIF Version</translation>
+    </message>
+    <message>
+        <source>Density Unit</source>
+        <translation>Density Unit</translation>
+    </message>
+    <message>
+        <source>X Density</source>
+        <translation>X Density</translation>
+    </message>
+    <message>
+        <source>Y Density</source>
+        <translation>Y Density</translation>
+    </message>
+    <message>
+        <source>Thumbnail Width</source>
+        <translation>Thumbnail Width</translation>
+    </message>
+    <message>
+        <source>Thumbnail Height</source>
+        <translation>Thumbnail Height</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>dpc</source>
+        <translation>dpc</translation>
+    </message>
+    <message>
+        <source>No Units</source>
+        <translation>No Units</translation>
+    </message>
+    <message>
+        <source>GPS N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>GPS E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>GPS S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>GPS W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>GPS Latitude format</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GPS Longitude format</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation>Little Endian</translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation>Big Endian</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>Infinity</translation>
+    </message>
+    <message>
+        <source>Uncompressed</source>
+        <translation>Uncompressed</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG Compression</source>
+        <translation>JPEG Compression</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>PackBits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Palette Color</source>
+        <translation>Palette Color</translation>
+    </message>
+    <message>
+        <source>Transparency Mask</source>
+        <translation>Transparency Mask</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>YCbCr</source>
+        <translation>YCbCr</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>1 Top-Left</source>
+        <translation>1 Top-Left</translation>
+    </message>
+    <message>
+        <source>2 Top-Right</source>
+        <translation>2 Top-Right</translation>
+    </message>
+    <message>
+        <source>3 Bottom-Right</source>
+        <translation>3 Bottom-Right</translation>
+    </message>
+    <message>
+        <source>4 Bottom-Left</source>
+        <translation>4 Bottom-Left</translation>
+    </message>
+    <message>
+        <source>5 Left-Top</source>
+        <translation>5 Left-Top</translation>
+    </message>
+    <message>
+        <source>6 Right-Top</source>
+        <translation>6 Right-Top</translation>
+    </message>
+    <message>
+        <source>7 Right-Bottom</source>
+        <translation>7 Right-Bottom</translation>
+    </message>
+    <message>
+        <source>8 Left-Bottom</source>
+        <translation>8 Left-Bottom</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centimeters</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centered</translation>
+    </message>
+    <message>
+        <source>Co-sited</source>
+        <translation>Co-sited</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation>Not Defined</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Normal Program</source>
+        <translation>Normal Program</translation>
+    </message>
+    <message>
+        <source>Aperture Priority</source>
+        <translation>Aperture Priority</translation>
+    </message>
+    <message>
+        <source>Shutter Priority</source>
+        <translation>Shutter Priority</translation>
+    </message>
+    <message>
+        <source>Creative Program</source>
+        <translation>Creative Program</translation>
+    </message>
+    <message>
+        <source>Action Program</source>
+        <translation>Action Program</translation>
+    </message>
+    <message>
+        <source>Portrait Mode</source>
+        <translation>Portrait Mode</translation>
+    </message>
+    <message>
+        <source>Landscape Mode</source>
+        <translation>Landscape Mode</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Center Weighted Average</source>
+        <translation>Center Weighted Average</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Multi-Spot</source>
+        <translation>Multi-Spot</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Fluorescent</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungsten</translation>
+    </message>
+    <message>
+        <source>Fine Weather</source>
+        <translation>Fine Weather</translation>
+    </message>
+    <message>
+        <source>Cloudy Weather</source>
+        <translation>Cloudy Weather</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>Daylight Fluorescent</source>
+        <translation>Daylight Fluorescent</translation>
+    </message>
+    <message>
+        <source>Standard Light A</source>
+        <translation>Standard Light A</translation>
+    </message>
+    <message>
+        <source>Standard Light B</source>
+        <translation>Standard Light B</translation>
+    </message>
+    <message>
+        <source>Standard Light C</source>
+        <translation>Standard Light C</translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translation>D55</translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translation>D65</translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translation>D75</translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translation>D50</translation>
+    </message>
+    <message>
+        <source>ISO Studio Tungsten</source>
+        <translation>ISO Studio Tungsten</translation>
+    </message>
+    <message>
+        <source>Other Light Source</source>
+        <translation>Other Light Source</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent</source>
+        <translation>Day White Fluorescent</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent</source>
+        <translation>Cool White Fluorescent</translation>
+    </message>
+    <message>
+        <source>White Fluorescent</source>
+        <translation>White Fluorescent</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent 0230</source>
+        <translation>Day White Fluorescent</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent 0230</source>
+        <translation>Cool White Fluorescent</translation>
+    </message>
+    <message>
+        <source>White Fluorescent 0230</source>
+        <translation>White Fluorescent</translation>
+    </message>
+    <message>
+        <source>Warm White Fluorescent</source>
+        <translation>Warm White Fluorescent</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Uncalibrated</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Scanner of Transparent Type</source>
+        <translation>Scanner of Transparent Type</translation>
+    </message>
+    <message>
+        <source>Scanner of Reflex Type</source>
+        <translation>Scanner of Reflex Type</translation>
+    </message>
+    <message>
+        <source>DSC</source>
+        <translation>DSC</translation>
+    </message>
+    <message>
+        <source>Directly Photographed Image</source>
+        <translation>Directly Photographed Image</translation>
+    </message>
+    <message>
+        <source>Normal Process</source>
+        <translation>Normal Process</translation>
+    </message>
+    <message>
+        <source>Custom Process</source>
+        <translation>Custom Process</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Auto Exposure</translation>
+    </message>
+    <message>
+        <source>Manual Exposure</source>
+        <translation>Manual Exposure</translation>
+    </message>
+    <message>
+        <source>Auto Bracket</source>
+        <translation>Auto Bracket</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Auto White Balance</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>Manual White Balance</translation>
+    </message>
+    <message>
+        <source>Did not Fire</source>
+        <translation>Did not Fire</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>Fired</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light not Detected</source>
+        <translation>Fired, Return Light not Detected</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light Detected</source>
+        <translation>Fired, Return Light Detected</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode</source>
+        <translation>Fired, Compulsory Flash Mode</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
+        <translation>Fired, Compulsory Flash Mode, Return Light not Detected</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
+        <translation>Fired, Compulsory Flash Mode, Return Light Detected</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Compulsory Flash Suppression Mode</source>
+        <translation>Did not Fire, Compulsory Flash Suppression Mode</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Auto Mode</source>
+        <translation>Did not Fire, Auto Mode</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode</source>
+        <translation>Fired, Auto Mode</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected</source>
+        <translation>Fired, Auto Mode, Return Light not Detected</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected</source>
+        <translation>Fired, Auto Mode, Return Light Detected</translation>
+    </message>
+    <message>
+        <source>No Flash Function</source>
+        <translation>No Flash Function</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode</source>
+        <translation>Fired, Red-eye Reduction Mode</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Fired, Red-eye Reduction Mode, Return Light not Detected</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Fired, Red-eye Reduction Mode, Return Light Detected</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
+        <translation>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
+        <translation>Fired, Auto Mode, Red-eye Reduction Mode</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
+        <translation>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
+        <translation>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</translation>
+    </message>
+    <message>
+        <source>One-Chip Color Area Sensor</source>
+        <translation>One-Chip Color Area Sensor</translation>
+    </message>
+    <message>
+        <source>Two-Chip Color Area Sensor</source>
+        <translation>Two-Chip Color Area Sensor</translation>
+    </message>
+    <message>
+        <source>Three-Chip Color Area Sensor</source>
+        <translation>Three-Chip Color Area Sensor</translation>
+    </message>
+    <message>
+        <source>Color Sequential Area Sensor</source>
+        <translation>Color Sequential Area Sensor</translation>
+    </message>
+    <message>
+        <source>Trilinear Sensor</source>
+        <translation>Trilinear Sensor</translation>
+    </message>
+    <message>
+        <source>Color Sequential Linear Sensor</source>
+        <translation>Color Sequential Linear Sensor</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Night Scene</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Low Gain Up</source>
+        <translation>Low Gain Up</translation>
+    </message>
+    <message>
+        <source>High Gain Up</source>
+        <translation>High Gain Up</translation>
+    </message>
+    <message>
+        <source>Low Gain Down</source>
+        <translation>Low Gain Down</translation>
+    </message>
+    <message>
+        <source>High Gain Down</source>
+        <translation>High Gain Down</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Low Saturation</source>
+        <translation>Low Saturation</translation>
+    </message>
+    <message>
+        <source>High Saturation</source>
+        <translation>High Saturation</translation>
+    </message>
+    <message>
+        <source>Soft Sharpness</source>
+        <translation>Soft Sharpness</translation>
+    </message>
+    <message>
+        <source>Hard Sharpness</source>
+        <translation>Hard Sharpness</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Close View</source>
+        <translation>Close View</translation>
+    </message>
+    <message>
+        <source>Distant View</source>
+        <translation>Distant View</translation>
+    </message>
+    <message>
+        <source>GPS Above Sea Level</source>
+        <translation>Above Sea Level</translation>
+    </message>
+    <message>
+        <source>GPS Below Sea Level</source>
+        <translation>Below Sea Level</translation>
+    </message>
+    <message>
+        <source>GPS Above Ellipsoidal Surface</source>
+        <translation>Above Ellipsoidal Surface</translation>
+    </message>
+    <message>
+        <source>GPS Below Ellipsoidal Surface</source>
+        <translation>Below Ellipsoidal Surface</translation>
+    </message>
+</context>
+</TS>
