@@ -161,9 +161,21 @@ if [ "$have_cli" -eq 1 ]; then
         want=${aim#*:}
         awk -v p="${best[$peer]}" -v c="${best[chronoscribe]}" -v w="$want" -v name="$peer" 'BEGIN {
             r = p / (c > 0 ? c : 1)
-            printf "%-30s %7.1fx %7sx  %s\n", name " / chronoscribe", r, w, (r >= w ? "met" : "MISSED")
+            printf "%-30s %7.2fx %7sx  %s\n", name " / chronoscribe", r, w, (r >= w ? "met" : "MISSED")
         }'
     done
+
+    # Against jhead, 1,000 photos take about as long as starting a process, so
+    # the fixed cost is shown apart: one photo, same warm-up and best-of rule.
+    one=$(head -z -n 1 "$work/large.list" | tr -d '\0')
+    "$cli" dates "$one" >/dev/null 2>&1
+    for ((round = 1; round <= runs; round++)); do
+        start=$(now_ns)
+        "$cli" dates "$one" >/dev/null 2>&1
+        elapsed=$(($(now_ns) - start))
+        if [ -z "${best[one]:-}" ] || [ "$elapsed" -lt "${best[one]}" ]; then best[one]=$elapsed; fi
+    done
+    echo "fixed cost: chronoscribe-cli dates on one photo takes $(seconds "${best[one]}") s"
 
     # --- peak memory over the small photos ----------------------------------
     echo
