@@ -127,17 +127,18 @@ def find_convert():
 def base_picture(outdir, geometry):
     """Bytes of the base JPEG of that geometry, made on first use and kept in OUTDIR/.base."""
     width, height = geometry
-    path = os.path.join(outdir, ".base", "base-%dx%d-q%d.jpg" % (width, height, BASE_QUALITY))
+    # Not named .jpg, so that a folder walk over OUTDIR finds only the benchmark photos.
+    path = os.path.join(outdir, ".base", "base-%dx%d-q%d.jpeg-data" % (width, height, BASE_QUALITY))
     if not os.path.exists(path):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         # Plasma at a fifth of the size, scaled up, is five times faster than
         # plasma at full size and looks the same once the noise is on.
         seed_size = "%dx%d" % (max(1, width // 5), max(1, height // 5))
-        tmp = path + ".tmp.jpg"
+        tmp = path + ".tmp"
         subprocess.run(
             [find_convert(), "-seed", "20240101", "-size", seed_size, "plasma:fractal",
              "-resize", "%dx%d!" % (width, height), "-attenuate", "0.6", "+noise", "Gaussian",
-             "-strip", "-quality", str(BASE_QUALITY), "-sampling-factor", "2x2", tmp],
+             "-strip", "-quality", str(BASE_QUALITY), "-sampling-factor", "2x2", "jpg:" + tmp],
             check=True)
         os.replace(tmp, path)
     with open(path, "rb") as f:
