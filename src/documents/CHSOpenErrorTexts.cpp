@@ -30,3 +30,11 @@ QString CHSOpenErrorTexts::informativeText(int code)
         return {};
     }
 }
+
+QString CHSOpenErrorTexts::componentPathString(const QString& path)
+{
+    QStringList components = path.split(QLatin1Char('/'));
+    if (!components.isEmpty() && components.first().isEmpty())
+        components.removeFirst();
+    return components.join(QStringLiteral(" \u25B8 "));
+}

@@ -60,6 +60,11 @@ public:
 
     QImage thumbnail() const;
     void setThumbnail(const QImage& image);
+    // Reads the file's first picture fitted into 150 x 150 (JPEG decodes at a
+    // reduced scale), or the error picture; once per photo, from any thread.
+    void makeThumbnail();
+    // A 100 x 60 picture with "Error" in a rounded frame.
+    static QImage errorImage();
 
 private:
     bool pSearchJPEG(CHSByteSource& bytes, uint64_t* location, uint64_t* exifEnd);

@@ -1,0 +1,50 @@
+#include "CHSAppDelegate.h"
+#include "CHSDocumentController.h"
+#include "CHSSingleInstance.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+// The desktop application takes no options: every argument is a photo or a
+// folder handed over by the system (the desktop file's %F).
+int main(int argc, char** argv)
+{
+    QApplication::setOrganizationName(QStringLiteral("Chronoscribe"));
+    QApplication::setApplicationName(QStringLiteral("Chronoscribe"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Chronoscribe"));
+    QApplication::setDesktopFileName(QStringLiteral("chronoscribe"));
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+
+    QStringList paths;
+    for (const QString& argument : app.arguments().mid(1))
+        paths << QFileInfo(argument).absoluteFilePath();
+
+    CHSSingleInstance instance;
+    if (instance.handOverToRunningInstance(paths))
+        return 0;
+
+    CHSAppDelegate delegate;
+    instance.listen();
+    QObject::connect(&instance, &CHSSingleInstance::filesHandedOver, &delegate, &CHSAppDelegate::openFiles);
+    QObject::connect(&delegate, &CHSAppDelegate::applicationShouldTerminate, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    // With no window left and nothing being opened there is nothing to do.
+    CHSDocumentController& controller = delegate.documentController();
+    QObject::connect(&controller, &CHSDocumentController::documentsChanged, &app, [&controller, &delegate] {
+        QTimer::singleShot(0, &controller, [&controller, &delegate] {
+            if (controller.documents().isEmpty() && !controller.isDocumentOpening() && !controller.openPanel() &&
+                delegate.filesToOpen().isEmpty() && !delegate.showOpenDialogAtLaunchTime())
+                QApplication::quit();
+        });
+    });
+
+    delegate.applicationDidFinishLaunching();
+    if (!paths.isEmpty())
+        delegate.openFiles(paths);
+    QTimer::singleShot(0, &delegate, &CHSAppDelegate::applicationDidBecomeActive);
+    const int status = app.exec();
+    delegate.applicationWillTerminate();
+    return status;
+}

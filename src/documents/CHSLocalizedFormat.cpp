@@ -1,0 +1,11 @@
+#include "CHSLocalizedFormat.h"
+
+#include <QCoreApplication>
+
+QString CHSLocalizedFormat(const char* context, const char* key, const char* englishFormat)
+{
+    const QString translated = QCoreApplication::translate(context, key);
+    if (translated != QLatin1String(key))
+        return translated;
+    return QString::fromUtf8(englishFormat);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// A localized text whose key names the message rather than spelling it out
+// ("Loading files" for "Loading 1,000 files"): the translation when there is
+// one, else the English format given here. Arguments are filled in with arg().
+QString CHSLocalizedFormat(const char* context, const char* key, const char* englishFormat);

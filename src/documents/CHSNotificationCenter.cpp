@@ -1,0 +1,7 @@
+#include "CHSNotificationCenter.h"
+
+CHSNotificationCenter& CHSNotificationCenter::defaultCenter()
+{
+    static CHSNotificationCenter center;
+    return center;
+}

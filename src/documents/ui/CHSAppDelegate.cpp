@@ -1,0 +1,125 @@
+#include "CHSAppDelegate.h"
+
+#include "CHSDocumentController.h"
+#include "CHSNotificationCenter.h"
+#include "CHSSharedFormats.h"
+#include "CHSUserDefaults.h"
+
+#include <QFileInfo>
+
+namespace {
+CHSAppDelegate* sharedInstance = nullptr;
+}
+
+CHSAppDelegate::CHSAppDelegate()
+{
+    CHSUserDefaults::registerApplicationDefaults(CHSUserDefaults::standardUserDefaults());
+    // Made now, before any window, so that no window pays for them later.
+    CHSSharedFormats::yearFormat();
+    CHSSharedFormats::monthFormat();
+    CHSSharedFormats::dayFormat();
+    CHSSharedFormats::miniDate();
+    CHSSharedFormats::maxDate();
+    sharedInstance = this;
+    m_documentController = std::make_unique<CHSDocumentController>();
+    connect(m_documentController.get(), &CHSDocumentController::applicationShouldTerminateReply, this,
+            &CHSAppDelegate::replyToApplicationShouldTerminate);
+    m_queueTimer.setSingleShot(true);
+    m_queueTimer.setInterval(fileQueueDelayMilliseconds);
+    connect(&m_queueTimer, &QTimer::timeout, this, &CHSAppDelegate::openQueuedFiles);
+}
+
+CHSAppDelegate::~CHSAppDelegate()
+{
+    m_documentController.reset();
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
+}
+
+CHSAppDelegate& CHSAppDelegate::sharedDelegate()
+{
+    Q_ASSERT(sharedInstance);
+    return *sharedInstance;
+}
+
+void CHSAppDelegate::applicationDidFinishLaunching()
+{
+    CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
+    if (defaults.integerForKey(CHSBuildNumberKey) < 92) {
+        for (const char* key : {"NSTableView Supports v2 CHSTableViewInformation",
+                                "NSTableView Columns v2 CHSTableViewInformation",
+                                "NSTableView Sort Ordering v2 CHSTableViewInformation"})
+            defaults.removeObjectForKey(QString::fromLatin1(key));
+    }
+    defaults.setInteger(buildNumber, CHSBuildNumberKey);
+}
+
+void CHSAppDelegate::applicationDidBecomeActive()
+{
+    if (!m_showOpenDialogAtLaunchTime)
+        return;
+    m_showOpenDialogAtLaunchTime = false;
+    m_documentController->openDocument();
+}
+
+void CHSAppDelegate::applicationWillTerminate()
+{
+    CHSUserDefaults::standardUserDefaults().synchronize();
+}
+
+void CHSAppDelegate::openFiles(const QStringList& paths)
+{
+    m_showOpenDialogAtLaunchTime = false;
+    m_documentController->closeOpenPanel();
+    queueFilesForOpening(paths);
+}
+
+void CHSAppDelegate::queueFilesForOpening(const QStringList& paths)
+{
+    m_filesToOpen << paths;
+    // Files handed over in several bursts open as one request.
+    m_queueTimer.start();
+}
+
+void CHSAppDelegate::openQueuedFiles()
+{
+    if (m_filesToOpen.isEmpty())
+        return;
+    const QStringList paths = m_filesToOpen;
+    m_filesToOpen.clear();
+    makeNewWindowWithFiles(paths);
+}
+
+void CHSAppDelegate::makeNewWindowWithFiles(const QStringList& paths)
+{
+    QStringList absolute;
+    for (const QString& path : paths)
+        absolute << QFileInfo(path).absoluteFilePath();
+    m_documentController->openFiles(absolute, true);
+}
+
+void CHSAppDelegate::changeListSize(int tag)
+{
+    CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
+    if (defaults.integerForKey(CHSTableViewRowHeightKey) != tag)
+        defaults.setInteger(tag, CHSTableViewRowHeightKey);
+    emit CHSNotificationCenter::defaultCenter().listSizeDidChange();
+}
+
+void CHSAppDelegate::terminate()
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+    m_documentController->reviewUnsavedDocuments();
+}
+
+void CHSAppDelegate::replyToApplicationShouldTerminate(bool terminate)
+{
+    m_terminating = false;
+    if (!terminate)
+        return;
+    applicationWillTerminate();
+    m_documentController->closeAllDocumentsWithoutAsking();
+    emit applicationShouldTerminate();
+}

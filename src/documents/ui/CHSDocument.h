@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include "CHSDocumentWindow.h"
+
+#include <QMessageBox>
+#include <QUndoStack>
+
+class CHSImageFile;
+class QAction;
+
+// The commands of the menus; each QAction carries one as its data, so that the
+// front document can validate and answer it without knowing the menu.
+enum class CHSCommand {
+    None,
+    OpenDocument,
+    SaveDocument,
+    SaveAllDocuments,
+    SaveDocumentAs,
+    CloseDocument,
+    RestoreSelectedFiles,
+    RestoreAllFiles,
+    SetEditStateOnAllFiles,
+    SetEditStateOffAllFiles,
+    SetEditStateOnSelectedFiles,
+    SetEditStateOffSelectedFiles,
+    Undo,
+    Redo,
+    ChangeListSize,
+    Quit,
+};
+
+// What every photo window has in common: its window and undo stack, the
+// confirmation before a window with unsaved dates closes, and its part in the
+// review of unsaved windows when the application quits.
+class CHSDocument : public QObject {
+    Q_OBJECT
+public:
+    CHSDocument();
+    ~CHSDocument() override;
+
+    CHSDocumentWindow* window() const { return m_window; }
+    QUndoStack* undoStack() { return &m_undoStack; }
+
+    virtual CHSImageFile* selectedImageFile() const { return nullptr; }
+    virtual bool hasEditedFile() const { return false; }
+    virtual unsigned editedFileCount() const { return 0; }
+    // Saves the edited photos (all of them, or the selected ones); may finish
+    // later on a worker thread. Answers false when the save could not start.
+    virtual bool saveFileAll(bool all, bool closeAfterSave, bool quitApp);
+    virtual void getTitleForAlertWhenCloseDociment(QString* title, QString* message) const;
+
+    // Whether a menu command is available now; may also retitle or check the item.
+    virtual bool validateMenuItem(QAction* item);
+    virtual void performCommand(CHSCommand command, QAction* item);
+
+    // Closing the window asks first when photos are unsaved; true when it may close now.
+    bool canCloseDocument();
+    void askToSaveAndQuitApp(bool quitting);
+    QMessageBox* askToSaveAndQuitAppSheet() const { return m_askToSaveAndQuitAppSheet; }
+    bool willCloseDocument() const { return m_willCloseDocument; }
+    void setWillCloseDocument(bool value) { m_willCloseDocument = value; }
+    bool isDarkMode() const { return m_darkMode; }
+    void setDarkMode(bool dark) { m_darkMode = dark; }
+
+    // Removes the window and the document; the document is deleted later.
+    void close();
+    bool isClosed() const { return m_closed; }
+
+    virtual void windowDidBecomeMain();
+    virtual void windowWillClose();
+
+signals:
+    void documentWillClose(CHSDocument* document);
+
+protected:
+    void setWindow(CHSDocumentWindow* window);
+    void windowDidEndSheet();
+
+private:
+    void appEffectiveAppearanceDidChange(bool dark);
+    void confirmationDidEnd(int choice, bool quitting);
+
+    QPointer<CHSDocumentWindow> m_window;
+    QUndoStack m_undoStack;
+    QPointer<QMessageBox> m_askToSaveAndQuitAppSheet;
+    bool m_willCloseDocument = false;
+    bool m_darkMode = false;
+    bool m_closed = false;
+};

@@ -1,0 +1,301 @@
+#include "CHSDocumentController.h"
+
+#include "CHSDocument.h"
+#include "CHSDocumentWindow.h"
+#include "CHSLocalizedFormat.h"
+#include "CHSMultiFileDoc.h"
+#include "CHSOpenErrorTexts.h"
+#include "CHSOpenPanel.h"
+#include "CHSPhotoCollector.h"
+#include "CHSURLListViewCtr.h"
+#include "CHSUserDefaults.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+CHSDocumentController* sharedInstance = nullptr;
+constexpr char recentDocumentsKey[] = "RecentDocuments";
+}
+
+CHSDocumentController::CHSDocumentController()
+{
+    sharedInstance = this;
+    askOpenStyle = [this](int count) { return runOpenStyleQuestion(count); };
+}
+
+CHSDocumentController::~CHSDocumentController()
+{
+    closeAllDocumentsWithoutAsking();
+    delete m_loadCtr;
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
+}
+
+CHSDocumentController& CHSDocumentController::sharedDocumentController()
+{
+    Q_ASSERT(sharedInstance);
+    return *sharedInstance;
+}
+
+void CHSDocumentController::addDocument(CHSDocument* document)
+{
+    if (!m_documents.contains(document))
+        m_documents.append(document);
+}
+
+void CHSDocumentController::removeDocument(CHSDocument* document)
+{
+    if (m_documents.removeAll(document) > 0)
+        emit documentsChanged();
+}
+
+int CHSDocumentController::openStyle() const
+{
+    return CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey) ? 1 : 0;
+}
+
+void CHSDocumentController::openDocument()
+{
+    if (isDocumentOpening() || m_openPanel)
+        return;
+    auto* panel = new CHSOpenPanel;
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setOpenStyle(openStyle());
+    m_openPanel = panel;
+    connect(panel, &QDialog::finished, this, [this, panel](int result) {
+        const QStringList chosen = result == QDialog::Accepted ? panel->chosenPaths() : QStringList();
+        const int style = panel->openStyle();
+        m_openPanel = nullptr;
+        if (!chosen.isEmpty()) {
+            CHSUserDefaults::standardUserDefaults().setBool(style == 1, CHSUseSingleWindowKey);
+            openFiles(chosen, false);
+        }
+        emit documentsChanged();
+    });
+    panel->open();
+}
+
+void CHSDocumentController::closeOpenPanel()
+{
+    if (m_openPanel)
+        m_openPanel->reject();
+}
+
+void CHSDocumentController::openFiles(const QStringList& paths, bool dropped)
+{
+    if (isDocumentOpening())
+        return;
+    m_selectedURLs = paths;
+    const QStringList photos = pRemoveExistingURLs(CHSPhotoCollector::pAllPhotoURLsFromURLs(paths));
+    if (photos.isEmpty()) {
+        emit documentsChanged();
+        return;
+    }
+    int style = openStyle();
+    if (dropped && photos.size() > 1) {
+        style = askOpenStyle(int(photos.size()));
+        if (style < 0) {
+            emit documentsChanged();
+            return;
+        }
+    }
+    _openDocumentsWithURLs(photos, style);
+}
+
+QStringList CHSDocumentController::pRemoveExistingURLs(const QStringList& photos) const
+{
+    QSet<QString> open;
+    for (CHSDocument* document : m_documents) {
+        if (auto* multi = qobject_cast<CHSMultiFileDoc*>(document)) {
+            for (const QString& path : multi->fileURLs())
+                open.insert(path);
+        }
+    }
+    QStringList remaining;
+    for (const QString& path : photos) {
+        if (!open.contains(path))
+            remaining << path;
+    }
+    return remaining;
+}
+
+int CHSDocumentController::runOpenStyleQuestion(int photoCount)
+{
+    QMessageBox question(QMessageBox::Information, QString(),
+                         CHSLocalizedFormat("CHSDocumentController", "You are opening multiple files.",
+                                            "You are opening %1 files.")
+                             .arg(photoCount),
+                         QMessageBox::NoButton, QApplication::activeWindow());
+    question.setInformativeText(tr("How would you like to open them?"));
+    QPushButton* one = question.addButton(tr("Open in One Window"), QMessageBox::AcceptRole);
+    QPushButton* separate = question.addButton(tr("Open in Separate Windows"), QMessageBox::AcceptRole);
+    separate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QPushButton* cancel = question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(one);
+    question.setEscapeButton(cancel);
+    question.exec();
+    if (question.clickedButton() == one)
+        return 0;
+    if (question.clickedButton() == separate)
+        return 1;
+    return -1;
+}
+
+void CHSDocumentController::_openDocumentsWithURLs(const QStringList& photos, int style)
+{
+    // One-photo windows do not exist yet: the photos that would get windows of
+    // their own (the first fifty of the separate style, or a single photo)
+    // join the one window together with the rest.
+    CHSUserDefaults::standardUserDefaults().setBool(style == 1, CHSUseSingleWindowKey);
+    auto* loader = new CHSLoadCtr;
+    m_loadCtr = loader;
+    connect(loader, &CHSLoadCtr::didLoadPhotoDocs, this, &CHSDocumentController::didLoadPhotoDocs);
+    loader->loadFiles(photos, {});
+}
+
+void CHSDocumentController::didLoadPhotoDocs(const CHSLoadCtr::ImageFiles& imageFiles,
+                                             const QList<CHSOpenErrorInfo>& errors, bool cancelled)
+{
+    if (!cancelled) {
+        CHSMultiFileDoc* document = nullptr;
+        if (!imageFiles.empty()) {
+            document = new CHSMultiFileDoc;
+            addDocument(document);
+            document->setImageFiles(imageFiles);
+        }
+        if (!errors.isEmpty() && m_loadCtr)
+            m_loadCtr->hide();
+        showAlertWindowWithInfos(errors);
+        if (document) {
+            document->afterLoadMultipleFileDocs();
+            emit multiFileDocumentDidOpen(document);
+        }
+    }
+    finishFileLoading();
+}
+
+void CHSDocumentController::finishFileLoading()
+{
+    if (m_loadCtr) {
+        m_loadCtr->hide();
+        m_loadCtr->deleteLater();
+    }
+    m_loadCtr = nullptr;
+    addRecentDocumentURLs();
+    emit documentsChanged();
+}
+
+void CHSDocumentController::showAlertWindowWithInfos(const QList<CHSOpenErrorInfo>& infos)
+{
+    if (infos.isEmpty())
+        return;
+    QMessageBox alert(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
+    auto codeOf = [](const CHSOpenErrorInfo& info) {
+        return info.hasError && info.domain == CHSError::domain() ? info.code : 0;
+    };
+    if (infos.size() == 1) {
+        alert.setText(CHSOpenErrorTexts::messageForFile(infos.first().path));
+        alert.setInformativeText(CHSOpenErrorTexts::informativeText(codeOf(infos.first())));
+    } else {
+        alert.setText(CHSOpenErrorTexts::messageForSeveralFiles());
+        bool notAPhoto = false;
+        bool unreadable = false;
+        QStringList paths;
+        for (const CHSOpenErrorInfo& info : infos) {
+            notAPhoto = notAPhoto || codeOf(info) == CHSError::NotAPhoto;
+            unreadable = unreadable || codeOf(info) == CHSError::Unreadable;
+            paths << CHSOpenErrorTexts::componentPathString(info.path);
+        }
+        alert.setInformativeText(CHSOpenErrorTexts::informativeText(
+            notAPhoto ? CHSError::NotAPhoto : unreadable ? CHSError::Unreadable : 0));
+        // The list goes above the buttons.
+        auto* list = new CHSURLListViewCtr(paths, &alert);
+        if (auto* grid = qobject_cast<QGridLayout*>(alert.layout())) {
+            auto* buttons = alert.findChild<QDialogButtonBox*>();
+            int row = grid->rowCount();
+            int column = 0, rowSpan = 1, columnSpan = 1;
+            if (buttons && grid->indexOf(buttons) >= 0) {
+                grid->getItemPosition(grid->indexOf(buttons), &row, &column, &rowSpan, &columnSpan);
+                grid->removeWidget(buttons);
+                grid->addWidget(buttons, row + 1, column, rowSpan, columnSpan);
+            }
+            grid->addWidget(list, row, 0, 1, grid->columnCount());
+        }
+    }
+    alert.exec();
+    for (const CHSOpenErrorInfo& info : infos)
+        m_selectedURLs.removeAll(info.path);
+}
+
+QStringList CHSDocumentController::recentDocumentURLs() const
+{
+    QStringList recent = CHSUserDefaults::standardUserDefaults().objectForKey(recentDocumentsKey).toStringList();
+    recent.erase(std::remove_if(recent.begin(), recent.end(), [](const QString& p) { return !QFileInfo::exists(p); }),
+                 recent.end());
+    return recent;
+}
+
+void CHSDocumentController::addRecentDocumentURLs()
+{
+    if (m_selectedURLs.isEmpty())
+        return;
+    QStringList recent = CHSUserDefaults::standardUserDefaults().objectForKey(recentDocumentsKey).toStringList();
+    for (const QString& path : std::as_const(m_selectedURLs)) {
+        recent.removeAll(path);
+        recent.prepend(path);
+    }
+    while (recent.size() > maxRecentDocuments)
+        recent.removeLast();
+    CHSUserDefaults::standardUserDefaults().setObject(recent, recentDocumentsKey);
+    m_selectedURLs.clear();
+}
+
+void CHSDocumentController::clearRecentDocuments()
+{
+    CHSUserDefaults::standardUserDefaults().removeObjectForKey(recentDocumentsKey);
+}
+
+bool CHSDocumentController::hasEditedDocuments() const
+{
+    for (auto it = m_documents.crbegin(); it != m_documents.crend(); ++it) {
+        if ((*it)->hasEditedFile())
+            return true;
+    }
+    return false;
+}
+
+void CHSDocumentController::reviewUnsavedDocuments()
+{
+    if (!hasEditedDocuments()) {
+        emit applicationShouldTerminateReply(true);
+        return;
+    }
+    reviewChangesAndQuitEnumeration(true);
+}
+
+void CHSDocumentController::reviewChangesAndQuitEnumeration(bool goOn)
+{
+    if (goOn) {
+        for (auto it = m_documents.crbegin(); it != m_documents.crend(); ++it) {
+            CHSDocument* document = *it;
+            if (!document->isClosed() && document->hasEditedFile()) {
+                document->askToSaveAndQuitApp(true);
+                return;
+            }
+        }
+    }
+    emit applicationShouldTerminateReply(goOn);
+}
+
+void CHSDocumentController::closeAllDocumentsWithoutAsking()
+{
+    const QList<CHSDocument*> documents = m_documents;
+    for (CHSDocument* document : documents)
+        document->close();
+}

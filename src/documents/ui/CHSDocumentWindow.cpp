@@ -1,0 +1,55 @@
+#include "CHSDocumentWindow.h"
+
+#include "CHSAppDelegate.h"
+#include "CHSDocument.h"
+
+#include <QCloseEvent>
+#include <QMimeData>
+
+CHSDocumentWindow::CHSDocumentWindow(CHSDocument* document) : m_document(document)
+{
+    setAcceptDrops(true);
+}
+
+void CHSDocumentWindow::closeWithoutAsking()
+{
+    m_closing = true;
+    close();
+}
+
+void CHSDocumentWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closing || !m_document) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_document->canCloseDocument())
+        m_document->close();
+}
+
+void CHSDocumentWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_document && !m_closing)
+        m_document->windowDidBecomeMain();
+}
+
+void CHSDocumentWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CHSDocumentWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    CHSAppDelegate::sharedDelegate().openFiles(paths);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CHSFileItemDoc.h"
+
+#include <QAbstractTableModel>
+#include <QCache>
+#include <QHash>
+#include <QPixmap>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CHSMultiFileDoc;
+
+// The rows of a multi-photo window: one item a row, in the window's order.
+// Thumbnails are made lazily, when a row is drawn, on the window's own pool of
+// at most eight threads; requests for rows scrolled away are dropped before
+// they start.
+class CHSMultiFileTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Thumbnail, Edit, Edited, FileName, DateTimeOriginal, DateTimeDigitized, DateTime, ColumnCount };
+    static QString identifier(int column);
+    static int columnOfDate(int date) { return DateTimeOriginal + date; }
+    static int dateOfColumn(int column) { return column - DateTimeOriginal; }
+
+    explicit CHSMultiFileTableModel(CHSMultiFileDoc* document);
+    ~CHSMultiFileTableModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // A date typed into a cell; with Shift it goes to every date the photo has.
+    void setTypedDate(const QModelIndex& index, const QString& text, bool shiftHeld);
+
+    // The thumbnail of the row's photo when it is made; asks for it otherwise.
+    QPixmap thumbnailForRow(int row) const;
+    // Drops the thumbnail requests of photos that are not in the given rows.
+    void keepThumbnailRequestsForRows(int first, int last);
+    // Every cell drawn again; the rows stay.
+    void reloadAll();
+    // The rows change as a whole (the list was replaced).
+    void resetRows(const std::function<void()>& change);
+    void reloadRow(int row);
+    void stopThumbnails();
+    QThreadPool* operationQueue() { return &m_operationQueue; }
+
+private:
+    void makeThumbnailInBackground(const std::shared_ptr<CHSImageFile>& photo) const;
+    void pSetThumbnail(CHSImageFile* photo);
+
+    CHSMultiFileDoc* m_document;
+    mutable QThreadPool m_operationQueue;
+    // The requests not yet answered; a request whose flag is set is dropped when it starts.
+    mutable QHash<CHSImageFile*, std::shared_ptr<std::atomic<bool>>> m_pending;
+    mutable QCache<CHSImageFile*, QPixmap> m_pixmaps;
+    bool m_stopped = false;
+};

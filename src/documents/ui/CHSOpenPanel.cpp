@@ -1,0 +1,84 @@
+#include "CHSOpenPanel.h"
+
+#include "CHSPhotoCollector.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+CHSOpenPanel::CHSOpenPanel(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix(new QButtonGroup(this))
+{
+    // The platform's own dialog cannot choose files and folders together.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setFileMode(QFileDialog::ExistingFiles);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setWindowTitle(tr("Open"));
+    QStringList patterns;
+    for (const QString& extension : CHSPhotoCollector::acceptedExtensions())
+        patterns << QStringLiteral("*.") + extension;
+    setNameFilters({tr("JPEG and TIFF photos (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
+    for (auto* view : findChildren<QAbstractItemView*>())
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    auto* accessory = new QWidget(this);
+    auto* row = new QHBoxLayout(accessory);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(tr("Open photos:"), accessory));
+    auto* one = new QRadioButton(tr("In One Window"), accessory);
+    auto* separate = new QRadioButton(tr("In Separate Windows"), accessory);
+    m_openStyleMatrix->addButton(one, 0);
+    m_openStyleMatrix->addButton(separate, 1);
+    one->setChecked(true);
+    row->addWidget(one);
+    row->addWidget(separate);
+    row->addStretch();
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(accessory, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+int CHSOpenPanel::openStyle() const
+{
+    return m_openStyleMatrix->checkedId() == 1 ? 1 : 0;
+}
+
+void CHSOpenPanel::setOpenStyle(int tag)
+{
+    if (auto* button = m_openStyleMatrix->button(tag == 1 ? 1 : 0))
+        button->setChecked(true);
+}
+
+void CHSOpenPanel::accept()
+{
+    // A selected folder is opened rather than entered, so that photos and the
+    // folders holding them can be chosen together.
+    QStringList chosen;
+    const QDir here = directory();
+    for (auto* view : findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || !view->selectionModel())
+            continue;
+        for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
+            if (auto* model = qobject_cast<QFileSystemModel*>(view->model()))
+                chosen << model->filePath(index);
+            else
+                chosen << here.absoluteFilePath(index.data().toString());
+        }
+    }
+    if (chosen.isEmpty()) {
+        // A name typed into the file name field.
+        for (const QString& path : selectedFiles()) {
+            if (QFileInfo::exists(path))
+                chosen << path;
+        }
+    }
+    chosen.removeDuplicates();
+    if (chosen.isEmpty())
+        return;
+    m_chosenPaths = chosen;
+    QDialog::accept();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class CHSMultiFileTableModel;
+
+// How the cells of the photo list are drawn and edited: the thumbnail fitted
+// and centred in its cell (a quiet frame while it is being made), and date
+// cells edited as text whose end of editing knows whether Shift was held.
+class CHSTableCellView : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit CHSTableCellView(CHSMultiFileTableModel* model, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    CHSMultiFileTableModel* m_model;
+    // Shift as it was when the key that ended the editing was pressed.
+    mutable bool m_shiftAtCommit = false;
+    mutable bool m_committedByKey = false;
+};

@@ -1,0 +1,54 @@
+#include "CHSTableView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+CHSTableView::CHSTableView(QWidget* parent) : QTableView(parent) {}
+
+void CHSTableView::endEditing()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        editor = QApplication::focusWidget();
+    if (editor && viewport()->isAncestorOf(editor)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+std::pair<int, int> CHSTableView::visibleRows() const
+{
+    const int first = rowAt(0);
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = model() ? model()->rowCount() - 1 : -1;
+    return {first, last};
+}
+
+void CHSTableView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    const int column = columnAt(point.x());
+    if (column >= 0 && horizontalHeader()->visualIndex(column) == 1 && rowAt(point.y()) >= 0)
+        emit showImageWindow();
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void CHSTableView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0) {
+        const auto [first, last] = visibleRows();
+        emit visibleRowsChanged(first, last);
+    }
+}
+
+void CHSTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    const auto [first, last] = visibleRows();
+    emit visibleRowsChanged(first, last);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTableView>
+
+// The photo list. A double click on a row in the column shown second asks for
+// the preview; the rows scrolled into view decide which thumbnails are made.
+class CHSTableView : public QTableView {
+    Q_OBJECT
+public:
+    explicit CHSTableView(QWidget* parent = nullptr);
+    // Commits the text of a cell being edited, as leaving the cell would.
+    void endEditing();
+    // The first and last row shown now.
+    std::pair<int, int> visibleRows() const;
+
+signals:
+    void showImageWindow();
+    void visibleRowsChanged(int first, int last);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,229 @@
+#include "UITestSupport.h"
+
+#include "CHSImageFile.h"
+#include "CHSLoadCtr.h"
+#include "CHSUserDefaults.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+class OpeningTest : public UITest {};
+
+QStringList sortedNames(CHSMultiFileDoc* document)
+{
+    QStringList names;
+    for (const auto& item : document->itemDocuments())
+        names << QFileInfo(item->fileURL()).fileName();
+    return names;
+}
+
+TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelButNotMixedCaseExtensions)
+{
+    writeTestPhoto(dir(), "a/one.jpg", "2020:01:01 10:00:00");
+    writeTestPhoto(dir(), "a/b/two.JPG", "2020:01:02 10:00:00");
+    writeTestPhoto(dir(), "a/b/c/three.jpeg", "2020:01:03 10:00:00");
+    writeTestPhoto(dir(), "a/mixed.Jpg", "2020:01:04 10:00:00");
+    CHSMultiFileDoc* document = openAndWait({dir()});
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(sortedNames(document), (QStringList{"one.jpg", "three.jpeg", "two.JPG"}));
+    EXPECT_TRUE(document->window()->isVisible());
+    EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("one.jpg (3 photos)[*]"));
+}
+
+// Until photos can have windows of their own, the separate-windows style puts
+// them into one window as well, and a single photo opens in one too.
+TEST_F(OpeningTest, SeparateWindowsStyleAndASinglePhotoStillOpenOneWindow)
+{
+    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    for (int i = 1; i <= 3; ++i)
+        writeTestPhoto(dir(), QStringLiteral("f/p%1.jpg").arg(i), "2020:01:01 10:00:00");
+    CHSMultiFileDoc* document = openAndWait({dir() + "/f"});
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->itemDocuments().size(), 3u);
+    EXPECT_EQ(controller().documents().size(), 1);
+    EXPECT_TRUE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey));
+
+    const QString single = writeTestPhoto(dir(), "single.jpg", "2020:01:01 10:00:00");
+    CHSMultiFileDoc* second = openAndWait({single});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->itemDocuments().size(), 1u);
+    EXPECT_EQ(second->window()->windowTitle(), QStringLiteral("single.jpg[*]"));
+}
+
+TEST_F(OpeningTest, PhotosAlreadyOpenAreSkipped)
+{
+    const QString first = writeTestPhoto(dir(), "x/first.jpg", "2020:01:01 10:00:00");
+    writeTestPhoto(dir(), "x/second.jpg", "2020:01:01 10:00:00");
+    ASSERT_NE(openAndWait({dir() + "/x"}), nullptr);
+
+    controller().openFiles({first}, false);
+    EXPECT_FALSE(controller().isDocumentOpening()) << "nothing is loaded for a photo already open";
+    EXPECT_EQ(controller().documents().size(), 1);
+
+    const QString third = writeTestPhoto(dir(), "x/third.jpg", "2020:01:01 10:00:00");
+    CHSMultiFileDoc* document = openAndWait({dir() + "/x"});
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(sortedNames(document), QStringList{"third.jpg"});
+}
+
+TEST_F(OpeningTest, DroppedPhotosAskHowToOpenThemOnlyWhenSeveral)
+{
+    const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
+    ASSERT_NE(openAndWait({a}, true), nullptr);
+    EXPECT_EQ(m_questionsAsked, 0);
+
+    m_questionAnswer = -1; // Cancel
+    const QString c = writeTestPhoto(dir(), "c.jpg", "2020:01:01 10:00:00");
+    controller().openFiles({b, c}, true);
+    EXPECT_EQ(m_questionsAsked, 1);
+    EXPECT_FALSE(controller().isDocumentOpening());
+    EXPECT_EQ(controller().documents().size(), 1);
+
+    m_questionAnswer = 0;
+    CHSMultiFileDoc* document = openAndWait({b, c}, true);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(m_questionsAsked, 2);
+    EXPECT_EQ(document->itemDocuments().size(), 2u);
+}
+
+TEST_F(OpeningTest, TheRealQuestionIsAnsweredByItsButtons)
+{
+    UITest::controller().askOpenStyle = nullptr;
+    CHSDocumentController fresh; // the controller's own question, not the test's
+    const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
+    CHSModalAnswer answer("Open in Separate Windows");
+    QSignalSpy opened(&fresh, &CHSDocumentController::multiFileDocumentDidOpen);
+    fresh.openFiles({a, b}, true);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(), QStringLiteral("You are opening 2 files."));
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_TRUE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey));
+}
+
+TEST_F(OpeningTest, FilesHandedOverInTwoBurstsOpenAsOneRequest)
+{
+    const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
+    QSignalSpy opened(&controller(), &CHSDocumentController::multiFileDocumentDidOpen);
+    delegate().openFiles({a});
+    QTest::qWait(50);
+    delegate().openFiles({b});
+    EXPECT_FALSE(delegate().showOpenDialogAtLaunchTime());
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty() && !controller().isDocumentOpening(); }));
+    EXPECT_EQ(m_questionsAsked, 1);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(controller().documents().size(), 1);
+}
+
+TEST_F(OpeningTest, FirstActivationShowsTheOpenPanelUnlessFilesCameFirst)
+{
+    delegate().applicationDidBecomeActive();
+    ASSERT_NE(controller().openPanel(), nullptr);
+    EXPECT_TRUE(controller().openPanel()->isVisible());
+    delegate().applicationDidBecomeActive();
+    // Files handed over while the panel runs close it and open instead.
+    const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
+    QSignalSpy opened(&controller(), &CHSDocumentController::multiFileDocumentDidOpen);
+    delegate().openFiles({a});
+    EXPECT_TRUE(waitUntil([&] { return controller().openPanel() == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+}
+
+TEST_F(OpeningTest, LoadingShowsProgressAndCancelMakesNoWindowAndNoAlert)
+{
+    QStringList paths;
+    for (int i = 0; i < 400; ++i)
+        paths << writeTestPhoto(dir(), QStringLiteral("many/p%1.jpg").arg(i, 4, 10, QLatin1Char('0')),
+                                "2020:01:01 10:00:00");
+    writeTestPhoto(dir(), "many/zz-broken.jpg", {});
+    QFile::resize(dir() + "/many/zz-broken.jpg", 0);
+    QSignalSpy opened(&controller(), &CHSDocumentController::multiFileDocumentDidOpen);
+    controller().openFiles({dir() + "/many"}, false);
+    CHSLoadCtr* loader = controller().loadCtr();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->isVisible());
+    EXPECT_EQ(loader->LF_title->text(), QStringLiteral("Loading 401 files..."));
+    EXPECT_EQ(loader->windowTitle(), QStringLiteral("Open Files"));
+    QTest::mouseClick(loader->LF_cancelButton, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(controller().documents().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Without Cancel the bar reaches its end and the window lists every photo.
+    CHSMultiFileDoc* document = nullptr;
+    {
+        CHSModalAnswer ok("OK");
+        document = openAndWait({dir() + "/many"});
+        EXPECT_TRUE(ok.answered()) << "the empty file is reported";
+    }
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->itemDocuments().size(), 400u);
+}
+
+TEST_F(OpeningTest, OneFailedFileIsReportedWithItsNameAndReason)
+{
+    const QString good = writeTestPhoto(dir(), "good.jpg", "2020:01:01 10:00:00");
+    QFile text(dir() + "/notes.jpg");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some words, no photo\n");
+    text.close();
+    CHSModalAnswer ok("OK");
+    CHSMultiFileDoc* document = openAndWait({good, dir() + "/notes.jpg"});
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(ok.text(), QStringLiteral("\u201Cnotes.jpg\u201D Could not be opened."));
+    EXPECT_EQ(ok.informativeText(), QStringLiteral("It uses a file format that Chronoscribe does not recognize."));
+    EXPECT_TRUE(ok.listedPaths().isEmpty());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->itemDocuments().size(), 1u);
+    // A file that failed is no recent document.
+    EXPECT_FALSE(controller().recentDocumentURLs().contains(dir() + "/notes.jpg"));
+    EXPECT_TRUE(controller().recentDocumentURLs().contains(good));
+}
+
+TEST_F(OpeningTest, SeveralFailedFilesAreListedByTheirPaths)
+{
+    QStringList bad;
+    for (const char* name : {"empty1.jpg", "empty2.tif"}) {
+        QFile file(dir() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        bad << file.fileName();
+    }
+    CHSModalAnswer ok("OK");
+    CHSMultiFileDoc* document = openAndWait(bad);
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(document, nullptr) << "no window when nothing could be read";
+    EXPECT_EQ(ok.text(), QStringLiteral("The files could not be opened."));
+    EXPECT_EQ(ok.informativeText(), QStringLiteral("An unknown cause."));
+    QStringList expected;
+    for (const QString& path : bad)
+        expected << path.mid(1).split('/').join(QStringLiteral(" \u25B8 "));
+    EXPECT_EQ(ok.listedPaths(), expected);
+}
+
+TEST_F(OpeningTest, ThumbnailsAreMadeForTheRowsShown)
+{
+    const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
+    CHSMultiFileDoc* document = openAndWait({a});
+    ASSERT_NE(document, nullptr);
+    const auto photo = document->itemDocuments().front()->imageFile();
+    document->window()->repaint();
+    EXPECT_TRUE(waitUntil([&] { return !photo->thumbnail().isNull(); }));
+    EXPECT_EQ(photo->thumbnail().size(), QSize(8, 8)) << "a small photo is its own thumbnail";
+}
+
+TEST(ErrorImage, IsASmallFramedPicture)
+{
+    const QImage image = CHSImageFile::errorImage();
+    EXPECT_EQ(image.size(), QSize(100, 60));
+    EXPECT_NE(image.pixelColor(4, 30).alpha(), 0) << "the frame";
+    EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0) << "outside the frame";
+}
+} // namespace
