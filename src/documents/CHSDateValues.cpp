@@ -20,12 +20,8 @@ QString shiftedDateTimeString(const QString& string, const CHSDateValues& values
     const auto shifted = date->dateByAddingWithYears(values.years, values.months, values.days, values.hours,
                                                      values.minutes, values.seconds, &bc);
     // Before the year 1 the text would show the year of era, a plausible but
-    // wrong date; after 9999 it would not fit the 19 characters.
+    // wrong date; after 9999 the shared formatter gives no text.
     if (!shifted || bc)
-        return {};
-    qint64 year = 0;
-    shifted->getYear(&year, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, icu::TimeZone::getGMT(), nullptr);
-    if (year > 9999)
         return {};
     return CHSSharedFormats::stringFromDate(*shifted);
 }

@@ -5,6 +5,7 @@
 #include "GVDateFunctions.h"
 
 #include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 QString modeName(CHSActionMode mode)
@@ -95,14 +96,22 @@ bool CHSMultiFileEngine::isIllegalChangeDate(const CHSDateValues& values, int ta
     return illegalTargets(values, targetMask, item) != 0;
 }
 
+// Dates are read and shifted for every item at once: a thousand photos take
+// a few milliseconds instead of a noticeable pause.
+std::vector<int> CHSMultiFileEngine::pIllegalTargetsOfItems(const CHSDateValues& values, int targetMask) const
+{
+    return QtConcurrent::blockingMapped<std::vector<int>>(
+        m_items, [&](const ItemRef& item) { return illegalTargets(values, targetMask, *item); });
+}
+
 std::vector<CHSIllegalDate> CHSMultiFileEngine::illegalDates(const CHSDateValues& values, int targetMask) const
 {
+    const std::vector<int> illegal = pIllegalTargetsOfItems(values, targetMask);
     std::vector<CHSIllegalDate> dates;
-    for (const ItemRef& item : m_items) {
-        const int illegal = illegalTargets(values, targetMask, *item);
+    for (size_t i = 0; i < m_items.size(); ++i) {
         for (int date = 0; date < CHSDate::Count; ++date) {
-            if (CHSDate::inMask(illegal, date))
-                dates.push_back({item, date});
+            if (CHSDate::inMask(illegal[i], date))
+                dates.push_back({m_items[i], date});
         }
     }
     return dates;
@@ -117,15 +126,30 @@ CHSApplyState CHSMultiFileEngine::checkDateChanged(CHSActionMode mode, const CHS
     } else if (fields.isZero()) {
         state.illegal = true; // nothing to apply, and nothing to warn about
     } else {
-        const CHSDateValues values = signedAmounts(mode, fields);
-        state.illegal = std::any_of(m_items.begin(), m_items.end(), [&](const ItemRef& item) {
-            return isIllegalChangeDate(values, targetMask, *item);
-        });
+        const std::vector<int> illegal = pIllegalTargetsOfItems(signedAmounts(mode, fields), targetMask);
+        state.illegal = std::any_of(illegal.begin(), illegal.end(), [](int mask) { return mask != 0; });
         state.beep = state.illegal;
     }
     state.applyEnabled = !state.illegal;
     state.warningVisible = state.illegal && mode != CHSActionMode::SetTime && !fields.isZero();
     return state;
+}
+
+// The old strings of the targeted dates, and what each becomes (null where
+// the date cannot change).
+std::pair<CHSDateStrings, CHSDateStrings> CHSMultiFileEngine::pItemChange(const CHSFileItemDoc& item,
+                                                                          const CHSDateValues& values,
+                                                                          const QString& fixed, int targetMask)
+{
+    CHSDateStrings oldStrings, newStrings;
+    for (int date = 0; date < CHSDate::Count; ++date) {
+        const QString& current = item.dateString(date);
+        if (!CHSDate::inMask(targetMask, date) || current.isNull())
+            continue;
+        oldStrings[size_t(date)] = current;
+        newStrings[size_t(date)] = fixed.isNull() ? shiftedDateTimeString(current, values) : fixed;
+    }
+    return {oldStrings, newStrings};
 }
 
 CHSBatchChange CHSMultiFileEngine::batchChange(CHSActionMode mode, const CHSDateValues& fields, int targetMask) const
@@ -137,20 +161,14 @@ CHSBatchChange CHSMultiFileEngine::batchChange(CHSActionMode mode, const CHSDate
     if (mode == CHSActionMode::SetTime && fixed.isNull())
         return change;
     const CHSDateValues values = signedAmounts(mode, fields);
-    for (const ItemRef& item : editTargetDocuments()) {
-        CHSDateStrings oldStrings, newStrings;
-        bool anyNew = false;
-        for (int date = 0; date < CHSDate::Count; ++date) {
-            const QString& current = item->dateString(date);
-            if (!CHSDate::inMask(targetMask, date) || current.isNull())
-                continue;
-            oldStrings[size_t(date)] = current;
-            newStrings[size_t(date)] = fixed.isNull() ? shiftedDateTimeString(current, values) : fixed;
-            anyNew |= !newStrings[size_t(date)].isNull();
-        }
-        change.oldSet[item->fileURL()] = oldStrings;
-        if (anyNew)
-            change.newSet[item->fileURL()] = newStrings;
+    const ItemList targets = editTargetDocuments();
+    const auto changes = QtConcurrent::blockingMapped<std::vector<std::pair<CHSDateStrings, CHSDateStrings>>>(
+        targets, [&](const ItemRef& item) { return pItemChange(*item, values, fixed, targetMask); });
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const auto& [oldStrings, newStrings] = changes[i];
+        change.oldSet[targets[i]->fileURL()] = oldStrings;
+        if (std::any_of(newStrings.begin(), newStrings.end(), [](const QString& s) { return !s.isNull(); }))
+            change.newSet[targets[i]->fileURL()] = newStrings;
     }
     change.actionName = mode == CHSActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
                                                        : modeName(mode);

@@ -118,6 +118,10 @@ signals:
     void itemDatesDidChange(CHSFileItemDoc* item);
 
 private:
+    std::vector<int> pIllegalTargetsOfItems(const CHSDateValues& values, int targetMask) const;
+    static std::pair<CHSDateStrings, CHSDateStrings> pItemChange(const CHSFileItemDoc& item,
+                                                                 const CHSDateValues& values, const QString& fixed,
+                                                                 int targetMask);
     void pApplyChangeSet(const CHSChangeSet& set);
     void pSetItemStrings(const ItemRef& item, const CHSDateStrings& strings);
 

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -74,12 +76,19 @@ QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter
     }
     if (!written.empty()) {
         const QHash<QString, QString> unflushed = fileSystems.sync();
-        for (const size_t i : written) {
+        // Each photo reads only its own file, so they are read again together.
+        const auto outcomes = QtConcurrent::blockingMapped(written, [&](size_t i) -> std::optional<QString> {
             QString reason = unflushed.value(items[i]->fileURL());
-            if (!reason.isEmpty() || !pReload(*items[i]->imageFile(), &reason))
-                failures[i] = {items[i], reason};
+            if (reason.isEmpty() && pReload(*items[i]->imageFile(), &reason))
+                return std::nullopt;
+            return reason;
+        });
+        for (size_t k = 0; k < written.size(); ++k) {
+            if (outcomes[k])
+                failures[written[k]] = {items[written[k]], *outcomes[k]};
         }
     }
+
     QList<CHSSaveFailure> list;
     for (auto& [index, failure] : failures)
         list.push_back(std::move(failure));

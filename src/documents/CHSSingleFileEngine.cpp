@@ -1,5 +1,6 @@
 #include "CHSSingleFileEngine.h"
 
+#include "CHSDateValues.h"
 #include "CHSSaveWorker.h"
 #include "CHSSharedFormats.h"
 #include "CHSSwapCommand.h"
