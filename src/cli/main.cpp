@@ -1,5 +1,7 @@
 #include "CHSDatesCommand.h"
 #include "CHSInfoCommand.h"
+#include "CHSSetCommand.h"
+#include "CHSShiftCommand.h"
 #include "CHSTranslations.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,11 @@ void usage(FILE* to)
 {
     std::fputs("usage: chronoscribe-cli COMMAND ...\n"
                "  dates PATH...   list the DateTimeOriginal, DateTimeDigitized and DateTime of photos\n"
-               "  info FILE       list the metadata of a photo as the information window shows it\n",
+               "  info FILE       list the metadata of a photo as the information window shows it\n"
+               "  shift [--backward] [--targets original,digitized,edited] [--dry-run] Y:M:D H:M:S PATH...\n"
+               "                  shift the dates of photos by an interval and save them in place\n"
+               "  set \"YYYY:MM:DD HH:MM:SS\" [--targets original,digitized,edited] [--dry-run] PATH...\n"
+               "                  set the dates of photos to one date-time and save them in place\n",
                to);
 }
 }
@@ -33,6 +39,10 @@ int main(int argc, char** argv)
         return CHSDatesCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("info"))
         return CHSInfoCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("shift"))
+        return CHSShiftCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("set"))
+        return CHSSetCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         usage(stdout);
         return 0;
