@@ -46,14 +46,24 @@ bool withinCalendarReach(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minut
 // Proleptic: the Gregorian rules hold before 1582 as well, so that the days
 // of every month agree with DaysInMonth and with the dates that cameras and
 // other tools write for early years.
+//
+// Building a calendar looks up the locale's week data under ICU's global lock,
+// which made reading a thousand photos on many threads mostly wait; each
+// thread builds one and copies it, which needs no lookup.
 std::unique_ptr<icu::GregorianCalendar> makeCalendar(const icu::TimeZone& zone)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    auto calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
-    calendar->setGregorianChange(-DBL_MAX, status);
-    calendar->setLenient(true);
-    if (U_FAILURE(status))
-        qFatal("GVDate: cannot make a Gregorian calendar (%s)", u_errorName(status));
+    thread_local const std::unique_ptr<icu::GregorianCalendar> prototype = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        auto calendar = std::make_unique<icu::GregorianCalendar>(*icu::TimeZone::getGMT(), icu::Locale::getRoot(),
+                                                                 status);
+        calendar->setGregorianChange(-DBL_MAX, status);
+        calendar->setLenient(true);
+        if (U_FAILURE(status))
+            qFatal("GVDate: cannot make a Gregorian calendar (%s)", u_errorName(status));
+        return calendar;
+    }();
+    std::unique_ptr<icu::GregorianCalendar> calendar(prototype->clone());
+    calendar->setTimeZone(zone);
     return calendar;
 }
 
@@ -87,10 +97,46 @@ bool hasTIFFShape(const QString& text)
     return true;
 }
 
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar
+// (H. Hinnant's days_from_civil).
+qint64 daysFromCivil(qint64 y, qint64 m, qint64 d)
+{
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// A TIFF text whose every field is in range is the instant it names in GMT,
+// whichever way it is read; photos carry nothing else, so loading thousands of
+// them skips the calendar for these. Anything else takes the general path.
+std::optional<GVDate> plainTIFFDate(const QString& text)
+{
+    if (!hasTIFFShape(text))
+        return std::nullopt;
+    auto field = [&](int at, int length) {
+        qint64 v = 0;
+        for (int i = at; i < at + length; ++i)
+            v = v * 10 + (text.at(i).unicode() - u'0');
+        return v;
+    };
+    const qint64 year = field(0, 4), month = field(5, 2), day = field(8, 2);
+    const qint64 hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(quint32(year), quint32(month))
+        || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    const qint64 seconds = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+    return GVDate(double(seconds) * kMillisPerSecond);
+}
+
 } // namespace
 
 std::optional<GVDate> GVDate::dateWithDateTimeString(const QString& text)
 {
+    if (const auto plain = plainTIFFDate(text))
+        return plain;
     QString ymd, hms, subsec, zoneText;
     if (!getDateTimeStrings(text, &ymd, &hms, &subsec, &zoneText, true))
         return std::nullopt;
@@ -333,6 +379,8 @@ QString GVDate::tiffString() const
 
 std::optional<GVDate> GVDate::dateFromTIFFString(const QString& text)
 {
+    if (const auto plain = plainTIFFDate(text))
+        return plain;
     if (!hasTIFFShape(text))
         return std::nullopt;
     icu::ParsePosition position(0);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,7 +13,9 @@
 #include <unistd.h>
 
 namespace {
-constexpr uint64_t readChunk = 64 * 1024;
+// Metadata of most photos fits in the first few kilobytes; reading more only
+// copies picture data for nothing, so reads start small and double.
+constexpr uint64_t firstRead = 4 * 1024;
 }
 
 std::optional<CHSByteSource> CHSByteSource::fromFile(const QString& path, CHSError* error)
@@ -79,8 +83,8 @@ bool CHSByteSource::ensure(uint64_t end)
         return true;
     if (m_fd < 0)
         return false;
-    // Read ahead in chunks: the walk asks for a few bytes at a time.
-    const uint64_t target = std::min(m_size, std::max(end, available() + readChunk));
+    // The walk asks for a few bytes at a time: read ahead, twice as far each time.
+    const uint64_t target = std::min(m_size, std::max({end, 2 * available(), firstRead}));
     const uint64_t start = available();
     m_bytes.resize(qsizetype(target));
     uint64_t got = start;

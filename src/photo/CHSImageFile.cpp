@@ -23,6 +23,12 @@ constexpr uint8_t markerAPP0 = 0xE0;
 constexpr uint8_t markerAPP1 = 0xE1;
 constexpr uint8_t markerTEM = 0x01;
 
+// SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC), which share the range.
+bool isStartOfFrame(uint8_t marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 bool isStandalone(uint8_t marker)
 {
     return marker == markerTEM || marker == markerSOI || (marker >= 0xD0 && marker <= 0xD7);
@@ -101,7 +107,7 @@ bool CHSImageFile::searchImageDataAndMakeExifObject(CHSByteSource& bytes, CHSErr
     } else {
         return fail(CHSError::NotAPhoto);
     }
-    if (!pCanDecode(bytes))
+    if (!pCanDecode(bytes, *signature == 0xFFD8))
         return fail(CHSError::NotAPhoto);
     if (found) {
         // Offsets are bounded by the Exif segment, not the file: a value that
@@ -189,23 +195,48 @@ bool CHSImageFile::pSearchJFIF(CHSByteSource& bytes, uint64_t* location, std::sh
     return end < bytes.size();
 }
 
-// Whether an image decoder takes the bytes: it reads the header (the frame
-// header of a JPEG, the first directory of a TIFF), not the pixels.
-bool CHSImageFile::pCanDecode(const CHSByteSource& bytes)
+// Whether the bytes are a picture a decoder takes. A JPEG must have a frame
+// header (SOFn with a non-zero size) before its scan: that is all a decoder
+// reads before it knows the picture, and it lies in the bytes the walk has
+// just read, so the file is not opened a second time. A TIFF, already read
+// whole, goes through the image decoder, which reads its first directory.
+bool CHSImageFile::pCanDecode(CHSByteSource& bytes, bool jpeg)
 {
-    QImageReader reader;
-    QFile file;
-    QBuffer buffer;
-    if (!bytes.path().isEmpty()) {
-        file.setFileName(bytes.path());
-        reader.setDevice(&file);
-    } else {
-        QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.available()));
-        buffer.setData(view);
-        reader.setDevice(&buffer);
-    }
+    if (jpeg)
+        return pHasJPEGFrame(bytes);
+    QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.available()));
+    QBuffer buffer(&view);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return reader.canRead() && reader.size().isValid();
+}
+
+// Frame header: length, precision, height, width (16-bit big-endian each but
+// precision), component count.
+bool CHSImageFile::pHasJPEGFrame(CHSByteSource& bytes)
+{
+    uint64_t cursor = 2;
+    auto marker = readMarker(bytes, cursor);
+    while (marker && *marker != markerSOS && *marker != markerEOI) {
+        if (isStandalone(*marker)) {
+            marker = readMarker(bytes, cursor);
+            continue;
+        }
+        const auto length = readBig16(bytes, cursor);
+        if (!length || *length < 2)
+            return false;
+        if (isStartOfFrame(*marker)) {
+            if (*length < 8 || !bytes.ensure(cursor + 8))
+                return false;
+            const uint8_t* frame = bytes.data() + cursor;
+            const int height = (frame[3] << 8) | frame[4];
+            const int width = (frame[5] << 8) | frame[6];
+            return height > 0 && width > 0 && frame[7] > 0;
+        }
+        cursor += *length;
+        marker = readMarker(bytes, cursor);
+    }
+    return false;
 }
 
 void CHSImageFile::setImageData(const CHSByteSource& bytes)

@@ -69,7 +69,8 @@ public:
 private:
     bool pSearchJPEG(CHSByteSource& bytes, uint64_t* location, uint64_t* exifEnd);
     bool pSearchJFIF(CHSByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
-    static bool pCanDecode(const CHSByteSource& bytes);
+    static bool pCanDecode(CHSByteSource& bytes, bool jpeg);
+    static bool pHasJPEGFrame(CHSByteSource& bytes);
     void pTakeOriginalString(const GVTiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 
     QString m_path;
