@@ -1,0 +1,234 @@
+#include "CHSMultiFileEngine.h"
+#include "CHSSaveWorker.h"
+
+#include "TestDatedPhotos.h"
+#include "TestPhotoBuilder.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+using Strings = std::array<const char*, 3>; // "" for an absent date
+
+class CHSMultiFileEngineTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    CHSMultiFileEngine engine;
+
+    std::shared_ptr<CHSFileItemDoc> add(const char* name, const Strings& dates)
+    {
+        const QString path = testWriteFile(dir.path(), name, testDatedJPEG(dates[0], dates[1], dates[2]));
+        auto item = CHSFileItemDoc::initWithURL(path);
+        EXPECT_TRUE(item) << name;
+        auto items = engine.items();
+        items.push_back(item);
+        engine.setItems(items);
+        return item;
+    }
+
+    static CHSDateStrings strings(const Strings& dates)
+    {
+        CHSDateStrings s;
+        for (int i = 0; i < 3; ++i)
+            s[size_t(i)] = *dates[size_t(i)] ? QString::fromLatin1(dates[size_t(i)]) : QString();
+        return s;
+    }
+
+    std::vector<CHSDateStrings> allStrings() const
+    {
+        std::vector<CHSDateStrings> all;
+        for (const auto& item : engine.items())
+            all.push_back(item->dateStrings());
+        return all;
+    }
+};
+
+struct StateCase {
+    const char* what;
+    CHSActionMode mode;
+    CHSDateValues fields;
+    int mask;
+    bool illegal, beep, warning;
+};
+
+TEST_F(CHSMultiFileEngineTest, PanelStateFollowsTheLegalRangeOfEveryEditTarget)
+{
+    add("early.jpg", {"0001:01:01 00:00:00", "2000:01:01 00:00:00", "2000:01:01 00:00:00"});
+    add("late.jpg", {"2000:01:01 00:00:00", "2000:01:01 00:00:00", "9999:12:31 23:59:58"});
+    const auto off = add("off.jpg", {"9999:12:31 23:59:59", "", ""});
+    off->setEdit(false);
+    const StateCase cases[] = {
+        {"all fields zero", CHSActionMode::Forward, {}, 7, true, false, false},
+        {"one day before the first day", CHSActionMode::Backward, {0, 0, 1, 0, 0, 0}, 7, true, true, true},
+        {"the first day not targeted", CHSActionMode::Backward, {0, 0, 1, 0, 0, 0}, 6, false, false, false},
+        {"ending exactly on the last second", CHSActionMode::Forward, {0, 0, 0, 0, 0, 1}, 7, false, false, false},
+        {"one second past the last", CHSActionMode::Forward, {0, 0, 0, 0, 0, 2}, 7, true, true, true},
+        {"past the end only in an unchecked date", CHSActionMode::Forward, {0, 0, 0, 0, 0, 2}, 3, false, false, false},
+        {"the whole range back", CHSActionMode::Backward, {9999, 0, 0, 0, 0, 0}, 4, true, true, true},
+        {"set a real date", CHSActionMode::SetTime, {2024, 2, 29, 0, 0, 0}, 7, false, false, false},
+        {"set 29 February of a common year", CHSActionMode::SetTime, {2023, 2, 29, 0, 0, 0}, 7, true, false, false},
+    };
+    for (const StateCase& c : cases) {
+        const CHSApplyState state = engine.checkDateChanged(c.mode, c.fields, c.mask);
+        EXPECT_EQ(state.illegal, c.illegal) << c.what;
+        EXPECT_EQ(state.applyEnabled, !c.illegal) << c.what;
+        EXPECT_EQ(state.beep, c.beep) << c.what;
+        EXPECT_EQ(state.warningVisible, c.warning) << c.what;
+    }
+}
+
+struct ApplyCase {
+    CHSActionMode mode;
+    CHSDateValues fields;
+    int mask;
+    const char* actionName;
+    Strings first, second; // what the two edit targets become
+};
+
+TEST_F(CHSMultiFileEngineTest, ApplyChangesEveryTargetAsOneStepThatUndoesAndRedoes)
+{
+    add("a.jpg", {"2024:01:31 10:00:00", "2024:01:31 10:00:00", "2024:02:29 00:00:00"});
+    add("b.jpg", {"2023:12:31 23:00:00", "", "2023:12:31 23:30:00"});
+    const auto off = add("c.jpg", {"2020:01:01 00:00:00", "2020:01:01 00:00:00", "2020:01:01 00:00:00"});
+    off->setEdit(false);
+    const ApplyCase cases[] = {
+        {CHSActionMode::Forward, {0, 1, 0, 1, 0, 0}, 7, "Forward",
+         {"2024:02:29 11:00:00", "2024:02:29 11:00:00", "2024:03:29 01:00:00"},
+         {"2024:02:01 00:00:00", "", "2024:02:01 00:30:00"}},
+        {CHSActionMode::Backward, {1, 0, 0, 0, 0, 0}, 4, "Backward",
+         {"2024:01:31 10:00:00", "2024:01:31 10:00:00", "2023:02:28 00:00:00"},
+         {"2023:12:31 23:00:00", "", "2022:12:31 23:30:00"}},
+        {CHSActionMode::SetTime, {2024, 2, 29, 0, 0, 0}, 3, "Set Time 2024:02:29 00:00:00",
+         {"2024:02:29 00:00:00", "2024:02:29 00:00:00", "2024:02:29 00:00:00"},
+         {"2024:02:29 00:00:00", "", "2023:12:31 23:30:00"}},
+    };
+    for (const ApplyCase& c : cases) {
+        const auto before = allStrings();
+        int changed = 0;
+        const auto connection = QObject::connect(&engine, &CHSMultiFileEngine::datesDidChange, [&] { ++changed; });
+        ASSERT_TRUE(engine.applyToAllFiles(c.mode, c.fields, c.mask)) << c.actionName;
+        QObject::disconnect(connection);
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(engine.undoStack()->undoText(), c.actionName);
+        auto after = allStrings();
+        EXPECT_EQ(after[0], strings(c.first)) << c.actionName;
+        EXPECT_EQ(after[1], strings(c.second)) << c.actionName;
+        EXPECT_EQ(after[2], before[2]) << "an item whose edit flag is off changed";
+
+        engine.undoStack()->undo();
+        EXPECT_EQ(allStrings(), before) << c.actionName;
+        EXPECT_EQ(engine.undoStack()->redoText(), c.actionName);
+        engine.undoStack()->redo();
+        EXPECT_EQ(allStrings(), after) << c.actionName;
+        engine.undoStack()->undo(); // the next case starts from the photos as read
+    }
+    EXPECT_FALSE(engine.hasEditedFile());
+}
+
+TEST_F(CHSMultiFileEngineTest, ADateThatWouldLeaveTheRangeKeepsItsValueWhileTheOthersChange)
+{
+    // The check ran before this photo's edit flag went on, so Apply meets it.
+    add("a.jpg", {"0001:01:01 00:00:00", "2000:01:01 00:00:00", ""});
+    EXPECT_TRUE(engine.applyToAllFiles(CHSActionMode::Backward, {0, 0, 1, 0, 0, 0}, 7));
+    EXPECT_EQ(engine.items()[0]->dateStrings(), strings({"0001:01:01 00:00:00", "1999:12:31 00:00:00", ""}));
+}
+
+TEST_F(CHSMultiFileEngineTest, NothingToChangeRecordsNoStep)
+{
+    const auto item = add("a.jpg", {"2000:01:01 00:00:00", "", ""});
+    EXPECT_FALSE(engine.applyToAllFiles(CHSActionMode::Forward, {}, 7));
+    EXPECT_FALSE(engine.applyToAllFiles(CHSActionMode::Forward, {0, 0, 0, 1, 0, 0}, 0));
+    EXPECT_FALSE(engine.applyToAllFiles(CHSActionMode::Forward, {0, 0, 0, 1, 0, 0}, 2)); // only a missing date
+    EXPECT_FALSE(engine.applyToAllFiles(CHSActionMode::SetTime, {2023, 2, 29, 0, 0, 0}, 7));
+    item->setEdit(false);
+    EXPECT_FALSE(engine.applyToAllFiles(CHSActionMode::Forward, {0, 0, 0, 1, 0, 0}, 7));
+    EXPECT_EQ(engine.undoStack()->count(), 0);
+}
+
+struct TypedCase {
+    const char* typed;
+    int column;
+    bool shift;
+    CHSTypedDateResult result;
+    Strings after;
+};
+
+TEST_F(CHSMultiFileEngineTest, TypedDatesAreNormalizedAndShiftTakesThemToEveryDateThePhotoHas)
+{
+    const auto item = add("a.jpg", {"2000:01:01 00:00:00", "", "2000:01:02 00:00:00"});
+    const Strings unchanged = {"2000:01:01 00:00:00", "", "2000:01:02 00:00:00"};
+    const TypedCase cases[] = {
+        {"2024/5/6 7:8:9", CHSDate::Original, false, CHSTypedDateResult::Changed,
+         {"2024:05:06 07:08:09", "", "2000:01:02 00:00:00"}},
+        {"2024:13:01 00:00:00", CHSDate::Edited, false, CHSTypedDateResult::Changed,
+         {"2000:01:01 00:00:00", "", "2025:01:01 00:00:00"}},
+        {" -2024:01:02 03:04:05", CHSDate::Original, false, CHSTypedDateResult::Changed,
+         {"2024:01:02 03:04:05", "", "2000:01:02 00:00:00"}},
+        {"2024::01:02 03:04:05", CHSDate::Original, true, CHSTypedDateResult::Changed,
+         {"2024:01:02 03:04:05", "", "2024:01:02 03:04:05"}},
+        {"2024:01:02 03:04", CHSDate::Original, false, CHSTypedDateResult::Rejected, unchanged},
+        {"0:01:01 00:00:00", CHSDate::Original, false, CHSTypedDateResult::Rejected, unchanged},
+        {"10000:01:01 00:00:00", CHSDate::Original, false, CHSTypedDateResult::Rejected, unchanged},
+        {"2000:01:01 00:00:00", CHSDate::Original, true, CHSTypedDateResult::Unchanged, unchanged},
+        {"2024:01:01 00:00:00", CHSDate::Digitized, true, CHSTypedDateResult::Unchanged, unchanged},
+    };
+    for (const TypedCase& c : cases) {
+        int changed = 0;
+        const auto connection = QObject::connect(&engine, &CHSMultiFileEngine::itemDatesDidChange,
+                                                 [&](CHSFileItemDoc* which) { changed += which == item.get(); });
+        EXPECT_EQ(engine.changeTypedDate(item, c.column, QString::fromLatin1(c.typed), c.shift), c.result) << c.typed;
+        EXPECT_EQ(item->dateStrings(), strings(c.after)) << c.typed;
+        QObject::disconnect(connection);
+        EXPECT_EQ(changed, c.result == CHSTypedDateResult::Changed ? 1 : 0) << c.typed;
+        if (c.result != CHSTypedDateResult::Changed)
+            continue;
+        EXPECT_EQ(engine.undoStack()->undoText(), QString());
+        engine.undoStack()->undo();
+        EXPECT_EQ(item->dateStrings(), strings(unchanged)) << c.typed;
+        engine.undoStack()->redo();
+        EXPECT_EQ(item->dateStrings(), strings(c.after)) << c.typed;
+        engine.undoStack()->undo();
+    }
+    EXPECT_EQ(engine.changeTypedDate(item, CHSDate::Original, QVariant(42), false), CHSTypedDateResult::Rejected);
+}
+
+TEST_F(CHSMultiFileEngineTest, RestoreIsOneStepEvenWhenNothingDiffered)
+{
+    const auto a = add("a.jpg", {"2000:01:01 00:00:00", "", ""});
+    const auto b = add("b.jpg", {"2001:01:01 00:00:00", "", ""});
+    engine.restoreDocuments({a});
+    EXPECT_EQ(engine.undoStack()->count(), 1);
+    engine.restoreDocuments({});
+    EXPECT_EQ(engine.undoStack()->count(), 1);
+
+    ASSERT_TRUE(engine.applyToAllFiles(CHSActionMode::Forward, {1, 0, 0, 0, 0, 0}, 7));
+    engine.restoreDocuments({b});
+    EXPECT_EQ(a->dateTimeOriginalString(), "2001:01:01 00:00:00");
+    EXPECT_EQ(b->dateTimeOriginalString(), "2001:01:01 00:00:00");
+    engine.undoStack()->undo();
+    EXPECT_EQ(b->dateTimeOriginalString(), "2002:01:01 00:00:00");
+}
+
+TEST_F(CHSMultiFileEngineTest, RestoreAfterASaveReturnsToTheSavedDates)
+{
+    const auto a = add("a.jpg", {"2000:01:01 00:00:00", "2000:01:01 00:00:00", "2000:01:01 00:00:00"});
+    const auto b = add("b.jpg", {"2001:01:01 00:00:00", "", ""});
+    ASSERT_TRUE(engine.applyToAllFiles(CHSActionMode::Forward, {0, 0, 1, 0, 0, 0}, 1));
+    EXPECT_EQ(engine.editedFileCount(), 2);
+    EXPECT_EQ(engine.itemsToSave(false, {b}), CHSMultiFileEngine::ItemList({b}));
+
+    const auto toSave = engine.itemsToSave(true);
+    ASSERT_EQ(toSave.size(), 2u);
+    EXPECT_TRUE(CHSSaveWorker::doSave(toSave, CHSDateWriter::Flush::Now).isEmpty());
+    engine.afterSaving();
+    EXPECT_EQ(engine.undoStack()->count(), 0);
+    EXPECT_FALSE(engine.hasEditedFile());
+    EXPECT_EQ(a->imageFile()->originalDateTimeOriginalString(), "2000:01:02 00:00:00");
+
+    ASSERT_TRUE(engine.applyToAllFiles(CHSActionMode::Forward, {0, 0, 0, 5, 0, 0}, 7));
+    engine.restoreDocuments(engine.items());
+    EXPECT_EQ(a->dateStrings(), strings({"2000:01:02 00:00:00", "2000:01:01 00:00:00", "2000:01:01 00:00:00"}));
+    EXPECT_EQ(b->dateStrings(), strings({"2001:01:02 00:00:00", "", ""}));
+}
+}
