@@ -1,7 +1,10 @@
-// Feeds arbitrary bytes through photo loading and the TIFF walk.
+// Feeds arbitrary bytes through photo loading and the TIFF walk, and renders
+// every entry of every structure built.
 #include "CHSByteSource.h"
 #include "CHSImageFile.h"
+#include "GVEntryRendering.h"
 #include "GVEntryText.h"
+#include "GVTagDictionary.h"
 #include "GVTiff.h"
 
 #include <QCoreApplication>
@@ -17,6 +20,8 @@ void touchEntries(const GVTiff& tiff)
             sink = entry->unsignedShortAtIndex(entry->byteCount() / 2 - 1);
             (void)sink;
             (void)textOfASCIIOrUTF8Entry(*entry);
+            (void)title(*entry);
+            (void)localizedDataObject(*entry);
         }
     }
 }

@@ -1,0 +1,146 @@
+#include "CHSInfoDataSource.h"
+#include "CHSTranslations.h"
+#include "GVEntryRendering.h"
+#include "GVTagDictionary.h"
+#include "GVValueVocabularies.h"
+
+#include "TestIFDEntries.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+// A table of the context "IFD" made in the test, installed over the
+// program's own for the life of one test.
+class TestIFDTranslator : public QTranslator {
+public:
+    explicit TestIFDTranslator(QHash<QByteArray, QString> words) : m_words(std::move(words))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~TestIFDTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "IFD") == 0 ? m_words.value(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QByteArray, QString> m_words;
+};
+
+class CHSTranslationsTest : public ::testing::Test {
+protected:
+    void SetUp() override { CHSTranslations::install(); }
+};
+}
+
+TEST_F(CHSTranslationsTest, EnglishTableGivesFormatsAndShortWords)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"GPS N", "N"},
+        {"GPS W", "W"},
+        {"GPS Latitude format", "%1 %2"},
+        {"GPS Longitude format", "%1 %2"},
+        {"Day White Fluorescent 0230", "Day White Fluorescent"},
+        {"GPS Below Sea Level", "Below Sea Level"},
+        {"Flash", "Flash"},
+        {"Little Endian", "Little Endian"},
+        // Keys without a translation show as themselves.
+        {"(0x105)", "(0x105)"},
+        {"Canon EOS 40D", "Canon EOS 40D"},
+        {"", ""},
+    };
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(CHSTranslations::localizedIFDString(QString::fromUtf8(key)), QString::fromUtf8(text)) << key;
+}
+
+namespace {
+QStringList everyKey()
+{
+    QStringList keys;
+    for (uint32_t ifdID : {GVIFD::TIFF, GVIFD::Exif, GVIFD::Interoperability, GVIFD::GPS}) {
+        for (uint32_t tag = 0; tag <= 0xFFFF; ++tag) {
+            for (uint32_t version : {0u, 230u}) {
+                const QString title = titleWithTag(uint16_t(tag), ifdID, version);
+                if (!title.startsWith("(0x"))
+                    keys << title;
+            }
+        }
+    }
+    const std::pair<uint32_t, uint16_t> enumerated[] = {
+        {GVIFD::TIFF, 0x0103}, {GVIFD::TIFF, 0x0106}, {GVIFD::TIFF, 0x0112}, {GVIFD::TIFF, 0x0128},
+        {GVIFD::TIFF, 0x0213}, {GVIFD::Exif, 0x8822}, {GVIFD::Exif, 0x9207}, {GVIFD::Exif, 0x9208},
+        {GVIFD::Exif, 0xA001}, {GVIFD::Exif, 0xA300}, {GVIFD::Exif, 0xA301}, {GVIFD::Exif, 0xA401},
+        {GVIFD::Exif, 0xA402}, {GVIFD::Exif, 0xA403},
+    };
+    // Every listed value is below 256 but for three.
+    std::vector<uint32_t> values(256);
+    std::iota(values.begin(), values.end(), 0u);
+    values.insert(values.end(), {32766, 32773, 65535});
+    for (uint32_t value : values) {
+        for (const auto& [ifdID, tag] : enumerated) {
+            for (uint32_t version : {0u, 230u}) {
+                const QString word = EnumeratedValueText(value, tag, ifdID, version);
+                if (word != QString::number(value))
+                    keys << word;
+            }
+        }
+        if (FlashText(value) != QString::number(value))
+            keys << FlashText(value);
+        for (uint16_t tag : {0xA210, 0xA217, 0xA406, 0xA407, 0xA408, 0xA409, 0xA40A, 0xA40C})
+            keys << ExifDirectListText(tag, value);
+        keys << GPSAltitudeRefText(value, 2300) << GPSAltitudeRefText(value, 2400);
+    }
+    keys << "Little Endian" << "Big Endian" << "GPS N" << "GPS S" << "GPS E" << "GPS W" << "Unknown" << "Infinity"
+         << "GPS Latitude format" << "GPS Longitude format" << "JFIF Version" << "Density Unit" << "X Density"
+         << "Y Density" << "Thumbnail Width" << "Thumbnail Height" << "dpi" << "dpc" << "No Units";
+    keys.removeDuplicates();
+    keys.removeAll(QString());
+    keys.removeAll(QString(""));
+    return keys;
+}
+}
+
+// The built table must hold every title and word the program shows, or a
+// translator working from it would miss them.
+TEST_F(CHSTranslationsTest, TheBuiltTableHoldsEveryTitleAndWord)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(":/i18n/chronoscribe_en"));
+    const QStringList keys = everyKey();
+    EXPECT_GT(keys.size(), 300);
+    for (const QString& key : keys)
+        EXPECT_FALSE(english.translate("IFD", key.toUtf8().constData()).isEmpty()) << qPrintable(key);
+}
+
+TEST_F(CHSTranslationsTest, OnlyWordsAreTranslatedNeverTextsFromTheFile)
+{
+    const TestIFDTranslator german({{"Daylight", "Tageslicht"},
+                                    {"Unknown", "Unbekannt"},
+                                    {"Little Endian", "Little-Endian (II)"},
+                                    {"1 Top-Left", "1 Oben links"}});
+    const std::tuple<const char*, TestIFDEntrySpec, const char*> cases[] = {
+        {"ASCII stays as the camera wrote it", {GVIFD::TIFF, 0x010F, GVFieldType::ASCII, 9, {'D', 'a', 'y', 'l', 'i', 'g', 'h', 't', 0}},
+         "Daylight"},
+        {"LightSource word", {GVIFD::Exif, 0x9208, GVFieldType::Short, 1, testBig16({1}), 230}, "Tageslicht"},
+        {"Orientation word", {GVIFD::TIFF, 0x0112, GVFieldType::Short, 1, testBig16({1})}, "1 Oben links"},
+        {"SubjectDistance 0", {GVIFD::Exif, 0x9206, GVFieldType::Rational, 1, testBigRationals({{0, 1}})}, "Unbekannt"},
+        {"numbers come back unchanged", {GVIFD::Exif, 0xA002, GVFieldType::Short, 1, testBig16({4032})}, "4,032"},
+    };
+    for (const auto& [name, spec, text] : cases) {
+        const GVDataObject object = localizedDataObject(*testIFDEntry(spec));
+        ASSERT_TRUE(textOf(object)) << name;
+        EXPECT_EQ(*textOf(object), QString::fromUtf8(text)) << name;
+    }
+    const GVDataObject byteOrder = localizedDataObject(*CHSInfoDataSource::littleEndianEntry());
+    EXPECT_EQ(*textOf(byteOrder), "Little-Endian (II)");
+    // SubjectDistance is translated while rendering, already in dataObject.
+    EXPECT_EQ(*textOf(dataObject(*testIFDEntry(std::get<1>(cases[3])))), "Unbekannt");
+}
