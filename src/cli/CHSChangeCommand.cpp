@@ -91,8 +91,10 @@ CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, FIL
     CHSProgressBar bar(err);
     QFuture<Loaded> future = QtConcurrent::mapped(photos, load);
     if (bar.isEnabled()) {
-        while (!QThreadPool::globalInstance()->waitForDone(50))
-            bar.update(100.0 * future.progressValue() / std::max(1, future.progressMaximum()), QStringLiteral("reading"));
+        while (!QThreadPool::globalInstance()->waitForDone(50)) {
+            const double percent = 100.0 * future.progressValue() / std::max(1, future.progressMaximum());
+            bar.update(percent, QStringLiteral("reading"));
+        }
     }
     const QList<Loaded> loaded = future.results();
     bar.finish();

@@ -43,7 +43,8 @@ bool CHSSaveWorker::pReload(CHSImageFile& photo, QString* reason)
     CHSError error;
     if (photo.reload(&error))
         return true;
-    *reason = QCoreApplication::translate("CHSDocument", "The dates were written, but the file could not be read again.");
+    *reason = QCoreApplication::translate("CHSDocument",
+                                          "The dates were written, but the file could not be read again.");
     return false;
 }
 
@@ -101,11 +102,16 @@ void CHSSaveWorker::start(ItemList items)
         m_thread->wait();
         delete m_thread;
     }
+    // The signals are emitted on this object's thread, whoever listens.
     m_thread = QThread::create([this, items = std::move(items)] {
-        const QList<CHSSaveFailure> failures = doSave(
-            items, CHSDateWriter::Flush::Now,
-            [this](double percent, const QString& path) { emit savingProgress(percent, path); });
-        emit didSave(int(items.size()), failures);
+        const auto report = [this](double percent, const QString& path) {
+            QMetaObject::invokeMethod(
+                this, [this, percent, path] { emit savingProgress(percent, path); }, Qt::QueuedConnection);
+        };
+        const QList<CHSSaveFailure> failures = doSave(items, CHSDateWriter::Flush::Now, report);
+        const int count = int(items.size());
+        QMetaObject::invokeMethod(
+            this, [this, count, failures] { emit didSave(count, failures); }, Qt::QueuedConnection);
     });
     m_thread->start();
 }

@@ -1,0 +1,286 @@
+#include "CHSSaveFailureTexts.h"
+#include "CHSSaveWorker.h"
+
+#include "TestDatedPhotos.h"
+#include "TestPhotoBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+
+namespace {
+const char* const originalDate = "2008:05:30 15:56:01";
+const char* const editedDate = "2008:07:31 10:38:11";
+
+class CHSSaveWorkerTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::shared_ptr<CHSFileItemDoc> item(const QString& name, bool littleEndian = true)
+    {
+        const QString path = dir.path() + '/' + name;
+        QDir().mkpath(QFileInfo(path).path());
+        testWriteFile(QFileInfo(path).path(), QFileInfo(path).fileName(),
+                      testDatedJPEG(originalDate, "", editedDate, littleEndian));
+        auto loaded = CHSFileItemDoc::initWithURL(path);
+        EXPECT_TRUE(loaded) << qPrintable(name);
+        return loaded;
+    }
+
+    // Moves the original date one hour on and the edited date one day on.
+    static void change(const std::shared_ptr<CHSFileItemDoc>& item)
+    {
+        item->setDateTimeOriginalString("2008:05:30 16:56:01");
+        item->setDateTimeString("2008:08:01 10:38:11");
+    }
+
+    static bool isSaved(const CHSFileItemDoc& item)
+    {
+        return !item.isEdited() && item.imageFile()->originalDateTimeOriginalString() == "2008:05:30 16:56:01"
+            && testReadFile(item.fileURL()).contains("2008:08:01 10:38:11");
+    }
+};
+
+TEST_F(CHSSaveWorkerTest, OnlyTheBytesOfChangedDatesDiffer)
+{
+    for (const bool little : {true, false}) {
+        for (const auto flush : {CHSDateWriter::Flush::Now, CHSDateWriter::Flush::ByCaller}) {
+            const auto photo = item(QStringLiteral("p%1%2.jpg").arg(little).arg(int(flush)), little);
+            const QByteArray before = testReadFile(photo->fileURL());
+            change(photo);
+            EXPECT_TRUE(CHSSaveWorker::doSave({photo}, flush).isEmpty());
+            const QByteArray after = testReadFile(photo->fileURL());
+            const qsizetype o = testPositionOf(before, originalDate), e = testPositionOf(before, editedDate);
+            // 15 -> 16 in the hour of one date, 07:31 -> 08:01 in the other.
+            std::vector<qsizetype> expected = {o + 12, e + 6, e + 8};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(testDifferingBytes(before, after), expected);
+            EXPECT_TRUE(isSaved(*photo));
+        }
+    }
+}
+
+struct FaultCase {
+    const char* what;
+    std::function<void(const QString& path)> fault;
+    enum { EmptyReason, ChangedReason, SomeReason, Saved } outcome;
+    std::function<bool(const QString& path)> fileAfter; // what the faulty file must be afterwards
+};
+
+TEST_F(CHSSaveWorkerTest, AFileThatCannotBeSavedFailsAloneAndLosesNothing)
+{
+    const QByteArray asMade = testDatedJPEG(originalDate, "", editedDate);
+    const FaultCase cases[] = {
+        {"deleted after loading", [](const QString& p) { QFile::remove(p); }, FaultCase::EmptyReason,
+         [](const QString& p) { return !QFile::exists(p); }},
+        {"grown by another program",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::Append);
+             f.write("tail");
+         },
+         FaultCase::ChangedReason, [&](const QString& p) { return testReadFile(p) == asMade + "tail"; }},
+        {"its date changed by another program",
+         [&](const QString& p) {
+             QByteArray bytes = asMade;
+             bytes.replace(testPositionOf(bytes, originalDate), 19, "2011:11:11 11:11:11");
+             testWriteFile(QFileInfo(p).path(), QFileInfo(p).fileName(), bytes);
+         },
+         FaultCase::ChangedReason, [](const QString& p) { return testReadFile(p).contains("2011:11:11 11:11:11"); }},
+        {"changed elsewhere by another program",
+         [&](const QString& p) {
+             QByteArray bytes = asMade;
+             bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x01);
+             testWriteFile(QFileInfo(p).path(), QFileInfo(p).fileName(), bytes);
+         },
+         FaultCase::Saved, [&](const QString& p) { return testReadFile(p).right(3) != asMade.right(3); }},
+        {"its folder replaced by a file",
+         [](const QString& p) {
+             QDir(QFileInfo(p).path()).removeRecursively();
+             testWriteFile(QFileInfo(QFileInfo(p).path()).path(), QFileInfo(QFileInfo(p).path()).fileName(), "x");
+         },
+         FaultCase::SomeReason, [](const QString& p) { return !QFile::exists(p); }},
+        {"replaced by a folder",
+         [](const QString& p) {
+             QFile::remove(p);
+             QDir().mkpath(p);
+         },
+         FaultCase::SomeReason, [](const QString& p) { return QFileInfo(p).isDir(); }},
+    };
+    int round = 0;
+    for (const FaultCase& c : cases) {
+        const QString folder = QStringLiteral("round%1").arg(round++);
+        const auto first = item(folder + "/a.jpg");
+        const auto faulty = item(folder + "/sub/b.jpg");
+        const auto last = item(folder + "/c.jpg");
+        for (const auto& i : {first, faulty, last})
+            change(i);
+        c.fault(faulty->fileURL());
+        for (const auto flush : {CHSDateWriter::Flush::Now, CHSDateWriter::Flush::ByCaller}) {
+            const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave({first, faulty, last}, flush);
+            EXPECT_TRUE(isSaved(*first)) << c.what;
+            EXPECT_TRUE(isSaved(*last)) << c.what;
+            EXPECT_TRUE(c.fileAfter(faulty->fileURL())) << c.what;
+            if (c.outcome == FaultCase::Saved) {
+                EXPECT_TRUE(failures.isEmpty()) << c.what;
+                EXPECT_TRUE(isSaved(*faulty)) << c.what;
+                break;
+            }
+            ASSERT_EQ(failures.size(), 1) << c.what;
+            EXPECT_EQ(failures.front().item, faulty);
+            const QString& reason = failures.front().reason;
+            if (c.outcome == FaultCase::EmptyReason)
+                EXPECT_TRUE(reason.isEmpty()) << c.what << ": " << qPrintable(reason);
+            else if (c.outcome == FaultCase::ChangedReason)
+                EXPECT_EQ(reason, CHSDateWriter::changedFileReason()) << c.what;
+            else
+                EXPECT_FALSE(reason.isEmpty()) << c.what;
+            // The failed photo keeps what it had, so a later save can still succeed.
+            EXPECT_TRUE(faulty->isEdited()) << c.what;
+            EXPECT_EQ(faulty->imageFile()->originalDateTimeOriginalString(), originalDate) << c.what;
+        }
+    }
+}
+
+TEST_F(CHSSaveWorkerTest, AReadOnlyFileFailsWithTheSystemsReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which writes read-only files all the same";
+    const auto photo = item("ro.jpg");
+    const auto other = item("rw.jpg");
+    change(photo);
+    change(other);
+    QFile::setPermissions(photo->fileURL(), QFileDevice::ReadOwner);
+    const QByteArray before = testReadFile(photo->fileURL());
+    const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave({photo, other}, CHSDateWriter::Flush::Now);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_FALSE(failures.front().reason.isEmpty());
+    EXPECT_EQ(testReadFile(photo->fileURL()), before);
+    EXPECT_TRUE(isSaved(*other));
+}
+
+// Writing in place needs no new file in the folder, so a folder that takes no
+// new files keeps nothing from being saved.
+TEST_F(CHSSaveWorkerTest, AFolderThatTakesNoNewFilesStillHasItsPhotosSaved)
+{
+    const auto a = item("locked/a.jpg");
+    const auto b = item("locked/b.jpg");
+    change(a);
+    change(b);
+    const QString folder = QFileInfo(a->fileURL()).path();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave({a, b}, CHSDateWriter::Flush::Now);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_TRUE(isSaved(*a));
+    EXPECT_TRUE(isSaved(*b));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+}
+
+TEST_F(CHSSaveWorkerTest, ProgressComesBeforeEachFileOnlyWhenThereAreSeveral)
+{
+    const std::vector items = {item("a.jpg"), item("b.jpg"), item("c.jpg")};
+    std::vector<std::pair<double, QString>> reports;
+    const auto record = [&](double percent, const QString& path) {
+        // Reported before the file is written: it still holds its old date.
+        EXPECT_TRUE(testReadFile(path).contains(editedDate));
+        reports.emplace_back(percent, QFileInfo(path).fileName());
+    };
+    for (const auto& i : items)
+        change(i);
+    CHSSaveWorker::doSave(items, CHSDateWriter::Flush::Now, record);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_NEAR(reports[0].first, 33.33, 0.01);
+    EXPECT_NEAR(reports[1].first, 66.67, 0.01);
+    EXPECT_DOUBLE_EQ(reports[2].first, 100.0);
+    EXPECT_EQ(reports[2].second, "c.jpg");
+
+    reports.clear();
+    const auto one = item("one.jpg");
+    change(one);
+    CHSSaveWorker::doSave({one}, CHSDateWriter::Flush::Now, record);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(CHSSaveWorkerTest, TheWorkerThreadReportsBackWithoutWaiting)
+{
+    const std::vector items = {item("a.jpg"), item("gone.jpg")};
+    for (const auto& i : items)
+        change(i);
+    QFile::remove(items[1]->fileURL());
+    CHSSaveWorker worker;
+    std::vector<double> progress;
+    int count = -1;
+    QList<CHSSaveFailure> failures;
+    QObject::connect(&worker, &CHSSaveWorker::savingProgress, [&](double percent, const QString&) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        progress.push_back(percent);
+    });
+    QObject::connect(&worker, &CHSSaveWorker::didSave, [&](int n, const QList<CHSSaveFailure>& f) {
+        count = n;
+        failures = f;
+    });
+    worker.start(items);
+    QElapsedTimer waited;
+    waited.start();
+    while (count < 0 && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(progress, std::vector<double>({50.0, 100.0}));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.front().item, items[1]);
+    EXPECT_TRUE(isSaved(*items[0]));
+}
+
+TEST_F(CHSSaveWorkerTest, TheDatesAreNeverWrittenOutsideTheExifData)
+{
+    // DateTime's text claims to lie past the Exif segment, in the picture.
+    TestTiffBuilder b;
+    TestEntry outside = b.ascii(0x0132, editedDate);
+    outside.rawData = 4000;
+    b.ifd0 = {outside};
+    b.exif = {b.ascii(0x9003, originalDate)};
+    const QByteArray jpeg = testJPEGWithSegments({{0xE1, testExifPayload(b.build())}});
+    const QString path = testWriteFile(dir.path(), "outside.jpg", jpeg + QByteArray(8000, 0));
+    const auto photo = CHSImageFile::imageFileWithURL(path);
+    ASSERT_TRUE(photo);
+    EXPECT_TRUE(photo->originalDateTimeString().isNull());
+    const CHSDateStrings strings = {"2001:01:01 00:00:00", "2001:01:01 00:00:00", "2001:01:01 00:00:00"};
+    const auto spans = CHSDateWriter::spansOfDates(*photo, strings);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans.front().offset, uint64_t(testPositionOf(testReadFile(path), originalDate)));
+    // Texts that are no 19 ASCII characters are never written.
+    EXPECT_TRUE(CHSDateWriter::spansOfDates(*photo, {"2001:01:01 00:00", QString(), QString()}).empty());
+    const QString accented = QString::fromUtf8("2001:01:01 00:00:0\u00e9");
+    EXPECT_TRUE(CHSDateWriter::spansOfDates(*photo, {accented, QString(), QString()}).empty());
+}
+
+QList<CHSSaveFailure> failuresOf(const std::shared_ptr<CHSFileItemDoc>& item, int count)
+{
+    QList<CHSSaveFailure> failures;
+    for (int i = 0; i < count; ++i)
+        failures.push_back({item, QStringLiteral("reason %1").arg(i + 1)});
+    return failures;
+}
+
+TEST_F(CHSSaveWorkerTest, TheFailureAlertListsTenFilesAtMost)
+{
+    const auto photo = item("a.jpg");
+    EXPECT_EQ(CHSSaveFailureTexts::messageText(failuresOf(photo, 1)), "Save a file Failed. a.jpg");
+    EXPECT_EQ(CHSSaveFailureTexts::informativeText(4, failuresOf(photo, 1)), "Save Completed: 4\n\nreason 1");
+    EXPECT_EQ(CHSSaveFailureTexts::messageText(failuresOf(photo, 12)), "Save files Failed. 12");
+    const QString twelve = CHSSaveFailureTexts::informativeText(0, failuresOf(photo, 12));
+    EXPECT_TRUE(twelve.startsWith("Save Completed: 0\n\na.jpg: reason 1\na.jpg: reason 2\n"));
+    EXPECT_TRUE(twelve.endsWith("\na.jpg: reason 10\n.........."));
+    EXPECT_EQ(twelve.count('\n'), 12);
+    EXPECT_FALSE(CHSSaveFailureTexts::informativeText(0, failuresOf(photo, 10)).contains(".........."));
+}
+}
