@@ -123,6 +123,11 @@ CHSMultiFileDoc* UITest::openAndWait(const QStringList& paths, bool dropped)
     controller().openFiles(paths, dropped);
     waitUntil([&] { return !controller().isDocumentOpening(); });
     QObject::disconnect(connection);
+    if (opened) {
+        // Focus moves and ends editing only in the active window, as on a desktop.
+        opened->window()->activateWindow();
+        QTest::qWaitForWindowActive(opened->window(), 2000);
+    }
     return opened;
 }
 

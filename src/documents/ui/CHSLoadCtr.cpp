@@ -118,6 +118,10 @@ void CHSLoadCtr::pMakePhotoDocsOnBackground(QStringList photos)
             errors.append({path, CHSError::domain(), error.code(), true});
         }
     });
+    // The workers finish in any order; the alert lists the files as the folder does.
+    std::sort(errors.begin(), errors.end(), [](const CHSOpenErrorInfo& a, const CHSOpenErrorInfo& b) {
+        return CHSPhotoCollector::compareURLsByPath(a.path, b.path);
+    });
     const bool cancelled = m_cancelOpen;
     QMetaObject::invokeMethod(
         this,

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -195,11 +196,9 @@ QWidget* CHSMultiFileDoc::pMakePanel()
         grid->addWidget(label, 0, i + 1);
         grid->addWidget(field, 1, i + 1);
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
-        connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
-        connect(field, &QLineEdit::returnPressed, this, [this] {
-            if (ID_aplly->isEnabled())
-                applyToAllFiles();
-        });
+        // The end of editing is the focus leaving the field, or Return: the
+        // line edit's own signals stay silent while the text is unfinished.
+        field->installEventFilter(this);
     }
     ID_aplly = new QPushButton(tr("Apply"));
     ID_aplly->setAutoDefault(false);
@@ -548,7 +547,8 @@ void CHSMultiFileDoc::typedDateInCell(int row, int date, const QVariant& typed, 
     if (row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef item = m_itemDocuments[size_t(row)];
-    if (m_engine.changeTypedDate(item, date, typed, shiftHeld) == CHSTypedDateResult::Rejected) {
+    const auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
+    if (result == CHSTypedDateResult::Rejected) {
         QApplication::beep();
         m_model->reloadRow(row);
     }
@@ -901,6 +901,25 @@ void CHSMultiFileDoc::pShowSaveFailures(int count, const QList<CHSSaveFailure>& 
                       window());
     alert.setInformativeText(CHSSaveFailureTexts::informativeText(count - int(failures.size()), failures));
     alert.exec();
+}
+
+bool CHSMultiFileDoc::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && fields().contains(field)) {
+        if (event->type() == QEvent::FocusOut) {
+            controlTextDidEndEditing(field);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                controlTextDidEndEditing(field);
+                if (ID_aplly->isEnabled())
+                    applyToAllFiles();
+                return true;
+            }
+        }
+    }
+    return CHSDocument::eventFilter(watched, event);
 }
 
 // ---- window

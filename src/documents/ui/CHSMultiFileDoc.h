@@ -105,6 +105,9 @@ public:
     QLabel* ID_path = nullptr;
     QProgressDialog* SS_sheet = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A save ended and its failure alert, if any, was dismissed.
     void didFinishSaving(int count, int failureCount);

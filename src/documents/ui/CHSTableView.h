@@ -10,6 +10,7 @@ public:
     explicit CHSTableView(QWidget* parent = nullptr);
     // Commits the text of a cell being edited, as leaving the cell would.
     void endEditing();
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // The first and last row shown now.
     std::pair<int, int> visibleRows() const;
 

@@ -1,0 +1,149 @@
+#include "UITestSupport.h"
+
+#include "CHSImageFile.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+class ClosingTest : public UITest {
+protected:
+    CHSMultiFileDoc* openEdited(const QString& folder, int count)
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << writeTestPhoto(dir(), QStringLiteral("%1/p%2.jpg").arg(folder).arg(i), "2020:05:06 07:08:09");
+        CHSMultiFileDoc* document = openAndWait(paths);
+        if (!document)
+            return nullptr;
+        typeInto(document->ID_day, "1");
+        QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+        return document;
+    }
+    static QString onDisk(const QString& path)
+    {
+        auto photo = CHSImageFile::imageFileWithURL(path);
+        return photo ? photo->originalDateTimeOriginalString() : QString();
+    }
+    bool isOpen(CHSMultiFileDoc* document) { return controller().documents().contains(document); }
+};
+
+TEST_F(ClosingTest, ClosingAnUneditedWindowAsksNothing)
+{
+    const QString a = writeTestPhoto(dir(), "a.jpg", "2020:05:06 07:08:09");
+    CHSMultiFileDoc* document = openAndWait({a});
+    ASSERT_NE(document, nullptr);
+    document->window()->close();
+    EXPECT_FALSE(isOpen(document));
+}
+
+TEST_F(ClosingTest, ClosingWithUnsavedPhotosIsAnsweredByTheSheet)
+{
+    struct Case {
+        const char* button;
+        bool staysOpen;
+        const char* onDisk;
+    } cases[] = {{"Cancel", true, "2020:05:06 07:08:09"},
+                 {"Don't Save", false, "2020:05:06 07:08:09"},
+                 {"Save", false, "2020:05:07 07:08:09"}};
+    int folder = 0;
+    for (const Case& c : cases) {
+        CHSMultiFileDoc* document = openEdited(QStringLiteral("c%1").arg(folder++), 3);
+        ASSERT_NE(document, nullptr);
+        const QString path = document->itemDocuments().front()->fileURL();
+        CHSModalAnswer answer(c.button);
+        document->window()->close();
+        ASSERT_TRUE(waitUntil([&] { return answer.answered(); })) << c.button;
+        EXPECT_EQ(answer.text(),
+                  "There are 3 photos with unsaved changes. Do you want to save them before closing?");
+        EXPECT_EQ(answer.informativeText(), "Your changes will be lost if you don't save them.");
+        waitUntil([&] { return !isOpen(document) || !document->isSaving(); });
+        waitUntil([&] { return !isOpen(document); }, c.staysOpen ? 200 : 10000);
+        EXPECT_EQ(isOpen(document), c.staysOpen) << c.button;
+        EXPECT_EQ(onDisk(path), c.onDisk) << c.button;
+        if (c.staysOpen) {
+            document->restoreAllFiles();
+            document->window()->close();
+            EXPECT_FALSE(isOpen(document));
+        }
+    }
+}
+
+TEST_F(ClosingTest, OneEditedPhotoIsNamedInTheQuestion)
+{
+    CHSMultiFileDoc* document = openEdited("one", 1);
+    ASSERT_NE(document, nullptr);
+    CHSModalAnswer answer("Don't Save");
+    document->window()->close();
+    ASSERT_TRUE(waitUntil([&] { return answer.answered(); }));
+    EXPECT_EQ(answer.text(), "Do you want to save the changes made to \u201Cp0.jpg\u201D?");
+}
+
+TEST_F(ClosingTest, QuittingReviewsEveryEditedWindowNewestFirst)
+{
+    CHSMultiFileDoc* older = openEdited("older", 2);
+    CHSMultiFileDoc* newer = openEdited("newer", 2);
+    ASSERT_NE(older, nullptr);
+    ASSERT_NE(newer, nullptr);
+    const QString olderPath = older->itemDocuments().front()->fileURL();
+    const QString newerPath = newer->itemDocuments().front()->fileURL();
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+
+    // Save the newer one, then cancel at the older one: the quit stops, the
+    // save stays done.
+    {
+        CHSModalAnswer save("Save");
+        delegate().terminate();
+        ASSERT_TRUE(waitUntil([&] { return save.answered(); }));
+        CHSModalAnswer cancel("Cancel");
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
+        EXPECT_TRUE(waitUntil([&] { return !isOpen(newer); }));
+    }
+    EXPECT_TRUE(terminate.isEmpty());
+    EXPECT_TRUE(isOpen(older));
+    EXPECT_EQ(onDisk(newerPath), "2020:05:07 07:08:09");
+    EXPECT_EQ(onDisk(olderPath), "2020:05:06 07:08:09");
+
+    // Don't Save at the last one lets the application end, nothing written.
+    CHSModalAnswer dontSave("Don't Save");
+    delegate().terminate();
+    ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
+    EXPECT_TRUE(waitUntil([&] { return !terminate.isEmpty(); }));
+    EXPECT_EQ(onDisk(olderPath), "2020:05:06 07:08:09");
+}
+
+// Closing after a save that could not write every file would lose the dates
+// that were not written: the window stays, and a quit stops.
+TEST_F(ClosingTest, ASaveThatFailsKeepsTheWindowAndStopsTheQuit)
+{
+    CHSMultiFileDoc* document = openEdited("fail", 2);
+    ASSERT_NE(document, nullptr);
+    const QString kept = document->itemDocuments().front()->fileURL();
+    ASSERT_TRUE(QFile::remove(document->itemDocuments().back()->fileURL()));
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    CHSModalAnswer save("Save");
+    delegate().terminate();
+    ASSERT_TRUE(waitUntil([&] { return save.answered(); }));
+    CHSModalAnswer ok("OK");
+    ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
+    QTest::qWait(50);
+    EXPECT_TRUE(isOpen(document));
+    EXPECT_TRUE(terminate.isEmpty());
+    EXPECT_FALSE(delegate().isTerminating());
+    EXPECT_EQ(onDisk(kept), "2020:05:07 07:08:09");
+    EXPECT_EQ(document->editedFileCount(), 1u);
+}
+
+TEST_F(ClosingTest, QuittingWithNothingUnsavedEndsAtOnce)
+{
+    const QString a = writeTestPhoto(dir(), "a.jpg", "2020:05:06 07:08:09");
+    ASSERT_NE(openAndWait({a}), nullptr);
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    delegate().terminate();
+    EXPECT_EQ(terminate.size(), 1);
+    EXPECT_TRUE(controller().documents().isEmpty());
+}
+} // namespace

@@ -1,0 +1,273 @@
+#include "UITestSupport.h"
+#include "TestQtPrinters.h"
+
+#include "CHSMainMenu.h"
+#include "CHSMultiFileTableModel.h"
+#include "CHSTableView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+using Model = CHSMultiFileTableModel;
+
+class PanelTest : public UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        a = writeTestPhoto(dir(), "a.jpg", "2024:01:31 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00");
+        b = writeTestPhoto(dir(), "b.jpg", "2023:06:15 12:30:00", {}, "2023:06:15 12:30:00");
+        document = openAndWait({a, b});
+        ASSERT_NE(document, nullptr);
+    }
+    QStringList datesOf(const QString& path) const
+    {
+        const auto item = itemAt(document, path);
+        return {item->dateTimeOriginalString(), item->dateTimeDigitizedString(), item->dateTimeString()};
+    }
+    void chooseMode(int tag)
+    {
+        document->ID_changeType->setCurrentIndex(document->ID_changeType->findData(tag));
+        emit document->ID_changeType->activated(document->ID_changeType->currentIndex());
+    }
+    QAction* menuItem(CHSCommand command, int tag = 0) const
+    {
+        auto* menu = document->window()->findChild<CHSMainMenu*>();
+        menu->validate();
+        return menu->actionForCommand(command, tag);
+    }
+    QString a, b;
+    CHSMultiFileDoc* document = nullptr;
+};
+
+TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
+{
+    EXPECT_FALSE(document->ID_aplly->isEnabled()) << "all six fields are zero";
+    EXPECT_FALSE(document->ID_alertText->isVisible());
+    EXPECT_FALSE(menuItem(CHSCommand::SaveAllDocuments)->isEnabled());
+    typeInto(document->ID_month, "1");
+    typeInto(document->ID_hour, "2");
+    EXPECT_TRUE(document->ID_aplly->isEnabled());
+    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+
+    // 2024:01:31 plus one month pins to the end of February.
+    EXPECT_EQ(datesOf(a), (QStringList{"2024:02:29 12:00:00", "2024:02:29 12:00:01", "2024:03:01 10:00:00"}));
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:07:15 14:30:00", QString(), "2023:07:15 14:30:00"}))
+        << "a photo without DateTimeDigitized never gets one";
+    EXPECT_EQ(document->ID_month->text(), "0") << "the fields are cleared after a shift";
+    EXPECT_FALSE(document->ID_aplly->isEnabled());
+    EXPECT_EQ(document->undoStack()->undoText(), "Forward");
+    EXPECT_TRUE(menuItem(CHSCommand::SaveAllDocuments)->isEnabled());
+    EXPECT_FALSE(menuItem(CHSCommand::SaveDocumentAs)->isEnabled());
+    EXPECT_TRUE(menuItem(CHSCommand::Undo)->isEnabled());
+    EXPECT_EQ(menuItem(CHSCommand::Undo)->text(), "&Undo Forward");
+
+    menuItem(CHSCommand::Undo)->trigger();
+    EXPECT_EQ(datesOf(a), (QStringList{"2024:01:31 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
+    EXPECT_FALSE(document->hasEditedFile());
+    menuItem(CHSCommand::Redo)->trigger();
+    EXPECT_EQ(datesOf(a), (QStringList{"2024:02:29 12:00:00", "2024:02:29 12:00:01", "2024:03:01 10:00:00"}));
+    EXPECT_EQ(document->editedFileCount(), 2u);
+}
+
+TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
+{
+    document->ID_digitizedCheck->setChecked(false);
+    document->ID_editedCheck->setChecked(false);
+    document->setEditTarget(int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(),
+                                          itemAt(document, b)) -
+                                document->itemDocuments().begin()),
+                            false);
+    chooseMode(0);
+    typeInto(document->ID_day, "1");
+    QTest::keyClick(document->ID_day, Qt::Key_Return);
+    EXPECT_EQ(datesOf(a), (QStringList{"2024:01:30 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:06:15 12:30:00", QString(), "2023:06:15 12:30:00"}));
+    EXPECT_EQ(document->undoStack()->undoText(), "Backward");
+}
+
+TEST_F(PanelTest, ShiftOutOfTheLegalRangeIsRefusedWithTheWarning)
+{
+    const QString late = writeTestPhoto(dir(), "late.jpg", "9999:12:31 23:59:59");
+    CHSMultiFileDoc* lateDocument = openAndWait({late});
+    ASSERT_NE(lateDocument, nullptr);
+    struct Case {
+        int mode;
+        const char* seconds;
+        bool legal;
+    } cases[] = {{1, "1", false}, {0, "1", true}, {1, "0", false}};
+    for (const Case& c : cases) {
+        lateDocument->ID_changeType->setCurrentIndex(lateDocument->ID_changeType->findData(c.mode));
+        emit lateDocument->ID_changeType->activated(lateDocument->ID_changeType->currentIndex());
+        typeInto(lateDocument->ID_second, c.seconds);
+        EXPECT_EQ(lateDocument->ID_aplly->isEnabled(), c.legal) << c.mode << " " << c.seconds;
+        const bool warning = !c.legal && QString(c.seconds) != "0";
+        EXPECT_EQ(lateDocument->ID_alertText->isVisibleTo(lateDocument->window()), warning) << c.mode << c.seconds;
+    }
+    // Apply is not reachable while refused: Return in a field changes nothing.
+    chooseMode(1);
+    lateDocument->ID_changeType->setCurrentIndex(lateDocument->ID_changeType->findData(1));
+    emit lateDocument->ID_changeType->activated(lateDocument->ID_changeType->currentIndex());
+    typeInto(lateDocument->ID_second, "1");
+    QTest::keyClick(lateDocument->ID_second, Qt::Key_Return);
+    EXPECT_EQ(lateDocument->itemDocuments().front()->dateTimeOriginalString(), "9999:12:31 23:59:59");
+}
+
+TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
+{
+    chooseMode(2);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(document->ID_year->text().toInt(), today.year());
+    EXPECT_EQ(document->ID_month->text().toInt(), today.month());
+    EXPECT_TRUE(document->ID_aplly->isEnabled());
+
+    typeInto(document->ID_year, "2023");
+    typeInto(document->ID_month, "2");
+    typeInto(document->ID_day, "29");
+    EXPECT_NE(document->ID_day->text(), "29") << "2023 has no 29 February";
+    typeInto(document->ID_year, "2024");
+    typeInto(document->ID_month, "2");
+    typeInto(document->ID_day, "29");
+    EXPECT_EQ(document->ID_day->text(), "29");
+    typeInto(document->ID_hour, "0");
+    typeInto(document->ID_minute, "0");
+    typeInto(document->ID_second, "0");
+    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    EXPECT_EQ(datesOf(a), (QStringList(3, "2024:02:29 00:00:00")));
+    EXPECT_EQ(datesOf(b), (QStringList{"2024:02:29 00:00:00", QString(), "2024:02:29 00:00:00"}));
+    EXPECT_EQ(document->undoStack()->undoText(), "Set Time 2024:02:29 00:00:00");
+    EXPECT_EQ(document->ID_year->text(), "2024") << "Set Time keeps its fields";
+
+    // Changing the month to a shorter one lowers the day.
+    typeInto(document->ID_month, "4");
+    typeInto(document->ID_day, "31");
+    EXPECT_EQ(document->ID_day->text(), "3") << "31 April is refused as it is typed";
+    typeInto(document->ID_day, "30");
+    typeInto(document->ID_month, "2");
+    EXPECT_EQ(document->ID_day->text(), "29");
+
+    // An emptied field disables Apply; leaving it brings the last value back.
+    typeInto(document->ID_year, "");
+    EXPECT_FALSE(document->ID_aplly->isEnabled());
+    QTest::keyClick(document->ID_year, Qt::Key_Tab);
+    EXPECT_EQ(document->ID_year->text(), "2024") << document->window()->isActiveWindow();
+    EXPECT_TRUE(document->ID_aplly->isEnabled());
+}
+
+class TypedCellTest : public PanelTest {
+protected:
+    // Edits the cell as a user would: double click, type, Return (with Shift or not).
+    void typeInCell(const QString& path, int column, const QString& text, bool shift)
+    {
+        const auto item = itemAt(document, path);
+        const int row = int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), item) -
+                            document->itemDocuments().begin());
+        CHSTableView* table = document->ID_tableView;
+        const QModelIndex index = table->model()->index(row, column);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        // The view commits a cell's text after the key press has been handled.
+        EXPECT_TRUE(waitUntil([table] { return !table->isEditing(); }));
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(TypedCellTest, ATypedDateIsNormalizedAndGoesToItsColumnOrWithShiftToEveryDate)
+{
+    typeInCell(a, Model::DateTimeDigitized, "2024/5/6 7:8:9", false);
+    EXPECT_EQ(datesOf(a), (QStringList{"2024:01:31 10:00:00", "2024:05:06 07:08:09", "2024:02:01 08:00:00"}));
+    EXPECT_TRUE(document->window()->isWindowModified()) << "the changed photo is selected and edited";
+    EXPECT_TRUE(document->undoStack()->undoText().isEmpty());
+
+    typeInCell(b, Model::DateTime, "2022:13:01 00:00:00", true);
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2023:01:01 00:00:00"}))
+        << "the excess month carries into the year; the absent date stays absent";
+
+    typeInCell(b, Model::DateTime, "2024:01:02 03:04", false);
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2023:01:01 00:00:00"})) << "five parts";
+
+    document->undoStack()->undo();
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:06:15 12:30:00", QString(), "2023:06:15 12:30:00"}));
+    document->undoStack()->undo();
+    EXPECT_FALSE(document->hasEditedFile());
+    document->undoStack()->redo();
+    EXPECT_EQ(itemAt(document, a)->dateTimeDigitizedString(), "2024:05:06 07:08:09");
+}
+
+TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
+{
+    typeInto(document->ID_year, "1");
+    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    ASSERT_TRUE(document->hasEditedFile());
+    EXPECT_TRUE(menuItem(CHSCommand::RestoreAllFiles)->isEnabled());
+    EXPECT_FALSE(menuItem(CHSCommand::RestoreSelectedFiles)->isEnabled()) << "nothing selected";
+    EXPECT_EQ(menuItem(CHSCommand::RestoreSelectedFiles)->text(), "Restore Selected Files");
+    menuItem(CHSCommand::RestoreAllFiles)->trigger();
+    EXPECT_EQ(datesOf(a), (QStringList{"2024:01:31 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
+    EXPECT_FALSE(document->hasEditedFile());
+    document->undoStack()->undo();
+    EXPECT_EQ(itemAt(document, a)->dateTimeOriginalString(), "2025:01:31 10:00:00");
+
+    // A right click on a row outside the selection restores that row alone.
+    document->setClickedRow(0);
+    QAction* restore = menuItem(CHSCommand::RestoreSelectedFiles);
+    EXPECT_EQ(restore->text(), "Restore Clicked File");
+    EXPECT_TRUE(restore->isEnabled());
+    const QString clicked = document->itemDocuments().front()->fileURL();
+    restore->trigger();
+    document->setClickedRow(-1);
+    EXPECT_FALSE(itemAt(document, clicked)->isEdited());
+    EXPECT_EQ(document->editedFileCount(), 1u);
+}
+
+TEST_F(PanelTest, EditFlagsAndSortingFollowTheMenusAndHeaders)
+{
+    const QString none = writeTestPhoto(dir(), "c-none.jpg", {});
+    CHSMultiFileDoc* other = openAndWait({none, dir() + "/x-missing.jpg"});
+    ASSERT_NE(other, nullptr);
+    const auto item = other->itemDocuments().front();
+    EXPECT_FALSE(item->isEdit()) << "a photo without dates is never a target";
+    other->setEditStateOfFiles(true, false);
+    EXPECT_FALSE(item->isEdit());
+    const QModelIndex cell = other->ID_tableView->model()->index(0, Model::DateTimeOriginal);
+    EXPECT_EQ(cell.data().toString(), "No Date-Time");
+    EXPECT_FALSE(cell.flags().testFlag(Qt::ItemIsEditable));
+
+    // Sorting by the edited mark lists the edited photo first.
+    typeInto(document->ID_year, "1");
+    document->setEditTarget(0, false); // a.jpg is first by file name
+    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    document->sortByColumn(Model::Edited);
+    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->fileURL()).fileName(), "b.jpg");
+    document->sortByColumn(Model::Edited);
+    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->fileURL()).fileName(), "a.jpg") << "second click: descending";
+}
+
+TEST_F(PanelTest, ListSizeSetsRowHeightAndThumbnailWidthInEveryWindow)
+{
+    struct Case {
+        int tag;
+        int rowHeight;
+        int thumbnailWidth;
+    } cases[] = {{3, 78, 78}, {1, 18, 48}, {2, 48, 48}};
+    for (const Case& c : cases) {
+        menuItem(CHSCommand::ChangeListSize, c.tag)->trigger();
+        EXPECT_EQ(document->ID_tableView->verticalHeader()->defaultSectionSize(), c.rowHeight);
+        EXPECT_EQ(document->ID_tableView->horizontalHeader()->sectionSize(Model::Thumbnail), c.thumbnailWidth);
+        EXPECT_TRUE(menuItem(CHSCommand::ChangeListSize, c.tag)->isChecked());
+    }
+}
+} // namespace

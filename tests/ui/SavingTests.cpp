@@ -1,0 +1,142 @@
+#include "UITestSupport.h"
+
+#include "CHSImageFile.h"
+#include "CHSMainMenu.h"
+#include "CHSNotificationCenter.h"
+#include "CHSTableView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+class SavingTest : public UITest {
+protected:
+    // Photos with one date each, so that a one-year shift changes one span.
+    QStringList writePhotos(int count)
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << writeTestPhoto(dir(), QStringLiteral("s/p%1.jpg").arg(i), "2020:05:06 07:08:09", {},
+                                    "2021:01:01 00:00:00");
+        return paths;
+    }
+    void shiftOneYear(CHSMultiFileDoc* document)
+    {
+        document->ID_editedCheck->setChecked(false);
+        typeInto(document->ID_year, "1");
+        QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The file as read anew from disk, by a fresh reader.
+    static QString originalOnDisk(const QString& path)
+    {
+        auto photo = CHSImageFile::imageFileWithURL(path);
+        return photo ? photo->originalDateTimeOriginalString() : QString();
+    }
+    static void expectOnlyTheDateChanged(const QByteArray& before, const QByteArray& after)
+    {
+        ASSERT_EQ(before.size(), after.size());
+        int first = -1, last = -1;
+        for (int i = 0; i < before.size(); ++i) {
+            if (before[i] != after[i]) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        }
+        ASSERT_GE(first, 0);
+        EXPECT_LT(last - first, 19) << "only the bytes of one date differ";
+    }
+    bool saveAndWait(CHSMultiFileDoc* document, bool all)
+    {
+        QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+        document->saveFileAll(all, false, false);
+        return waitUntil([&] { return !finished.isEmpty(); });
+    }
+};
+
+TEST_F(SavingTest, SavingOnePhotoWritesOnlyItsDateAndEndsTheUndoSteps)
+{
+    const QStringList paths = writePhotos(1);
+    const QByteArray before = bytesOf(paths[0]);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    QSignalSpy saved(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::imageFileDidSave);
+    ASSERT_TRUE(saveAndWait(document, true));
+    EXPECT_EQ(document->SS_sheet, nullptr) << "no progress sheet for one file";
+    expectOnlyTheDateChanged(before, bytesOf(paths[0]));
+    EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_FALSE(document->undoStack()->canUndo());
+    EXPECT_EQ(saved.size(), 1);
+    // Restore now returns to the saved dates.
+    document->restoreAllFiles();
+    EXPECT_EQ(document->itemDocuments().front()->dateTimeOriginalString(), "2021:05:06 07:08:09");
+}
+
+TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)
+{
+    const QStringList paths = writePhotos(3);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    auto* menu = document->window()->findChild<CHSMainMenu*>();
+    menu->validate();
+    EXPECT_FALSE(menu->actionForCommand(CHSCommand::SaveDocument)->isEnabled()) << "nothing selected";
+    QAction* saveAll = menu->actionForCommand(CHSCommand::SaveAllDocuments);
+    ASSERT_TRUE(saveAll->isEnabled());
+    QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+    saveAll->trigger();
+    ASSERT_NE(document->SS_sheet, nullptr);
+    EXPECT_TRUE(document->SS_sheet->isVisible() || !finished.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_FALSE(document->SS_sheet->isVisible());
+    for (const QString& path : paths)
+        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
+    EXPECT_FALSE(document->hasEditedFile());
+}
+
+TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)
+{
+    const QStringList paths = writePhotos(2);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    document->ID_tableView->selectRow(0);
+    const QString selected = document->itemDocuments()[0]->fileURL();
+    const QString other = document->itemDocuments()[1]->fileURL();
+    ASSERT_TRUE(saveAndWait(document, false));
+    EXPECT_EQ(originalOnDisk(selected), "2021:05:06 07:08:09");
+    EXPECT_EQ(originalOnDisk(other), "2020:05:06 07:08:09");
+    EXPECT_EQ(document->editedFileCount(), 1u);
+}
+
+TEST_F(SavingTest, AFileRemovedAfterOpeningIsReportedAndNotCreatedAgain)
+{
+    const QStringList paths = writePhotos(2);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    ASSERT_TRUE(QFile::remove(paths[1]));
+    CHSModalAnswer ok("OK");
+    ASSERT_TRUE(saveAndWait(document, true));
+    ASSERT_TRUE(ok.answered());
+    EXPECT_TRUE(ok.text().contains("p1.jpg")) << ok.text().toStdString();
+    EXPECT_TRUE(ok.informativeText().contains("1")) << ok.informativeText().toStdString();
+    EXPECT_FALSE(QFile::exists(paths[1]));
+    EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
+    EXPECT_EQ(document->editedFileCount(), 1u) << "the photo that failed keeps its change";
+}
+} // namespace
