@@ -136,7 +136,7 @@ TEST_F(CHSImageFileTest, FilesThatAreNoPhotosFailWithTheirCodes)
         {QByteArray("\xFF\xD8garbage that is no picture at all", 36), CHSError::NotAPhoto},
         {QByteArray("II*\0", 4), CHSError::NotAPhoto},
         // Segments and a scan but no frame header: nothing says what picture it is.
-        {QByteArray("\xFF\xD8\xFF\xE1\x00\x04ab\xFF\xDA\x00\x02\xFF\xD9", 14), CHSError::NotAPhoto},
+        {QByteArray("\xFF\xD8\xFF\xE1\x00\x04" "ab" "\xFF\xDA\x00\x02\xFF\xD9", 14), CHSError::NotAPhoto},
         // A frame of height 0.
         {QByteArray("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x00\x00\x08\x01\x01\x11\x00\xFF\xDA", 19),
          CHSError::NotAPhoto},
