@@ -3,6 +3,7 @@
 // Builds single IFD entries as the TIFF walk would, or as a synthetic entry
 // that lies about its count, so that a renderer test shows the bytes it reads.
 
+#include "GVByteReader.h"
 #include "GVIFDEntry.h"
 
 #include <cstdint>
@@ -36,9 +37,7 @@ inline std::shared_ptr<GVIFDEntry> testIFDEntry(const TestIFDEntrySpec& spec)
         for (size_t i = 0; i < 4; ++i)
             data = (data << 8) | (i < spec.bytes.size() ? spec.bytes[i] : 0);
         // setData writes in the entry's byte order; the bytes are already in it.
-        if (spec.little)
-            data = (data >> 24) | ((data >> 8) & 0xFF00u) | ((data << 8) & 0xFF0000u) | (data << 24);
-        entry->setData(data);
+        entry->setData(spec.little ? GVByteReader::swap32(data) : data);
     } else {
         entry->setValue(spec.bytes.data(), spec.bytes.size());
     }
