@@ -136,10 +136,9 @@ TEST_F(CHSImageFileTest, FilesThatAreNoPhotosFailWithTheirCodes)
         {QByteArray("\xFF\xD8garbage that is no picture at all", 36), CHSError::NotAPhoto},
         {QByteArray("II*\0", 4), CHSError::NotAPhoto},
         // Segments and a scan but no frame header: nothing says what picture it is.
-        {QByteArray("\xFF\xD8\xFF\xE1\x00\x04" "ab" "\xFF\xDA\x00\x02\xFF\xD9", 14), CHSError::NotAPhoto},
+        {QByteArray::fromHex("ffd8ffe100046162ffda0002ffd9"), CHSError::NotAPhoto},
         // A frame of height 0.
-        {QByteArray("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x00\x00\x08\x01\x01\x11\x00\xFF\xDA", 19),
-         CHSError::NotAPhoto},
+        {QByteArray::fromHex("ffd8ffc0000b080000000801011100ffda"), CHSError::NotAPhoto},
     };
     for (const Case& c : cases) {
         CHSError error;
