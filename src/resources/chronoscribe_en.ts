@@ -1472,4 +1472,15 @@
         <translation>Below Ellipsoidal Surface</translation>
     </message>
 </context>
+<context>
+    <name>CHSDayCalculator</name>
+    <message>
+        <source>day</source>
+        <translation>%1 day</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>%1 days</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,34 @@
+#include "GVMixablePopUp.h"
+
+#include "GVMixablePopUpCell.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+namespace GVMixablePopUp {
+
+void setMixed(QComboBox* popUp, bool mixed)
+{
+    if (auto* cell = qobject_cast<GVMixablePopUpCell*>(popUp))
+        cell->setMixed(mixed);
+}
+
+bool isMixed(QComboBox* popUp)
+{
+    auto* cell = qobject_cast<GVMixablePopUpCell*>(popUp);
+    if (!cell)
+        return false;
+    if (QThread::currentThread() == cell->thread())
+        return cell->isMixed();
+    bool mixed = false;
+    QMetaObject::invokeMethod(cell, [cell, &mixed] { mixed = cell->isMixed(); }, Qt::BlockingQueuedConnection);
+    return mixed;
+}
+
+void setMixedTitle(QComboBox* popUp, const QString& title)
+{
+    if (auto* cell = qobject_cast<GVMixablePopUpCell*>(popUp))
+        cell->setMixedTitle(title);
+}
+
+}

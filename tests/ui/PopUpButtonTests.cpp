@@ -1,0 +1,160 @@
+#include "GVAddition.h"
+#include "GVMixablePopUp.h"
+#include "GVMixablePopUpCell.h"
+
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+// Items "Zero", "One", "Two" with tags 10, 11, 12.
+class MixablePopUpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 3; ++i)
+            popUp.addItem(QStringList{"Zero", "One", "Two"}[i], 10 + i);
+        popUp.setCurrentIndex(0);
+    }
+    GVMixablePopUpCell popUp;
+};
+
+constexpr qint64 notFound = GVMixablePopUpCell::notFound;
+
+// Each step selects by index or by tag and shows what the closed pop-up then shows.
+struct SelectionStep {
+    bool byTag;
+    qint64 value;
+    bool answer; // of a selection by tag
+    bool mixed;
+    int currentIndex;
+    const char* shown;
+};
+
+struct SelectionCase {
+    const char* name;
+    bool startMixed;
+    std::vector<SelectionStep> steps;
+};
+
+TEST_F(MixablePopUpTest, SelectionRules)
+{
+    const SelectionCase cases[] = {
+        {"not-found tag, then index 0",
+         false,
+         {{true, notFound, true, true, -1, "Multiple Values"}, {false, 0, false, false, 0, "Zero"}}},
+        {"-1 keeps the mixed state", false, {{false, notFound, false, true, -1, "Multiple Values"}, {false, -1, false, true, -1, "Multiple Values"}}},
+        {"-1 after a normal selection shows nothing", false, {{false, 2, false, false, 2, "Two"}, {false, -1, false, false, -1, ""}}},
+        {"a tag selects its item and ends the mixed state", true, {{true, 11, true, false, 1, "One"}}},
+        {"an unknown tag ends the mixed state and keeps the item", true, {{true, 99, false, false, 0, "Zero"}}},
+        {"an index past the items selects none", false, {{false, 7, false, false, -1, ""}}},
+    };
+    for (const SelectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        popUp.setCurrentIndex(0);
+        popUp.setMixed(c.startMixed);
+        for (const SelectionStep& step : c.steps) {
+            if (step.byTag)
+                EXPECT_EQ(popUp.selectItemWithTag(step.value), step.answer);
+            else
+                popUp.selectItemAtIndex(step.value);
+            EXPECT_EQ(popUp.isMixed(), step.mixed);
+            EXPECT_EQ(popUp.currentIndex(), step.currentIndex);
+            EXPECT_EQ(popUp.displayedTitle(), QString::fromLatin1(step.shown));
+        }
+    }
+}
+
+TEST_F(MixablePopUpTest, MixedTitleReplacesMultipleValuesOnlyWhenSet)
+{
+    popUp.selectItemWithTag(notFound);
+    EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("Multiple Values"));
+    popUp.setMixedTitle("Various");
+    EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("Various"));
+    popUp.setMixedTitle(QString());
+    EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("Multiple Values"));
+}
+
+TEST_F(MixablePopUpTest, MixedOrDisabledTitlesUseTheMultipleValuesColour)
+{
+    const QColor normal = popUp.titleColor();
+    EXPECT_NE(normal, dataMultipleColor());
+    popUp.setEnabled(false);
+    EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("Zero"));
+    EXPECT_EQ(popUp.titleColor(), dataMultipleColor());
+    popUp.setEnabled(true);
+    popUp.setMixed(true);
+    EXPECT_EQ(popUp.titleColor(), dataMultipleColor());
+}
+
+// In a focused table, the pop-up of a selected row draws its text white.
+TEST(MixablePopUpInTableTest, TextTurnsWhiteInTheSelectedRowOfTheFocusedTable)
+{
+    QStandardItemModel model(3, 1);
+    QTableView table;
+    table.setModel(&model);
+    auto* popUp = new GVMixablePopUpCell;
+    popUp->addItem("Zero");
+    table.setIndexWidget(model.index(1, 0), popUp);
+    popUp->setTableView(&table);
+    popUp->setTag(1);
+    table.show();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    table.setFocus();
+    table.selectRow(0);
+    EXPECT_NE(popUp->titleColor(), QColor(Qt::white));
+    table.selectRow(1);
+    table.setFocus();
+    EXPECT_EQ(popUp->titleColor(), QColor(Qt::white));
+    popUp->setFocus();
+    EXPECT_NE(popUp->titleColor(), QColor(Qt::white)) << "the table no longer has the focus";
+}
+
+TEST_F(MixablePopUpTest, PopUpOperationsTouchOnlyMixablePopUps)
+{
+    QComboBox plain;
+    plain.addItem("A");
+    plain.setCurrentIndex(0);
+    GVMixablePopUp::setMixed(&plain, true);
+    GVMixablePopUp::setMixedTitle(&plain, "Various");
+    EXPECT_FALSE(GVMixablePopUp::isMixed(&plain));
+    EXPECT_EQ(plain.currentIndex(), 0);
+
+    GVMixablePopUp::setMixed(&popUp, true);
+    GVMixablePopUp::setMixedTitle(&popUp, "Various");
+    EXPECT_TRUE(GVMixablePopUp::isMixed(&popUp));
+    EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("Various"));
+}
+
+// Asked from a worker thread, the answer comes from the main thread, which
+// keeps running its event loop meanwhile.
+TEST_F(MixablePopUpTest, IsMixedMayBeAskedFromAnotherThread)
+{
+    popUp.setMixed(true);
+    QComboBox plain;
+    bool mixed = false, plainMixed = true, done = false;
+    std::thread worker([&] {
+        mixed = GVMixablePopUp::isMixed(&popUp);
+        plainMixed = GVMixablePopUp::isMixed(&plain);
+        done = true;
+    });
+    QTest::qWaitFor([&] { return done; }, 5000);
+    worker.join();
+    EXPECT_TRUE(mixed);
+    EXPECT_FALSE(plainMixed);
+}
+
+TEST_F(MixablePopUpTest, LayoutsSetTheMixedStateAsProperties)
+{
+    EXPECT_TRUE(popUp.setProperty("mixed", true));
+    EXPECT_TRUE(popUp.setProperty("mixedTitle", QStringLiteral("Various")));
+    EXPECT_TRUE(popUp.isMixed());
+    EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("Various"));
+}
+}
