@@ -33,21 +33,10 @@ small=${SMALL:-10000}
 status=0
 
 # --- tools -------------------------------------------------------------------
-missing=()
-need() {  # need COMMAND DEBIAN_PACKAGE
-    if ! command -v "$1" >/dev/null 2>&1; then missing+=("$2"); fi
-}
-need jhead jhead
-need exiv2 exiv2
-need exiftool libimage-exiftool-perl
-need python3 python3
-need identify imagemagick
-[ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "bench_dates: missing tools; install them with:" >&2
-    echo "    apt-get install -y ${missing[*]}" >&2
-    exit 1
-fi
+# shellcheck source=bench/bench_lib.sh
+. bench/bench_lib.sh
+bench_require bench_dates jhead:jhead exiv2:exiv2 exiftool:libimage-exiftool-perl python3:python3 \
+    identify:imagemagick /usr/bin/time:time
 
 have_cli=1
 if [ ! -x "$cli" ]; then

@@ -16,26 +16,23 @@ import datetime
 import os
 import sys
 
+from check_dates import read_manifest
+
 FORMAT = "%Y:%m:%d %H:%M:%S"
 SHOWN = 5
 
 
 def expected_dates(outdir, hours):
     wanted = {}
-    with open(os.path.join(outdir, "manifest.tsv"), encoding="utf-8") as f:
-        f.readline()
-        for line in f:
-            rel, _source, *dates = line.rstrip("\n").split("\t")
-            if not rel.startswith("large/"):
-                continue
-            moved = []
-            for date in dates:
-                if date in ("-", "?"):
-                    moved.append(date)
-                else:
-                    then = datetime.datetime.strptime(date, FORMAT) + datetime.timedelta(hours=hours)
-                    moved.append(then.strftime(FORMAT))
-            wanted[os.path.basename(rel)] = tuple(moved)
+    for rel, (_source, dates) in read_manifest(outdir, "large").items():
+        moved = []
+        for date in dates:
+            if date in ("-", "?"):
+                moved.append(date)
+            else:
+                then = datetime.datetime.strptime(date, FORMAT) + datetime.timedelta(hours=hours)
+                moved.append(then.strftime(FORMAT))
+        wanted[os.path.basename(rel)] = tuple(moved)
     return wanted
 
 

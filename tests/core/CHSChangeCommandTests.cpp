@@ -2,6 +2,7 @@
 // ExifTool as the reader of what was written and Qt's own calendar as the
 // reckoner of what should have been.
 
+#include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 #include "TestQtPrinters.h"
 
@@ -18,27 +19,8 @@
 #include <functional>
 
 namespace {
-const QString corpus = QStringLiteral(CHS_CORPUS_DIR);
-
-struct Row {
-    QString file;
-    QStringList dates; // DateTimeOriginal, DateTimeDigitized, DateTime; "-" when absent
-};
-
-std::vector<Row> corpusRows()
-{
-    std::vector<Row> rows;
-    QFile tsv(corpus + "/exiftool-expected.tsv");
-    if (!tsv.open(QIODevice::ReadOnly))
-        return rows;
-    tsv.readLine();
-    while (!tsv.atEnd()) {
-        const QStringList f = QString::fromUtf8(tsv.readLine()).trimmed().split('\t');
-        if (f.size() >= 4)
-            rows.push_back({f[0], f.mid(1, 3)});
-    }
-    return rows;
-}
+const QString corpus = testCorpusDir();
+using Row = TestCorpusPhoto;
 
 struct Finished {
     int status;
@@ -76,7 +58,7 @@ protected:
 
     void SetUp() override
     {
-        rows = corpusRows();
+        rows = testCorpusPhotos();
         if (rows.empty())
             GTEST_SKIP() << "no sample photos at " << qPrintable(corpus);
         for (const Row& row : rows) {
@@ -113,7 +95,7 @@ protected:
             bool inSpan = false;
             for (qsizetype start = std::max<qsizetype>(0, p - 18); start <= p && !inSpan; ++start) {
                 for (int d = 0; d < 3 && !inSpan; ++d)
-                    inSpan = before.mid(start, 19) == row.dates[d].toLatin1()
+                    inSpan = before.mid(start, 19) == row.dates()[d].toLatin1()
                         && after.mid(start, 19) == newDates[d].toLatin1();
             }
             EXPECT_TRUE(inSpan) << qPrintable(row.file) << ": byte " << p << " changed outside every date";
@@ -125,7 +107,7 @@ protected:
         const auto read = exiftoolDates();
         ASSERT_EQ(read.size(), rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
-            QStringList expected = rows[i].dates;
+            QStringList expected = rows[i].dates();
             for (int d = 0; d < 3; ++d) {
                 if (expected[d] != "-" && (mask & (1 << d)))
                     expected[d] = reckon(expected[d], d);
@@ -177,9 +159,9 @@ TEST_F(CHSChangeCommandTest, ADryRunListsEveryChangeAndWritesNothing)
     QStringList expected;
     for (const Row& row : rows) {
         for (int d = 0; d < 3; ++d) {
-            if (row.dates[d] != "-")
+            if (row.dates()[d] != "-")
                 expected << QStringList{copy(row), QStringList{"DateTimeOriginal", "DateTimeDigitized", "DateTime"}[d],
-                                        row.dates[d], shifted(row.dates[d], 0, 1, 0, 0)}
+                                        row.dates()[d], shifted(row.dates()[d], 0, 1, 0, 0)}
                                 .join('\t');
         }
     }
@@ -198,8 +180,8 @@ TEST_F(CHSChangeCommandTest, ABatchWithADateOutOfRangeWritesNothingAndNamesEachS
     for (const Row& row : rows) {
         for (int d = 0; d < 3; ++d) {
             const QString name = QStringList{"DateTimeOriginal", "DateTimeDigitized", "DateTime"}[d];
-            const QString line = copy(row) + ": " + name + ' ' + row.dates[d];
-            const bool illegal = row.dates[d] != "-" && row.dates[d].left(4).toInt() <= 2005;
+            const QString line = copy(row) + ": " + name + ' ' + row.dates()[d];
+            const bool illegal = row.dates()[d] != "-" && row.dates()[d].left(4).toInt() <= 2005;
             EXPECT_EQ(r.err.contains(line + '\n'), illegal) << qPrintable(line);
             named += illegal;
         }
@@ -219,7 +201,7 @@ TEST_F(CHSChangeCommandTest, WhatCannotBeReadIsReportedAndTheRestIsStillSaved)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("missing.jpg: No such file or folder.")) << qPrintable(r.err);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8("\u201Ctext.jpg\u201D Could not be opened."))) << qPrintable(r.err);
-    EXPECT_TRUE(testReadFile(copy(sample)).contains(shifted(sample.dates[2], 0, 0, 0, 1).toLatin1()));
+    EXPECT_TRUE(testReadFile(copy(sample)).contains(shifted(sample.dates()[2], 0, 0, 0, 1).toLatin1()));
 }
 
 TEST_F(CHSChangeCommandTest, ArgumentsThatMakeNoChangeAreRefusedBeforeAnythingIsRead)

@@ -5,34 +5,23 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "TestCorpus.h"
 #include "TestQtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct Expected {
-    QString file, original, digitized, edited;
-};
+using Expected = TestCorpusPhoto;
 
 QString corpus()
 {
-    return QDir::cleanPath(QStringLiteral(CHS_CORPUS_DIR));
+    return testCorpusDir();
 }
 
 // What exiftool reads from every sample photo, '-' meaning absent.
 std::vector<Expected> expectations()
 {
-    std::vector<Expected> rows;
-    QFile tsv(corpus() + "/exiftool-expected.tsv");
-    if (!tsv.open(QIODevice::ReadOnly))
-        return rows;
-    tsv.readLine();
-    while (!tsv.atEnd()) {
-        const QStringList f = QString::fromUtf8(tsv.readLine()).trimmed().split('\t');
-        if (f.size() >= 4)
-            rows.push_back({f[0], f[1], f[2], f[3]});
-    }
-    return rows;
+    return testCorpusPhotos();
 }
 
 QString orDash(const QString& s)
