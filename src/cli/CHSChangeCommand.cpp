@@ -79,7 +79,8 @@ bool CHSChangeCommand::parseOptions(const QStringList& arguments, bool allowBack
 }
 
 // Photos are read several at once; the list keeps the order of the paths.
-CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, FILE* err, bool* anyFailed)
+CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, CHSProgressBar& bar, FILE* err,
+                                                   bool* anyFailed)
 {
     for (const QString& path : paths) {
         if (!QFileInfo::exists(path)) {
@@ -88,7 +89,6 @@ CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, FIL
         }
     }
     const QStringList photos = CHSPhotoCollector::pAllPhotoURLsFromURLs(paths);
-    CHSProgressBar bar(err);
     QFuture<Loaded> future = QtConcurrent::mapped(photos, load);
     if (bar.isEnabled()) {
         while (!QThreadPool::globalInstance()->waitForDone(50)) {
@@ -161,8 +161,10 @@ void CHSChangeCommand::pReportFailures(int count, const QList<CHSSaveFailure>& f
 int CHSChangeCommand::run(const Options& options, const QStringList& paths, FILE* out, FILE* err)
 {
     bool anyFailed = false;
+    // One bar for the whole run: it shows once reading and saving together take a while.
+    CHSProgressBar bar(err);
     CHSMultiFileEngine engine;
-    engine.setItems(pLoad(paths, err, &anyFailed));
+    engine.setItems(pLoad(paths, bar, err, &anyFailed));
     if (pReportIllegalDates(engine, options, err))
         return 1;
     const CHSBatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
@@ -172,7 +174,6 @@ int CHSChangeCommand::run(const Options& options, const QStringList& paths, FILE
     }
     engine.changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
     const CHSMultiFileEngine::ItemList toSave = engine.itemsToSave(true);
-    CHSProgressBar bar(err);
     const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(
         toSave, CHSDateWriter::Flush::ByCaller,
         [&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); });

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class CHSProgressBar;
+
 #include <cstdio>
 
 // What `shift` and `set` share: the options, reading the photos, the check of
@@ -33,7 +35,7 @@ private:
     using ItemList = CHSMultiFileEngine::ItemList;
 
     static bool pParseTargets(const QString& list, int* mask);
-    static ItemList pLoad(const QStringList& paths, FILE* err, bool* anyFailed);
+    static ItemList pLoad(const QStringList& paths, CHSProgressBar& bar, FILE* err, bool* anyFailed);
     static bool pReportIllegalDates(const CHSMultiFileEngine& engine, const Options& options, FILE* err);
     static void pPrintChanges(const ItemList& items, const CHSBatchChange& change, FILE* out);
     static void pReportFailures(int count, const QList<CHSSaveFailure>& failures, FILE* err);

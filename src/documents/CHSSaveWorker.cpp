@@ -66,6 +66,8 @@ QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter
         if (items.size() != 1 && progress)
             progress(step * double(i + 1), item->fileURL());
         QString reason;
+        // A deferred flush must hold the file's filesystem before the write;
+        // a missing file is left to pWrite, which reports it.
         const bool reached = flush == CHSDateWriter::Flush::Now || !fileExists(item->fileURL())
             || fileSystems.add(item->fileURL(), &reason);
         if (!reached || !pWrite(*item->imageFile(), item->dateStrings(), flush, &reason))
