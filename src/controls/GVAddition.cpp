@@ -1,5 +1,7 @@
 #include "GVAddition.h"
 
+#include "CHSUserDefaults.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QPalette>
@@ -19,6 +21,11 @@ bool isDarkMode(const QWidget* view)
             return answer.toBool();
     }
     return IsAppDarkAppearance();
+}
+
+bool IsIncreaseContrast()
+{
+    return CHSUserDefaults::standardUserDefaults().boolForKey(QStringLiteral("IncreaseContrast"));
 }
 
 QColor dataMultipleColor()

@@ -13,6 +13,8 @@ bool IsAppDarkAppearance();
 // A window's own answer when its top-level widget has the boolean property
 // "isDarkMode"; otherwise the application's appearance.
 bool isDarkMode(const QWidget* view);
+// The accessibility wish for stronger outlines: the setting "IncreaseContrast", off by default.
+bool IsIncreaseContrast();
 // The colour of disabled control text, for texts that stand for several differing values.
 QColor dataMultipleColor();
 // Disables every item of the menu and of its submenus, to any depth.

@@ -19,4 +19,6 @@ signals:
     void imageFileDidSave(CHSImageFile* imageFile);
     void listSizeDidChange();
     void appEffectiveAppearanceDidChange(bool dark);
+    // A date picker's field took a new value (the picker is the object).
+    void datePikerValueDidChange(QObject* picker);
 };

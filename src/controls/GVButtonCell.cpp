@@ -1,0 +1,116 @@
+#include "GVButtonCell.h"
+
+#include "GVButton.h"
+#include "GVButtonDrawing.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+QPixmap GVButtonCell::imageForState(bool on, bool pressed) const
+{
+    QPixmap chosen;
+    if (!on)
+        chosen = pressed && !highlightedImage.isNull() ? highlightedImage : image;
+    else
+        chosen = pressed && !highlightedAlternateImage.isNull() ? highlightedAlternateImage : alternateImage;
+    return chosen.isNull() ? image : chosen;
+}
+
+bool GVButtonCell::drawsTitle(bool on) const
+{
+    if (iconType != GVButtonIconType::ImageAndTitle)
+        return false;
+    return on ? alternateImage.isNull() : image.isNull();
+}
+
+void GVButtonCell::drawWithFrame(QPainter& painter, const QRectF& frame, const GVButton* view) const
+{
+    drawInteriorWithFrame(painter, frame, view);
+    pDrawImageWithFrame(painter, frame, view);
+    pDrawTitle(painter, frame, view);
+    if (view->hasFocus())
+        drawFocusRingMaskWithFrame(painter, frame, view);
+}
+
+void GVButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF& frame, const GVButton* view) const
+{
+    if (bordered)
+        DrawButtonBezel(painter, view, darkMode, typeMask, view->isDown(), onAndOff, view->isChecked(), frame);
+}
+
+void GVButtonCell::drawFocusRingMaskWithFrame(QPainter& painter, const QRectF& frame, const GVButton* view) const
+{
+    painter.save();
+    if (iconType == GVButtonIconType::ImageAndTitleWithFocusRing) {
+        QStyleOptionFocusRect option;
+        option.initFrom(view);
+        option.rect = frame.toRect();
+        view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, view);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor ring = view->palette().color(QPalette::Highlight);
+        painter.setPen(QPen(ring, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(ButtonBezelPath(typeMask, frame));
+    }
+    painter.restore();
+}
+
+void GVButtonCell::pDrawImageWithFrame(QPainter& painter, const QRectF& frame, const GVButton* view) const
+{
+    const bool on = view->isChecked();
+    const bool pressed = view->isDown();
+    if (iconType == GVButtonIconType::Plus || iconType == GVButtonIconType::Minus) {
+        DrawButtonIcon(painter, iconType, typeMask, view, darkMode, pressed || (onAndOff && on), view->isEnabled(),
+                       on, frame);
+        return;
+    }
+    const QPixmap picture = imageForState(on, pressed);
+    if (picture.isNull())
+        return;
+    // Scaled down (never up) into the frame less 2 points, centred on whole points.
+    QSizeF size = picture.deviceIndependentSize();
+    const QSizeF room(frame.width() - 2, frame.height() - 2);
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room, Qt::KeepAspectRatio);
+    const QPointF origin(std::round(frame.x() + (frame.width() - size.width()) / 2),
+                         std::round(frame.y() + (frame.height() - size.height()) / 2));
+    const double opacity = view->isActiveWindow() ? (view->isEnabled() ? 1.0 : 0.3) : (pressed ? 0.7 : 0.3);
+    painter.save();
+    painter.setOpacity(opacity);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(origin, size), picture, QRectF(picture.rect()));
+    painter.restore();
+}
+
+void GVButtonCell::pDrawTitle(QPainter& painter, const QRectF& frame, const GVButton* view) const
+{
+    const bool on = view->isChecked();
+    if (!drawsTitle(on))
+        return;
+    const QString& text = on ? alternateTitle : title;
+    if (text.isEmpty())
+        return;
+    const bool highlighted = view->isDown() || (onAndOff && on);
+    painter.save();
+    painter.setPen(bordered ? ButtonIconColor(view, darkMode, highlighted, view->isEnabled())
+                            : view->palette().color(QPalette::ButtonText));
+    painter.setFont(view->font());
+    // Centred over the bezel, which ends 2.5 points above the bottom.
+    painter.drawText(frame.adjusted(0, 0, 0, -1), Qt::AlignCenter, text);
+    painter.restore();
+}
+
+QSize GVButtonCell::sizeHint(const GVButton* view) const
+{
+    const QFontMetrics metrics(view->font());
+    int width = 28;
+    if (iconType == GVButtonIconType::ImageAndTitle || iconType == GVButtonIconType::ImageAndTitleWithFocusRing) {
+        if (!image.isNull())
+            width = std::max(width, int(image.deviceIndependentSize().width()) + 12);
+        else
+            width = std::max({width, metrics.horizontalAdvance(title) + 24,
+                              metrics.horizontalAdvance(alternateTitle) + 24});
+    }
+    return {width, std::max(metrics.height() + 10, 24)};
+}

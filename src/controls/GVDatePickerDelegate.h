@@ -1,0 +1,25 @@
+#pragma once
+
+class GVDatePicker;
+class GVPickerFieldEditor;
+
+// What a date picker tells its owner. Every method is optional: the default
+// does nothing.
+class GVDatePickerDelegate {
+public:
+    virtual ~GVDatePickerDelegate() = default;
+
+    // A field's number changed and was accepted.
+    virtual void datePickerValueDidChange(GVDatePicker*) {}
+    // After every text change of a field that holds a number.
+    virtual void dateTimeDidChange(GVDatePicker*, GVPickerFieldEditor*) {}
+    // Editing of a field other than the sub-second field ended.
+    virtual void dateTimeDidEndEditing(GVDatePicker*, GVPickerFieldEditor*) {}
+    // Whether dateTimeDidEndEditing is the owner's own: a disabled picker's
+    // stepper then starts the picker at now.
+    virtual bool implementsDateTimeDidEndEditing() const { return false; }
+    // Editing of the sub-second field ended.
+    virtual void subSecondDidEndEditing(GVDatePicker*, GVPickerFieldEditor*) {}
+    // Editing of a field ended and the picker dropped its field-level undo.
+    virtual void removeUndoAllActionsOfRelatedGVDatePicker(GVDatePicker*) {}
+};

@@ -1,0 +1,51 @@
+#include "GVSpaceKeyDownAsPerformClickButton.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+
+GVSpaceKeyDownAsPerformClickButton::GVSpaceKeyDownAsPerformClickButton(const QString& text, QWidget* parent)
+    : QPushButton(text, parent), m_focusPolicy(focusPolicy())
+{
+}
+
+void GVSpaceKeyDownAsPerformClickButton::setAlphaValue(qreal alpha)
+{
+    m_alpha = alpha;
+    if (alpha >= 1.0) {
+        setGraphicsEffect(nullptr);
+    } else {
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(this);
+            setGraphicsEffect(effect);
+        }
+        effect->setOpacity(alpha);
+    }
+    setFocusPolicy(acceptsFirstResponder() ? m_focusPolicy : Qt::NoFocus);
+}
+
+bool GVSpaceKeyDownAsPerformClickButton::acceptsFirstResponder() const
+{
+    return m_alpha > 0.0;
+}
+
+void GVSpaceKeyDownAsPerformClickButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            click();
+        if (m_firstResponderAfterClick)
+            setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void GVSpaceKeyDownAsPerformClickButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}

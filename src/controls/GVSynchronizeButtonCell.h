@@ -1,0 +1,21 @@
+#pragma once
+
+#include "GVButtonCell.h"
+
+// The link toggle of the one-photo window: a small chain of two links, gray
+// when off and dark (light in the dark appearance) when on. It has no bezel
+// and no image; the button is a push-on/push-off button.
+class GVSynchronizeButtonCell : public GVButtonCell {
+public:
+    GVSynchronizeButtonCell();
+
+    void drawWithFrame(QPainter& painter, const QRectF& frame, const GVButton* view) const override;
+    void drawFocusRingMaskWithFrame(QPainter& painter, const QRectF& frame, const GVButton* view) const override;
+    QSize sizeHint(const GVButton* view) const override;
+
+    // The gray of the links and the bar.
+    static QColor linkColor(bool dark, bool on, bool contrast);
+
+private:
+    static void pAddLinks(QPainterPath& path, const QPointF& centre);
+};

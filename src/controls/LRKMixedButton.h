@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCheckBox>
+
+// A checkbox that can show the mixed state (several differing values) but
+// that clicking only turns on and off: mixed goes to off, off to on, on to off.
+class LRKMixedButton : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit LRKMixedButton(const QString& text = {}, QWidget* parent = nullptr);
+
+    // The state after a click, for any state.
+    static Qt::CheckState nextState(Qt::CheckState state);
+
+protected:
+    void nextCheckState() override;
+};

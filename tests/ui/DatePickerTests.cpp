@@ -1,0 +1,272 @@
+#include "CHSNotificationCenter.h"
+#include "GVDatePicker.h"
+#include "GVDatePickerDelegate.h"
+#include "GVDatePickerStepper.h"
+#include "GVPickerFieldEditor.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+GVDate dateOf(int y, int m, int d, int hour = 12, int minute = 0, int second = 0, qint64 nanosecond = 0)
+{
+    return *GVDate::dateWithY(y, m, d, hour, minute, second, nanosecond, *icu::TimeZone::getGMT());
+}
+
+struct RecordingDelegate : GVDatePickerDelegate {
+    int changes = 0;
+    int endings = 0;
+    void datePickerValueDidChange(GVDatePicker*) override { ++changes; }
+    void dateTimeDidEndEditing(GVDatePicker*, GVPickerFieldEditor*) override { ++endings; }
+};
+
+// A picker in a shown, active window beside a plain line edit that can take
+// the focus away, as a user's window would have.
+class DatePickerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        picker = new GVDatePicker;
+        other = new QLineEdit;
+        layout->addWidget(picker);
+        layout->addWidget(other);
+        picker->setDelegate(&delegate);
+        picker->setUndoStack(&undo);
+        picker->setDateValue(dateOf(2023, 1, 31, 10, 20, 30), icu::TimeZone::getGMT());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+    }
+
+    void focus(GVPickerFieldEditor* field)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        ASSERT_TRUE(field->hasFocus());
+    }
+
+    QString text(GVDatePicker::Component c) const { return picker->field(c)->text(); }
+
+    QWidget window;
+    GVDatePicker* picker = nullptr;
+    QLineEdit* other = nullptr;
+    RecordingDelegate delegate;
+    QUndoStack undo;
+};
+
+TEST_F(DatePickerTest, ShowsTheWallClockOfItsZoneAndReadsItBack)
+{
+    EXPECT_EQ(picker->dateTimeString(), QStringLiteral("2023-01-31 10:20:30"));
+    EXPECT_EQ(text(GVDatePicker::Year), QStringLiteral("2023"));
+    EXPECT_EQ(text(GVDatePicker::Month), QStringLiteral("01"));
+    EXPECT_FALSE(picker->subSecondField()->isVisible()) << "style 0 has no sub-seconds";
+    EXPECT_EQ(picker->dateValue(), dateOf(2023, 1, 31, 10, 20, 30));
+    EXPECT_EQ(picker->year(), 2023);
+    EXPECT_EQ(picker->second(), 30);
+}
+
+TEST_F(DatePickerTest, ArrowKeysStepTheFieldWithWrapAroundAndReportEachChange)
+{
+    struct Case {
+        GVDate start;
+        GVDatePicker::Component field;
+        Qt::Key key;
+        QString expected;
+    };
+    const Case cases[] = {
+        {dateOf(2023, 12, 5), GVDatePicker::Month, Qt::Key_Up, "01"},
+        {dateOf(2023, 4, 1), GVDatePicker::Day, Qt::Key_Down, "30"},
+        {dateOf(2024, 2, 1), GVDatePicker::Day, Qt::Key_Down, "29"},
+        {dateOf(2023, 5, 5, 23), GVDatePicker::Hour, Qt::Key_Up, "00"},
+        {dateOf(2023, 5, 5, 0, 0), GVDatePicker::Minute, Qt::Key_Down, "59"},
+        {dateOf(2023, 5, 5), GVDatePicker::Month, Qt::Key_Up, "06"},
+        {dateOf(9999, 5, 5), GVDatePicker::Year, Qt::Key_Up, "0001"},
+    };
+    for (const Case& c : cases) {
+        picker->setDateValue(c.start);
+        const int before = delegate.changes;
+        focus(picker->field(c.field));
+        QTest::keyClick(picker->field(c.field), c.key);
+        EXPECT_EQ(text(c.field), c.expected) << int(c.field);
+        EXPECT_EQ(picker->component(c.field), c.expected.toLongLong());
+        EXPECT_EQ(delegate.changes, before + 1);
+        EXPECT_EQ(picker->field(c.field)->selectedText(), c.expected) << "the whole number is selected";
+    }
+}
+
+TEST_F(DatePickerTest, TheStepperStepsTheFieldBeingEditedOrElseTheYear)
+{
+    GVDatePickerStepper* stepper = picker->stepper();
+    const QPoint up(stepper->width() / 2, 2);
+    const QPoint down(stepper->width() / 2, stepper->height() - 2);
+
+    other->setFocus();
+    QTest::mouseClick(stepper, Qt::LeftButton, {}, up);
+    EXPECT_TRUE(picker->yearField()->hasFocus()) << "the focus moves into the picker first";
+    EXPECT_EQ(text(GVDatePicker::Year), QStringLiteral("2024"));
+
+    focus(picker->hourField());
+    QTest::mouseClick(stepper, Qt::LeftButton, {}, down);
+    QTest::mouseClick(stepper, Qt::LeftButton, {}, down);
+    EXPECT_TRUE(picker->hourField()->hasFocus());
+    EXPECT_EQ(text(GVDatePicker::Hour), QStringLiteral("08"));
+    EXPECT_EQ(stepper->value(), 0) << "the stepper rests at 0 after each step";
+    EXPECT_EQ(picker->dateValue(), dateOf(2024, 1, 31, 8, 20, 30));
+    EXPECT_EQ(delegate.changes, 3);
+}
+
+TEST_F(DatePickerTest, ChangingTheMonthOrYearClampsTheDayToTheMonthsLength)
+{
+    struct Case {
+        int year;
+        int newMonth;
+        const char* day;
+        GVDate expected;
+    };
+    const Case cases[] = {
+        {2023, 2, "28", dateOf(2023, 2, 28, 10, 20, 30)},
+        {2024, 2, "29", dateOf(2024, 2, 29, 10, 20, 30)},
+        {2023, 4, "30", dateOf(2023, 4, 30, 10, 20, 30)},
+        {2023, 12, "31", dateOf(2023, 12, 31, 10, 20, 30)},
+    };
+    for (const Case& c : cases) {
+        picker->setDateValue(dateOf(c.year, 3, 31, 10, 20, 30));
+        GVPickerFieldEditor* month = picker->monthField();
+        focus(month);
+        QTest::keyClicks(month, QString::number(c.newMonth));
+        EXPECT_EQ(text(GVDatePicker::Day), QString::fromLatin1(c.day)) << c.year << "-" << c.newMonth;
+        EXPECT_EQ(picker->dateValue(), c.expected);
+        EXPECT_EQ(picker->dayField()->maximum(), QString::fromLatin1(c.day).toInt());
+    }
+    // A day beyond the month's length cannot be typed.
+    picker->setDateValue(dateOf(2023, 2, 10));
+    focus(picker->dayField());
+    QTest::keyClicks(picker->dayField(), "30");
+    EXPECT_EQ(text(GVDatePicker::Day), QStringLiteral("3"));
+}
+
+TEST_F(DatePickerTest, BackspaceCannotEmptyAFieldNorEraseASelection)
+{
+    GVPickerFieldEditor* minute = picker->minuteField();
+    focus(minute);
+    ASSERT_EQ(minute->selectedText(), QStringLiteral("20"));
+    QTest::keyClick(minute, Qt::Key_Backspace);
+    EXPECT_EQ(minute->text(), QStringLiteral("20")) << "a selected field is not erased";
+
+    minute->setText(QStringLiteral("7"));
+    minute->end(false);
+    QTest::keyClick(minute, Qt::Key_Backspace);
+    EXPECT_EQ(minute->text(), QStringLiteral("7")) << "the last digit comes back";
+    EXPECT_EQ(minute->selectedText(), QStringLiteral("7"));
+
+    QTest::keyClick(minute, Qt::Key_A);
+    EXPECT_EQ(minute->selectedText(), QStringLiteral("7")) << "letters are refused";
+}
+
+TEST_F(DatePickerTest, AClickSelectsTheWholeNumber)
+{
+    GVPickerFieldEditor* year = picker->yearField();
+    other->setFocus();
+    QTest::mouseClick(year, Qt::LeftButton, {}, QPoint(3, year->height() / 2));
+    EXPECT_TRUE(year->hasFocus());
+    EXPECT_EQ(year->selectedText(), QStringLiteral("2023"));
+}
+
+TEST_F(DatePickerTest, FieldLevelUndoRestoresTheFieldSilentlyAndEndsWithEditing)
+{
+    QSignalSpy notified(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::datePikerValueDidChange);
+    GVPickerFieldEditor* hour = picker->hourField();
+    focus(hour);
+    const int endingsBefore = delegate.endings;
+    QTest::keyClick(hour, Qt::Key_Up);
+    ASSERT_EQ(hour->text(), QStringLiteral("11"));
+    ASSERT_EQ(notified.count(), 1);
+    ASSERT_EQ(delegate.changes, 1);
+
+    QTest::keySequence(hour, QKeySequence::Undo);
+    EXPECT_EQ(hour->text(), QStringLiteral("10"));
+    EXPECT_EQ(picker->hour(), 10);
+    EXPECT_EQ(notified.count(), 1) << "undo posts no notification";
+    EXPECT_EQ(delegate.changes, 1) << "nor tells the delegate";
+
+    undo.redo();
+    EXPECT_EQ(hour->text(), QStringLiteral("11"));
+    EXPECT_EQ(picker->hour(), 11);
+
+    other->setFocus();
+    EXPECT_EQ(delegate.endings, endingsBefore + 1);
+    undo.undo();
+    EXPECT_EQ(hour->text(), QStringLiteral("11")) << "the field's steps end with its editing";
+    EXPECT_EQ(picker->hour(), 11);
+}
+
+TEST_F(DatePickerTest, NoDateDisablesThePickerAndEmptiesItsFields)
+{
+    picker->setDateValue(std::nullopt);
+    EXPECT_FALSE(picker->isPickerEnabled());
+    EXPECT_FALSE(picker->stepper()->isEnabled());
+    for (int c = 0; c < GVDatePicker::ComponentCount; ++c) {
+        EXPECT_TRUE(text(GVDatePicker::Component(c)).isEmpty());
+        EXPECT_EQ(picker->component(GVDatePicker::Component(c)), 0);
+    }
+    EXPECT_FALSE(picker->dateValue());
+    EXPECT_TRUE(picker->dateTimeString().isNull());
+
+    picker->setDateValue(dateOf(2020, 6, 7));
+    EXPECT_TRUE(picker->isPickerEnabled());
+    EXPECT_EQ(picker->dateTimeString(), QStringLiteral("2020-06-07 12:00:00"));
+}
+
+TEST_F(DatePickerTest, SubSecondsAreRoundedToTheNearestMillisecond)
+{
+    picker->setDatePickerStyle(GVDatePicker::DateTimeAndSubSecond);
+    EXPECT_TRUE(picker->subSecondField()->isVisible());
+    picker->setDateValue(dateOf(2020, 1, 1, 12, 0, 0, 999'600'000));
+    EXPECT_EQ(picker->subSecond(), 1000);
+    picker->setDateValue(dateOf(2020, 1, 1, 12, 0, 0, 400'000));
+    EXPECT_EQ(picker->subSecond(), 0);
+    picker->setDateValue(dateOf(2020, 1, 1, 12, 0, 0, 250'000'000));
+    EXPECT_EQ(text(GVDatePicker::SubSecond), QStringLiteral("250"));
+    EXPECT_EQ(picker->dateValue(), dateOf(2020, 1, 1, 12, 0, 0, 250'000'000));
+}
+
+TEST_F(DatePickerTest, TheMixedStateHidesTheFieldsAndStopsTheStepper)
+{
+    picker->setMixed(true);
+    EXPECT_FALSE(picker->yearField()->isVisible());
+    EXPECT_TRUE(picker->stepper()->isEnabled());
+    QTest::mouseClick(picker->stepper(), Qt::LeftButton, {}, QPoint(picker->stepper()->width() / 2, 2));
+    EXPECT_EQ(picker->year(), 2023);
+    EXPECT_EQ(delegate.changes, 0);
+
+    picker->setDateValue(dateOf(2021, 2, 3));
+    EXPECT_FALSE(picker->isMixed()) << "every new value clears the mixed state";
+    EXPECT_TRUE(picker->yearField()->isVisible());
+}
+
+TEST_F(DatePickerTest, DateOnlyStyleZeroesAndHidesTheTime)
+{
+    picker->setDatePickerStyle(GVDatePicker::DateOnly);
+    EXPECT_FALSE(picker->hourField()->isVisible());
+    EXPECT_EQ(picker->dateValue(), dateOf(2023, 1, 31, 0, 0, 0));
+    EXPECT_LT(picker->textFrame().right(), picker->stepper()->geometry().left());
+}
+
+TEST_F(DatePickerTest, AnUnfinishedNumberGivesWayToTheLastAcceptedOneWhenEditingEnds)
+{
+    GVPickerFieldEditor* month = picker->monthField();
+    focus(month);
+    QTest::keyClicks(month, "0");
+    EXPECT_EQ(month->text(), QStringLiteral("0"));
+    EXPECT_EQ(delegate.changes, 0) << "month 0 is no value";
+    other->setFocus();
+    EXPECT_EQ(month->text(), QStringLiteral("01"));
+    EXPECT_EQ(picker->dateValue(), dateOf(2023, 1, 31, 10, 20, 30));
+}
+}
