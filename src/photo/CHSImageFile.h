@@ -23,11 +23,20 @@ class CHSByteSource;
 // small. What later work needs (the structure, which holds copies of every
 // value, and the file's size for the save's staleness check) is kept; the
 // bytes are read again when they are needed.
-class CHSImageFile {
+//
+// Photos are shared by their documents and the windows that follow them;
+// weak_from_this() turns a photo named by a notification back into an owner.
+class CHSImageFile : public std::enable_shared_from_this<CHSImageFile> {
 public:
     using JFIFTable = std::vector<std::pair<QString, QString>>;
 
     static std::shared_ptr<CHSImageFile> imageFileWithURL(const QString& path, CHSError* error = nullptr);
+    // The shared owner of a photo named by a plain pointer; null for none or
+    // for a photo that no shared pointer owns.
+    static std::shared_ptr<CHSImageFile> sharedImageFile(CHSImageFile* file)
+    {
+        return file ? file->weak_from_this().lock() : nullptr;
+    }
     bool initImageFileWithURL(const QString& path, CHSError* error = nullptr);
 
     bool searchImageDataAndMakeExifObject(CHSByteSource& bytes, CHSError* error = nullptr);

@@ -354,3 +354,14 @@ QVariant CHSInfoDataSource::data(const QModelIndex& index, int role) const
         return {};
     }
 }
+
+QVariant CHSInfoDataSource::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case TagNameColumn: return tr("Name");
+    case ValueColumn: return tr("Value");
+    default: return {};
+    }
+}

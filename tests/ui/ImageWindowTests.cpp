@@ -1,0 +1,257 @@
+#include "CHSClipView.h"
+#include "CHSImageFile.h"
+#include "CHSImageView2.h"
+#include "CHSImageWindowCtr.h"
+#include "CHSUserDefaults.h"
+#include "GVIFDTypes.h"
+#include "IWInfoTextField.h"
+#include "TestPhotoBuilder.h"
+#include "UITestSupport.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A real picture of the given size, with an Exif segment naming the camera
+// model when one is given (ASCII, or UTF-8 when asked).
+QByteArray pictureWithModel(int width, int height, const std::string& model, bool utf8 = false)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 50);
+    TestTiffBuilder tiff;
+    if (!model.empty()) {
+        TestEntry entry = tiff.ascii(0x0110, model);
+        if (utf8)
+            entry.type = GVFieldType::UTF8;
+        tiff.ifd0.push_back(entry);
+    }
+    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:01:01 10:00:00"));
+    const QByteArray payload = testExifPayload(tiff.build());
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+class ImageWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        CHSUserDefaults::standardUserDefaults().removeObjectForKey(CHSShowInfomationKey);
+        CHSUserDefaults::registerApplicationDefaults(CHSUserDefaults::standardUserDefaults());
+        ctr()->setShowInfo(true);
+    }
+    void TearDown() override
+    {
+        ctr()->window()->close();
+        waitShown();
+    }
+
+    static CHSImageWindowCtr* ctr() { return CHSImageWindowCtr::sharedImageWindow(); }
+
+    std::shared_ptr<CHSImageFile> photo(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = testWriteFile(m_dir.path(), name, bytes);
+        CHSError error;
+        auto file = CHSImageFile::imageFileWithURL(path, &error);
+        EXPECT_TRUE(file) << error.code();
+        return file;
+    }
+
+    // Until the window shows what it was given last.
+    static void waitShown()
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(0);
+        waitUntil([] { return ctr()->imageFile() == nullptr || ctr()->IW_imageView->hasImage() ||
+                              !ctr()->IW_infomation->text().isEmpty(); });
+        QCoreApplication::processEvents();
+    }
+    static void showAndWait(std::shared_ptr<CHSImageFile> file)
+    {
+        QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+        ctr()->showWindowWithImageFile(std::move(file));
+        ASSERT_TRUE(shown.wait(20000));
+    }
+
+    // A press and a release on the picture, with the given movement between.
+    static void pressAndRelease(QPoint movement)
+    {
+        QWidget* viewport = ctr()->clipView()->viewport();
+        const QPoint start(30, 30);
+        auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        if (!movement.isNull()) {
+            send(QEvent::MouseMove, start + movement / 2, Qt::LeftButton);
+            send(QEvent::MouseMove, start + movement, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, start + movement, Qt::NoButton);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ImageWindowTest, OverlayGivesThePixelSizeAndTheCameraModel)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* text;
+    } const cases[] = {
+        {"model.jpg", pictureWithModel(4000, 3000, "X100"), "4000 x 3000, X100"},
+        {"nomodel.jpg", pictureWithModel(4000, 3000, ""), "4000 x 3000"},
+        {"utf8.jpg", pictureWithModel(640, 480, "Caméra", true), "640 x 480, Caméra"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto file = photo(QString::fromLatin1(c.name), c.bytes);
+        ASSERT_TRUE(file);
+        showAndWait(file);
+        EXPECT_EQ(ctr()->IW_infomation->text(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(ctr()->IW_infomation->isVisible());
+        EXPECT_EQ(ctr()->IW_infomation->height(), 18);
+        EXPECT_EQ(ctr()->window()->windowTitle(), QString::fromLatin1(c.name));
+        const QSize size = ctr()->IW_imageView->image().size();
+        EXPECT_EQ(ctr()->IW_imageView->size(), size) << "one point per pixel";
+    }
+}
+
+TEST_F(ImageWindowTest, APictureThatNoLongerDecodesShowsNothingAndZeroByZero)
+{
+    auto file = photo("gone.jpg", pictureWithModel(64, 48, "X100"));
+    ASSERT_TRUE(file);
+    QFile damaged(file->fileURL());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a picture any more");
+    damaged.close();
+    showAndWait(file);
+    EXPECT_FALSE(ctr()->IW_imageView->hasImage());
+    EXPECT_EQ(ctr()->IW_infomation->text(), QStringLiteral("0 x 0, X100"));
+}
+
+TEST_F(ImageWindowTest, TheSamePhotoIsNotDecodedTwice)
+{
+    auto file = photo("same.jpg", pictureWithModel(64, 48, "X100"));
+    showAndWait(file);
+    QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+    ctr()->setImageFile(file);
+    QTest::qWait(50);
+    EXPECT_EQ(shown.count(), 0);
+}
+
+TEST_F(ImageWindowTest, ShowingNoPhotoEmptiesTheWindowOnlyWhenItShowsOne)
+{
+    QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+    ctr()->showWindowWithImageFile(nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(shown.count(), 0) << "an empty window is only brought forward";
+    EXPECT_TRUE(CHSImageWindowCtr::isVisible());
+
+    showAndWait(photo("shown.jpg", pictureWithModel(64, 48, "X100")));
+    showAndWait(nullptr);
+    EXPECT_FALSE(ctr()->IW_imageView->hasImage());
+    EXPECT_FALSE(ctr()->IW_infomation->isVisible());
+    EXPECT_TRUE(ctr()->IW_infomation->text().isEmpty());
+    EXPECT_EQ(ctr()->window()->windowTitle(), QStringLiteral("Chronoscribe"));
+}
+
+TEST_F(ImageWindowTest, AClickTogglesTheOverlayAndTheSettingButADragDoesNot)
+{
+    showAndWait(photo("click.jpg", pictureWithModel(2000, 1500, "X100")));
+    CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
+    ASSERT_TRUE(defaults.boolForKey(CHSShowInfomationKey));
+
+    pressAndRelease({});
+    EXPECT_FALSE(ctr()->IW_infomation->isVisible());
+    EXPECT_FALSE(defaults.boolForKey(CHSShowInfomationKey));
+
+    QScrollBar* horizontal = ctr()->clipView()->horizontalScrollBar();
+    ASSERT_GT(horizontal->maximum(), 0);
+    horizontal->setValue(500);
+    pressAndRelease({40, 0});
+    EXPECT_FALSE(ctr()->IW_infomation->isVisible());
+    EXPECT_FALSE(defaults.boolForKey(CHSShowInfomationKey));
+    EXPECT_EQ(horizontal->value(), 460) << "the drag scrolled the picture";
+
+    pressAndRelease({});
+    EXPECT_TRUE(ctr()->IW_infomation->isVisible());
+    EXPECT_TRUE(defaults.boolForKey(CHSShowInfomationKey));
+}
+
+TEST_F(ImageWindowTest, WithTheOverlayOffANewPhotoUpdatesItsTextButKeepsItHidden)
+{
+    showAndWait(photo("first.jpg", pictureWithModel(64, 48, "X100")));
+    ctr()->showOrHideInfomation();
+    ASSERT_FALSE(ctr()->IW_infomation->isVisible());
+    showAndWait(photo("second.jpg", pictureWithModel(320, 240, "")));
+    EXPECT_FALSE(ctr()->IW_infomation->isVisible());
+    EXPECT_EQ(ctr()->IW_infomation->text(), QStringLiteral("320 x 240"));
+    ctr()->showOrHideInfomation();
+    EXPECT_TRUE(ctr()->IW_infomation->isVisible());
+}
+
+// The window decodes on a thread of its own: the event loop keeps running
+// while a large photo decodes, and of several selections made meanwhile only
+// the last one ends up shown.
+TEST_F(ImageWindowTest, LargePhotosDecodeWithoutBlockingAndTheLastSelectionWins)
+{
+    auto large = photo("large.jpg", pictureWithModel(8000, 6000, "Big"));
+    auto middle = photo("middle.jpg", pictureWithModel(4000, 3000, "Middle"));
+    auto last = photo("last.jpg", pictureWithModel(100, 80, "Last"));
+    ctr()->showWindowWithImageFile(nullptr);
+
+    QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+    bool timerFired = false;
+    QTimer::singleShot(0, [&] { timerFired = true; });
+    ctr()->setImageFile(large);
+    EXPECT_FALSE(ctr()->IW_imageView->hasImage()) << "setImageFile does not decode on the calling thread";
+    ctr()->setImageFile(middle);
+    ctr()->setImageFile(last);
+    ASSERT_TRUE(waitUntil([&] { return timerFired; }));
+    ASSERT_TRUE(waitUntil([&] { return ctr()->window()->windowTitle() == QStringLiteral("last.jpg"); }, 30000));
+    QTest::qWait(50);
+    EXPECT_EQ(ctr()->IW_infomation->text(), QStringLiteral("100 x 80, Last"));
+    EXPECT_EQ(shown.count(), 1) << "the superseded selections never reach the window";
+}
+
+TEST_F(ImageWindowTest, SetImageFileMayBeCalledFromAnotherThread)
+{
+    auto file = photo("thread.jpg", pictureWithModel(64, 48, "X100"));
+    ctr()->showWindowWithImageFile(nullptr);
+    QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+    std::thread worker([file] { ctr()->setImageFile(file); });
+    worker.join();
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(ctr()->IW_infomation->text(), QStringLiteral("64 x 48, X100"));
+}
+
+TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
+{
+    showAndWait(photo("closing.jpg", pictureWithModel(64, 48, "X100")));
+    ctr()->window()->close();
+    EXPECT_EQ(ctr()->imageFile(), nullptr);
+    EXPECT_FALSE(CHSImageWindowCtr::isVisible());
+    waitUntil([] { return !ctr()->IW_imageView->hasImage(); });
+    EXPECT_FALSE(ctr()->IW_imageView->hasImage());
+}
+}

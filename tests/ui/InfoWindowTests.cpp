@@ -1,0 +1,236 @@
+#include "UITestSupport.h"
+
+#include "CHSImageFile.h"
+#include "CHSInfo.h"
+#include "CHSInfoDataSource.h"
+#include "CHSNotificationCenter.h"
+#include "CHSTableView.h"
+#include "GVIFDTypes.h"
+#include "TestPhotoBuilder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+using Rows = std::vector<std::pair<QString, QString>>;
+
+// What the window's table shows, row by row: the title and the value.
+Rows shownRows()
+{
+    const QAbstractItemModel* model = CHSInfo::controller().INF_tableView->model();
+    Rows rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.emplace_back(model->index(row, 0).data().toString(), model->index(row, 1).data().toString());
+    return rows;
+}
+
+QStringList shownTitles()
+{
+    QStringList titles;
+    for (const auto& [title, value] : shownRows())
+        titles << title;
+    return titles;
+}
+
+QString valueOf(const QString& title)
+{
+    for (const auto& [t, value] : shownRows()) {
+        if (t == title)
+            return value;
+    }
+    return QStringLiteral("<no row>");
+}
+
+class InfoWindowTest : public UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        CHSInfo::controller().setImageFile(nullptr);
+    }
+    void TearDown() override
+    {
+        CHSInfo::controller().window()->hide();
+        CHSInfo::controller().setImageFile(nullptr);
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        UITest::TearDown();
+    }
+    std::shared_ptr<CHSImageFile> photo(const QString& path)
+    {
+        auto file = CHSImageFile::imageFileWithURL(path);
+        EXPECT_TRUE(file) << path.toStdString();
+        return file;
+    }
+    void follow(const std::shared_ptr<CHSImageFile>& file)
+    {
+        emit CHSNotificationCenter::defaultCenter().imageFileDidChange(file.get());
+    }
+};
+
+TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
+{
+    TestTiffBuilder tiff;
+    tiff.ifd0.push_back(tiff.ascii(0x010F, "Maker"));
+    tiff.ifd0.push_back(tiff.ascii(0x0110, "X100"));
+    tiff.ifd0.push_back(tiff.ascii(GVIFD::TagDateTime, "2021:01:01 00:00:00"));
+    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:05:06 07:08:09"));
+    const QString path = testWriteFile(dir(), "jfif.jpg",
+                                       testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, 0, 0)},
+                                                             {0xE1, testExifPayload(tiff.build())}}));
+    auto file = photo(path);
+    follow(file);
+    EXPECT_EQ(shownTitles(), (QStringList{"JFIF", "JFIF Version", "Density Unit", "X Density", "Y Density", "TIFF",
+                                          "Byte Order", "Date Time", "Make", "Model", "Exif", "Date Time Original"}));
+    EXPECT_EQ(valueOf("JFIF Version"), "1.1");
+    EXPECT_EQ(valueOf("X Density"), "72");
+    EXPECT_EQ(valueOf("Byte Order"), "Little Endian");
+    EXPECT_EQ(valueOf("Model"), "X100");
+    EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
+    EXPECT_EQ(valueOf("JFIF"), "") << "header rows have no value";
+    const QAbstractItemModel* model = CHSInfo::controller().INF_tableView->model();
+    EXPECT_TRUE(model->index(0, 0).data(CHSInfoDataSource::HeaderRole).toBool());
+    EXPECT_FALSE(model->index(1, 0).data(CHSInfoDataSource::HeaderRole).toBool());
+}
+
+TEST_F(InfoWindowTest, ABigEndianTIFFShowsItsByteOrder)
+{
+    auto file = photo(QStringLiteral(CHS_CORPUS_DIR "/tiff/Arbitro.tiff"));
+    if (!file)
+        GTEST_SKIP() << "sample photos absent";
+    follow(file);
+    const Rows rows = shownRows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0].first, "TIFF");
+    EXPECT_EQ(rows[1], (std::pair<QString, QString>{"Byte Order", "Big Endian"}));
+    EXPECT_EQ(valueOf("Image Width"), "174");
+}
+
+TEST_F(InfoWindowTest, APhotoWithoutListedTIFFEntriesShowsNoTIFFGroup)
+{
+    TestTiffBuilder tiff;
+    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:05:06 07:08:09"));
+    auto file = photo(testWriteFile(dir(), "exifonly.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}})));
+    follow(file);
+    const QStringList titles = shownTitles();
+    EXPECT_FALSE(titles.contains("TIFF"));
+    EXPECT_FALSE(titles.contains("Byte Order"));
+    EXPECT_TRUE(titles.contains("Exif"));
+}
+
+// Checked against what exiftool reads from the same photo.
+TEST_F(InfoWindowTest, AGPSPhotoShowsItsCoordinatesWithTheirReferences)
+{
+    auto file = photo(QStringLiteral(CHS_CORPUS_DIR "/jpg/gps/DSCN0010.jpg"));
+    if (!file)
+        GTEST_SKIP() << "sample photos absent";
+    follow(file);
+    const QStringList titles = shownTitles();
+    const qsizetype gps = titles.indexOf("GPS");
+    ASSERT_GE(gps, 0);
+    EXPECT_EQ(titles.mid(gps), (QStringList{"GPS", "GPS Latitude", "GPS Longitude", "GPS Altitude Reference",
+                                            "GPS Satellites", "GPS Date Stamp", "GPS Time Stamp"}));
+    EXPECT_EQ(valueOf("GPS Latitude"), QString::fromUtf8("43° 28' 2.81\" N"));
+    EXPECT_EQ(valueOf("GPS Longitude"), QString::fromUtf8("11° 53' 6.46\" E"));
+    EXPECT_EQ(valueOf("GPS Time Stamp"), "14:27:07.24");
+    EXPECT_EQ(valueOf("GPS Date Stamp"), "2008:10:23");
+}
+
+// The rows follow the photo's saves, never its unsaved edits; a notification
+// about the photo already shown, or a save of another, rebuilds nothing.
+TEST_F(InfoWindowTest, RowsShowTheSavedDatesOnlyAfterASave)
+{
+    const QString first = writeTestPhoto(dir(), "s/a.jpg", "2020:05:06 07:08:09");
+    writeTestPhoto(dir(), "s/b.jpg", "2020:05:06 07:08:09");
+    CHSMultiFileDoc* document = openAndWait({dir() + "/s"});
+    ASSERT_NE(document, nullptr);
+    document->ID_tableView->selectRow(0);
+    ASSERT_EQ(document->selectedImageFile()->fileURL(), first);
+    emit CHSNotificationCenter::defaultCenter().documentDidChange(document);
+    EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
+
+    QSignalSpy rebuilt(CHSInfo::controller().dataSource(), &QAbstractItemModel::modelReset);
+    document->ID_editedCheck->setChecked(false);
+    typeInto(document->ID_year, "1");
+    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    ASSERT_TRUE(document->hasEditedFile());
+    follow(document->itemDocuments()[0]->imageFile());
+    emit CHSNotificationCenter::defaultCenter().imageFileDidSave(document->itemDocuments()[1]->imageFile().get());
+    EXPECT_EQ(rebuilt.count(), 0);
+    EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09") << "an unsaved edit does not show";
+
+    QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+    document->saveFileAll(true, false, false);
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(valueOf("Date Time Original"), "2021:05:06 07:08:09");
+}
+
+TEST_F(InfoWindowTest, TheWindowFollowsTheSelectionOfTheFrontDocument)
+{
+    writeTestPhoto(dir(), "f/a.jpg", "2020:01:01 00:00:00");
+    writeTestPhoto(dir(), "f/b.jpg", "2019:01:01 00:00:00");
+    CHSMultiFileDoc* document = openAndWait({dir() + "/f"});
+    ASSERT_NE(document, nullptr);
+    document->ID_tableView->selectRow(0);
+    const QString firstDate = valueOf("Date Time Original");
+    document->ID_tableView->selectRow(1);
+    const QString secondDate = valueOf("Date Time Original");
+    EXPECT_NE(firstDate, secondDate);
+    EXPECT_EQ(QStringList({firstDate, secondDate}).join(' ').contains("2019:01:01 00:00:00"), true);
+    document->ID_tableView->clearSelection();
+    EXPECT_TRUE(shownRows().empty());
+}
+
+// A selected header row keeps its light background in the dark appearance,
+// and its text turns white.
+TEST_F(InfoWindowTest, HeaderRowsAreDrawnByAppearance)
+{
+    TestTiffBuilder tiff;
+    tiff.ifd0.push_back(tiff.ascii(0x0110, "X100"));
+    follow(photo(testWriteFile(dir(), "header.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}))));
+    CHSInfo& info = CHSInfo::controller();
+    info.window()->show();
+    QTableView* table = info.INF_tableView;
+    ASSERT_EQ(table->model()->index(0, 0).data().toString(), "TIFF");
+
+    auto headerPixels = [table] {
+        const QRect cell = table->visualRect(table->model()->index(0, 1)).adjusted(4, 2, -4, -2);
+        const QImage image = table->viewport()->grab(cell).toImage();
+        int white = 0;
+        QColor background = image.pixelColor(image.width() - 2, image.height() / 2);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                white += image.pixelColor(x, y).lightness() >= 250;
+        return std::pair<QColor, int>{background, white};
+    };
+    EXPECT_EQ(headerPixels().first.lightness(), 204) << "white 0.8 in the light appearance";
+
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>().lightness(), 242);
+    table->selectRow(0);
+    const QRect titleCell = table->visualRect(table->model()->index(0, 0)).adjusted(2, 2, -2, -2);
+    const QImage title = table->viewport()->grab(titleCell).toImage();
+    int whitePixels = 0, darkPixels = 0;
+    for (int y = 0; y < title.height(); ++y) {
+        for (int x = 0; x < title.width(); ++x) {
+            whitePixels += title.pixelColor(x, y).lightness() >= 252;
+            darkPixels += title.pixelColor(x, y).lightness() < 200;
+        }
+    }
+    EXPECT_EQ(title.pixelColor(title.width() - 2, title.height() / 2).lightness(), 242)
+        << "the selection does not cover the header's background";
+    EXPECT_GT(whitePixels, 0) << "white text";
+    EXPECT_EQ(darkPixels, 0) << "no black text";
+}
+}
