@@ -124,10 +124,12 @@ TEST_F(ClosingTest, ASaveThatFailsKeepsTheWindowAndStopsTheQuit)
     const QString kept = document->itemDocuments().front()->fileURL();
     ASSERT_TRUE(QFile::remove(document->itemDocuments().back()->fileURL()));
     QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    // Both answers wait before the quit starts: the failure alert may come
+    // up while terminate() is still running its review.
     CHSModalAnswer save("Save");
+    CHSModalAnswer ok("OK");
     delegate().terminate();
     ASSERT_TRUE(waitUntil([&] { return save.answered(); }));
-    CHSModalAnswer ok("OK");
     ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
     QTest::qWait(50);
     EXPECT_TRUE(isOpen(document));
