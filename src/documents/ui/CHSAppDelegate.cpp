@@ -1,11 +1,18 @@
 #include "CHSAppDelegate.h"
 
+#include "CHSDayCalculator.h"
+#include "CHSDocument.h"
 #include "CHSDocumentController.h"
+#include "CHSImageFile.h"
+#include "CHSImageWindowCtr.h"
+#include "CHSInfo.h"
 #include "CHSNotificationCenter.h"
 #include "CHSSharedFormats.h"
 #include "CHSUserDefaults.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace {
 CHSAppDelegate* sharedInstance = nullptr;
@@ -52,6 +59,9 @@ void CHSAppDelegate::applicationDidFinishLaunching()
             defaults.removeObjectForKey(QString::fromLatin1(key));
     }
     defaults.setInteger(buildNumber, CHSBuildNumberKey);
+    // The preview comes back, empty, when it was open at the last quit.
+    if (defaults.boolForKey(CHSShowImageViewKey))
+        CHSImageWindowCtr::sharedImageWindow()->showWindowWithImageFile(nullptr);
 }
 
 void CHSAppDelegate::applicationDidBecomeActive()
@@ -64,6 +74,7 @@ void CHSAppDelegate::applicationDidBecomeActive()
 
 void CHSAppDelegate::applicationWillTerminate()
 {
+    CHSUserDefaults::standardUserDefaults().setBool(CHSImageWindowCtr::isVisible(), CHSShowImageViewKey);
     CHSUserDefaults::standardUserDefaults().synchronize();
 }
 
@@ -104,6 +115,34 @@ void CHSAppDelegate::changeListSize(int tag)
     if (defaults.integerForKey(CHSTableViewRowHeightKey) != tag)
         defaults.setInteger(tag, CHSTableViewRowHeightKey);
     emit CHSNotificationCenter::defaultCenter().listSizeDidChange();
+}
+
+void CHSAppDelegate::showInfoCtr(CHSDocument* document)
+{
+    CHSInfo& info = CHSInfo::controller();
+    CHSNotificationCenter& center = CHSNotificationCenter::defaultCenter();
+    if (!CHSInfo::isVisible()) {
+        emit center.imageFileDidChange(document ? document->selectedImageFile() : nullptr);
+        info.window()->show();
+        info.window()->raise();
+    } else {
+        info.window()->hide();
+        emit center.imageFileDidChange(nullptr);
+    }
+}
+
+bool CHSAppDelegate::validateShowInfoCtr(QAction* item) const
+{
+    item->setText(CHSInfo::isVisible() ? tr("Hide Information") : tr("Show Information"));
+    return true;
+}
+
+void CHSAppDelegate::showDayCalculator()
+{
+    CHSDayCalculator& calculator = CHSDayCalculator::sharedCalculator();
+    calculator.show();
+    calculator.raise();
+    calculator.activateWindow();
 }
 
 void CHSAppDelegate::terminate()

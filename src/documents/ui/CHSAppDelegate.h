@@ -37,6 +37,12 @@ public:
     void makeNewWindowWithFiles(const QStringList& paths);
     // Stores the list size (1 small, 2 medium, 3 large) and tells every window.
     void changeListSize(int tag);
+    // Shows the information window with the document's selected photo, or
+    // hides it and empties its list.
+    void showInfoCtr(class CHSDocument* document);
+    // Titles the command "Show Information" or "Hide Information"; always enabled.
+    bool validateShowInfoCtr(class QAction* item) const;
+    void showDayCalculator();
     // The Quit command: reviews the unsaved windows, then quits unless cancelled.
     void terminate();
     bool isTerminating() const { return m_terminating; }

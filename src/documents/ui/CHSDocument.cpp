@@ -2,6 +2,8 @@
 
 #include "CHSDocumentController.h"
 #include "CHSDocumentWindow.h"
+#include "CHSImageFile.h"
+#include "CHSImageWindowCtr.h"
 #include "CHSMainMenu.h"
 #include "CHSNotificationCenter.h"
 #include "GVAddition.h"
@@ -57,6 +59,7 @@ bool CHSDocument::validateMenuItem(QAction* item)
 {
     switch (CHSCommand(item->property("chsCommand").toInt())) {
     case CHSCommand::CloseDocument:
+    case CHSCommand::ShowImageWindow:
         return true;
     case CHSCommand::Undo:
         item->setText(m_undoStack.canUndo() && !m_undoStack.undoText().isEmpty()
@@ -89,9 +92,19 @@ void CHSDocument::performCommand(CHSCommand command, QAction*)
     case CHSCommand::Redo:
         m_undoStack.redo();
         break;
+    case CHSCommand::ShowImageWindow:
+        showImageWindow();
+        break;
     default:
         break;
     }
+}
+
+void CHSDocument::showImageWindow()
+{
+    CHSImageWindowCtr* preview = CHSImageWindowCtr::sharedImageWindow();
+    preview->setDocument(this);
+    preview->showWindowWithImageFile(CHSImageFile::sharedImageFile(selectedImageFile()));
 }
 
 bool CHSDocument::canCloseDocument()

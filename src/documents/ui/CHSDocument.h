@@ -28,6 +28,9 @@ enum class CHSCommand {
     Undo,
     Redo,
     ChangeListSize,
+    ShowImageWindow,
+    ShowInfoCtr,
+    ShowDayCalculator,
     Quit,
 };
 
@@ -54,6 +57,8 @@ public:
     // Whether a menu command is available now; may also retitle or check the item.
     virtual bool validateMenuItem(QAction* item);
     virtual void performCommand(CHSCommand command, QAction* item);
+    // Shows the preview window with the selected photo and hands it this document.
+    void showImageWindow();
 
     // Closing the window asks first when photos are unsaved; true when it may close now.
     bool canCloseDocument();

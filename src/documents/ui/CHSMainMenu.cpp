@@ -42,7 +42,14 @@ CHSMainMenu::CHSMainMenu(CHSDocumentWindow* window) : QObject(window), m_window(
         item->setCheckable(true);
     }
 
-    for (QMenu* menu : {file, edit, view})
+    view->addSeparator();
+    add(view, tr("Show Information"), CHSCommand::ShowInfoCtr, QKeySequence(Qt::CTRL | Qt::Key_I));
+    add(view, tr("Show Preview"), CHSCommand::ShowImageWindow, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+
+    QMenu* tools = bar->addMenu(tr("&Tools"));
+    add(tools, tr("Day Count Calculator"), CHSCommand::ShowDayCalculator);
+
+    for (QMenu* menu : {file, edit, view, tools})
         connect(menu, &QMenu::aboutToShow, this, &CHSMainMenu::validate);
 }
 
@@ -74,8 +81,10 @@ void CHSMainMenu::validate()
         const auto command = CHSCommand(action->property("chsCommand").toInt());
         if (command == CHSCommand::OpenDocument)
             action->setEnabled(!opening);
-        else if (command == CHSCommand::Quit)
+        else if (command == CHSCommand::Quit || command == CHSCommand::ShowDayCalculator)
             action->setEnabled(true);
+        else if (command == CHSCommand::ShowInfoCtr)
+            action->setEnabled(CHSAppDelegate::sharedDelegate().validateShowInfoCtr(action));
         else
             action->setEnabled(document && document->validateMenuItem(action));
     }
@@ -114,6 +123,12 @@ void CHSMainMenu::perform(QAction* action)
         break;
     case CHSCommand::Quit:
         delegate.terminate();
+        break;
+    case CHSCommand::ShowInfoCtr:
+        delegate.showInfoCtr(m_window->document());
+        break;
+    case CHSCommand::ShowDayCalculator:
+        delegate.showDayCalculator();
         break;
     default:
         if (CHSDocument* document = m_window->document())

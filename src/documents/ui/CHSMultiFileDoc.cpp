@@ -148,6 +148,7 @@ void CHSMultiFileDoc::windowControllerDidLoadNib()
             &CHSMultiFileDoc::tableViewSelectionDidChange);
     connect(ID_tableView, &CHSTableView::visibleRowsChanged, m_model,
             &CHSMultiFileTableModel::keepThumbnailRequestsForRows);
+    connect(ID_tableView, &CHSTableView::showImageWindow, this, &CHSDocument::showImageWindow);
     connect(ID_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         m_clickedRow = ID_tableView->rowAt(point.y());
         QMenu menu;

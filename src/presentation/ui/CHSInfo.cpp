@@ -15,8 +15,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <atomic>
+
 namespace {
 constexpr char frameKey[] = "CHSInfoWindow";
+std::atomic<CHSInfo*> madeController{nullptr};
 }
 
 CHSInfo& CHSInfo::controller()
@@ -27,6 +30,7 @@ CHSInfo& CHSInfo::controller()
 
 CHSInfo::CHSInfo()
 {
+    madeController = this;
     CHSTranslations::install();
     m_window = new QWidget(nullptr, Qt::Tool);
     m_window->setObjectName(QStringLiteral("CHSInfo"));
@@ -76,9 +80,10 @@ void CHSInfo::windowDidLoad()
         m_window->restoreGeometry(frame.toByteArray());
 }
 
-bool CHSInfo::isWindowVisible() const
+bool CHSInfo::isVisible()
 {
-    return m_window->isVisible();
+    CHSInfo* info = madeController.load();
+    return info && info->m_window->isVisible();
 }
 
 std::shared_ptr<CHSImageFile> CHSInfo::imageFile() const

@@ -20,7 +20,8 @@ public:
     ~CHSInfo() override;
 
     QWidget* window() const { return m_window; }
-    bool isWindowVisible() const;
+    // Whether the shared window exists and is on screen; never makes it.
+    static bool isVisible();
     CHSInfoDataSource* dataSource() const { return m_dataSource; }
 
     std::shared_ptr<CHSImageFile> imageFile() const;
