@@ -2,6 +2,7 @@
 
 #include "CHSImageFile.h"
 #include "CHSLoadCtr.h"
+#include "CHSSingleFileDoc.h"
 #include "CHSUserDefaults.h"
 
 #include <QDir>
@@ -35,24 +36,21 @@ TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelButNotMixedCaseExtensions)
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("one.jpg (3 photos)[*]"));
 }
 
-// Until photos can have windows of their own, the separate-windows style puts
-// them into one window as well, and a single photo opens in one too.
-TEST_F(OpeningTest, SeparateWindowsStyleAndASinglePhotoStillOpenOneWindow)
+TEST_F(OpeningTest, SeparateWindowsStyleGivesEachPhotoItsOwnWindowInOrder)
 {
     CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
     for (int i = 1; i <= 3; ++i)
         writeTestPhoto(dir(), QStringLiteral("f/p%1.jpg").arg(i), "2020:01:01 10:00:00");
-    CHSMultiFileDoc* document = openAndWait({dir() + "/f"});
-    ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->itemDocuments().size(), 3u);
-    EXPECT_EQ(controller().documents().size(), 1);
+    QStringList shown;
+    QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
+                     [&shown](CHSSingleFileDoc* document) { shown << QFileInfo(document->fileURL()).fileName(); });
+    controller().openFiles({dir() + "/f"}, false);
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 3; }));
+    EXPECT_EQ(shown, (QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}));
+    EXPECT_EQ(controller().documents().size(), 3);
+    for (CHSDocument* document : controller().documents())
+        EXPECT_TRUE(document->window()->isVisible());
     EXPECT_TRUE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey));
-
-    const QString single = writeTestPhoto(dir(), "single.jpg", "2020:01:01 10:00:00");
-    CHSMultiFileDoc* second = openAndWait({single});
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->itemDocuments().size(), 1u);
-    EXPECT_EQ(second->window()->windowTitle(), QStringLiteral("single.jpg[*]"));
 }
 
 TEST_F(OpeningTest, PhotosAlreadyOpenAreSkipped)
@@ -75,7 +73,9 @@ TEST_F(OpeningTest, DroppedPhotosAskHowToOpenThemOnlyWhenSeveral)
 {
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
     const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
-    ASSERT_NE(openAndWait({a}, true), nullptr);
+    controller().openFiles({a}, true);
+    ASSERT_TRUE(waitUntil([&] { return controller().documents().size() == 1; }));
+    EXPECT_NE(qobject_cast<CHSSingleFileDoc*>(controller().documents().first()), nullptr);
     EXPECT_EQ(m_questionsAsked, 0);
 
     m_questionAnswer = -1; // Cancel
@@ -130,7 +130,7 @@ TEST_F(OpeningTest, FirstActivationShowsTheOpenPanelUnlessFilesCameFirst)
     delegate().applicationDidBecomeActive();
     // Files handed over while the panel runs close it and open instead.
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
-    QSignalSpy opened(&controller(), &CHSDocumentController::multiFileDocumentDidOpen);
+    QSignalSpy opened(&controller(), &CHSDocumentController::singleFileDocumentDidOpen);
     delegate().openFiles({a});
     EXPECT_TRUE(waitUntil([&] { return controller().openPanel() == nullptr; }));
     EXPECT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));

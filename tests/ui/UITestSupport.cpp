@@ -1,5 +1,7 @@
 #include "UITestSupport.h"
 
+#include "CHSImageFile.h"
+#include "CHSPhotoCollector.h"
 #include "CHSURLListViewCtr.h"
 #include "CHSUserDefaults.h"
 #include "GVIFDTypes.h"
@@ -118,11 +120,25 @@ void UITest::TearDown()
 CHSMultiFileDoc* UITest::openAndWait(const QStringList& paths, bool dropped)
 {
     CHSMultiFileDoc* opened = nullptr;
-    const auto connection = QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
-                                             [&opened](CHSMultiFileDoc* document) { opened = document; });
-    controller().openFiles(paths, dropped);
-    waitUntil([&] { return !controller().isDocumentOpening(); });
-    QObject::disconnect(connection);
+    const QStringList photos = controller().pRemoveExistingURLs(CHSPhotoCollector::pAllPhotoURLsFromURLs(paths));
+    if (photos.size() == 1 && !dropped) {
+        // A single photo opens in a window of its own; the tests of the
+        // multi-photo window give their one photo such a window directly.
+        if (auto photo = CHSImageFile::imageFileWithURL(photos.first())) {
+            opened = new CHSMultiFileDoc;
+            controller().addDocument(opened);
+            opened->setImageFiles({photo});
+            opened->afterLoadMultipleFileDocs();
+            emit controller().multiFileDocumentDidOpen(opened);
+        }
+    }
+    if (!opened) {
+        const auto connection = QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
+                                                 [&opened](CHSMultiFileDoc* document) { opened = document; });
+        controller().openFiles(paths, dropped);
+        waitUntil([&] { return !controller().isDocumentOpening(); });
+        QObject::disconnect(connection);
+    }
     if (opened) {
         // Focus moves and ends editing only in the active window, as on a desktop.
         opened->window()->activateWindow();

@@ -7,6 +7,7 @@
 #include "CHSOpenErrorTexts.h"
 #include "CHSOpenPanel.h"
 #include "CHSPhotoCollector.h"
+#include "CHSSingleFileDoc.h"
 #include "CHSURLListViewCtr.h"
 #include "CHSUserDefaults.h"
 
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 CHSDocumentController* sharedInstance = nullptr;
@@ -32,6 +34,7 @@ CHSDocumentController::CHSDocumentController()
 CHSDocumentController::~CHSDocumentController()
 {
     closeAllDocumentsWithoutAsking();
+    removeWaitingSingleDocs();
     delete m_loadCtr;
     if (sharedInstance == this)
         sharedInstance = nullptr;
@@ -89,7 +92,9 @@ void CHSDocumentController::closeOpenPanel()
 
 void CHSDocumentController::openFiles(const QStringList& paths, bool dropped)
 {
-    if (isDocumentOpening())
+    // One request at a time: while photos load, or windows of the last
+    // request are still being shown, a new one is dropped.
+    if (isDocumentOpening() || !m_waitingSingleDocs.isEmpty())
         return;
     m_selectedURLs = paths;
     const QStringList photos = pRemoveExistingURLs(CHSPhotoCollector::pAllPhotoURLsFromURLs(paths));
@@ -116,6 +121,8 @@ QStringList CHSDocumentController::pRemoveExistingURLs(const QStringList& photos
             for (const QString& path : multi->fileURLs())
                 open.insert(path);
         }
+        if (auto* single = qobject_cast<CHSSingleFileDoc*>(document))
+            open.insert(single->fileURL());
     }
     QStringList remaining;
     for (const QString& path : photos) {
@@ -149,19 +156,79 @@ int CHSDocumentController::runOpenStyleQuestion(int photoCount)
 
 void CHSDocumentController::_openDocumentsWithURLs(const QStringList& photos, int style)
 {
-    // One-photo windows do not exist yet: the photos that would get windows of
-    // their own (the first fifty of the separate style, or a single photo)
-    // join the one window together with the rest.
+    // A single photo, or the first fifty of the separate style, get windows
+    // of their own; the rest share one window, so that a large selection
+    // never makes hundreds of windows.
+    QStringList shared = photos;
+    QList<CHSOpenErrorInfo> errors;
+    if (photos.size() == 1 || style == 1) {
+        errors = pOpenFilesAsSeparateWindows(photos.mid(0, maxSeparateWindows));
+        shared = photos.mid(maxSeparateWindows);
+    }
     CHSUserDefaults::standardUserDefaults().setBool(style == 1, CHSUseSingleWindowKey);
+    if (shared.isEmpty()) {
+        showAlertWindowWithInfos(errors);
+        QTimer::singleShot(10, this, &CHSDocumentController::openWaitingSingleDocsInBackground);
+        return;
+    }
     auto* loader = new CHSLoadCtr;
     m_loadCtr = loader;
     connect(loader, &CHSLoadCtr::didLoadPhotoDocs, this, &CHSDocumentController::didLoadPhotoDocs);
-    loader->loadFiles(photos, {});
+    loader->loadFiles(shared, errors);
+}
+
+QList<CHSOpenErrorInfo> CHSDocumentController::pOpenFilesAsSeparateWindows(const QStringList& photos)
+{
+    QList<CHSOpenErrorInfo> errors;
+    for (const QString& path : photos) {
+        if (!CHSPhotoCollector::hasAcceptedExtension(path))
+            continue;
+        auto* document = new CHSSingleFileDoc;
+        CHSError error;
+        if (document->readFromURL(path, &error)) {
+            m_waitingSingleDocs << document;
+        } else {
+            delete document;
+            errors.append({path, CHSError::domain(), error.code(), true});
+        }
+    }
+    return errors;
+}
+
+void CHSDocumentController::openWaitingSingleDocsInBackground()
+{
+    // Each window is shown in a turn of its own, in order, so that they
+    // appear one after another while the application stays responsive.
+    if (m_waitingSingleDocs.isEmpty()) {
+        addRecentDocumentURLs();
+        emit documentsChanged();
+        return;
+    }
+    CHSSingleFileDoc* document = m_waitingSingleDocs.takeFirst();
+    pOpenSingleDoc(document);
+    QTimer::singleShot(0, this, &CHSDocumentController::openWaitingSingleDocsInBackground);
+}
+
+void CHSDocumentController::pOpenSingleDoc(CHSSingleFileDoc* document)
+{
+    addDocument(document);
+    document->makeWindowControllers();
+    document->showWindows();
+    emit singleFileDocumentDidOpen(document);
+}
+
+void CHSDocumentController::removeWaitingSingleDocs()
+{
+    const QList<CHSSingleFileDoc*> waiting = m_waitingSingleDocs;
+    m_waitingSingleDocs.clear();
+    qDeleteAll(waiting);
 }
 
 void CHSDocumentController::didLoadPhotoDocs(const CHSLoadCtr::ImageFiles& imageFiles,
                                              const QList<CHSOpenErrorInfo>& errors, bool cancelled)
 {
+    if (cancelled)
+        removeWaitingSingleDocs();
     if (!cancelled) {
         CHSMultiFileDoc* document = nullptr;
         if (!imageFiles.empty()) {
@@ -187,8 +254,7 @@ void CHSDocumentController::finishFileLoading()
         m_loadCtr->deleteLater();
     }
     m_loadCtr = nullptr;
-    addRecentDocumentURLs();
-    emit documentsChanged();
+    openWaitingSingleDocsInBackground();
 }
 
 void CHSDocumentController::showAlertWindowWithInfos(const QList<CHSOpenErrorInfo>& infos)

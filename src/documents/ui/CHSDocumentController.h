@@ -13,6 +13,7 @@
 
 class CHSDocument;
 class CHSMultiFileDoc;
+class CHSSingleFileDoc;
 
 // Turns every request to open photos into windows: folders walked, only JPEG
 // and TIFF files kept, photos already open skipped, the open style chosen,
@@ -66,9 +67,16 @@ signals:
     // A request ended (with or without a window); the last window may have closed.
     void documentsChanged();
     void multiFileDocumentDidOpen(CHSMultiFileDoc* document);
+    void singleFileDocumentDidOpen(CHSSingleFileDoc* document);
 
 private:
     void _openDocumentsWithURLs(const QStringList& photos, int openStyle);
+    // One-photo windows: made (the photos read) now, shown one after another
+    // once the request's alert, if any, has been answered.
+    QList<CHSOpenErrorInfo> pOpenFilesAsSeparateWindows(const QStringList& photos);
+    void openWaitingSingleDocsInBackground();
+    void pOpenSingleDoc(CHSSingleFileDoc* document);
+    void removeWaitingSingleDocs();
     int runOpenStyleQuestion(int photoCount);
     void didLoadPhotoDocs(const CHSLoadCtr::ImageFiles& imageFiles, const QList<CHSOpenErrorInfo>& errors,
                           bool cancelled);
@@ -79,5 +87,6 @@ private:
     QPointer<CHSOpenPanel> m_openPanel;
     QPointer<CHSLoadCtr> m_loadCtr;
     QStringList m_selectedURLs;
+    QList<CHSSingleFileDoc*> m_waitingSingleDocs;
     bool m_reviewing = false;
 };

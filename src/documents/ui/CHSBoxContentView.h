@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class GVDatePicker;
+class QAbstractButton;
+
+// The area of the one-photo window that holds the three date pickers. It
+// draws the bracket that joins the first and the last picker to the link
+// button between them, so that the button reads as "these dates together".
+class CHSBoxContentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CHSBoxContentView(QWidget* parent = nullptr);
+
+    void setOriginalDateTimePicker(GVDatePicker* picker) { m_originalDateTimePicker = picker; }
+    void setDateTimePicker(GVDatePicker* picker) { m_dateTimePicker = picker; }
+    void setSyncDateTimes(QAbstractButton* button) { m_syncDateTimes = button; }
+
+    // The bracket's gray: 0.45, or with increased contrast 0.56 (dark) / 0.27 (light).
+    static QColor bracketColor(bool dark, bool contrast);
+    // The bracket's four segments in this view's coordinates.
+    QPainterPath bracketPath() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect frameOf(const QWidget* view) const;
+
+    QPointer<GVDatePicker> m_originalDateTimePicker;
+    QPointer<GVDatePicker> m_dateTimePicker;
+    QPointer<QAbstractButton> m_syncDateTimes;
+};

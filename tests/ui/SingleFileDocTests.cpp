@@ -1,0 +1,465 @@
+#include "UITestSupport.h"
+
+#include "CHSBoxContentView.h"
+#include "CHSImageFile.h"
+#include "CHSImageView.h"
+#include "CHSIntervalSheet.h"
+#include "CHSMainMenu.h"
+#include "CHSNotificationCenter.h"
+#include "CHSUserDefaults.h"
+#include "CHSSingleFileDoc.h"
+#include "GVButton.h"
+#include "GVDatePicker.h"
+#include "GVDatePickerStepper.h"
+#include "GVIFDTypes.h"
+#include "GVPickerFieldEditor.h"
+#include "TestPhotoBuilder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The spans where two byte strings of one length differ: (first, last) pairs.
+std::vector<std::pair<int, int>> differingSpans(const QByteArray& a, const QByteArray& b)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        if (!spans.empty() && spans.back().second >= i - 1)
+            spans.back().second = i;
+        else
+            spans.emplace_back(i, i);
+    }
+    return spans;
+}
+
+class SingleFileDocTest : public UITest {
+protected:
+    // Opens one photo, which gets a window of its own, and waits for it.
+    CHSSingleFileDoc* openSingle(const QStringList& paths, int expectedWindows = 1)
+    {
+        QList<CHSSingleFileDoc*> opened;
+        const auto connection = QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
+                                                 [&opened](CHSSingleFileDoc* document) { opened << document; });
+        controller().openFiles(paths, false);
+        waitUntil([&] { return opened.size() >= expectedWindows; });
+        QObject::disconnect(connection);
+        m_opened = opened;
+        if (opened.isEmpty())
+            return nullptr;
+        CHSSingleFileDoc* document = opened.last();
+        document->window()->activateWindow();
+        QTest::qWaitForWindowActive(document->window(), 2000);
+        return document;
+    }
+    CHSSingleFileDoc* openSingle(const QString& path) { return openSingle(QStringList{path}); }
+
+    QAction* menuAction(CHSSingleFileDoc* document, CHSCommand command)
+    {
+        auto* menu = document->window()->findChild<CHSMainMenu*>();
+        QAction* action = menu->actionForCommand(command);
+        menu->validate();
+        return action;
+    }
+
+    static QString shown(GVDatePicker* picker) { return picker->dateTimeString(); }
+
+    QList<CHSSingleFileDoc*> m_opened;
+};
+
+TEST_F(SingleFileDocTest, ShowsThePhotosThreeDatesAsTheFileHoldsThem)
+{
+    const QString path =
+        writeTestPhoto(dir(), "a.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:08", "2022:01:02 03:04:05");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->window()->isVisible());
+    EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("a.jpg[*]"));
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-03-04 05:06:07"));
+    EXPECT_EQ(shown(document->DateTimeDigitizedDatePicker), QStringLiteral("2021-03-04 05:06:08"));
+    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2022-01-02 03:04:05"));
+    EXPECT_EQ(document->labelOriginal->text(), QStringLiteral("Date Time Original:"));
+    EXPECT_EQ(document->CHS_showCTISheet->text(), QStringLiteral("Adjust by Offset..."));
+    EXPECT_EQ(document->SynchronizeButton->toolTip(), QStringLiteral("Link all dates and times"));
+    EXPECT_FALSE(document->window()->isWindowModified());
+}
+
+TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
+{
+    struct Case {
+        const char* name;
+        const char* original;
+        const char* digitized;
+        const char* edited;
+        bool expectOriginal, expectDigitized, expectEdited, expectButtons;
+    };
+    const Case cases[] = {
+        {"only_datetime.jpg", "", "", "2020:01:02 03:04:05", false, false, true, true},
+        {"no_dates.jpg", "", "", "", false, false, false, false},
+        {"no_digitized.jpg", "2020:01:02 03:04:05", "", "2020:01:02 03:04:05", true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), c.name, c.original, c.digitized, c.edited));
+        ASSERT_NE(document, nullptr);
+        const bool expected[] = {c.expectOriginal, c.expectDigitized, c.expectEdited};
+        for (int date = 0; date < CHSDate::Count; ++date) {
+            GVDatePicker* picker = document->picker(date);
+            EXPECT_EQ(picker->isPickerEnabled(), expected[date]) << date;
+            EXPECT_EQ(picker->stepper()->isEnabled(), expected[date]) << date;
+            EXPECT_EQ(picker->dateTimeString().isNull(), !expected[date]) << date;
+        }
+        EXPECT_EQ(document->SynchronizeButton->isEnabled(), c.expectButtons);
+        EXPECT_EQ(document->CHS_showCTISheet->isEnabled(), c.expectButtons);
+    }
+}
+
+TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
+{
+    CHSSingleFileDoc* document =
+        openSingle(writeTestPhoto(dir(), "t.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:07", "2021:03:04 05:06:07"));
+    ASSERT_NE(document, nullptr);
+    // Edited once, so that Restore takes part in the loop too.
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 4);
+    QList<QWidget*> expected;
+    auto addPicker = [&expected](GVDatePicker* picker) {
+        for (int c = GVDatePicker::Year; c <= GVDatePicker::Second; ++c)
+            expected << picker->field(GVDatePicker::Component(c));
+        expected << picker->stepper();
+    };
+    addPicker(document->DateTimeOriginalDatePicker);
+    addPicker(document->DateTimeDigitizedDatePicker);
+    expected << document->SynchronizeButton;
+    addPicker(document->DateTimeEditedDatePicker);
+    expected << document->CHS_showCTISheet << document->restoreButton << document->DateTimeOriginalDatePicker->yearField();
+
+    document->DateTimeOriginalDatePicker->yearField()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited{QApplication::focusWidget()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited, expected);
+
+    // Shift-Tab goes back, and the arrow keys move between a picker's fields.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), document->restoreButton);
+    document->DateTimeDigitizedDatePicker->monthField()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), document->DateTimeDigitizedDatePicker->dayField());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), document->DateTimeDigitizedDatePicker->yearField());
+}
+
+TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackInOneStep)
+{
+    const QString path = writeTestPhoto(dir(), "l.jpg", "2020:05:06 07:08:09", "", "2021:01:01 00:00:00");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    QTest::mouseClick(document->SynchronizeButton, Qt::LeftButton);
+    ASSERT_TRUE(document->SynchronizeButton->isChecked());
+
+    GVPickerFieldEditor* day = document->DateTimeEditedDatePicker->dayField();
+    day->setFocus();
+    QTest::keyClick(day, Qt::Key_Up);
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_FALSE(document->DateTimeDigitizedDatePicker->isPickerEnabled()) << "a missing date stays missing";
+    EXPECT_TRUE(document->DateTimeDigitizedDatePicker->dateTimeString().isNull());
+    EXPECT_TRUE(document->hasEditedFile());
+    EXPECT_TRUE(document->window()->isWindowModified());
+    EXPECT_TRUE(menuAction(document, CHSCommand::SaveDocument)->isEnabled());
+    EXPECT_FALSE(menuAction(document, CHSCommand::SaveAllDocuments)->isEnabled());
+
+    // Undo while the field is still being edited: the field and the dates go back together.
+    QAction* undo = menuAction(document, CHSCommand::Undo);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2020-05-06 07:08:09"));
+    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2021-01-01 00:00:00"));
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_FALSE(document->undoStack()->canUndo());
+    menuAction(document, CHSCommand::Redo)->trigger();
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-01-02 00:00:00"));
+
+    // Without the link only the picker's own date changes.
+    QTest::mouseClick(document->SynchronizeButton, Qt::LeftButton);
+    GVPickerFieldEditor* hour = document->DateTimeOriginalDatePicker->hourField();
+    hour->setFocus();
+    QTest::keyClick(hour, Qt::Key_Down);
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-01-02 23:00:00"));
+    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2021-01-02 00:00:00"));
+}
+
+TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllAreInRange)
+{
+    CHSSingleFileDoc* document =
+        openSingle(writeTestPhoto(dir(), "i.jpg", "2024:01:31 10:00:00", "2024:01:31 10:00:00", "2024:06:01 00:00:00"));
+    ASSERT_NE(document, nullptr);
+    QTest::mouseClick(document->CHS_showCTISheet, Qt::LeftButton);
+    CHSIntervalSheet* sheet = document->intervalSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->parentWidget(), document->window());
+    EXPECT_EQ(sheet->CTI_dateTime->text(), QStringLiteral("2024:06:01 00:00:00"));
+
+    sheet->CTI_changeType->setCurrentIndex(sheet->CTI_changeType->findData(0));
+    sheet->selectChangeDateMode();
+    sheet->CTI_year->selectAll();
+    QTest::keyClicks(sheet->CTI_year, "2025");
+    QLineEdit* results[] = {sheet->CTI_dateTimeOriginal, sheet->CTI_dateTimeDigitized, sheet->CTI_dateTime};
+    for (QLineEdit* result : results) {
+        EXPECT_TRUE(result->text().endsWith(QStringLiteral("-0002:01:31 10:00:00")) ||
+                    result->text().endsWith(QStringLiteral("-0002:06:01 00:00:00")))
+            << result->text().toStdString();
+        EXPECT_EQ(result->palette().color(QPalette::Text), QColor(Qt::red));
+        EXPECT_NE(result->text().front(), QLatin1Char('-')) << "a mark stands before the date";
+    }
+    EXPECT_FALSE(sheet->CTI_okButon->isEnabled());
+
+    sheet->CTI_originalCheck->click();
+    sheet->CTI_digitizedCheck->click();
+    EXPECT_FALSE(sheet->CTI_okButon->isEnabled()) << "the edited date is still out of range";
+    EXPECT_TRUE(sheet->illegalFlag(CHSDate::Edited));
+    EXPECT_EQ(sheet->CTI_dateTimeOriginal->text(), QStringLiteral("2024:01:31 10:00:00"));
+    sheet->CTI_editedCheck->click();
+    EXPECT_TRUE(sheet->CTI_okButon->isEnabled());
+    EXPECT_EQ(sheet->CTI_dateTime->text(), QStringLiteral("2024:06:01 00:00:00"));
+    EXPECT_NE(sheet->CTI_dateTime->palette().color(QPalette::Text), QColor(Qt::red));
+
+    // Emptying a field shows 0 at once.
+    sheet->CTI_day->selectAll();
+    QTest::keyClick(sheet->CTI_day, Qt::Key_Backspace);
+    EXPECT_EQ(sheet->CTI_day->text(), QStringLiteral("0"));
+
+    QTest::mouseClick(sheet->CTI_cancelButton, Qt::LeftButton);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->CTI_year->text(), QStringLiteral("0"));
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-01-31 10:00:00"));
+    EXPECT_FALSE(document->hasEditedFile());
+}
+
+TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
+{
+    CHSSingleFileDoc* document =
+        openSingle(writeTestPhoto(dir(), "k.jpg", "2024:01:31 10:00:00", "", "2024:01:31 10:00:00"));
+    ASSERT_NE(document, nullptr);
+    document->showChangeByTimeIntervalSheet();
+    CHSIntervalSheet* sheet = document->intervalSheet();
+    EXPECT_FALSE(sheet->CTI_digitizedCheck->isEnabled()) << "the photo has no DateTimeDigitized";
+    EXPECT_TRUE(sheet->CTI_dateTimeDigitized->text().isEmpty());
+    for (QCheckBox* check : {sheet->CTI_originalCheck, sheet->CTI_editedCheck})
+        check->setChecked(true);
+    sheet->CTI_changeType->setCurrentIndex(sheet->CTI_changeType->findData(1));
+    sheet->selectChangeDateMode();
+    sheet->CTI_month->selectAll();
+    QTest::keyClicks(sheet->CTI_month, "1");
+    EXPECT_EQ(sheet->CTI_dateTimeOriginal->text(), QStringLiteral("2024:02:29 10:00:00"));
+    EXPECT_TRUE(sheet->CTI_dateTimeDigitized->text().isEmpty());
+    QTest::mouseClick(sheet->CTI_okButon, Qt::LeftButton);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-02-29 10:00:00"));
+    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2024-02-29 10:00:00"));
+    EXPECT_FALSE(document->DateTimeDigitizedDatePicker->isPickerEnabled());
+    EXPECT_EQ(document->undoStack()->count(), 1);
+    document->undoStack()->undo();
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-01-31 10:00:00"));
+}
+
+TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
+{
+    const QString path = writeTestPhoto(dir(), "s.jpg", "2020:05:06 07:08:09", "2020:05:06 07:08:09",
+                                        "2021:01:01 00:00:00");
+    const QByteArray before = bytesOf(path);
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    QSignalSpy saved(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::imageFileDidSave);
+    GVPickerFieldEditor* year = document->DateTimeOriginalDatePicker->yearField();
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClicks(year, "1999");
+    ASSERT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("1999-05-06 07:08:09"));
+
+    menuAction(document, CHSCommand::SaveDocument)->trigger();
+    const QByteArray after = bytesOf(path);
+    ASSERT_EQ(before.size(), after.size());
+    const auto spans = differingSpans(before, after);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_LE(spans.front().second - spans.front().first, 3) << "only the year's digits differ";
+    EXPECT_EQ(CHSImageFile::imageFileWithURL(path)->originalDateTimeOriginalString(),
+              QStringLiteral("1999:05:06 07:08:09"));
+    EXPECT_EQ(document->imageFile()->originalDateTimeOriginalString(), QStringLiteral("1999:05:06 07:08:09"));
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_FALSE(document->window()->isWindowModified());
+    EXPECT_FALSE(document->undoStack()->canUndo());
+    EXPECT_FALSE(menuAction(document, CHSCommand::SaveDocument)->isEnabled());
+    EXPECT_EQ(saved.count(), 1);
+}
+
+TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
+{
+    const QString path = writeTestPhoto(dir(), "gone.jpg", "2020:05:06 07:08:09");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    ASSERT_TRUE(QFile::remove(path));
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    EXPECT_FALSE(document->saveFileAll(false, false, false));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.text().contains(QStringLiteral("gone.jpg")));
+    EXPECT_FALSE(answer.informativeText().isEmpty());
+    EXPECT_FALSE(QFile::exists(path)) << "the file is not made again";
+    EXPECT_TRUE(document->hasEditedFile());
+    EXPECT_TRUE(document->undoStack()->canUndo());
+}
+
+TEST_F(SingleFileDocTest, RestoreReturnsToTheFilesDatesAndCannotBeUndone)
+{
+    CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), "r.jpg", "2020:05:06 07:08:09"));
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->restoreButton->isEnabled());
+    document->engine().changeDateWithYears(0, 0, 1, 0, 0, 0, true, 1);
+    ASSERT_TRUE(document->restoreButton->isEnabled());
+    QTest::mouseClick(document->restoreButton, Qt::LeftButton);
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2020-05-06 07:08:09"));
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_FALSE(document->undoStack()->canUndo());
+}
+
+// A JPEG of the given pixel size with one date, for the picture's fitting.
+QString writePictureWithDate(const QString& dir, const QString& name, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 50);
+    TestTiffBuilder tiff;
+    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:01:01 00:00:00"));
+    const QByteArray payload = testExifPayload(tiff.build());
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF)).append(payload);
+    QByteArray jpeg = buffer.data();
+    jpeg.insert(2, app1);
+    return testWriteFile(dir, name, jpeg);
+}
+
+TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
+{
+    struct Case {
+        QSize photo;
+        QSize shown;
+    };
+    const Case cases[] = {{{1200, 800}, {320, 213}}, {{100, 80}, {100, 80}}, {{600, 2000}, {72, 240}}};
+    int n = 0;
+    for (const Case& c : cases) {
+        CHSSingleFileDoc* document =
+            openSingle(writePictureWithDate(dir(), QStringLiteral("pic%1.jpg").arg(n++), c.photo));
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->ImageView->pixmap().size(), c.shown) << c.photo.width() << "x" << c.photo.height();
+        QSignalSpy requested(document, &CHSSingleFileDoc::imageWindowRequested);
+        QTest::mouseClick(document->ImageView, Qt::LeftButton);
+        EXPECT_EQ(requested.count(), 1) << "a click asks for the preview window";
+    }
+}
+
+TEST_F(SingleFileDocTest, TheBracketJoinsTheFirstAndLastPickerToTheLink)
+{
+    CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), "b.jpg", "2020:05:06 07:08:09"));
+    ASSERT_NE(document, nullptr);
+    const QRectF bracket = document->boxContentView->bracketPath().boundingRect();
+    const QRect link = document->SynchronizeButton->geometry();
+    const QRect first = document->DateTimeOriginalDatePicker->geometry();
+    const QRect last = document->DateTimeEditedDatePicker->geometry();
+    EXPECT_NEAR(bracket.top(), first.center().y(), 1.0);
+    EXPECT_NEAR(bracket.bottom(), last.center().y(), 1.0);
+    EXPECT_NEAR(bracket.right(), link.x() + link.width() / 2.0 + 0.5, 0.01);
+    EXPECT_LE(bracket.left(), first.right() + 2) << "the bracket starts where the pickers end";
+    EXPECT_EQ(CHSBoxContentView::bracketColor(false, false), QColor::fromRgbF(0.45f, 0.45f, 0.45f));
+}
+
+// ---- opening
+
+TEST_F(SingleFileDocTest, OnePhotoOpensInItsOwnWindowWhateverTheOpenStyle)
+{
+    CHSUserDefaults::standardUserDefaults().setBool(false, CHSUseSingleWindowKey);
+    const QString path = writeTestPhoto(dir(), "one.jpg", "2020:01:01 10:00:00");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(controller().documents().size(), 1);
+    EXPECT_EQ(document->fileURL(), path);
+    EXPECT_FALSE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey));
+
+    controller().openFiles({path}, false);
+    QTest::qWait(50);
+    EXPECT_EQ(controller().documents().size(), 1) << "a photo already open is not opened again";
+}
+
+TEST_F(SingleFileDocTest, TheSeparateStyleOpensAtMostFiftyWindowsAndTheRestInOne)
+{
+    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    for (int i = 1; i <= 52; ++i)
+        writeTestPhoto(dir(), QStringLiteral("many/p%1.jpg").arg(i), "2020:01:01 10:00:00");
+    QList<CHSMultiFileDoc*> multi;
+    const auto connection = QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
+                                             [&multi](CHSMultiFileDoc* document) { multi << document; });
+    ASSERT_NE(openSingle({dir() + "/many"}, 50), nullptr);
+    QObject::disconnect(connection);
+    ASSERT_EQ(m_opened.size(), 50);
+    // In the file manager's order: p1, p2 ... p50 (numbers by their value).
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(QFileInfo(m_opened[i]->fileURL()).fileName(), QStringLiteral("p%1.jpg").arg(i + 1));
+    ASSERT_EQ(multi.size(), 1);
+    QStringList rest;
+    for (const auto& item : multi.front()->itemDocuments())
+        rest << QFileInfo(item->fileURL()).fileName();
+    rest.sort();
+    EXPECT_EQ(rest, (QStringList{"p51.jpg", "p52.jpg"}));
+    EXPECT_EQ(controller().documents().size(), 51);
+}
+
+TEST_F(SingleFileDocTest, AFileThatIsNoPhotoIsReportedAndTheOthersOpen)
+{
+    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    writeTestPhoto(dir(), "f/good.jpg", "2020:01:01 10:00:00");
+    testWriteFile(dir() + "/f", "text.jpg", "this is not a photo");
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    CHSSingleFileDoc* document = openSingle({dir() + "/f"});
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.text().contains(QStringLiteral("text.jpg")));
+    EXPECT_EQ(answer.informativeText(), QStringLiteral("It uses a file format that Chronoscribe does not recognize."));
+    EXPECT_EQ(controller().documents().size(), 1);
+}
+
+TEST_F(SingleFileDocTest, ClosingAnEditedWindowAsksAndDontSaveClosesIt)
+{
+    CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), "c.jpg", "2020:05:06 07:08:09"));
+    ASSERT_NE(document, nullptr);
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    CHSModalAnswer answer(QStringLiteral("Don't Save"));
+    document->window()->close();
+    ASSERT_TRUE(waitUntil([&] { return answer.answered(); }));
+    EXPECT_TRUE(answer.text().contains(QStringLiteral("c.jpg")));
+    EXPECT_TRUE(waitUntil([&] { return controller().documents().isEmpty(); }));
+}
+}
