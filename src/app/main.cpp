@@ -1,4 +1,5 @@
 #include "CHSAppDelegate.h"
+#include "CHSBenchmarkRun.h"
 #include "CHSDocumentController.h"
 #include "CHSSingleInstance.h"
 
@@ -41,6 +42,11 @@ int main(int argc, char** argv)
     });
 
     delegate.applicationDidFinishLaunching();
+    if (const QString bench = CHSBenchmarkRun::modeFromEnvironment(); !bench.isEmpty()) {
+        auto* run = new CHSBenchmarkRun(bench, paths, delegate);
+        QTimer::singleShot(0, run, &CHSBenchmarkRun::start);
+        return app.exec();
+    }
     if (!paths.isEmpty())
         delegate.openFiles(paths);
     QTimer::singleShot(0, &delegate, &CHSAppDelegate::applicationDidBecomeActive);

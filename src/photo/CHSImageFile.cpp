@@ -15,6 +15,23 @@
 #include <QPainterPath>
 
 namespace {
+// Scaled photos carry an alpha channel that is opaque everywhere; only the
+// error picture is really transparent.
+bool hasTransparency(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* line = alpha.constScanLine(y);
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (line[x] != 255)
+                return true;
+        }
+    }
+    return false;
+}
+
 constexpr uint8_t markerPrefix = 0xFF;
 constexpr uint8_t markerSOI = 0xD8;
 constexpr uint8_t markerEOI = 0xD9;
@@ -312,14 +329,26 @@ QStringList CHSImageFile::JFIFKeys() const
 
 QImage CHSImageFile::thumbnail() const
 {
-    std::lock_guard guard(m_lock);
-    return m_thumbnail;
+    QByteArray bytes;
+    {
+        std::lock_guard guard(m_lock);
+        bytes = m_thumbnailBytes;
+    }
+    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
 }
 
 void CHSImageFile::setThumbnail(const QImage& image)
 {
+    QByteArray bytes;
+    if (!image.isNull()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const bool alpha = hasTransparency(image);
+        if (!image.save(&buffer, alpha ? "PNG" : "JPG", alpha ? -1 : 90))
+            bytes.clear();
+    }
     std::lock_guard guard(m_lock);
-    m_thumbnail = image;
+    m_thumbnailBytes = bytes;
 }
 
 void CHSImageFile::makeThumbnail()

@@ -94,5 +94,7 @@ private:
     QString m_originalDateTimeString;
     QPointer<QObject> m_ownerDocument;
     bool m_edit = false;
-    QImage m_thumbnail;
+    // The thumbnail compressed (JPEG, or PNG when it has transparency): ten
+    // thousand photos keep theirs in tens of megabytes instead of hundreds.
+    QByteArray m_thumbnailBytes;
 };

@@ -186,8 +186,9 @@ TEST_F(InfoWindowTest, TheWindowFollowsTheSelectionOfTheFrontDocument)
     EXPECT_TRUE(shownRows().empty());
 }
 
-// A selected header row keeps its light background in the dark appearance,
-// and its text turns white.
+// Header rows have a light background of their own. Selected in the dark
+// appearance, a header shows white text on the selection colour, since white
+// on its own background could not be read.
 TEST_F(InfoWindowTest, HeaderRowsAreDrawnByAppearance)
 {
     TestTiffBuilder tiff;
@@ -225,12 +226,14 @@ TEST_F(InfoWindowTest, HeaderRowsAreDrawnByAppearance)
     for (int y = 0; y < title.height(); ++y) {
         for (int x = 0; x < title.width(); ++x) {
             whitePixels += title.pixelColor(x, y).lightness() >= 252;
-            darkPixels += title.pixelColor(x, y).lightness() < 200;
+            darkPixels += title.pixelColor(x, y).lightness() < 30;
         }
     }
-    EXPECT_EQ(title.pixelColor(title.width() - 2, title.height() / 2).lightness(), 242)
-        << "the selection does not cover the header's background";
+    EXPECT_EQ(title.pixelColor(title.width() - 2, title.height() / 2), table->palette().color(QPalette::Highlight));
     EXPECT_GT(whitePixels, 0) << "white text";
     EXPECT_EQ(darkPixels, 0) << "no black text";
+    table->selectRow(1);
+    const QImage unselected = table->viewport()->grab(titleCell).toImage();
+    EXPECT_EQ(unselected.pixelColor(unselected.width() - 2, unselected.height() / 2).lightness(), 242);
 }
 }

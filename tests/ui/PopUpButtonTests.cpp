@@ -1,6 +1,15 @@
+#include "GVActionPopUpButton.h"
+#include "GVActionPopUpButtonCell.h"
 #include "GVAddition.h"
+#include "GVButtonDrawing.h"
 #include "GVMixablePopUp.h"
 #include "GVMixablePopUpCell.h"
+#include "GVPullDownButton.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QStandardItemModel>
@@ -156,5 +165,85 @@ TEST_F(MixablePopUpTest, LayoutsSetTheMixedStateAsProperties)
     EXPECT_TRUE(popUp.setProperty("mixedTitle", QStringLiteral("Various")));
     EXPECT_TRUE(popUp.isMixed());
     EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("Various"));
+}
+
+TEST(ActionPopUpTest, DotGraysFollowTheAppearanceAndTheContrastSetting)
+{
+    struct Case {
+        bool contrast, dark;
+        double plain, active;
+    } const cases[] = {{false, false, 0.6, 0.35}, {false, true, 0.6, 0.75}, {true, false, 0.3, 0.0}, {true, true, 0.75, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "contrast " << c.contrast << " dark " << c.dark);
+        EXPECT_DOUBLE_EQ(GVActionPopUpButtonCell::dotGray(false, c.dark, c.contrast), c.plain);
+        EXPECT_DOUBLE_EQ(GVActionPopUpButtonCell::dotGray(true, c.dark, c.contrast), c.active);
+    }
+    const QPainterPath dots = GVActionPopUpButtonCell::frameBezierPathWithFrame(QRectF(0, 0, 30, 20));
+    EXPECT_EQ(dots.boundingRect(), QRectF(7, 8, 16, 4));
+    EXPECT_TRUE(dots.contains(QPointF(9, 10)) && dots.contains(QPointF(15, 10)) && dots.contains(QPointF(21, 10)));
+    EXPECT_FALSE(dots.contains(QPointF(12, 10)));
+}
+
+// Under the pointer the dots darken; hiding the button while the pointer is
+// over it forgets that, so it shows plain dots when shown again.
+TEST(ActionPopUpTest, ThePointerDarkensTheDotsUntilTheButtonIsHidden)
+{
+    QWidget window;
+    window.resize(200, 200);
+    auto* button = new GVActionPopUpButton(&window);
+    button->move(100, 100);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(IsAppDarkAppearance());
+    EXPECT_DOUBLE_EQ(button->dotGray(), 0.6);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_TRUE(button->isMouseEntered());
+    EXPECT_DOUBLE_EQ(button->dotGray(), 0.35);
+    const QImage drawn = button->grab().toImage();
+    const QPoint centre = button->rect().center();
+    EXPECT_NEAR(drawn.pixelColor(centre.x() + 1, centre.y() + 1).lightnessF(), 0.35, 0.02);
+
+    button->hide();
+    button->show();
+    EXPECT_FALSE(button->isMouseEntered());
+    EXPECT_DOUBLE_EQ(button->dotGray(), 0.6);
+}
+
+TEST(PullDownButtonTest, TheTriangleSitsAtThreeQuartersAndTheSpaceKeyOpensTheMenu)
+{
+    EXPECT_EQ(GVPullDownButtonCell::triangleRect(QRectF(10, 5, 60, 24)), QRectF(55, 5, 15, 24));
+    QWidget window;
+    auto* button = new GVPullDownButton(&window);
+    button->resize(60, 24);
+    QMenu menu;
+    menu.addAction("First");
+    button->setMenu(&menu);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const QImage drawn = button->grab().toImage();
+    const QColor triangle = drawn.pixelColor(45, 11);
+    const QColor expected = ButtonIconColor(button, false, false, true);
+    EXPECT_NEAR(triangle.lightnessF(), expected.lightnessF(), 0.1) << "the triangle's gray below its top edge";
+    EXPECT_GT(drawn.pixelColor(45, 16).lightnessF(), 0.5) << "the triangle points down and ends above this";
+
+    bool opened = false;
+    QTimer::singleShot(50, &menu, [&] {
+        opened = menu.isVisible();
+        menu.close();
+    });
+    button->clearFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(button->hasFocus());
+
+    button->setIconType(2);
+    const QImage minus = button->grab().toImage();
+    EXPECT_LT(minus.pixelColor(22, 12).lightnessF(), 0.3) << "the minus sign, left of the triangle";
 }
 }

@@ -11,13 +11,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtConcurrent>
 
 namespace {
 constexpr int barSteps = 1000;
 }
 
-CHSLoadCtr::CHSLoadCtr()
+int CHSLoadCtr::showDelayMilliseconds = 200;
+
+CHSLoadCtr::CHSLoadCtr() = default;
+
+void CHSLoadCtr::pMakeWindow()
 {
     setWindowTitle(tr("Open Files"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -61,18 +66,25 @@ void CHSLoadCtr::loadFiles(const QStringList& photos, const QList<CHSOpenErrorIn
 {
     m_errorFileInfosFromDocCtr = errorFileURLs;
     QStringList sorted = photos;
-    CHSPhotoCollector::sortByPath(sorted);
+    // Requests come sorted from the folder walk; sorting them again would
+    // cost a collation of every pair for nothing.
+    if (!std::is_sorted(sorted.begin(), sorted.end(), CHSPhotoCollector::compareURLsByPath))
+        CHSPhotoCollector::sortByPath(sorted);
     if (sorted.isEmpty()) {
+        pMakeWindow();
         emit didLoadPhotoDocs({}, m_errorFileInfosFromDocCtr, false);
         return;
     }
-    LF_directoryPath->clear();
     openDocumentWithFileInfos(sorted);
 }
 
 void CHSLoadCtr::openDocumentWithFileInfos(const QStringList& photos)
 {
     const int n = int(photos.size());
+    m_fileCount = n;
+    // The photos load while the window is being made.
+    m_worker = std::thread([this, photos] { pMakePhotoDocsOnBackground(photos); });
+    pMakeWindow();
     if (n >= 2) {
         LF_title->setText(CHSLocalizedFormat("CHSLoadCtr", "Loading files", "Loading %1 files...")
                               .arg(GVNumberFormatter::thousandSeparateFormatter().stringFromNumber(n)));
@@ -81,12 +93,15 @@ void CHSLoadCtr::openDocumentWithFileInfos(const QStringList& photos)
         LF_percentMark->show();
         LF_indicator->setValue(0);
         adjustSize();
-        centeringOnMainScreen();
-        show();
-        raise();
+        // A loading that ends within a moment shows no window flashing by.
+        QTimer::singleShot(showDelayMilliseconds, this, [this] {
+            if (m_finished)
+                return;
+            centeringOnMainScreen();
+            show();
+            raise();
+        });
     }
-    m_fileCount = n;
-    m_worker = std::thread([this, photos] { pMakePhotoDocsOnBackground(photos); });
 }
 
 // Runs on its own thread; the photos are read on the shared pool's threads.
@@ -126,6 +141,7 @@ void CHSLoadCtr::pMakePhotoDocsOnBackground(QStringList photos)
     QMetaObject::invokeMethod(
         this,
         [this, items = std::move(items), errors = std::move(errors), cancelled]() mutable {
+            m_finished = true;
             QList<CHSOpenErrorInfo> all = m_errorFileInfosFromDocCtr;
             all.append(errors);
             emit didLoadPhotoDocs(std::move(items), all, cancelled || m_cancelOpen);

@@ -25,6 +25,9 @@ class CHSLoadCtr : public QDialog {
 public:
     using ImageFiles = std::vector<std::shared_ptr<CHSImageFile>>;
 
+    // How long a loading runs before its window shows.
+    static int showDelayMilliseconds;
+
     CHSLoadCtr();
     ~CHSLoadCtr() override;
 
@@ -50,6 +53,7 @@ protected:
     void reject() override;
 
 private:
+    void pMakeWindow();
     void openDocumentWithFileInfos(const QStringList& photos);
     void pMakePhotoDocsOnBackground(QStringList photos);
     void updateProgress(int done);
@@ -58,5 +62,6 @@ private:
     QList<CHSOpenErrorInfo> m_errorFileInfosFromDocCtr;
     std::atomic<bool> m_cancelOpen{false};
     int m_fileCount = 0;
+    bool m_finished = false;
     std::thread m_worker;
 };

@@ -32,7 +32,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QStatusBar>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,14 +77,14 @@ CHSMultiFileDoc::CHSMultiFileDoc() : m_engine(undoStack()), m_sortDescriptors(in
             pSelectItems({m_itemDocuments[size_t(row)]}, true);
         pUpdateEditedMark();
     });
-    connect(&m_saveWorker, &CHSSaveWorker::savingProgress, this, &CHSMultiFileDoc::updateSavingProgress);
-    connect(&m_saveWorker, &CHSSaveWorker::didSave, this, [this](int count, const QList<CHSSaveFailure>& failures) {
-        afterSaving(count, failures, m_closeAfterSave, m_quitAfterSave);
-    });
 }
 
 CHSMultiFileDoc::~CHSMultiFileDoc()
 {
+    if (m_saveThread) {
+        m_saveThread->wait();
+        delete m_saveThread;
+    }
     m_model->stopThumbnails();
     for (const ItemRef& item : m_itemDocuments)
         item->imageFile()->setOwnerDocument(nullptr);
@@ -609,14 +609,20 @@ void CHSMultiFileDoc::sortByColumn(int column)
 
 void CHSMultiFileDoc::_sortTableView()
 {
-    const auto less = [this](const ItemRef& a, const ItemRef& b) {
-        for (const SortDescriptor& d : m_sortDescriptors) {
-            const auto comparison = CHSFileItemDoc::comparisonForColumn(Model::identifier(d.column));
-            if (!comparison)
-                continue;
-            const std::weak_ordering order = ((*a).*comparison)(*b);
+    struct Key {
+        CHSFileItemDoc::Comparison comparison;
+        bool ascending;
+    };
+    std::vector<Key> keys;
+    for (const SortDescriptor& d : m_sortDescriptors) {
+        if (const auto comparison = CHSFileItemDoc::comparisonForColumn(Model::identifier(d.column)))
+            keys.push_back({comparison, d.ascending});
+    }
+    const auto less = [&keys](const ItemRef& a, const ItemRef& b) {
+        for (const Key& key : keys) {
+            const std::weak_ordering order = ((*a).*key.comparison)(*b);
             if (order != std::weak_ordering::equivalent)
-                return d.ascending ? order == std::weak_ordering::less : order == std::weak_ordering::greater;
+                return key.ascending ? order == std::weak_ordering::less : order == std::weak_ordering::greater;
         }
         return false;
     };
@@ -843,7 +849,7 @@ bool CHSMultiFileDoc::saveFileAll(bool all, bool closeAfterSave, bool quitApp)
         SS_sheet->setValue(0);
         SS_sheet->setLabelText(tr("Saving %1 photos...").arg(items.size()));
         SS_sheet->open();
-        m_saveWorker.start(items);
+        pSaveOnWorkerThread(items);
         return true;
     }
     // One file is saved at once: without a sheet nothing would keep the
@@ -851,6 +857,32 @@ bool CHSMultiFileDoc::saveFileAll(bool all, bool closeAfterSave, bool quitApp)
     const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(items, CHSDateWriter::Flush::Now);
     afterSaving(1, failures, closeAfterSave, quitApp);
     return true;
+}
+
+// The files are written one after another and flushed together at the end
+// (one sync of each filesystem) before any is reported saved: a thousand
+// photos then take a fraction of a second instead of a thousand waits for
+// the disk.
+void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
+{
+    if (m_saveThread) {
+        m_saveThread->wait();
+        delete m_saveThread;
+    }
+    m_saveThread = QThread::create([this, items] {
+        const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(
+            items, CHSDateWriter::Flush::ByCaller, [this](double percent, const QString& path) {
+                QMetaObject::invokeMethod(
+                    this, [this, percent, path] { updateSavingProgress(percent, path); }, Qt::QueuedConnection);
+            });
+        QMetaObject::invokeMethod(
+            this,
+            [this, count = int(items.size()), failures] {
+                afterSaving(count, failures, m_closeAfterSave, m_quitAfterSave);
+            },
+            Qt::QueuedConnection);
+    });
+    m_saveThread->start();
 }
 
 void CHSMultiFileDoc::updateSavingProgress(double percent, const QString& path)

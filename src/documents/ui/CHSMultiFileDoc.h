@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressDialog;
+class QThread;
 class QPushButton;
 
 // The window that lists many photos: a row per photo with its thumbnail, edit
@@ -131,6 +132,7 @@ private:
     void listSizeDidChange();
     void saveTableLayout();
     void restoreTableLayout();
+    void pSaveOnWorkerThread(const ItemList& items);
     void updateSavingProgress(double percent, const QString& path);
     void afterSaving(int count, const QList<CHSSaveFailure>& failures, bool close, bool quit);
     void pShowSaveFailures(int count, const QList<CHSSaveFailure>& failures);
@@ -145,7 +147,7 @@ private:
     bool m_saving = false;
     int m_clickedRow = -1;
     std::vector<SortDescriptor> m_sortDescriptors;
-    CHSSaveWorker m_saveWorker;
+    QThread* m_saveThread = nullptr;
     bool m_closeAfterSave = false;
     bool m_quitAfterSave = false;
 };

@@ -49,6 +49,7 @@ public:
     void resetRows(const std::function<void()>& change);
     void reloadRow(int row);
     void stopThumbnails();
+    bool hasPendingThumbnails() const { return !m_pending.isEmpty(); }
     QThreadPool* operationQueue() { return &m_operationQueue; }
 
 private:

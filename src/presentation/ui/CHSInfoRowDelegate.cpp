@@ -14,11 +14,14 @@ void CHSInfoRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     QStyleOptionViewItem header(option);
     initStyleOption(&header, index);
-    const bool selected = header.state & QStyle::State_Selected;
-    // Neither the selection nor the focus frame covers the header's own background.
-    header.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    if (selected && IsAppDarkAppearance())
-        header.palette.setColor(QPalette::Text, Qt::white);
+    header.state &= ~QStyle::State_HasFocus;
+    if (header.state & QStyle::State_Selected && IsAppDarkAppearance()) {
+        // White text would vanish on the header's white 0.95: a selected
+        // header of the dark appearance shows the selection behind it.
+        header.palette.setColor(QPalette::HighlightedText, Qt::white);
+    } else {
+        header.state &= ~QStyle::State_Selected;
+    }
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &header, painter, widget);

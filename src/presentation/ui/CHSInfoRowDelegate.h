@@ -4,7 +4,7 @@
 
 // Draws the rows of the information window. A group header keeps its own
 // background even when selected; in the dark appearance its text is black,
-// or white while the row is selected.
+// or white on the selection colour while the row is selected.
 class CHSInfoRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The desktop application, timed in itself (CHRONOSCRIBE_BENCH, see
+# src/documents/ui/CHSBenchmarkRun.h), against chronoscribe-cli on the same photos:
+#
+#   bench/bench_desktop.sh [BUILD_DIR]        (BUILD_DIR defaults to build/)
+#
+#   open    from the open request for 1,000 camera-sized JPEGs to the window
+#           listing all of them; yardstick: chronoscribe-cli dates on them
+#   save    Apply (forward by one hour) plus Save All on them; yardstick:
+#           chronoscribe-cli shift 0:0:0 1:0:0 on them
+#   memory  a window of 10,000 small photos after scrolling through the whole
+#           list (every thumbnail made): resident and peak memory
+#
+# Best of RUNS rounds (default 3), page cache warm. The photos are made by
+# make_photos.py in OUT (default bench/out-desktop, its own set, since saving
+# changes them; make_photos.py puts the original bytes back after each save).
+# The windows draw offscreen (QT_QPA_PLATFORM=offscreen) unless DISPLAY is set
+# and OFFSCREEN=0. Missed aims are reported, not failed.
+set -u -o pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$repo" || exit 1
+build_dir=${1:-build}
+app="$build_dir/chronoscribe"
+cli="$build_dir/chronoscribe-cli"
+out=${OUT:-bench/out-desktop}
+runs=${RUNS:-3}
+large=${LARGE:-1000}
+small=${SMALL:-10000}
+[ "${OFFSCREEN:-1}" = 1 ] && export QT_QPA_PLATFORM=offscreen
+for program in "$app" "$cli"; do
+    [ -x "$program" ] || { echo "bench_desktop: $program is not built" >&2; exit 1; }
+done
+export XDG_CONFIG_HOME
+XDG_CONFIG_HOME=$(mktemp -d)  # settings of its own: no open style or layout of the user's
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+
+# The rewritten photos are flushed before anything is timed again.
+restore() { python3 bench/make_photos.py "$out" --large "$large" --small "$small" >/dev/null && sync || exit 1; }
+restore
+echo "bench_desktop: $large photos in $out/large, $small in $out/small; best of $runs"
+
+# best_of SECONDS...: the smallest
+best_of() { printf '%s\n' "$@" | sort -g | head -n1; }
+seconds() { /usr/bin/time -f %e "$@" 2>&1 >/dev/null | tail -n1; }
+# bench_line MODE PATTERN PATH: runs the application and prints the seconds of its report line
+bench_line() {
+    CHRONOSCRIBE_BENCH=$1 "$app" "$3" 2>&1 >/dev/null | sed -n "s/^chronoscribe-bench: $2 in \([0-9.]*\) s.*/\1/p" | head -n1
+}
+
+"$cli" dates "$out/large" >/dev/null
+cli_dates=(); app_open=(); cli_shift=(); app_save=()
+for _ in $(seq "$runs"); do
+    cli_dates+=("$(seconds "$cli" dates "$out/large")")
+    app_open+=("$(bench_line open 'open [0-9]* photos listed' "$out/large")")
+    cli_shift+=("$(seconds "$cli" shift 0:0:0 1:0:0 "$out/large")"); restore
+    app_save+=("$(bench_line save 'apply and save' "$out/large")"); restore
+done
+memory_line=$(CHRONOSCRIBE_BENCH=memory "$app" "$out/small" 2>&1 >/dev/null | grep '^chronoscribe-bench: scrolled')
+
+verdict() {  # verdict MEASURED LIMIT
+    awk -v m="$1" -v l="$2" 'BEGIN { print (m != "" && m <= l) ? "met" : "MISSED" }'
+}
+d=$(best_of "${cli_dates[@]}"); o=$(best_of "${app_open[@]}")
+s=$(best_of "${cli_shift[@]}"); a=$(best_of "${app_save[@]}")
+open_limit=$(awk -v d="$d" 'BEGIN { printf "%.3f", 1.5 * d }')
+save_limit=$(awk -v s="$s" 'BEGIN { printf "%.3f", 1.5 * s }')
+printf '%-52s %8s s\n' "chronoscribe-cli dates, $large photos" "$d"
+printf '%-52s %8s s   aim <= %s s: %s\n' "window listing $large photos" "${o:-?}" "$open_limit" "$(verdict "$o" "$open_limit")"
+printf '%-52s %8s s\n' "chronoscribe-cli shift +1 h, $large photos" "$s"
+printf '%-52s %8s s   aim <= %s s: %s\n' "Apply +1 h and Save All, $large photos" "${a:-?}" "$save_limit" "$(verdict "$a" "$save_limit")"
+echo "${memory_line#chronoscribe-bench: }"
+peak_kb=$(sed -n 's/.*peak \([0-9]*\) kB.*/\1/p' <<<"$memory_line")
+printf '%-52s %8s MB  aim < 400 MB: %s\n' "peak memory, $small photos scrolled" "$((peak_kb / 1024))" \
+    "$(verdict "$((peak_kb / 1024))" 399)"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QToolButton>
+
+// A borderless pull-down for further actions, drawn as three dots that
+// darken (or, in the dark appearance, brighten) while the pointer is over
+// it or it is pressed. The space key opens its menu.
+class GVActionPopUpButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit GVActionPopUpButton(QWidget* parent = nullptr);
+
+    bool isMouseEntered() const { return m_mouseEntered; }
+    // Hiding forgets the pointer, so the dots are plain when shown again.
+    void setVisible(bool visible) override;
+    // The gray the dots are drawn in now.
+    double dotGray() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_mouseEntered = false;
+};

@@ -1,0 +1,150 @@
+#include "CHSBenchmarkRun.h"
+
+#include "CHSAppDelegate.h"
+#include "CHSDocumentController.h"
+#include "CHSMultiFileDoc.h"
+#include "CHSMultiFileTableModel.h"
+#include "CHSPhotoCollector.h"
+#include "CHSTableView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cstdio>
+
+CHSBenchmarkRun::CHSBenchmarkRun(QString mode, QStringList paths, CHSAppDelegate& delegate)
+    : QObject(&delegate), m_mode(std::move(mode)), m_paths(std::move(paths)), m_delegate(delegate)
+{
+}
+
+QString CHSBenchmarkRun::modeFromEnvironment()
+{
+    return qEnvironmentVariable("CHRONOSCRIBE_BENCH");
+}
+
+void CHSBenchmarkRun::start()
+{
+    CHSDocumentController& controller = m_delegate.documentController();
+    controller.askOpenStyle = [](int) { return 0; };
+    connect(&controller, &CHSDocumentController::multiFileDocumentDidOpen, this, &CHSBenchmarkRun::didOpen);
+    connect(&controller, &CHSDocumentController::documentsChanged, this, [this, &controller] {
+        if (!m_finished && controller.documents().isEmpty() && !controller.isDocumentOpening()) {
+            report(QStringLiteral("error: no window was opened"));
+            finish(1);
+        }
+    });
+    // The request is timed as a running application gets it: fonts and
+    // styles are loaded by the first window drawn, here a throwaway one.
+    {
+        QWidget warmUp;
+        warmUp.resize(200, 100);
+        warmUp.show();
+        QApplication::processEvents();
+        warmUp.repaint();
+    }
+    QElapsedTimer walk;
+    walk.start();
+    const qsizetype found = CHSPhotoCollector::pAllPhotoURLsFromURLs(m_paths).size();
+    report(QStringLiteral("walk and sort %1 photos alone in %2 s").arg(found).arg(walk.nsecsElapsed() / 1e9, 0, 'f', 3));
+    m_clock.start();
+    controller.openFiles(m_paths, false);
+    m_requested = m_clock.nsecsElapsed() / 1e9;
+}
+
+void CHSBenchmarkRun::didOpen(CHSMultiFileDoc* document)
+{
+    // Listed means drawn: one turn of the event loop after the window showed.
+    m_loaded = m_clock.nsecsElapsed() / 1e9;
+    QTimer::singleShot(0, this, [this, document] {
+        QApplication::processEvents();
+        report(QStringLiteral("open %1 photos listed in %2 s (collected in %3 s, loaded and shown at %4 s)")
+                   .arg(document->itemDocuments().size())
+                   .arg(m_clock.nsecsElapsed() / 1e9, 0, 'f', 3)
+                   .arg(m_requested, 0, 'f', 3)
+                   .arg(m_loaded, 0, 'f', 3));
+        if (m_mode == QLatin1String("save"))
+            applyAndSave(document);
+        else if (m_mode == QLatin1String("memory"))
+            scrollThrough(document);
+        else
+            finish();
+    });
+}
+
+void CHSBenchmarkRun::applyAndSave(CHSMultiFileDoc* document)
+{
+    document->changeActionMode(1);
+    document->ID_hour->setText(QStringLiteral("1"));
+    document->_checkDateChanged();
+    m_clock.restart();
+    document->applyToAllFiles();
+    const double applied = m_clock.nsecsElapsed() / 1e9;
+    const unsigned edited = document->editedFileCount();
+    connect(document, &CHSMultiFileDoc::didFinishSaving, this, [this, applied, edited](int count, int failures) {
+        const double total = m_clock.nsecsElapsed() / 1e9;
+        report(QStringLiteral("apply %1 photos in %2 s").arg(edited).arg(applied, 0, 'f', 3));
+        report(QStringLiteral("save %1 photos (%2 failed) in %3 s")
+                   .arg(count)
+                   .arg(failures)
+                   .arg(total - applied, 0, 'f', 3));
+        report(QStringLiteral("apply and save in %1 s").arg(total, 0, 'f', 3));
+        finish(failures == 0 ? 0 : 1);
+    });
+    document->saveFileAll(true, false, false);
+}
+
+void CHSBenchmarkRun::scrollThrough(CHSMultiFileDoc* document)
+{
+    m_clock.restart();
+    QScrollBar* bar = document->ID_tableView->verticalScrollBar();
+    auto* model = static_cast<CHSMultiFileTableModel*>(document->ID_tableView->model());
+    // A page at a time, each page's thumbnails made before going on, as a
+    // user paging through the list would see them.
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [this, document, bar, model, step] {
+        if (model->hasPendingThumbnails()) {
+            QTimer::singleShot(1, this, *step);
+            return;
+        }
+        if (bar->value() >= bar->maximum()) {
+            QFile status(QStringLiteral("/proc/self/status"));
+            QString rss, peak;
+            if (status.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& line : status.readAll().split('\n')) {
+                    if (line.startsWith("VmRSS:"))
+                        rss = QString::fromLatin1(line.mid(6)).simplified();
+                    if (line.startsWith("VmHWM:"))
+                        peak = QString::fromLatin1(line.mid(6)).simplified();
+                }
+            }
+            report(QStringLiteral("scrolled through %1 photos in %2 s; resident %3, peak %4")
+                       .arg(document->itemDocuments().size())
+                       .arg(m_clock.nsecsElapsed() / 1e9, 0, 'f', 3)
+                       .arg(rss, peak));
+            finish();
+            return;
+        }
+        bar->setValue(bar->value() + bar->pageStep());
+        document->ID_tableView->viewport()->repaint();
+        QTimer::singleShot(0, this, *step);
+    };
+    document->ID_tableView->viewport()->repaint();
+    QTimer::singleShot(0, this, *step);
+}
+
+void CHSBenchmarkRun::report(const QString& line)
+{
+    std::fprintf(stderr, "chronoscribe-bench: %s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+}
+
+void CHSBenchmarkRun::finish(int status)
+{
+    m_finished = true;
+    QTimer::singleShot(0, qApp, [status] { QApplication::exit(status); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+
+class CHSAppDelegate;
+class CHSMultiFileDoc;
+
+// A scripted run for the benchmarks, chosen by the environment variable
+// CHRONOSCRIBE_BENCH (the application itself takes no options):
+//   open    open the paths into one window and report when it lists them all
+//   save    then shift every date forward by one hour, Save All, report
+//   memory  then scroll through the whole list, thumbnails made, and report
+//           the resident memory
+// Timings go to standard error, one "chronoscribe-bench:" line each, and the
+// application quits.
+class CHSBenchmarkRun : public QObject {
+    Q_OBJECT
+public:
+    CHSBenchmarkRun(QString mode, QStringList paths, CHSAppDelegate& delegate);
+    static QString modeFromEnvironment();
+    void start();
+
+private:
+    void didOpen(CHSMultiFileDoc* document);
+    void applyAndSave(CHSMultiFileDoc* document);
+    void scrollThrough(CHSMultiFileDoc* document);
+    void report(const QString& line);
+    void finish(int status = 0);
+
+    QString m_mode;
+    QStringList m_paths;
+    CHSAppDelegate& m_delegate;
+    QElapsedTimer m_clock;
+    bool m_finished = false;
+    double m_requested = 0;
+    double m_loaded = 0;
+};
