@@ -98,13 +98,15 @@ TEST_F(OpeningTest, TheRealQuestionIsAnsweredByItsButtons)
     CHSDocumentController fresh; // the controller's own question, not the test's
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
     const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
-    CHSModalAnswer answer("Open in Separate Windows");
+    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    CHSModalAnswer answer("Open in One Window");
     QSignalSpy opened(&fresh, &CHSDocumentController::multiFileDocumentDidOpen);
     fresh.openFiles({a, b}, true);
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(answer.text(), QStringLiteral("You are opening 2 files."));
     ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
-    EXPECT_TRUE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey));
+    EXPECT_FALSE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey))
+        << "the answer becomes the open style of the next request";
 }
 
 TEST_F(OpeningTest, FilesHandedOverInTwoBurstsOpenAsOneRequest)
