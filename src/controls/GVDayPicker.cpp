@@ -16,7 +16,7 @@ QSpinBox* makeField(int minimum, int maximum, int digits, const QString& name)
     field->setRange(minimum, maximum);
     field->setAlignment(Qt::AlignRight);
     field->setAccessibleName(name);
-    // Zero-padded like the dates everywhere else in the program.
+    // Wide enough for its digits and arrows.
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(digits + 3, u'0')));
     return field;
 }
@@ -35,6 +35,7 @@ GVDayPicker::GVDayPicker(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_month);
     layout->addWidget(new QLabel(QStringLiteral("-")));
     layout->addWidget(m_day);
+    layout->addStretch();
     setFocusProxy(m_year);
     for (QSpinBox* field : {m_year, m_month, m_day})
         connect(field, &QSpinBox::valueChanged, this, &GVDayPicker::fieldChanged);

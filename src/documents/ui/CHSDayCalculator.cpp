@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,8 +35,10 @@ CHSDayCalculator::CHSDayCalculator() : QWidget(nullptr, Qt::Tool)
     layout->addRow(tr("From:"), DC_picker1);
     layout->addRow(tr("To:"), DC_picker2);
     layout->addRow(DC_days);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     windowDidLoad();
+    // Wide enough for its title in the title bar, and no wider.
+    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 140;
+    setFixedSize(std::max(sizeHint().width(), titleWidth), sizeHint().height());
     connect(DC_picker1, &GVDayPicker::dateValueChanged, this, &CHSDayCalculator::calculate);
     connect(DC_picker2, &GVDayPicker::dateValueChanged, this, &CHSDayCalculator::calculate);
 }
