@@ -3,12 +3,10 @@
 #include "GVActionPopUpButtonCell.h"
 #include "GVAddition.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
-GVActionPopUpButton::GVActionPopUpButton(QWidget* parent) : QToolButton(parent)
+GVActionPopUpButton::GVActionPopUpButton(QWidget* parent) : GVSpaceKeyDownAsPerformClickPullDown(parent)
 {
-    setPopupMode(QToolButton::InstantPopup);
     setAutoRaise(true);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
@@ -18,7 +16,7 @@ void GVActionPopUpButton::setVisible(bool visible)
 {
     if (!visible)
         m_mouseEntered = false;
-    QToolButton::setVisible(visible);
+    GVSpaceKeyDownAsPerformClickPullDown::setVisible(visible);
 }
 
 double GVActionPopUpButton::dotGray() const
@@ -36,29 +34,18 @@ void GVActionPopUpButton::enterEvent(QEnterEvent* event)
 {
     m_mouseEntered = isActiveWindow();
     update();
-    QToolButton::enterEvent(event);
+    GVSpaceKeyDownAsPerformClickPullDown::enterEvent(event);
 }
 
 void GVActionPopUpButton::leaveEvent(QEvent* event)
 {
     m_mouseEntered = false;
     update();
-    QToolButton::leaveEvent(event);
+    GVSpaceKeyDownAsPerformClickPullDown::leaveEvent(event);
 }
 
 void GVActionPopUpButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     GVActionPopUpButtonCell::drawWithFrame(painter, QRectF(rect()), isDown() || m_mouseEntered);
-}
-
-void GVActionPopUpButton::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        if (isEnabled())
-            setFocus(Qt::OtherFocusReason);
-        showMenu();
-        return;
-    }
-    QToolButton::keyPressEvent(event);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QToolButton>
+#include "GVSpaceKeyDownAsPerformClickPullDown.h"
 
 // A borderless pull-down for further actions, drawn as three dots that
 // darken (or, in the dark appearance, brighten) while the pointer is over
 // it or it is pressed. The space key opens its menu.
-class GVActionPopUpButton : public QToolButton {
+class GVActionPopUpButton : public GVSpaceKeyDownAsPerformClickPullDown {
     Q_OBJECT
 public:
     explicit GVActionPopUpButton(QWidget* parent = nullptr);
@@ -22,7 +22,6 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_mouseEntered = false;

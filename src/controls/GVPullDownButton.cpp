@@ -2,12 +2,10 @@
 
 #include "CHSNotificationCenter.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
-GVPullDownButton::GVPullDownButton(QWidget* parent) : QToolButton(parent)
+GVPullDownButton::GVPullDownButton(QWidget* parent) : GVSpaceKeyDownAsPerformClickPullDown(parent)
 {
-    setPopupMode(QToolButton::InstantPopup);
     setFocusPolicy(Qt::StrongFocus);
     connect(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::appEffectiveAppearanceDidChange, this,
             qOverload<>(&QWidget::update));
@@ -41,15 +39,4 @@ void GVPullDownButton::paintEvent(QPaintEvent*)
         painter.setOpacity(0.5);
         m_cell.drawFocusRingMaskWithFrame(painter, QRectF(rect()));
     }
-}
-
-void GVPullDownButton::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        if (isEnabled())
-            setFocus(Qt::OtherFocusReason);
-        showMenu();
-        return;
-    }
-    QToolButton::keyPressEvent(event);
 }

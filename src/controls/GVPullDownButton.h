@@ -2,12 +2,12 @@
 
 #include "GVPullDownButtonCell.h"
 
-#include <QToolButton>
+#include "GVSpaceKeyDownAsPerformClickPullDown.h"
 
 // A pull-down menu button drawn like the custom buttons, with a small
 // down-pointing triangle; the space key opens its menu. It redraws at once
 // when the appearance changes.
-class GVPullDownButton : public QToolButton {
+class GVPullDownButton : public GVSpaceKeyDownAsPerformClickPullDown {
     Q_OBJECT
 public:
     explicit GVPullDownButton(QWidget* parent = nullptr);
@@ -22,7 +22,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     GVPullDownButtonCell m_cell;
