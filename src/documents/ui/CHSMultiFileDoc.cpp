@@ -125,8 +125,11 @@ void CHSMultiFileDoc::windowControllerDidLoadNib()
     header->setHighlightSections(false);
     header->setStretchLastSection(true);
     header->setSortIndicator(Model::FileName, Qt::AscendingOrder);
-    header->resizeSection(Model::Edit, 44);
-    header->resizeSection(Model::Edited, 54);
+    // The narrow columns are as wide as their titles, whatever the language.
+    for (int c : {int(Model::Edit), int(Model::Edited)})
+        header->resizeSection(c, std::max(44, header->fontMetrics().horizontalAdvance(
+                                                   m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                                                   24));
     header->resizeSection(Model::FileName, 240);
     const int dateWidth = ID_tableView->fontMetrics().horizontalAdvance(QStringLiteral("0000:00:00 00:00:00")) + 24;
     for (int c = Model::DateTimeOriginal; c <= Model::DateTime; ++c)
@@ -211,7 +214,7 @@ QWidget* CHSMultiFileDoc::pMakePanel()
     targets->addWidget(new QLabel(tr("Change:")));
     ID_originalCheck = new QCheckBox(tr("Original"));
     ID_digitizedCheck = new QCheckBox(tr("Digitized"));
-    ID_editedCheck = new QCheckBox(tr("Edited"));
+    ID_editedCheck = new QCheckBox(tr("Edited Date"));
     ID_originalCheck->setToolTip(QStringLiteral("DateTimeOriginal"));
     ID_digitizedCheck->setToolTip(QStringLiteral("DateTimeDigitized"));
     ID_editedCheck->setToolTip(QStringLiteral("DateTime"));

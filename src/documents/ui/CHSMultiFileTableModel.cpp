@@ -57,7 +57,7 @@ QVariant CHSMultiFileTableModel::headerData(int section, Qt::Orientation orienta
     switch (section) {
     case Thumbnail: return QString();
     case Edit: return tr("Edit");
-    case Edited: return tr("Edited");
+    case Edited: return tr("Changed");
     case FileName: return tr("File Name");
     case DateTimeOriginal: return tr("Original");
     case DateTimeDigitized: return tr("Digitized");
