@@ -148,12 +148,20 @@ void GVButton::keyReleaseEvent(QKeyEvent* event)
     QAbstractButton::keyReleaseEvent(event);
 }
 
+bool GVButton::event(QEvent* event)
+{
+    // The grays follow the window becoming active or not, which Qt redraws
+    // by itself only when the palette differs between the two.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        update();
+    return QAbstractButton::event(event);
+}
+
 void GVButton::changeEvent(QEvent* event)
 {
     QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ActivationChange) {
-        if (event->type() == QEvent::PaletteChange)
-            m_cell->darkMode = isDarkMode(this);
+    if (event->type() == QEvent::PaletteChange) {
+        m_cell->darkMode = isDarkMode(this);
         update();
     }
 }

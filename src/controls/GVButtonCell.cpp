@@ -88,7 +88,8 @@ void GVButtonCell::pDrawTitle(QPainter& painter, const QRectF& frame, const GVBu
     const bool on = view->isChecked();
     if (!drawsTitle(on))
         return;
-    const QString& text = on ? alternateTitle : title;
+    // An on/off button without a title of its own for the on state keeps its title.
+    const QString& text = on && !alternateTitle.isEmpty() ? alternateTitle : title;
     if (text.isEmpty())
         return;
     const bool highlighted = view->isDown() || (onAndOff && on);

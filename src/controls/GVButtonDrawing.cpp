@@ -3,6 +3,8 @@
 #include "GVAddition.h"
 
 #include <QPainter>
+
+#include <cmath>
 #include <QWidget>
 
 namespace {
@@ -108,10 +110,11 @@ void DrawButtonIcon(QPainter& painter, uint64_t iconType, uint64_t typeMask, con
         frame.adjust(1, 0, 0, 0);
     else if (typeMask == GVButtonTypeMask::RoundedRight)
         frame.adjust(0, 0, -1, 0);
-    const QPointF c = frame.center();
+    // On whole pixels, so that a two-pixel stroke stays crisp.
+    const QPointF c(std::round(frame.center().x()), std::round(frame.center().y()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ButtonIconColor(view, dark, highlighted, enabled), 1.5, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(ButtonIconColor(view, dark, highlighted, enabled), 2, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(c.x() - 5, c.y()), QPointF(c.x() + 5, c.y()));
     if (iconType == GVButtonIconType::Plus)
         painter.drawLine(QPointF(c.x(), c.y() - 5), QPointF(c.x(), c.y() + 5));

@@ -381,7 +381,7 @@ void GVDatePicker::pLayoutFields()
 {
     const QFontMetrics metrics(font());
     const int height = metrics.height() + 2;
-    const int colon = metrics.horizontalAdvance(QLatin1Char(':')) + 2;
+    const int colon = metrics.horizontalAdvance(QLatin1Char(':'));
     const int space = metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
     int x = 1 + frameInset;
     const int y = 1 + frameInset;

@@ -68,7 +68,8 @@ void GVPickerFieldEditor::clearValue()
 int GVPickerFieldEditor::preferredWidth() const
 {
     const int widest = std::max<int>(m_digits, int(QString::number(maximum()).size()));
-    return fontMetrics().horizontalAdvance(QString(widest, QLatin1Char('0'))) + 4;
+    // The line edit keeps 2 points on each side and a point for the cursor.
+    return fontMetrics().horizontalAdvance(QString(widest, QLatin1Char('0'))) + 5;
 }
 
 bool GVPickerFieldEditor::event(QEvent* event)

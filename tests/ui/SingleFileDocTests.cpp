@@ -3,6 +3,7 @@
 #include "CHSBoxContentView.h"
 #include "CHSImageFile.h"
 #include "CHSImageView.h"
+#include "CHSImageWindowCtr.h"
 #include "CHSIntervalSheet.h"
 #include "CHSMainMenu.h"
 #include "CHSNotificationCenter.h"
@@ -332,6 +333,26 @@ TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
     EXPECT_TRUE(document->undoStack()->canUndo());
 }
 
+TEST_F(SingleFileDocTest, ASaveThatFailsWhileQuittingStopsTheQuitAndKeepsTheWindow)
+{
+    const QString path = writeTestPhoto(dir(), "q.jpg", "2020:05:06 07:08:09");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    ASSERT_TRUE(QFile::remove(path));
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    CHSModalAnswer save(QStringLiteral("Save"));
+    CHSModalAnswer ok(QStringLiteral("OK"));
+    delegate().terminate();
+    ASSERT_TRUE(waitUntil([&] { return save.answered(); }));
+    ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
+    QTest::qWait(50);
+    EXPECT_TRUE(controller().documents().contains(document));
+    EXPECT_TRUE(terminate.isEmpty()) << "the quit does not go on past an unsaved photo";
+    EXPECT_FALSE(delegate().isTerminating());
+    EXPECT_TRUE(document->hasEditedFile());
+}
+
 TEST_F(SingleFileDocTest, RestoreReturnsToTheFilesDatesAndCannotBeUndone)
 {
     CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), "r.jpg", "2020:05:06 07:08:09"));
@@ -376,9 +397,11 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
             openSingle(writePictureWithDate(dir(), QStringLiteral("pic%1.jpg").arg(n++), c.photo));
         ASSERT_NE(document, nullptr);
         EXPECT_EQ(document->ImageView->pixmap().size(), c.shown) << c.photo.width() << "x" << c.photo.height();
-        QSignalSpy requested(document, &CHSSingleFileDoc::imageWindowRequested);
         QTest::mouseClick(document->ImageView, Qt::LeftButton);
-        EXPECT_EQ(requested.count(), 1) << "a click asks for the preview window";
+        CHSImageWindowCtr* preview = CHSImageWindowCtr::sharedImageWindow();
+        EXPECT_TRUE(CHSImageWindowCtr::isVisible()) << "a click shows the preview window";
+        EXPECT_EQ(preview->imageFile().get(), document->imageFile().get());
+        EXPECT_EQ(preview->document(), document);
     }
 }
 

@@ -93,7 +93,8 @@ void CHSSingleFileDoc::windowControllerDidLoadNib()
     ImageView->setFixedSize(imageWidth, imageHeight);
     ImageView->setCursor(Qt::PointingHandCursor);
     ImageView->setToolTip(tr("Show the photo in the preview window"));
-    connect(ImageView, &CHSImageView::clicked, this, &CHSSingleFileDoc::showImageWindow);
+    // A click shows the photo in the preview window, which then follows this window.
+    connect(ImageView, &CHSImageView::clicked, this, &CHSDocument::showImageWindow);
     row->addWidget(ImageView, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
@@ -301,11 +302,6 @@ void CHSSingleFileDoc::restore()
 {
     pEndEditing();
     m_engine->restore();
-}
-
-void CHSSingleFileDoc::showImageWindow()
-{
-    emit imageWindowRequested(this, m_imageFile);
 }
 
 bool CHSSingleFileDoc::validateMenuItem(QAction* item)

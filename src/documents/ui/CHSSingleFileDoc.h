@@ -58,7 +58,6 @@ public:
 
     void showChangeByTimeIntervalSheet();
     void restore();
-    void showImageWindow();
     void datePickerValueDidChange(GVDatePicker* picker) override;
 
     GVDatePicker* picker(int date) const { return m_pickers[size_t(date)]; }
@@ -76,11 +75,6 @@ public:
     QLabel* labelDigitized = nullptr;
     QLabel* labelEdited = nullptr;
     CHSBoxContentView* boxContentView = nullptr;
-
-signals:
-    // A click on the picture: the preview window shows this photo and
-    // follows this document (the preview window connects here).
-    void imageWindowRequested(CHSSingleFileDoc* document, std::shared_ptr<CHSImageFile> imageFile);
 
 private:
     void windowControllerDidLoadNib();
