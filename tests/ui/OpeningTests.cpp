@@ -3,10 +3,12 @@
 #include "CHSImageFile.h"
 #include "CHSLoadCtr.h"
 #include "CHSSingleFileDoc.h"
+#include "CHSOpenPanel.h"
 #include "CHSUserDefaults.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -107,6 +109,35 @@ TEST_F(OpeningTest, TheRealQuestionIsAnsweredByItsButtons)
     ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_FALSE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey))
         << "the answer becomes the open style of the next request";
+}
+
+// The panel opens a chosen folder instead of entering it, so that photos and
+// the folders that hold them can be chosen together.
+TEST_F(OpeningTest, TheOpenPanelOpensAChosenFolderWithTheChosenStyle)
+{
+    writeTestPhoto(dir(), "chosen/a.jpg", "2020:01:01 10:00:00");
+    writeTestPhoto(dir(), "chosen/b.jpg", "2020:01:01 10:00:00");
+    CHSMultiFileDoc* opened = nullptr;
+    QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
+                     [&opened](CHSMultiFileDoc* document) { opened = document; });
+    controller().openDocument();
+    CHSOpenPanel* panel = controller().openPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->openStyle(), 0);
+    panel->setDirectory(dir());
+    auto* list = panel->findChild<QListView*>("listView");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->model()->rowCount(list->rootIndex()) > 0; }));
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                                       QStringLiteral("chosen"), 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
+    ASSERT_TRUE(list->selectionModel()->hasSelection());
+    panel->accept();
+    EXPECT_EQ(panel->chosenPaths(), QStringList{dir() + "/chosen"});
+    ASSERT_TRUE(waitUntil([&] { return opened != nullptr && !controller().isDocumentOpening(); }));
+    EXPECT_EQ(opened->itemDocuments().size(), 2u);
+    EXPECT_EQ(controller().openPanel(), nullptr);
 }
 
 TEST_F(OpeningTest, FilesHandedOverInTwoBurstsOpenAsOneRequest)

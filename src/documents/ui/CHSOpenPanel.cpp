@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 CHSOpenPanel::CHSOpenPanel(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix(new QButtonGroup(this))
 {
@@ -19,6 +20,9 @@ CHSOpenPanel::CHSOpenPanel(QWidget* parent) : QFileDialog(parent), m_openStyleMa
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowTitle(tr("Open"));
+    resize(880, 560);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     QStringList patterns;
     for (const QString& extension : CHSPhotoCollector::acceptedExtensions())
         patterns << QStringLiteral("*.") + extension;
