@@ -233,10 +233,14 @@ void GVDatePicker::setDrawColon(bool draw)
 void GVDatePicker::pUpdateFieldVisibility()
 {
     for (int c = 0; c < ComponentCount; ++c) {
-        bool shown = c <= Day || (m_style == DateAndTime && c <= Second) || m_style == DateTimeAndSubSecond;
-        m_fields[size_t(c)]->setVisible(shown && !m_mixed && !m_fieldsHidden);
+        m_fields[size_t(c)]->setVisible(pStyleShows(c) && !m_mixed && !m_fieldsHidden);
     }
     pLayoutFields();
+}
+
+bool GVDatePicker::pStyleShows(int component) const
+{
+    return component <= Day || (m_style == DateAndTime && component <= Second) || m_style == DateTimeAndSubSecond;
 }
 
 GVPickerFieldEditor* GVDatePicker::pLastVisibleField() const
@@ -388,8 +392,7 @@ void GVDatePicker::pLayoutFields()
     bool first = true;
     for (int c = 0; c < ComponentCount; ++c) {
         GVPickerFieldEditor* field = m_fields[size_t(c)];
-        const bool shown = c <= Day || (m_style == DateAndTime && c <= Second) || m_style == DateTimeAndSubSecond;
-        if (!shown)
+        if (!pStyleShows(c))
             continue;
         if (!first)
             x += c == Hour ? space : colon;

@@ -118,6 +118,8 @@ private:
     class FieldUndo;
 
     int pComponentOfField(const QObject* field) const;
+    // Whether the style has the field (mixed and hidden fields aside).
+    bool pStyleShows(int component) const;
     GVPickerFieldEditor* pLastVisibleField() const;
     GVPickerFieldEditor* pEditedField() const;
     void pLayoutFields();

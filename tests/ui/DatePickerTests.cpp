@@ -4,6 +4,7 @@
 #include "GVDatePickerStepper.h"
 #include "GVPickerFieldEditor.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -268,5 +269,37 @@ TEST_F(DatePickerTest, AnUnfinishedNumberGivesWayToTheLastAcceptedOneWhenEditing
     other->setFocus();
     EXPECT_EQ(month->text(), QStringLiteral("01"));
     EXPECT_EQ(picker->dateValue(), dateOf(2023, 1, 31, 10, 20, 30));
+}
+
+TEST_F(DatePickerTest, HidingTheFieldsTurnsTheSeparatorsOff)
+{
+    picker->setFieldHidden(true);
+    EXPECT_FALSE(picker->yearField()->isVisible());
+    EXPECT_FALSE(picker->secondField()->isVisible());
+    EXPECT_FALSE(picker->drawColon());
+    picker->setFieldHidden(false);
+    EXPECT_TRUE(picker->hourField()->isVisible());
+    EXPECT_FALSE(picker->subSecondField()->isVisible());
+    EXPECT_TRUE(picker->drawColon());
+}
+
+// An owner that handles the end of editing lets a mixed picker's stepper
+// start the picker at the present moment.
+TEST_F(DatePickerTest, AMixedPickersStepperStartsAtNowForAnOwnerThatAsks)
+{
+    struct StartingDelegate : RecordingDelegate {
+        bool implementsDateTimeDidEndEditing() const override { return true; }
+    } starting;
+    picker->setDelegate(&starting);
+    picker->setMixed(true);
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const int endingsBefore = starting.endings;
+    QTest::mouseClick(picker->stepper(), Qt::LeftButton, {}, QPoint(picker->stepper()->width() / 2, 2));
+    EXPECT_FALSE(picker->isMixed());
+    ASSERT_TRUE(picker->dateValue());
+    EXPECT_GE(picker->dateValue()->millis(), double(before - 2000));
+    EXPECT_EQ(starting.endings, endingsBefore + 1);
+    EXPECT_TRUE(picker->yearField()->hasFocus());
+    EXPECT_EQ(starting.changes, 0) << "starting at now is no field change";
 }
 }

@@ -286,6 +286,35 @@ TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
     EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-01-31 10:00:00"));
 }
 
+// The sheet is modal to its own window only: another window may become the
+// front one meanwhile, and OK still changes the photo the sheet was opened for.
+TEST_F(SingleFileDocTest, OKChangesThePhotoOfTheSheetsOwnWindowWhicheverIsInFront)
+{
+    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    writeTestPhoto(dir(), "two/a.jpg", "2020:01:01 00:00:00");
+    writeTestPhoto(dir(), "two/b.jpg", "2020:01:01 00:00:00");
+    ASSERT_NE(openSingle({dir() + "/two"}, 2), nullptr);
+    CHSSingleFileDoc* first = m_opened[0];
+    CHSSingleFileDoc* second = m_opened[1];
+    first->showChangeByTimeIntervalSheet();
+    CHSIntervalSheet* sheet = first->intervalSheet();
+    second->window()->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
+    sheet->CTI_day->setFocus();
+    sheet->CTI_day->selectAll();
+    QTest::keyClicks(sheet->CTI_day, "2");
+    QTest::keyClick(sheet->CTI_day, Qt::Key_Return);
+    EXPECT_FALSE(sheet->isVisible()) << "Return is OK";
+    EXPECT_EQ(shown(first->DateTimeOriginalDatePicker), QStringLiteral("2020-01-03 00:00:00"));
+    EXPECT_EQ(shown(second->DateTimeOriginalDatePicker), QStringLiteral("2020-01-01 00:00:00"));
+
+    first->showChangeByTimeIntervalSheet();
+    QTest::keyClicks(sheet->CTI_hour, "5");
+    QTest::keyClick(sheet->CTI_hour, Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isVisible()) << "Escape is Cancel";
+    EXPECT_EQ(shown(first->DateTimeOriginalDatePicker), QStringLiteral("2020-01-03 00:00:00"));
+}
+
 TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
 {
     const QString path = writeTestPhoto(dir(), "s.jpg", "2020:05:06 07:08:09", "2020:05:06 07:08:09",

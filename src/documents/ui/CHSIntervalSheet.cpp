@@ -118,10 +118,12 @@ void CHSIntervalSheet::pMakeControls()
     auto* buttons = new QDialogButtonBox;
     CTI_cancelButton = buttons->addButton(QDialogButtonBox::Cancel);
     CTI_okButon = buttons->addButton(QDialogButtonBox::Ok);
-    CTI_okButon->setDefault(true);
     connect(CTI_okButon, &QPushButton::clicked, this, [this] { closeCTISheet(1); });
     connect(CTI_cancelButton, &QPushButton::clicked, this, [this] { closeCTISheet(0); });
     column->addWidget(buttons);
+    // Return is OK: the default button is known to the dialog only once the
+    // button is inside it.
+    CTI_okButon->setDefault(true);
 }
 
 std::array<QLineEdit*, 6> CHSIntervalSheet::amountFields() const
