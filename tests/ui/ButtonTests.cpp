@@ -2,6 +2,7 @@
 #include "GVButtonDrawing.h"
 #include "GVSpaceKeyDownAsPerformClickButton.h"
 #include "GVSpaceKeyDownAsPerformClickPopUp.h"
+#include "GVSpaceKeyDownAsPerformClickSegmentedControl.h"
 #include "GVSpaceKeyDownAsPerformClickTextField.h"
 #include "GVSynchronizeButtonCell.h"
 #include "LRKHidableButtonCell.h"
@@ -199,5 +200,31 @@ TEST_F(ButtonTest, SpaceKeyControlsClickOnThePress)
     EXPECT_TRUE(popUp->view()->isVisible());
     EXPECT_TRUE(popUp->hasFocus());
     popUp->hidePopup();
+}
+
+TEST_F(ButtonTest, ASegmentedControlSelectsOneSegmentAndTheSpaceKeyClicksIt)
+{
+    auto* control = add(new GVSpaceKeyDownAsPerformClickSegmentedControl);
+    for (const char* title : {"Small", "Medium", "Large"})
+        control->addSegment(QString::fromLatin1(title));
+    show();
+    EXPECT_EQ(control->segment(0)->typeMask(), GVButtonTypeMask::RoundedLeft);
+    EXPECT_EQ(control->segment(1)->typeMask(), 0u) << "a middle segment has square ends";
+    EXPECT_EQ(control->segment(2)->typeMask(), GVButtonTypeMask::RoundedRight);
+    EXPECT_EQ(control->selectedSegment(), 0);
+
+    QSignalSpy activated(control, &GVSpaceKeyDownAsPerformClickSegmentedControl::activated);
+    QTest::mouseClick(control->segment(2), Qt::LeftButton);
+    EXPECT_EQ(control->selectedSegment(), 2);
+    EXPECT_FALSE(control->segment(0)->isChecked());
+    QTest::mouseClick(control->segment(2), Qt::LeftButton);
+    EXPECT_EQ(activated.count(), 1) << "the selected segment ignores a second click";
+
+    QTest::keyPress(control, Qt::Key_Space);
+    EXPECT_EQ(activated.count(), 2);
+    EXPECT_EQ(activated.last().first().toInt(), 2);
+    EXPECT_TRUE(control->hasFocus());
+    QTest::keyClick(control, Qt::Key_Left);
+    EXPECT_EQ(control->selectedSegment(), 1);
 }
 }
