@@ -22,12 +22,16 @@ int main(int argc, char** argv)
     for (const QString& argument : app.arguments().mid(1))
         paths << QFileInfo(argument).absoluteFilePath();
 
+    // A scripted benchmark run stands alone: it neither hands its photos to a
+    // running instance nor takes theirs.
+    const QString bench = CHSBenchmarkRun::modeFromEnvironment();
     CHSSingleInstance instance;
-    if (instance.handOverToRunningInstance(paths))
+    if (bench.isEmpty() && instance.handOverToRunningInstance(paths))
         return 0;
 
     CHSAppDelegate delegate;
-    instance.listen();
+    if (bench.isEmpty())
+        instance.listen();
     QObject::connect(&instance, &CHSSingleInstance::filesHandedOver, &delegate, &CHSAppDelegate::openFiles);
     QObject::connect(&delegate, &CHSAppDelegate::applicationShouldTerminate, &app, &QApplication::quit,
                      Qt::QueuedConnection);
@@ -42,7 +46,7 @@ int main(int argc, char** argv)
     });
 
     delegate.applicationDidFinishLaunching();
-    if (const QString bench = CHSBenchmarkRun::modeFromEnvironment(); !bench.isEmpty()) {
+    if (!bench.isEmpty()) {
         auto* run = new CHSBenchmarkRun(bench, paths, delegate);
         QTimer::singleShot(0, run, &CHSBenchmarkRun::start);
         return app.exec();

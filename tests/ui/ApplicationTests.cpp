@@ -6,7 +6,9 @@
 #include "CHSUserDefaults.h"
 #include "GVAddition.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QUuid>
 
@@ -75,6 +77,17 @@ TEST_F(ApplicationTest, AppearanceChangeReachesEveryDocument)
     emit CHSNotificationCenter::defaultCenter().appEffectiveAppearanceDidChange(true);
     EXPECT_TRUE(document->isDarkMode());
     emit CHSNotificationCenter::defaultCenter().appEffectiveAppearanceDidChange(false);
+    EXPECT_FALSE(document->isDarkMode());
+
+    // A dark palette, as a desktop switching to its dark scheme gives, is noticed by the window.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(document->isDarkMode());
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(document->isDarkMode());
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "CHSAppDelegate.h"
 #include "CHSDocument.h"
+#include "CHSNotificationCenter.h"
+#include "GVAddition.h"
 
 #include <QCloseEvent>
 #include <QMimeData>
@@ -31,6 +33,9 @@ void CHSDocumentWindow::closeEvent(QCloseEvent* event)
 void CHSDocumentWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // The desktop's colour scheme reaches the windows as a new palette.
+    if (event->type() == QEvent::PaletteChange)
+        emit CHSNotificationCenter::defaultCenter().appEffectiveAppearanceDidChange(IsAppDarkAppearance());
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_document && !m_closing)
         m_document->windowDidBecomeMain();
 }
