@@ -111,7 +111,7 @@ bool CHSDocument::canCloseDocument()
 {
     if (m_closed)
         return true;
-    if (m_askToSaveAndQuitAppSheet)
+    if (m_askToSaveAndQuitAppSheet || isSaving())
         return false;
     if (!hasEditedFile())
         return true;
@@ -126,6 +126,12 @@ void CHSDocument::askToSaveAndQuitApp(bool quitting)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    if (isSaving()) {
+        // The save under way decides; a quit waits for the user to ask again.
+        if (quitting)
+            CHSDocumentController::sharedDocumentController().reviewChangesAndQuitEnumeration(false);
+        return;
+    }
     if (editedFileCount() == 0 || m_askToSaveAndQuitAppSheet)
         return;
     QString title;

@@ -60,6 +60,8 @@ public:
     // Shows the preview window with the selected photo and hands it this document.
     void showImageWindow();
 
+    // A save is being written: the window cannot close meanwhile.
+    virtual bool isSaving() const { return false; }
     // Closing the window asks first when photos are unsaved; true when it may close now.
     bool canCloseDocument();
     void askToSaveAndQuitApp(bool quitting);

@@ -57,7 +57,7 @@ public:
     bool hasEditedFileSelected() const;
     unsigned editedFileCount() const override;
     bool saveFileAll(bool all, bool closeAfterSave, bool quitApp) override;
-    bool isSaving() const { return m_saving; }
+    bool isSaving() const override { return m_saving; }
     void getTitleForAlertWhenCloseDociment(QString* title, QString* message) const override;
     bool validateMenuItem(QAction* item) override;
     void performCommand(CHSCommand command, QAction* item) override;
