@@ -23,14 +23,19 @@ QByteArray testPhotoWithDates(const QString& original, const QString& digitized,
 QString writeTestPhoto(const QString& dir, const QString& relativePath, const QString& original,
                        const QString& digitized = {}, const QString& edited = {});
 
+// How long a test waits for what the windows do. Generous, because saving
+// flushes every file to disk and a flush waits for whatever else the machine
+// is writing at that moment; a test still ends well before ctest's limit.
+constexpr int CHSTestPatience = 60000;
+
 // Runs the event loop until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMilliseconds = 10000);
+bool waitUntil(const std::function<bool()>& condition, int timeoutMilliseconds = CHSTestPatience);
 
 // Clicks the button with the given text in the next modal dialog that shows
 // (an alert, a question or a sheet) and records what the dialog said.
 class CHSModalAnswer {
 public:
-    explicit CHSModalAnswer(QString buttonText, int timeoutMilliseconds = 10000);
+    explicit CHSModalAnswer(QString buttonText, int timeoutMilliseconds = CHSTestPatience);
     ~CHSModalAnswer();
     bool answered() const { return *m_answered; }
     const QString& text() const { return *m_text; }
