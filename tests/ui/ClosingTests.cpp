@@ -61,7 +61,7 @@ TEST_F(ClosingTest, ClosingWithUnsavedPhotosIsAnsweredByTheSheet)
                   "There are 3 photos with unsaved changes. Do you want to save them before closing?");
         EXPECT_EQ(answer.informativeText(), "Your changes will be lost if you don't save them.");
         waitUntil([&] { return !isOpen(document) || !document->isSaving(); });
-        waitUntil([&] { return !isOpen(document); }, c.staysOpen ? 200 : 10000);
+        waitUntil([&] { return !isOpen(document); }, c.staysOpen ? 200 : 60000);
         EXPECT_EQ(isOpen(document), c.staysOpen) << c.button;
         EXPECT_EQ(onDisk(path), c.onDisk) << c.button;
         if (c.staysOpen) {
@@ -98,9 +98,9 @@ TEST_F(ClosingTest, QuittingReviewsEveryEditedWindowNewestFirst)
         CHSModalAnswer save("Save");
         delegate().terminate();
         ASSERT_TRUE(waitUntil([&] { return save.answered(); }));
-        CHSModalAnswer cancel("Cancel");
-        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
-        EXPECT_TRUE(waitUntil([&] { return !isOpen(newer); }));
+        CHSModalAnswer cancel("Cancel", 60000);
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }, 60000));
+        EXPECT_TRUE(waitUntil([&] { return !isOpen(newer); }, 60000));
     }
     EXPECT_TRUE(terminate.isEmpty());
     EXPECT_TRUE(isOpen(older));

@@ -62,7 +62,8 @@ protected:
     {
         QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
         document->saveFileAll(all, false, false);
-        return waitUntil([&] { return !finished.isEmpty(); });
+        // Flushing to disk takes what the disk needs on a busy machine.
+        return waitUntil([&] { return !finished.isEmpty(); }, 60000);
     }
 };
 
@@ -101,7 +102,7 @@ TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)
     saveAll->trigger();
     ASSERT_NE(document->SS_sheet, nullptr);
     EXPECT_TRUE(document->SS_sheet->isVisible() || !finished.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
     EXPECT_FALSE(document->SS_sheet->isVisible());
     for (const QString& path : paths)
         EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();

@@ -862,19 +862,23 @@ bool CHSMultiFileDoc::saveFileAll(bool all, bool closeAfterSave, bool quitApp)
     return true;
 }
 
-// The files are written one after another and flushed together at the end
+// Many files are written one after another and flushed together at the end
 // (one sync of each filesystem) before any is reported saved: a thousand
-// photos then take a fraction of a second instead of a thousand waits for
-// the disk.
+// photos then take a fraction of a second instead of a thousand waits for the
+// disk. A few files are flushed each on its own, which does not wait for
+// whatever else the system is writing to the same disk.
 void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
 {
+    constexpr size_t flushTogetherFrom = 32;
+    const CHSDateWriter::Flush flush =
+        items.size() >= flushTogetherFrom ? CHSDateWriter::Flush::ByCaller : CHSDateWriter::Flush::Now;
     if (m_saveThread) {
         m_saveThread->wait();
         delete m_saveThread;
     }
-    m_saveThread = QThread::create([this, items] {
+    m_saveThread = QThread::create([this, items, flush] {
         const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(
-            items, CHSDateWriter::Flush::ByCaller, [this](double percent, const QString& path) {
+            items, flush, [this](double percent, const QString& path) {
                 QMetaObject::invokeMethod(
                     this, [this, percent, path] { updateSavingProgress(percent, path); }, Qt::QueuedConnection);
             });
