@@ -24,8 +24,10 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 CHSSingleFileDoc::CHSSingleFileDoc() = default;
 
@@ -85,6 +87,9 @@ void CHSSingleFileDoc::windowControllerDidLoadNib()
     win->setWindowFilePath(fileURL());
 
     auto* content = new QWidget;
+    // The window can be moved by dragging its background.
+    content->installEventFilter(this);
+    m_background = content;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(20);
@@ -259,6 +264,16 @@ void CHSSingleFileDoc::datePickerValueDidChange(GVDatePicker* picker)
         return;
     if (!m_engine->datePickerValueDidChange(int(date), *value, SynchronizeButton->isChecked()))
         pUpdatePicker(int(date)); // nothing changed: the picker shows the current value again
+}
+
+bool CHSSingleFileDoc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_background && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && window()->windowHandle()) {
+        window()->windowHandle()->startSystemMove();
+        return true;
+    }
+    return CHSDocument::eventFilter(watched, event);
 }
 
 bool CHSSingleFileDoc::hasEditedFile() const

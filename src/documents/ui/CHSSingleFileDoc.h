@@ -76,6 +76,9 @@ public:
     QLabel* labelEdited = nullptr;
     CHSBoxContentView* boxContentView = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void windowControllerDidLoadNib();
     QWidget* pMakeDateBox();
@@ -90,4 +93,5 @@ private:
     std::unique_ptr<CHSSingleFileEngine> m_engine;
     std::array<GVDatePicker*, CHSDate::Count> m_pickers{};
     QPointer<CHSIntervalSheet> m_sheet;
+    QWidget* m_background = nullptr; // the window's background, for moving it
 };
