@@ -2,6 +2,8 @@
 
 #include "CHSAppDelegate.h"
 #include "CHSDocumentController.h"
+#include "CHSImageView2.h"
+#include "CHSImageWindowCtr.h"
 #include "CHSMultiFileDoc.h"
 #include "CHSMultiFileTableModel.h"
 #include "CHSPhotoCollector.h"
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 CHSBenchmarkRun::CHSBenchmarkRun(QString mode, QStringList paths, CHSAppDelegate& delegate)
@@ -71,6 +74,8 @@ void CHSBenchmarkRun::didOpen(CHSMultiFileDoc* document)
             applyAndSave(document);
         else if (m_mode == QLatin1String("memory"))
             scrollThrough(document);
+        else if (m_mode == QLatin1String("preview"))
+            showPreview(document);
         else
             finish();
     });
@@ -135,6 +140,41 @@ void CHSBenchmarkRun::scrollThrough(CHSMultiFileDoc* document)
     };
     document->ID_tableView->viewport()->repaint();
     QTimer::singleShot(0, this, *step);
+}
+
+// The event loop is asked to run every 5 ms while the picture decodes; the
+// longest gap between two turns is what a user would feel as a frozen window.
+// The window lists the photos in its own order; the largest one is shown.
+void CHSBenchmarkRun::showPreview(CHSMultiFileDoc* document)
+{
+    // The largest photo of the window (a one-photo request opens no list).
+    const auto& items = document->itemDocuments();
+    const auto largest = std::max_element(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return a->imageFile()->fileSize() < b->imageFile()->fileSize();
+    });
+    document->ID_tableView->selectRow(int(largest - items.begin()));
+    auto* ticks = new QTimer(this);
+    auto sinceTick = std::make_shared<QElapsedTimer>();
+    auto longest = std::make_shared<qint64>(0);
+    connect(ticks, &QTimer::timeout, this, [sinceTick, longest] {
+        *longest = std::max(*longest, sinceTick->nsecsElapsed());
+        sinceTick->restart();
+    });
+    CHSImageWindowCtr* preview = CHSImageWindowCtr::sharedImageWindow();
+    connect(preview, &CHSImageWindowCtr::imageFileDidShow, this, [this, preview, ticks, longest] {
+        ticks->stop();
+        const QSize size = preview->IW_imageView->image().size();
+        report(QStringLiteral("preview of %1 x %2 shown in %3 s, longest stall of the event loop %4 ms")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(m_clock.nsecsElapsed() / 1e9, 0, 'f', 3)
+                   .arg(*longest / 1e6, 0, 'f', 1));
+        finish(size.isEmpty() ? 1 : 0);
+    });
+    m_clock.restart();
+    sinceTick->start();
+    ticks->start(5);
+    document->showImageWindow();
 }
 
 void CHSBenchmarkRun::report(const QString& line)

@@ -13,6 +13,8 @@ class CHSMultiFileDoc;
 //   save    then shift every date forward by one hour, Save All, report
 //   memory  then scroll through the whole list, thumbnails made, and report
 //           the resident memory
+//   preview then show the first photo in the preview window and report how
+//           long it took to show and the longest stall of the event loop meanwhile
 // Timings go to standard error, one "chronoscribe-bench:" line each, and the
 // application quits.
 class CHSBenchmarkRun : public QObject {
@@ -26,6 +28,7 @@ private:
     void didOpen(CHSMultiFileDoc* document);
     void applyAndSave(CHSMultiFileDoc* document);
     void scrollThrough(CHSMultiFileDoc* document);
+    void showPreview(CHSMultiFileDoc* document);
     void report(const QString& line);
     void finish(int status = 0);
 
