@@ -18,6 +18,8 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <memory>
 #include <QTimer>
 
 namespace {
@@ -35,6 +37,7 @@ CHSDocumentController::~CHSDocumentController()
 {
     closeAllDocumentsWithoutAsking();
     removeWaitingSingleDocs();
+    delete m_pendingMultiFileDoc;
     delete m_loadCtr;
     if (sharedInstance == this)
         sharedInstance = nullptr;
@@ -175,6 +178,9 @@ void CHSDocumentController::_openDocumentsWithURLs(const QStringList& photos, in
     m_loadCtr = loader;
     connect(loader, &CHSLoadCtr::didLoadPhotoDocs, this, &CHSDocumentController::didLoadPhotoDocs);
     loader->loadFiles(shared, errors);
+    // The window is made while the photos load, so that it is ready when they are.
+    if (m_loadCtr && !m_pendingMultiFileDoc)
+        m_pendingMultiFileDoc = new CHSMultiFileDoc;
 }
 
 QList<CHSOpenErrorInfo> CHSDocumentController::pOpenFilesAsSeparateWindows(const QStringList& photos)
@@ -227,12 +233,14 @@ void CHSDocumentController::removeWaitingSingleDocs()
 void CHSDocumentController::didLoadPhotoDocs(const CHSLoadCtr::ImageFiles& imageFiles,
                                              const QList<CHSOpenErrorInfo>& errors, bool cancelled)
 {
+    std::unique_ptr<CHSMultiFileDoc> pending(m_pendingMultiFileDoc.data());
+    m_pendingMultiFileDoc = nullptr;
     if (cancelled)
         removeWaitingSingleDocs();
     if (!cancelled) {
         CHSMultiFileDoc* document = nullptr;
         if (!imageFiles.empty()) {
-            document = new CHSMultiFileDoc;
+            document = pending ? pending.release() : new CHSMultiFileDoc;
             addDocument(document);
             document->setImageFiles(imageFiles);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CHSLoadCtr.h"
+#include "CHSMultiFileDoc.h"
 #include "CHSOpenErrorInfo.h"
 #include "CHSOpenPanel.h"
 
@@ -12,7 +13,7 @@
 #include <functional>
 
 class CHSDocument;
-class CHSMultiFileDoc;
+
 class CHSSingleFileDoc;
 
 // Turns every request to open photos into windows: folders walked, only JPEG
@@ -86,6 +87,8 @@ private:
     QList<CHSDocument*> m_documents;
     QPointer<CHSOpenPanel> m_openPanel;
     QPointer<CHSLoadCtr> m_loadCtr;
+    // The window of the loading under way, made before its photos arrive.
+    QPointer<CHSMultiFileDoc> m_pendingMultiFileDoc;
     QStringList m_selectedURLs;
     QList<CHSSingleFileDoc*> m_waitingSingleDocs;
     bool m_reviewing = false;
