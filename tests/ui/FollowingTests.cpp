@@ -7,6 +7,7 @@
 #include "CHSInfo.h"
 #include "CHSInfoDataSource.h"
 #include "CHSMainMenu.h"
+#include "CHSSingleFileDoc.h"
 #include "CHSTableView.h"
 #include "CHSUserDefaults.h"
 #include "IWInfoTextField.h"
@@ -130,6 +131,33 @@ TEST_F(FollowingTest, ADoubleClickOnTheThumbnailShowsThePreview)
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_TRUE(CHSImageWindowCtr::isVisible());
     EXPECT_TRUE(previewShows(document->itemDocuments()[1]->imageFile().get()));
+}
+
+// The one-photo window: its command shows its photo; when another window
+// comes to the front, the preview and the information window follow that one.
+TEST_F(FollowingTest, BothWindowsFollowTheFrontDocumentWindow)
+{
+    CHSMultiFileDoc* list = openTwo();
+    ASSERT_NE(list, nullptr);
+    CHSSingleFileDoc* single = nullptr;
+    const auto connection = QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
+                                             [&single](CHSSingleFileDoc* document) { single = document; });
+    controller().openFiles({writeTestPhoto(dir(), "one.jpg", "2018:01:01 00:00:00")}, false);
+    ASSERT_TRUE(waitUntil([&] { return single != nullptr; }));
+    QObject::disconnect(connection);
+    single->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(single->window(), 2000));
+    QAction* item = command(single, CHSCommand::ShowImageWindow);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    ASSERT_TRUE(previewShows(single->selectedImageFile()));
+    EXPECT_EQ(CHSInfo::controller().imageFile().get(), single->selectedImageFile());
+
+    list->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->window(), 2000));
+    EXPECT_TRUE(previewShows(list->selectedImageFile()));
+    EXPECT_EQ(preview()->document(), list);
+    EXPECT_EQ(CHSInfo::controller().imageFile().get(), list->selectedImageFile());
 }
 
 TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
