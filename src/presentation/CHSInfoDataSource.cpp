@@ -340,6 +340,10 @@ QVariant CHSInfoDataSource::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return objectValueForTableColumn(columnIdentifier(index.column()), index.row());
+    case Qt::ToolTipRole:
+        // Long values are elided in their column; the tip shows them whole.
+        return index.column() == ValueColumn ? objectValueForTableColumn(columnIdentifier(index.column()), index.row())
+                                             : QVariant();
     case HeaderRole:
         return isHeaderRow(index.row());
     case Qt::BackgroundRole:
