@@ -13,7 +13,6 @@
 #include <functional>
 
 class CHSDocument;
-
 class CHSSingleFileDoc;
 
 // Turns every request to open photos into windows: folders walked, only JPEG
