@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QListView>
+#include <QMimeData>
+#include <QUrl>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -138,6 +140,30 @@ TEST_F(OpeningTest, TheOpenPanelOpensAChosenFolderWithTheChosenStyle)
     ASSERT_TRUE(waitUntil([&] { return opened != nullptr && !controller().isDocumentOpening(); }));
     EXPECT_EQ(opened->itemDocuments().size(), 2u);
     EXPECT_EQ(controller().openPanel(), nullptr);
+}
+
+TEST_F(OpeningTest, PhotosDroppedOnAWindowOpenLikeFilesHandedOver)
+{
+    const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
+    const QString c = writeTestPhoto(dir(), "more/c.jpg", "2020:01:01 10:00:00");
+    const QString d = writeTestPhoto(dir(), "more/d.jpg", "2020:01:01 10:00:00");
+    CHSMultiFileDoc* first = openAndWait({a, b});
+    ASSERT_NE(first, nullptr);
+    CHSMultiFileDoc* dropped = nullptr;
+    QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
+                     [&dropped](CHSMultiFileDoc* document) { dropped = document; });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir() + "/more"), QUrl::fromLocalFile(a)});
+    const QPoint inside = first->window()->rect().center();
+    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(first->window(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(first->window(), &drop);
+    ASSERT_TRUE(waitUntil([&] { return dropped != nullptr && !controller().isDocumentOpening(); }));
+    EXPECT_EQ(m_questionsAsked, 1) << "two new photos: the open-style question";
+    EXPECT_EQ(sortedNames(dropped), (QStringList{"c.jpg", "d.jpg"})) << "a.jpg is open already";
 }
 
 TEST_F(OpeningTest, FilesHandedOverInTwoBurstsOpenAsOneRequest)
