@@ -22,6 +22,14 @@ namespace {
 // follow the front document window.
 class FollowingTest : public UITest {
 protected:
+    // Both windows exist, as after their first use; made later, they would
+    // not have heard which window came to the front.
+    void SetUp() override
+    {
+        UITest::SetUp();
+        CHSInfo::controller();
+        CHSImageWindowCtr::sharedImageWindow();
+    }
     void TearDown() override
     {
         CHSInfo::controller().window()->hide();
