@@ -207,6 +207,7 @@ TEST_F(OpeningTest, LoadingShowsProgressAndCancelMakesNoWindowAndNoAlert)
     controller().openFiles({dir() + "/many"}, false);
     CHSLoadCtr* loader = controller().loadCtr();
     ASSERT_NE(loader, nullptr);
+    loader->makeWindow(); // as it is when the loading has run for a moment
     EXPECT_EQ(loader->LF_title->text(), QStringLiteral("Loading 401 files..."));
     EXPECT_EQ(loader->windowTitle(), QStringLiteral("Open Files"));
     // Cancel before the result reaches the window, however fast the reading was.

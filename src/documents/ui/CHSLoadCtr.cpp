@@ -22,8 +22,10 @@ int CHSLoadCtr::showDelayMilliseconds = 200;
 
 CHSLoadCtr::CHSLoadCtr() = default;
 
-void CHSLoadCtr::pMakeWindow()
+void CHSLoadCtr::makeWindow()
 {
+    if (LF_title)
+        return;
     setWindowTitle(tr("Open Files"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     LF_title = new QLabel(tr("Preparing..."));
@@ -53,6 +55,18 @@ void CHSLoadCtr::pMakeWindow()
     setMinimumWidth(420);
     // The window's text changes while loading; it must not resize with it.
     LF_directoryPath->setMinimumWidth(120);
+    if (m_fileCount >= 2) {
+        LF_title->setText(CHSLocalizedFormat("CHSLoadCtr", "Loading files", "Loading %1 files...")
+                              .arg(GVNumberFormatter::thousandSeparateFormatter().stringFromNumber(m_fileCount)));
+        LF_percent->setText(QStringLiteral("0"));
+        LF_percent->show();
+        LF_percentMark->show();
+    }
+    if (m_cancelOpen)
+        pShowCancelled();
+    else
+        updateProgress(m_done);
+    adjustSize();
 }
 
 CHSLoadCtr::~CHSLoadCtr()
@@ -71,7 +85,6 @@ void CHSLoadCtr::loadFiles(const QStringList& photos, const QList<CHSOpenErrorIn
     if (!std::is_sorted(sorted.begin(), sorted.end(), CHSPhotoCollector::compareURLsByPath))
         CHSPhotoCollector::sortByPath(sorted);
     if (sorted.isEmpty()) {
-        pMakeWindow();
         emit didLoadPhotoDocs({}, m_errorFileInfosFromDocCtr, false);
         return;
     }
@@ -82,26 +95,19 @@ void CHSLoadCtr::openDocumentWithFileInfos(const QStringList& photos)
 {
     const int n = int(photos.size());
     m_fileCount = n;
-    // The photos load while the window is being made.
     m_worker = std::thread([this, photos] { pMakePhotoDocsOnBackground(photos); });
-    pMakeWindow();
-    if (n >= 2) {
-        LF_title->setText(CHSLocalizedFormat("CHSLoadCtr", "Loading files", "Loading %1 files...")
-                              .arg(GVNumberFormatter::thousandSeparateFormatter().stringFromNumber(n)));
-        LF_percent->setText(QStringLiteral("0"));
-        LF_percent->show();
-        LF_percentMark->show();
-        LF_indicator->setValue(0);
-        adjustSize();
-        // A loading that ends within a moment shows no window flashing by.
-        QTimer::singleShot(showDelayMilliseconds, this, [this] {
-            if (m_finished)
-                return;
-            centeringOnMainScreen();
-            show();
-            raise();
-        });
-    }
+    if (n < 2)
+        return;
+    // The window is made and shown only for a loading that takes more than
+    // a moment: a quick one shows nothing flashing by and costs nothing.
+    QTimer::singleShot(showDelayMilliseconds, this, [this] {
+        if (m_finished)
+            return;
+        makeWindow();
+        centeringOnMainScreen();
+        show();
+        raise();
+    });
 }
 
 // Runs on its own thread; the photos are read on the shared pool's threads.
@@ -151,7 +157,8 @@ void CHSLoadCtr::pMakePhotoDocsOnBackground(QStringList photos)
 
 void CHSLoadCtr::updateProgress(int done)
 {
-    if (m_fileCount <= 0)
+    m_done = done;
+    if (m_fileCount <= 0 || !LF_title)
         return;
     const double fraction = double(done) / m_fileCount;
     LF_indicator->setValue(int(fraction * barSteps));
@@ -169,6 +176,12 @@ void CHSLoadCtr::updateProgress(int done)
 void CHSLoadCtr::cancel()
 {
     m_cancelOpen = true;
+    if (LF_title)
+        pShowCancelled();
+}
+
+void CHSLoadCtr::pShowCancelled()
+{
     LF_cancelButton->setEnabled(false);
     LF_title->setText(tr("Cancelling..."));
 }

@@ -34,6 +34,8 @@ public:
     // Loads the photos; errorFileURLs are failures of the same request found before.
     void loadFiles(const QStringList& photos, const QList<CHSOpenErrorInfo>& errorFileURLs);
     void cancel();
+    // The window's controls, made when the loading has run for a moment.
+    void makeWindow();
     bool isCancelled() const { return m_cancelOpen; }
 
     QProgressBar* LF_indicator = nullptr;
@@ -53,7 +55,7 @@ protected:
     void reject() override;
 
 private:
-    void pMakeWindow();
+    void pShowCancelled();
     void openDocumentWithFileInfos(const QStringList& photos);
     void pMakePhotoDocsOnBackground(QStringList photos);
     void updateProgress(int done);
@@ -62,6 +64,7 @@ private:
     QList<CHSOpenErrorInfo> m_errorFileInfosFromDocCtr;
     std::atomic<bool> m_cancelOpen{false};
     int m_fileCount = 0;
+    int m_done = 0;
     bool m_finished = false;
     std::thread m_worker;
 };
