@@ -256,6 +256,28 @@ TEST_F(PanelTest, EditFlagsAndSortingFollowTheMenusAndHeaders)
     EXPECT_EQ(QFileInfo(document->itemDocuments().front()->fileURL()).fileName(), "a.jpg") << "second click: descending";
 }
 
+TEST_F(PanelTest, ColumnOrderWidthsAndSortAreKeptForTheNextWindow)
+{
+    QHeaderView* header = document->ID_tableView->horizontalHeader();
+    header->moveSection(header->visualIndex(Model::DateTime), 1);
+    header->resizeSection(Model::FileName, 321);
+    document->sortByColumn(Model::DateTimeOriginal);
+    document->sortByColumn(Model::DateTimeOriginal); // descending
+    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->fileURL()).fileName(), "a.jpg");
+
+    const QString c = writeTestPhoto(dir(), "c.jpg", "2010:01:01 00:00:00");
+    const QString d = writeTestPhoto(dir(), "d.jpg", "2030:01:01 00:00:00");
+    CHSMultiFileDoc* next = openAndWait({c, d});
+    ASSERT_NE(next, nullptr);
+    QHeaderView* nextHeader = next->ID_tableView->horizontalHeader();
+    EXPECT_EQ(nextHeader->visualIndex(Model::DateTime), 1);
+    EXPECT_EQ(nextHeader->sectionSize(Model::FileName), 321);
+    ASSERT_FALSE(next->sortDescriptors().empty());
+    EXPECT_EQ(next->sortDescriptors().front().column, Model::DateTimeOriginal);
+    EXPECT_FALSE(next->sortDescriptors().front().ascending);
+    EXPECT_EQ(QFileInfo(next->itemDocuments().front()->fileURL()).fileName(), "d.jpg");
+}
+
 TEST_F(PanelTest, ListSizeSetsRowHeightAndThumbnailWidthInEveryWindow)
 {
     struct Case {
