@@ -29,6 +29,11 @@ const GVNumberFormatter& CHSSharedFormats::dayFormat()
     return shared;
 }
 
+qint64 CHSSharedFormats::maximumAmount(const GVNumberFormatter& format)
+{
+    return qint64(format.maximum().value_or(0));
+}
+
 // The TIFF formatter of GVDate is exactly this formatter (root locale, GMT,
 // the same pattern), so the shared one is that one.
 QString CHSSharedFormats::stringFromDate(const GVDate& date)

@@ -17,6 +17,8 @@ public:
     static const GVNumberFormatter& yearFormat();
     static const GVNumberFormatter& monthFormat();
     static const GVNumberFormatter& dayFormat();
+    // The largest amount an interval format takes, as the interval fields bound themselves.
+    static qint64 maximumAmount(const GVNumberFormatter& format);
 
     // "yyyy:MM:dd HH:mm:ss" in UTC with ASCII digits and the Gregorian
     // calendar whatever the user's locale: the TIFF text of a date, empty for

@@ -16,11 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-qint64 maximumOf(const GVNumberFormatter& format)
-{
-    return qint64(format.maximum().value_or(0));
-}
-
 qint64 amountOf(const QLineEdit* field)
 {
     return field->text().toLongLong();
@@ -74,9 +69,9 @@ void CHSIntervalSheet::pMakeControls()
     auto* amounts = new QGridLayout;
     const QString titles[] = {tr("Years"), tr("Months"), tr("Days"), tr("Hours"), tr("Minutes"), tr("Seconds")};
     QLineEdit** outlets[] = {&CTI_year, &CTI_month, &CTI_day, &CTI_hour, &CTI_minute, &CTI_second};
-    const qint64 months = maximumOf(CHSSharedFormats::monthFormat());
-    const qint64 maxima[] = {maximumOf(CHSSharedFormats::yearFormat()), months,
-                             maximumOf(CHSSharedFormats::dayFormat()), months, months, months};
+    const qint64 months = CHSSharedFormats::maximumAmount(CHSSharedFormats::monthFormat());
+    const qint64 maxima[] = {CHSSharedFormats::maximumAmount(CHSSharedFormats::yearFormat()), months,
+                             CHSSharedFormats::maximumAmount(CHSSharedFormats::dayFormat()), months, months, months};
     for (int i = 0; i < 6; ++i) {
         auto* field = new QLineEdit(QStringLiteral("0"));
         *outlets[i] = field;

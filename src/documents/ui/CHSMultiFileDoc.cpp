@@ -40,11 +40,6 @@
 namespace {
 using Model = CHSMultiFileTableModel;
 
-qint64 maximumOf(const GVNumberFormatter& format)
-{
-    return qint64(format.maximum().value_or(0));
-}
-
 // The order the list is first sorted in, each column ascending.
 const std::vector<CHSMultiFileDoc::SortDescriptor>& initialSortDescriptors()
 {
@@ -397,9 +392,9 @@ void CHSMultiFileDoc::_changeNumberFormatter(CHSActionMode mode)
         static_cast<GVIntegerFieldValidator*>(const_cast<QValidator*>(field->validator()))->setRange(minimum, maximum);
     };
     if (mode != CHSActionMode::SetTime) {
-        const qint64 months = maximumOf(CHSSharedFormats::monthFormat());
-        setRange(ID_year, 0, maximumOf(CHSSharedFormats::yearFormat()));
-        setRange(ID_day, 0, maximumOf(CHSSharedFormats::dayFormat()));
+        const qint64 months = CHSSharedFormats::maximumAmount(CHSSharedFormats::monthFormat());
+        setRange(ID_year, 0, CHSSharedFormats::maximumAmount(CHSSharedFormats::yearFormat()));
+        setRange(ID_day, 0, CHSSharedFormats::maximumAmount(CHSSharedFormats::dayFormat()));
         for (QLineEdit* field : {ID_month, ID_hour, ID_minute, ID_second})
             setRange(field, 0, months);
         pClearChangeByTimeIntervalFields();
