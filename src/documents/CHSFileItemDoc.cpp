@@ -1,10 +1,16 @@
 #include "CHSFileItemDoc.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QThread>
 
 namespace {
+// Sorting a thousand rows compares names ten thousand times; a view of the
+// text after the last slash costs nothing to make.
+QStringView lastPathComponent(const QString& path)
+{
+    return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 std::weak_ordering orderOf(int comparison)
 {
     return comparison < 0 ? std::weak_ordering::less
@@ -97,8 +103,7 @@ std::weak_ordering CHSFileItemDoc::compareForEdit(const CHSFileItemDoc& other) c
 
 std::weak_ordering CHSFileItemDoc::compareForFileName(const CHSFileItemDoc& other) const
 {
-    const int names = QString::compare(QFileInfo(fileURL()).fileName(), QFileInfo(other.fileURL()).fileName(),
-                                       Qt::CaseInsensitive);
+    const int names = lastPathComponent(fileURL()).compare(lastPathComponent(other.fileURL()), Qt::CaseInsensitive);
     if (names != 0)
         return orderOf(names);
     return orderOf(QString::compare(fileURL(), other.fileURL(), Qt::CaseInsensitive));

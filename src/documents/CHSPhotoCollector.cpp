@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 const QStringList& CHSPhotoCollector::acceptedExtensions()
 {
@@ -75,6 +77,22 @@ const icu::Collator* pathCollator()
     }();
     return collator.get();
 }
+
+// The collator's sort key, without its closing zero byte; std::string
+// compares its bytes as unsigned, as sort keys must be compared.
+std::string sortKey(const icu::Collator& collator, const QString& path)
+{
+    const icu::UnicodeString text = GVToUnicodeString(path);
+    std::string key(size_t(std::max<qsizetype>(64, path.size() * 4)), '\0');
+    for (;;) {
+        const int32_t needed = collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+        if (needed <= int32_t(key.size())) {
+            key.resize(size_t(std::max(needed - 1, 0)));
+            return key;
+        }
+        key.resize(size_t(needed));
+    }
+}
 }
 
 bool CHSPhotoCollector::compareURLsByPath(const QString& a, const QString& b)
@@ -86,7 +104,25 @@ bool CHSPhotoCollector::compareURLsByPath(const QString& a, const QString& b)
     return collator->compare(GVToUnicodeString(a), GVToUnicodeString(b), status) == UCOL_LESS;
 }
 
+// Each path's sort key is made once and the keys are compared bytewise,
+// which orders exactly as the collator's comparison does; comparing pairs
+// through the collator would redo the collation of both paths every time.
 void CHSPhotoCollector::sortByPath(QStringList& paths)
 {
-    std::stable_sort(paths.begin(), paths.end(), compareURLsByPath);
+    const icu::Collator* collator = pathCollator();
+    if (!collator || paths.size() < 2) {
+        std::stable_sort(paths.begin(), paths.end(), compareURLsByPath);
+        return;
+    }
+    struct Keyed {
+        std::string key;
+        QString path;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(paths.size()));
+    for (QString& path : paths)
+        keyed.push_back({sortKey(*collator, path), std::move(path)});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        paths[i] = std::move(keyed[size_t(i)].path);
 }
