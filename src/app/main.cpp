@@ -7,10 +7,18 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <malloc.h>
+
 // The desktop application takes no options: every argument is a photo or a
 // folder handed over by the system (the desktop file's %F).
 int main(int argc, char** argv)
 {
+    // Loading keeps every photo's structure, thousands of small blocks made
+    // at once on many threads. glibc grows each thread's heap a few pages at
+    // a time, and every growth takes the process's memory-map lock, so the
+    // loading threads queue behind one another; growing by 4 MB at a time
+    // lets them run. The pages are committed only when used.
+    mallopt(M_TOP_PAD, 4 << 20);
     QApplication::setOrganizationName(QStringLiteral("Chronoscribe"));
     QApplication::setApplicationName(QStringLiteral("Chronoscribe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Chronoscribe"));
