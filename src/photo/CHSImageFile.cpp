@@ -2,6 +2,7 @@
 
 #include "CHSBitmapScaling.h"
 #include "CHSByteSource.h"
+#include "CHSTIFFProbe.h"
 #include "GVDate.h"
 #include "GVEntryText.h"
 
@@ -216,16 +217,13 @@ bool CHSImageFile::pSearchJFIF(CHSByteSource& bytes, uint64_t* location, std::sh
 // header (SOFn with a non-zero size) before its scan: that is all a decoder
 // reads before it knows the picture, and it lies in the bytes the walk has
 // just read, so the file is not opened a second time. A TIFF, already read
-// whole, goes through the image decoder, which reads its first directory.
+// whole, must have a first directory that libtiff reads and that describes
+// the picture.
 bool CHSImageFile::pCanDecode(CHSByteSource& bytes, bool jpeg)
 {
     if (jpeg)
         return pHasJPEGFrame(bytes);
-    QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.available()));
-    QBuffer buffer(&view);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead() && reader.size().isValid();
+    return CHSTIFFProbe::canDecode(bytes.data(), bytes.available());
 }
 
 // Frame header: length, precision, height, width (16-bit big-endian each but

@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +147,46 @@ TEST_F(CHSImageFileTest, FilesThatAreNoPhotosFailWithTheirCodes)
         CHSError error;
         EXPECT_FALSE(load(c.bytes, &error)) << c.bytes.toHex().constData();
         EXPECT_EQ(error.code(), c.code) << c.bytes.toHex().constData();
+    }
+}
+
+// A TIFF opens only when a decoder can tell what picture it holds: its first
+// directory must read and give the size and how the samples are read.
+TEST_F(CHSImageFileTest, TIFFFilesOpenWhenTheirFirstDirectoryDescribesAPicture)
+{
+    struct Case { const char* what; std::vector<uint16_t> leftOut; uint32_t ifdOffset; qsizetype keep; bool opens; };
+    const Case cases[] = {
+        {"a whole directory", {}, 0, -1, true},
+        {"both byte orders need the same", {}, 0, -1, true},
+        {"no strip offsets", {0x0111}, 0, -1, false},
+        {"no width and length", {0x0100, 0x0101}, 0, -1, false},
+        {"directory past the end", {}, 0x10000, -1, false},
+        {"cut inside the directory", {}, 0, 20, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        TestTiffBuilder b(i != 1);
+        for (const TestEntry& entry : {b.shorts(0x0100, {2}), b.shorts(0x0101, {2}), b.shorts(0x0102, {8}),
+                                       b.shorts(0x0103, {1}), b.shorts(0x0106, {1}), b.longs(0x0111, {8}),
+                                       b.shorts(0x0116, {2}), b.longs(0x0117, {4}), b.ascii(0x0132, "2008:07:31 10:38:11")}) {
+            if (std::find(c.leftOut.begin(), c.leftOut.end(), entry.tag) == c.leftOut.end())
+                b.ifd0.push_back(entry);
+        }
+        QByteArray bytes = b.build();
+        if (c.ifdOffset) {
+            std::vector<uint8_t> offset;
+            b.put32(offset, c.ifdOffset);
+            bytes.replace(4, 4, QByteArray(reinterpret_cast<const char*>(offset.data()), 4));
+        }
+        if (c.keep >= 0)
+            bytes.truncate(c.keep);
+        CHSError error;
+        const auto file = load(bytes, &error, "t.tif");
+        EXPECT_EQ(file != nullptr, c.opens) << c.what;
+        if (file)
+            EXPECT_EQ(file->originalDateTimeString(), "2008:07:31 10:38:11") << c.what;
+        else
+            EXPECT_EQ(error.code(), CHSError::NotAPhoto) << c.what;
     }
 }
 

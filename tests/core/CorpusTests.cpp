@@ -126,7 +126,33 @@ TEST(CliDates, FailuresGoToStandardErrorAndTheOthersAreStillListed)
     EXPECT_EQ(run.out, dir.path() + "/good.jpg\t2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:07:31 10:38:11\n");
     const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[0], QString::fromUtf8("\u201Cempty.jpg\u201D Could not be opened. An unknown cause."));
-    EXPECT_EQ(errors[1], QString::fromUtf8("\u201Ctext.jpg\u201D Could not be opened. "
+    EXPECT_EQ(errors[0], QString::fromUtf8("\u201Cempty.jpg\u201D could not be opened. An unknown cause."));
+    EXPECT_EQ(errors[1], QString::fromUtf8("\u201Ctext.jpg\u201D could not be opened. "
                                            "It uses a file format that Chronoscribe does not recognize."));
+}
+
+// Broken TIFFs are reported by the program's own line alone: the decoder
+// that tells whether they hold a picture must not add its complaints.
+TEST(CliDates, BrokenTIFFsGiveOnlyTheirOwnLineOnStandardError)
+{
+    QTemporaryDir dir;
+    const QString sample = corpus() + "/tiff/Arbitro.tiff";
+    QFile file(sample);
+    if (!file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no sample photos";
+    const QByteArray whole = file.readAll();
+    const QByteArray broken[] = {whole.left(40), whole.left(whole.size() / 2),
+                                 QByteArray("II*\0\x08\0\0\0\x01\0\x00\x01\x03\0\x01\0\0\0", 18)};
+    for (size_t i = 0; i < std::size(broken); ++i) {
+        QFile out(dir.path() + QStringLiteral("/broken%1.tif").arg(i));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(broken[i]);
+    }
+    const CliRun run = runCli({"dates", dir.path()});
+    EXPECT_EQ(run.status, 1);
+    const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(errors.size(), qsizetype(std::size(broken))) << qPrintable(run.err);
+    for (const QString& line : errors)
+        EXPECT_TRUE(line.endsWith(QStringLiteral("It uses a file format that Chronoscribe does not recognize.")))
+            << qPrintable(line);
 }

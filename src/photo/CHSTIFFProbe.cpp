@@ -1,0 +1,105 @@
+#include "CHSTIFFProbe.h"
+
+#include <tiffio.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// The bytes as a read-only file for libtiff. Positions past the end are
+// allowed, as for a file; reading there gives nothing.
+struct MemoryFile {
+    const uint8_t* data;
+    uint64_t size;
+    uint64_t position;
+};
+
+tmsize_t readBytes(thandle_t handle, void* buffer, tmsize_t wanted)
+{
+    auto* file = static_cast<MemoryFile*>(handle);
+    if (wanted <= 0 || file->position >= file->size)
+        return 0;
+    const uint64_t left = file->size - file->position;
+    const uint64_t count = uint64_t(wanted) < left ? uint64_t(wanted) : left;
+    std::memcpy(buffer, file->data + file->position, count);
+    file->position += count;
+    return tmsize_t(count);
+}
+
+tmsize_t writeNothing(thandle_t, void*, tmsize_t)
+{
+    return -1;
+}
+
+// libtiff passes a negative offset for SEEK_CUR and SEEK_END as a wrapped
+// unsigned number; the unsigned sum wraps back. A position before the start
+// is refused.
+toff_t seekTo(thandle_t handle, toff_t offset, int whence)
+{
+    auto* file = static_cast<MemoryFile*>(handle);
+    uint64_t base = 0;
+    switch (whence) {
+    case SEEK_SET: base = 0; break;
+    case SEEK_CUR: base = file->position; break;
+    case SEEK_END: base = file->size; break;
+    default: return toff_t(-1);
+    }
+    const uint64_t target = base + offset;
+    if (whence != SEEK_SET && int64_t(offset) < 0 && target > base)
+        return toff_t(-1);
+    if (int64_t(target) < 0)
+        return toff_t(-1);
+    file->position = target;
+    return target;
+}
+
+int closeNothing(thandle_t)
+{
+    return 0;
+}
+
+toff_t sizeOf(thandle_t handle)
+{
+    return static_cast<MemoryFile*>(handle)->size;
+}
+
+int mapNothing(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
+
+void unmapNothing(thandle_t, void*, toff_t) {}
+
+// Returning 1 keeps the message from libtiff's global handlers, which print
+// to the standard error.
+int dropMessage(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+}
+
+bool CHSTIFFProbe::canDecode(const uint8_t* data, uint64_t size)
+{
+    MemoryFile file{data, size, 0};
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options)
+        return false;
+    TIFFOpenOptionsSetErrorHandlerExtR(options, dropMessage, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, dropMessage, nullptr);
+    // "m": read through readBytes only, never through a mapping.
+    TIFF* tiff = TIFFClientOpenExt("photo", "rm", &file, readBytes, writeNothing, seekTo, closeNothing, sizeOf,
+                                   mapNothing, unmapNothing, options);
+    TIFFOpenOptionsFree(options);
+    if (!tiff)
+        return false;
+    uint32_t width = 0;
+    uint32_t length = 0;
+    uint16_t photometric = 0;
+    const bool described = TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1
+        && TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &length) == 1
+        && TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1;
+    TIFFClose(tiff);
+    // Picture sizes are ints everywhere after this.
+    return described && width <= uint32_t(INT_MAX) && length <= uint32_t(INT_MAX);
+}
