@@ -42,17 +42,23 @@ echo "bench_desktop: $large photos in $out/large, $small in $out/small; best of 
 
 # best_of SECONDS...: the smallest
 best_of() { printf '%s\n' "$@" | sort -g | head -n1; }
-seconds() { /usr/bin/time -f %e "$@" 2>&1 >/dev/null | tail -n1; }
+# seconds COMMAND...: its wall time to the millisecond (time(1) gives hundredths)
+seconds() {
+    local start=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1
+    awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", b - a }'
+}
 # bench_line MODE PATTERN PATH: runs the application and prints the seconds of its report line
 bench_line() {
     CHRONOSCRIBE_BENCH=$1 "$app" "$3" 2>&1 >/dev/null | sed -n "s/^chronoscribe-bench: $2 in \([0-9.]*\) s.*/\1/p" | head -n1
 }
 
 "$cli" dates "$out/large" >/dev/null
-cli_dates=(); app_open=(); cli_shift=(); app_save=()
+cli_dates=(); app_open=(); app_cold=(); cli_shift=(); app_save=()
 for _ in $(seq "$runs"); do
     cli_dates+=("$(seconds "$cli" dates "$out/large")")
     app_open+=("$(bench_line open 'open [0-9]* photos listed' "$out/large")")
+    app_cold+=("$(bench_line open-cold 'open [0-9]* photos listed' "$out/large")")
     cli_shift+=("$(seconds "$cli" shift 0:0:0 1:0:0 "$out/large")"); restore
     app_save+=("$(bench_line save 'apply and save' "$out/large")"); restore
 done
@@ -61,12 +67,13 @@ memory_line=$(CHRONOSCRIBE_BENCH=memory "$app" "$out/small" 2>&1 >/dev/null | gr
 verdict() {  # verdict MEASURED LIMIT
     awk -v m="$1" -v l="$2" 'BEGIN { print (m != "" && m <= l) ? "met" : "MISSED" }'
 }
-d=$(best_of "${cli_dates[@]}"); o=$(best_of "${app_open[@]}")
+d=$(best_of "${cli_dates[@]}"); o=$(best_of "${app_open[@]}"); c=$(best_of "${app_cold[@]}")
 s=$(best_of "${cli_shift[@]}"); a=$(best_of "${app_save[@]}")
 open_limit=$(awk -v d="$d" 'BEGIN { printf "%.3f", 1.5 * d }')
 save_limit=$(awk -v s="$s" 'BEGIN { printf "%.3f", 1.5 * s }')
 printf '%-52s %8s s\n' "chronoscribe-cli dates, $large photos" "$d"
 printf '%-52s %8s s   aim <= %s s: %s\n' "window listing $large photos" "${o:-?}" "$open_limit" "$(verdict "$o" "$open_limit")"
+printf '%-52s %8s s\n' "  the same as a fresh process's first window" "${c:-?}"
 printf '%-52s %8s s\n' "chronoscribe-cli shift +1 h, $large photos" "$s"
 printf '%-52s %8s s   aim <= %s s: %s\n' "Apply +1 h and Save All, $large photos" "${a:-?}" "$save_limit" "$(verdict "$a" "$save_limit")"
 echo "${memory_line#chronoscribe-bench: }"

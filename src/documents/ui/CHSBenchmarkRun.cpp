@@ -2,6 +2,7 @@
 
 #include "CHSAppDelegate.h"
 #include "CHSDocumentController.h"
+#include "CHSFirstPaintWatch.h"
 #include "CHSImageView2.h"
 #include "CHSImageWindowCtr.h"
 #include "CHSMultiFileDoc.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
@@ -41,15 +44,8 @@ void CHSBenchmarkRun::start()
             finish(1);
         }
     });
-    // The request is timed as a running application gets it: fonts and
-    // styles are loaded by the first window drawn, here a throwaway one.
-    {
-        QWidget warmUp;
-        warmUp.resize(200, 100);
-        warmUp.show();
-        QApplication::processEvents();
-        warmUp.repaint();
-    }
+    if (m_mode != QLatin1String("open-cold"))
+        warmUp();
     QElapsedTimer walk;
     walk.start();
     const qsizetype found = CHSPhotoCollector::pAllPhotoURLsFromURLs(m_paths).size();
@@ -59,26 +55,48 @@ void CHSBenchmarkRun::start()
     m_requested = m_clock.nsecsElapsed() / 1e9;
 }
 
+// The request is timed as a running application gets it: the Open panel
+// shown at launch has drawn text in the application's fonts and the style's
+// icons, which loads the font database and the image plugins once for the
+// whole run. A throwaway window with a menu bar and a text field does the
+// same here; "open-cold" leaves it out and times the first window of a
+// fresh process.
+void CHSBenchmarkRun::warmUp()
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Open"));
+    window.setCentralWidget(new QLineEdit(QStringLiteral("Chronoscribe")));
+    window.resize(300, 120);
+    window.show();
+    QApplication::processEvents();
+    window.repaint();
+}
+
 void CHSBenchmarkRun::didOpen(CHSMultiFileDoc* document)
 {
-    // Listed means drawn: one turn of the event loop after the window showed.
+    // Listed means drawn: the end of the list's first paint once the window shows.
     m_loaded = m_clock.nsecsElapsed() / 1e9;
-    QTimer::singleShot(0, this, [this, document] {
-        QApplication::processEvents();
+    auto* firstPaint = new CHSFirstPaintWatch(document->ID_tableView->viewport());
+    connect(firstPaint, &CHSFirstPaintWatch::painted, this, [this, document] {
         report(QStringLiteral("open %1 photos listed in %2 s (collected in %3 s, loaded and shown at %4 s)")
                    .arg(document->itemDocuments().size())
                    .arg(m_clock.nsecsElapsed() / 1e9, 0, 'f', 3)
                    .arg(m_requested, 0, 'f', 3)
                    .arg(m_loaded, 0, 'f', 3));
-        if (m_mode == QLatin1String("save"))
-            applyAndSave(document);
-        else if (m_mode == QLatin1String("memory"))
-            scrollThrough(document);
-        else if (m_mode == QLatin1String("preview"))
-            showPreview(document);
-        else
-            finish();
+        QTimer::singleShot(0, this, [this, document] { afterListed(document); });
     });
+}
+
+void CHSBenchmarkRun::afterListed(CHSMultiFileDoc* document)
+{
+    if (m_mode == QLatin1String("save"))
+        applyAndSave(document);
+    else if (m_mode == QLatin1String("memory"))
+        scrollThrough(document);
+    else if (m_mode == QLatin1String("preview"))
+        showPreview(document);
+    else
+        finish();
 }
 
 void CHSBenchmarkRun::applyAndSave(CHSMultiFileDoc* document)

@@ -10,6 +10,7 @@ class CHSMultiFileDoc;
 // A scripted run for the benchmarks, chosen by the environment variable
 // CHRONOSCRIBE_BENCH (the application itself takes no options):
 //   open    open the paths into one window and report when it lists them all
+//   open-cold the same as the first window of a fresh process (see warmUp)
 //   save    then shift every date forward by one hour, Save All, report
 //   memory  then scroll through the whole list, thumbnails made, and report
 //           the resident memory
@@ -25,7 +26,9 @@ public:
     void start();
 
 private:
+    void warmUp();
     void didOpen(CHSMultiFileDoc* document);
+    void afterListed(CHSMultiFileDoc* document);
     void applyAndSave(CHSMultiFileDoc* document);
     void scrollThrough(CHSMultiFileDoc* document);
     void showPreview(CHSMultiFileDoc* document);
