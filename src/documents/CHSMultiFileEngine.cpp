@@ -27,19 +27,14 @@ CHSDateValues signedAmounts(CHSActionMode mode, const CHSDateValues& fields)
 }
 }
 
-CHSMultiFileEngine::CHSMultiFileEngine(QUndoStack* undoStack, QObject* parent)
-    : QObject(parent), m_undoStack(undoStack)
+CHSMultiFileEngine::CHSMultiFileEngine(CHSUndoHistory* history, QObject* parent)
+    : QObject(parent), m_history(history ? history : &m_noHistory)
 {
-    if (!m_undoStack) {
-        m_undoStack = new QUndoStack(this);
-        m_ownsStack = true;
-    }
 }
 
 CHSMultiFileEngine::~CHSMultiFileEngine()
 {
-    if (!m_ownsStack && m_undoStack)
-        m_undoStack->clear();
+    m_history->clear();
 }
 
 CHSMultiFileEngine::ItemRef CHSMultiFileEngine::itemWithURL(const QString& path) const
@@ -190,8 +185,8 @@ void CHSMultiFileEngine::changeDateWithNewDateTimeSet(const CHSChangeSet& newSet
     if (oldSet.empty())
         return;
     // Pushing applies the new set; undo applies the old one.
-    m_undoStack->push(new CHSSwapCommand<CHSChangeSet>(actionName, newSet, oldSet,
-                                                       [this](const CHSChangeSet& set) { pApplyChangeSet(set); }));
+    m_history->push(std::make_unique<CHSSwapCommand<CHSChangeSet>>(
+        actionName, newSet, oldSet, [this](const CHSChangeSet& set) { pApplyChangeSet(set); }));
 }
 
 void CHSMultiFileEngine::pApplyChangeSet(const CHSChangeSet& set)
@@ -224,7 +219,7 @@ CHSTypedDateResult CHSMultiFileEngine::changeTypedDate(const ItemRef& item, int 
 
 void CHSMultiFileEngine::changeWithImageFile(const ItemRef& item, const CHSDateStrings& strings)
 {
-    m_undoStack->push(new CHSSwapCommand<CHSDateStrings>(
+    m_history->push(std::make_unique<CHSSwapCommand<CHSDateStrings>>(
         QString(), strings, item->dateStrings(),
         [this, item](const CHSDateStrings& values) { pSetItemStrings(item, values); }));
 }
@@ -259,6 +254,6 @@ CHSMultiFileEngine::ItemList CHSMultiFileEngine::itemsToSave(bool all, const Ite
 
 void CHSMultiFileEngine::afterSaving()
 {
-    m_undoStack->clear();
+    m_history->clear();
     emit datesDidChange();
 }

@@ -3,10 +3,9 @@
 #include "CHSChangeSet.h"
 #include "CHSDateValues.h"
 #include "CHSFileItemDoc.h"
+#include "CHSUndoHistory.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QUndoStack>
 #include <QVariant>
 
 #include <memory>
@@ -44,7 +43,7 @@ enum class CHSTypedDateResult {
 };
 
 // The date change engine of a multi-photo window: every way the dates of its
-// items change, each change one step on the undo stack. The window reads its
+// items change, each change one step of its undo history. The window reads its
 // controls and passes their values (the mode, the six fields, the target
 // mask, typed text and the Shift key); the engine tells it through signals
 // what to show again. Everything runs on the application's thread.
@@ -54,12 +53,13 @@ public:
     using ItemRef = std::shared_ptr<CHSFileItemDoc>;
     using ItemList = std::vector<ItemRef>;
 
-    // Steps go on the given stack, or on a stack of the engine's own. A given
-    // stack is cleared when the engine goes, as its steps refer to the engine.
-    explicit CHSMultiFileEngine(QUndoStack* undoStack = nullptr, QObject* parent = nullptr);
+    // Steps go into the given history, which must outlive the engine, or are
+    // applied and dropped when there is none. A given history is cleared when
+    // the engine goes, as its steps refer to the engine.
+    explicit CHSMultiFileEngine(CHSUndoHistory* history = nullptr, QObject* parent = nullptr);
     ~CHSMultiFileEngine() override;
 
-    QUndoStack* undoStack() const { return m_undoStack; }
+    CHSUndoHistory* undoHistory() const { return m_history; }
 
     // The items in display order. The window sorts them and sets them again;
     // changes find their items by location, so the order never matters here.
@@ -126,6 +126,6 @@ private:
     void pSetItemStrings(const ItemRef& item, const CHSDateStrings& strings);
 
     ItemList m_items;
-    QPointer<QUndoStack> m_undoStack;
-    bool m_ownsStack = false;
+    CHSUndoHistory m_noHistory;
+    CHSUndoHistory* m_history;
 };

@@ -15,21 +15,16 @@ CHSDateStrings originalStrings(const CHSImageFile& photo)
 }
 }
 
-CHSSingleFileEngine::CHSSingleFileEngine(std::shared_ptr<CHSImageFile> imageFile, QUndoStack* undoStack,
+CHSSingleFileEngine::CHSSingleFileEngine(std::shared_ptr<CHSImageFile> imageFile, CHSUndoHistory* history,
                                          QObject* parent)
-    : QObject(parent), m_imageFile(std::move(imageFile)), m_undoStack(undoStack)
+    : QObject(parent), m_imageFile(std::move(imageFile)), m_history(history ? history : &m_noHistory)
 {
-    if (!m_undoStack) {
-        m_undoStack = new QUndoStack(this);
-        m_ownsStack = true;
-    }
     pLoadOriginals();
 }
 
 CHSSingleFileEngine::~CHSSingleFileEngine()
 {
-    if (!m_ownsStack && m_undoStack)
-        m_undoStack->clear();
+    m_history->clear();
 }
 
 bool CHSSingleFileEngine::hasDate(int date) const
@@ -101,8 +96,8 @@ bool CHSSingleFileEngine::changeDateTimeOriginal(const CHSDateTimes& newDates, c
     }
     if (!changed)
         return false;
-    m_undoStack->push(new CHSSwapCommand<CHSDateTimes>(QString(), newDates, oldDates,
-                                                       [this](const CHSDateTimes& dates) { pSetCurrent(dates); }));
+    m_history->push(std::make_unique<CHSSwapCommand<CHSDateTimes>>(
+        QString(), newDates, oldDates, [this](const CHSDateTimes& dates) { pSetCurrent(dates); }));
     return true;
 }
 
@@ -116,7 +111,7 @@ void CHSSingleFileEngine::pSetCurrent(const CHSDateTimes& dates)
 void CHSSingleFileEngine::restore()
 {
     pLoadOriginals();
-    m_undoStack->clear();
+    m_history->clear();
     emit datesDidChange();
 }
 
@@ -135,7 +130,7 @@ bool CHSSingleFileEngine::saveFile(QString* reason)
     }
     if (!CHSSaveWorker::saveFile(*m_imageFile, strings, reason))
         return false;
-    m_undoStack->clear();
+    m_history->clear();
     emit datesDidChange();
     return true;
 }

@@ -2,11 +2,10 @@
 
 #include "CHSDateTarget.h"
 #include "CHSImageFile.h"
+#include "CHSUndoHistory.h"
 #include "GVDate.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QUndoStack>
 
 #include <array>
 #include <memory>
@@ -16,7 +15,7 @@
 using CHSDateTimes = std::array<std::optional<GVDate>, CHSDate::Count>;
 
 // The date change engine of a one-photo window: the three current values that
-// its pickers show, every change of them one step on the undo stack, restore
+// its pickers show, every change of them one step of its undo history, restore
 // and save. The window passes what its controls hold (the picker that
 // changed, the link button, the interval of the interval sheet) and shows
 // the current values again whenever datesDidChange arrives. Everything runs
@@ -24,14 +23,15 @@ using CHSDateTimes = std::array<std::optional<GVDate>, CHSDate::Count>;
 class CHSSingleFileEngine : public QObject {
     Q_OBJECT
 public:
-    // Steps go on the given stack, or on a stack of the engine's own. A given
-    // stack is cleared when the engine goes, as its steps refer to the engine.
-    explicit CHSSingleFileEngine(std::shared_ptr<CHSImageFile> imageFile, QUndoStack* undoStack = nullptr,
+    // Steps go into the given history, which must outlive the engine, or are
+    // applied and dropped when there is none. A given history is cleared when
+    // the engine goes, as its steps refer to the engine.
+    explicit CHSSingleFileEngine(std::shared_ptr<CHSImageFile> imageFile, CHSUndoHistory* history = nullptr,
                                  QObject* parent = nullptr);
     ~CHSSingleFileEngine() override;
 
     const std::shared_ptr<CHSImageFile>& imageFile() const { return m_imageFile; }
-    QUndoStack* undoStack() const { return m_undoStack; }
+    CHSUndoHistory* undoHistory() const { return m_history; }
 
     // The current values (a picker is enabled exactly when its date exists).
     const CHSDateTimes& currentDates() const { return m_current; }
@@ -75,6 +75,6 @@ private:
 
     std::shared_ptr<CHSImageFile> m_imageFile;
     CHSDateTimes m_current;
-    QPointer<QUndoStack> m_undoStack;
-    bool m_ownsStack = false;
+    CHSUndoHistory m_noHistory;
+    CHSUndoHistory* m_history;
 };

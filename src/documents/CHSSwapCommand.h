@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QUndoCommand>
+#include "CHSUndoStep.h"
 
 #include <functional>
 #include <utility>
@@ -10,14 +9,13 @@
 // change with its new and old values exchanged, so the step keeps both and
 // applies one or the other; undo and redo keep the step's name.
 template <typename Values>
-class CHSSwapCommand : public QUndoCommand {
+class CHSSwapCommand : public CHSUndoStep {
 public:
     using Apply = std::function<void(const Values&)>;
 
     CHSSwapCommand(const QString& name, Values newValues, Values oldValues, Apply apply)
-        : m_new(std::move(newValues)), m_old(std::move(oldValues)), m_apply(std::move(apply))
+        : CHSUndoStep(name), m_new(std::move(newValues)), m_old(std::move(oldValues)), m_apply(std::move(apply))
     {
-        setText(name);
     }
 
     void redo() override { m_apply(m_new); }

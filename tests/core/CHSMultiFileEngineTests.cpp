@@ -1,5 +1,6 @@
 #include "CHSMultiFileEngine.h"
 #include "CHSSaveWorker.h"
+#include "CHSUndoStack.h"
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
@@ -14,7 +15,8 @@ using Strings = std::array<const char*, 3>; // "" for an absent date
 class CHSMultiFileEngineTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    CHSMultiFileEngine engine;
+    CHSUndoStack undoStack;
+    CHSMultiFileEngine engine{&undoStack};
 
     std::shared_ptr<CHSFileItemDoc> add(const char* name, const Strings& dates)
     {
@@ -110,18 +112,18 @@ TEST_F(CHSMultiFileEngineTest, ApplyChangesEveryTargetAsOneStepThatUndoesAndRedo
         ASSERT_TRUE(engine.applyToAllFiles(c.mode, c.fields, c.mask)) << c.actionName;
         QObject::disconnect(connection);
         EXPECT_EQ(changed, 1);
-        EXPECT_EQ(engine.undoStack()->undoText(), c.actionName);
+        EXPECT_EQ(undoStack.undoText(), c.actionName);
         auto after = allStrings();
         EXPECT_EQ(after[0], strings(c.first)) << c.actionName;
         EXPECT_EQ(after[1], strings(c.second)) << c.actionName;
         EXPECT_EQ(after[2], before[2]) << "an item whose edit flag is off changed";
 
-        engine.undoStack()->undo();
+        undoStack.undo();
         EXPECT_EQ(allStrings(), before) << c.actionName;
-        EXPECT_EQ(engine.undoStack()->redoText(), c.actionName);
-        engine.undoStack()->redo();
+        EXPECT_EQ(undoStack.redoText(), c.actionName);
+        undoStack.redo();
         EXPECT_EQ(allStrings(), after) << c.actionName;
-        engine.undoStack()->undo(); // the next case starts from the photos as read
+        undoStack.undo(); // the next case starts from the photos as read
     }
     EXPECT_FALSE(engine.hasEditedFile());
 }
@@ -143,7 +145,7 @@ TEST_F(CHSMultiFileEngineTest, NothingToChangeRecordsNoStep)
     EXPECT_FALSE(engine.applyToAllFiles(CHSActionMode::SetTime, {2023, 2, 29, 0, 0, 0}, 7));
     item->setEdit(false);
     EXPECT_FALSE(engine.applyToAllFiles(CHSActionMode::Forward, {0, 0, 0, 1, 0, 0}, 7));
-    EXPECT_EQ(engine.undoStack()->count(), 0);
+    EXPECT_EQ(undoStack.count(), 0);
 }
 
 struct TypedCase {
@@ -183,12 +185,12 @@ TEST_F(CHSMultiFileEngineTest, TypedDatesAreNormalizedAndShiftTakesThemToEveryDa
         EXPECT_EQ(changed, c.result == CHSTypedDateResult::Changed ? 1 : 0) << c.typed;
         if (c.result != CHSTypedDateResult::Changed)
             continue;
-        EXPECT_EQ(engine.undoStack()->undoText(), QString());
-        engine.undoStack()->undo();
+        EXPECT_EQ(undoStack.undoText(), QString());
+        undoStack.undo();
         EXPECT_EQ(item->dateStrings(), strings(unchanged)) << c.typed;
-        engine.undoStack()->redo();
+        undoStack.redo();
         EXPECT_EQ(item->dateStrings(), strings(c.after)) << c.typed;
-        engine.undoStack()->undo();
+        undoStack.undo();
     }
     EXPECT_EQ(engine.changeTypedDate(item, CHSDate::Original, QVariant(42), false), CHSTypedDateResult::Rejected);
 }
@@ -198,15 +200,15 @@ TEST_F(CHSMultiFileEngineTest, RestoreIsOneStepEvenWhenNothingDiffered)
     const auto a = add("a.jpg", {"2000:01:01 00:00:00", "", ""});
     const auto b = add("b.jpg", {"2001:01:01 00:00:00", "", ""});
     engine.restoreDocuments({a});
-    EXPECT_EQ(engine.undoStack()->count(), 1);
+    EXPECT_EQ(undoStack.count(), 1);
     engine.restoreDocuments({});
-    EXPECT_EQ(engine.undoStack()->count(), 1);
+    EXPECT_EQ(undoStack.count(), 1);
 
     ASSERT_TRUE(engine.applyToAllFiles(CHSActionMode::Forward, {1, 0, 0, 0, 0, 0}, 7));
     engine.restoreDocuments({b});
     EXPECT_EQ(a->dateTimeOriginalString(), "2001:01:01 00:00:00");
     EXPECT_EQ(b->dateTimeOriginalString(), "2001:01:01 00:00:00");
-    engine.undoStack()->undo();
+    undoStack.undo();
     EXPECT_EQ(b->dateTimeOriginalString(), "2002:01:01 00:00:00");
 }
 
@@ -222,7 +224,7 @@ TEST_F(CHSMultiFileEngineTest, RestoreAfterASaveReturnsToTheSavedDates)
     ASSERT_EQ(toSave.size(), 2u);
     EXPECT_TRUE(CHSSaveWorker::doSave(toSave, CHSDateWriter::Flush::Now).isEmpty());
     engine.afterSaving();
-    EXPECT_EQ(engine.undoStack()->count(), 0);
+    EXPECT_EQ(undoStack.count(), 0);
     EXPECT_FALSE(engine.hasEditedFile());
     EXPECT_EQ(a->imageFile()->originalDateTimeOriginalString(), "2000:01:02 00:00:00");
 

@@ -1,4 +1,5 @@
 #include "CHSSingleFileEngine.h"
+#include "CHSUndoStack.h"
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
@@ -27,13 +28,14 @@ class CHSSingleFileEngineTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path;
+    CHSUndoStack undoStack;
 
     std::unique_ptr<CHSSingleFileEngine> open(const std::string& o, const std::string& d, const std::string& e)
     {
         path = testWriteFile(dir.path(), "one.jpg", testDatedJPEG(o, d, e));
         auto photo = CHSImageFile::imageFileWithURL(path);
         EXPECT_TRUE(photo);
-        return std::make_unique<CHSSingleFileEngine>(photo);
+        return std::make_unique<CHSSingleFileEngine>(photo, &undoStack);
     }
 };
 
@@ -57,12 +59,12 @@ TEST_F(CHSSingleFileEngineTest, APickerChangesItsDateOrWithTheLinkEveryDateThePh
         ASSERT_TRUE(engine->datePickerValueDidChange(c.picker, utc(2020, 5, 5, 5, 5, 5), c.linked));
         EXPECT_EQ(texts(engine->currentDates()), c.after);
         EXPECT_TRUE(engine->hasEditedFile());
-        engine->undoStack()->undo();
+        undoStack.undo();
         EXPECT_EQ(texts(engine->currentDates()), asRead);
         EXPECT_FALSE(engine->hasEditedFile());
-        engine->undoStack()->redo();
+        undoStack.redo();
         EXPECT_EQ(texts(engine->currentDates()), c.after);
-        engine->undoStack()->undo();
+        undoStack.undo();
     }
     // No step for a value the date already has, a date the photo lacks or a
     // date outside the legal range.
@@ -70,7 +72,7 @@ TEST_F(CHSSingleFileEngineTest, APickerChangesItsDateOrWithTheLinkEveryDateThePh
     EXPECT_FALSE(engine->datePickerValueDidChange(CHSDate::Digitized, utc(2020, 5, 5), false));
     EXPECT_FALSE(engine->datePickerValueDidChange(CHSDate::Edited, utc(10000, 1, 1), true));
     EXPECT_FALSE(engine->datePickerValueDidChange(CHSDate::Edited, utc(0, 12, 31), true));
-    EXPECT_EQ(engine->undoStack()->index(), 0);
+    EXPECT_EQ(undoStack.index(), 0);
     EXPECT_EQ(texts(engine->currentDates()), asRead);
 }
 
@@ -99,7 +101,7 @@ TEST_F(CHSSingleFileEngineTest, TheIntervalShiftsTheChosenDatesWithinTheLegalRan
         EXPECT_EQ(engine->changeDateWithYears(c.y, c.mo, c.d, c.h, c.mi, c.s, c.forward, c.mask), c.changes);
         EXPECT_EQ(texts(engine->currentDates()), c.after);
         if (c.changes)
-            engine->undoStack()->undo();
+            undoStack.undo();
         EXPECT_EQ(texts(engine->currentDates()), asRead);
     }
 }
@@ -110,14 +112,14 @@ TEST_F(CHSSingleFileEngineTest, RestoreGoesBackToTheLastSaveAndCannotBeUndone)
     ASSERT_TRUE(engine->changeDateWithYears(0, 0, 1, 0, 0, 0, true, 1));
     QString reason;
     ASSERT_TRUE(engine->saveFile(&reason)) << qPrintable(reason);
-    EXPECT_EQ(engine->undoStack()->count(), 0);
+    EXPECT_EQ(undoStack.count(), 0);
     EXPECT_FALSE(engine->hasEditedFile());
     EXPECT_EQ(engine->imageFile()->originalDateTimeOriginalString(), "2024:02:01 10:00:00");
 
     ASSERT_TRUE(engine->datePickerValueDidChange(CHSDate::Original, utc(1999, 1, 1), true));
     engine->restore();
     EXPECT_EQ(texts(engine->currentDates()), QStringList({"2024:02:01 10:00:00", "2024:01:31 10:00:00", "-"}));
-    EXPECT_EQ(engine->undoStack()->count(), 0);
+    EXPECT_EQ(undoStack.count(), 0);
     EXPECT_FALSE(engine->hasEditedFile());
 }
 
@@ -146,6 +148,6 @@ TEST_F(CHSSingleFileEngineTest, AFailedSaveKeepsTheDocumentEdited)
     EXPECT_TRUE(reason.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(engine->hasEditedFile());
-    EXPECT_EQ(engine->undoStack()->count(), 1);
+    EXPECT_EQ(undoStack.count(), 1);
 }
 }

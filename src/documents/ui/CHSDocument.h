@@ -4,8 +4,9 @@
 #include <QPointer>
 #include "CHSDocumentWindow.h"
 
+#include "CHSUndoStack.h"
+
 #include <QMessageBox>
-#include <QUndoStack>
 
 class CHSImageFile;
 class QAction;
@@ -44,7 +45,7 @@ public:
     ~CHSDocument() override;
 
     CHSDocumentWindow* window() const { return m_window; }
-    QUndoStack* undoStack() { return &m_undoStack; }
+    CHSUndoStack* undoStack() { return &m_undoStack; }
 
     virtual CHSImageFile* selectedImageFile() const { return nullptr; }
     virtual bool hasEditedFile() const { return false; }
@@ -90,7 +91,7 @@ private:
     void confirmationDidEnd(int choice, bool quitting);
 
     QPointer<CHSDocumentWindow> m_window;
-    QUndoStack m_undoStack;
+    CHSUndoStack m_undoStack;
     QPointer<QMessageBox> m_askToSaveAndQuitAppSheet;
     bool m_willCloseDocument = false;
     bool m_darkMode = false;
