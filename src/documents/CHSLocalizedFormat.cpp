@@ -4,7 +4,7 @@
 
 QString CHSLocalizedFormat(const char* context, const char* key, const char* englishFormat)
 {
-    const QString translated = QCoreApplication::translate(context, key);
+    const QString translated = QCoreApplication::translate(context, key, englishFormat);
     if (translated != QLatin1String(key))
         return translated;
     return QString::fromUtf8(englishFormat);

@@ -275,5 +275,5 @@ TEST(CliInfo, WrongArgumentsAndFilesThatAreNoPhotos)
     const CliRun run = runInfo({notes});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains("Could not be opened.")) << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains("could not be opened.")) << qPrintable(run.err);
 }

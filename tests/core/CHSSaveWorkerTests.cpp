@@ -274,11 +274,11 @@ QList<CHSSaveFailure> failuresOf(const std::shared_ptr<CHSFileItemDoc>& item, in
 TEST_F(CHSSaveWorkerTest, TheFailureAlertListsTenFilesAtMost)
 {
     const auto photo = item("a.jpg");
-    EXPECT_EQ(CHSSaveFailureTexts::messageText(failuresOf(photo, 1)), "Save a file Failed. a.jpg");
-    EXPECT_EQ(CHSSaveFailureTexts::informativeText(4, failuresOf(photo, 1)), "Save Completed: 4\n\nreason 1");
-    EXPECT_EQ(CHSSaveFailureTexts::messageText(failuresOf(photo, 12)), "Save files Failed. 12");
+    EXPECT_EQ(CHSSaveFailureTexts::messageText(failuresOf(photo, 1)), "\u201Ca.jpg\u201D could not be saved.");
+    EXPECT_EQ(CHSSaveFailureTexts::informativeText(4, failuresOf(photo, 1)), "Files saved: 4\n\nreason 1");
+    EXPECT_EQ(CHSSaveFailureTexts::messageText(failuresOf(photo, 12)), "12 files could not be saved.");
     const QString twelve = CHSSaveFailureTexts::informativeText(0, failuresOf(photo, 12));
-    EXPECT_TRUE(twelve.startsWith("Save Completed: 0\n\na.jpg: reason 1\na.jpg: reason 2\n"));
+    EXPECT_TRUE(twelve.startsWith("Files saved: 0\n\na.jpg: reason 1\na.jpg: reason 2\n"));
     EXPECT_TRUE(twelve.endsWith("\na.jpg: reason 10\n.........."));
     EXPECT_EQ(twelve.count('\n'), 12);
     EXPECT_FALSE(CHSSaveFailureTexts::informativeText(0, failuresOf(photo, 10)).contains(".........."));

@@ -144,3 +144,34 @@ TEST_F(CHSTranslationsTest, OnlyWordsAreTranslatedNeverTextsFromTheFile)
     // SubjectDistance is translated while rendering, already in dataObject.
     EXPECT_EQ(*textOf(dataObject(*testIFDEntry(std::get<1>(cases[3])))), "Unbekannt");
 }
+
+// The window texts whose keys name a message: the built English table must
+// give the format with its places, or the windows show the bare key (or, for
+// the formats with an English fallback, lose the translator's sentence).
+TEST_F(CHSTranslationsTest, TheBuiltTableGivesTheEnglishFormatsOfKeyNames)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(":/i18n/chronoscribe_en"));
+    struct Case {
+        const char* context;
+        const char* key;
+        const char* disambiguation;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"CHSLoadCtr", "Loading files", "Loading %1 files...", "Loading %1 files..."},
+        {"CHSMultiFileDoc", "LocalST_ImagesWindowTitle", "%1 (%2 photos)", "%1 (%2 photos)"},
+        {"CHSDocumentController", "You are opening multiple files.", "You are opening %1 files.",
+         "You are opening %1 files."},
+        {"CHSDocumentController", "Could not be opened.", nullptr, "\u201C%1\u201D could not be opened."},
+        {"CHSDocument", "Save a file Failed.", nullptr, "\u201C%1\u201D could not be saved."},
+        {"CHSDocument", "Save files Failed.", nullptr, "%1 files could not be saved."},
+        {"CHSDocument", "Save Completed:", nullptr, "Files saved: %1"},
+        {"CHSDayCalculator", "day", nullptr, "%1 day"},
+        {"CHSDayCalculator", "days", nullptr, "%1 days"},
+        // A key that is English already is its own translation.
+        {"CHSMainMenu", "&Open...", nullptr, "&Open..."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(english.translate(c.context, c.key, c.disambiguation), QString::fromUtf8(c.text)) << c.key;
+}

@@ -1,3 +1,5 @@
+#include "CHSTranslations.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName("Chronoscribe");
     QCoreApplication::setApplicationName("ChronoscribeTests");
     QCoreApplication app(argc, argv);
+    // The English table, as the programs install it before anything is shown.
+    CHSTranslations::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -242,7 +242,7 @@ TEST_F(OpeningTest, OneFailedFileIsReportedWithItsNameAndReason)
     CHSModalAnswer ok("OK");
     CHSMultiFileDoc* document = openAndWait({good, dir() + "/notes.jpg"});
     ASSERT_TRUE(ok.answered());
-    EXPECT_EQ(ok.text(), QStringLiteral("\u201Cnotes.jpg\u201D Could not be opened."));
+    EXPECT_EQ(ok.text(), QStringLiteral("\u201Cnotes.jpg\u201D could not be opened."));
     EXPECT_EQ(ok.informativeText(), QStringLiteral("It uses a file format that Chronoscribe does not recognize."));
     EXPECT_TRUE(ok.listedPaths().isEmpty());
     ASSERT_NE(document, nullptr);

@@ -1,3 +1,5 @@
+#include "CHSTranslations.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("ChronoscribeUITests");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    // The English table, as the programs install it before anything is shown.
+    CHSTranslations::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

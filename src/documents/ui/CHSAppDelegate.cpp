@@ -8,6 +8,7 @@
 #include "CHSInfo.h"
 #include "CHSNotificationCenter.h"
 #include "CHSSharedFormats.h"
+#include "CHSTranslations.h"
 #include "CHSUserDefaults.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@ CHSAppDelegate* sharedInstance = nullptr;
 CHSAppDelegate::CHSAppDelegate()
 {
     CHSUserDefaults::registerApplicationDefaults(CHSUserDefaults::standardUserDefaults());
+    // Before any window: a window made earlier would keep the bare keys.
+    CHSTranslations::install();
     // Made now, before any window, so that no window pays for them later.
     CHSSharedFormats::yearFormat();
     CHSSharedFormats::monthFormat();

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Refreshes or checks the translation sources in src/resources.
+
+    scripts/translations.py [--lupdate PATH]          refresh the .ts files from the code
+    scripts/translations.py --check [--lupdate PATH]  fail when the code looks up a text
+                                                      the .ts files do not hold, or they
+                                                      hold texts the code no longer uses
+
+Qt's lupdate collects every text the code looks up: tr(), QT_TR_NOOP,
+QCoreApplication::translate, QT_TRANSLATE_NOOP, and CHSLocalizedFormat, whose
+key names a message and whose English format travels with the key as its
+disambiguation. A text new to the English .ts file gets its English text as
+its translation: the format given with the key when there is one, else the key
+itself, which is English already. Translations written by hand are kept.
+"""
+
+import argparse
+import difflib
+import html
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SOURCES = os.path.join(ROOT, "src")
+RESOURCES = os.path.join(ROOT, "src", "resources")
+DEFAULT_LUPDATE = "/usr/lib/qt6/bin/lupdate"
+
+MESSAGE = re.compile(r"(?P<indent>[ \t]*)<message(?P<attributes>[^>]*)>(?P<body>.*?)</message>", re.S)
+UNFINISHED = re.compile(r'<translation type="unfinished"></translation>')
+EMPTY_NUMERUS = re.compile(r'<translation type="unfinished">(\s*<numerusform></numerusform>)+\s*</translation>')
+
+
+def element(body, name):
+    found = re.search(r"<%s>(.*?)</%s>" % (name, name), body, re.S)
+    return found.group(1) if found else None
+
+
+def english(body):
+    """The English text of a message, escaped as the .ts file holds it."""
+    comment = element(body, "comment")
+    return comment if comment is not None else element(body, "source")
+
+
+def fill(match):
+    attributes, body = match.group("attributes"), match.group("body")
+    text = english(body)
+    if 'numerus="yes"' in attributes:
+        indent = re.search(r"\n([ \t]*)<translation", body)
+        pad = indent.group(1) if indent else "        "
+        forms = "".join("\n%s    <numerusform>%s</numerusform>" % (pad, text) for _ in range(2))
+        body = EMPTY_NUMERUS.sub(lambda _: "<translation>%s\n%s</translation>" % (forms, pad), body)
+    else:
+        body = UNFINISHED.sub(lambda _: "<translation>%s</translation>" % text, body)
+    return "%s<message%s>%s</message>" % (match.group("indent"), attributes, body)
+
+
+def language(ts_file):
+    with open(ts_file, encoding="utf-8") as f:
+        found = re.search(r'<TS[^>]*\slanguage="([^"]*)"', f.read())
+    return found.group(1) if found else ""
+
+
+def refresh(lupdate, ts_file):
+    command = [
+        lupdate, "-silent", "-locations", "none", "-no-obsolete", "-source-language", "en",
+        "-tr-function-alias", "translate+=CHSLocalizedFormat",
+        "-extensions", "cpp,h", SOURCES, "-ts", ts_file,
+    ]
+    run = subprocess.run(command, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit("lupdate failed:\n" + run.stdout + run.stderr)
+    # Only the English table is filled in; other languages wait for their translators.
+    if language(ts_file).startswith("en"):
+        with open(ts_file, encoding="utf-8") as f:
+            text = f.read()
+        with open(ts_file, "w", encoding="utf-8") as f:
+            f.write(MESSAGE.sub(fill, text))
+    # lupdate's warnings name texts it could not collect (a key that is no literal).
+    return [line for line in run.stderr.splitlines() if line.strip()]
+
+
+def messages(ts_file):
+    """(context, key, disambiguation) of every message, in file order."""
+    with open(ts_file, encoding="utf-8") as f:
+        text = f.read()
+    keys = []
+    for context in re.finditer(r"<context>(.*?)</context>", text, re.S):
+        name = html.unescape(element(context.group(1), "name") or "")
+        for message in MESSAGE.finditer(context.group(1)):
+            body = message.group("body")
+            keys.append((name, html.unescape(element(body, "source") or ""),
+                         html.unescape(element(body, "comment") or "")))
+    return keys
+
+
+def check(lupdate, ts_file):
+    with tempfile.TemporaryDirectory() as scratch:
+        fresh = os.path.join(scratch, os.path.basename(ts_file))
+        shutil.copyfile(ts_file, fresh)
+        warnings = refresh(lupdate, fresh)
+        held, wanted = set(messages(ts_file)), set(messages(fresh))
+        problems = ["looked up but missing: %s / %r%s" % (c, k, " (%r)" % d if d else "")
+                    for c, k, d in sorted(wanted - held)]
+        problems += ["held but no longer looked up: %s / %r" % (c, k) for c, k, _ in sorted(held - wanted)]
+        problems += ["lupdate: " + w for w in warnings]
+        with open(ts_file, encoding="utf-8") as a, open(fresh, encoding="utf-8") as b:
+            before, after = a.readlines(), b.readlines()
+        if before != after:
+            problems.append("what a refresh would change (an English translation missing, or texts moved):")
+            problems += [line.rstrip("\n") for line in difflib.unified_diff(before, after, ts_file, "refreshed", n=2)]
+    for line in problems:
+        print(line)
+    return not problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--lupdate", default=DEFAULT_LUPDATE)
+    arguments = parser.parse_args()
+    ts_files = sorted(os.path.join(RESOURCES, f) for f in os.listdir(RESOURCES) if f.endswith(".ts"))
+    if arguments.check:
+        sound = [check(arguments.lupdate, ts) for ts in ts_files]
+        if not all(sound):
+            print("run scripts/translations.py to refresh the translation sources, then write the "
+                  "translations of new key names by hand")
+            return 1
+        return 0
+    for ts in ts_files:
+        for warning in refresh(arguments.lupdate, ts):
+            print(warning)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
