@@ -7,7 +7,6 @@
 #include "GVSpecialEntries.h"
 #include "GVTagDictionary.h"
 
-#include <QColor>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -313,16 +312,6 @@ GVIFDEntryRef CHSInfoDataSource::bigEndianEntry()
     return entry;
 }
 
-void CHSInfoDataSource::setDarkAppearance(bool dark)
-{
-    if (dark == m_dark)
-        return;
-    m_dark = dark;
-    if (!m_IFDDataSources.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::BackgroundRole, Qt::ForegroundRole});
-}
-
 int CHSInfoDataSource::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_IFDDataSources.size());
@@ -346,14 +335,6 @@ QVariant CHSInfoDataSource::data(const QModelIndex& index, int role) const
                                              : QVariant();
     case HeaderRole:
         return isHeaderRow(index.row());
-    case Qt::BackgroundRole:
-        if (isHeaderRow(index.row()))
-            return QColor::fromRgbF(m_dark ? 0.95f : 0.8f, m_dark ? 0.95f : 0.8f, m_dark ? 0.95f : 0.8f);
-        return {};
-    case Qt::ForegroundRole:
-        if (m_dark && isHeaderRow(index.row()))
-            return QColor(Qt::black);
-        return {};
     default:
         return {};
     }

@@ -27,7 +27,8 @@ public:
     using Row = std::variant<QString, GVIFDEntryRef>;
 
     enum Column { TagNameColumn = 0, ValueColumn = 1 };
-    // True for the group header rows, which the window draws with a background.
+    // True for the group header rows, which the window draws with a background
+    // (CHSShadedInfoDataSource).
     static constexpr int HeaderRole = Qt::UserRole + 1;
 
     explicit CHSInfoDataSource(QObject* parent = nullptr);
@@ -62,10 +63,6 @@ public:
     static GVIFDEntryRef littleEndianEntry();
     static GVIFDEntryRef bigEndianEntry();
 
-    // Header rows are drawn on white 0.95 with black text in the dark
-    // appearance, on white 0.8 in the light one.
-    void setDarkAppearance(bool dark);
-
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -81,5 +78,4 @@ private:
     mutable std::mutex m_imageFileLock;
     std::shared_ptr<CHSImageFile> m_imageFile;
     std::vector<Row> m_IFDDataSources;
-    bool m_dark = false;
 };

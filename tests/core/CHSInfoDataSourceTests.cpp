@@ -1,5 +1,6 @@
 #include "CHSImageFile.h"
 #include "CHSInfoDataSource.h"
+#include "CHSShadedInfoDataSource.h"
 #include "CHSTranslations.h"
 
 #include "TestInfoListing.h"
@@ -157,7 +158,7 @@ TEST_F(CHSInfoDataSourceTest, HeaderRowsAreMarkedAndColoured)
 {
     TestTiffBuilder b;
     b.ifd0 = {b.ascii(0x010F, "Canon")};
-    CHSInfoDataSource listing;
+    CHSShadedInfoDataSource listing;
     listing.imageFileDidChange(photo(b.build(), true));
     const auto header = listing.index(0, 0);   // "JFIF"
     const auto jfifKey = listing.index(1, 0);  // "JFIF Version"

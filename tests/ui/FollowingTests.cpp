@@ -5,7 +5,7 @@
 #include "CHSImageView2.h"
 #include "CHSImageWindowCtr.h"
 #include "CHSInfo.h"
-#include "CHSInfoDataSource.h"
+#include "CHSShadedInfoDataSource.h"
 #include "CHSMainMenu.h"
 #include "CHSSingleFileDoc.h"
 #include "CHSTableView.h"

@@ -2,7 +2,7 @@
 
 #include "CHSImageFile.h"
 #include "CHSInfo.h"
-#include "CHSInfoDataSource.h"
+#include "CHSShadedInfoDataSource.h"
 #include "CHSNotificationCenter.h"
 #include "CHSTableView.h"
 #include "GVIFDTypes.h"

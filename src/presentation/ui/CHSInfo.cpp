@@ -2,9 +2,9 @@
 
 #include "CHSDocument.h"
 #include "CHSImageFile.h"
-#include "CHSInfoDataSource.h"
 #include "CHSInfoRowDelegate.h"
 #include "CHSNotificationCenter.h"
+#include "CHSShadedInfoDataSource.h"
 #include "CHSTranslations.h"
 #include "CHSUserDefaults.h"
 #include "GVAddition.h"
@@ -35,7 +35,7 @@ CHSInfo::CHSInfo()
     m_window = new QWidget(nullptr, Qt::Tool);
     m_window->setObjectName(QStringLiteral("CHSInfo"));
     m_window->resize(420, 560);
-    m_dataSource = new CHSInfoDataSource(this);
+    m_dataSource = new CHSShadedInfoDataSource(this);
     INF_tableView = new QTableView;
     INF_tableView->setModel(m_dataSource);
     INF_tableView->setItemDelegate(new CHSInfoRowDelegate(INF_tableView));
@@ -61,7 +61,7 @@ CHSInfo::CHSInfo()
     connect(&center, &CHSNotificationCenter::imageFileDidChange, this, &CHSInfo::imageFileDidChangeNotification);
     connect(&center, &CHSNotificationCenter::imageFileDidSave, this, &CHSInfo::imageFileDidSave);
     connect(&center, &CHSNotificationCenter::appEffectiveAppearanceDidChange, m_dataSource,
-            &CHSInfoDataSource::setDarkAppearance);
+            &CHSShadedInfoDataSource::setDarkAppearance);
 }
 
 CHSInfo::~CHSInfo()

@@ -5,7 +5,7 @@
 #include <memory>
 
 class CHSImageFile;
-class CHSInfoDataSource;
+class CHSShadedInfoDataSource;
 class QTableView;
 class QWidget;
 
@@ -22,7 +22,7 @@ public:
     QWidget* window() const { return m_window; }
     // Whether the shared window exists and is on screen; never makes it.
     static bool isVisible();
-    CHSInfoDataSource* dataSource() const { return m_dataSource; }
+    CHSShadedInfoDataSource* dataSource() const { return m_dataSource; }
 
     std::shared_ptr<CHSImageFile> imageFile() const;
     void setImageFile(std::shared_ptr<CHSImageFile> file);
@@ -43,5 +43,5 @@ private:
     void windowDidLoad();
 
     QWidget* m_window = nullptr;
-    CHSInfoDataSource* m_dataSource = nullptr;
+    CHSShadedInfoDataSource* m_dataSource = nullptr;
 };
