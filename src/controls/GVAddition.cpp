@@ -1,5 +1,6 @@
 #include "GVAddition.h"
 
+#include "CHSNotificationCenter.h"
 #include "CHSUserDefaults.h"
 
 #include <QApplication>
@@ -25,7 +26,16 @@ bool isDarkMode(const QWidget* view)
 
 bool IsIncreaseContrast()
 {
-    return CHSUserDefaults::standardUserDefaults().boolForKey(QStringLiteral("IncreaseContrast"));
+    return CHSUserDefaults::standardUserDefaults().boolForKey(QString::fromLatin1(CHSIncreaseContrastKey));
+}
+
+void SetIncreaseContrast(bool increase)
+{
+    CHSUserDefaults::standardUserDefaults().setBool(increase, QString::fromLatin1(CHSIncreaseContrastKey));
+    emit CHSNotificationCenter::defaultCenter().appEffectiveAppearanceDidChange(IsAppDarkAppearance());
+    // Most controls read the setting only while drawing.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->update();
 }
 
 QColor dataMultipleColor()

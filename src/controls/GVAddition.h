@@ -15,6 +15,10 @@ bool IsAppDarkAppearance();
 bool isDarkMode(const QWidget* view);
 // The accessibility wish for stronger outlines: the setting "IncreaseContrast", off by default.
 bool IsIncreaseContrast();
+// Stores the setting and redraws every window at once. Stronger outlines are
+// part of the appearance, so the appearance notification tells the controls
+// and menus that follow it.
+void SetIncreaseContrast(bool increase);
 // The colour of disabled control text, for texts that stand for several differing values.
 QColor dataMultipleColor();
 // Disables every item of the menu and of its submenus, to any depth.

@@ -17,6 +17,7 @@ inline constexpr char CHSBuildNumberKey[] = "CHS Build Number";
 inline constexpr char CHSUseSingleWindowKey[] = "UseSingleWindow";
 inline constexpr char CHSTabbingPreferenceKey[] = "Tabbing Preference";
 inline constexpr char CHSTableViewInformationKey[] = "CHSTableViewInformation";
+inline constexpr char CHSIncreaseContrastKey[] = "IncreaseContrast";
 
 // The per-user settings store. A key reads the user's own stored value when
 // there is one, else the value registered for it, else nothing (false, 0).

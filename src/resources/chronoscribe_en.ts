@@ -358,6 +358,10 @@
         <source>Clear Menu</source>
         <translation>Clear Menu</translation>
     </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Increase Contrast</translation>
+    </message>
 </context>
 <context>
     <name>CHSMultiFileDoc</name>

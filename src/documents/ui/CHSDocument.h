@@ -33,6 +33,7 @@ enum class CHSCommand {
     ShowInfoCtr,
     ShowDayCalculator,
     Quit,
+    ChangeIncreaseContrast,
 };
 
 // What every photo window has in common: its window and undo stack, the

@@ -3,6 +3,8 @@
 #include "CHSAppDelegate.h"
 #include "CHSDocumentController.h"
 #include "CHSDocumentWindow.h"
+#include "CHSNotificationCenter.h"
+#include "GVAddition.h"
 
 #include <QFileInfo>
 #include <QMenuBar>
@@ -45,6 +47,12 @@ CHSMainMenu::CHSMainMenu(CHSDocumentWindow* window) : QObject(window), m_window(
     view->addSeparator();
     add(view, tr("Show Information"), CHSCommand::ShowInfoCtr, QKeySequence(Qt::CTRL | Qt::Key_I));
     add(view, tr("Show Preview"), CHSCommand::ShowImageWindow, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    view->addSeparator();
+    add(view, tr("Increase Contrast"), CHSCommand::ChangeIncreaseContrast)->setCheckable(true);
+    // The check mark follows the setting in every window, whichever window changed it.
+    connect(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::appEffectiveAppearanceDidChange, this,
+            &CHSMainMenu::pUpdateIncreaseContrastItem);
+    pUpdateIncreaseContrastItem();
 
     QMenu* tools = bar->addMenu(tr("&Tools"));
     add(tools, tr("Day Count Calculator"), CHSCommand::ShowDayCalculator);
@@ -81,7 +89,8 @@ void CHSMainMenu::validate()
         const auto command = CHSCommand(action->property("chsCommand").toInt());
         if (command == CHSCommand::OpenDocument)
             action->setEnabled(!opening);
-        else if (command == CHSCommand::Quit || command == CHSCommand::ShowDayCalculator)
+        else if (command == CHSCommand::Quit || command == CHSCommand::ShowDayCalculator ||
+                 command == CHSCommand::ChangeIncreaseContrast)
             action->setEnabled(true);
         else if (command == CHSCommand::ShowInfoCtr)
             action->setEnabled(CHSAppDelegate::sharedDelegate().validateShowInfoCtr(action));
@@ -89,6 +98,13 @@ void CHSMainMenu::validate()
             action->setEnabled(document && document->validateMenuItem(action));
     }
     m_openRecent->setEnabled(!opening);
+    pUpdateIncreaseContrastItem();
+}
+
+void CHSMainMenu::pUpdateIncreaseContrastItem()
+{
+    if (QAction* item = actionForCommand(CHSCommand::ChangeIncreaseContrast))
+        item->setChecked(IsIncreaseContrast());
 }
 
 void CHSMainMenu::fillOpenRecentMenu()
@@ -129,6 +145,9 @@ void CHSMainMenu::perform(QAction* action)
         break;
     case CHSCommand::ShowDayCalculator:
         delegate.showDayCalculator();
+        break;
+    case CHSCommand::ChangeIncreaseContrast:
+        SetIncreaseContrast(!IsIncreaseContrast());
         break;
     default:
         if (CHSDocument* document = m_window->document())

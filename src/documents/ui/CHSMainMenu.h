@@ -20,6 +20,7 @@ public:
 private:
     QAction* add(QMenu* menu, const QString& title, CHSCommand command, const QKeySequence& keys = {}, int tag = 0);
     void fillOpenRecentMenu();
+    void pUpdateIncreaseContrastItem();
     void perform(QAction* action);
 
     CHSDocumentWindow* m_window;
