@@ -3,7 +3,6 @@
 #include "CHSError.h"
 #include "GVTiff.h"
 
-#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -67,13 +66,11 @@ public:
     QObject* ownerDocument() const { return m_ownerDocument; }
     const QString& fileURL() const { return m_path; }
 
-    QImage thumbnail() const;
-    void setThumbnail(const QImage& image);
-    // Reads the file's first picture fitted into 150 x 150 (JPEG decodes at a
-    // reduced scale), or the error picture; once per photo, from any thread.
-    void makeThumbnail();
-    // A 100 x 60 picture with "Error" in a rounded frame.
-    static QImage errorImage();
+    // The thumbnail, compressed; empty while none is made. Read and written
+    // from any thread; the picture itself is made, stored and read by
+    // CHSImageFileThumbnail.
+    QByteArray thumbnailBytes() const;
+    void setThumbnailBytes(const QByteArray& bytes);
 
 private:
     bool pSearchJPEG(CHSByteSource& bytes, uint64_t* location, uint64_t* exifEnd);

@@ -1,5 +1,6 @@
 #include "CHSBitmapScaling.h"
 #include "CHSImageFile.h"
+#include "CHSImageFileThumbnail.h"
 #include "TestPhotoBuilder.h"
 
 #include <QImageWriter>
@@ -77,8 +78,8 @@ TEST(MakeThumbnail, JPEGAndTIFFFilesGetTheirFittedThumbnail)
         photo.initImageFileWithURL(path);
         QObject owner;
         photo.setOwnerDocument(&owner);
-        photo.makeThumbnail();
-        EXPECT_EQ(photo.thumbnail().size(), QSize(150, 113)) << f.name;
+        makeThumbnail(photo);
+        EXPECT_EQ(thumbnail(photo).size(), QSize(150, 113)) << f.name;
     }
 }
 
@@ -91,7 +92,7 @@ TEST(MakeThumbnail, PhotoWithoutOwnerGetsNone)
     ASSERT_TRUE(picture.save(path, "jpeg"));
     CHSImageFile photo;
     photo.initImageFileWithURL(path);
-    photo.makeThumbnail();
-    EXPECT_TRUE(photo.thumbnail().isNull());
+    makeThumbnail(photo);
+    EXPECT_TRUE(thumbnail(photo).isNull());
 }
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "TestPhotoBuilder.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>

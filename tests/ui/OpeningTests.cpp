@@ -1,6 +1,7 @@
 #include "UITestSupport.h"
 
 #include "CHSImageFile.h"
+#include "CHSImageFileThumbnail.h"
 #include "CHSLoadCtr.h"
 #include "CHSSingleFileDoc.h"
 #include "CHSOpenPanel.h"
@@ -279,13 +280,13 @@ TEST_F(OpeningTest, ThumbnailsAreMadeForTheRowsShown)
     ASSERT_NE(document, nullptr);
     const auto photo = document->itemDocuments().front()->imageFile();
     document->window()->repaint();
-    EXPECT_TRUE(waitUntil([&] { return !photo->thumbnail().isNull(); }));
-    EXPECT_EQ(photo->thumbnail().size(), QSize(8, 8)) << "a small photo is its own thumbnail";
+    EXPECT_TRUE(waitUntil([&] { return !thumbnail(*photo).isNull(); }));
+    EXPECT_EQ(thumbnail(*photo).size(), QSize(8, 8)) << "a small photo is its own thumbnail";
 }
 
 TEST(ErrorImage, IsASmallFramedPicture)
 {
-    const QImage image = CHSImageFile::errorImage();
+    const QImage image = errorImage();
     EXPECT_EQ(image.size(), QSize(100, 60));
     EXPECT_NE(image.pixelColor(4, 30).alpha(), 0) << "the frame";
     EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0) << "outside the frame";

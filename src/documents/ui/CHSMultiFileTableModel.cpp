@@ -1,5 +1,6 @@
 #include "CHSMultiFileTableModel.h"
 
+#include "CHSImageFileThumbnail.h"
 #include "CHSMultiFileDoc.h"
 #include "GVAddition.h"
 #include "GVSymbolImages.h"
@@ -156,12 +157,12 @@ QPixmap CHSMultiFileTableModel::thumbnailForRow(int row) const
     const std::shared_ptr<CHSImageFile>& photo = items[size_t(row)]->imageFile();
     if (QPixmap* cached = m_pixmaps.object(photo.get()))
         return *cached;
-    const QImage thumbnail = photo->thumbnail();
-    if (thumbnail.isNull()) {
+    const QImage image = thumbnail(*photo);
+    if (image.isNull()) {
         makeThumbnailInBackground(photo);
         return {};
     }
-    auto* pixmap = new QPixmap(QPixmap::fromImage(thumbnail));
+    auto* pixmap = new QPixmap(QPixmap::fromImage(image));
     const QPixmap copy = *pixmap;
     m_pixmaps.insert(photo.get(), pixmap);
     return copy;
@@ -178,7 +179,7 @@ void CHSMultiFileTableModel::makeThumbnailInBackground(const std::shared_ptr<CHS
         [self, photo, dropped] {
             if (*dropped)
                 return;
-            photo->makeThumbnail();
+            makeThumbnail(*photo);
             QMetaObject::invokeMethod(
                 self, [self, raw = photo.get()] { self->pSetThumbnail(raw); }, Qt::QueuedConnection);
         },
