@@ -173,11 +173,12 @@ void CHSMultiFileTableModel::makeThumbnailInBackground(const std::shared_ptr<CHS
     if (m_stopped || m_pending.contains(photo.get()))
         return;
     auto* self = const_cast<CHSMultiFileTableModel*>(this);
-    auto dropped = std::make_shared<std::atomic<bool>>(false);
-    m_pending.insert(photo.get(), dropped);
+    auto request = std::make_shared<std::atomic<RequestState>>(RequestState::Waiting);
+    m_pending.insert(photo.get(), request);
     m_operationQueue.start(
-        [self, photo, dropped] {
-            if (*dropped)
+        [self, photo, request] {
+            RequestState waiting = RequestState::Waiting;
+            if (!request->compare_exchange_strong(waiting, RequestState::Running))
                 return;
             makeThumbnail(*photo);
             QMetaObject::invokeMethod(
@@ -209,8 +210,8 @@ void CHSMultiFileTableModel::keepThumbnailRequestsForRows(int first, int last)
         wanted.insert(items[size_t(row)]->imageFile().get());
     for (auto it = m_pending.begin(); it != m_pending.end();) {
         // A request that already runs finishes; one still waiting is dropped.
-        if (!wanted.contains(it.key())) {
-            *it.value() = true;
+        RequestState waiting = RequestState::Waiting;
+        if (!wanted.contains(it.key()) && it.value()->compare_exchange_strong(waiting, RequestState::Dropped)) {
             it = m_pending.erase(it);
         } else {
             ++it;

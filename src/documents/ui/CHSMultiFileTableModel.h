@@ -58,8 +58,13 @@ private:
 
     CHSMultiFileDoc* m_document;
     mutable QThreadPool m_operationQueue;
-    // The requests not yet answered; a request whose flag is set is dropped when it starts.
-    mutable QHash<CHSImageFile*, std::shared_ptr<std::atomic<bool>>> m_pending;
+    // A request waits for a thread, runs, or was dropped before it ran; the
+    // pool's thread and the scrolling settle which of the last two it is.
+    enum class RequestState { Waiting, Running, Dropped };
+    using Request = std::shared_ptr<std::atomic<RequestState>>;
+    // The requests not yet answered. A running one stays until its answer
+    // comes, so that its row, scrolled back meanwhile, does not ask again.
+    mutable QHash<CHSImageFile*, Request> m_pending;
     mutable QCache<CHSImageFile*, QPixmap> m_pixmaps;
     bool m_stopped = false;
 };

@@ -1,0 +1,189 @@
+#include "UITestSupport.h"
+
+#include "CHSMultiFileTableModel.h"
+#include "CHSTableView.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QSemaphore>
+#include <QSet>
+#include <QThreadPool>
+
+#include <sys/stat.h>
+
+namespace {
+// Enough photos that the list scrolls through many pages.
+constexpr int photoCount = 240;
+
+class ThumbnailRequestTest : public UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        for (int i = 0; i < photoCount; ++i)
+            writeTestPhoto(dir(), QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0')), "2020:01:01 10:00:00");
+        m_document = openAndWait({dir()});
+        ASSERT_NE(m_document, nullptr);
+        ASSERT_EQ(int(m_document->itemDocuments().size()), photoCount);
+        m_view = m_document->ID_tableView;
+        m_model = qobject_cast<CHSMultiFileTableModel*>(m_view->model());
+        ASSERT_NE(m_model, nullptr);
+        // A thumbnail is made when the model says that row's picture changed.
+        QObject::connect(m_model, &QAbstractItemModel::dataChanged, m_model,
+                         [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                             if (first.column() == CHSMultiFileTableModel::Thumbnail && first == last &&
+                                 roles.contains(Qt::DecorationRole)) {
+                                 m_made.insert(photoAt(first.row()));
+                                 ++m_times[photoAt(first.row())];
+                                 ++m_madeCount;
+                             }
+                         });
+        m_document->window()->resize(700, 420);
+        waitForThumbnails();
+        ASSERT_LT(m_view->visibleRows().second, photoCount / 10) << "the list must scroll";
+    }
+
+    const CHSImageFile* photoAt(int row) const { return m_document->itemDocuments()[size_t(row)]->imageFile().get(); }
+
+    // Scrolls so that the row stands at the top, lets the list draw, and notes the rows shown.
+    void scrollToRow(int row)
+    {
+        m_view->scrollTo(m_model->index(row, CHSMultiFileTableModel::FileName), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        const auto [first, last] = m_view->visibleRows();
+        for (int r = first; r <= last; ++r)
+            m_shown.insert(photoAt(r));
+    }
+
+    QSet<const CHSImageFile*> photosInView() const
+    {
+        QSet<const CHSImageFile*> photos;
+        const auto [first, last] = m_view->visibleRows();
+        for (int r = first; r <= last; ++r)
+            photos.insert(photoAt(r));
+        return photos;
+    }
+
+    // Until every row in view has its thumbnail and no request is left.
+    bool waitForThumbnails()
+    {
+        return waitUntil([this] {
+            QCoreApplication::processEvents();
+            return photosInView().subtract(m_made).isEmpty() && !m_model->hasPendingThumbnails() &&
+                   m_model->operationQueue()->activeThreadCount() == 0;
+        });
+    }
+
+    CHSMultiFileDoc* m_document = nullptr;
+    CHSTableView* m_view = nullptr;
+    CHSMultiFileTableModel* m_model = nullptr;
+    QSet<const CHSImageFile*> m_made;
+    QHash<const CHSImageFile*, int> m_times;
+    int m_madeCount = 0;
+    QSet<const CHSImageFile*> m_shown;
+};
+
+TEST_F(ThumbnailRequestTest, RowsScrolledAwayBeforeTheirTurnGetNone)
+{
+    EXPECT_TRUE(photosInView().subtract(m_made).isEmpty()) << "the rows shown first get their thumbnails";
+    const QSet<const CHSImageFile*> madeFirst = m_made;
+
+    // Every thread of the window's pool busy (running, not only handed a
+    // task): the requests of the rows shown meanwhile wait their turn.
+    QSemaphore running;
+    QSemaphore release;
+    QThreadPool* pool = m_model->operationQueue();
+    for (int i = 0; i < pool->maxThreadCount(); ++i) {
+        pool->start([&running, &release] {
+            running.release();
+            release.acquire();
+        });
+    }
+    running.acquire(pool->maxThreadCount());
+    const int stops[] = {40, 80, 120, 160, 200};
+    QSet<const CHSImageFile*> passed;
+    for (int row : stops) {
+        scrollToRow(row);
+        passed.unite(photosInView());
+    }
+    const QSet<const CHSImageFile*> last = photosInView();
+    passed.subtract(last);
+    ASSERT_FALSE(passed.isEmpty());
+    release.release(pool->maxThreadCount());
+    ASSERT_TRUE(waitForThumbnails());
+
+    EXPECT_TRUE(QSet<const CHSImageFile*>(last).subtract(m_made).isEmpty()) << "the rows in view get theirs";
+    EXPECT_FALSE(m_made.intersects(passed)) << "requests of rows scrolled away were dropped";
+    EXPECT_EQ(m_made, QSet<const CHSImageFile*>(madeFirst).unite(last)) << "and no other thumbnail was made";
+
+    // Rows scrolled back into view ask again.
+    scrollToRow(stops[1]);
+    ASSERT_TRUE(waitForThumbnails());
+    EXPECT_TRUE(photosInView().subtract(m_made).isEmpty());
+}
+
+TEST_F(ThumbnailRequestTest, ScrollingFastThroughTheListMakesThumbnailsOnlyForRowsShown)
+{
+    // What the window showed when it opened, at its first size, and now.
+    m_shown = m_made;
+    m_shown.unite(photosInView());
+    const auto [top, bottom] = m_view->visibleRows();
+    const int page = bottom - top + 1;
+    // Three pages a step, as a flick or a dragged scroll bar jumps.
+    for (int row = 0; row < photoCount; row += 3 * page)
+        scrollToRow(row);
+    scrollToRow(photoCount - 1);
+    ASSERT_TRUE(waitForThumbnails());
+    EXPECT_TRUE(photosInView().subtract(m_made).isEmpty()) << "the rows in view at the end have theirs";
+    EXPECT_TRUE(QSet<const CHSImageFile*>(m_made).subtract(m_shown).isEmpty()) << "rows never shown got none";
+    EXPECT_LT(m_shown.size(), photoCount / 2) << "the steps skip most rows";
+
+    // The first rows were shown when the window opened: they keep theirs.
+    const int made = m_madeCount;
+    scrollToRow(0);
+    ASSERT_TRUE(waitForThumbnails());
+    EXPECT_TRUE(photosInView().subtract(m_made).isEmpty());
+    EXPECT_EQ(m_madeCount, made) << "a photo keeps its thumbnail; showing it again makes none";
+}
+
+// A request that already runs when its row is scrolled away cannot be
+// dropped; when the row comes back meanwhile, no second one reads the file.
+TEST_F(ThumbnailRequestTest, ARowBackInViewWhileItsThumbnailIsBeingMadeDoesNotAskTwice)
+{
+    constexpr int row = 60;
+    const CHSImageFile* photo = photoAt(row);
+    // The photo's file becomes a pipe: reading it waits until the test writes.
+    const QString path = m_document->itemDocuments()[row]->fileURL();
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QThreadPool* pool = m_model->operationQueue();
+    auto onlyThePipeWaits = [this, pool] {
+        return waitUntil([this, pool] {
+            QCoreApplication::processEvents();
+            return pool->activeThreadCount() == 1;
+        });
+    };
+
+    scrollToRow(row);
+    ASSERT_TRUE(onlyThePipeWaits()) << "the other rows' thumbnails are made, the pipe's waits";
+    scrollToRow(row + 90);
+    ASSERT_TRUE(onlyThePipeWaits());
+    scrollToRow(row);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pool->activeThreadCount(), 1) << "no second request reads the same file";
+
+    QFile pipe(path);
+    ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+    pipe.write(bytes);
+    pipe.close();
+    ASSERT_TRUE(waitForThumbnails());
+    EXPECT_EQ(m_times.value(photo), 1);
+    EXPECT_TRUE(photosInView().subtract(m_made).isEmpty());
+}
+}
