@@ -1,6 +1,10 @@
 #include "CHSTIFFProbe.h"
 
+#include <QtGlobal>
+
 #include <tiffio.h>
+
+#include <dlfcn.h>
 
 #include <climits>
 #include <cstdio>
@@ -77,29 +81,72 @@ int dropMessage(TIFF*, void*, const char*, const char*, va_list)
 {
     return 1;
 }
+
+// libtiff and the nine codec libraries behind it take a command-line run as
+// long to load as everything else it loads; most runs never meet a TIFF. So
+// it is loaded when the first TIFF is judged, once for the program.
+struct LibTIFF {
+    decltype(&TIFFOpenOptionsAlloc) openOptionsAlloc;
+    decltype(&TIFFOpenOptionsFree) openOptionsFree;
+    decltype(&TIFFOpenOptionsSetErrorHandlerExtR) setErrorHandler;
+    decltype(&TIFFOpenOptionsSetWarningHandlerExtR) setWarningHandler;
+    decltype(&TIFFClientOpenExt) clientOpen;
+    decltype(&TIFFGetField) getField;
+    decltype(&TIFFClose) close;
+};
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function* function)
+{
+    *function = reinterpret_cast<Function>(dlsym(library, name));
+    return *function != nullptr;
+}
+
+// Null when the library cannot be loaded; said once in the log.
+const LibTIFF* libTIFF()
+{
+    static const LibTIFF* const loaded = []() -> const LibTIFF* {
+        void* library = dlopen(CHS_LIBTIFF_SONAME, RTLD_NOW | RTLD_LOCAL);
+        static LibTIFF functions;
+        if (library && resolve(library, "TIFFOpenOptionsAlloc", &functions.openOptionsAlloc)
+            && resolve(library, "TIFFOpenOptionsFree", &functions.openOptionsFree)
+            && resolve(library, "TIFFOpenOptionsSetErrorHandlerExtR", &functions.setErrorHandler)
+            && resolve(library, "TIFFOpenOptionsSetWarningHandlerExtR", &functions.setWarningHandler)
+            && resolve(library, "TIFFClientOpenExt", &functions.clientOpen)
+            && resolve(library, "TIFFGetField", &functions.getField)
+            && resolve(library, "TIFFClose", &functions.close))
+            return &functions;
+        qWarning("CHSTIFFProbe - cannot use %s: %s; TIFF files cannot be opened", CHS_LIBTIFF_SONAME, dlerror());
+        return nullptr;
+    }();
+    return loaded;
+}
 }
 
 bool CHSTIFFProbe::canDecode(const uint8_t* data, uint64_t size)
 {
+    const LibTIFF* tiffLib = libTIFF();
+    if (!tiffLib)
+        return false;
     MemoryFile file{data, size, 0};
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptions* options = tiffLib->openOptionsAlloc();
     if (!options)
         return false;
-    TIFFOpenOptionsSetErrorHandlerExtR(options, dropMessage, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, dropMessage, nullptr);
+    tiffLib->setErrorHandler(options, dropMessage, nullptr);
+    tiffLib->setWarningHandler(options, dropMessage, nullptr);
     // "m": read through readBytes only, never through a mapping.
-    TIFF* tiff = TIFFClientOpenExt("photo", "rm", &file, readBytes, writeNothing, seekTo, closeNothing, sizeOf,
-                                   mapNothing, unmapNothing, options);
-    TIFFOpenOptionsFree(options);
+    TIFF* tiff = tiffLib->clientOpen("photo", "rm", &file, readBytes, writeNothing, seekTo, closeNothing, sizeOf,
+                                     mapNothing, unmapNothing, options);
+    tiffLib->openOptionsFree(options);
     if (!tiff)
         return false;
     uint32_t width = 0;
     uint32_t length = 0;
     uint16_t photometric = 0;
-    const bool described = TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1
-        && TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &length) == 1
-        && TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1;
-    TIFFClose(tiff);
+    const bool described = tiffLib->getField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1
+        && tiffLib->getField(tiff, TIFFTAG_IMAGELENGTH, &length) == 1
+        && tiffLib->getField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1;
+    tiffLib->close(tiff);
     // Picture sizes are ints everywhere after this.
     return described && width <= uint32_t(INT_MAX) && length <= uint32_t(INT_MAX);
 }
