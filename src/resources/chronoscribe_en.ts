@@ -362,6 +362,30 @@
         <source>Increase Contrast</source>
         <translation>Increase Contrast</translation>
     </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Show Tab Bar</translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation>Show Previous Tab</translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation>Show Next Tab</translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation>Move Tab to New Window</translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation>Merge All Windows</translation>
+    </message>
 </context>
 <context>
     <name>CHSMultiFileDoc</name>
@@ -554,6 +578,17 @@
     <message>
         <source>The file no longer exists.</source>
         <translation>The file no longer exists.</translation>
+    </message>
+</context>
+<context>
+    <name>CHSWindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation>Hide Tab Bar</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Show Tab Bar</translation>
     </message>
 </context>
 <context>

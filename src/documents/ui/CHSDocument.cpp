@@ -221,7 +221,7 @@ void CHSDocument::windowDidBecomeMain()
 void CHSDocument::windowWillClose()
 {
     CHSDocumentController& controller = CHSDocumentController::sharedDocumentController();
-    const bool isMain = m_window && m_window->isActiveWindow();
+    const bool isMain = m_window && m_window->isMainWindow();
     if (isMain || controller.documents().size() <= 1)
         emit CHSNotificationCenter::defaultCenter().documentDidChange(nullptr);
 }

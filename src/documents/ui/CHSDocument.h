@@ -26,6 +26,12 @@ enum class CHSCommand {
     SetEditStateOffAllFiles,
     SetEditStateOnSelectedFiles,
     SetEditStateOffSelectedFiles,
+    // The Window menu's tab commands.
+    ToggleTabBar,
+    SelectPreviousTab,
+    SelectNextTab,
+    MoveTabToNewWindow,
+    MergeAllWindows,
     Undo,
     Redo,
     ChangeListSize,

@@ -3,6 +3,7 @@
 #include "CHSAppDelegate.h"
 #include "CHSDocument.h"
 #include "CHSNotificationCenter.h"
+#include "CHSWindowTabbing.h"
 #include "GVAddition.h"
 
 #include <QCloseEvent>
@@ -19,9 +20,19 @@ void CHSDocumentWindow::closeWithoutAsking()
     close();
 }
 
+void CHSDocumentWindow::setVisible(bool visible)
+{
+    if (visible && !m_placed) {
+        m_placed = true;
+        CHSWindowTabbing::placeNewDocumentWindow(this);
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void CHSDocumentWindow::closeEvent(QCloseEvent* event)
 {
     if (m_closing || !m_document) {
+        CHSWindowTabbing::documentWindowWillClose(this);
         event->accept();
         return;
     }
@@ -36,8 +47,10 @@ void CHSDocumentWindow::changeEvent(QEvent* event)
     // The desktop's colour scheme reaches the windows as a new palette.
     if (event->type() == QEvent::PaletteChange)
         emit CHSNotificationCenter::defaultCenter().appEffectiveAppearanceDidChange(IsAppDarkAppearance());
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_document && !m_closing)
+    if (event->type() == QEvent::ActivationChange && isMainWindow() && m_document && !m_closing) {
+        CHSWindowTabbing::documentWindowDidBecomeMain(this);
         m_document->windowDidBecomeMain();
+    }
 }
 
 void CHSDocumentWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -14,6 +14,12 @@ public:
     CHSDocument* document() const { return m_document; }
     // Closes without asking, once the document has decided.
     void closeWithoutAsking();
+    // The window the menus act on: active and shown. A window held as a tab
+    // is main only while its tab is the selected one.
+    bool isMainWindow() const { return isActiveWindow() && isVisible(); }
+    // The first time it is shown, the window may open as a tab of the front
+    // document window, as the user's tabbing preference says.
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -24,4 +30,5 @@ protected:
 private:
     CHSDocument* m_document;
     bool m_closing = false;
+    bool m_placed = false;
 };

@@ -3,6 +3,7 @@
 #include "CHSAppDelegate.h"
 #include "CHSDocumentController.h"
 #include "CHSDocumentWindow.h"
+#include "CHSWindowTabbing.h"
 #include "CHSNotificationCenter.h"
 #include "GVAddition.h"
 
@@ -57,7 +58,16 @@ CHSMainMenu::CHSMainMenu(CHSDocumentWindow* window) : QObject(window), m_window(
     QMenu* tools = bar->addMenu(tr("&Tools"));
     add(tools, tr("Day Count Calculator"), CHSCommand::ShowDayCalculator);
 
-    for (QMenu* menu : {file, edit, view, tools})
+    QMenu* windows = bar->addMenu(tr("&Window"));
+    add(windows, tr("Show Tab Bar"), CHSCommand::ToggleTabBar);
+    windows->addSeparator();
+    add(windows, tr("Show Previous Tab"), CHSCommand::SelectPreviousTab,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
+    add(windows, tr("Show Next Tab"), CHSCommand::SelectNextTab, QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    add(windows, tr("Move Tab to New Window"), CHSCommand::MoveTabToNewWindow);
+    add(windows, tr("Merge All Windows"), CHSCommand::MergeAllWindows);
+
+    for (QMenu* menu : {file, edit, view, tools, windows})
         connect(menu, &QMenu::aboutToShow, this, &CHSMainMenu::validate);
 }
 
@@ -94,6 +104,8 @@ void CHSMainMenu::validate()
             action->setEnabled(true);
         else if (command == CHSCommand::ShowInfoCtr)
             action->setEnabled(CHSAppDelegate::sharedDelegate().validateShowInfoCtr(action));
+        else if (CHSWindowTabbing::isTabbingCommand(command))
+            action->setEnabled(CHSWindowTabbing::validateMenuItem(m_window, action));
         else
             action->setEnabled(document && document->validateMenuItem(action));
     }
@@ -150,7 +162,9 @@ void CHSMainMenu::perform(QAction* action)
         SetIncreaseContrast(!IsIncreaseContrast());
         break;
     default:
-        if (CHSDocument* document = m_window->document())
+        if (CHSWindowTabbing::isTabbingCommand(command))
+            CHSWindowTabbing::performCommand(m_window, command);
+        else if (CHSDocument* document = m_window->document())
             document->performCommand(command, action);
         break;
     }

@@ -707,7 +707,7 @@ void CHSMultiFileDoc::tableViewSelectionDidChange()
 {
     _updatePathField();
     updateFileURLAndWindowTitle();
-    if (window()->isActiveWindow())
+    if (window()->isMainWindow())
         emit CHSNotificationCenter::defaultCenter().imageFileDidChange(selectedImageFile());
     if (auto* menu = window()->findChild<CHSMainMenu*>())
         menu->validate();

@@ -269,8 +269,9 @@ void CHSSingleFileDoc::datePickerValueDidChange(GVDatePicker* picker)
 bool CHSSingleFileDoc::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_background && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && window()->windowHandle()) {
-        window()->windowHandle()->startSystemMove();
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && window()->window()->windowHandle()) {
+        // A window held as a tab moves its whole group.
+        window()->window()->windowHandle()->startSystemMove();
         return true;
     }
     return CHSDocument::eventFilter(watched, event);

@@ -1,0 +1,335 @@
+#include "GVTabbingWindow.h"
+
+#include "CHSUserDefaults.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+// A window moved out of its group opens this far below and right of it, so
+// that both can be seen.
+constexpr int newWindowOffset = 30;
+}
+
+int GVTabbingWindow::userTabbingPreference()
+{
+    const QVariant value =
+        CHSUserDefaults::standardUserDefaults().objectForKey(QString::fromLatin1(CHSTabbingPreferenceKey));
+    // Through the text, so that a number beyond an integer is not cut down to one.
+    bool isInteger = false;
+    const int preference = value.toString().toInt(&isInteger);
+    if (value.isValid() && isInteger && preference != -1)
+        return preference;
+    return platformTabbingPreference();
+}
+
+bool GVTabbingWindow::opensAsTabOf(const QWidget* frontWindow)
+{
+    if (!frontWindow)
+        return false;
+    switch (userTabbingPreference()) {
+    case TabbingPreferenceAlways:
+        return true;
+    case TabbingPreferenceInFullScreen:
+        return frontWindow->window()->isFullScreen();
+    default:
+        return false;
+    }
+}
+
+GVTabbingWindow* GVTabbingWindow::tabGroupOf(const QWidget* window)
+{
+    auto* group = window ? qobject_cast<GVTabbingWindow*>(window->window()) : nullptr;
+    return group && group->indexOf(const_cast<QWidget*>(window)) >= 0 ? group : nullptr;
+}
+
+GVTabbingWindow* GVTabbingWindow::tabGroupAround(QWidget* window)
+{
+    if (GVTabbingWindow* group = tabGroupOf(window))
+        return group;
+    auto* group = new GVTabbingWindow;
+    const bool wasShown = window->isVisible();
+    const bool wasActive = window->isActiveWindow();
+    const Qt::WindowStates state = window->windowState();
+    group->setGeometry(window->geometry());
+    group->addTabbedWindow(window, true);
+    if (wasShown) {
+        group->setWindowState(state);
+        group->show();
+        window->show();
+    }
+    if (wasActive)
+        group->activateWindow();
+    return group;
+}
+
+GVTabbingWindow::GVTabbingWindow()
+{
+    setDocumentMode(true);
+    setTabsClosable(true);
+    setMovable(true);
+    setTabBarAutoHide(true);
+    setElideMode(Qt::ElideMiddle);
+    setAcceptDrops(true);
+    connect(this, &QTabWidget::currentChanged, this, &GVTabbingWindow::selectedTabDidChange);
+    // The tab's close button closes that window as its own close button would.
+    connect(this, &QTabWidget::tabCloseRequested, this, [this](int index) {
+        if (QWidget* tab = widget(index))
+            tab->close();
+    });
+}
+
+QList<QWidget*> GVTabbingWindow::tabbedWindows() const
+{
+    QList<QWidget*> windows;
+    for (int i = 0; i < count(); ++i)
+        windows << widget(i);
+    return windows;
+}
+
+void GVTabbingWindow::addTabbedWindow(QWidget* window, bool select)
+{
+    const int index = pInsertTabbedWindow(window, currentIndex() + 1);
+    if (select)
+        setCurrentIndex(index);
+}
+
+void GVTabbingWindow::mergeWindows(const QList<QWidget*>& windows)
+{
+    for (QWidget* window : windows)
+        pInsertTabbedWindow(window, count());
+}
+
+int GVTabbingWindow::pInsertTabbedWindow(QWidget* window, int index)
+{
+    if (GVTabbingWindow* group = tabGroupOf(window)) {
+        if (group == this)
+            return indexOf(window);
+        group->removeTabbedWindow(window);
+    }
+    return insertTab(index, window, tabTitle(window));
+}
+
+void GVTabbingWindow::removeTabbedWindow(QWidget* window)
+{
+    const int index = indexOf(window);
+    if (index < 0)
+        return;
+    window->removeEventFilter(this);
+    // The group's widgets would go on naming the window's focus widget as
+    // theirs (and fail once it is deleted): it gives up the focus while
+    // still in the group, and takes it back in its own frame.
+    const QPointer<QWidget> focus = window->focusWidget();
+    if (focus)
+        focus->clearFocus();
+    const QSize size = window->size();
+    removeTab(index);
+    window->setParent(nullptr, Qt::Window);
+    window->resize(size);
+    window->move(pos());
+    if (focus)
+        focus->setFocus();
+}
+
+void GVTabbingWindow::moveTabToNewWindow(QWidget* window)
+{
+    if (indexOf(window) < 0)
+        return;
+    const QPoint place = pos() + QPoint(newWindowOffset, newWindowOffset);
+    removeTabbedWindow(window);
+    window->move(place);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void GVTabbingWindow::selectNextTab()
+{
+    if (count() >= 2)
+        setCurrentIndex((currentIndex() + 1) % count());
+}
+
+void GVTabbingWindow::selectPreviousTab()
+{
+    if (count() >= 2)
+        setCurrentIndex((currentIndex() + count() - 1) % count());
+}
+
+bool GVTabbingWindow::isTabBarShown() const
+{
+    return count() >= 2 || !tabBarAutoHide();
+}
+
+void GVTabbingWindow::toggleTabBar()
+{
+    if (canToggleTabBar())
+        setTabBarAutoHide(isTabBarShown());
+}
+
+QString GVTabbingWindow::tabTitle(const QWidget* window)
+{
+    // The title as the window's frame would show it: the edited mark in
+    // place of its placeholder, and an ampersand that is not a shortcut.
+    QString title = window->windowTitle();
+    title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return title;
+}
+
+void GVTabbingWindow::updateTab(QWidget* window)
+{
+    const int index = indexOf(window);
+    if (index < 0)
+        return;
+    setTabText(index, tabTitle(window));
+    setTabToolTip(index, window->windowFilePath());
+    if (window == currentWidget()) {
+        setWindowTitle(window->windowTitle());
+        setWindowFilePath(window->windowFilePath());
+        setWindowModified(window->isWindowModified());
+    }
+}
+
+void GVTabbingWindow::tabInserted(int index)
+{
+    QTabWidget::tabInserted(index);
+    widget(index)->installEventFilter(this);
+    updateTab(widget(index));
+}
+
+void GVTabbingWindow::tabRemoved(int index)
+{
+    QTabWidget::tabRemoved(index);
+    if (count() == 0) {
+        m_closingAll = false;
+        deleteLater();
+        return;
+    }
+    if (m_closingAll)
+        QTimer::singleShot(0, this, &GVTabbingWindow::closeSelectedTab);
+}
+
+void GVTabbingWindow::selectedTabDidChange()
+{
+    if (QWidget* tab = currentWidget())
+        updateTab(tab);
+    if (isActiveWindow())
+        tellSelectedWindowItIsActive();
+}
+
+void GVTabbingWindow::tellSelectedWindowItIsActive()
+{
+    // Qt tells only windows that they became active, not the windows held
+    // as tabs: the selected one hears it as a window of its own would.
+    if (QWidget* tab = currentWidget()) {
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(tab, &activation);
+    }
+}
+
+bool GVTabbingWindow::event(QEvent* event)
+{
+    // A tab's question (a window-modal dialog) blocks the whole group until
+    // it is answered.
+    if (event->type() == QEvent::WindowBlocked) {
+        m_blocked = true;
+    } else if (event->type() == QEvent::WindowUnblocked) {
+        m_blocked = false;
+        // The answer acts once the dialog has gone: look afterwards.
+        if (m_closingAll)
+            QTimer::singleShot(0, this, &GVTabbingWindow::closingTabDidEndAsking);
+    }
+    return QTabWidget::event(event);
+}
+
+void GVTabbingWindow::changeEvent(QEvent* event)
+{
+    QTabWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tellSelectedWindowItIsActive();
+}
+
+void GVTabbingWindow::closeEvent(QCloseEvent* event)
+{
+    if (count() == 0) {
+        event->accept();
+        return;
+    }
+    // Each tab closes as its own window would, asking first when it must;
+    // the group goes with its last tab.
+    event->ignore();
+    if (m_closingAll)
+        return;
+    m_closingAll = true;
+    closeSelectedTab();
+}
+
+void GVTabbingWindow::closeSelectedTab()
+{
+    QWidget* tab = currentWidget();
+    if (!m_closingAll || !tab)
+        return;
+    m_closingTab = tab;
+    tab->close();
+    // Still there and asking nothing: the tab cannot close now.
+    if (indexOf(tab) >= 0 && !m_blocked)
+        m_closingAll = false;
+}
+
+void GVTabbingWindow::closingTabDidEndAsking()
+{
+    if (!m_closingAll || m_blocked)
+        return;
+    // The question was answered and the tab stayed (Cancel, or a save that
+    // failed): the other tabs stay too.
+    if (m_closingTab && indexOf(m_closingTab) >= 0)
+        m_closingAll = false;
+}
+
+bool GVTabbingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* tab = qobject_cast<QWidget*>(watched);
+    if (tab && indexOf(tab) >= 0) {
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+        case QEvent::ModifiedChange:
+            updateTab(tab);
+            break;
+        case QEvent::Show:
+            // A window brought to the front brings its tab to the front.
+            if (tab != currentWidget())
+                setCurrentWidget(tab);
+            break;
+        default:
+            break;
+        }
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+// Photos dragged onto the tab bar go to the selected window, as if dropped
+// on it. The event is handed to the window's handlers directly: sent through
+// the application, a drop reaches only the widget that took the drag, the
+// group itself.
+void GVTabbingWindow::forwardDragEvent(QEvent* event)
+{
+    if (QObject* tab = currentWidget())
+        tab->event(event);
+}
+
+void GVTabbingWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    forwardDragEvent(event);
+}
+
+void GVTabbingWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    forwardDragEvent(event);
+}
+
+void GVTabbingWindow::dropEvent(QDropEvent* event)
+{
+    forwardDragEvent(event);
+}

@@ -1,0 +1,474 @@
+#include "UITestSupport.h"
+
+#include "CHSImageFile.h"
+#include "CHSImageWindowCtr.h"
+#include "CHSMainMenu.h"
+#include "CHSNotificationCenter.h"
+#include "CHSSingleFileDoc.h"
+#include "CHSTableView.h"
+#include "CHSUserDefaults.h"
+#include "CHSWindowTabbing.h"
+#include "GVTabbingWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+// Document windows as tabs of one window, following the user's tabbing
+// preference, and the Window menu's tab commands.
+class TabbingTest : public UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        setPreference({});
+    }
+    void TearDown() override
+    {
+        setPreference({});
+        if (CHSImageWindowCtr::isVisible())
+            CHSImageWindowCtr::sharedImageWindow()->window()->close();
+        UITest::TearDown();
+    }
+    static void setPreference(const QVariant& value)
+    {
+        CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
+        const QString key = QString::fromLatin1(CHSTabbingPreferenceKey);
+        if (value.isValid())
+            defaults.setObject(value, key);
+        else
+            defaults.removeObjectForKey(key);
+    }
+    // A window of two photos in a folder of its own; edited: every date a day later.
+    CHSMultiFileDoc* openWindow(const QString& folder, bool edited = false)
+    {
+        writeTestPhoto(dir(), folder + "/a.jpg", "2020:05:06 07:08:09");
+        writeTestPhoto(dir(), folder + "/b.jpg", "2020:05:06 07:08:09");
+        CHSMultiFileDoc* document = openAndWait({dir() + "/" + folder});
+        if (document && edited) {
+            document->ID_tableView->selectRow(0);
+            typeInto(document->ID_day, "1");
+            QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+        }
+        return document;
+    }
+    CHSSingleFileDoc* openSingle(const QString& name)
+    {
+        CHSSingleFileDoc* opened = nullptr;
+        const auto connection = QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
+                                                 [&opened](CHSSingleFileDoc* document) { opened = document; });
+        controller().openFiles({writeTestPhoto(dir(), name, "2018:01:01 00:00:00")}, false);
+        waitUntil([&] { return opened != nullptr && !controller().isDocumentOpening(); });
+        QObject::disconnect(connection);
+        return opened;
+    }
+    static GVTabbingWindow* groupOf(CHSDocument* document)
+    {
+        return GVTabbingWindow::tabGroupOf(document->window());
+    }
+    static QAction* command(CHSDocument* document, CHSCommand which)
+    {
+        auto* menu = document->window()->findChild<CHSMainMenu*>();
+        menu->validate();
+        return menu->actionForCommand(which);
+    }
+    static bool activate(QWidget* window)
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window, 2000);
+    }
+    // A key pressed in the front window, where the user's focus is.
+    static void press(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    bool isOpen(CHSDocument* document) { return controller().documents().contains(document); }
+};
+
+TEST_F(TabbingTest, ThePreferenceIsTheStoredIntegerUnlessUnsetOrMinusOne)
+{
+    const int platform = GVTabbingWindow::platformTabbingPreference();
+    EXPECT_EQ(platform, GVTabbingWindow::TabbingPreferenceManual) << "Linux desktops have no tabbing setting";
+    struct Case {
+        const char* what;
+        QVariant stored;
+        int expected;
+    } cases[] = {
+        {"not set", QVariant(), platform},
+        {"-1", -1, platform},
+        {"-1 as text", QStringLiteral("-1"), platform},
+        {"0, manual", 0, GVTabbingWindow::TabbingPreferenceManual},
+        {"1, always", 1, GVTabbingWindow::TabbingPreferenceAlways},
+        {"2, in full screen", 2, GVTabbingWindow::TabbingPreferenceInFullScreen},
+        {"2 as the settings file holds it", QStringLiteral("2"), GVTabbingWindow::TabbingPreferenceInFullScreen},
+        {"a word", QStringLiteral("always"), platform},
+        {"beyond an integer", QStringLiteral("4294967297"), platform},
+    };
+    for (const Case& c : cases) {
+        setPreference(c.stored);
+        EXPECT_EQ(GVTabbingWindow::userTabbingPreference(), c.expected) << c.what;
+    }
+}
+
+TEST_F(TabbingTest, ManualKeepsEveryWindowOnItsOwn)
+{
+    for (const QVariant& preference : {QVariant(), QVariant(0), QVariant(-1)}) {
+        setPreference(preference);
+        CHSMultiFileDoc* first = openWindow("first" + preference.toString());
+        CHSMultiFileDoc* second = openWindow("second" + preference.toString());
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        for (CHSMultiFileDoc* document : {first, second}) {
+            EXPECT_TRUE(document->window()->isWindow());
+            EXPECT_EQ(groupOf(document), nullptr);
+            EXPECT_FALSE(command(document, CHSCommand::SelectNextTab)->isEnabled());
+            EXPECT_FALSE(command(document, CHSCommand::SelectPreviousTab)->isEnabled());
+            EXPECT_FALSE(command(document, CHSCommand::MoveTabToNewWindow)->isEnabled());
+            EXPECT_TRUE(command(document, CHSCommand::MergeAllWindows)->isEnabled());
+            EXPECT_TRUE(command(document, CHSCommand::ToggleTabBar)->isEnabled());
+            EXPECT_EQ(command(document, CHSCommand::ToggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
+        }
+        first->close();
+        second->close();
+    }
+}
+
+TEST_F(TabbingTest, AlwaysOpensNewWindowsAsTabsOfTheFrontWindow)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSMultiFileDoc* first = openWindow("first");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(groupOf(first), nullptr) << "the only window stands alone";
+    CHSMultiFileDoc* second = openWindow("second");
+    ASSERT_NE(second, nullptr);
+    GVTabbingWindow* group = groupOf(second);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(groupOf(first), group);
+    EXPECT_EQ(group->tabbedWindows(), (QList<QWidget*>{first->window(), second->window()}));
+    EXPECT_EQ(group->currentWidget(), second->window());
+    EXPECT_TRUE(group->isVisible());
+    EXPECT_TRUE(group->tabBar()->isVisible());
+    EXPECT_FALSE(first->window()->isWindow());
+
+    // A one-photo window opens as the tab after the front one.
+    CHSSingleFileDoc* single = openSingle("one.jpg");
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(groupOf(single), group);
+    EXPECT_EQ(group->currentWidget(), single->window());
+    EXPECT_EQ(group->count(), 3);
+    EXPECT_TRUE(command(single, CHSCommand::SelectNextTab)->isEnabled());
+    EXPECT_FALSE(command(single, CHSCommand::ToggleTabBar)->isEnabled()) << "several tabs keep the bar";
+    EXPECT_EQ(command(single, CHSCommand::ToggleTabBar)->text(), QStringLiteral("Hide Tab Bar"));
+    EXPECT_FALSE(command(single, CHSCommand::MergeAllWindows)->isEnabled()) << "no window outside the group";
+}
+
+TEST_F(TabbingTest, InFullScreenTabsOnlyWhenTheFrontWindowIsFullScreen)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceInFullScreen);
+    for (bool fullScreen : {false, true}) {
+        CHSMultiFileDoc* first = openWindow(QStringLiteral("first%1").arg(fullScreen));
+        ASSERT_NE(first, nullptr);
+        if (fullScreen) {
+            first->window()->showFullScreen();
+            ASSERT_TRUE(activate(first->window()));
+        }
+        CHSMultiFileDoc* second = openWindow(QStringLiteral("second%1").arg(fullScreen));
+        ASSERT_NE(second, nullptr);
+        GVTabbingWindow* group = groupOf(second);
+        EXPECT_EQ(group != nullptr, fullScreen);
+        if (group) {
+            EXPECT_EQ(groupOf(first), group);
+            EXPECT_TRUE(group->isFullScreen()) << "the group takes the place of the full-screen window";
+        }
+        first->close();
+        second->close();
+    }
+}
+
+TEST_F(TabbingTest, ATabShowsItsWindowsTitleWithTheEditedMark)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSMultiFileDoc* first = openWindow("first");
+    CHSMultiFileDoc* second = openWindow("second");
+    ASSERT_NE(second, nullptr);
+    GVTabbingWindow* group = groupOf(second);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->tabText(1), QStringLiteral("a.jpg (2 photos)"));
+    EXPECT_EQ(group->tabText(0), QStringLiteral("a.jpg (2 photos)"));
+    EXPECT_FALSE(group->isWindowModified());
+
+    second->ID_tableView->selectRow(0);
+    typeInto(second->ID_day, "1");
+    QTest::mouseClick(second->ID_aplly, Qt::LeftButton);
+    EXPECT_EQ(group->tabText(1), QStringLiteral("a.jpg (2 photos)*"));
+    EXPECT_EQ(group->tabText(0), QStringLiteral("a.jpg (2 photos)"));
+    EXPECT_EQ(group->windowTitle(), second->window()->windowTitle());
+    EXPECT_TRUE(group->isWindowModified());
+
+    second->ID_tableView->selectRow(1);
+    EXPECT_EQ(group->tabText(1), QStringLiteral("b.jpg (2 photos)*")) << "the title follows the selection";
+    second->restoreAllFiles();
+    EXPECT_EQ(group->tabText(1), QStringLiteral("b.jpg (2 photos)"));
+    EXPECT_FALSE(group->isWindowModified());
+
+    // An ampersand in a file name is shown, not taken for a shortcut.
+    CHSSingleFileDoc* single = openSingle("R&D.jpg");
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(group->tabText(group->indexOf(single->window())), QStringLiteral("R&&D.jpg"));
+    EXPECT_NE(first, nullptr);
+}
+
+TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSMultiFileDoc* first = openWindow("first", true);
+    CHSMultiFileDoc* second = openWindow("second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    GVTabbingWindow* group = groupOf(second);
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(activate(group));
+    command(second, CHSCommand::ShowImageWindow)->trigger();
+    CHSImageWindowCtr* preview = CHSImageWindowCtr::sharedImageWindow();
+    EXPECT_EQ(preview->document(), second);
+    ASSERT_TRUE(activate(group));
+    EXPECT_EQ(CHSWindowTabbing::frontDocumentWindow(), second->window());
+    ASSERT_TRUE(first->hasEditedFile());
+
+    // The hidden tab's shortcuts do not act: undo in the clean window leaves
+    // the other one's dates alone.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(first->hasEditedFile());
+
+    QSignalSpy documentChanged(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::documentDidChange);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(group->currentWidget(), first->window());
+    ASSERT_FALSE(documentChanged.isEmpty());
+    EXPECT_EQ(documentChanged.last().at(0).value<QObject*>(), first);
+    EXPECT_EQ(CHSWindowTabbing::frontDocumentWindow(), first->window());
+    EXPECT_EQ(preview->document(), first) << "the preview follows the selected tab";
+    EXPECT_EQ(preview->imageFile().get(), first->selectedImageFile());
+    EXPECT_TRUE(command(first, CHSCommand::Undo)->isEnabled());
+    EXPECT_FALSE(command(second, CHSCommand::Undo)->isEnabled());
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(first->hasEditedFile()) << "undo reaches the selected tab's document";
+
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(group->currentWidget(), second->window()) << "back round from the first tab to the last";
+    EXPECT_EQ(preview->document(), second);
+    command(second, CHSCommand::SelectPreviousTab)->trigger();
+    EXPECT_EQ(group->currentWidget(), first->window());
+    command(first, CHSCommand::SelectNextTab)->trigger();
+    EXPECT_EQ(group->currentWidget(), second->window());
+}
+
+TEST_F(TabbingTest, ClosingATabWithUnsavedPhotosAsksAndCancelKeepsIt)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSMultiFileDoc* first = openWindow("first");
+    CHSMultiFileDoc* second = openWindow("second", true);
+    ASSERT_NE(second, nullptr);
+    QPointer<GVTabbingWindow> group = groupOf(second);
+    ASSERT_NE(group, nullptr);
+    auto closeButton = [&](CHSDocument* document) {
+        const int index = group->indexOf(document->window());
+        return group->tabBar()->tabButton(index, QTabBar::RightSide);
+    };
+    ASSERT_NE(closeButton(second), nullptr);
+
+    {
+        CHSModalAnswer cancel("Cancel");
+        static_cast<QAbstractButton*>(closeButton(second))->click();
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
+        EXPECT_EQ(cancel.text(), "There are 2 photos with unsaved changes. Do you want to save them before closing?");
+    }
+    QTest::qWait(20);
+    EXPECT_TRUE(isOpen(second));
+    EXPECT_EQ(groupOf(second), group.data());
+    EXPECT_EQ(group->count(), 2);
+
+    {
+        CHSModalAnswer dontSave("Don't Save");
+        static_cast<QAbstractButton*>(closeButton(second))->click();
+        ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
+    }
+    EXPECT_TRUE(waitUntil([&] { return !isOpen(second); }));
+    EXPECT_EQ(group->count(), 1);
+    EXPECT_EQ(group->currentWidget(), first->window());
+    EXPECT_FALSE(group->tabBar()->isVisible()) << "a single tab hides the bar";
+
+    // The last tab's own Close command takes the group with it.
+    command(first, CHSCommand::CloseDocument)->trigger();
+    EXPECT_FALSE(isOpen(first));
+    EXPECT_TRUE(waitUntil([&] { return group.isNull(); }));
+}
+
+TEST_F(TabbingTest, AQuestionBringsItsTabToTheFront)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSMultiFileDoc* first = openWindow("first", true);
+    CHSMultiFileDoc* second = openWindow("second");
+    ASSERT_NE(second, nullptr);
+    GVTabbingWindow* group = groupOf(second);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->currentWidget(), second->window());
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    CHSModalAnswer cancel("Cancel");
+    delegate().terminate();
+    ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
+    EXPECT_EQ(group->currentWidget(), first->window()) << "the quit asks in the edited window's tab";
+    EXPECT_TRUE(terminate.isEmpty());
+    EXPECT_TRUE(isOpen(first));
+    EXPECT_TRUE(isOpen(second));
+}
+
+TEST_F(TabbingTest, ClosingTheGroupClosesEachTabInTurnAndStopsAtCancel)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSMultiFileDoc* clean = openWindow("clean");
+    CHSMultiFileDoc* cancelled = openWindow("cancelled", true);
+    CHSMultiFileDoc* discarded = openWindow("discarded", true);
+    ASSERT_NE(discarded, nullptr);
+    QPointer<GVTabbingWindow> group = groupOf(discarded);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->count(), 3);
+
+    // The selected tab asks first; the one before it next, and Cancel there
+    // keeps it and the tab that was not asked yet.
+    {
+        CHSModalAnswer dontSave("Don't Save");
+        group->close();
+        ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return !isOpen(discarded); }));
+    {
+        CHSModalAnswer cancel("Cancel");
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
+    }
+    QTest::qWait(50);
+    EXPECT_TRUE(isOpen(cancelled));
+    EXPECT_TRUE(isOpen(clean)) << "the round stopped at Cancel";
+    ASSERT_FALSE(group.isNull());
+    EXPECT_EQ(group->count(), 2);
+    EXPECT_EQ(group->currentWidget(), cancelled->window());
+
+    // Asked again, the unsaved tab lets go and the unedited one closes without a question.
+    {
+        CHSModalAnswer dontSave("Don't Save");
+        group->close();
+        ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
+    }
+    EXPECT_TRUE(waitUntil([&] { return !isOpen(cancelled) && !isOpen(clean); }));
+    EXPECT_TRUE(waitUntil([&] { return group.isNull(); }));
+}
+
+TEST_F(TabbingTest, MoveTabToNewWindowAndMergeAllWindows)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSMultiFileDoc* first = openWindow("first");
+    CHSMultiFileDoc* second = openWindow("second");
+    ASSERT_NE(second, nullptr);
+    GVTabbingWindow* group = groupOf(second);
+    ASSERT_NE(group, nullptr);
+
+    QAction* move = command(second, CHSCommand::MoveTabToNewWindow);
+    ASSERT_TRUE(move->isEnabled());
+    move->trigger();
+    EXPECT_EQ(groupOf(second), nullptr);
+    EXPECT_TRUE(second->window()->isWindow());
+    EXPECT_TRUE(second->window()->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(second->window(), 2000));
+    EXPECT_EQ(groupOf(first), group);
+    EXPECT_EQ(group->count(), 1);
+    EXPECT_FALSE(command(first, CHSCommand::MoveTabToNewWindow)->isEnabled()) << "a single tab stays";
+    EXPECT_FALSE(command(first, CHSCommand::SelectNextTab)->isEnabled());
+    EXPECT_TRUE(command(first, CHSCommand::MergeAllWindows)->isEnabled());
+    EXPECT_TRUE(command(second, CHSCommand::MergeAllWindows)->isEnabled());
+
+    // A further window opened now joins the front one, the moved window.
+    CHSMultiFileDoc* third = openWindow("third");
+    ASSERT_NE(third, nullptr);
+    GVTabbingWindow* secondGroup = groupOf(third);
+    ASSERT_NE(secondGroup, nullptr);
+    EXPECT_EQ(groupOf(second), secondGroup);
+    EXPECT_NE(secondGroup, group);
+
+    // Merging gathers every window into the group of the window that asked,
+    // in the order they opened, and keeps its tab selected.
+    QPointer<GVTabbingWindow> emptied = secondGroup;
+    command(first, CHSCommand::MergeAllWindows)->trigger();
+    EXPECT_EQ(group->tabbedWindows(), (QList<QWidget*>{first->window(), second->window(), third->window()}));
+    EXPECT_EQ(group->currentWidget(), first->window());
+    EXPECT_FALSE(command(first, CHSCommand::MergeAllWindows)->isEnabled());
+    EXPECT_TRUE(waitUntil([&] { return emptied.isNull(); })) << "the group left without tabs goes";
+}
+
+TEST_F(TabbingTest, MergingSeparateWindowsAndTheTabBarOfOneWindow)
+{
+    CHSMultiFileDoc* first = openWindow("first");
+    CHSMultiFileDoc* second = openWindow("second");
+    CHSMultiFileDoc* third = openWindow("third");
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(activate(second->window()));
+    command(second, CHSCommand::MergeAllWindows)->trigger();
+    GVTabbingWindow* group = groupOf(second);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->tabbedWindows(), (QList<QWidget*>{second->window(), first->window(), third->window()}));
+    EXPECT_EQ(group->currentWidget(), second->window());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(group, 2000)) << "the group takes the place of the front window";
+
+    // Show Tab Bar on a window of its own gives it a bar with its one tab.
+    command(first, CHSCommand::MoveTabToNewWindow)->trigger();
+    command(second, CHSCommand::SelectNextTab)->trigger();
+    command(third, CHSCommand::MoveTabToNewWindow)->trigger();
+    ASSERT_EQ(groupOf(first), nullptr);
+    QAction* toggle = command(first, CHSCommand::ToggleTabBar);
+    ASSERT_EQ(toggle->text(), QStringLiteral("Show Tab Bar"));
+    toggle->trigger();
+    GVTabbingWindow* own = groupOf(first);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->count(), 1);
+    EXPECT_TRUE(own->tabBar()->isVisible());
+    toggle = command(first, CHSCommand::ToggleTabBar);
+    EXPECT_EQ(toggle->text(), QStringLiteral("Hide Tab Bar"));
+    ASSERT_TRUE(toggle->isEnabled());
+    toggle->trigger();
+    EXPECT_FALSE(own->tabBar()->isVisible());
+    EXPECT_EQ(command(first, CHSCommand::ToggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
+}
+
+TEST_F(TabbingTest, PhotosDroppedOnTheTabBarOpenAsIfDroppedOnTheWindow)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSMultiFileDoc* first = openWindow("first");
+    CHSMultiFileDoc* second = openWindow("second");
+    ASSERT_NE(second, nullptr);
+    GVTabbingWindow* group = groupOf(second);
+    ASSERT_NE(group, nullptr);
+    CHSSingleFileDoc* dropped = nullptr;
+    QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
+                     [&dropped](CHSSingleFileDoc* document) { dropped = document; });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(writeTestPhoto(dir(), "dropped.jpg", "2020:01:01 10:00:00"))});
+    const QPoint onTab = group->tabBar()->tabRect(0).center();
+    QDragEnterEvent enter(onTab, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(group->tabBar(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(onTab, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(group->tabBar(), &drop);
+    ASSERT_TRUE(waitUntil([&] { return dropped != nullptr && !controller().isDocumentOpening(); }));
+    EXPECT_EQ(dropped->fileURL(), dir() + "/dropped.jpg");
+    EXPECT_EQ(groupOf(dropped), group);
+    EXPECT_NE(first, nullptr);
+}
+} // namespace
