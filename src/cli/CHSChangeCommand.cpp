@@ -3,6 +3,7 @@
 #include "CHSOpenErrorTexts.h"
 #include "CHSPhotoCollector.h"
 #include "CHSProgressBar.h"
+#include "CHSReadingPool.h"
 #include "CHSSaveFailureTexts.h"
 #include "CHSSaveWorker.h"
 
@@ -89,6 +90,8 @@ CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, CHS
         }
     }
     const QStringList photos = CHSPhotoCollector::pAllPhotoURLsFromURLs(paths);
+    // The engine's checks later run on the same pool, over these photos.
+    CHSReadingPool::limitToPhotos(photos.size());
     QFuture<Loaded> future = QtConcurrent::mapped(photos, load);
     if (bar.isEnabled()) {
         while (!QThreadPool::globalInstance()->waitForDone(50)) {

@@ -3,13 +3,10 @@
 #include "CHSImageFile.h"
 #include "CHSOpenErrorTexts.h"
 #include "CHSPhotoCollector.h"
+#include "CHSReadingPool.h"
 
 #include <QFileInfo>
-#include <QThread>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
-
-#include <algorithm>
 
 namespace {
 struct DatesLine {
@@ -48,12 +45,8 @@ int CHSDatesCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     }
     const QStringList photos = CHSPhotoCollector::pAllPhotoURLsFromURLs(arguments);
     // Photos are read several at once; the lines still come out in order.
-    // Never more threads than photos: the map starts every thread the pool
-    // allows before the first one takes its photo, and starting and ending
-    // threads that get nothing costs a run over a few photos more than reading them.
-    QThreadPool pool;
-    pool.setMaxThreadCount(int(std::clamp<qsizetype>(photos.size(), 1, QThread::idealThreadCount())));
-    const QList<DatesLine> lines = QtConcurrent::blockingMapped(&pool, photos, datesLine);
+    CHSReadingPool::limitToPhotos(photos.size());
+    const QList<DatesLine> lines = QtConcurrent::blockingMapped(photos, datesLine);
     bool anyFailed = false;
     for (const DatesLine& line : lines) {
         std::fwrite(line.text.constData(), 1, size_t(line.text.size()), line.failed ? err : out);
