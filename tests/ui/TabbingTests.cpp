@@ -165,6 +165,15 @@ TEST_F(TabbingTest, AlwaysOpensNewWindowsAsTabsOfTheFrontWindow)
     EXPECT_EQ(groupOf(single), group);
     EXPECT_EQ(group->currentWidget(), single->window());
     EXPECT_EQ(group->count(), 3);
+    ASSERT_TRUE(activate(group));
+    EXPECT_TRUE(waitUntil([&] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && single->window()->isAncestorOf(focus);
+    })) << "the keys go to the new tab";
+    EXPECT_GE(single->window()->parentWidget()->height(), single->window()->height())
+        << "the one-photo window, of a fixed size, is not cut off by the tab bar";
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(group->currentWidget(), first->window()) << "Ctrl+Tab from a date field, round to the first tab";
     EXPECT_TRUE(command(single, CHSCommand::SelectNextTab)->isEnabled());
     EXPECT_FALSE(command(single, CHSCommand::ToggleTabBar)->isEnabled()) << "several tabs keep the bar";
     EXPECT_EQ(command(single, CHSCommand::ToggleTabBar)->text(), QStringLiteral("Hide Tab Bar"));
@@ -245,7 +254,8 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
     ASSERT_TRUE(first->hasEditedFile());
 
     // The hidden tab's shortcuts do not act: undo in the clean window leaves
-    // the other one's dates alone.
+    // the other one's dates alone. (In the table: a field undoes its own text.)
+    second->ID_tableView->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(first->hasEditedFile());
 
@@ -260,6 +270,8 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
     EXPECT_TRUE(command(first, CHSCommand::Undo)->isEnabled());
     EXPECT_FALSE(command(second, CHSCommand::Undo)->isEnabled());
 
+    EXPECT_TRUE(first->window()->isAncestorOf(QApplication::focusWidget())) << "the keys go to the selected tab";
+    first->ID_tableView->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(first->hasEditedFile()) << "undo reaches the selected tab's document";
 

@@ -21,11 +21,6 @@ bool CHSWindowTabbing::isOpen(const CHSDocumentWindow* window)
 
 CHSDocumentWindow* CHSWindowTabbing::frontDocumentWindow()
 {
-    QWidget* active = QApplication::activeWindow();
-    if (auto* group = qobject_cast<GVTabbingWindow*>(active))
-        active = group->currentWidget();
-    if (auto* window = qobject_cast<CHSDocumentWindow*>(active); isOpen(window))
-        return window;
     return isOpen(lastMainWindow) ? lastMainWindow.data() : nullptr;
 }
 
@@ -42,11 +37,12 @@ void CHSWindowTabbing::placeNewDocumentWindow(CHSDocumentWindow* window)
     // A window taken into a group gets a new frame; one with a question
     // waiting on it would lose the question, so while any is asked the new
     // window opens on its own.
-    if (QApplication::activeModalWidget())
-        return;
     CHSDocumentWindow* front = frontDocumentWindow();
-    if (front && front != window && GVTabbingWindow::opensAsTabOf(front))
+    if (front && front != window && !QApplication::activeModalWidget() && GVTabbingWindow::opensAsTabOf(front))
         GVTabbingWindow::tabGroupAround(front)->addTabbedWindow(window, true);
+    // A window being shown is in front from now on, though the desktop may
+    // make it active only later: the next one opened in the same turn finds it.
+    lastMainWindow = window;
 }
 
 void CHSWindowTabbing::documentWindowWillClose(CHSDocumentWindow* window)

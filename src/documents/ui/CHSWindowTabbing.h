@@ -14,9 +14,9 @@ class QAction;
 class CHSWindowTabbing {
     Q_DECLARE_TR_FUNCTIONS(CHSWindowTabbing)
 public:
-    // The document window that became main last and is still open: the
-    // active one, or the last one that was while another application or one
-    // of the shared windows is in front.
+    // The document window shown or made main last that is still open; it
+    // stays the front one while another application or one of the shared
+    // windows is active.
     static CHSDocumentWindow* frontDocumentWindow();
     static void documentWindowDidBecomeMain(CHSDocumentWindow* window);
     static void placeNewDocumentWindow(CHSDocumentWindow* window);

@@ -2,6 +2,7 @@
 
 #include "CHSUserDefaults.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTabBar>
@@ -53,7 +54,9 @@ GVTabbingWindow* GVTabbingWindow::tabGroupAround(QWidget* window)
     const bool wasShown = window->isVisible();
     const bool wasActive = window->isActiveWindow();
     const Qt::WindowStates state = window->windowState();
-    group->setGeometry(window->geometry());
+    // The group's frame where the window's frame is.
+    group->resize(window->size());
+    group->move(window->pos());
     group->addTabbedWindow(window, true);
     if (wasShown) {
         group->setWindowState(state);
@@ -91,9 +94,14 @@ QList<QWidget*> GVTabbingWindow::tabbedWindows() const
 
 void GVTabbingWindow::addTabbedWindow(QWidget* window, bool select)
 {
+    // Qt forgets a window's focus widget when the window changes frame.
+    const QPointer<QWidget> focus = window->focusWidget();
     const int index = pInsertTabbedWindow(window, currentIndex() + 1);
-    if (select)
+    if (select) {
         setCurrentIndex(index);
+        if (focus)
+            focus->setFocus();
+    }
 }
 
 void GVTabbingWindow::mergeWindows(const QList<QWidget*>& windows)
@@ -166,6 +174,20 @@ void GVTabbingWindow::toggleTabBar()
 {
     if (canToggleTabBar())
         setTabBarAutoHide(isTabBarShown());
+    pFitTabbedWindows();
+}
+
+void GVTabbingWindow::pFitTabbedWindows()
+{
+    // A window held as a tab keeps the least size it has on its own (a
+    // one-photo window has a fixed one): the group grows instead of cutting
+    // the window off, by the tab bar too while that shows.
+    QSize least(0, 0);
+    for (const QWidget* window : tabbedWindows())
+        least = least.expandedTo(window->minimumSize().expandedTo(window->minimumSizeHint()));
+    if (isTabBarShown())
+        least.rheight() += tabBar()->sizeHint().height();
+    setMinimumSize(least);
 }
 
 QString GVTabbingWindow::tabTitle(const QWidget* window)
@@ -197,6 +219,7 @@ void GVTabbingWindow::tabInserted(int index)
     QTabWidget::tabInserted(index);
     widget(index)->installEventFilter(this);
     updateTab(widget(index));
+    pFitTabbedWindows();
 }
 
 void GVTabbingWindow::tabRemoved(int index)
@@ -207,6 +230,7 @@ void GVTabbingWindow::tabRemoved(int index)
         deleteLater();
         return;
     }
+    pFitTabbedWindows();
     if (m_closingAll)
         QTimer::singleShot(0, this, &GVTabbingWindow::closeSelectedTab);
 }
@@ -215,8 +239,27 @@ void GVTabbingWindow::selectedTabDidChange()
 {
     if (QWidget* tab = currentWidget())
         updateTab(tab);
-    if (isActiveWindow())
+    if (isActiveWindow()) {
+        pFocusSelectedWindow();
         tellSelectedWindowItIsActive();
+    }
+}
+
+void GVTabbingWindow::pFocusSelectedWindow()
+{
+    // The keys go to the selected window: to its own focus widget, else to
+    // the first of its controls that takes the focus by Tab.
+    QWidget* tab = currentWidget();
+    const QWidget* focused = QApplication::focusWidget();
+    if (!tab || (focused && tab->isAncestorOf(focused)))
+        return;
+    QWidget* focus = tab->focusWidget();
+    for (QWidget* next = tab->nextInFocusChain(); !focus && next && next != tab; next = next->nextInFocusChain()) {
+        if (tab->isAncestorOf(next) && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
+            focus = next;
+    }
+    if (focus)
+        focus->setFocus(Qt::TabFocusReason);
 }
 
 void GVTabbingWindow::tellSelectedWindowItIsActive()
@@ -247,8 +290,10 @@ bool GVTabbingWindow::event(QEvent* event)
 void GVTabbingWindow::changeEvent(QEvent* event)
 {
     QTabWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        pFocusSelectedWindow();
         tellSelectedWindowItIsActive();
+    }
 }
 
 void GVTabbingWindow::closeEvent(QCloseEvent* event)

@@ -73,6 +73,8 @@ protected:
 private:
     static QString tabTitle(const QWidget* window);
     int pInsertTabbedWindow(QWidget* window, int index);
+    void pFitTabbedWindows();
+    void pFocusSelectedWindow();
     void updateTab(QWidget* window);
     void selectedTabDidChange();
     void tellSelectedWindowItIsActive();
