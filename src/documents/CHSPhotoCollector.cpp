@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <unicode/coll.h>
 
@@ -118,10 +119,23 @@ void CHSPhotoCollector::sortByPath(QStringList& paths)
         std::string key;
         QString path;
     };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(paths.size()));
-    for (QString& path : paths)
-        keyed.push_back({sortKey(*collator, path), std::move(path)});
+    std::vector<Keyed> keyed(size_t(paths.size()));
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        keyed[size_t(i)].path = std::move(paths[i]);
+    // Making the keys is most of the work; a long list makes them on several
+    // threads, in blocks large enough to be worth handing over.
+    constexpr size_t block = 256;
+    std::vector<size_t> starts;
+    for (size_t start = 0; start < keyed.size(); start += block)
+        starts.push_back(start);
+    const auto makeKeys = [&](size_t start) {
+        for (size_t i = start; i < std::min(start + block, keyed.size()); ++i)
+            keyed[i].key = sortKey(*collator, keyed[i].path);
+    };
+    if (starts.size() > 1)
+        QtConcurrent::blockingMap(starts, makeKeys);
+    else
+        makeKeys(0);
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (qsizetype i = 0; i < paths.size(); ++i)
         paths[i] = std::move(keyed[size_t(i)].path);
