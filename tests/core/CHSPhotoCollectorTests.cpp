@@ -46,15 +46,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhotoCollectorOrder, testing::ValuesIn(orderCase
                          });
 
 // Sort keys of long texts in scripts with long collation elements outgrow any
-// first guess at their size.
+// first guess at their size; a list this long has its keys made in blocks on
+// several threads.
 TEST(PhotoCollectorOrder, LongPathsInAnyScriptSortAsComparedPairwise)
 {
     QStringList paths;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 600; ++i) {
         QString path = QStringLiteral("/photos/");
         for (int j = 0; j < 60; ++j)
             path += QChar(0x4E00 + (i * 7919 + j * 104729) % 20000);
-        paths << path + QStringLiteral("/%1.jpg").arg(40 - i);
+        paths << path + QStringLiteral("/%1.jpg").arg(600 - i);
     }
     QStringList sorted = paths;
     CHSPhotoCollector::sortByPath(sorted);
