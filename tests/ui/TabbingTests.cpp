@@ -197,6 +197,9 @@ TEST_F(TabbingTest, InFullScreenTabsOnlyWhenTheFrontWindowIsFullScreen)
         if (group) {
             EXPECT_EQ(groupOf(first), group);
             EXPECT_TRUE(group->isFullScreen()) << "the group takes the place of the full-screen window";
+            command(first, CHSCommand::MoveTabToNewWindow)->trigger();
+            EXPECT_TRUE(first->window()->isWindow());
+            EXPECT_FALSE(first->window()->isFullScreen()) << "a tab moved out opens as a plain window";
         }
         first->close();
         second->close();
