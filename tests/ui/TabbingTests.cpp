@@ -180,6 +180,27 @@ TEST_F(TabbingTest, AlwaysOpensNewWindowsAsTabsOfTheFrontWindow)
     EXPECT_FALSE(command(single, CHSCommand::MergeAllWindows)->isEnabled()) << "no window outside the group";
 }
 
+// A photo list joining a one-photo window's group keeps the room it was made
+// with, as far as the screen allows, and the group stays on the screen.
+TEST_F(TabbingTest, AGroupGrowsToHoldALargerWindowAndStaysOnTheScreen)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
+    CHSSingleFileDoc* single = openSingle("one.jpg");
+    ASSERT_NE(single, nullptr);
+    const QSize singleSize = single->window()->size();
+    CHSMultiFileDoc* list = openWindow("list");
+    ASSERT_NE(list, nullptr);
+    GVTabbingWindow* group = groupOf(list);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(groupOf(single), group);
+    const QRect free = group->screen()->availableGeometry();
+    const QSize listSize(980, 680);
+    ASSERT_GT(listSize.width(), singleSize.width()) << "the case needs a list wider than a one-photo window";
+    EXPECT_GE(group->width(), std::min(listSize.width(), free.width() - 40));
+    EXPECT_GE(group->height(), std::min(listSize.height(), free.height() - 80));
+    EXPECT_TRUE(free.contains(group->frameGeometry())) << "the group stays on the screen";
+}
+
 TEST_F(TabbingTest, InFullScreenTabsOnlyWhenTheFrontWindowIsFullScreen)
 {
     setPreference(GVTabbingWindow::TabbingPreferenceInFullScreen);

@@ -1,12 +1,17 @@
 #include "GVTabbingWindow.h"
 
+#include <QScreen>
+
 #include "CHSUserDefaults.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 // A window moved out of its group opens this far below and right of it, so
@@ -96,7 +101,9 @@ void GVTabbingWindow::addTabbedWindow(QWidget* window, bool select)
 {
     // Qt forgets a window's focus widget when the window changes frame.
     const QPointer<QWidget> focus = window->focusWidget();
+    const QSize wanted = window->size();
     const int index = pInsertTabbedWindow(window, currentIndex() + 1);
+    pGrowToHold(wanted);
     if (select) {
         setCurrentIndex(index);
         if (focus)
@@ -175,6 +182,32 @@ void GVTabbingWindow::toggleTabBar()
     if (canToggleTabBar())
         setTabBarAutoHide(isTabBarShown());
     pFitTabbedWindows();
+}
+
+// A window that joins the group as a tab keeps the room it was made with
+// (a photo list is wider than a one-photo window): the group grows to hold
+// it, as far as the screen allows, and never shrinks for it.
+void GVTabbingWindow::pGrowToHold(QSize windowSize)
+{
+    QSize grown = size().expandedTo(windowSize + QSize(0, isTabBarShown() ? tabBar()->sizeHint().height() : 0));
+    if (grown == size())
+        return;
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        resize(grown);
+        return;
+    }
+    // Grown in place where it fits, moved up and left as far as it must to stay on the screen.
+    const QRect free = screen->availableGeometry();
+    const QSize frameExtra = frameGeometry().size() - size();
+    grown = grown.boundedTo(free.size() - frameExtra).expandedTo(minimumSize());
+    resize(grown);
+    QRect frame(frameGeometry().topLeft(), grown + frameExtra);
+    frame.moveRight(std::min(frame.right(), free.right()));
+    frame.moveBottom(std::min(frame.bottom(), free.bottom()));
+    frame.moveLeft(std::max(frame.left(), free.left()));
+    frame.moveTop(std::max(frame.top(), free.top()));
+    move(frame.topLeft());
 }
 
 void GVTabbingWindow::pFitTabbedWindows()

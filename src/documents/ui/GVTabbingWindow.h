@@ -73,6 +73,7 @@ protected:
 private:
     static QString tabTitle(const QWidget* window);
     int pInsertTabbedWindow(QWidget* window, int index);
+    void pGrowToHold(QSize windowSize);
     void pFitTabbedWindows();
     void pFocusSelectedWindow();
     void updateTab(QWidget* window);
