@@ -386,6 +386,10 @@
         <source>Merge All Windows</source>
         <translation>Merge All Windows</translation>
     </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Enter Full Screen</translation>
+    </message>
 </context>
 <context>
     <name>CHSMultiFileDoc</name>
@@ -589,6 +593,14 @@
     <message>
         <source>Show Tab Bar</source>
         <translation>Show Tab Bar</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Exit Full Screen</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Enter Full Screen</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,43 @@ TEST_F(TabbingTest, InFullScreenTabsOnlyWhenTheFrontWindowIsFullScreen)
     }
 }
 
+// The Window menu's full-screen command is the way into the "in full screen"
+// preference's tabs; for a tab it acts on the whole group.
+TEST_F(TabbingTest, TheFullScreenCommandActsOnTheWindowOrItsGroup)
+{
+    setPreference(GVTabbingWindow::TabbingPreferenceInFullScreen);
+    CHSMultiFileDoc* first = openWindow("first");
+    ASSERT_NE(first, nullptr);
+    QAction* enter = command(first, CHSCommand::ToggleFullScreen);
+    ASSERT_NE(enter, nullptr);
+    EXPECT_TRUE(enter->isEnabled());
+    EXPECT_EQ(enter->text(), QStringLiteral("Enter Full Screen"));
+    enter->trigger();
+    EXPECT_TRUE(waitUntil([&] { return first->window()->isFullScreen(); }));
+    ASSERT_TRUE(activate(first->window()));
+
+    CHSMultiFileDoc* second = openWindow("second");
+    ASSERT_NE(second, nullptr);
+    GVTabbingWindow* group = groupOf(second);
+    ASSERT_NE(group, nullptr) << "a window opened over a full-screen one is its tab";
+    EXPECT_TRUE(group->isFullScreen());
+    QAction* exit = command(second, CHSCommand::ToggleFullScreen);
+    EXPECT_EQ(exit->text(), QStringLiteral("Exit Full Screen"));
+    exit->trigger();
+    EXPECT_TRUE(waitUntil([&] { return !group->isFullScreen(); }));
+    EXPECT_EQ(command(second, CHSCommand::ToggleFullScreen)->text(), QStringLiteral("Enter Full Screen"));
+
+    // A one-photo window keeps its fixed size on its own, and fills the screen as a tab.
+    setPreference(GVTabbingWindow::TabbingPreferenceManual);
+    CHSSingleFileDoc* single = openSingle("one.jpg");
+    ASSERT_NE(single, nullptr);
+    ASSERT_EQ(groupOf(single), nullptr);
+    EXPECT_FALSE(command(single, CHSCommand::ToggleFullScreen)->isEnabled());
+    command(single, CHSCommand::MergeAllWindows)->trigger();
+    ASSERT_NE(groupOf(single), nullptr);
+    EXPECT_TRUE(command(single, CHSCommand::ToggleFullScreen)->isEnabled());
+}
+
 TEST_F(TabbingTest, ATabShowsItsWindowsTitleWithTheEditedMark)
 {
     setPreference(GVTabbingWindow::TabbingPreferenceAlways);

@@ -32,6 +32,7 @@ enum class CHSCommand {
     SelectNextTab,
     MoveTabToNewWindow,
     MergeAllWindows,
+    ToggleFullScreen,
     Undo,
     Redo,
     ChangeListSize,

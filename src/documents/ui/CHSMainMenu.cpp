@@ -66,6 +66,11 @@ CHSMainMenu::CHSMainMenu(CHSDocumentWindow* window) : QObject(window), m_window(
     add(windows, tr("Show Next Tab"), CHSCommand::SelectNextTab, QKeySequence(Qt::CTRL | Qt::Key_Tab));
     add(windows, tr("Move Tab to New Window"), CHSCommand::MoveTabToNewWindow);
     add(windows, tr("Merge All Windows"), CHSCommand::MergeAllWindows);
+    windows->addSeparator();
+    // The desktop's own key when its theme has one, else F11 as most Linux desktops use.
+    const QList<QKeySequence> fullScreenKeys = QKeySequence::keyBindings(QKeySequence::FullScreen);
+    add(windows, tr("Enter Full Screen"), CHSCommand::ToggleFullScreen,
+        fullScreenKeys.isEmpty() ? QKeySequence(Qt::Key_F11) : fullScreenKeys.first());
 
     for (QMenu* menu : {file, edit, view, tools, windows})
         connect(menu, &QMenu::aboutToShow, this, &CHSMainMenu::validate);

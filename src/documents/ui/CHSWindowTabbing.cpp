@@ -71,6 +71,7 @@ bool CHSWindowTabbing::isTabbingCommand(CHSCommand command)
     case CHSCommand::SelectNextTab:
     case CHSCommand::MoveTabToNewWindow:
     case CHSCommand::MergeAllWindows:
+    case CHSCommand::ToggleFullScreen:
         return true;
     default:
         return false;
@@ -91,6 +92,12 @@ bool CHSWindowTabbing::validateMenuItem(CHSDocumentWindow* window, QAction* item
         return severalTabs;
     case CHSCommand::MergeAllWindows:
         return !windowsOutsideGroupOf(window).isEmpty();
+    case CHSCommand::ToggleFullScreen: {
+        // A window of a fixed size (a one-photo window on its own) cannot fill the screen.
+        const QWidget* frame = window->window();
+        item->setText(frame->isFullScreen() ? tr("Exit Full Screen") : tr("Enter Full Screen"));
+        return frame->isFullScreen() || frame->minimumSize() != frame->maximumSize();
+    }
     default:
         return false;
     }
@@ -118,6 +125,13 @@ void CHSWindowTabbing::performCommand(CHSDocumentWindow* window, CHSCommand comm
     case CHSCommand::MergeAllWindows:
         if (const QList<QWidget*> others = windowsOutsideGroupOf(window); !others.isEmpty())
             GVTabbingWindow::tabGroupAround(window)->mergeWindows(others);
+        break;
+    case CHSCommand::ToggleFullScreen:
+        // The frame on screen: the tab group when the window is a tab of one.
+        if (QWidget* frame = window->window(); frame->isFullScreen())
+            frame->showNormal();
+        else
+            frame->showFullScreen();
         break;
     default:
         break;

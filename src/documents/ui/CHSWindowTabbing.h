@@ -10,7 +10,8 @@ class QAction;
 // How the document windows take part in tab groups: a window opening for the
 // first time joins the front document window's group when the user's
 // tabbing preference says so, and the Window menu's commands show, select,
-// move and merge tabs.
+// move and merge tabs, and put the window (or its group) in full screen,
+// where the "in full screen" preference makes new windows tabs.
 class CHSWindowTabbing {
     Q_DECLARE_TR_FUNCTIONS(CHSWindowTabbing)
 public:
