@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
 #include <malloc.h>
 
 // The desktop application takes no options: every argument is a photo or a
@@ -27,8 +28,13 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
 
     QStringList paths;
-    for (const QString& argument : app.arguments().mid(1))
-        paths << QFileInfo(argument).absoluteFilePath();
+    for (const QString& argument : app.arguments().mid(1)) {
+        const QFileInfo info(argument);
+        // Started from a shell with a mistyped path, the user is told why nothing opens.
+        if (!info.exists())
+            std::fprintf(stderr, "chronoscribe: %s: No such file or folder.\n", qUtf8Printable(argument));
+        paths << info.absoluteFilePath();
+    }
 
     // A scripted benchmark run stands alone: it neither hands its photos to a
     // running instance nor takes theirs.
