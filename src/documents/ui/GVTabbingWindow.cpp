@@ -1,7 +1,5 @@
 #include "GVTabbingWindow.h"
 
-#include <QScreen>
-
 #include "CHSUserDefaults.h"
 
 #include <QApplication>
