@@ -38,7 +38,7 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_CORPUS = os.path.normpath(os.path.join(HERE, "..", "..", "shared", "corpus"))
+DEFAULT_CORPUS = os.path.normpath(os.path.join(HERE, "..", "tests", "data"))
 
 # Geometry and quality of the two base pictures. A blurred plasma with colour
 # noise keeps the entropy-coded data as large as a real camera's (about 4 MB

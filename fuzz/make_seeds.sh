@@ -2,7 +2,7 @@
 # Fills a folder with the sample photos, the fuzzer's starting points.
 set -euo pipefail
 out="$1"
-corpus="$(cd "$(dirname "$0")/.." && pwd)/../shared/corpus"
+corpus="$(cd "$(dirname "$0")/.." && pwd)/tests/data"
 mkdir -p "$out"
 i=0
 while IFS= read -r -d '' f; do

@@ -8,6 +8,7 @@ jobs="$(nproc)"
 fuzz_seconds="${CHS_FUZZ_SECONDS:-60}"
 
 scripts/setup.sh
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 (cd build && ctest --output-on-failure -j"$jobs") | tee "$logs/ctest.txt"
