@@ -205,7 +205,10 @@ TEST_F(SaveJournalTest, ATornTailIsCutOffBeforeTheNextSave)
         const uint64_t next = begun(journal, QStringLiteral("next"));
         ASSERT_EQ(journal.history().size(), history.size() + 1) << cut;
         EXPECT_EQ(journal.history()[0].id, next) << cut;
-        EXPECT_EQ(JournalFormat::read(testReadFile(journalPath())).damagedFrames, 0) << cut;
+        const QByteArray file = testReadFile(journalPath());
+        const auto contents = JournalFormat::read(file);
+        EXPECT_EQ(contents.damagedFrames, 0) << cut;
+        EXPECT_EQ(contents.validEnd, file.size()) << cut << " nothing of the torn frame is left";
     }
     testPutFile(journalPath(), JournalFormat::header().left(3));
     EXPECT_EQ(begun(journal, QStringLiteral("after a torn header")), 1u);
