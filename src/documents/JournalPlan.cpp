@@ -41,11 +41,6 @@ bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
     }
     return true;
 }
-
-QString countText(const char* key, int n)
-{
-    return QCoreApplication::translate("SaveJournal", key, nullptr, n);
-}
 }
 
 std::vector<JournalPlan::Merged> JournalPlan::pMergedByFile(const JournalRecord& record)
@@ -199,13 +194,13 @@ QString JournalPlan::description(const JournalRecord& record)
     lines << QCoreApplication::translate("SaveJournal", "Save %1 (%2), begun %3, was not finished.")
                  .arg(record.id)
                  .arg(record.command, record.when().toLocalTime().toString(Qt::ISODate));
-    lines << countText("%n photo(s) hold its new dates.", counts[int(Found::New)]);
-    lines << countText("%n photo(s) still hold their old dates.", counts[int(Found::Old)]);
-    lines << countText("%n photo(s) hold some old and some new dates.", counts[int(Found::Mixed)]);
-    const int alone = int(plan.m_photos.size()) - counts[int(Found::New)] - counts[int(Found::Old)]
-        - counts[int(Found::Mixed)];
+    const int allNew = counts[int(Found::New)], allOld = counts[int(Found::Old)], mixed = counts[int(Found::Mixed)];
+    const int alone = int(plan.m_photos.size()) - allNew - allOld - mixed;
+    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold its new dates.", nullptr, allNew);
+    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) still hold their old dates.", nullptr, allOld);
+    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold some old and some new dates.", nullptr, mixed);
     if (alone > 0)
-        lines << countText("%n photo(s) will be left alone either way:", alone);
+        lines << QCoreApplication::translate("SaveJournal", "%n photo(s) will be left alone either way:", nullptr, alone);
     for (const Photo& photo : plan.m_photos) {
         if (photo.found > Found::Mixed)
             lines << QStringLiteral("  %1: %2").arg(photo.change.displayPath(), photo.reason);
