@@ -4,12 +4,20 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
-bool operator==(const CHSDateWriter::Span& a, const CHSDateWriter::Span& b)
+bool JournalPhoto::sameSpan(const CHSDateWriter::Span& a, const CHSDateWriter::Span& b)
 {
     return a.offset == b.offset && a.oldBytes == b.oldBytes && a.newBytes == b.newBytes;
+}
+
+bool JournalPhoto::operator==(const JournalPhoto& other) const
+{
+    return path == other.path && device == other.device && inode == other.inode && size == other.size
+        && mtimeNs == other.mtimeNs
+        && std::equal(spans.begin(), spans.end(), other.spans.begin(), other.spans.end(), &sameSpan);
 }
 
 std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::vector<CHSDateWriter::Span> spans,

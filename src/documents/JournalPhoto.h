@@ -32,7 +32,6 @@ struct JournalPhoto {
     // as replacement characters.
     QString displayPath() const;
 
-    bool operator==(const JournalPhoto&) const = default;
+    static bool sameSpan(const CHSDateWriter::Span& a, const CHSDateWriter::Span& b);
+    bool operator==(const JournalPhoto& other) const;
 };
-
-bool operator==(const CHSDateWriter::Span& a, const CHSDateWriter::Span& b);

@@ -30,7 +30,7 @@ bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
             return s.offset == span.offset && s.oldBytes.size() == span.oldBytes.size();
         });
         if (same != into.spans.end()) {
-            if (same->newBytes != span.oldBytes && !(*same == span))
+            if (same->newBytes != span.oldBytes && !JournalPhoto::sameSpan(*same, span))
                 return false;
             same->newBytes = span.newBytes;
             continue;

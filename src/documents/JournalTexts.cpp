@@ -19,6 +19,11 @@ QString JournalTexts::journalUnusable(const QString& folder, const QString& reas
     return QCoreApplication::translate("SaveJournal", "The save journal in %1 cannot be written: %2").arg(folder, reason);
 }
 
+QString JournalTexts::journalUnreadable(const QString& folder, const QString& reason)
+{
+    return QCoreApplication::translate("SaveJournal", "The save journal in %1 cannot be read: %2").arg(folder, reason);
+}
+
 QString JournalTexts::replaced()
 {
     return QCoreApplication::translate("SaveJournal", "Another file has taken its place since the save.");

@@ -10,6 +10,7 @@ public:
     static QString notAFile();
     // The journal's folder or file cannot be made, opened or written.
     static QString journalUnusable(const QString& folder, const QString& reason);
+    static QString journalUnreadable(const QString& folder, const QString& reason);
     static QString replaced();
     static QString resized();
     static QString changed();

@@ -118,6 +118,11 @@ QString SaveJournal::pUnusable(int error) const
     return JournalTexts::journalUnusable(QDir::toNativeSeparators(m_folder), JournalTexts::systemReason(error));
 }
 
+QString SaveJournal::pUnreadable(int error) const
+{
+    return JournalTexts::journalUnreadable(QDir::toNativeSeparators(m_folder), JournalTexts::systemReason(error));
+}
+
 // Locks the journal, makes it when it is missing and cuts off a torn tail, so
 // that the next frame follows the last whole one.
 bool SaveJournal::pOpenForWriting(Open* journal, QString* reason)
@@ -296,12 +301,12 @@ std::vector<JournalRecord> SaveJournal::records(QString* reason) const
     QByteArray bytes;
     if (!file.valid() || !readAll(file.get(), &bytes)) {
         if (reason && errno != ENOENT && errno != ENOTDIR)
-            *reason = pUnusable(errno);
+            *reason = pUnreadable(errno);
         return {};
     }
     JournalFormat::Contents contents = JournalFormat::read(bytes);
     if (!contents.headerValid && !isTornHeader(bytes) && reason)
-        *reason = pUnusable(EBADMSG);
+        *reason = pUnreadable(EBADMSG);
     return std::move(contents.records);
 }
 

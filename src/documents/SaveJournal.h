@@ -67,6 +67,7 @@ private:
     bool pPrune(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
     bool pRewrite(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
     QString pUnusable(int error) const;
+    QString pUnreadable(int error) const;
 
     QString m_folder;
     JournalRetention m_retention;

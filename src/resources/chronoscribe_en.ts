@@ -2173,5 +2173,9 @@
         <source>The journal holds no save %1.</source>
         <translation>The journal holds no save %1.</translation>
     </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation>The save journal in %1 cannot be read: %2</translation>
+    </message>
 </context>
 </TS>

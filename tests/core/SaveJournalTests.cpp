@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,19 +148,21 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
         const char* what;
         std::function<void()> make;
         QString folder;
+        bool unreadable = false; // reading finds something it cannot read, rather than no journal
     } cases[] = {
         {"a file where a parent folder belongs",
          [&] { testPutFile(dir.path() + "/file", "x"); }, dir.path() + "/file/chronoscribe"},
         {"a file where the folder belongs", [&] { testPutFile(dir.path() + "/plain", "x"); },
          dir.path() + "/plain"},
-        {"a folder where the journal belongs", [&] { QDir().mkpath(dir.path() + "/d1/journal"); }, dir.path() + "/d1"},
+        {"a folder where the journal belongs", [&] { QDir().mkpath(dir.path() + "/d1/journal"); }, dir.path() + "/d1",
+         true},
         {"a link where the journal belongs",
          [&] {
              QDir().mkpath(dir.path() + "/d2");
              testPutFile(elsewhere, foreign);
              QFile::link(elsewhere, dir.path() + "/d2/journal");
          },
-         dir.path() + "/d2"},
+         dir.path() + "/d2", true},
         {"a link where the lock belongs",
          [&] {
              QDir().mkpath(dir.path() + "/d3");
@@ -166,8 +170,8 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
          },
          dir.path() + "/d3"},
         {"another program's file under the journal's name",
-         [&] { testPutFile(dir.path() + "/d4/journal", foreign); }, dir.path() + "/d4"},
-        {"a name too long for the filesystem", [] {}, dir.path() + '/' + QString(300, 'n')},
+         [&] { testPutFile(dir.path() + "/d4/journal", foreign); }, dir.path() + "/d4", true},
+        {"a name too long for the filesystem", [] {}, dir.path() + '/' + QString(300, 'n'), true},
     };
     QDir().mkpath(dir.path() + "/photos");
     const QStringList paths = testCopySamplePhotos(dir.path() + "/photos", 1);
@@ -182,6 +186,9 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
         EXPECT_FALSE(outcome.saveId) << c.what;
         EXPECT_FALSE(outcome.journalReason.isEmpty()) << c.what;
         EXPECT_EQ(testReadFile(paths[0]), before) << c.what;
+        QString readReason;
+        EXPECT_TRUE(journal.history(&readReason).empty()) << c.what;
+        EXPECT_EQ(!readReason.isEmpty(), c.unreadable) << c.what << ": " << qPrintable(readReason);
     }
     EXPECT_EQ(testReadFile(elsewhere), foreign);
     EXPECT_EQ(testReadFile(dir.path() + "/d4/journal"), foreign);
@@ -263,4 +270,38 @@ TEST_F(SaveJournalTest, RetentionIsASetting)
         EXPECT_EQ(retention.saves, c.expectedSaves) << qPrintable(c.saves.toString());
         EXPECT_EQ(retention.days, c.expectedDays) << qPrintable(c.days.toString());
     }
+}
+
+// The application and the command-line tool may save at the same moment.
+TEST_F(SaveJournalTest, SavesOfSeveralProcessesAtOnceGetIdsOfTheirOwn)
+{
+    constexpr int processes = 4, saves = 25;
+    std::vector<pid_t> children;
+    for (int p = 0; p < processes; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveJournal journal(state());
+            QString reason;
+            for (int i = 0; i < saves; ++i) {
+                const auto id = journal.begin(QStringLiteral("process %1").arg(p), {photo("/a.jpg")}, &reason);
+                if (!id || !journal.markFinished(*id, &reason))
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<uint64_t> found = ids(SaveJournal(state()));
+    std::sort(found.begin(), found.end());
+    std::vector<uint64_t> expected(processes * saves);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(SaveJournal(state()).unfinished().empty());
+    EXPECT_EQ(JournalFormat::read(testReadFile(journalPath())).damagedFrames, 0);
 }
