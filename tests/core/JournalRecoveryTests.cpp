@@ -34,7 +34,7 @@ protected:
     {
         const QString folder = dir.path() + QStringLiteral("/photos");
         QDir().mkpath(folder);
-        paths = testCopySamplePhotos(folder, 12);
+        paths = testCopySamplePhotos(folder, 20);
         photos = testShiftedPhotos(paths);
         for (qsizetype i = 0; i < paths.size(); ++i) {
             originals << testReadFile(paths[i]);
@@ -92,8 +92,8 @@ protected:
 TEST_F(JournalRecoveryTest, AKilledSaveIsCompletedOrRolledBackWhereverItStopped)
 {
     const uint64_t total = spanWrites();
-    ASSERT_GT(total, 8u);
-    for (const uint64_t kill : {uint64_t(0), uint64_t(1), total / 2, total - 1}) {
+    ASSERT_GT(total, 40u);
+    for (const uint64_t kill : {uint64_t(0), uint64_t(1), uint64_t(39), total - 1}) {
         for (const Goal goal : {Goal::Complete, Goal::RollBack}) {
             for (qsizetype i = 0; i < paths.size(); ++i)
                 testPutFile(paths[i], originals[i]);
@@ -103,11 +103,20 @@ TEST_F(JournalRecoveryTest, AKilledSaveIsCompletedOrRolledBackWhereverItStopped)
             const JournalRecord interrupted = onlyUnfinished(journal);
             ASSERT_EQ(interrupted.photos, photos) << "the record was on disk before the first write";
 
+            // Photos wholly written before the kill hold their new dates, the
+            // one it stopped in some of each, the rest their old ones.
             const JournalPlan plan = JournalPlan::make(interrupted, goal);
-            size_t mixed = 0;
-            for (const auto& photo : plan.photos())
-                mixed += photo.found == Found::Mixed;
-            EXPECT_LE(mixed, 1u) << kill;
+            ASSERT_EQ(plan.photos().size(), photos.size());
+            uint64_t before = 0;
+            for (size_t i = 0; i < photos.size(); ++i) {
+                uint64_t spans = 0;
+                for (const auto& span : photos[i].spans)
+                    spans += span.oldBytes != span.newBytes;
+                const Found expected = kill >= before + spans ? Found::New : kill <= before ? Found::Old : Found::Mixed;
+                if (spans > 0)
+                    EXPECT_EQ(plan.photos()[i].found, expected) << "photo " << i << ", kill before write " << kill;
+                before += spans;
+            }
             EXPECT_TRUE(plan.leftAlone().empty()) << kill;
             EXPECT_TRUE(JournalPlan::description(interrupted).contains(interrupted.command));
 

@@ -108,7 +108,7 @@ const Interference interferences[] = {
 
 TEST_F(JournalUndoTest, UndoPutsEveryPhotoBackByteForByte)
 {
-    const Photos photos = copies(24);
+    const Photos photos = copies(50);
     SaveJournal journal(state());
     const uint64_t saved = shift(journal, photos.paths);
     expectFiles(photos.paths, photos.shifted, "saved");
