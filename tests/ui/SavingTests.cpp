@@ -2,6 +2,7 @@
 
 #include "CHSImageFile.h"
 #include "CHSMainMenu.h"
+#include "CHSMultiFileTableModel.h"
 #include "CHSNotificationCenter.h"
 #include "CHSTableView.h"
 
@@ -139,5 +140,40 @@ TEST_F(SavingTest, AFileRemovedAfterOpeningIsReportedAndNotCreatedAgain)
     EXPECT_FALSE(QFile::exists(paths[1]));
     EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
     EXPECT_EQ(document->editedFileCount(), 1u) << "the photo that failed keeps its change";
+}
+// While the photos are written the sheet stays and the window takes no edit:
+// an edit would change the dates the save thread is reading, and the end of
+// the save would then drop its undo step.
+TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
+{
+    const QStringList paths = writePhotos(3);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+    ASSERT_TRUE(document->saveFileAll(true, false, false));
+    // Nothing below runs the event loop, so the save cannot have ended.
+    ASSERT_TRUE(document->isSaving());
+    QProgressDialog* sheet = document->SS_sheet;
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible()) << "Escape";
+    sheet->close();
+    EXPECT_TRUE(sheet->isVisible()) << "the close button";
+
+    typeInto(document->ID_year, "1");
+    document->applyToAllFiles();
+    QAbstractItemModel* model = document->ID_tableView->model();
+    model->setData(model->index(0, CHSMultiFileTableModel::DateTimeOriginal), "2000:01:01 00:00:00", Qt::EditRole);
+    document->performCommand(CHSCommand::Undo, nullptr);
+    document->restoreAllFiles();
+    for (const auto& item : document->itemDocuments())
+        EXPECT_EQ(item->dateTimeOriginalString(), "2021:05:06 07:08:09") << item->fileURL().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
+    EXPECT_FALSE(sheet->isVisible());
+    for (const QString& path : paths)
+        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
+    EXPECT_FALSE(document->hasEditedFile());
 }
 } // namespace

@@ -502,6 +502,8 @@ void CHSMultiFileDoc::controlTextDidEndEditing(QLineEdit* field)
 
 void CHSMultiFileDoc::applyToAllFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     if (QWidget* focused = QApplication::focusWidget()) {
         if (auto* field = qobject_cast<QLineEdit*>(focused); field && fields().contains(field))
@@ -522,7 +524,7 @@ void CHSMultiFileDoc::applyToAllFiles()
 
 void CHSMultiFileDoc::setEditTarget(int row, bool on)
 {
-    if (row < 0 || row >= int(m_itemDocuments.size()))
+    if (m_saving || row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef& item = m_itemDocuments[size_t(row)];
     if (item->noDateTimes())
@@ -534,6 +536,8 @@ void CHSMultiFileDoc::setEditTarget(int row, bool on)
 
 void CHSMultiFileDoc::setEditStateOfFiles(bool on, bool selectedOnly)
 {
+    if (m_saving)
+        return;
     const ItemList items = selectedOnly ? _selectedDocuments() : m_itemDocuments;
     for (const ItemRef& item : items)
         item->setEdit(on && !item->noDateTimes());
@@ -546,6 +550,10 @@ void CHSMultiFileDoc::typedDateInCell(int row, int date, const QVariant& typed, 
     if (row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef item = m_itemDocuments[size_t(row)];
+    if (m_saving) {
+        m_model->reloadRow(row);
+        return;
+    }
     const auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
     if (result == CHSTypedDateResult::Rejected) {
         QApplication::beep();
@@ -566,6 +574,8 @@ CHSMultiFileDoc::ItemList CHSMultiFileDoc::pDocumentsByRightCliced(bool* clicked
 
 void CHSMultiFileDoc::restoreSelectedFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     const ItemList items = pDocumentsByRightCliced(nullptr);
     if (!items.empty())
@@ -574,6 +584,8 @@ void CHSMultiFileDoc::restoreSelectedFiles()
 
 void CHSMultiFileDoc::restoreAllFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     if (!m_itemDocuments.empty())
         m_engine.restoreDocuments(m_itemDocuments);
@@ -785,6 +797,10 @@ bool CHSMultiFileDoc::validateMenuItem(QAction* item)
 
 void CHSMultiFileDoc::performCommand(CHSCommand command, QAction* item)
 {
+    // The save thread reads the items' dates until it ends; an undo or an
+    // edit meanwhile would change what it writes.
+    if (m_saving && (command == CHSCommand::Undo || command == CHSCommand::Redo))
+        return;
     switch (command) {
     case CHSCommand::SaveAllDocuments:
         saveFileAll(true, false, false);
@@ -843,6 +859,7 @@ bool CHSMultiFileDoc::saveFileAll(bool all, bool closeAfterSave, bool quitApp)
             SS_sheet->setAutoReset(false);
             SS_sheet->setMinimumWidth(460);
             SS_sheet->setWindowTitle(tr("Saving"));
+            SS_sheet->installEventFilter(this);
         }
         SS_sheet->setValue(0);
         SS_sheet->setLabelText(tr("Saving %1 photos...").arg(items.size()));
@@ -940,6 +957,16 @@ void CHSMultiFileDoc::pShowSaveFailures(int count, const QList<CHSSaveFailure>& 
 
 bool CHSMultiFileDoc::eventFilter(QObject* watched, QEvent* event)
 {
+    // The sheet is the only thing that keeps the window's controls from the
+    // items while they are written, so it stays until the save has ended.
+    if (watched == SS_sheet && m_saving) {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+    }
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (field && fields().contains(field)) {
         if (event->type() == QEvent::FocusOut) {
