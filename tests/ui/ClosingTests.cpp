@@ -148,4 +148,37 @@ TEST_F(ClosingTest, QuittingWithNothingUnsavedEndsAtOnce)
     EXPECT_EQ(terminate.size(), 1);
     EXPECT_TRUE(controller().documents().isEmpty());
 }
+// A window whose question is already open when Quit comes answers for the
+// quit with it: its Cancel stops the quit, and the next Quit asks again.
+TEST_F(ClosingTest, QuitKeepsWorkingAfterACancelInAnotherWindowsQuestion)
+{
+    CHSMultiFileDoc* older = openEdited("asked", 2);
+    CHSMultiFileDoc* newer = openEdited("quit", 3);
+    ASSERT_NE(older, nullptr);
+    ASSERT_NE(newer, nullptr);
+    older->window()->close();
+    ASSERT_NE(older->askToSaveAndQuitAppSheet(), nullptr);
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    {
+        CHSModalAnswer dontSave("Don't Save");
+        delegate().terminate();
+        ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
+        EXPECT_EQ(dontSave.text(),
+                  "There are 3 photos with unsaved changes. Do you want to save them before closing?");
+    }
+    {
+        CHSModalAnswer cancel("Cancel");
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
+        EXPECT_EQ(cancel.text(),
+                  "There are 2 photos with unsaved changes. Do you want to save them before closing?");
+    }
+    EXPECT_TRUE(waitUntil([&] { return !delegate().isTerminating(); }, 1000));
+    EXPECT_TRUE(terminate.isEmpty());
+    EXPECT_TRUE(isOpen(older));
+
+    CHSModalAnswer dontSave("Don't Save");
+    delegate().terminate();
+    ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
+    EXPECT_TRUE(waitUntil([&] { return !terminate.isEmpty(); }));
+}
 } // namespace

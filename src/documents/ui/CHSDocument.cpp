@@ -132,7 +132,13 @@ void CHSDocument::askToSaveAndQuitApp(bool quitting)
             CHSDocumentController::sharedDocumentController().reviewChangesAndQuitEnumeration(false);
         return;
     }
-    if (editedFileCount() == 0 || m_askToSaveAndQuitAppSheet)
+    if (m_askToSaveAndQuitAppSheet) {
+        // The question already open answers for the quit as well: left
+        // aside, the quit would wait for an answer that never comes.
+        m_confirmationQuits = m_confirmationQuits || quitting;
+        return;
+    }
+    if (editedFileCount() == 0)
         return;
     QString title;
     QString message;
@@ -149,15 +155,16 @@ void CHSDocument::askToSaveAndQuitApp(bool quitting)
     alert->setDefaultButton(save);
     alert->setEscapeButton(cancel);
     m_askToSaveAndQuitAppSheet = alert;
+    m_confirmationQuits = quitting;
     m_willCloseDocument = false;
 
-    connect(alert, &QMessageBox::finished, this, [this, alert, save, cancel, dontSave, quitting] {
+    connect(alert, &QMessageBox::finished, this, [this, alert, save, cancel, dontSave] {
         QAbstractButton* clicked = alert->clickedButton();
         const int choice = clicked == save       ? ChoiceSave
                            : clicked == cancel   ? ChoiceCancel
                            : clicked == dontSave ? ChoiceDontSave
                                                  : ChoiceOther;
-        confirmationDidEnd(choice, quitting);
+        confirmationDidEnd(choice, m_confirmationQuits);
     });
     alert->open();
 }

@@ -101,6 +101,8 @@ private:
     QPointer<CHSDocumentWindow> m_window;
     CHSUndoStack m_undoStack;
     QPointer<QMessageBox> m_askToSaveAndQuitAppSheet;
+    // The open question decides the quit under way too.
+    bool m_confirmationQuits = false;
     bool m_willCloseDocument = false;
     bool m_darkMode = false;
     bool m_closed = false;
