@@ -1,6 +1,8 @@
 #include "UITestSupport.h"
 
 #include "CHSImageFile.h"
+#include "CHSMultiFileTableModel.h"
+#include "CHSTableView.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -180,5 +182,40 @@ TEST_F(ClosingTest, QuitKeepsWorkingAfterACancelInAnotherWindowsQuestion)
     delegate().terminate();
     ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
     EXPECT_TRUE(waitUntil([&] { return !terminate.isEmpty(); }));
+}
+// A date typed into a cell and not yet committed is an edit all the same:
+// closing the window or quitting asks about it instead of dropping it.
+TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
+{
+    for (const bool quitting : {false, true}) {
+        const QString folder = quitting ? "typedquit" : "typedclose";
+        const QStringList paths = {writeTestPhoto(dir(), folder + "/a.jpg", "2020:05:06 07:08:09"),
+                                   writeTestPhoto(dir(), folder + "/b.jpg", "2020:05:06 07:08:09")};
+        CHSMultiFileDoc* document = openAndWait(paths);
+        ASSERT_NE(document, nullptr);
+        CHSTableView* table = document->ID_tableView;
+        const QModelIndex cell = table->model()->index(0, CHSMultiFileTableModel::DateTimeOriginal);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "2001:02:03 04:05:06");
+        QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+
+        CHSModalAnswer cancel("Cancel");
+        if (quitting)
+            delegate().terminate();
+        else
+            document->window()->close();
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }, 2000)) << "quitting " << quitting;
+        EXPECT_EQ(cancel.text(), "Do you want to save the changes made to \u201Ca.jpg\u201D?");
+        EXPECT_TRUE(isOpen(document));
+        EXPECT_TRUE(terminate.isEmpty());
+        EXPECT_EQ(itemAt(document, paths[0])->dateTimeOriginalString(), "2001:02:03 04:05:06");
+        document->restoreAllFiles();
+        document->window()->close();
+        ASSERT_FALSE(isOpen(document));
+    }
 }
 } // namespace

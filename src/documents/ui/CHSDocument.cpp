@@ -113,6 +113,7 @@ bool CHSDocument::canCloseDocument()
         return true;
     if (m_askToSaveAndQuitAppSheet || isSaving())
         return false;
+    commitEditing();
     if (!hasEditedFile())
         return true;
     askToSaveAndQuitApp(false);

@@ -69,6 +69,9 @@ public:
     // Shows the preview window with the selected photo and hands it this document.
     void showImageWindow();
 
+    // Takes in what is still being typed, as leaving the field would, so
+    // that the checks for unsaved photos see it.
+    virtual void commitEditing() {}
     // A save is being written: the window cannot close meanwhile.
     virtual bool isSaving() const { return false; }
     // Closing the window asks first when photos are unsaved; true when it may close now.

@@ -346,6 +346,10 @@ bool CHSDocumentController::hasEditedDocuments() const
 
 void CHSDocumentController::reviewUnsavedDocuments()
 {
+    for (CHSDocument* document : std::as_const(m_documents)) {
+        if (!document->isSaving())
+            document->commitEditing();
+    }
     if (!hasEditedDocuments()) {
         emit applicationShouldTerminateReply(true);
         return;

@@ -904,6 +904,11 @@ void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
     m_saveThread->start();
 }
 
+void CHSMultiFileDoc::commitEditing()
+{
+    ID_tableView->endEditing();
+}
+
 void CHSMultiFileDoc::updateSavingProgress(double percent, const QString& path)
 {
     if (!SS_sheet)

@@ -58,6 +58,7 @@ public:
     unsigned editedFileCount() const override;
     bool saveFileAll(bool all, bool closeAfterSave, bool quitApp) override;
     bool isSaving() const override { return m_saving; }
+    void commitEditing() override;
     void getTitleForAlertWhenCloseDociment(QString* title, QString* message) const override;
     bool validateMenuItem(QAction* item) override;
     void performCommand(CHSCommand command, QAction* item) override;
