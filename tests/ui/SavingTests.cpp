@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace {
 class SavingTest : public UITest {
@@ -175,5 +176,33 @@ TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
     for (const QString& path : paths)
         EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
     EXPECT_FALSE(document->hasEditedFile());
+}
+// The save thread only writes: the window reads the photos' original dates
+// whenever it draws or sorts, so they are read again on its own thread once
+// the writing is done. A few photos are flushed one by one, many together.
+TEST_F(SavingTest, ThePhotosAreReadAgainOnTheWindowsThreadAfterTheWriting)
+{
+    for (const int count : {3, 32}) {
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << writeTestPhoto(dir(), QStringLiteral("r%1/p%2.jpg").arg(count).arg(i), "2020:05:06 07:08:09");
+        CHSMultiFileDoc* document = openAndWait(paths);
+        ASSERT_NE(document, nullptr);
+        shiftOneYear(document);
+        QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+        ASSERT_TRUE(document->saveFileAll(true, false, false));
+        ASSERT_NE(document->saveThread(), nullptr);
+        ASSERT_TRUE(document->saveThread()->wait(60000));
+        EXPECT_EQ(originalOnDisk(paths.back()), "2021:05:06 07:08:09");
+        for (const auto& item : document->itemDocuments())
+            EXPECT_EQ(item->originalStrings()[CHSDate::Original], "2020:05:06 07:08:09")
+                << "read again on the save thread: " << item->fileURL().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
+        EXPECT_EQ(finished.front().at(1).toInt(), 0) << "failures";
+        for (const auto& item : document->itemDocuments())
+            EXPECT_EQ(item->originalStrings()[CHSDate::Original], "2021:05:06 07:08:09");
+        EXPECT_FALSE(document->hasEditedFile());
+        document->window()->close();
+    }
 }
 } // namespace

@@ -36,6 +36,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 using Model = CHSMultiFileTableModel;
@@ -889,19 +891,53 @@ void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
         delete m_saveThread;
     }
     m_saveThread = QThread::create([this, items, flush] {
+        // The window reads the photos' original dates whenever it draws or
+        // sorts, so the written photos are read again on its thread, once the
+        // writing is done; the worker only notes which ones were written.
+        auto written = std::make_shared<std::vector<CHSImageFile*>>();
+        std::mutex writtenLock;
+        const auto noteWritten = [&](CHSImageFile& photo, QString*) {
+            std::lock_guard guard(writtenLock);
+            written->push_back(&photo);
+            return true;
+        };
         const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(
-            items, flush, [this](double percent, const QString& path) {
+            items, flush,
+            [this](double percent, const QString& path) {
                 QMetaObject::invokeMethod(
                     this, [this, percent, path] { updateSavingProgress(percent, path); }, Qt::QueuedConnection);
-            });
+            },
+            noteWritten);
         QMetaObject::invokeMethod(
             this,
-            [this, count = int(items.size()), failures] {
-                afterSaving(count, failures, m_closeAfterSave, m_quitAfterSave);
+            [this, items, written, failures] {
+                afterSaving(int(items.size()), pReloadWritten(items, *written, failures), m_closeAfterSave,
+                            m_quitAfterSave);
             },
             Qt::QueuedConnection);
     });
     m_saveThread->start();
+}
+
+QList<CHSSaveFailure> CHSMultiFileDoc::pReloadWritten(const ItemList& items,
+                                                      const std::vector<CHSImageFile*>& written,
+                                                      const QList<CHSSaveFailure>& failures)
+{
+    const std::unordered_set<const CHSImageFile*> toReload(written.begin(), written.end());
+    QHash<const CHSFileItemDoc*, QString> reasons;
+    for (const CHSSaveFailure& failure : failures)
+        reasons.insert(failure.item.get(), failure.reason);
+    for (const ItemRef& item : items) {
+        QString reason;
+        if (toReload.count(item->imageFile().get()) && !CHSSaveWorker::reloadFile(*item->imageFile(), &reason))
+            reasons.insert(item.get(), reason);
+    }
+    QList<CHSSaveFailure> all;
+    for (const ItemRef& item : items) {
+        if (const auto it = reasons.constFind(item.get()); it != reasons.constEnd())
+            all.push_back({item, *it});
+    }
+    return all;
 }
 
 void CHSMultiFileDoc::commitEditing()

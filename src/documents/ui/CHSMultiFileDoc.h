@@ -106,6 +106,8 @@ public:
     CHSTableView* ID_tableView = nullptr;
     QLabel* ID_path = nullptr;
     QProgressDialog* SS_sheet = nullptr;
+    // The thread of the last save of several photos, for tests.
+    QThread* saveThread() const { return m_saveThread; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -134,6 +136,8 @@ private:
     void saveTableLayout();
     void restoreTableLayout();
     void pSaveOnWorkerThread(const ItemList& items);
+    QList<CHSSaveFailure> pReloadWritten(const ItemList& items, const std::vector<CHSImageFile*>& written,
+                                         const QList<CHSSaveFailure>& failures);
     void updateSavingProgress(double percent, const QString& path);
     void afterSaving(int count, const QList<CHSSaveFailure>& failures, bool close, bool quit);
     void pShowSaveFailures(int count, const QList<CHSSaveFailure>& failures);
