@@ -1,6 +1,7 @@
 #include "CHSSaveWorker.h"
 
 #include "CHSFileSystemSync.h"
+#include "CHSWriteAccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,6 +34,8 @@ bool CHSSaveWorker::pWrite(const CHSImageFile& photo, const CHSDateStrings& date
     if (!fileExists(photo.fileURL()) || !CHSDateWriter::writeDates(photo, dates, flush, reason)) {
         if (!fileExists(photo.fileURL()))
             reason->clear();
+        else if (CHSWriteAccess::isReadOnly(photo.fileURL()))
+            *reason = CHSWriteAccess::readOnlyReason(photo.fileURL(), *reason);
         return false;
     }
     return true;

@@ -205,4 +205,37 @@ TEST_F(SavingTest, ThePhotosAreReadAgainOnTheWindowsThreadAfterTheWriting)
         document->window()->close();
     }
 }
+// A photo that cannot be written says so before any edit, in the title and by
+// a mark in its row; its failed save names the cause and writes nothing.
+TEST_F(SavingTest, AReadOnlyPhotoIsMarkedBeforeAnyEditAndItsSaveNamesTheCause)
+{
+    const QStringList paths = writePhotos(2);
+    CHSReadOnlyFile readOnly(paths[0]);
+    if (!readOnly.isReadOnly())
+        GTEST_SKIP() << "this filesystem cannot refuse a write to this process";
+    const QByteArray before = bytesOf(paths[0]);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    QAbstractItemModel* model = document->ID_tableView->model();
+    for (int row = 0; row < 2; ++row) {
+        const bool locked = document->itemDocuments()[size_t(row)]->fileURL() == paths[0];
+        const QModelIndex name = model->index(row, CHSMultiFileTableModel::FileName);
+        EXPECT_EQ(model->data(name, Qt::DecorationRole).isNull(), !locked) << row;
+        EXPECT_EQ(model->data(name, Qt::ToolTipRole).toString().contains("Read-only"), locked) << row;
+        document->ID_tableView->selectRow(row);
+        EXPECT_EQ(document->window()->windowTitle(),
+                  locked ? "p0.jpg [Read-Only] (2 photos)[*]" : "p1.jpg (2 photos)[*]");
+    }
+    shiftOneYear(document);
+    CHSModalAnswer ok("OK");
+    ASSERT_TRUE(saveAndWait(document, true));
+    ASSERT_TRUE(ok.answered());
+    const QString cause = QStringLiteral("\u201Cp0.jpg\u201D is read-only: ");
+    const QString said = ok.informativeText();
+    ASSERT_TRUE(said.contains(cause)) << said.toStdString();
+    EXPECT_FALSE(said.mid(said.indexOf(cause) + cause.size()).trimmed().isEmpty()) << "the system's reason follows";
+    EXPECT_EQ(bytesOf(paths[0]), before);
+    EXPECT_EQ(originalOnDisk(paths[1]), "2021:05:06 07:08:09");
+    EXPECT_EQ(document->editedFileCount(), 1u);
+}
 } // namespace

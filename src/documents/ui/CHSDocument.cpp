@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QAction>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -40,6 +41,12 @@ void CHSDocument::setWindow(CHSDocumentWindow* window)
         if (auto* menu = window->findChild<CHSMainMenu*>())
             menu->validate();
     });
+}
+
+QString CHSDocument::titleName(const QString& path, bool readOnly)
+{
+    const QString name = QFileInfo(path).fileName();
+    return readOnly ? tr("%1 [Read-Only]").arg(name) : name;
 }
 
 bool CHSDocument::saveFileAll(bool, bool, bool)

@@ -95,6 +95,8 @@ signals:
 
 protected:
     void setWindow(CHSDocumentWindow* window);
+    // A photo's name as a title shows it, marked when the file cannot be written.
+    static QString titleName(const QString& path, bool readOnly);
     void windowDidEndSheet();
 
 private:

@@ -741,7 +741,7 @@ void CHSMultiFileDoc::updateFileURLAndWindowTitle()
     if (!reference && !m_itemDocuments.empty())
         reference = m_itemDocuments.front();
     if (reference) {
-        const QString name = QFileInfo(reference->fileURL()).fileName();
+        const QString name = titleName(reference->fileURL(), m_model->isReadOnly(rowOfItem(reference.get())));
         QString title = name;
         if (m_itemDocuments.size() >= 2)
             title = CHSLocalizedFormat("CHSMultiFileDoc", "LocalST_ImagesWindowTitle", "%1 (%2 photos)")
@@ -961,6 +961,7 @@ void CHSMultiFileDoc::afterSaving(int count, const QList<CHSSaveFailure>& failur
         SS_sheet->setValue(0);
     }
     m_engine.afterSaving();
+    m_model->refreshReadOnly();
     _sortTableView();
     m_model->reloadAll();
     if (!failures.isEmpty())
@@ -1029,6 +1030,8 @@ bool CHSMultiFileDoc::eventFilter(QObject* watched, QEvent* event)
 
 void CHSMultiFileDoc::windowDidBecomeMain()
 {
+    // Back from elsewhere, the user may have changed what may be written.
+    m_model->refreshReadOnly();
     updateFileURLAndWindowTitle();
     _updatePathField();
     CHSDocument::windowDidBecomeMain();
