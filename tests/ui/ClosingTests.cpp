@@ -184,11 +184,13 @@ TEST_F(ClosingTest, QuitKeepsWorkingAfterACancelInAnotherWindowsQuestion)
     EXPECT_TRUE(waitUntil([&] { return !terminate.isEmpty(); }));
 }
 // A date typed into a cell and not yet committed is an edit all the same:
-// closing the window or quitting asks about it instead of dropping it.
+// closing the window, quitting or logging out asks about it instead of
+// dropping it.
 TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
 {
-    for (const bool quitting : {false, true}) {
-        const QString folder = quitting ? "typedquit" : "typedclose";
+    enum Ending { Close, Quit, Logout };
+    for (const Ending ending : {Close, Quit, Logout}) {
+        const QString folder = QStringLiteral("typed%1").arg(int(ending));
         const QStringList paths = {writeTestPhoto(dir(), folder + "/a.jpg", "2020:05:06 07:08:09"),
                                    writeTestPhoto(dir(), folder + "/b.jpg", "2020:05:06 07:08:09")};
         CHSMultiFileDoc* document = openAndWait(paths);
@@ -204,11 +206,13 @@ TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
         QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
 
         CHSModalAnswer cancel("Cancel");
-        if (quitting)
+        if (ending == Close)
+            document->window()->close();
+        else if (ending == Quit)
             delegate().terminate();
         else
-            document->window()->close();
-        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }, 2000)) << "quitting " << quitting;
+            EXPECT_FALSE(delegate().reviewForSessionEnd([] { return true; }));
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }, 2000)) << "ending " << ending;
         EXPECT_EQ(cancel.text(), "Do you want to save the changes made to \u201Ca.jpg\u201D?");
         EXPECT_TRUE(isOpen(document));
         EXPECT_TRUE(terminate.isEmpty());
@@ -217,5 +221,46 @@ TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
         document->window()->close();
         ASSERT_FALSE(isOpen(document));
     }
+}
+// Logout and shutdown run the review of Quit for the session manager, which
+// waits for the answer: a Cancel cancels the session's end, a Save writes
+// first. Without leave to ask, nothing is written and nothing asked.
+TEST_F(ClosingTest, TheSessionsEndAsksAboutUnsavedPhotosAndACancelCancelsIt)
+{
+    CHSMultiFileDoc* document = openEdited("session", 2);
+    ASSERT_NE(document, nullptr);
+    const QString path = document->itemDocuments().front()->fileURL();
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    int asked = 0;
+    const auto mayAsk = [&asked](bool leave) {
+        return [&asked, leave] {
+            ++asked;
+            return leave;
+        };
+    };
+
+    EXPECT_TRUE(delegate().reviewForSessionEnd(mayAsk(false)));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(isOpen(document));
+    EXPECT_EQ(onDisk(path), "2020:05:06 07:08:09");
+    {
+        CHSModalAnswer cancel("Cancel");
+        EXPECT_FALSE(delegate().reviewForSessionEnd(mayAsk(true)));
+        EXPECT_TRUE(cancel.answered());
+    }
+    EXPECT_TRUE(isOpen(document));
+    EXPECT_FALSE(delegate().isTerminating());
+    EXPECT_TRUE(terminate.isEmpty());
+    {
+        CHSModalAnswer save("Save");
+        EXPECT_TRUE(delegate().reviewForSessionEnd(mayAsk(true)));
+        EXPECT_TRUE(save.answered());
+    }
+    EXPECT_EQ(onDisk(path), "2020:05:07 07:08:09");
+    EXPECT_EQ(terminate.size(), 1);
+    EXPECT_TRUE(controller().documents().isEmpty());
+    asked = 0;
+    EXPECT_TRUE(delegate().reviewForSessionEnd(mayAsk(true)));
+    EXPECT_EQ(asked, 0) << "nothing unsaved: the session manager is not kept waiting";
 }
 } // namespace
