@@ -46,29 +46,26 @@ QPixmap lockPixmap(int size, const QColor& colour)
     painter.drawRoundedRect(QRectF(size * 0.18, size * 0.45, size * 0.64, size * 0.47), size * 0.08, size * 0.08);
     return pixmap;
 }
+
+// Drawn at each size the list's rows take, so that no size is scaled.
+QIcon iconAtListSizes(QPixmap (*draw)(int size, const QColor& colour), const QColor& colour)
+{
+    QIcon made;
+    for (int size : {16, 24, 32, 48})
+        made.addPixmap(draw(size, colour));
+    return made;
+}
 }
 
 const QIcon& checkmarkCircleFillImage()
 {
-    static const QIcon icon = [] {
-        QIcon made;
-        const QColor fill = QApplication::palette().color(QPalette::Highlight);
-        for (int size : {16, 24, 32, 48})
-            made.addPixmap(checkmarkPixmap(size, fill));
-        return made;
-    }();
+    static const QIcon icon = iconAtListSizes(checkmarkPixmap, QApplication::palette().color(QPalette::Highlight));
     return icon;
 }
 
 const QIcon& lockImage()
 {
-    static const QIcon icon = [] {
-        QIcon made;
-        const QColor colour = QApplication::palette().color(QPalette::Text);
-        for (int size : {16, 24, 32, 48})
-            made.addPixmap(lockPixmap(size, colour));
-        return made;
-    }();
+    static const QIcon icon = iconAtListSizes(lockPixmap, QApplication::palette().color(QPalette::Text));
     return icon;
 }
 
