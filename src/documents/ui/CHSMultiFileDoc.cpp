@@ -55,6 +55,27 @@ int rowHeightForListSize(qint64 size)
 {
     return size == 3 ? 78 : size == 2 ? 48 : 18;
 }
+
+// The failures of the writing and of the new readings, in the order of the items.
+QList<CHSSaveFailure> reloadWritten(const CHSMultiFileDoc::ItemList& items, const std::vector<CHSImageFile*>& written,
+                                    const QList<CHSSaveFailure>& failures)
+{
+    const std::unordered_set<const CHSImageFile*> toReload(written.begin(), written.end());
+    QHash<const CHSFileItemDoc*, QString> reasons;
+    for (const CHSSaveFailure& failure : failures)
+        reasons.insert(failure.item.get(), failure.reason);
+    for (const CHSMultiFileDoc::ItemRef& item : items) {
+        QString reason;
+        if (toReload.count(item->imageFile().get()) && !CHSSaveWorker::reloadFile(*item->imageFile(), &reason))
+            reasons.insert(item.get(), reason);
+    }
+    QList<CHSSaveFailure> all;
+    for (const CHSMultiFileDoc::ItemRef& item : items) {
+        if (const auto it = reasons.constFind(item.get()); it != reasons.constEnd())
+            all.push_back({item, *it});
+    }
+    return all;
+}
 }
 
 CHSMultiFileDoc::CHSMultiFileDoc() : m_engine(undoStack()), m_sortDescriptors(initialSortDescriptors())
@@ -911,33 +932,12 @@ void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
         QMetaObject::invokeMethod(
             this,
             [this, items, written, failures] {
-                afterSaving(int(items.size()), pReloadWritten(items, *written, failures), m_closeAfterSave,
+                afterSaving(int(items.size()), reloadWritten(items, *written, failures), m_closeAfterSave,
                             m_quitAfterSave);
             },
             Qt::QueuedConnection);
     });
     m_saveThread->start();
-}
-
-QList<CHSSaveFailure> CHSMultiFileDoc::pReloadWritten(const ItemList& items,
-                                                      const std::vector<CHSImageFile*>& written,
-                                                      const QList<CHSSaveFailure>& failures)
-{
-    const std::unordered_set<const CHSImageFile*> toReload(written.begin(), written.end());
-    QHash<const CHSFileItemDoc*, QString> reasons;
-    for (const CHSSaveFailure& failure : failures)
-        reasons.insert(failure.item.get(), failure.reason);
-    for (const ItemRef& item : items) {
-        QString reason;
-        if (toReload.count(item->imageFile().get()) && !CHSSaveWorker::reloadFile(*item->imageFile(), &reason))
-            reasons.insert(item.get(), reason);
-    }
-    QList<CHSSaveFailure> all;
-    for (const ItemRef& item : items) {
-        if (const auto it = reasons.constFind(item.get()); it != reasons.constEnd())
-            all.push_back({item, *it});
-    }
-    return all;
 }
 
 void CHSMultiFileDoc::commitEditing()

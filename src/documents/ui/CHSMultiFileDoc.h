@@ -136,8 +136,6 @@ private:
     void saveTableLayout();
     void restoreTableLayout();
     void pSaveOnWorkerThread(const ItemList& items);
-    QList<CHSSaveFailure> pReloadWritten(const ItemList& items, const std::vector<CHSImageFile*>& written,
-                                         const QList<CHSSaveFailure>& failures);
     void updateSavingProgress(double percent, const QString& path);
     void afterSaving(int count, const QList<CHSSaveFailure>& failures, bool close, bool quit);
     void pShowSaveFailures(int count, const QList<CHSSaveFailure>& failures);
