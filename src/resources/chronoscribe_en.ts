@@ -103,6 +103,14 @@
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>Your changes will be lost if you don&apos;t save them.</translation>
     </message>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>“%1” is read-only: %2</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [Read-Only]</translation>
+    </message>
 </context>
 <context>
     <name>CHSDocumentController</name>
@@ -513,6 +521,12 @@
         <source>No Date-Time</source>
         <translation>No Date-Time</translation>
     </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+Read-only: its dates cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>CHSOpenPanel</name>
@@ -582,6 +596,10 @@
     <message>
         <source>The file no longer exists.</source>
         <translation>The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>This photo holds no date that can be changed.</translation>
     </message>
 </context>
 <context>
