@@ -27,7 +27,8 @@
 
 namespace {
 
-const QString fixtures = QStringLiteral(CHS_CORPUS_DIR "/fixtures/twins");
+// Beside the sample photos, not among them: they are no camera files.
+const QString fixtures = QStringLiteral(CHS_CORPUS_DIR "/../fixtures/twins");
 
 struct Scan {
     std::vector<DateTwin> twins;
