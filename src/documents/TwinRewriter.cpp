@@ -64,15 +64,24 @@ bool canWrite(const DateTwin& twin)
     return length == twin.form->text().size();
 }
 
+
+// What comes of a twin that is never written, whatever the change.
+std::optional<TwinRewriter::Rewrite> refusal(const DateTwin& twin)
+{
+    if (twin.followedDate == DateTwin::NoDate)
+        return TwinRewriter::Rewrite{TwinRewriter::Outcome::NeverChanged, {}, {}};
+    if (!canWrite(twin))
+        return notWritable();
+    return std::nullopt;
+}
+
 }
 
 TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif,
                                                    const QString& newExif)
 {
-    if (twin.followedDate == DateTwin::NoDate)
-        return {Outcome::NeverChanged, {}, {}};
-    if (!canWrite(twin))
-        return notWritable();
+    if (const auto refused = refusal(twin))
+        return *refused;
     const std::optional<GVDate> newDate = GVDate::dateFromTIFFString(newExif);
     if (!newDate)
         return notWritable();
@@ -87,10 +96,8 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
 
 TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const CHSDateValues& interval)
 {
-    if (twin.followedDate == DateTwin::NoDate)
-        return {Outcome::NeverChanged, {}, {}};
-    if (!canWrite(twin))
-        return notWritable();
+    if (const auto refused = refusal(twin))
+        return *refused;
     CHSDateValues shown = interval;
     switch (twin.form->precision()) {
     case DateTwinForm::Precision::Year:
@@ -113,10 +120,8 @@ TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const CHSDateVal
 
 TwinRewriter::Rewrite TwinRewriter::set(const DateTwin& twin, const QString& value)
 {
-    if (twin.followedDate == DateTwin::NoDate)
-        return {Outcome::NeverChanged, {}, {}};
-    if (!canWrite(twin))
-        return notWritable();
+    if (const auto refused = refusal(twin))
+        return *refused;
     const std::optional<GVDate> date = GVDate::dateFromTIFFString(value);
     if (!date)
         return notWritable();

@@ -140,8 +140,8 @@ TEST(XmpDateReader, ReadsNothingFromPacketsItCannotLocateBytesIn)
 {
     const QByteArray date = "<rdf:Description xmlns:exif='http://ns.adobe.com/exif/1.0/' "
                             "exif:DateTimeOriginal='2008-05-30'/>";
-    const QByteArray utf16 = QByteArray::fromRawData(reinterpret_cast<const char*>(QString::fromLatin1(packet(date)).utf16()),
-                                                     packet(date).size() * 2);
+    const QString text = QString::fromLatin1(packet(date));
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     const QByteArray cases[] = {
         packet(date).chopped(3),                                             // cut short
         packet(date).replace("</rdf:RDF>", "</rdf:rdf>"),                    // not well-formed
