@@ -11,6 +11,7 @@
 #include "TestQtPrinters.h"
 #include "TwinRewriter.h"
 #include "XmpDateReader.h"
+#include "XmpSidecars.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -213,6 +214,24 @@ TEST_F(TwinOracle, ExiftoolReadsEveryTwinOfTheFixturesFollowingItsExifDate)
         const QByteArray bytes = testReadFile(fixtures + '/' + c.file);
         ASSERT_FALSE(bytes.isEmpty()) << c.file;
         check(bytes, c);
+    }
+}
+
+TEST_F(TwinOracle, SidecarsUnderBothNamesAreFoundAndReadAsSidecars)
+{
+    const QString photo = dir.path() + "/trip.jpg";
+    ASSERT_TRUE(QFile::copy(fixtures + "/attributes.jpg", photo));
+    ASSERT_TRUE(QFile::copy(fixtures + "/sidecar_attributes.xmp", dir.path() + "/trip.xmp"));
+    ASSERT_TRUE(QFile::copy(fixtures + "/sidecar_elements.xmp", dir.path() + "/trip.jpg.xmp"));
+    const QStringList sidecars = XmpSidecars::sidecarsOf(photo);
+    ASSERT_EQ(sidecars, QStringList({dir.path() + "/trip.xmp", dir.path() + "/trip.jpg.xmp"}));
+    for (const QString& sidecar : sidecars) {
+        const auto twins = scanSidecar(testReadFile(sidecar)).twins;
+        ASSERT_EQ(twins.size(), 2u) << qPrintable(sidecar);
+        for (const DateTwin& twin : twins) {
+            EXPECT_EQ(twin.source, DateTwin::Source::Sidecar);
+            EXPECT_TRUE(twin.isWritable());
+        }
     }
 }
 
