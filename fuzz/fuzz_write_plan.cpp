@@ -1,8 +1,8 @@
 // Plans the save of new dates into arbitrary bytes taken as a photo and
 // checks the plan against the bytes themselves: a save may only overwrite
 // 19 bytes inside the file that hold exactly the date text as read, never
-// two dates in one place, and never an IFD's 12-byte entry records, without
-// which the rest of the metadata is lost.
+// part of another date's text, and never an IFD's 12-byte entry records,
+// without which the rest of the metadata is lost.
 #include "CHSByteSource.h"
 #include "CHSDateWriter.h"
 #include "CHSImageFile.h"
@@ -115,7 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                    "span at %llu is not what the file holds there", static_cast<unsigned long long>(span.offset));
         FUZZ_CHECK(span.newBytes == newDate.toLatin1(), "span at %llu writes other bytes than the date",
                    static_cast<unsigned long long>(span.offset));
+        // Two dates may share one text, which is then one span written twice.
         for (size_t j = 0; j < i; ++j) {
+            if (span.offset == spans[j].offset)
+                continue;
             FUZZ_CHECK(!overlap(span.offset, dateLength, spans[j].offset, dateLength), "spans at %llu and %llu overlap",
                        static_cast<unsigned long long>(span.offset), static_cast<unsigned long long>(spans[j].offset));
         }

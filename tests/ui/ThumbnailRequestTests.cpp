@@ -164,7 +164,7 @@ TEST_F(ThumbnailRequestTest, ARowBackInViewWhileItsThumbnailIsBeingMadeDoesNotAs
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QThreadPool* pool = m_model->operationQueue();
     auto onlyThePipeWaits = [this, pool] {
-        return waitUntil([this, pool] {
+        return waitUntil([pool] {
             QCoreApplication::processEvents();
             return pool->activeThreadCount() == 1;
         });
