@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -21,9 +23,11 @@ constexpr uint64_t dateLength = 19;
 // The IFDs' entry records, found by a walk of their own rather than the
 // structure's: the chain from IFD0, the Exif and GPS IFDs its tables point
 // to, and the Interoperability IFD of the Exif IFD. Offsets are in the file.
+// The walk reads what a reader by tag reads, in the data the structure was
+// read from.
 class RecordWalk {
 public:
-    RecordWalk(const QByteArray& file, uint64_t header, bool little) : m_file(file), m_header(header), m_little(little)
+    RecordWalk(const QByteArray& data, uint64_t header, bool little) : m_file(data), m_header(header), m_little(little)
     {
         if (const auto first = u32(header + 4))
             walk(*first, Kind::Chain);
@@ -48,6 +52,16 @@ private:
     std::optional<uint64_t> u16(uint64_t at) const { return number(at, 2); }
     std::optional<uint64_t> u32(uint64_t at) const { return number(at, 4); }
 
+    // An entry's value of 5 bytes or more must lie wholly in the data, or the
+    // entry is absent; a pointer that is absent is not followed.
+    bool present(uint64_t record) const
+    {
+        static const uint64_t unit[13] = {1, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+        const uint64_t type = *u16(record + 2);
+        const uint64_t size = (type < 13 ? unit[type] : 1) * *u32(record + 4);
+        return size < 5 || (size <= UINT32_MAX && m_header + *u32(record + 8) + size <= uint64_t(m_file.size()));
+    }
+
     void walk(uint64_t offset, Kind kind)
     {
         while (m_visited.insert(offset).second && m_visited.size() < 1024) {
@@ -55,16 +69,20 @@ private:
             const auto count = u16(start);
             if (!count)
                 return;
+            // Of several records with one tag the last counts, as in a table by tag.
+            std::map<uint64_t, uint64_t> pointers;
             uint64_t record = start + 2;
             for (uint64_t i = 0; i < *count && record + 12 <= uint64_t(m_file.size()); ++i, record += 12) {
                 m_records.push_back(record);
                 const uint64_t tag = *u16(record);
-                const auto target = u32(record + 8);
-                if (kind == Kind::Chain && (tag == 0x8769 || tag == 0x8825))
-                    walk(*target, tag == 0x8769 ? Kind::Exif : Kind::Other);
-                else if (kind == Kind::Exif && tag == 0xA005)
-                    walk(*target, Kind::Other);
+                const bool followed = kind == Kind::Chain ? tag == 0x8769 || tag == 0x8825 : kind == Kind::Exif && tag == 0xA005;
+                if (followed && present(record))
+                    pointers[tag] = *u32(record + 8);
+                else if (followed)
+                    pointers.erase(tag);
             }
+            for (const auto& [tag, target] : pointers)
+                walk(target, tag == 0x8769 ? Kind::Exif : Kind::Other);
             const auto next = u32(start + 2 + 12 * *count);
             if (kind != Kind::Chain || !next || *next == 0)
                 return;
@@ -106,7 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString newDate = QStringLiteral("2001:02:03 04:05:06");
     const CHSDateStrings dates = {newDate, newDate, newDate};
     const std::vector<CHSDateWriter::Span> spans = CHSDateWriter::spansOfDates(photo, dates);
-    const RecordWalk walk(bytes, tiff->tiffHeaderLocation(), tiff->isLittleEndian());
+    // In a JPEG that data is the Exif segment: its length field stands 8 bytes
+    // before the TIFF header, after the marker, and counts itself.
+    QByteArray read = bytes;
+    if (bytes.startsWith("\xFF\xD8") && tiff->tiffHeaderLocation() >= 8) {
+        const qsizetype field = qsizetype(tiff->tiffHeaderLocation()) - 8;
+        read.truncate(field + (uint8_t(bytes[field]) << 8 | uint8_t(bytes[field + 1])));
+    }
+    const RecordWalk walk(read, tiff->tiffHeaderLocation(), tiff->isLittleEndian());
     for (size_t i = 0; i < spans.size(); ++i) {
         const CHSDateWriter::Span& span = spans[i];
         FUZZ_CHECK(span.offset + dateLength <= size, "span at %llu of a %zu-byte file",
