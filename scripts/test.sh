@@ -92,7 +92,7 @@ if step "sanitizer build" bash -c 'CC=clang-14 CXX=clang++-14 cmake -S . -B buil
     build-asan/fuzz/"$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/" "${options[@]}" "$logs/corpus-$fuzzer" "${starts[@]}" >"$logs/$fuzzer.txt" 2>&1
     status=$?
-    grep -E '^#[0-9]+ +(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec)' "$logs/$fuzzer.txt"
+    grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec)' "$logs/$fuzzer.txt"
     if [ "$status" -eq 0 ]; then
       count "fuzzing $fuzzer" 1 0 0
     else
