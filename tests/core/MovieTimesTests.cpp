@@ -71,9 +71,10 @@ TEST(MovieTimes, HeaderTimesTextsAndXmpAsExiftoolReadsThem)
         EXPECT_EQ(tiffText(movie->movieTime(true)->seconds), "2021:07:04 09:30:05");
         EXPECT_EQ(tiffText(movie->movieTime(false)->seconds), "2022:01:02 03:04:05");
         ASSERT_EQ(movie->texts.size(), c.texts.size());
-        for (const auto& [source, key] : c.texts) {
+        for (const auto& expected : c.texts) {
+            const QString& key = expected.second;
             const auto text = std::find_if(movie->texts.begin(), movie->texts.end(),
-                                           [&](const auto& t) { return t.source == source; });
+                                           [&](const auto& t) { return t.source == expected.first; });
             ASSERT_NE(text, movie->texts.end()) << key.toStdString();
             EXPECT_EQ(file.mid(qsizetype(text->span.offset), qsizetype(text->span.length)), text->text);
             EXPECT_TRUE(sameDateText(text->text, tags.value(key).toVariant().toString()))
