@@ -18,7 +18,6 @@
 #include "RiffChunkReader.h"
 #include "TestPhotoBuilder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -137,7 +136,7 @@ TEST(ContainerLocators, HeifExifAndXmpItemsGiveTheDatesExiftoolReads)
         EXPECT_EQ(testTiffDates(file, *location->tiff), exiftoolDates(path));
         EXPECT_EQ(testTiffDates(file, *location->tiff), fixtureDates);
         ASSERT_TRUE(location->xmp);
-        EXPECT_TRUE(bytesOf(file, location->xmp).contains("xmp:CreateDate") || bytesOf(file, location->xmp).contains("<xmp:CreateDate>"));
+        EXPECT_TRUE(bytesOf(file, location->xmp).contains("CreateDate"));
     }
 }
 
@@ -169,7 +168,7 @@ TEST(ContainerLocators, PngAndWebPChunksGiveTheDatesExiftoolReads)
         EXPECT_FALSE(png->xmpCompressed);
         EXPECT_EQ(png->exifChunk->crc.offset, png->exifChunk->data.end());
         EXPECT_EQ(testTiffDates(file, *png->tiff), exiftoolDates(path));
-        EXPECT_TRUE(bytesOf(file, png->xmp).startsWith("<?xpacket") || bytesOf(file, png->xmp).contains("xmpmeta"));
+        EXPECT_TRUE(bytesOf(file, png->xmp).contains("xmpmeta"));
     }
     {
         const QString path = testContainerFixture("a.webp");
