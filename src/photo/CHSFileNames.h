@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File names as the file system holds them: bytes, usually UTF-8 but not
+// always (names copied from old cameras, archives and other systems). Qt
+// turns a byte that is not UTF-8 into U+FFFD and its folder walk leaves such
+// names out, so a photo with one could be neither listed nor opened.
+//
+// Here a byte that is not part of valid UTF-8 becomes the lone surrogate
+// U+DC80 + (byte - 0x80) and turns back into that byte, as other systems
+// escape undecodable names. Valid UTF-8 decodes exactly as Qt decodes it, so
+// names from either meet in the same text.
+class CHSFileNames {
+public:
+    static QString decode(const QByteArray& name);
+    static QByteArray encode(const QString& path);
+};
