@@ -41,8 +41,9 @@ int CHSInfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     CHSError error;
     auto file = CHSImageFile::imageFileWithURL(path, &error);
     if (!file) {
-        std::fprintf(err, "%s %s\n", qUtf8Printable(CHSOpenErrorTexts::messageForFile(path)),
-                     qUtf8Printable(CHSOpenErrorTexts::informativeText(error.code())));
+        std::fprintf(err, "%s\n",
+                     qUtf8Printable(CHSOpenErrorTexts::lineForFile(
+                         {path, CHSError::domain(), error.code(), true, error.systemError()})));
         return 1;
     }
     CHSInfoDataSource listing;

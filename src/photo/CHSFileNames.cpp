@@ -1,5 +1,8 @@
 #include "CHSFileNames.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace {
 constexpr char16_t escapeBase = 0xDC00;
 
@@ -101,4 +104,10 @@ QByteArray CHSFileNames::encode(const QString& path)
         }
     }
     return out;
+}
+
+bool CHSFileNames::exists(const QString& path)
+{
+    struct stat st {};
+    return ::stat(encode(path).constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }

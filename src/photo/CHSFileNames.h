@@ -16,4 +16,7 @@ class CHSFileNames {
 public:
     static QString decode(const QByteArray& name);
     static QByteArray encode(const QString& path);
+    // Whether something is there: false only when the system says there is
+    // no such file, so that a file that cannot be read is still named as one.
+    static bool exists(const QString& path);
 };

@@ -28,7 +28,7 @@ QStringList sortedNames(CHSMultiFileDoc* document)
     return names;
 }
 
-TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelButNotMixedCaseExtensions)
+TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelWhateverTheCaseOfTheirExtensions)
 {
     writeTestPhoto(dir(), "a/one.jpg", "2020:01:01 10:00:00");
     writeTestPhoto(dir(), "a/b/two.JPG", "2020:01:02 10:00:00");
@@ -36,9 +36,9 @@ TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelButNotMixedCaseExtensions)
     writeTestPhoto(dir(), "a/mixed.Jpg", "2020:01:04 10:00:00");
     CHSMultiFileDoc* document = openAndWait({dir()});
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(sortedNames(document), (QStringList{"one.jpg", "three.jpeg", "two.JPG"}));
+    EXPECT_EQ(sortedNames(document), (QStringList{"mixed.Jpg", "one.jpg", "three.jpeg", "two.JPG"}));
     EXPECT_TRUE(document->window()->isVisible());
-    EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("one.jpg (3 photos)[*]"));
+    EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("mixed.Jpg (4 photos)[*]"));
 }
 
 TEST_F(OpeningTest, SeparateWindowsStyleGivesEachPhotoItsOwnWindowInOrder)
