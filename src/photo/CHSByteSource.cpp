@@ -33,6 +33,11 @@ std::optional<CHSByteSource> CHSByteSource::fromFile(const QString& path, CHSErr
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         const int openError = errno;
+        // A socket cannot be opened at all (ENXIO); that it is no file is the
+        // reason worth telling.
+        struct stat st {};
+        if (openError != ENOENT && ::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            return fail(QStringLiteral("Not a regular file"), CHSError::NotARegularFile);
         return fail(QString::fromLocal8Bit(std::strerror(openError)), openError);
     }
     struct stat st {};
