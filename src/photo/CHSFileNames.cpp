@@ -1,7 +1,9 @@
 #include "CHSFileNames.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr char16_t escapeBase = 0xDC00;
@@ -110,4 +112,17 @@ bool CHSFileNames::exists(const QString& path)
 {
     struct stat st {};
     return ::stat(encode(path).constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+bool CHSFileNames::openForReading(const QString& path, QFile& file)
+{
+    const int fd = ::open(encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }

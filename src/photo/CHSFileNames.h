@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 // File names as the file system holds them: bytes, usually UTF-8 but not
@@ -19,4 +20,7 @@ public:
     // Whether something is there: false only when the system says there is
     // no such file, so that a file that cannot be read is still named as one.
     static bool exists(const QString& path);
+    // Opens a photo's file for reading as a Qt device, for readers that take
+    // one (QImageReader): without blocking on a FIFO, and only a regular file.
+    static bool openForReading(const QString& path, QFile& file);
 };

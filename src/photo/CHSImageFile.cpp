@@ -1,6 +1,7 @@
 #include "CHSImageFile.h"
 
 #include "CHSByteSource.h"
+#include "CHSFileNames.h"
 #include "CHSTIFFProbe.h"
 #include "GVByteReader.h"
 #include "GVDate.h"
@@ -293,8 +294,8 @@ bool CHSImageFile::reload(CHSError* error)
 
 QByteArray CHSImageFile::imageData() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!CHSFileNames::openForReading(m_path, file))
         return {};
     return file.readAll();
 }

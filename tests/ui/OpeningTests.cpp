@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 class OpeningTest : public UITest {};
 
@@ -292,3 +294,44 @@ TEST(ErrorImage, IsASmallFramedPicture)
     EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0) << "outside the frame";
 }
 } // namespace
+
+// A file chosen or dropped on purpose that is no photo of an accepted kind
+// is reported by its name, not left out in silence; the photos beside it open.
+TEST_F(OpeningTest, ANamedFileThatIsNoPhotoIsReportedByItsName)
+{
+    const QString one = writeTestPhoto(dir(), "one.Jpg", "2020:01:01 10:00:00");
+    const QString two = writeTestPhoto(dir(), "two.TIF.jpg", "2020:01:01 10:00:00");
+    QFile text(dir() + "/notes.txt");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some words\n");
+    text.close();
+    for (const QStringList& paths : {QStringList{dir() + "/notes.txt"}, QStringList{one, two, dir() + "/notes.txt"}}) {
+        CHSModalAnswer ok("OK");
+        CHSMultiFileDoc* document = openAndWait(paths, true);
+        ASSERT_TRUE(ok.answered()) << paths.size();
+        EXPECT_EQ(ok.text(), QStringLiteral("\u201Cnotes.txt\u201D could not be opened."));
+        EXPECT_EQ(ok.informativeText(), QStringLiteral("It uses a file format that Chronoscribe does not recognize."));
+        EXPECT_EQ(document != nullptr, paths.size() == 3);
+        if (document)
+            EXPECT_EQ(sortedNames(document), (QStringList{"one.Jpg", "two.TIF.jpg"}));
+    }
+}
+
+// A folder that may not be read is named with the reason. Root reads every
+// folder, so there is nothing to show then.
+TEST_F(OpeningTest, AFolderThatMayNotBeReadIsReported)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which reads every folder";
+    writeTestPhoto(dir(), "top/a.jpg", "2020:01:01 10:00:00");
+    ASSERT_TRUE(QDir(dir()).mkpath("top/locked"));
+    QFile::setPermissions(dir() + "/top/locked", QFileDevice::Permissions());
+    CHSModalAnswer ok("OK");
+    CHSMultiFileDoc* document = openAndWait({dir() + "/top"}, true);
+    QFile::setPermissions(dir() + "/top/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(ok.text(), QStringLiteral("\u201Clocked\u201D could not be opened."));
+    EXPECT_EQ(ok.informativeText(), QStringLiteral("Permission denied."));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(sortedNames(document), QStringList{"a.jpg"});
+}
