@@ -1,7 +1,7 @@
 // The command line over files as users have them: named files that are no
 // photos, FIFOs, folders it may not read, names that are not UTF-8, TIFFs of
 // gigabytes. Commands run through the shell, which passes a name's bytes as
-// they are and can limit what the program may allocate or who runs it.
+// they are and can change who runs them.
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,10 +138,10 @@ TEST(CliReading, WhatMayNotBeReadIsReportedWithTheReason)
         << run.err.constData();
 }
 
-// A TIFF of gigabytes (sparse here: its picture is a hole) is read where its
-// directory and values lie. With what the program may allocate limited to a
-// fraction of the file, reading it whole cannot succeed.
-TEST(CliReading, ATIFFOfGigabytesIsReadWithoutHoldingIt)
+// Four TIFFs of 2 GB (sparse here: their pictures are holes) are read where
+// their directories and values lie: the command's peak memory stays far below
+// the size of one of them, as it would not if any were read whole.
+TEST(CliReading, TIFFsOfGigabytesAreReadWithoutHoldingThem)
 {
     QTemporaryDir dir;
     constexpr qint64 size = qint64(2) << 30;
@@ -156,8 +157,12 @@ TEST(CliReading, ATIFFOfGigabytesIsReadWithoutHoldingIt)
         ASSERT_TRUE(file.resize(size));
         expected += name.toUtf8() + "\t2020:01:02 03:04:05\t-\t2020:01:02 03:04:07\n";
     }
-    const ShellRun run = runShell("ulimit -d 300000 && $CLI dates big1.tif big2.tif big3.tif big4.tif", dir.path());
+    const ShellRun run = runShell("exec $CLI dates big1.tif big2.tif big3.tif big4.tif", dir.path());
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 0) << run.err.constData();
     EXPECT_EQ(run.out, expected);
+    // The largest of the children this test process has waited for.
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 400 * 1024) << "peak kilobytes";
 }
