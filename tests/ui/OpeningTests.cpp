@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -334,4 +335,18 @@ TEST_F(OpeningTest, AFolderThatMayNotBeReadIsReported)
     EXPECT_EQ(ok.informativeText(), QStringLiteral("Permission denied."));
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(sortedNames(document), QStringList{"a.jpg"});
+}
+
+// Opening a FIFO named like a photo used to hang the window; it fails at
+// once and says why.
+TEST_F(OpeningTest, AFIFONamedLikeAPhotoFailsAtOnceWithItsReason)
+{
+    const QString fifo = dir() + "/pipe.jpg";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    CHSModalAnswer ok("OK");
+    CHSMultiFileDoc* document = openAndWait({fifo});
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(document, nullptr);
+    EXPECT_EQ(ok.text(), QStringLiteral("\u201Cpipe.jpg\u201D could not be opened."));
+    EXPECT_EQ(ok.informativeText(), QStringLiteral("It is not a regular file."));
 }
