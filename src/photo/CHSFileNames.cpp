@@ -126,3 +126,15 @@ bool CHSFileNames::openForReading(const QString& path, QFile& file)
     }
     return true;
 }
+
+bool CHSFileNames::open(const QString& path, QFile& file)
+{
+    const int fd = ::open(encode(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}

@@ -23,4 +23,7 @@ public:
     // Opens a photo's file for reading as a Qt device, for readers that take
     // one (QImageReader): without blocking on a FIFO, and only a regular file.
     static bool openForReading(const QString& path, QFile& file);
+    // Opens the file for reading as QFile::open would, through the name's
+    // own bytes: whatever the path names, and waiting as QFile waits.
+    static bool open(const QString& path, QFile& file);
 };
