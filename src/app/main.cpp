@@ -1,6 +1,7 @@
 #include "CHSAppDelegate.h"
 #include "CHSBenchmarkRun.h"
 #include "CHSDocumentController.h"
+#include "CHSFileNames.h"
 #include "CHSSingleInstance.h"
 
 #include <QApplication>
@@ -28,12 +29,14 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
 
     QStringList paths;
-    for (const QString& argument : app.arguments().mid(1)) {
-        const QFileInfo info(argument);
+    // Paths keep their bytes: QApplication::arguments() would turn a file
+    // name that is not UTF-8 into one that names no file.
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = CHSFileNames::decode(QByteArray(argv[i]));
         // Started from a shell with a mistyped path, the user is told why nothing opens.
-        if (!info.exists())
+        if (!CHSFileNames::exists(argument))
             std::fprintf(stderr, "chronoscribe: %s: No such file or folder.\n", qUtf8Printable(argument));
-        paths << info.absoluteFilePath();
+        paths << QFileInfo(argument).absoluteFilePath();
     }
 
     // A scripted benchmark run stands alone: it neither hands its photos to a

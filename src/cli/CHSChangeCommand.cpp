@@ -1,5 +1,6 @@
 #include "CHSChangeCommand.h"
 
+#include "CHSFileNames.h"
 #include "CHSOpenErrorTexts.h"
 #include "CHSPhotoCollector.h"
 #include "CHSProgressBar.h"
@@ -16,14 +17,14 @@ namespace {
 struct Loaded {
     std::shared_ptr<CHSFileItemDoc> item;
     QString path;
-    int errorCode = 0;
+    CHSError error;
 };
 
 Loaded load(const QString& path)
 {
     CHSError error;
     auto item = CHSFileItemDoc::initWithURL(path, &error);
-    return {std::move(item), path, error.code()};
+    return {std::move(item), path, error};
 }
 
 QByteArray dateName(int date)
@@ -84,12 +85,17 @@ CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, CHS
                                                    bool* anyFailed)
 {
     for (const QString& path : paths) {
-        if (!QFileInfo::exists(path)) {
+        if (!CHSFileNames::exists(path)) {
             std::fprintf(err, "%s: No such file or folder.\n", qUtf8Printable(path));
             *anyFailed = true;
         }
     }
-    const QStringList photos = CHSPhotoCollector::pAllPhotoURLsFromURLs(paths);
+    const CHSPhotoCollector::Result collected = CHSPhotoCollector::collectPhotos(paths);
+    for (const CHSOpenErrorInfo& info : collected.leftOut) {
+        std::fprintf(err, "%s\n", qUtf8Printable(CHSOpenErrorTexts::lineForFile(info)));
+        *anyFailed = true;
+    }
+    const QStringList& photos = collected.photos;
     // The engine's checks later run on the same pool, over these photos.
     CHSReadingPool::limitToPhotos(photos.size());
     QFuture<Loaded> future = QtConcurrent::mapped(photos, load);
@@ -107,8 +113,9 @@ CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, CHS
             items.push_back(result.item);
             continue;
         }
-        std::fprintf(err, "%s %s\n", qUtf8Printable(CHSOpenErrorTexts::messageForFile(result.path)),
-                     qUtf8Printable(CHSOpenErrorTexts::informativeText(result.errorCode)));
+        std::fprintf(err, "%s\n",
+                     qUtf8Printable(CHSOpenErrorTexts::lineForFile(
+                         {result.path, CHSError::domain(), result.error.code(), true, result.error.systemError()})));
         *anyFailed = true;
     }
     return items;

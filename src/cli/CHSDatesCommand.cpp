@@ -1,11 +1,11 @@
 #include "CHSDatesCommand.h"
 
+#include "CHSFileNames.h"
 #include "CHSImageFile.h"
 #include "CHSOpenErrorTexts.h"
 #include "CHSPhotoCollector.h"
 #include "CHSReadingPool.h"
 
-#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace {
@@ -25,11 +25,12 @@ DatesLine datesLine(const QString& path)
     CHSError error;
     const auto file = CHSImageFile::imageFileWithURL(path, &error);
     if (!file) {
-        const QString line = CHSOpenErrorTexts::messageForFile(path) + QLatin1Char(' ')
-            + CHSOpenErrorTexts::informativeText(error.code()) + QLatin1Char('\n');
-        return {line.toUtf8(), true};
+        const QString line =
+            CHSOpenErrorTexts::lineForFile({path, CHSError::domain(), error.code(), true, error.systemError()});
+        return {line.toUtf8() + '\n', true};
     }
-    QByteArray text = path.toUtf8();
+    // The path as the file system holds it, so a script can use it as it stands.
+    QByteArray text = CHSFileNames::encode(path);
     for (const QString* date : {&file->originalDateTimeOriginalString(), &file->originalDateTimeDigitizedString(),
                                 &file->originalDateTimeString()})
         text += '\t' + orDash(*date);
@@ -43,7 +44,8 @@ int CHSDatesCommand::run(const QStringList& arguments, FILE* out, FILE* err)
         std::fputs("usage: chronoscribe-cli dates PATH...\n", err);
         return 2;
     }
-    const QStringList photos = CHSPhotoCollector::pAllPhotoURLsFromURLs(arguments);
+    const CHSPhotoCollector::Result collected = CHSPhotoCollector::collectPhotos(arguments);
+    const QStringList& photos = collected.photos;
     // Photos are read several at once; the lines still come out in order.
     CHSReadingPool::limitToPhotos(photos.size());
     const QList<DatesLine> lines = QtConcurrent::blockingMapped(photos, datesLine);
@@ -52,8 +54,12 @@ int CHSDatesCommand::run(const QStringList& arguments, FILE* out, FILE* err)
         std::fwrite(line.text.constData(), 1, size_t(line.text.size()), line.failed ? err : out);
         anyFailed |= line.failed;
     }
+    for (const CHSOpenErrorInfo& info : collected.leftOut) {
+        std::fprintf(err, "%s\n", qUtf8Printable(CHSOpenErrorTexts::lineForFile(info)));
+        anyFailed = true;
+    }
     for (const QString& path : arguments) {
-        if (!QFileInfo::exists(path)) {
+        if (!CHSFileNames::exists(path)) {
             std::fprintf(err, "%s: No such file or folder.\n", qUtf8Printable(path));
             anyFailed = true;
         }

@@ -3,6 +3,7 @@
 #include "CHSImageFile.h"
 #include "CHSInfoDataSource.h"
 #include "CHSOpenErrorTexts.h"
+#include "GVTextDecoding.h"
 
 namespace {
 QString oneLine(const QString& text)
@@ -15,7 +16,12 @@ QString oneLine(const QString& text)
         case u'\t': line += QLatin1String("\\t"); break;
         case u'\n': line += QLatin1String("\\n"); break;
         case u'\r': line += QLatin1String("\\r"); break;
-        default: line += c;
+        default:
+            // No other control character may reach the terminal either.
+            if (GVIsControlCharacter(c))
+                line += QLatin1String("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+            else
+                line += c;
         }
     }
     return line;
@@ -23,10 +29,12 @@ QString oneLine(const QString& text)
 
 QString rowLine(const CHSInfoDataSource& listing, int row)
 {
-    const QString title = listing.data(listing.index(row, CHSInfoDataSource::TagNameColumn)).toString();
+    const QString title =
+        listing.data(listing.index(row, CHSInfoDataSource::TagNameColumn), CHSInfoDataSource::TextRole).toString();
     if (listing.data(listing.index(row, 0), CHSInfoDataSource::HeaderRole).toBool())
         return oneLine(title);
-    const QString value = listing.data(listing.index(row, CHSInfoDataSource::ValueColumn)).toString();
+    const QString value =
+        listing.data(listing.index(row, CHSInfoDataSource::ValueColumn), CHSInfoDataSource::TextRole).toString();
     return oneLine(title) + u'\t' + oneLine(value);
 }
 }
@@ -41,8 +49,9 @@ int CHSInfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     CHSError error;
     auto file = CHSImageFile::imageFileWithURL(path, &error);
     if (!file) {
-        std::fprintf(err, "%s %s\n", qUtf8Printable(CHSOpenErrorTexts::messageForFile(path)),
-                     qUtf8Printable(CHSOpenErrorTexts::informativeText(error.code())));
+        std::fprintf(err, "%s\n",
+                     qUtf8Printable(CHSOpenErrorTexts::lineForFile(
+                         {path, CHSError::domain(), error.code(), true, error.systemError()})));
         return 1;
     }
     CHSInfoDataSource listing;

@@ -1,4 +1,5 @@
 #include "CHSDatesCommand.h"
+#include "CHSFileNames.h"
 #include "CHSInfoCommand.h"
 #include "CHSSetCommand.h"
 #include "CHSShiftCommand.h"
@@ -29,7 +30,11 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("Chronoscribe");
     QCoreApplication app(argc, argv);
     CHSTranslations::install();
-    QStringList arguments = app.arguments().mid(1);
+    // Paths keep their bytes: QCoreApplication::arguments() would turn a
+    // file name that is not UTF-8 into one that names no file.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << CHSFileNames::decode(QByteArray(argv[i]));
     if (arguments.isEmpty()) {
         usage(stderr);
         return 2;

@@ -1,5 +1,6 @@
 #include "CHSDateWriter.h"
 
+#include "CHSFileNames.h"
 #include "CHSImageFile.h"
 #include "GVTiff.h"
 
@@ -106,7 +107,7 @@ bool CHSDateWriter::writeDates(const CHSImageFile& photo, const CHSDateStrings& 
         return true;
     // Never O_CREAT: a file deleted meanwhile is not made again; never
     // O_TRUNC: the photo is changed where it stands.
-    const int fd = ::open(QFile::encodeName(photo.fileURL()).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(CHSFileNames::encode(photo.fileURL()).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         *reason = systemReason(errno);
         return false;

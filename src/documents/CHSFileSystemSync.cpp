@@ -1,5 +1,7 @@
 #include "CHSFileSystemSync.h"
 
+#include "CHSFileNames.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -16,7 +18,7 @@ CHSFileSystemSync::~CHSFileSystemSync()
 
 bool CHSFileSystemSync::add(const QString& path, QString* reason)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = CHSFileNames::encode(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
         *reason = QString::fromLocal8Bit(std::strerror(errno));

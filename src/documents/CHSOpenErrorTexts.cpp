@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 QString CHSOpenErrorTexts::messageForFile(const QString& path)
 {
     const QString format = QCoreApplication::translate("CHSDocumentController", "Could not be opened.");
@@ -18,16 +21,46 @@ QString CHSOpenErrorTexts::messageForSeveralFiles()
     return QCoreApplication::translate("CHSDocumentController", "The files could not be opened.");
 }
 
-QString CHSOpenErrorTexts::informativeText(int code)
+QString CHSOpenErrorTexts::informativeText(int code, int systemError)
 {
     switch (code) {
     case CHSError::NotAPhoto:
         return QCoreApplication::translate("CHSDocumentController",
                                            "It uses a file format that Chronoscribe does not recognize.");
     case CHSError::Unreadable:
-        return QCoreApplication::translate("CHSDocumentController", "An unknown cause.");
+        return systemError == 0 ? QCoreApplication::translate("CHSDocumentController", "An unknown cause.")
+                                : pSystemReason(systemError);
     default:
         return {};
+    }
+}
+
+QString CHSOpenErrorTexts::informativeText(const CHSError& error)
+{
+    return informativeText(error.code(), error.systemError());
+}
+
+QString CHSOpenErrorTexts::lineForFile(const CHSOpenErrorInfo& info)
+{
+    return messageForFile(info.path) + QLatin1Char(' ') + informativeText(info.code, info.systemError);
+}
+
+// The reasons a user meets most are said in this system's words; any other
+// in the system's own, which the C library gives in the user's language.
+QString CHSOpenErrorTexts::pSystemReason(int systemError)
+{
+    switch (systemError) {
+    case CHSError::NotARegularFile:
+        return QCoreApplication::translate("CHSDocumentController", "It is not a regular file.");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("CHSDocumentController", "Permission denied.");
+    case ENOENT:
+        return QCoreApplication::translate("CHSDocumentController", "No such file.");
+    case EISDIR:
+        return QCoreApplication::translate("CHSDocumentController", "It is a folder.");
+    default:
+        return QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
     }
 }
 

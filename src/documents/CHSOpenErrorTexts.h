@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CHSError.h"
+#include "CHSOpenErrorInfo.h"
 
 #include <QString>
 
@@ -11,8 +12,16 @@ public:
     static QString messageForFile(const QString& path);
     static QString messageForSeveralFiles();
     // The reason for one error code of "CHSErrorDomain"; empty for any other.
-    static QString informativeText(int code);
+    // An unreadable file names what the system said (systemError, as
+    // CHSError::systemError gives it) when it said anything.
+    static QString informativeText(int code, int systemError = 0);
+    static QString informativeText(const CHSError& error);
+    // The message and the reason on one line, as a command line reports them.
+    static QString lineForFile(const CHSOpenErrorInfo& info);
     // The path's components without the leading "/", joined by " \u25B8 ", so a
     // long path reads as the folders it passes; empty for an empty path.
     static QString componentPathString(const QString& path);
+
+private:
+    static QString pSystemReason(int systemError);
 };

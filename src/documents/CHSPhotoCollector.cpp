@@ -1,8 +1,10 @@
 #include "CHSPhotoCollector.h"
 
+#include "CHSError.h"
+#include "CHSFileNames.h"
 #include "GVICUString.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
@@ -10,10 +12,16 @@
 #include <unicode/coll.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <set>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 const QStringList& CHSPhotoCollector::acceptedExtensions()
 {
@@ -26,34 +34,131 @@ bool CHSPhotoCollector::hasAcceptedExtension(const QString& path)
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0)
         return false;
-    return acceptedExtensions().contains(path.mid(dot + 1));
+    return acceptedExtensions().contains(path.mid(dot + 1), Qt::CaseInsensitive);
 }
 
-QStringList CHSPhotoCollector::pAllPhotoURLsFromURLs(const QStringList& paths)
+namespace {
+struct FolderIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator<(const FolderIdentity& other) const
+    {
+        return device != other.device ? device < other.device : inode < other.inode;
+    }
+};
+
+// What a folder entry is. Links to folders are not followed, so a link back
+// up the tree cannot loop; links to files are taken as the files.
+enum class EntryKind { Other, File, Folder };
+
+EntryKind kindOf(const QByteArray& path, unsigned char type)
 {
-    QStringList photos;
+    struct stat st {};
+    if (type == DT_REG)
+        return EntryKind::File;
+    if (type == DT_DIR)
+        return EntryKind::Folder;
+    if (type == DT_UNKNOWN) {
+        if (::lstat(path.constData(), &st) != 0)
+            return EntryKind::Other;
+        if (S_ISDIR(st.st_mode))
+            return EntryKind::Folder;
+        if (S_ISREG(st.st_mode))
+            return EntryKind::File;
+        if (!S_ISLNK(st.st_mode))
+            return EntryKind::Other;
+    } else if (type != DT_LNK) {
+        return EntryKind::Other;
+    }
+    return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+CHSOpenErrorInfo unreadable(const QString& path, int systemError)
+{
+    return {path, CHSError::domain(), CHSError::Unreadable, true, systemError};
+}
+
+// Every file below the folder, to every level, through POSIX calls rather
+// than QDirIterator, which leaves out names that are not UTF-8 and says
+// nothing of a folder it cannot read. A folder that is reached twice (a bind
+// mount of its parent) is walked once.
+void walkFolder(const QString& top, const std::function<void(const QString&)>& add, QList<CHSOpenErrorInfo>& leftOut)
+{
+    std::vector<QString> pending{top};
+    std::set<FolderIdentity> walked;
+    while (!pending.empty()) {
+        const QString folder = std::move(pending.back());
+        pending.pop_back();
+        const QByteArray name = CHSFileNames::encode(folder);
+        DIR* dir = ::opendir(name.constData());
+        if (!dir) {
+            leftOut.append(unreadable(folder, errno));
+            continue;
+        }
+        struct stat st {};
+        if (::fstat(::dirfd(dir), &st) == 0 && !walked.insert({st.st_dev, st.st_ino}).second) {
+            ::closedir(dir);
+            continue;
+        }
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir);
+            if (!entry) {
+                if (errno != 0)
+                    leftOut.append(unreadable(folder, errno));
+                break;
+            }
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                continue;
+            const QByteArray childName = name + '/' + entry->d_name;
+            const EntryKind kind = kindOf(childName, entry->d_type);
+            if (kind == EntryKind::Folder)
+                pending.push_back(folder + QLatin1Char('/') + CHSFileNames::decode(QByteArray(entry->d_name)));
+            else if (kind == EntryKind::File)
+                add(folder + QLatin1Char('/') + CHSFileNames::decode(QByteArray(entry->d_name)));
+        }
+        ::closedir(dir);
+    }
+}
+}
+
+CHSPhotoCollector::Result CHSPhotoCollector::collectPhotos(const QStringList& paths)
+{
+    Result result;
     QSet<QString> seen;
     auto add = [&](const QString& path) {
         const QString clean = QDir::cleanPath(path);
         const QString key = QFileInfo(clean).absoluteFilePath();
         if (hasAcceptedExtension(clean) && !seen.contains(key)) {
             seen.insert(key);
-            photos << clean;
+            result.photos << clean;
         }
     };
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            // Links to folders are not followed, so a link back up the tree cannot loop.
-            QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                add(it.next());
-        } else if (info.exists()) {
+        struct stat st {};
+        if (::stat(CHSFileNames::encode(path).constData(), &st) != 0) {
+            if (errno != ENOENT && errno != ENOTDIR)
+                result.leftOut.append(unreadable(path, errno));
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            walkFolder(path, add, result.leftOut);
+        } else if (hasAcceptedExtension(QDir::cleanPath(path))) {
             add(path);
+        } else {
+            // Named on purpose, so its leaving out is said, not silent.
+            result.leftOut.append({path, CHSError::domain(), CHSError::NotAPhoto, true});
         }
     }
-    sortByPath(photos);
-    return photos;
+    sortByPath(result.photos);
+    std::stable_sort(result.leftOut.begin(), result.leftOut.end(),
+                     [](const CHSOpenErrorInfo& a, const CHSOpenErrorInfo& b) { return compareURLsByPath(a.path, b.path); });
+    return result;
+}
+
+QStringList CHSPhotoCollector::pAllPhotoURLsFromURLs(const QStringList& paths)
+{
+    return collectPhotos(paths).photos;
 }
 
 namespace {

@@ -1,16 +1,30 @@
 #pragma once
 
+#include "CHSOpenErrorInfo.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // Turns what a user chose (files and folders) into the photos to open:
-// folders walked to every level, only accepted extensions kept (compared
-// case-sensitively, as stored files rely on), no path twice, sorted in the
-// order a file manager shows.
+// folders walked to every level, only accepted extensions kept (in any case:
+// cameras write .JPG, other programs .Jpg), no path twice, sorted in the
+// order a file manager shows. File names that are not UTF-8 are kept as
+// CHSFileNames gives them.
 class CHSPhotoCollector {
 public:
+    struct Result {
+        QStringList photos;
+        // What the user will not see opened and should hear of: a file named
+        // on its own that is not a photo of an accepted kind (NotAPhoto), a
+        // folder or path that could not be read (Unreadable, with the
+        // system's reason). A path that does not exist is not listed here.
+        QList<CHSOpenErrorInfo> leftOut;
+    };
+
     static const QStringList& acceptedExtensions();
     static bool hasAcceptedExtension(const QString& path);
+    static Result collectPhotos(const QStringList& paths);
     static QStringList pAllPhotoURLsFromURLs(const QStringList& paths);
     // Localized standard order: case-insensitive, numbers inside names by value.
     static bool compareURLsByPath(const QString& a, const QString& b);

@@ -1,5 +1,6 @@
 #include "CHSSaveWorker.h"
 
+#include "CHSFileNames.h"
 #include "CHSFileSystemSync.h"
 #include "CHSWriteAccess.h"
 
@@ -16,7 +17,7 @@ namespace {
 bool fileExists(const QString& path)
 {
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 || errno != ENOENT;
+    return ::stat(CHSFileNames::encode(path).constData(), &st) == 0 || errno != ENOENT;
 }
 }
 

@@ -1,5 +1,7 @@
 #include "CHSWriteAccess.h"
 
+#include "CHSFileNames.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +13,7 @@
 // immutable file or a read-only mount, and granted the rest.
 bool CHSWriteAccess::isReadOnly(const QString& path)
 {
-    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+    if (::access(CHSFileNames::encode(path).constData(), W_OK) == 0)
         return false;
     return errno == EACCES || errno == EPERM || errno == EROFS;
 }

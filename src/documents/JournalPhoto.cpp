@@ -1,5 +1,6 @@
 #include "JournalPhoto.h"
 
+#include "CHSFileNames.h"
 #include "JournalTexts.h"
 
 #include <QFile>
@@ -45,10 +46,10 @@ std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::
 std::optional<JournalPhoto> JournalPhoto::describe(const QString& path, std::vector<CHSDateWriter::Span> spans,
                                                    QString* reason)
 {
-    return describe(QFile::encodeName(path), std::move(spans), reason);
+    return describe(CHSFileNames::encode(path), std::move(spans), reason);
 }
 
 QString JournalPhoto::displayPath() const
 {
-    return QFile::decodeName(path);
+    return CHSFileNames::decode(path);
 }

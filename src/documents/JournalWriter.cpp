@@ -1,5 +1,6 @@
 #include "JournalWriter.h"
 
+#include "CHSFileNames.h"
 #include "CHSFileSystemSync.h"
 #include "JournalTexts.h"
 #include "PositionedIO.h"
@@ -63,9 +64,9 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
         // One flush for each filesystem, through its name, added before the
         // writes so that their errors reach it; a path that does not survive
         // decoding is flushed on its own.
-        const QString name = QFile::decodeName(photo.path);
+        const QString name = CHSFileNames::decode(photo.path);
         QString reason;
-        const bool shared = QFile::encodeName(name) == photo.path && sync.add(name, &reason);
+        const bool shared = CHSFileNames::encode(name) == photo.path && sync.add(name, &reason);
         auto failure = pWritePhoto(fd, photo, beforeWrite, &written);
         if (!failure && !shared && ::fdatasync(fd) != 0)
             failure = Failure {photo.path, JournalTexts::systemReason(errno), true};

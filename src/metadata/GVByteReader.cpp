@@ -2,18 +2,18 @@
 
 std::optional<uint16_t> GVByteReader::read16(uint64_t& cursor) const
 {
-    if (!contains(cursor, 2))
+    const uint8_t* p = span(cursor, 2);
+    if (!p)
         return std::nullopt;
-    const uint8_t* p = m_bytes + cursor;
     cursor += 2;
     return uint16_t((p[0] << 8) | p[1]);
 }
 
 std::optional<uint32_t> GVByteReader::read32(uint64_t& cursor) const
 {
-    if (!contains(cursor, 4))
+    const uint8_t* p = span(cursor, 4);
+    if (!p)
         return std::nullopt;
-    const uint8_t* p = m_bytes + cursor;
     cursor += 4;
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }

@@ -11,17 +11,18 @@ std::shared_ptr<GVIFDTimeStamp> GVIFDTimeStamp::timeStampWithEntry(const GVIFDEn
 {
     if (!entry)
         return nullptr;
-    const double seconds = GPSTimeStamp(*entry);
-    const double whole = std::floor(seconds);
-    // At most about 1.5e13 seconds (2^32 - 1 hours), exact in 64 bits.
-    const auto wholeSeconds = uint64_t(whole);
+    // Rounded to the hundredths it is shown with before the split carries,
+    // so that 10:05:59.999 reads 10:06:00.00, never 10:05:60.00. At most
+    // about 1.5e15 hundredths (2^32 - 1 hours), exact in 64 bits.
+    const auto hundredths = uint64_t(std::llround(GPSTimeStamp(*entry) * 100.0));
+    const uint64_t wholeSeconds = hundredths / 100;
     const uint64_t hour = wholeSeconds / 3600;
     const uint64_t minute = (wholeSeconds - hour * 3600) / 60;
     const uint64_t second = wholeSeconds - hour * 3600 - minute * 60;
     auto stamp = std::make_shared<GVIFDTimeStamp>();
     stamp->setHour(hour);
     stamp->setMinute(minute);
-    stamp->setSecond(float(double(second) + (seconds - whole)));
+    stamp->setSecond(float(double(second) + double(hundredths % 100) / 100.0));
     return stamp;
 }
 

@@ -10,10 +10,15 @@
 // A hostile file can make IFDs overlap, point many entries at one large value,
 // or chain thousands of distinct IFDs. Real photos hold a handful of IFDs and a
 // few hundred entries whose values together are smaller than the file, so the
-// walk stops well above that instead of growing without bound.
+// walk stops well above that instead of growing without bound. The structure
+// lives as long as its photo, and a window holds thousands: a value larger
+// than any that is shown (layer data, previews, profiles of a large TIFF) is
+// not held, and all held values together stay far below a large file's size.
 struct GVTiff::WalkBudget {
     static constexpr int maxChainIFDs = 256;
     static constexpr uint64_t maxEntries = 100000;
+    static constexpr uint64_t maxHeldValue = 1024 * 1024;
+    static constexpr uint64_t maxValueBytes = 64 * 1024 * 1024;
     uint64_t valueBytesLeft;
     uint64_t entriesLeft = maxEntries;
 };
@@ -32,6 +37,14 @@ bool GVTiff::initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLoca
         return false;
     const GVByteReader bytes(ptr, maxLocation);
     return pSearchDataIFDByIFD(bytes, location);
+}
+
+std::shared_ptr<GVTiff> GVTiff::exifWithReader(const GVByteReader& bytes, uint64_t location)
+{
+    auto tiff = std::make_shared<GVTiff>();
+    if (!tiff->pSearchDataIFDByIFD(bytes, location))
+        return nullptr;
+    return tiff;
 }
 
 std::optional<uint16_t> GVTiff::read16(const GVByteReader& bytes, uint64_t& cursor) const
@@ -70,7 +83,7 @@ bool GVTiff::pSearchDataIFDByIFD(const GVByteReader& bytes, uint64_t location)
 
     m_IFDs.clear();
     m_entryRecordLocations.clear();
-    WalkBudget budget{4 * bytes.size() + 65536};
+    WalkBudget budget{std::min(4 * bytes.size() + 65536, WalkBudget::maxValueBytes)};
     std::set<uint64_t> visited;
     uint64_t next = *ifd0;
     while (next != 0) {
@@ -142,7 +155,8 @@ std::optional<GVTiff::EntryTable> GVTiff::pGetIFDEntriesWithPtr(const GVByteRead
     const auto count = read16(bytes, cursor);
     bool complete = count.has_value();
     for (uint32_t index = 0; complete && index < *count; ++index) {
-        if (!bytes.contains(cursor, 12) || budget.entriesLeft == 0) {
+        const uint8_t* record = budget.entriesLeft == 0 ? nullptr : bytes.span(cursor, 12);
+        if (!record) {
             complete = false;
             break;
         }
@@ -150,16 +164,21 @@ std::optional<GVTiff::EntryTable> GVTiff::pGetIFDEntriesWithPtr(const GVByteRead
         m_entryRecordLocations.push_back(cursor);
         auto entry = GVIFDEntry::IFDEntry();
         entry->setEndian(m_endian);
-        entry->setEntry(bytes.bytes() + cursor, ifdID);
+        entry->setEntry(record, ifdID);
         cursor += 12;
         const uint64_t size = uint64_t(GVIFDEntry::bytesByType(entry->type())) * entry->dataCount();
         if (size >= 5) {
             // A byte size beyond 32 bits cannot be a real value: such an entry is absent.
             const uint64_t start = m_tiffHeaderLocation + entry->data();
-            if (size > UINT32_MAX || start + size > bytes.size() || size > budget.valueBytesLeft)
+            if (size > UINT32_MAX || !bytes.contains(start, size) || size > budget.valueBytesLeft)
                 continue;
-            budget.valueBytesLeft -= size;
-            entry->setValue(bytes.bytes() + start, size);
+            if (size <= WalkBudget::maxHeldValue) {
+                const uint8_t* value = bytes.span(start, size);
+                if (!value)
+                    continue;
+                budget.valueBytesLeft -= size;
+                entry->setValue(value, size);
+            }
         }
         if (ifdID == GVIFD::Exif && entry->ifdTag() == GVIFD::TagExifVersion)
             version = entry->exifVersion();

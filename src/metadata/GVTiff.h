@@ -22,6 +22,9 @@ public:
 
     static std::shared_ptr<GVTiff> exifWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
     bool initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
+    // The same walk over bytes read where the walk asks, for files that are
+    // not held whole; offsets are bounded by the reader's size.
+    static std::shared_ptr<GVTiff> exifWithReader(const GVByteReader& bytes, uint64_t location);
 
     const EntryTable* entries() const { return m_IFDs.empty() ? nullptr : &m_IFDs.front(); }
     GVIFDEntryRef entryWithIFDTag(uint16_t tag, uint32_t ifdID) const;

@@ -1,7 +1,9 @@
 #include "CHSImageFile.h"
 
 #include "CHSByteSource.h"
+#include "CHSFileNames.h"
 #include "CHSTIFFProbe.h"
+#include "GVByteReader.h"
 #include "GVDate.h"
 #include "GVEntryText.h"
 
@@ -37,18 +39,40 @@ std::optional<uint16_t> readBig16(CHSByteSource& bytes, uint64_t position)
     return uint16_t((bytes.data()[position] << 8) | bytes.data()[position + 1]);
 }
 
+// Bytes other than a marker where one should stand (pad bytes after a
+// segment, a segment length a few bytes short) are skipped as decoders skip
+// them, but only this far: beyond it the file is taken as broken rather than
+// searched to its end.
+constexpr uint64_t maxStrayBytes = 64 * 1024;
+
 // A marker is 0xFF and a code; any number of 0xFF fill bytes may stand before
-// the code. Gives the code and moves the cursor past it.
+// the code. FF 00 is not a marker: it stands for a data byte FF. Gives the
+// code and moves the cursor past it.
 std::optional<uint8_t> readMarker(CHSByteSource& bytes, uint64_t& cursor)
 {
-    if (!bytes.ensure(cursor + 2) || bytes.data()[cursor] != markerPrefix)
-        return std::nullopt;
-    ++cursor;
-    while (bytes.ensure(cursor + 1) && bytes.data()[cursor] == markerPrefix)
-        ++cursor;
-    if (!bytes.ensure(cursor + 1))
-        return std::nullopt;
-    return bytes.data()[cursor++];
+    const uint64_t limit = cursor + maxStrayBytes;
+    while (cursor <= limit && bytes.ensure(cursor + 2)) {
+        if (bytes.data()[cursor] != markerPrefix) {
+            ++cursor;
+            continue;
+        }
+        uint64_t code = cursor + 1;
+        while (bytes.ensure(code + 1) && bytes.data()[code] == markerPrefix)
+            ++code;
+        if (!bytes.ensure(code + 1))
+            return std::nullopt;
+        cursor = code + 1;
+        if (bytes.data()[code] != 0x00)
+            return bytes.data()[code];
+    }
+    return std::nullopt;
+}
+
+GVByteReader readerOf(CHSByteSource& bytes)
+{
+    return GVByteReader(bytes.size(), [&bytes](uint64_t position, uint64_t length) {
+        return bytes.span(position, length);
+    });
 }
 }
 
@@ -93,11 +117,9 @@ bool CHSImageFile::searchImageDataAndMakeExifObject(CHSByteSource& bytes, CHSErr
     bool found = false;
     uint64_t location = 0;
     uint64_t exifEnd = 0;
-    if (*signature == 0x4949 || *signature == 0x4D4D) {
-        if (!bytes.ensure(bytes.size()))
-            return fail(CHSError::Unreadable);
+    const bool tiffFile = *signature == 0x4949 || *signature == 0x4D4D;
+    if (tiffFile) {
         found = true;
-        exifEnd = bytes.size();
     } else if (*signature == 0xFFD8) {
         found = pSearchJPEG(bytes, &location, &exifEnd);
     } else {
@@ -109,7 +131,10 @@ bool CHSImageFile::searchImageDataAndMakeExifObject(CHSByteSource& bytes, CHSErr
         // Offsets are bounded by the Exif segment, not the file: a value that
         // claims to lie beyond it would point into the picture itself, and the
         // write-back must never write there.
-        std::shared_ptr<const GVTiff> tiff = GVTiff::exifWithPtr(bytes.data(), location, exifEnd);
+        // A TIFF is not read whole: its directories and values are read
+        // where they lie, so a scan of gigabytes costs kilobytes.
+        std::shared_ptr<const GVTiff> tiff = tiffFile ? GVTiff::exifWithReader(readerOf(bytes), 0)
+                                                      : GVTiff::exifWithPtr(bytes.data(), location, exifEnd);
         std::lock_guard guard(m_lock);
         m_tiff = std::move(tiff);
     }
@@ -194,14 +219,14 @@ bool CHSImageFile::pSearchJFIF(CHSByteSource& bytes, uint64_t* location, std::sh
 // Whether the bytes are a picture a decoder takes. A JPEG must have a frame
 // header (SOFn with a non-zero size) before its scan: that is all a decoder
 // reads before it knows the picture, and it lies in the bytes the walk has
-// just read, so the file is not opened a second time. A TIFF, already read
-// whole, must have a first directory that libtiff reads and that describes
-// the picture.
+// just read, so the file is not opened a second time. A TIFF must have a
+// first directory that libtiff reads and that describes the picture; libtiff
+// reads it through the same source, as far as it needs.
 bool CHSImageFile::pCanDecode(CHSByteSource& bytes, bool jpeg)
 {
     if (jpeg)
         return pHasJPEGFrame(bytes);
-    return CHSTIFFProbe::canDecode(bytes.data(), bytes.available());
+    return CHSTIFFProbe::canDecode(bytes);
 }
 
 // Frame header: length, precision, height, width (16-bit big-endian each but
@@ -269,8 +294,8 @@ bool CHSImageFile::reload(CHSError* error)
 
 QByteArray CHSImageFile::imageData() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!CHSFileNames::openForReading(m_path, file))
         return {};
     return file.readAll();
 }

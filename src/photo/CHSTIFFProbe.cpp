@@ -1,5 +1,7 @@
 #include "CHSTIFFProbe.h"
 
+#include "CHSByteSource.h"
+
 #include <QtGlobal>
 
 #include <tiffio.h>
@@ -11,22 +13,20 @@
 #include <cstring>
 
 namespace {
-// The bytes as a read-only file for libtiff. Positions past the end are
-// allowed, as for a file; reading there gives nothing.
-struct MemoryFile {
-    const uint8_t* data;
-    uint64_t size;
+// The photo's bytes as a read-only file for libtiff, read where libtiff asks:
+// it reads the header and the first directory, not the picture. Positions past
+// the end are allowed, as for a file; reading there gives nothing.
+struct SourceFile {
+    CHSByteSource* source;
     uint64_t position;
 };
 
 tmsize_t readBytes(thandle_t handle, void* buffer, tmsize_t wanted)
 {
-    auto* file = static_cast<MemoryFile*>(handle);
-    if (wanted <= 0 || file->position >= file->size)
+    auto* file = static_cast<SourceFile*>(handle);
+    if (wanted <= 0)
         return 0;
-    const uint64_t left = file->size - file->position;
-    const uint64_t count = uint64_t(wanted) < left ? uint64_t(wanted) : left;
-    std::memcpy(buffer, file->data + file->position, count);
+    const uint64_t count = file->source->readAt(file->position, buffer, uint64_t(wanted));
     file->position += count;
     return tmsize_t(count);
 }
@@ -41,12 +41,12 @@ tmsize_t writeNothing(thandle_t, void*, tmsize_t)
 // is refused.
 toff_t seekTo(thandle_t handle, toff_t offset, int whence)
 {
-    auto* file = static_cast<MemoryFile*>(handle);
+    auto* file = static_cast<SourceFile*>(handle);
     uint64_t base = 0;
     switch (whence) {
     case SEEK_SET: base = 0; break;
     case SEEK_CUR: base = file->position; break;
-    case SEEK_END: base = file->size; break;
+    case SEEK_END: base = file->source->size(); break;
     default: return toff_t(-1);
     }
     const uint64_t target = base + offset;
@@ -65,7 +65,7 @@ int closeNothing(thandle_t)
 
 toff_t sizeOf(thandle_t handle)
 {
-    return static_cast<MemoryFile*>(handle)->size;
+    return static_cast<SourceFile*>(handle)->source->size();
 }
 
 int mapNothing(thandle_t, void**, toff_t*)
@@ -123,12 +123,12 @@ const LibTIFF* libTIFF()
 }
 }
 
-bool CHSTIFFProbe::canDecode(const uint8_t* data, uint64_t size)
+bool CHSTIFFProbe::canDecode(CHSByteSource& bytes)
 {
     const LibTIFF* tiffLib = libTIFF();
     if (!tiffLib)
         return false;
-    MemoryFile file{data, size, 0};
+    SourceFile file{&bytes, 0};
     TIFFOpenOptions* options = tiffLib->openOptionsAlloc();
     if (!options)
         return false;

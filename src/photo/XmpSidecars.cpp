@@ -1,5 +1,7 @@
 #include "XmpSidecars.h"
 
+#include "CHSFileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +42,7 @@ QStringList XmpSidecars::sidecarsOf(const QString& photoPath)
 
     std::set<std::pair<dev_t, ino_t>> seen;
     struct stat photoStatus {};
-    if (::lstat(QFile::encodeName(photoPath).constData(), &photoStatus) == 0)
+    if (::lstat(CHSFileNames::encode(photoPath).constData(), &photoStatus) == 0)
         seen.insert({photoStatus.st_dev, photoStatus.st_ino});
 
     QStringList sidecars;
@@ -49,7 +51,7 @@ QStringList XmpSidecars::sidecarsOf(const QString& photoPath)
         for (const QString& extension : extensionSpellings()) {
             const QString path = QDir(folder).filePath(stem + extension);
             struct stat status {};
-            if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            if (::lstat(CHSFileNames::encode(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
                 continue;
             if (seen.insert({status.st_dev, status.st_ino}).second)
                 sidecars << path;

@@ -6,6 +6,7 @@
 #include "GVNumberFormatter.h"
 #include "GVSpecialEntries.h"
 #include "GVTagDictionary.h"
+#include "GVTextDecoding.h"
 
 #include <QCoreApplication>
 
@@ -50,6 +51,13 @@ QVariant variantOf(const GVDataObject& object)
     if (const auto* stamp = std::get_if<std::shared_ptr<const GVIFDTimeStamp>>(&object))
         return (*stamp)->stringValue();
     return {};
+}
+
+// Texts come from the file, written by anyone: a cell never gets a control
+// character, which would break its line or, copied out, drive a terminal.
+QVariant escaped(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? QVariant(GVEscapeControlCharacters(value.toString())) : value;
 }
 
 QString timeStampText(const GVIFDTimeStamp& stamp)
@@ -328,11 +336,14 @@ QVariant CHSInfoDataSource::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return objectValueForTableColumn(columnIdentifier(index.column()), index.row());
+        return escaped(objectValueForTableColumn(columnIdentifier(index.column()), index.row()));
     case Qt::ToolTipRole:
         // Long values are elided in their column; the tip shows them whole.
-        return index.column() == ValueColumn ? objectValueForTableColumn(columnIdentifier(index.column()), index.row())
-                                             : QVariant();
+        return index.column() == ValueColumn
+            ? escaped(objectValueForTableColumn(columnIdentifier(index.column()), index.row()))
+            : QVariant();
+    case TextRole:
+        return objectValueForTableColumn(columnIdentifier(index.column()), index.row());
     case HeaderRole:
         return isHeaderRow(index.row());
     default:

@@ -30,6 +30,10 @@ public:
     // True for the group header rows, which the window draws with a background
     // (CHSShadedInfoDataSource).
     static constexpr int HeaderRole = Qt::UserRole + 1;
+    // The cell's text as the file holds it. The display and tool-tip roles
+    // give it with its control characters escaped; a reader with its own
+    // escapes (the command line) takes this one.
+    static constexpr int TextRole = Qt::UserRole + 2;
 
     explicit CHSInfoDataSource(QObject* parent = nullptr);
 

@@ -188,10 +188,15 @@ bool opensWith(const uint8_t* bytes, const GVCharacterCode::Block& code)
     return std::memcmp(bytes, code.data(), code.size()) == 0;
 }
 
+// An ASCII field is shown as its writer meant it, UTF-8 or Latin-1 when it
+// is not ASCII; a UTF-8 field must be valid UTF-8.
 GVDataObject textEntry(const GVIFDEntry& entry)
 {
-    if (entry.byteCount() < 2 || !valueBytesOfEntry(entry).bytes)
+    const GVEntryBytes value = valueBytesOfEntry(entry);
+    if (entry.byteCount() < 2 || !value.bytes)
         return empty();
+    if (entry.type() == GVFieldType::ASCII)
+        return fromOptional(GVDecodeASCIIFieldText(value.bytes, lengthToNul(value.bytes, value.length)));
     return fromOptional(textOfASCIIOrUTF8Entry(entry));
 }
 }
@@ -373,7 +378,7 @@ std::optional<QString> pStringWithUndefined(const GVIFDEntry& entry)
     if (opensWith(bytes, GVCharacterCode::Unicode)) {
         if (utf8Allowed)
             return GVDecodeText(text, lengthToNul(text, textLength), "UTF-8");
-        return UnicodeUnitsToHost(text, textLength, true);
+        return UnicodeUnitsToHost(text, textLength, true, entry.isLittleEndian());
     }
     return QString("");
 }

@@ -10,8 +10,23 @@
 // that encoding give nothing rather than replacement characters.
 std::optional<QString> GVDecodeText(const uint8_t* bytes, uint64_t length, const char* converterName);
 
-// UTF-16 units of a UserComment: big-endian unless the text opens with the
-// little-endian mark FF FE; FE FF is a big-endian mark. A mark is left out
-// when skipMark is set. The text ends at the first zero unit, or with the
-// last whole unit; an odd last byte is not part of the text.
-std::optional<QString> UnicodeUnitsToHost(const uint8_t* bytes, uint64_t length, bool skipMark);
+// UTF-16 units of a UserComment: in the order of the mark FF FE (little-
+// endian) or FE FF (big-endian) the text opens with, else in the byte order
+// of the file that holds it, as exiftool and cameras write them
+// (littleEndianFile). A mark is left out when skipMark is set. The text ends
+// at the first zero unit, or with the last whole unit; an odd last byte is
+// not part of the text.
+std::optional<QString> UnicodeUnitsToHost(const uint8_t* bytes, uint64_t length, bool skipMark,
+                                          bool littleEndianFile = false);
+
+// The bytes of an ASCII field as programs really write them, for showing
+// only: ASCII; else UTF-8 when they are valid UTF-8 (exiftool writes Artist,
+// Copyright and Model so); else Latin-1, in which every byte is a character.
+QString GVDecodeASCIIFieldText(const uint8_t* bytes, uint64_t length);
+
+// The text with every control character (C0, DEL, C1) written as an escape,
+// \t, \n, \r or \xHH, so that no text from a file moves a terminal's
+// cursor, changes its colours or breaks a cell's line.
+QString GVEscapeControlCharacters(const QString& text);
+// C0, DEL or C1.
+bool GVIsControlCharacter(QChar c);

@@ -1,14 +1,18 @@
 #include "CHSBitmapScaling.h"
+#include "CHSFileNames.h"
 #include "CHSImageFile.h"
 #include "CHSImageFileThumbnail.h"
 #include "TestNames.h"
 #include "TestPhotoBuilder.h"
 
+#include <QFile>
 #include <QImageWriter>
 #include <QObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 struct ScalingCase {
@@ -76,13 +80,20 @@ TEST(MakeThumbnail, JPEGAndTIFFFilesGetTheirFittedThumbnail)
     QTemporaryDir dir;
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
-    struct { const char* name; const char* format; } files[] = {{"wide.jpg", "jpeg"}, {"wide.tif", "tiff"}};
+    // The last is moved to a name that is not UTF-8, which Qt cannot open by itself.
+    struct { const char* name; const char* format; QByteArray movedTo; } files[] = {
+        {"wide.jpg", "jpeg", {}}, {"wide.tif", "tiff", {}}, {"latin.jpg", "jpeg", "/wid\xE9.jpg"}};
     for (const auto& f : files) {
-        const QString path = dir.filePath(f.name);
+        QString path = dir.filePath(f.name);
         QImageWriter writer(path, f.format);
         if (!writer.write(picture)) {
             ADD_FAILURE() << "cannot write " << f.name << ": " << qPrintable(writer.errorString());
             continue;
+        }
+        if (!f.movedTo.isEmpty()) {
+            const QByteArray moved = QFile::encodeName(dir.path()) + f.movedTo;
+            ASSERT_EQ(::rename(QFile::encodeName(path).constData(), moved.constData()), 0);
+            path = CHSFileNames::decode(moved);
         }
         CHSImageFile photo;
         // Only the picture matters here; a file without Exif still has a path.

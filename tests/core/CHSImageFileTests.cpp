@@ -3,11 +3,22 @@
 
 #include "TestPhotoBuilder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <future>
 #include <iterator>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -191,15 +202,136 @@ TEST_F(CHSImageFileTest, TIFFFilesOpenWhenTheirFirstDirectoryDescribesAPicture)
     }
 }
 
-TEST_F(CHSImageFileTest, DirectoryNamedLikeAPhotoAndMissingFileAreUnreadable)
+TEST_F(CHSImageFileTest, DirectoryNamedLikeAPhotoAndMissingFileAreUnreadableWithTheirReasons)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
-    for (const QString& path : {dir.path() + "/folder.jpg", dir.path() + "/missing.jpg"}) {
+    const std::pair<QString, int> cases[] = {{dir.path() + "/folder.jpg", EISDIR}, {dir.path() + "/missing.jpg", ENOENT}};
+    for (const auto& [path, reason] : cases) {
         CHSError error;
         EXPECT_FALSE(CHSImageFile::imageFileWithURL(path, &error));
         EXPECT_EQ(error.code(), CHSError::Unreadable);
+        EXPECT_EQ(error.systemError(), reason) << qPrintable(path);
         EXPECT_EQ(CHSError::domain(), "CHSErrorDomain");
     }
+}
+
+// Opening a FIFO used to wait for a writer for ever. Each path is opened on
+// a thread of its own, so that a wait fails the test instead of hanging it.
+TEST_F(CHSImageFileTest, FIFOsSocketsAndDevicesFailAtOnceAsNoRegularFiles)
+{
+    const QString fifo = dir.path() + "/fifo.jpg";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socketPath = dir.path() + "/socket.jpg";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const QString& path : {fifo, socketPath, QStringLiteral("/dev/null")}) {
+        auto opening = std::async(std::launch::async, [path] {
+            CHSError error;
+            const bool opened = CHSImageFile::imageFileWithURL(path, &error) != nullptr;
+            return std::pair(opened, error);
+        });
+        if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            ::close(writer);
+            FAIL() << qPrintable(path) << " blocks";
+        }
+        const auto [opened, error] = opening.get();
+        EXPECT_FALSE(opened) << qPrintable(path);
+        EXPECT_EQ(error.code(), CHSError::Unreadable) << qPrintable(path);
+        EXPECT_EQ(error.systemError(), CHSError::NotARegularFile) << qPrintable(path);
+    }
+    ::close(listening);
+}
+
+// Pad bytes after a segment, or a segment length a little short, leave bytes
+// where the next marker should be; decoders skip to the next marker, and so
+// does the walk. Qt's decoder is the oracle that the picture is still whole.
+TEST_F(CHSImageFileTest, StrayBytesBetweenSegmentsAreSkippedToTheNextMarker)
+{
+    const QByteArray exif = testExifPayload(datedTiff());
+    const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta/>";
+    const qsizetype afterExif = 2 + 4 + exif.size();
+    const qsizetype afterJFIF = 2 + 4 + 14;
+    const qsizetype xmpLength = 4;
+    struct Case { const char* what; QByteArray bytes; };
+    QByteArray shortLength = testJPEGWithSegments({{0xE1, xmp}, {0xE1, exif}});
+    shortLength[xmpLength + 1] = char(shortLength[xmpLength + 1] - 2);
+    QByteArray stuffed = testJPEGWithSegments({{0xE1, exif}});
+    stuffed.insert(afterExif, QByteArray::fromHex("00ff0000"));
+    const Case cases[] = {
+        {"two zero bytes after the Exif segment",
+         testJPEGWithSegments({{0xE1, exif}}).insert(afterExif, QByteArray(2, '\0'))},
+        {"pad bytes after the JFIF header",
+         testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, 0, 0)}, {0xE1, exif}})
+             .insert(afterJFIF, QByteArray("pad", 3))},
+        {"an XMP segment two bytes short", shortLength},
+        {"a stuffed FF 00 among the stray bytes", stuffed},
+    };
+    for (const Case& c : cases) {
+        const auto file = load(c.bytes);
+        ASSERT_TRUE(file) << c.what;
+        EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01") << c.what;
+        QImage decoded;
+        EXPECT_TRUE(decoded.loadFromData(c.bytes, "JPEG")) << c.what;
+    }
+}
+
+// The skip is bounded and never leaves the data: stray bytes up to the end,
+// or more of them than any segment holds, make no photo.
+TEST_F(CHSImageFileTest, StrayBytesWithoutANextMarkerMakeNoPhoto)
+{
+    const QByteArray exif = testExifPayload(datedTiff());
+    const qsizetype afterExif = 2 + 4 + exif.size();
+    const QByteArray cases[] = {
+        testJPEGWithSegments({{0xE1, exif}}).left(afterExif) + QByteArray(5, '\0'),
+        testJPEGWithSegments({{0xE1, exif}}).insert(afterExif, QByteArray(70000, '\0')),
+    };
+    for (const QByteArray& bytes : cases) {
+        CHSError error;
+        EXPECT_FALSE(load(bytes, &error)) << bytes.size();
+        EXPECT_EQ(error.code(), CHSError::NotAPhoto) << bytes.size();
+    }
+}
+
+// A TIFF is read where its directories and values lie, not from one buffer
+// of its start: a large value pushes the Exif directory far along. A value
+// too large to be shown is not held, and the entry stays.
+TEST_F(CHSImageFileTest, TIFFDirectoriesAndValuesAreReadWhereverTheyLie)
+{
+    struct Case { size_t valueSize; uint64_t held; };
+    for (const Case c : {Case{200 * 1024, 200 * 1024}, Case{3 * 1024 * 1024, 0}}) {
+        TestTiffBuilder b;
+        b.ifd0 = {b.shorts(0x0100, {2}), b.shorts(0x0101, {2}), b.shorts(0x0106, {1}), b.longs(0x0111, {8}),
+                  b.ascii(0x0132, "2008:07:31 10:38:11"), b.bytes(0x8773, 7, std::vector<uint8_t>(c.valueSize, 0x5A))};
+        b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01")};
+        const auto file = load(b.build(), nullptr, "t.tif");
+        ASSERT_TRUE(file) << c.valueSize;
+        EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01") << c.valueSize;
+        EXPECT_EQ(file->originalDateTimeString(), "2008:07:31 10:38:11") << c.valueSize;
+        const auto large = file->tiff()->entryWithIFDTag(0x8773, GVIFD::TIFF);
+        ASSERT_TRUE(large) << c.valueSize;
+        EXPECT_EQ(large->valueLength(), c.held);
+    }
+}
+
+// Another program may shorten a file while it is read: what lies beyond the
+// new end cannot be read, and nothing crashes.
+TEST_F(CHSImageFileTest, AFileShortenedWhileReadGivesNothingBeyondItsNewEnd)
+{
+    const QString path = testWriteFile(dir.path(), "t.tif", QByteArray(300 * 1024, 'x'));
+    auto source = CHSByteSource::fromFile(path, nullptr);
+    ASSERT_TRUE(source);
+    ASSERT_TRUE(source->span(0, 16));
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 1000), 0);
+    EXPECT_EQ(source->span(200 * 1024, 16), nullptr);
+    EXPECT_EQ(source->span(990, 16), nullptr);
+    EXPECT_NE(source->span(100, 16), nullptr);
+    char buffer[64];
+    EXPECT_EQ(source->readAt(980, buffer, sizeof buffer), 20u);
+    EXPECT_FALSE(source->ensure(2000));
 }
 
 TEST_F(CHSImageFileTest, OnlyDatesThatParseBecomeOriginals)

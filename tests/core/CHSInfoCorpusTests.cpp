@@ -137,6 +137,11 @@ const std::vector<Field>& fields()
         {{"Make"}, "IFD0:Make", sameText},
         {{"Model"}, "IFD0:Model", sameText},
         {{"Software"}, "IFD0:Software", sameText},
+        // Texts as other programs write them: UTF-8 in ASCII fields, UTF-16
+        // comments in the file's byte order (fixtures/written_texts.jpg).
+        {{"Artist"}, "IFD0:Artist", sameText},
+        {{"Copyright"}, "IFD0:Copyright", sameText},
+        {{"User Comment"}, "ExifIFD:UserComment", sameText},
         // The listing names the orientation after its number: "6 Right-Top".
         {{"Orientation"}, "IFD0:Orientation",
          [](const QString& ours, const QJsonValue& theirs) { return ours.section(' ', 0, 0).toInt() == theirs.toInt(); }},

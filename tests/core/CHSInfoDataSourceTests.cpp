@@ -174,3 +174,36 @@ TEST_F(CHSInfoDataSourceTest, HeaderRowsAreMarkedAndColoured)
     EXPECT_EQ(listing.objectValueForTableColumn("Other", 1), QString(""));
     EXPECT_EQ(listing.objectValueForTableColumn("Value", 99), QString(""));
 }
+
+// A version of bytes 08 09 0A 0B reaches the cell escaped; the text role
+// keeps the bytes for readers with escapes of their own.
+TEST_F(CHSInfoDataSourceTest, CellsShowControlCharactersEscaped)
+{
+    TestTiffBuilder b;
+    b.ifd0 = {b.ascii(0x010E, "one\ntwo")};
+    b.exif = {b.bytes(0x9000, 7, {0x08, 0x09, 0x0A, 0x0B})};
+    CHSInfoDataSource listing;
+    listing.imageFileDidChange(photo(b.build()));
+    EXPECT_TRUE(testListingLines(listing).contains("Image Description\tone\\ntwo"));
+    EXPECT_TRUE(testListingLines(listing).contains("Exif Version\t\\x08\\t.\\n\\x0B")) << qPrintable(testListingLines(listing).join('|'));
+    for (int row = 0; row < listing.rowCount(); ++row) {
+        if (listing.data(listing.index(row, 0)).toString() != "Exif Version")
+            continue;
+        const QModelIndex value = listing.index(row, CHSInfoDataSource::ValueColumn);
+        EXPECT_EQ(listing.data(value, Qt::ToolTipRole), listing.data(value));
+        EXPECT_EQ(listing.data(value, CHSInfoDataSource::TextRole).toString(), QString::fromLatin1("\x08\t.\n\x0b"));
+    }
+}
+
+// fixtures/written_texts.jpg: a copy of an Intel-order photo to which
+// exiftool gave a UTF-16 comment without a mark, UTF-8 in Artist and
+// Copyright, and the GPS time 10:05:59.999.
+TEST_F(CHSInfoDataSourceTest, TextsAndTimesAsExiftoolWritesThem)
+{
+    CHSInfoDataSource listing;
+    listing.imageFileDidChange(CHSImageFile::imageFileWithURL(QStringLiteral(CHS_CORPUS_DIR "/fixtures/written_texts.jpg")));
+    const QStringList lines = testListingLines(listing);
+    for (const char* line : {"Artist\tJ\u00fcrgen M\u00fcller", "Copyright\t\u00a9 2020 Zo\u00eb",
+                             "User Comment\tGr\u00fc\u00dfe \u2600 aus K\u00f6ln", "GPS Time Stamp\t10:06:00.00"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(lines.join('\n'));
+}

@@ -1,3 +1,5 @@
+#include "CHSError.h"
+#include "CHSFileNames.h"
 #include "CHSPhotoCollector.h"
 
 #include "TestNames.h"
@@ -6,6 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct OrderCase {
@@ -59,4 +70,80 @@ TEST(PhotoCollectorOrder, LongPathsInAnyScriptSortAsComparedPairwise)
     std::stable_sort(pairwise.begin(), pairwise.end(), CHSPhotoCollector::compareURLsByPath);
     EXPECT_EQ(sorted, pairwise);
 }
+}
+
+namespace {
+QString touch(const QString& dir, const QString& name)
+{
+    QDir(dir).mkpath(QFileInfo(dir + '/' + name).path());
+    QFile file(dir + '/' + name);
+    file.open(QIODevice::WriteOnly);
+    return file.fileName();
+}
+}
+
+// Folders are walked to every level; extensions count in any case; links to
+// folders are not followed, links to files are taken; what a folder holds
+// besides photos is passed over without a word, while a file named on its
+// own that is no photo is reported.
+TEST(PhotoCollector, CollectsPhotosAndReportsNamedFilesThatAreNone)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    touch(d, "top/a.Jpg");
+    touch(d, "top/sub/b.TIFF");
+    touch(d, "top/sub/c.jpeg");
+    touch(d, "top/notes.txt");
+    touch(d, "elsewhere/d.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d + "/top/pipe.jpg").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(d + "/elsewhere", d + "/top/folderlink"));
+    ASSERT_TRUE(QFile::link(d + "/elsewhere/d.jpg", d + "/top/filelink.jpg"));
+    const QString named = touch(d, "readme.md");
+
+    const CHSPhotoCollector::Result result =
+        CHSPhotoCollector::collectPhotos({d + "/top", named, d + "/missing.jpg", d + "/top/a.Jpg"});
+    EXPECT_EQ(result.photos, (QStringList{d + "/top/a.Jpg", d + "/top/filelink.jpg", d + "/top/sub/b.TIFF",
+                                          d + "/top/sub/c.jpeg"}));
+    ASSERT_EQ(result.leftOut.size(), 1);
+    EXPECT_EQ(result.leftOut[0].path, named);
+    EXPECT_EQ(result.leftOut[0].code, CHSError::NotAPhoto);
+    EXPECT_EQ(CHSPhotoCollector::pAllPhotoURLsFromURLs({d + "/top"}), result.photos);
+}
+
+// Qt's own folder walk leaves out names that are not UTF-8; here they are
+// listed, and their text turns back into the very bytes.
+TEST(PhotoCollector, NamesThatAreNotUTF8AreListedWithTheirBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray name = folder + "/caf\xE9 \xFF\xFE.jpg";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QStringList photos = CHSPhotoCollector::pAllPhotoURLsFromURLs({dir.path()});
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(CHSFileNames::encode(photos[0]), name);
+    EXPECT_TRUE(CHSFileNames::exists(photos[0]));
+}
+
+TEST(FileNames, EveryNameTurnsBackIntoItsBytes)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"plain.jpg", "plain.jpg"},
+        {"caf\xC3\xA9 \xE2\x98\x80 \xF0\x9F\x93\xB7.jpg", QString::fromUtf8("caf\u00e9 \u2600 \U0001F4F7.jpg")},
+        // Latin-1, a lone continuation byte, a cut sequence, an overlong form
+        // and an encoded surrogate are no UTF-8: each byte is escaped alone.
+        {"caf\xE9.jpg", QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".jpg")},
+        {"\x80", QString(QChar(0xDC80))},
+        {"\xE2\x98", QString(QChar(0xDCE2)) + QChar(0xDC98)},
+        {"\xC0\xAF", QString(QChar(0xDCC0)) + QChar(0xDCAF)},
+        {"\xED\xA0\x80", QString(QChar(0xDCED)) + QChar(0xDCA0) + QChar(0xDC80)},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(CHSFileNames::decode(bytes), text) << bytes.toHex().constData();
+        EXPECT_EQ(CHSFileNames::encode(text), bytes) << bytes.toHex().constData();
+        // Valid UTF-8 meets Qt's own decoding, so paths from either compare equal.
+        if (!QFile::decodeName(bytes).contains(QChar::ReplacementCharacter))
+            EXPECT_EQ(QFile::decodeName(bytes), text) << bytes.toHex().constData();
+    }
 }

@@ -93,7 +93,7 @@ TEST(CliDates, OrdersNamesByTheirNumbersAndIgnoresCase)
     QTemporaryDir dir;
     const QString sample = corpus() + "/jpg/Canon_40D.jpg";
     ASSERT_TRUE(QFile::exists(sample)) << "no sample photo " << qPrintable(sample);
-    for (const char* name : {"img10.jpg", "IMG2.JPG", "img1.jpeg", "b/x.tif", "b/a.TIFF", "notes.txt", "skip.Jpg"}) {
+    for (const char* name : {"img10.jpg", "IMG2.JPG", "img1.jpeg", "b/x.tif", "b/a.TIFF", "notes.txt", "mixed.Jpg"}) {
         QDir(dir.path()).mkpath(QFileInfo(dir.path() + '/' + name).path());
         QFile::copy(sample, dir.path() + '/' + name);
     }
@@ -101,7 +101,7 @@ TEST(CliDates, OrdersNamesByTheirNumbersAndIgnoresCase)
     QStringList names;
     for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts))
         names << line.section('\t', 0, 0).mid(dir.path().size() + 1);
-    EXPECT_EQ(names, (QStringList{"b/a.TIFF", "b/x.tif", "img1.jpeg", "IMG2.JPG", "img10.jpg"}));
+    EXPECT_EQ(names, (QStringList{"b/a.TIFF", "b/x.tif", "img1.jpeg", "IMG2.JPG", "img10.jpg", "mixed.Jpg"}));
 }
 
 TEST(CliDates, FailuresGoToStandardErrorAndTheOthersAreStillListed)

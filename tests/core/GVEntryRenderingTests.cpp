@@ -1,5 +1,6 @@
 #include "GVEntryRendering.h"
 #include "GVEntryValueTexts.h"
+#include "GVTextDecoding.h"
 
 #include "TestIFDEntries.h"
 
@@ -62,7 +63,10 @@ const RenderCase renderCases[] = {
     {"ASCII count 1", {GVIFD::TIFF, 0x010F, ASCII, 1, text("")}, ""},
     {"ASCII without NUL", {GVIFD::TIFF, 0x0131, ASCII, 5, lit("GIMP2")}, "GIMP2"},
     {"ASCII up to the first NUL", {GVIFD::TIFF, 0x0131, ASCII, 8, lit("ab\0cdef")}, "ab"},
-    {"ASCII high bit", {GVIFD::TIFF, 0x013B, ASCII, 6, text("Jos\xe9!")}, "none"},
+    // ASCII fields as other programs write them: UTF-8 when it is, else Latin-1.
+    {"ASCII holding UTF-8", {GVIFD::TIFF, 0x013B, ASCII, 7, text("Jos\xc3\xa9!")}, "Jos\u00e9!"},
+    {"ASCII holding Latin-1", {GVIFD::TIFF, 0x013B, ASCII, 6, text("Jos\xe9!")}, "Jos\u00e9!"},
+    {"ASCII holding UTF-8 inline", {GVIFD::TIFF, 0x013B, ASCII, 3, text("\xc3\xa9")}, "\u00e9"},
     {"UTF-8", {GVIFD::TIFF, 0x013B, UTF8, 7, text("Jos\xc3\xa9!")}, "Jos\u00e9!"},
     {"UTF-8 invalid", {GVIFD::TIFF, 0x013B, UTF8, 6, text("Jos\xe9!")}, "none"},
     {"ASCII of any tag", {GVIFD::GPS, 0x0001, ASCII, 2, text("N")}, "N"},
@@ -188,6 +192,12 @@ const RenderCase renderCases[] = {
     {"UserComment UNICODE little-endian mark",
      {GVIFD::Exif, 0x9286, Undefined, 14, concat(code("UNICODE\0"), {0xFF, 0xFE, 0x48, 0x00, 0x69, 0x00}), 230},
      "Hi"},
+    {"UserComment UNICODE without a mark in a little-endian file",
+     {GVIFD::Exif, 0x9286, Undefined, 14, concat(code("UNICODE\0"), {0x48, 0x00, 0x69, 0x00, 0xFC, 0x00}), 230, true},
+     "Hi\u00fc"},
+    {"UserComment UNICODE big-endian mark in a little-endian file",
+     {GVIFD::Exif, 0x9286, Undefined, 14, concat(code("UNICODE\0"), {0xFE, 0xFF, 0x00, 0x48, 0x00, 0x69}), 230, true},
+     "Hi"},
     {"UserComment UNICODE big-endian mark",
      {GVIFD::Exif, 0x9286, Undefined, 14, concat(code("UNICODE\0"), {0xFE, 0xFF, 0x00, 0x48, 0x00, 0x69}), 230},
      "Hi"},
@@ -250,6 +260,20 @@ TEST(GVEntryRendering, VersionDigits)
     for (const auto& [digits, text] : cases)
         EXPECT_EQ(VersionDigitsText(uint8_t(digits[0]), uint8_t(digits[1]), uint8_t(digits[2]), uint8_t(digits[3])), text)
             << digits;
+}
+
+// No text from a file may carry a control character to a terminal or a cell.
+TEST(GVEntryRendering, ControlCharactersAreEscaped)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"plain text \u00e9", "plain text \u00e9"},
+        {QString::fromLatin1("\x08\t.\n\x0b"), "\\x08\\t.\\n\\x0B"},
+        {"a\rb\x1b[31mred", "a\\rb\\x1B[31mred"},
+        {QString(QChar(0x7F)) + QChar(0x85) + QChar(0xA0), QStringLiteral("\\x7F\\x85") + QChar(0xA0)},
+        {QString(QChar(0)), "\\x00"},
+    };
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(GVEscapeControlCharacters(text), escaped) << qPrintable(escaped);
 }
 
 namespace {

@@ -17,6 +17,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 class OpeningTest : public UITest {};
 
@@ -28,7 +31,7 @@ QStringList sortedNames(CHSMultiFileDoc* document)
     return names;
 }
 
-TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelButNotMixedCaseExtensions)
+TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelWhateverTheCaseOfTheirExtensions)
 {
     writeTestPhoto(dir(), "a/one.jpg", "2020:01:01 10:00:00");
     writeTestPhoto(dir(), "a/b/two.JPG", "2020:01:02 10:00:00");
@@ -36,9 +39,9 @@ TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelButNotMixedCaseExtensions)
     writeTestPhoto(dir(), "a/mixed.Jpg", "2020:01:04 10:00:00");
     CHSMultiFileDoc* document = openAndWait({dir()});
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(sortedNames(document), (QStringList{"one.jpg", "three.jpeg", "two.JPG"}));
+    EXPECT_EQ(sortedNames(document), (QStringList{"mixed.Jpg", "one.jpg", "three.jpeg", "two.JPG"}));
     EXPECT_TRUE(document->window()->isVisible());
-    EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("one.jpg (3 photos)[*]"));
+    EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("mixed.Jpg (4 photos)[*]"));
 }
 
 TEST_F(OpeningTest, SeparateWindowsStyleGivesEachPhotoItsOwnWindowInOrder)
@@ -292,3 +295,58 @@ TEST(ErrorImage, IsASmallFramedPicture)
     EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0) << "outside the frame";
 }
 } // namespace
+
+// A file chosen or dropped on purpose that is no photo of an accepted kind
+// is reported by its name, not left out in silence; the photos beside it open.
+TEST_F(OpeningTest, ANamedFileThatIsNoPhotoIsReportedByItsName)
+{
+    const QString one = writeTestPhoto(dir(), "one.Jpg", "2020:01:01 10:00:00");
+    const QString two = writeTestPhoto(dir(), "two.TIF.jpg", "2020:01:01 10:00:00");
+    QFile text(dir() + "/notes.txt");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some words\n");
+    text.close();
+    for (const QStringList& paths : {QStringList{dir() + "/notes.txt"}, QStringList{one, two, dir() + "/notes.txt"}}) {
+        CHSModalAnswer ok("OK");
+        CHSMultiFileDoc* document = openAndWait(paths, true);
+        ASSERT_TRUE(ok.answered()) << paths.size();
+        EXPECT_EQ(ok.text(), QStringLiteral("\u201Cnotes.txt\u201D could not be opened."));
+        EXPECT_EQ(ok.informativeText(), QStringLiteral("It uses a file format that Chronoscribe does not recognize."));
+        EXPECT_EQ(document != nullptr, paths.size() == 3);
+        if (document)
+            EXPECT_EQ(sortedNames(document), (QStringList{"one.Jpg", "two.TIF.jpg"}));
+    }
+}
+
+// A folder that may not be read is named with the reason. Root reads every
+// folder, so there is nothing to show then.
+TEST_F(OpeningTest, AFolderThatMayNotBeReadIsReported)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which reads every folder";
+    writeTestPhoto(dir(), "top/a.jpg", "2020:01:01 10:00:00");
+    ASSERT_TRUE(QDir(dir()).mkpath("top/locked"));
+    QFile::setPermissions(dir() + "/top/locked", QFileDevice::Permissions());
+    CHSModalAnswer ok("OK");
+    CHSMultiFileDoc* document = openAndWait({dir() + "/top"}, true);
+    QFile::setPermissions(dir() + "/top/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(ok.text(), QStringLiteral("\u201Clocked\u201D could not be opened."));
+    EXPECT_EQ(ok.informativeText(), QStringLiteral("Permission denied."));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(sortedNames(document), QStringList{"a.jpg"});
+}
+
+// Opening a FIFO named like a photo used to hang the window; it fails at
+// once and says why.
+TEST_F(OpeningTest, AFIFONamedLikeAPhotoFailsAtOnceWithItsReason)
+{
+    const QString fifo = dir() + "/pipe.jpg";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    CHSModalAnswer ok("OK");
+    CHSMultiFileDoc* document = openAndWait({fifo});
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(document, nullptr);
+    EXPECT_EQ(ok.text(), QStringLiteral("\u201Cpipe.jpg\u201D could not be opened."));
+    EXPECT_EQ(ok.informativeText(), QStringLiteral("It is not a regular file."));
+}

@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 #include <QTimer>
 
 namespace {
@@ -100,8 +101,10 @@ void CHSDocumentController::openFiles(const QStringList& paths, bool dropped)
     if (isDocumentOpening() || !m_waitingSingleDocs.isEmpty())
         return;
     m_selectedURLs = paths;
-    const QStringList photos = pRemoveExistingURLs(CHSPhotoCollector::pAllPhotoURLsFromURLs(paths));
+    const CHSPhotoCollector::Result collected = CHSPhotoCollector::collectPhotos(paths);
+    const QStringList photos = pRemoveExistingURLs(collected.photos);
     if (photos.isEmpty()) {
+        showAlertWindowWithInfos(collected.leftOut);
         emit documentsChanged();
         return;
     }
@@ -113,7 +116,7 @@ void CHSDocumentController::openFiles(const QStringList& paths, bool dropped)
             return;
         }
     }
-    _openDocumentsWithURLs(photos, style);
+    _openDocumentsWithURLs(photos, style, collected.leftOut);
 }
 
 QStringList CHSDocumentController::pRemoveExistingURLs(const QStringList& photos) const
@@ -157,15 +160,16 @@ int CHSDocumentController::runOpenStyleQuestion(int photoCount)
     return -1;
 }
 
-void CHSDocumentController::_openDocumentsWithURLs(const QStringList& photos, int style)
+void CHSDocumentController::_openDocumentsWithURLs(const QStringList& photos, int style,
+                                                   const QList<CHSOpenErrorInfo>& leftOut)
 {
     // A single photo, or the first fifty of the separate style, get windows
     // of their own; the rest share one window, so that a large selection
     // never makes hundreds of windows.
     QStringList shared = photos;
-    QList<CHSOpenErrorInfo> errors;
+    QList<CHSOpenErrorInfo> errors = leftOut;
     if (photos.size() == 1 || style == 1) {
-        errors = pOpenFilesAsSeparateWindows(photos.mid(0, maxSeparateWindows));
+        errors += pOpenFilesAsSeparateWindows(photos.mid(0, maxSeparateWindows));
         shared = photos.mid(maxSeparateWindows);
     }
     CHSUserDefaults::standardUserDefaults().setBool(style == 1, CHSUseSingleWindowKey);
@@ -195,7 +199,7 @@ QList<CHSOpenErrorInfo> CHSDocumentController::pOpenFilesAsSeparateWindows(const
             m_waitingSingleDocs << document;
         } else {
             delete document;
-            errors.append({path, CHSError::domain(), error.code(), true});
+            errors.append({path, CHSError::domain(), error.code(), true, error.systemError()});
         }
     }
     return errors;
@@ -275,19 +279,24 @@ void CHSDocumentController::showAlertWindowWithInfos(const QList<CHSOpenErrorInf
     };
     if (infos.size() == 1) {
         alert.setText(CHSOpenErrorTexts::messageForFile(infos.first().path));
-        alert.setInformativeText(CHSOpenErrorTexts::informativeText(codeOf(infos.first())));
+        alert.setInformativeText(CHSOpenErrorTexts::informativeText(codeOf(infos.first()), infos.first().systemError));
     } else {
         alert.setText(CHSOpenErrorTexts::messageForSeveralFiles());
         bool notAPhoto = false;
         bool unreadable = false;
+        // One reason for every unreadable file is said; mixed reasons are not.
+        std::optional<int> systemError;
         QStringList paths;
         for (const CHSOpenErrorInfo& info : infos) {
             notAPhoto = notAPhoto || codeOf(info) == CHSError::NotAPhoto;
-            unreadable = unreadable || codeOf(info) == CHSError::Unreadable;
+            if (codeOf(info) == CHSError::Unreadable) {
+                unreadable = true;
+                systemError = !systemError || *systemError == info.systemError ? info.systemError : 0;
+            }
             paths << CHSOpenErrorTexts::componentPathString(info.path);
         }
         alert.setInformativeText(CHSOpenErrorTexts::informativeText(
-            notAPhoto ? CHSError::NotAPhoto : unreadable ? CHSError::Unreadable : 0));
+            notAPhoto ? CHSError::NotAPhoto : unreadable ? CHSError::Unreadable : 0, systemError.value_or(0)));
         // The list goes above the buttons.
         auto* list = new CHSURLListViewCtr(paths, &alert);
         if (auto* grid = qobject_cast<QGridLayout*>(alert.layout())) {

@@ -71,7 +71,9 @@ signals:
     void singleFileDocumentDidOpen(CHSSingleFileDoc* document);
 
 private:
-    void _openDocumentsWithURLs(const QStringList& photos, int openStyle);
+    // leftOut: what the request named that will not open, said with the
+    // request's other failures.
+    void _openDocumentsWithURLs(const QStringList& photos, int openStyle, const QList<CHSOpenErrorInfo>& leftOut);
     // One-photo windows: made (the photos read) now, shown one after another
     // once the request's alert, if any, has been answered.
     QList<CHSOpenErrorInfo> pOpenFilesAsSeparateWindows(const QStringList& photos);

@@ -136,7 +136,7 @@ void CHSLoadCtr::pMakePhotoDocsOnBackground(QStringList photos)
             items.push_back(std::move(photo));
         } else {
             std::lock_guard guard(errorsLock);
-            errors.append({path, CHSError::domain(), error.code(), true});
+            errors.append({path, CHSError::domain(), error.code(), true, error.systemError()});
         }
     });
     // The workers finish in any order; the alert lists the files as the folder does.

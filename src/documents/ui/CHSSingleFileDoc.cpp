@@ -4,6 +4,7 @@
 #include "CHSBoxContentView.h"
 #include "CHSDocumentController.h"
 #include "CHSDocumentWindow.h"
+#include "CHSFileNames.h"
 #include "CHSImageView.h"
 #include "CHSIntervalSheet.h"
 #include "CHSLocalizedFormat.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -197,7 +199,10 @@ void CHSSingleFileDoc::pShowPicture()
 {
     // Decoded at the size it is shown (a JPEG decodes at a reduced scale);
     // never enlarged. A picture that cannot be read leaves the view empty.
-    QImageReader reader(fileURL());
+    // The file is opened through its name's own bytes, UTF-8 or not.
+    QFile device;
+    CHSFileNames::open(fileURL(), device);
+    QImageReader reader(&device);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (const auto fitted = fittedBitmapSize(full, imageWidth, imageHeight, false); fitted && full.isValid())

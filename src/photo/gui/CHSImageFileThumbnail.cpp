@@ -1,6 +1,7 @@
 #include "CHSImageFileThumbnail.h"
 
 #include "CHSBitmapScaling.h"
+#include "CHSFileNames.h"
 #include "CHSImageFile.h"
 
 #include <QBuffer>
@@ -53,7 +54,14 @@ void makeThumbnail(CHSImageFile& file)
     constexpr double box = 150.0;
     if (!file.thumbnailBytes().isEmpty() || file.fileURL().isEmpty() || !file.ownerDocument())
         return;
-    QImageReader reader(file.fileURL());
+    // Through a device opened here, so that a name that is not UTF-8 is
+    // read as its bytes say.
+    QFile device;
+    if (!CHSFileNames::open(file.fileURL(), device)) {
+        setThumbnail(file, errorImage());
+        return;
+    }
+    QImageReader reader(&device);
     reader.setAutoTransform(false);
     // Asking the reader for the fitted size lets the JPEG decoder skip most of
     // the pixels; the result is then exactly what scaling the whole picture gives.

@@ -1,0 +1,168 @@
+// The command line over files as users have them: named files that are no
+// photos, FIFOs, folders it may not read, names that are not UTF-8, TIFFs of
+// gigabytes. Commands run through the shell, which passes a name's bytes as
+// they are and can change who runs them.
+
+#include "TestDatedPhotos.h"
+#include "TestPhotoBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+struct ShellRun {
+    bool finished;
+    int status;
+    QByteArray out, err;
+};
+
+// script runs with $CLI set; a run that does not end in time is killed.
+ShellRun runShell(const QByteArray& script, const QString& in)
+{
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("CLI", QStringLiteral(CHS_CLI_PATH));
+    p.setProcessEnvironment(environment);
+    p.setWorkingDirectory(in);
+    p.start("/bin/sh", {"-c", QString::fromLatin1(script)});
+    const bool finished = p.waitForFinished(20000);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {finished, p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QByteArray datedPhoto()
+{
+    return testDatedJPEG("2020:01:02 03:04:05", "2020:01:02 03:04:06", "2020:01:02 03:04:07");
+}
+
+const QByteArray datesOfPhoto = "\t2020:01:02 03:04:05\t2020:01:02 03:04:06\t2020:01:02 03:04:07\n";
+}
+
+// Opening a FIFO used to wait for a writer for ever, in every command.
+TEST(CliReading, EveryCommandFailsAtOnceOnAFIFO)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path() + "/fifo.jpg").constData(), 0600), 0);
+    for (const char* command : {"$CLI dates fifo.jpg", "$CLI info fifo.jpg", "$CLI shift 0:0:0 1:0:0 fifo.jpg"}) {
+        const ShellRun run = runShell(command, dir.path());
+        ASSERT_TRUE(run.finished) << command;
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_TRUE(run.err.contains("\xE2\x80\x9C" "fifo.jpg\xE2\x80\x9D could not be opened. It is not a regular file."))
+            << command << ": " << run.err.constData();
+    }
+}
+
+// A file named on purpose is never left out in silence; extensions count in
+// any case.
+TEST(CliReading, NamedFilesThatAreNoPhotosAreReportedAndExtensionsMatchInAnyCase)
+{
+    QTemporaryDir dir;
+    testWriteFile(dir.path(), "notes.txt", "just words\n");
+    testWriteFile(dir.path(), "photo.Jpg", datedPhoto());
+    testWriteFile(dir.path(), "scan.tIf", "II*\0");
+    const ShellRun run = runShell("$CLI dates notes.txt photo.Jpg scan.tIf", dir.path());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "photo.Jpg" + datesOfPhoto);
+    const QList<QByteArray> errors = run.err.split('\n');
+    ASSERT_EQ(errors.size(), 3) << run.err.constData();
+    EXPECT_EQ(errors[0], "\xE2\x80\x9Cscan.tIf\xE2\x80\x9D could not be opened. "
+                         "It uses a file format that Chronoscribe does not recognize.");
+    EXPECT_EQ(errors[1], "\xE2\x80\x9Cnotes.txt\xE2\x80\x9D could not be opened. "
+                         "It uses a file format that Chronoscribe does not recognize.");
+
+    const ShellRun folder = runShell("$CLI dates .", dir.path());
+    EXPECT_EQ(folder.status, 1) << "the broken TIFF of the folder";
+    EXPECT_EQ(folder.out, "photo.Jpg" + datesOfPhoto) << "files of a folder that are no photos are not named";
+}
+
+// A name that is not UTF-8 is listed with its own bytes, and every command
+// works on it as on any other.
+TEST(CliReading, FileNamesThatAreNotUTF8AreListedAndWorkLikeAnyOther)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("f"));
+    const QByteArray name = "f/caf\xE9-\xFF.jpg";
+    const QString written = testWriteFile(dir.path(), "placeholder", datedPhoto());
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), (QFile::encodeName(dir.path()) + '/' + name).constData()), 0);
+    const QByteArray quoted = "\"$(printf 'f/caf\\351-\\377.jpg')\"";
+
+    const ShellRun listed = runShell("$CLI dates f", dir.path());
+    EXPECT_EQ(listed.status, 0) << listed.err.constData();
+    EXPECT_EQ(listed.out, name + datesOfPhoto);
+
+    const ShellRun shifted = runShell("$CLI shift 0:0:0 1:0:0 " + quoted + " && $CLI dates " + quoted, dir.path());
+    EXPECT_EQ(shifted.status, 0) << shifted.err.constData();
+    EXPECT_TRUE(shifted.out.endsWith(name + "\t2020:01:02 04:04:05\t2020:01:02 04:04:06\t2020:01:02 04:04:07\n"))
+        << shifted.out.constData();
+}
+
+// A folder or a photo that may not be read is named with that reason. As
+// root every file may be read, so the command then runs as nobody.
+TEST(CliReading, WhatMayNotBeReadIsReportedWithTheReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("top/locked"));
+    testWriteFile(dir.path(), "top/locked/hidden.jpg", datedPhoto());
+    testWriteFile(dir.path(), "top/secret.jpg", datedPhoto());
+    testWriteFile(dir.path(), "top/open.jpg", datedPhoto());
+    for (const char* path : {"", "/top", "/top/open.jpg"})
+        ::chmod(QFile::encodeName(dir.path() + path).constData(), 0755);
+    ::chmod(QFile::encodeName(dir.path() + "/top/open.jpg").constData(), 0644);
+    ::chmod(QFile::encodeName(dir.path() + "/top/locked").constData(), 0);
+    ::chmod(QFile::encodeName(dir.path() + "/top/secret.jpg").constData(), 0);
+    QByteArray asUser;
+    if (::geteuid() == 0) {
+        if (!QFile::exists("/usr/bin/setpriv"))
+            GTEST_SKIP() << "running as root without setpriv";
+        asUser = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    const ShellRun run = runShell(asUser + "$CLI dates top", dir.path());
+    ::chmod(QFile::encodeName(dir.path() + "/top/locked").constData(), 0755);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "top/open.jpg" + datesOfPhoto);
+    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Clocked\xE2\x80\x9D could not be opened. Permission denied.")) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Csecret.jpg\xE2\x80\x9D could not be opened. Permission denied."))
+        << run.err.constData();
+}
+
+// Four TIFFs of 2 GB (sparse here: their pictures are holes) are read where
+// their directories and values lie: the command's peak memory stays far below
+// the size of one of them, as it would not if any were read whole.
+TEST(CliReading, TIFFsOfGigabytesAreReadWithoutHoldingThem)
+{
+    QTemporaryDir dir;
+    constexpr qint64 size = qint64(2) << 30;
+    TestTiffBuilder b;
+    b.ifd0 = {b.longs(0x0100, {32768}), b.longs(0x0101, {21844}), b.shorts(0x0102, {8, 8, 8}),
+              b.shorts(0x0106, {2}), b.shorts(0x0115, {3}), b.longs(0x0111, {4096}),
+              b.longs(0x0117, {uint32_t(32768) * 21844 * 3}), b.ascii(0x0132, "2020:01:02 03:04:07")};
+    b.exif = {b.ascii(0x9003, "2020:01:02 03:04:05")};
+    QByteArray expected;
+    for (int i = 1; i <= 4; ++i) {
+        const QString name = QStringLiteral("big%1.tif").arg(i);
+        QFile file(testWriteFile(dir.path(), name, b.build()));
+        ASSERT_TRUE(file.resize(size));
+        expected += name.toUtf8() + "\t2020:01:02 03:04:05\t-\t2020:01:02 03:04:07\n";
+    }
+    const ShellRun run = runShell("exec $CLI dates big1.tif big2.tif big3.tif big4.tif", dir.path());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_EQ(run.out, expected);
+    // The largest of the children this test process has waited for.
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 400 * 1024) << "peak kilobytes";
+}
