@@ -8,6 +8,7 @@
 #include "CHSMainMenu.h"
 #include "CHSNotificationCenter.h"
 #include "CHSUserDefaults.h"
+#include "CHSSharedFormats.h"
 #include "CHSSingleFileDoc.h"
 #include "GVButton.h"
 #include "GVDatePicker.h"
@@ -208,6 +209,25 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
     QTest::keyClick(hour, Qt::Key_Down);
     EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-01-02 23:00:00"));
     EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2021-01-02 00:00:00"));
+}
+
+// The window takes every digit as a date and shows it back; the day must
+// survive the short Februaries of the years 2 and 202 on the way to 2024.
+TEST_F(SingleFileDocTest, AYearTypedDigitByDigitKeepsTheTwentyNinthOfFebruary)
+{
+    const QString path = writeTestPhoto(dir(), "leap.jpg", "2020:02:29 07:08:09");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    GVPickerFieldEditor* year = document->DateTimeOriginalDatePicker->yearField();
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClicks(year, "2024");
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-02-29 07:08:09"));
+    document->DateTimeOriginalDatePicker->hourField()->setFocus();
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-02-29 07:08:09"));
+    ASSERT_TRUE(document->engine().currentDates()[CHSDate::Original]);
+    EXPECT_EQ(CHSSharedFormats::stringFromDate(*document->engine().currentDates()[CHSDate::Original]),
+              QStringLiteral("2024:02:29 07:08:09"));
 }
 
 TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllAreInRange)
