@@ -23,6 +23,15 @@ QByteArray testPhotoWithDates(const QString& original, const QString& digitized,
 QString writeTestPhoto(const QString& dir, const QString& relativePath, const QString& original,
                        const QString& digitized = {}, const QString& edited = {});
 
+class TestTiffBuilder;
+class QImage;
+// The picture as a JPEG whose Exif segment holds the builder's entries and a
+// DateTimeOriginal.
+QByteArray testPictureWithExif(const QImage& picture, TestTiffBuilder& tiff);
+// A 40 x 20 JPEG stored red on its left half and blue on its right, with the
+// given Orientation entry.
+QByteArray testHalvesWithOrientation(uint16_t orientation);
+
 // How long a test waits for what the windows do. Generous, because saving
 // flushes every file to disk and a flush waits for whatever else the machine
 // is writing at that moment; a test still ends well before ctest's limit.

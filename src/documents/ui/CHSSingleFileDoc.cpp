@@ -10,6 +10,7 @@
 #include "CHSMainMenu.h"
 #include "CHSNotificationCenter.h"
 #include "CHSSaveFailureTexts.h"
+#include "CHSUprightPicture.h"
 #include "GVButton.h"
 #include "GVDatePicker.h"
 #include "GVDatePickerStepper.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -193,12 +193,7 @@ void CHSSingleFileDoc::pShowPicture()
 {
     // Decoded at the size it is shown (a JPEG decodes at a reduced scale);
     // never enlarged. A picture that cannot be read leaves the view empty.
-    QImageReader reader(fileURL());
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (const auto fitted = fittedBitmapSize(full, imageWidth, imageHeight, false); fitted && full.isValid())
-        reader.setScaledSize(*fitted);
-    QImage picture = reader.read();
+    QImage picture = uprightPicture(fileURL(), QSizeF(imageWidth, imageHeight));
     if (picture.isNull())
         return;
     if (const auto fitted = resizedBitmap(picture, imageWidth, imageHeight, false))
