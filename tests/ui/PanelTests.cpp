@@ -213,8 +213,8 @@ private:
 
 class TypedCellTest : public PanelTest {
 protected:
-    // Edits the cell as a user would: double click, type, Return (with Shift or not).
-    void typeInCell(const QString& path, int column, const QString& text, bool shift)
+    // Opens the cell's editor as a double click would and types over its text.
+    QLineEdit* startTypingInCell(const QString& path, int column, const QString& text)
     {
         const auto item = itemAt(document, path);
         const int row = int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), item) -
@@ -224,9 +224,18 @@ protected:
         table->setCurrentIndex(index);
         table->edit(index);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
+        if (!editor)
+            return nullptr;
         editor->selectAll();
         QTest::keyClicks(editor, text);
+        return editor;
+    }
+    // Edits the cell as a user would: double click, type, Return (with Shift or not).
+    void typeInCell(const QString& path, int column, const QString& text, bool shift)
+    {
+        CHSTableView* table = document->ID_tableView;
+        QLineEdit* editor = startTypingInCell(path, column, text);
+        ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Return, shift ? Qt::ShiftModifier : Qt::NoModifier);
         // The view commits a cell's text after the key press has been handled.
         EXPECT_TRUE(waitUntil([table] { return !table->isEditing(); }));
@@ -271,16 +280,7 @@ TEST_F(TypedCellTest, EndingACellsEditingLeavesTheViewWithoutStrayEditors)
     // apply), which commits the cell first.
     CHSTableView* table = document->ID_tableView;
     for (const char* typed : {"1999:01:01 00:00:00", "1998:01:01 00:00:00"}) {
-        const int row = int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(),
-                                      itemAt(document, b)) -
-                            document->itemDocuments().begin());
-        const QModelIndex index = table->model()->index(row, Model::DateTimeOriginal);
-        table->setCurrentIndex(index);
-        table->edit(index);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, typed);
+        ASSERT_NE(startTypingInCell(b, Model::DateTimeOriginal, typed), nullptr);
         if (QString(typed).startsWith("1999"))
             document->ID_year->setFocus();
         else
