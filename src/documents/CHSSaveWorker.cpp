@@ -1,6 +1,7 @@
 #include "CHSSaveWorker.h"
 
 #include "CHSFileSystemSync.h"
+#include "CHSWriteAccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,12 +34,14 @@ bool CHSSaveWorker::pWrite(const CHSImageFile& photo, const CHSDateStrings& date
     if (!fileExists(photo.fileURL()) || !CHSDateWriter::writeDates(photo, dates, flush, reason)) {
         if (!fileExists(photo.fileURL()))
             reason->clear();
+        else if (CHSWriteAccess::isReadOnly(photo.fileURL()))
+            *reason = CHSWriteAccess::readOnlyReason(photo.fileURL(), *reason);
         return false;
     }
     return true;
 }
 
-bool CHSSaveWorker::pReload(CHSImageFile& photo, QString* reason)
+bool CHSSaveWorker::reloadFile(CHSImageFile& photo, QString* reason)
 {
     CHSError error;
     if (photo.reload(&error))
@@ -50,12 +53,13 @@ bool CHSSaveWorker::pReload(CHSImageFile& photo, QString* reason)
 
 bool CHSSaveWorker::saveFile(CHSImageFile& photo, const CHSDateStrings& dates, QString* reason)
 {
-    return pWrite(photo, dates, CHSDateWriter::Flush::Now, reason) && pReload(photo, reason);
+    return pWrite(photo, dates, CHSDateWriter::Flush::Now, reason) && reloadFile(photo, reason);
 }
 
 QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter::Flush flush,
-                                           const Progress& progress)
+                                           const Progress& progress, const Reload& reload)
 {
+    const Reload readAgain = reload ? reload : Reload(&CHSSaveWorker::reloadFile);
     // Failures by the index of their item: deferred files fail only at the end.
     std::map<size_t, CHSSaveFailure> failures;
     std::vector<size_t> written;
@@ -74,7 +78,7 @@ QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter
             failures[i] = {item, reason};
         else if (flush == CHSDateWriter::Flush::ByCaller)
             written.push_back(i);
-        else if (!pReload(*item->imageFile(), &reason))
+        else if (!readAgain(*item->imageFile(), &reason))
             failures[i] = {item, reason};
     }
     if (!written.empty()) {
@@ -82,7 +86,7 @@ QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter
         // Each photo reads only its own file, so they are read again together.
         const auto outcomes = QtConcurrent::blockingMapped(written, [&](size_t i) -> std::optional<QString> {
             QString reason = unflushed.value(items[i]->fileURL());
-            if (reason.isEmpty() && pReload(*items[i]->imageFile(), &reason))
+            if (reason.isEmpty() && readAgain(*items[i]->imageFile(), &reason))
                 return std::nullopt;
             return reason;
         });

@@ -30,6 +30,8 @@ class CHSSaveWorker : public QObject {
 public:
     using ItemList = std::vector<std::shared_ptr<CHSFileItemDoc>>;
     using Progress = std::function<void(double percent, const QString& path)>;
+    // Reads a written photo again; false with the reason when it cannot.
+    using Reload = std::function<bool(CHSImageFile& photo, QString* reason)>;
 
     explicit CHSSaveWorker(QObject* parent = nullptr) : QObject(parent) {}
     // Waits for a save still running.
@@ -38,9 +40,13 @@ public:
     // Saves the items one after another, reporting the progress before each
     // file when there are several. With Flush::ByCaller the files are flushed
     // together at the end, one syncfs per filesystem, before any is reported
-    // saved. The failures come back in the order of the items.
+    // saved. The failures come back in the order of the items. A given reload
+    // takes the place of reloadFile, e.g. to leave the reading to the thread
+    // that owns the photos.
     static QList<CHSSaveFailure> doSave(const ItemList& items, CHSDateWriter::Flush flush,
-                                        const Progress& progress = {});
+                                        const Progress& progress = {}, const Reload& reload = {});
+    // Reads a written photo again, so that its saved dates become its originals.
+    static bool reloadFile(CHSImageFile& photo, QString* reason);
 
     // Saves one photo's dates: the write, the flush and the new reading.
     static bool saveFile(CHSImageFile& photo, const CHSDateStrings& dates, QString* reason);
@@ -57,7 +63,6 @@ signals:
 private:
     static bool pWrite(const CHSImageFile& photo, const CHSDateStrings& dates, CHSDateWriter::Flush flush,
                        QString* reason);
-    static bool pReload(CHSImageFile& photo, QString* reason);
 
     QThread* m_thread = nullptr;
 };

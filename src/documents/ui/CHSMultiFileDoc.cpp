@@ -36,6 +36,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 using Model = CHSMultiFileTableModel;
@@ -52,6 +54,27 @@ const std::vector<CHSMultiFileDoc::SortDescriptor>& initialSortDescriptors()
 int rowHeightForListSize(qint64 size)
 {
     return size == 3 ? 78 : size == 2 ? 48 : 18;
+}
+
+// The failures of the writing and of the new readings, in the order of the items.
+QList<CHSSaveFailure> reloadWritten(const CHSMultiFileDoc::ItemList& items, const std::vector<CHSImageFile*>& written,
+                                    const QList<CHSSaveFailure>& failures)
+{
+    const std::unordered_set<const CHSImageFile*> toReload(written.begin(), written.end());
+    QHash<const CHSFileItemDoc*, QString> reasons;
+    for (const CHSSaveFailure& failure : failures)
+        reasons.insert(failure.item.get(), failure.reason);
+    for (const CHSMultiFileDoc::ItemRef& item : items) {
+        QString reason;
+        if (toReload.count(item->imageFile().get()) && !CHSSaveWorker::reloadFile(*item->imageFile(), &reason))
+            reasons.insert(item.get(), reason);
+    }
+    QList<CHSSaveFailure> all;
+    for (const CHSMultiFileDoc::ItemRef& item : items) {
+        if (const auto it = reasons.constFind(item.get()); it != reasons.constEnd())
+            all.push_back({item, *it});
+    }
+    return all;
 }
 }
 
@@ -497,6 +520,8 @@ void CHSMultiFileDoc::controlTextDidEndEditing(QLineEdit* field)
 
 void CHSMultiFileDoc::applyToAllFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     if (QWidget* focused = QApplication::focusWidget()) {
         if (auto* field = qobject_cast<QLineEdit*>(focused); field && fields().contains(field))
@@ -517,7 +542,7 @@ void CHSMultiFileDoc::applyToAllFiles()
 
 void CHSMultiFileDoc::setEditTarget(int row, bool on)
 {
-    if (row < 0 || row >= int(m_itemDocuments.size()))
+    if (m_saving || row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef& item = m_itemDocuments[size_t(row)];
     if (item->noDateTimes())
@@ -529,6 +554,8 @@ void CHSMultiFileDoc::setEditTarget(int row, bool on)
 
 void CHSMultiFileDoc::setEditStateOfFiles(bool on, bool selectedOnly)
 {
+    if (m_saving)
+        return;
     const ItemList items = selectedOnly ? _selectedDocuments() : m_itemDocuments;
     for (const ItemRef& item : items)
         item->setEdit(on && !item->noDateTimes());
@@ -541,6 +568,10 @@ void CHSMultiFileDoc::typedDateInCell(int row, int date, const QVariant& typed, 
     if (row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef item = m_itemDocuments[size_t(row)];
+    if (m_saving) {
+        m_model->reloadRow(row);
+        return;
+    }
     const auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
     if (result == CHSTypedDateResult::Rejected) {
         QApplication::beep();
@@ -561,6 +592,8 @@ CHSMultiFileDoc::ItemList CHSMultiFileDoc::pDocumentsByRightCliced(bool* clicked
 
 void CHSMultiFileDoc::restoreSelectedFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     const ItemList items = pDocumentsByRightCliced(nullptr);
     if (!items.empty())
@@ -569,6 +602,8 @@ void CHSMultiFileDoc::restoreSelectedFiles()
 
 void CHSMultiFileDoc::restoreAllFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     if (!m_itemDocuments.empty())
         m_engine.restoreDocuments(m_itemDocuments);
@@ -722,7 +757,7 @@ void CHSMultiFileDoc::updateFileURLAndWindowTitle()
     if (!reference && !m_itemDocuments.empty())
         reference = m_itemDocuments.front();
     if (reference) {
-        const QString name = QFileInfo(reference->fileURL()).fileName();
+        const QString name = titleName(reference->fileURL(), m_model->isReadOnly(rowOfItem(reference.get())));
         QString title = name;
         if (m_itemDocuments.size() >= 2)
             title = CHSLocalizedFormat("CHSMultiFileDoc", "LocalST_ImagesWindowTitle", "%1 (%2 photos)")
@@ -780,6 +815,10 @@ bool CHSMultiFileDoc::validateMenuItem(QAction* item)
 
 void CHSMultiFileDoc::performCommand(CHSCommand command, QAction* item)
 {
+    // The save thread reads the items' dates until it ends; an undo or an
+    // edit meanwhile would change what it writes.
+    if (m_saving && (command == CHSCommand::Undo || command == CHSCommand::Redo))
+        return;
     switch (command) {
     case CHSCommand::SaveAllDocuments:
         saveFileAll(true, false, false);
@@ -838,6 +877,7 @@ bool CHSMultiFileDoc::saveFileAll(bool all, bool closeAfterSave, bool quitApp)
             SS_sheet->setAutoReset(false);
             SS_sheet->setMinimumWidth(460);
             SS_sheet->setWindowTitle(tr("Saving"));
+            SS_sheet->installEventFilter(this);
         }
         SS_sheet->setValue(0);
         SS_sheet->setLabelText(tr("Saving %1 photos...").arg(items.size()));
@@ -867,19 +907,37 @@ void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
         delete m_saveThread;
     }
     m_saveThread = QThread::create([this, items, flush] {
+        // The window reads the photos' original dates whenever it draws or
+        // sorts, so the written photos are read again on its thread, once the
+        // writing is done; the worker only notes which ones were written.
+        auto written = std::make_shared<std::vector<CHSImageFile*>>();
+        std::mutex writtenLock;
+        const auto noteWritten = [&](CHSImageFile& photo, QString*) {
+            std::lock_guard guard(writtenLock);
+            written->push_back(&photo);
+            return true;
+        };
         const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(
-            items, flush, [this](double percent, const QString& path) {
+            items, flush,
+            [this](double percent, const QString& path) {
                 QMetaObject::invokeMethod(
                     this, [this, percent, path] { updateSavingProgress(percent, path); }, Qt::QueuedConnection);
-            });
+            },
+            noteWritten);
         QMetaObject::invokeMethod(
             this,
-            [this, count = int(items.size()), failures] {
-                afterSaving(count, failures, m_closeAfterSave, m_quitAfterSave);
+            [this, items, written, failures] {
+                afterSaving(int(items.size()), reloadWritten(items, *written, failures), m_closeAfterSave,
+                            m_quitAfterSave);
             },
             Qt::QueuedConnection);
     });
     m_saveThread->start();
+}
+
+void CHSMultiFileDoc::commitEditing()
+{
+    ID_tableView->endEditing();
 }
 
 void CHSMultiFileDoc::updateSavingProgress(double percent, const QString& path)
@@ -898,6 +956,7 @@ void CHSMultiFileDoc::afterSaving(int count, const QList<CHSSaveFailure>& failur
         SS_sheet->setValue(0);
     }
     m_engine.afterSaving();
+    m_model->refreshReadOnly();
     _sortTableView();
     m_model->reloadAll();
     if (!failures.isEmpty())
@@ -935,6 +994,16 @@ void CHSMultiFileDoc::pShowSaveFailures(int count, const QList<CHSSaveFailure>& 
 
 bool CHSMultiFileDoc::eventFilter(QObject* watched, QEvent* event)
 {
+    // The sheet is the only thing that keeps the window's controls from the
+    // items while they are written, so it stays until the save has ended.
+    if (watched == SS_sheet && m_saving) {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+    }
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (field && fields().contains(field)) {
         if (event->type() == QEvent::FocusOut) {
@@ -956,6 +1025,8 @@ bool CHSMultiFileDoc::eventFilter(QObject* watched, QEvent* event)
 
 void CHSMultiFileDoc::windowDidBecomeMain()
 {
+    // Back from elsewhere, the user may have changed what may be written.
+    m_model->refreshReadOnly();
     updateFileURLAndWindowTitle();
     _updatePathField();
     CHSDocument::windowDidBecomeMain();
