@@ -43,8 +43,18 @@ int main(int argc, char** argv)
     // running instance nor takes theirs.
     const QString bench = CHSBenchmarkRun::modeFromEnvironment();
     CHSSingleInstance instance;
-    if (bench.isEmpty() && instance.handOverToRunningInstance(paths))
-        return 0;
+    if (bench.isEmpty()) {
+        switch (instance.handOverToRunningInstance(paths)) {
+        case CHSSingleInstance::HandOver::Acknowledged:
+            return 0;
+        case CHSSingleInstance::HandOver::NotAcknowledged:
+            // Starting anyway would take the socket from the instance that runs.
+            std::fprintf(stderr, "chronoscribe: the running instance did not take the files.\n");
+            return 1;
+        case CHSSingleInstance::HandOver::NoRunningInstance:
+            break;
+        }
+    }
 
     CHSAppDelegate delegate;
     if (bench.isEmpty())

@@ -15,6 +15,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -139,6 +140,11 @@ void GVDatePicker::setDateValue(const std::optional<GVDate>& date, const icu::Ti
     date->getYear(&values[Year], &values[Month], &values[Day], nullptr, &values[Hour], &values[Minute],
                   &values[Second], &nanosecond, own.get(), nullptr);
     values[SubSecond] = std::llround(double(nanosecond) / 1e6);
+    // While a year or month is being typed the owner shows back what it read
+    // from the fields, the day clamped to a month on the way (29 February in
+    // the year 2): the day to come back to stays the one held before.
+    const bool clampedEcho = pHasFocusedField() && values[Day] < m_components[Day] &&
+                             values[Day] == qint64(DaysInMonth(quint32(values[Year]), quint32(values[Month])));
     for (int c = 0; c < ComponentCount; ++c) {
         GVPickerFieldEditor* field = m_fields[size_t(c)];
         const auto value = qint64(int32_t(values[c]));
@@ -146,7 +152,8 @@ void GVDatePicker::setDateValue(const std::optional<GVDate>& date, const icu::Ti
         // number ("2" stays "2", not "0002", under the user's fingers).
         if (!(field->hasFocus() && field->hasValue() && field->integerValue() == value))
             field->setIntegerValue(value);
-        m_components[size_t(c)] = value;
+        if (!(c == Day && clampedEcho))
+            m_components[size_t(c)] = value;
     }
     m_timeZone = std::move(own);
     pUpdateDayFieldFormatter();
@@ -307,9 +314,12 @@ void GVDatePicker::updateTheDate(GVPickerFieldEditor* field)
         return;
     const unsigned maximum = pUpdateDayFieldFormatter();
     // Only the field is clamped: the owner reads the new date from the fields.
+    // The clamp starts from the stored day, so a year typed digit by digit
+    // (2, 20, 202, 2024) ends on the day the final year allows.
     if (dayField()->hasValue() || !dayField()->text().isEmpty()) {
-        if (dayField()->integerValue() > qint64(maximum))
-            dayField()->setIntegerValue(maximum);
+        const qint64 day = std::clamp<qint64>(m_components[Day], 1, qint64(maximum));
+        if (dayField()->integerValue() != day)
+            dayField()->setIntegerValue(day);
     }
 }
 

@@ -8,7 +8,12 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-GVMixablePopUpCell::GVMixablePopUpCell(QWidget* parent) : QComboBox(parent) {}
+GVMixablePopUpCell::GVMixablePopUpCell(QWidget* parent) : QComboBox(parent)
+{
+    // The user's own choice, from the menu or the keyboard, is one value for
+    // all; it may be the very item the pop-up held before it was made mixed.
+    connect(this, &QComboBox::activated, this, [this] { setMixed(false); });
+}
 
 void GVMixablePopUpCell::setMixed(bool mixed)
 {

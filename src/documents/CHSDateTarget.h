@@ -32,6 +32,18 @@ inline constexpr std::array<CHSDateTarget, Count> targets = {{
 }};
 
 constexpr bool inMask(int mask, int date) { return (mask & targets[size_t(date)].bit) != 0; }
+
+// The mask of the dates for which chosen(date) holds.
+template <class Predicate>
+constexpr int maskOf(Predicate chosen)
+{
+    int mask = 0;
+    for (int date = 0; date < Count; ++date) {
+        if (chosen(date))
+            mask |= targets[size_t(date)].bit;
+    }
+    return mask;
+}
 }
 
 // One string per date in the order above; a null string is an absent date.

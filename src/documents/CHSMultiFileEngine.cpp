@@ -113,20 +113,25 @@ std::vector<CHSIllegalDate> CHSMultiFileEngine::illegalDates(const CHSDateValues
 }
 
 CHSApplyState CHSMultiFileEngine::checkDateChanged(CHSActionMode mode, const CHSDateValues& fields,
-                                                   int targetMask) const
+                                                   int targetMask, bool fieldsComplete) const
 {
     CHSApplyState state;
+    bool outOfRange = false;
     if (mode == CHSActionMode::SetTime) {
         state.illegal = fixedDateTimeString(fields).isNull();
     } else if (fields.isZero()) {
         state.illegal = true; // nothing to apply, and nothing to warn about
     } else {
         const std::vector<int> illegal = pIllegalTargetsOfItems(signedAmounts(mode, fields), targetMask);
-        state.illegal = std::any_of(illegal.begin(), illegal.end(), [](int mask) { return mask != 0; });
-        state.beep = state.illegal;
+        outOfRange = std::any_of(illegal.begin(), illegal.end(), [](int mask) { return mask != 0; });
+        state.illegal = outOfRange;
     }
+    // An unfinished field cannot be applied, but the amounts typed so far
+    // still tell whether they would leave the range.
+    state.illegal |= !fieldsComplete;
+    state.beep = outOfRange;
     state.applyEnabled = !state.illegal;
-    state.warningVisible = state.illegal && mode != CHSActionMode::SetTime && !fields.isZero();
+    state.warningVisible = outOfRange;
     return state;
 }
 

@@ -79,10 +79,12 @@ public:
     // Every such date of the edit targets, in list and table order.
     std::vector<CHSIllegalDate> illegalDates(const CHSDateValues& values, int targetMask) const;
 
-    // The panel's state after a field, a target or the mode changed. The
-    // fields are the six amounts as typed (not negated for Backward), or the
-    // fixed date-time in "Set Time" mode.
-    CHSApplyState checkDateChanged(CHSActionMode mode, const CHSDateValues& fields, int targetMask) const;
+    // The panel's state after a field, a target or the mode changed: what
+    // the window shows, as it stands. The fields are the six amounts as typed
+    // (not negated for Backward; an empty field counts as 0 and makes the
+    // fields incomplete), or the fixed date-time in "Set Time" mode.
+    CHSApplyState checkDateChanged(CHSActionMode mode, const CHSDateValues& fields, int targetMask,
+                                   bool fieldsComplete = true) const;
 
     // The change that Apply would make, without making it: empty when there
     // is nothing to change.

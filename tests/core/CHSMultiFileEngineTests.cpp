@@ -52,6 +52,7 @@ struct StateCase {
     CHSDateValues fields;
     int mask;
     bool illegal, beep, warning;
+    bool complete = true; // no field left empty
 };
 
 TEST_F(CHSMultiFileEngineTest, PanelStateFollowsTheLegalRangeOfEveryEditTarget)
@@ -70,9 +71,14 @@ TEST_F(CHSMultiFileEngineTest, PanelStateFollowsTheLegalRangeOfEveryEditTarget)
         {"the whole range back", CHSActionMode::Backward, {9999, 0, 0, 0, 0, 0}, 4, true, true, true},
         {"set a real date", CHSActionMode::SetTime, {2024, 2, 29, 0, 0, 0}, 7, false, false, false},
         {"set 29 February of a common year", CHSActionMode::SetTime, {2023, 2, 29, 0, 0, 0}, 7, true, false, false},
+        {"a field empty, the rest legal", CHSActionMode::Forward, {0, 0, 0, 0, 0, 1}, 7, true, false, false, false},
+        {"a field empty, the rest past the end", CHSActionMode::Forward, {0, 0, 0, 0, 0, 2}, 7, true, true, true,
+         false},
+        {"a field empty, nothing typed", CHSActionMode::Forward, {}, 7, true, false, false, false},
+        {"a field of a real date empty", CHSActionMode::SetTime, {2024, 2, 29, 0, 0, 0}, 7, true, false, false, false},
     };
     for (const StateCase& c : cases) {
-        const CHSApplyState state = engine.checkDateChanged(c.mode, c.fields, c.mask);
+        const CHSApplyState state = engine.checkDateChanged(c.mode, c.fields, c.mask, c.complete);
         EXPECT_EQ(state.illegal, c.illegal) << c.what;
         EXPECT_EQ(state.applyEnabled, !c.illegal) << c.what;
         EXPECT_EQ(state.beep, c.beep) << c.what;

@@ -152,6 +152,33 @@ TEST_F(DatePickerTest, ChangingTheMonthOrYearClampsTheDayToTheMonthsLength)
     EXPECT_EQ(text(GVDatePicker::Day), QStringLiteral("3"));
 }
 
+// A year typed digit by digit passes through years such as 2, 20 and 202;
+// the day follows the final year, not the shortest February on the way.
+TEST_F(DatePickerTest, TypingAYearDigitByDigitKeepsTheDayTheFinalYearAllows)
+{
+    struct Case {
+        int startYear;
+        int month;
+        int day;
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2020, 2, 29, "2024", "2024-02-29 10:20:30"},
+        {2020, 2, 29, "2023", "2023-02-28 10:20:30"},
+        {2020, 2, 29, "1996", "1996-02-29 10:20:30"},
+        {2023, 1, 31, "2024", "2024-01-31 10:20:30"},
+    };
+    for (const Case& c : cases) {
+        picker->setDateValue(dateOf(c.startYear, c.month, c.day, 10, 20, 30));
+        focus(picker->yearField());
+        QTest::keyClicks(picker->yearField(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->dateTimeString().toStdString(), c.expected);
+        other->setFocus();
+        EXPECT_EQ(picker->dateTimeString().toStdString(), c.expected) << "after editing ended";
+    }
+}
+
 TEST_F(DatePickerTest, BackspaceCannotEmptyAFieldNorEraseASelection)
 {
     GVPickerFieldEditor* minute = picker->minuteField();

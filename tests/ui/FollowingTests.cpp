@@ -7,6 +7,7 @@
 #include "CHSInfo.h"
 #include "CHSShadedInfoDataSource.h"
 #include "CHSMainMenu.h"
+#include "CHSMultiFileTableModel.h"
 #include "CHSSingleFileDoc.h"
 #include "CHSTableView.h"
 #include "CHSUserDefaults.h"
@@ -129,16 +130,33 @@ TEST_F(FollowingTest, ThePreviewFollowsTheSelectionButNotTheInformationCommand)
     EXPECT_EQ(preview()->document(), nullptr);
 }
 
+// Wherever the thumbnail column stands, a double click on a thumbnail shows
+// that row's photo; one on another column does not.
 TEST_F(FollowingTest, ADoubleClickOnTheThumbnailShowsThePreview)
 {
     CHSMultiFileDoc* document = openTwo();
     ASSERT_NE(document, nullptr);
     CHSTableView* table = document->ID_tableView;
-    const int column = table->horizontalHeader()->logicalIndex(1);
-    const QRect cell = table->visualRect(table->model()->index(1, column));
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QHeaderView* header = table->horizontalHeader();
+    // As a mouse gives it: a click, then the double click.
+    auto doubleClick = [table](int row, int column) {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    doubleClick(1, CHSMultiFileTableModel::FileName);
+    doubleClick(1, CHSMultiFileTableModel::Edit);
+    QTest::qWait(20);
+    EXPECT_FALSE(CHSImageWindowCtr::isVisible());
+
+    doubleClick(1, CHSMultiFileTableModel::Thumbnail);
     EXPECT_TRUE(CHSImageWindowCtr::isVisible());
     EXPECT_TRUE(previewShows(document->itemDocuments()[1]->imageFile().get()));
+
+    header->moveSection(header->visualIndex(CHSMultiFileTableModel::Thumbnail), CHSMultiFileTableModel::FileName);
+    ASSERT_NE(header->visualIndex(CHSMultiFileTableModel::Thumbnail), 0);
+    doubleClick(0, CHSMultiFileTableModel::Thumbnail);
+    EXPECT_TRUE(previewShows(document->itemDocuments()[0]->imageFile().get()));
 }
 
 // The one-photo window: its command shows its photo; when another window

@@ -29,10 +29,6 @@ QByteArray pictureWithModel(int width, int height, const std::string& model, boo
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(40, 90, 160));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 50);
     TestTiffBuilder tiff;
     if (!model.empty()) {
         TestEntry entry = tiff.ascii(0x0110, model);
@@ -40,13 +36,7 @@ QByteArray pictureWithModel(int width, int height, const std::string& model, boo
             entry.type = GVFieldType::UTF8;
         tiff.ifd0.push_back(entry);
     }
-    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:01:01 10:00:00"));
-    const QByteArray payload = testExifPayload(tiff.build());
-    const int length = int(payload.size()) + 2;
-    QByteArray segment("\xFF\xE1", 2);
-    segment += char(length >> 8);
-    segment += char(length & 0xFF);
-    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+    return testPictureWithExif(image, tiff);
 }
 
 class ImageWindowTest : public ::testing::Test {
@@ -133,6 +123,37 @@ TEST_F(ImageWindowTest, OverlayGivesThePixelSizeAndTheCameraModel)
         EXPECT_EQ(ctr()->window()->windowTitle(), QString::fromLatin1(c.name));
         const QSize size = ctr()->IW_imageView->image().size();
         EXPECT_EQ(ctr()->IW_imageView->size(), size) << "one point per pixel";
+    }
+}
+
+// The preview shows a photo upright, as the one-photo window does; the
+// overlay gives the size of the picture shown.
+TEST_F(ImageWindowTest, ThePictureIsShownUprightAsItsOrientationSays)
+{
+    struct Case {
+        uint16_t orientation;
+        QSize size;
+        QPoint red; // a point well inside the red half as shown
+        const char* text;
+    } const cases[] = {
+        {1, {40, 20}, {5, 10}, "40 x 20"},
+        {3, {40, 20}, {35, 10}, "40 x 20"},
+        {6, {20, 40}, {10, 5}, "20 x 40"},
+        {8, {20, 40}, {10, 35}, "20 x 40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        auto file = photo(QStringLiteral("o%1.jpg").arg(c.orientation), testHalvesWithOrientation(c.orientation));
+        ASSERT_TRUE(file);
+        showAndWait(file);
+        const QImage& shown = ctr()->IW_imageView->image();
+        ASSERT_EQ(shown.size(), c.size);
+        const QColor red = shown.pixelColor(c.red);
+        const QColor other = shown.pixelColor(c.size.width() - 1 - c.red.x(), c.size.height() - 1 - c.red.y());
+        EXPECT_GT(red.red(), 200) << red.name().toStdString();
+        EXPECT_LT(red.blue(), 60) << red.name().toStdString();
+        EXPECT_GT(other.blue(), 200) << other.name().toStdString();
+        EXPECT_EQ(ctr()->IW_infomation->text(), QString::fromLatin1(c.text));
     }
 }
 

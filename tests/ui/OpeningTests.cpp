@@ -6,8 +6,12 @@
 #include "CHSSingleFileDoc.h"
 #include "CHSOpenPanel.h"
 #include "CHSUserDefaults.h"
+#include "TestQtPrinters.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
@@ -144,6 +148,105 @@ TEST_F(OpeningTest, TheOpenPanelOpensAChosenFolderWithTheChosenStyle)
     ASSERT_TRUE(waitUntil([&] { return opened != nullptr && !controller().isDocumentOpening(); }));
     EXPECT_EQ(opened->itemDocuments().size(), 2u);
     EXPECT_EQ(controller().openPanel(), nullptr);
+}
+
+// The panel's list of the given folder, once it shows the folder's entries.
+QListView* shownList(CHSOpenPanel* panel, const QString& folder)
+{
+    auto* list = panel->findChild<QListView*>("listView");
+    if (!list || !waitUntil([&] {
+            auto* model = qobject_cast<QFileSystemModel*>(list->model());
+            return model && model->filePath(list->rootIndex()) == folder &&
+                   list->model()->rowCount(list->rootIndex()) > 0;
+        }))
+        return nullptr;
+    return list;
+}
+
+void clickEntry(QListView* list, const QString& name)
+{
+    QModelIndexList found;
+    // The folder's entries arrive from the file system model's own thread.
+    waitUntil([&] {
+        found = list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole, name, 1,
+                                     Qt::MatchExactly);
+        return !found.isEmpty();
+    });
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
+}
+
+QPushButton* openButton(CHSOpenPanel* panel)
+{
+    auto* buttons = panel->findChild<QDialogButtonBox*>();
+    return buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+}
+
+// Enter in the name field goes into a typed folder, as in every file
+// dialog; only Open opens, and it opens what is selected.
+TEST_F(OpeningTest, EnterOnATypedFolderGoesIntoItAndOpenOpensTheSelection)
+{
+    const QString trip = dir() + "/trip";
+    for (const char* name : {"trip/a.jpg", "trip/b.jpg", "trip/day2/c.jpg"})
+        writeTestPhoto(dir(), name, "2020:01:01 10:00:00");
+    controller().openDocument();
+    CHSOpenPanel* panel = controller().openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->setDirectory(dir());
+    ASSERT_NE(shownList(panel, dir()), nullptr);
+    auto* name = panel->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    struct Case {
+        QString typed;
+        QString into;
+    } const cases[] = {{trip, trip}, {"day2", trip + "/day2"}, {"..", trip}};
+    for (const Case& c : cases) {
+        name->setFocus();
+        typeInto(name, c.typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(controller().openPanel(), panel) << c.typed.toStdString() << ": the panel stays";
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_FALSE(controller().isDocumentOpening());
+        EXPECT_EQ(QDir::cleanPath(panel->directory().absolutePath()), c.into) << c.typed.toStdString();
+        EXPECT_TRUE(name->text().isEmpty());
+    }
+    EXPECT_TRUE(controller().documents().isEmpty());
+
+    QListView* list = shownList(panel, trip);
+    ASSERT_NE(list, nullptr);
+    clickEntry(list, "a.jpg");
+    ASSERT_NE(openButton(panel), nullptr);
+    QTest::mouseClick(openButton(panel), Qt::LeftButton);
+    EXPECT_EQ(panel->chosenPaths(), QStringList{trip + "/a.jpg"});
+    ASSERT_TRUE(waitUntil([&] { return !controller().documents().isEmpty() && !controller().isDocumentOpening(); }));
+    EXPECT_EQ(controller().documents().size(), 1);
+}
+
+// The sidebar's selected place is a place, not a choice: a place whose name
+// is also a folder of the one shown must not be opened nor remembered.
+TEST_F(OpeningTest, ASidebarEntryIsNeverChosenNorRemembered)
+{
+    controller().clearRecentDocuments();
+    const QString here = dir();
+    const QString sameName = here + "/" + QFileInfo(here).fileName();
+    const QString photo = writeTestPhoto(here, "a.jpg", "2020:01:01 10:00:00");
+    writeTestPhoto(sameName, "b.jpg", "2020:01:01 10:00:00");
+    controller().openDocument();
+    CHSOpenPanel* panel = controller().openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->setSidebarUrls({QUrl::fromLocalFile(here)});
+    auto* sidebar = panel->findChild<QListView*>("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, sidebar->visualRect(sidebar->model()->index(0, 0)).center());
+    ASSERT_TRUE(sidebar->selectionModel()->hasSelection());
+    QListView* list = shownList(panel, here);
+    ASSERT_NE(list, nullptr);
+    clickEntry(list, "a.jpg");
+    QTest::mouseClick(openButton(panel), Qt::LeftButton);
+    EXPECT_EQ(panel->chosenPaths(), QStringList{photo});
+    ASSERT_TRUE(waitUntil([&] { return !controller().recentDocumentURLs().isEmpty(); }));
+    EXPECT_EQ(controller().recentDocumentURLs(), QStringList{photo});
+    EXPECT_EQ(controller().documents().size(), 1);
 }
 
 TEST_F(OpeningTest, PhotosDroppedOnAWindowOpenLikeFilesHandedOver)

@@ -6,6 +6,7 @@
 #include "CHSTableView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -121,6 +122,41 @@ TEST_F(PanelTest, ShiftOutOfTheLegalRangeIsRefusedWithTheWarning)
     EXPECT_EQ(lateDocument->itemDocuments().front()->dateTimeOriginalString(), "9999:12:31 23:59:59");
 }
 
+// An unfinished field keeps Apply off, but does not hide that the amounts
+// typed so far would leave the range: the warning says what the beep says.
+TEST_F(PanelTest, AnEmptyFieldDisablesApplyWithoutHidingTheRangeWarning)
+{
+    const QString late = writeTestPhoto(dir(), "late.jpg", "9999:12:31 23:59:59");
+    CHSMultiFileDoc* lateDocument = openAndWait({late});
+    ASSERT_NE(lateDocument, nullptr);
+    struct Case {
+        const char* seconds;
+        const char* minutes;
+        bool apply, warning;
+    } const cases[] = {
+        {"1", "0", false, true},
+        {"1", "", false, true},
+        {"", "0", false, false},
+        {"0", "", false, false},
+    };
+    for (const Case& c : cases) {
+        typeInto(lateDocument->ID_second, c.seconds);
+        typeInto(lateDocument->ID_minute, c.minutes);
+        const std::string what = std::string(c.seconds) + "/" + c.minutes;
+        EXPECT_EQ(lateDocument->ID_aplly->isEnabled(), c.apply) << what;
+        EXPECT_EQ(lateDocument->ID_alertText->isVisibleTo(lateDocument->window()), c.warning) << what;
+        EXPECT_EQ(lateDocument->ID_alertView->isVisibleTo(lateDocument->window()), c.warning) << what;
+    }
+    // Going backward the same photo can move, once the field is finished.
+    lateDocument->changeActionMode(0);
+    typeInto(lateDocument->ID_second, "1");
+    typeInto(lateDocument->ID_minute, "");
+    EXPECT_FALSE(lateDocument->ID_aplly->isEnabled());
+    EXPECT_FALSE(lateDocument->ID_alertText->isVisibleTo(lateDocument->window()));
+    typeInto(lateDocument->ID_minute, "0");
+    EXPECT_TRUE(lateDocument->ID_aplly->isEnabled());
+}
+
 TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
 {
     chooseMode(2);
@@ -162,10 +198,23 @@ TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
     EXPECT_TRUE(document->ID_aplly->isEnabled());
 }
 
+// Collects what Qt logs while it lives.
+class CHSLogCapture {
+public:
+    CHSLogCapture() : m_previous(qInstallMessageHandler(&CHSLogCapture::collect)) { s_messages.clear(); }
+    ~CHSLogCapture() { qInstallMessageHandler(m_previous); }
+    static const QStringList& messages() { return s_messages; }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext&, const QString& message) { s_messages << message; }
+    static inline QStringList s_messages;
+    QtMessageHandler m_previous;
+};
+
 class TypedCellTest : public PanelTest {
 protected:
-    // Edits the cell as a user would: double click, type, Return (with Shift or not).
-    void typeInCell(const QString& path, int column, const QString& text, bool shift)
+    // Opens the cell's editor as a double click would and types over its text.
+    QLineEdit* startTypingInCell(const QString& path, int column, const QString& text)
     {
         const auto item = itemAt(document, path);
         const int row = int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), item) -
@@ -175,9 +224,18 @@ protected:
         table->setCurrentIndex(index);
         table->edit(index);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
+        if (!editor)
+            return nullptr;
         editor->selectAll();
         QTest::keyClicks(editor, text);
+        return editor;
+    }
+    // Edits the cell as a user would: double click, type, Return (with Shift or not).
+    void typeInCell(const QString& path, int column, const QString& text, bool shift)
+    {
+        CHSTableView* table = document->ID_tableView;
+        QLineEdit* editor = startTypingInCell(path, column, text);
+        ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Return, shift ? Qt::ShiftModifier : Qt::NoModifier);
         // The view commits a cell's text after the key press has been handled.
         EXPECT_TRUE(waitUntil([table] { return !table->isEditing(); }));
@@ -205,6 +263,36 @@ TEST_F(TypedCellTest, ATypedDateIsNormalizedAndGoesToItsColumnOrWithShiftToEvery
     EXPECT_FALSE(document->hasEditedFile());
     document->undoStack()->redo();
     EXPECT_EQ(itemAt(document, a)->dateTimeDigitizedString(), "2024:05:06 07:08:09");
+}
+
+// A typed date sorts the list again and selects its row; the cell's editor
+// is closed first, whichever way the editing ends, so the view never loses
+// track of it (Qt then logs that closeEditor was called with a stray editor).
+TEST_F(TypedCellTest, EndingACellsEditingLeavesTheViewWithoutStrayEditors)
+{
+    CHSLogCapture log;
+    typeInCell(a, Model::DateTimeOriginal, "2000:01:01 00:00:00", false);
+    typeInCell(b, Model::DateTimeOriginal, "2030:01:01 00:00:00", true);
+    EXPECT_EQ(datesOf(a)[0], "2000:01:01 00:00:00");
+    EXPECT_EQ(datesOf(b)[0], "2030:01:01 00:00:00");
+
+    // Ended by leaving the cell for the panel, and by Apply (with nothing to
+    // apply), which commits the cell first.
+    CHSTableView* table = document->ID_tableView;
+    for (const char* typed : {"1999:01:01 00:00:00", "1998:01:01 00:00:00"}) {
+        ASSERT_NE(startTypingInCell(b, Model::DateTimeOriginal, typed), nullptr);
+        if (QString(typed).startsWith("1999"))
+            document->ID_year->setFocus();
+        else
+            document->applyToAllFiles();
+        ASSERT_TRUE(waitUntil([&] { return !table->isEditing(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(datesOf(b)[0], typed);
+    }
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(document->_selectedDocument(), itemAt(document, b)) << "the changed photo is selected";
+    for (const QString& message : CHSLogCapture::messages())
+        EXPECT_FALSE(message.contains("closeEditor")) << message.toStdString();
 }
 
 TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)

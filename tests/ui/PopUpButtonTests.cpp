@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -77,6 +78,54 @@ TEST_F(MixablePopUpTest, SelectionRules)
             EXPECT_EQ(popUp.displayedTitle(), QString::fromLatin1(step.shown));
         }
     }
+}
+
+// A choice the user makes ends the mixed state, even of the item the
+// pop-up held before it was made mixed; the controller hears of it as usual.
+TEST_F(MixablePopUpTest, AChoiceFromTheMenuEndsTheMixedState)
+{
+    popUp.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popUp));
+    struct Case {
+        const char* name;
+        qint64 mixedBy; // the index selected to make it mixed, or -2 for setMixed
+        int chosen;
+        const char* shown;
+    } const cases[] = {
+        {"the item it held", -2, 0, "Zero"},
+        {"another item", -2, 2, "Two"},
+        {"after the not-found index", notFound, 1, "One"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popUp.setCurrentIndex(0);
+        if (c.mixedBy == -2)
+            popUp.setMixed(true);
+        else
+            popUp.selectItemAtIndex(c.mixedBy);
+        ASSERT_TRUE(popUp.isMixed());
+        QSignalSpy activated(&popUp, &QComboBox::activated);
+        popUp.showPopup();
+        QAbstractItemView* menu = popUp.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->window()));
+        // The menu takes no release within a double click of its opening (the
+        // release of the press that opened it).
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = menu->visualRect(popUp.model()->index(c.chosen, 0));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, QPoint(menu->viewport()->width() / 2, item.center().y()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->window()->isVisible(); }));
+        EXPECT_EQ(activated.size(), 1);
+        EXPECT_FALSE(popUp.isMixed());
+        EXPECT_EQ(popUp.currentIndex(), c.chosen);
+        EXPECT_EQ(popUp.displayedTitle(), QString::fromLatin1(c.shown));
+    }
+    // The keyboard chooses on the closed pop-up too.
+    popUp.setCurrentIndex(0);
+    popUp.setMixed(true);
+    popUp.setFocus();
+    QTest::keyClick(&popUp, Qt::Key_Down);
+    EXPECT_FALSE(popUp.isMixed());
+    EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("One"));
 }
 
 TEST_F(MixablePopUpTest, MixedTitleReplacesMultipleValuesOnlyWhenSet)

@@ -3,11 +3,13 @@
 #include "CHSBoxContentView.h"
 #include "CHSImageFile.h"
 #include "CHSImageView.h"
+#include "CHSImageView2.h"
 #include "CHSImageWindowCtr.h"
 #include "CHSIntervalSheet.h"
 #include "CHSMainMenu.h"
 #include "CHSNotificationCenter.h"
 #include "CHSUserDefaults.h"
+#include "CHSSharedFormats.h"
 #include "CHSSingleFileDoc.h"
 #include "GVButton.h"
 #include "GVDatePicker.h"
@@ -212,6 +214,25 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
     EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2021-01-02 00:00:00"));
 }
 
+// The window takes every digit as a date and shows it back; the day must
+// survive the short Februaries of the years 2 and 202 on the way to 2024.
+TEST_F(SingleFileDocTest, AYearTypedDigitByDigitKeepsTheTwentyNinthOfFebruary)
+{
+    const QString path = writeTestPhoto(dir(), "leap.jpg", "2020:02:29 07:08:09");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    GVPickerFieldEditor* year = document->DateTimeOriginalDatePicker->yearField();
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClicks(year, "2024");
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-02-29 07:08:09"));
+    document->DateTimeOriginalDatePicker->hourField()->setFocus();
+    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-02-29 07:08:09"));
+    ASSERT_TRUE(document->engine().currentDates()[CHSDate::Original]);
+    EXPECT_EQ(CHSSharedFormats::stringFromDate(*document->engine().currentDates()[CHSDate::Original]),
+              QStringLiteral("2024:02:29 07:08:09"));
+}
+
 TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllAreInRange)
 {
     CHSSingleFileDoc* document =
@@ -402,17 +423,8 @@ QString writePictureWithDate(const QString& dir, const QString& name, QSize size
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(40, 120, 200));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 50);
     TestTiffBuilder tiff;
-    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:01:01 00:00:00"));
-    const QByteArray payload = testExifPayload(tiff.build());
-    QByteArray app1("\xFF\xE1", 2);
-    app1.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF)).append(payload);
-    QByteArray jpeg = buffer.data();
-    jpeg.insert(2, app1);
-    return testWriteFile(dir, name, jpeg);
+    return testWriteFile(dir, name, testPictureWithExif(image, tiff));
 }
 
 TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
@@ -434,6 +446,29 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
         EXPECT_EQ(preview->imageFile().get(), document->imageFile().get());
         EXPECT_EQ(preview->document(), document);
     }
+}
+
+// The window and the preview it opens show a turned photo the same way up.
+TEST_F(SingleFileDocTest, ThePictureAndItsPreviewAreUprightAsTheOrientationSays)
+{
+    CHSSingleFileDoc* document = openSingle(testWriteFile(dir(), "turned.jpg", testHalvesWithOrientation(6)));
+    ASSERT_NE(document, nullptr);
+    const QImage picture = document->ImageView->pixmap().toImage();
+    ASSERT_EQ(picture.size(), QSize(20, 40));
+    EXPECT_GT(picture.pixelColor(10, 5).red(), 200) << "the stored left half is on top";
+    EXPECT_GT(picture.pixelColor(10, 35).blue(), 200);
+
+    CHSImageWindowCtr* preview = CHSImageWindowCtr::sharedImageWindow();
+    QTest::mouseClick(document->ImageView, Qt::LeftButton);
+    // The preview may follow the window already, from an earlier test.
+    ASSERT_TRUE(waitUntil([&] {
+        return preview->imageFile() == document->imageFile() && preview->window()->windowTitle() == "turned.jpg";
+    }));
+    const QImage previewed = preview->IW_imageView->image();
+    ASSERT_EQ(previewed.size(), QSize(20, 40));
+    EXPECT_GT(previewed.pixelColor(10, 5).red(), 200);
+    EXPECT_GT(previewed.pixelColor(10, 35).blue(), 200);
+    preview->window()->close();
 }
 
 TEST_F(SingleFileDocTest, TheBracketJoinsTheFirstAndLastPickerToTheLink)

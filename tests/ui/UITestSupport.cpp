@@ -10,9 +10,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -83,6 +85,33 @@ QString writeTestPhoto(const QString& dir, const QString& relativePath, const QS
         return {};
     file.write(testPhotoWithDates(original, digitized, edited));
     return path;
+}
+
+QByteArray testPictureWithExif(const QImage& picture, TestTiffBuilder& tiff)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", 50);
+    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:01:01 10:00:00"));
+    const QByteArray payload = testExifPayload(tiff.build());
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+QByteArray testHalvesWithOrientation(uint16_t orientation)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    TestTiffBuilder tiff;
+    tiff.ifd0.push_back(tiff.shorts(0x0112, {orientation}));
+    return testPictureWithExif(image, tiff);
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMilliseconds)

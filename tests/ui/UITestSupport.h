@@ -23,6 +23,15 @@ QByteArray testPhotoWithDates(const QString& original, const QString& digitized,
 QString writeTestPhoto(const QString& dir, const QString& relativePath, const QString& original,
                        const QString& digitized = {}, const QString& edited = {});
 
+class TestTiffBuilder;
+class QImage;
+// The picture as a JPEG whose Exif segment holds the builder's entries and a
+// DateTimeOriginal.
+QByteArray testPictureWithExif(const QImage& picture, TestTiffBuilder& tiff);
+// A 40 x 20 JPEG stored red on its left half and blue on its right, with the
+// given Orientation entry.
+QByteArray testHalvesWithOrientation(uint16_t orientation);
+
 // Makes a file read-only while it lives, as a user would: by its mode for an
 // ordinary user, by the immutable flag for root, whom no mode stops. Made
 // writable again at the end, so that its folder can be removed.

@@ -167,12 +167,7 @@ void CHSIntervalSheet::setUpWithOriginalDate(const std::optional<GVDate>& origin
 
 int CHSIntervalSheet::pTargetMask() const
 {
-    int mask = 0;
-    for (int date = 0; date < CHSDate::Count; ++date) {
-        if (checks()[size_t(date)]->isChecked())
-            mask |= CHSDate::targets[size_t(date)].bit;
-    }
-    return mask;
+    return CHSDate::maskOf([this](int date) { return checks()[size_t(date)]->isChecked(); });
 }
 
 void CHSIntervalSheet::_changeDateByUI()

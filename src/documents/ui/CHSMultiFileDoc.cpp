@@ -89,11 +89,20 @@ CHSMultiFileDoc::CHSMultiFileDoc() : m_engine(undoStack()), m_sortDescriptors(in
         pUpdateEditedMark();
     });
     connect(&m_engine, &CHSMultiFileEngine::itemDatesDidChange, this, [this](CHSFileItemDoc* item) {
-        _sortTableView();
-        const int row = rowOfItem(item);
-        if (row >= 0)
-            pSelectItems({m_itemDocuments[size_t(row)]}, true);
-        pUpdateEditedMark();
+        auto showChange = [this, item] {
+            _sortTableView();
+            const int row = rowOfItem(item);
+            if (row >= 0)
+                pSelectItems({m_itemDocuments[size_t(row)]}, true);
+            pUpdateEditedMark();
+        };
+        // A date typed into a cell arrives while the view still holds the
+        // cell's editor: moving the current row now would make the view close
+        // that editor itself, under the delegate that is closing it.
+        if (ID_tableView->isEditing())
+            QMetaObject::invokeMethod(this, showChange, Qt::QueuedConnection);
+        else
+            showChange();
     });
 }
 
@@ -392,14 +401,8 @@ bool CHSMultiFileDoc::pAnyFieldEmpty() const
 
 int CHSMultiFileDoc::_editTargetMask() const
 {
-    int mask = 0;
-    if (ID_originalCheck->isChecked())
-        mask |= 1;
-    if (ID_digitizedCheck->isChecked())
-        mask |= 2;
-    if (ID_editedCheck->isChecked())
-        mask |= 4;
-    return mask;
+    const QCheckBox* checks[CHSDate::Count] = {ID_originalCheck, ID_digitizedCheck, ID_editedCheck};
+    return CHSDate::maskOf([&checks](int date) { return checks[date]->isChecked(); });
 }
 
 void CHSMultiFileDoc::pClearChangeByTimeIntervalFields()
@@ -462,7 +465,6 @@ void CHSMultiFileDoc::changeActionMode(int tag)
         m_year = ID_year->text().toUInt();
         m_month = ID_month->text().toUInt();
         m_day = ID_day->text().toUInt();
-        m_illegalResult = false;
     }
     m_actionMode = mode;
     ID_changeType->setCurrentIndex(ID_changeType->findData(int(mode)));
@@ -476,24 +478,17 @@ void CHSMultiFileDoc::selectTarget()
 
 void CHSMultiFileDoc::_checkDateChanged()
 {
-    if (m_actionMode == CHSActionMode::SetTime) {
-        m_illegalResult = pAnyFieldEmpty() || fixedDateTimeString(pFieldValues()).isNull();
-    } else {
-        const CHSApplyState state = m_engine.checkDateChanged(m_actionMode, pFieldValues(), _editTargetMask());
-        m_illegalResult = state.illegal || pAnyFieldEmpty();
-        if (state.beep)
-            QApplication::beep();
-    }
+    m_applyState = m_engine.checkDateChanged(m_actionMode, pFieldValues(), _editTargetMask(), !pAnyFieldEmpty());
+    if (m_applyState.beep)
+        QApplication::beep();
     validateApllyButton();
 }
 
 void CHSMultiFileDoc::validateApllyButton()
 {
-    ID_aplly->setEnabled(!m_illegalResult);
-    const bool anyAmount = !pFieldValues().isZero();
-    const bool warning = m_illegalResult && m_actionMode != CHSActionMode::SetTime && anyAmount && !pAnyFieldEmpty();
-    ID_alertView->setVisible(warning);
-    ID_alertText->setVisible(warning);
+    ID_aplly->setEnabled(m_applyState.applyEnabled);
+    ID_alertView->setVisible(m_applyState.warningVisible);
+    ID_alertText->setVisible(m_applyState.warningVisible);
 }
 
 void CHSMultiFileDoc::controlTextDidChange(QLineEdit* field)
@@ -532,7 +527,7 @@ void CHSMultiFileDoc::applyToAllFiles()
         if (auto* field = qobject_cast<QLineEdit*>(focused); field && fields().contains(field))
             controlTextDidEndEditing(field);
     }
-    if (m_illegalResult)
+    if (!m_applyState.applyEnabled)
         return;
     const bool changed = m_engine.applyToAllFiles(m_actionMode, pFieldValues(), _editTargetMask());
     if (changed && m_actionMode != CHSActionMode::SetTime) {

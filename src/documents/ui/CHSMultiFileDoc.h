@@ -47,7 +47,7 @@ public:
     QStringList fileURLs() const;
     CHSMultiFileEngine& engine() { return m_engine; }
     CHSActionMode actionMode() const { return m_actionMode; }
-    bool illegalResult() const { return m_illegalResult; }
+    bool illegalResult() const { return m_applyState.illegal; }
     const std::vector<SortDescriptor>& sortDescriptors() const { return m_sortDescriptors; }
 
     CHSImageFile* selectedImageFile() const override;
@@ -144,7 +144,8 @@ private:
     ItemList m_itemDocuments;
     CHSMultiFileTableModel* m_model = nullptr;
     CHSActionMode m_actionMode = CHSActionMode::Forward;
-    bool m_illegalResult = false;
+    // As the engine last computed it for the panel; Apply is off until then.
+    CHSApplyState m_applyState{true, false, false, false};
     unsigned m_year = 0, m_month = 0, m_day = 0;
     bool m_willClose = false;
     bool m_saving = false;

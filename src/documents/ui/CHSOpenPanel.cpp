@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -46,6 +47,26 @@ CHSOpenPanel::CHSOpenPanel(QWidget* parent) : QFileDialog(parent), m_openStyleMa
         grid->addWidget(accessory, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+bool CHSOpenPanel::pEnterTypedFolder()
+{
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = name && name->hasFocus() ? name->text().trimmed() : QString();
+    if (typed.isEmpty())
+        return false;
+    QString path = typed;
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    const QFileInfo folder(directory().absoluteFilePath(path));
+    if (!folder.isDir())
+        return false;
+    setDirectory(QDir::cleanPath(folder.absoluteFilePath()));
+    name->clear();
+    // The completions of what was typed are done with.
+    if (QCompleter* completer = name->completer())
+        completer->popup()->hide();
+    return true;
+}
+
 int CHSOpenPanel::openStyle() const
 {
     return m_openStyleMatrix->checkedId() == 1 ? 1 : 0;
@@ -59,19 +80,21 @@ void CHSOpenPanel::setOpenStyle(int tag)
 
 void CHSOpenPanel::accept()
 {
+    // Enter in the name field (which keeps the focus, where a click on Open
+    // takes it) goes into a typed folder, as in every file dialog.
+    if (pEnterTypedFolder())
+        return;
     // A selected folder is opened rather than entered, so that photos and the
     // folders holding them can be chosen together.
     QStringList chosen;
-    const QDir here = directory();
     for (auto* view : findChildren<QAbstractItemView*>()) {
-        if (!view->isVisible() || !view->selectionModel())
+        // Only the views of the folder's files: the sidebar's selected place
+        // is where the panel looks, never a choice.
+        auto* model = qobject_cast<QFileSystemModel*>(view->model());
+        if (!model || !view->isVisible() || !view->selectionModel())
             continue;
-        for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
-            if (auto* model = qobject_cast<QFileSystemModel*>(view->model()))
-                chosen << model->filePath(index);
-            else
-                chosen << here.absoluteFilePath(index.data().toString());
-        }
+        for (const QModelIndex& index : view->selectionModel()->selectedRows())
+            chosen << model->filePath(index);
     }
     if (chosen.isEmpty()) {
         // A name typed into the file name field.

@@ -20,6 +20,10 @@ public slots:
     void accept() override;
 
 private:
+    // Goes into the folder the name field being typed into names; false
+    // when it names none.
+    bool pEnterTypedFolder();
+
     QButtonGroup* m_openStyleMatrix;
     QStringList m_chosenPaths;
 };

@@ -4,13 +4,13 @@
 #include "CHSBoxContentView.h"
 #include "CHSDocumentController.h"
 #include "CHSDocumentWindow.h"
-#include "CHSFileNames.h"
 #include "CHSImageView.h"
 #include "CHSIntervalSheet.h"
 #include "CHSLocalizedFormat.h"
 #include "CHSMainMenu.h"
 #include "CHSNotificationCenter.h"
 #include "CHSSaveFailureTexts.h"
+#include "CHSUprightPicture.h"
 #include "CHSWriteAccess.h"
 #include "GVButton.h"
 #include "GVDatePicker.h"
@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -199,15 +198,7 @@ void CHSSingleFileDoc::pShowPicture()
 {
     // Decoded at the size it is shown (a JPEG decodes at a reduced scale);
     // never enlarged. A picture that cannot be read leaves the view empty.
-    // The file is opened through its name's own bytes, UTF-8 or not.
-    QFile device;
-    CHSFileNames::open(fileURL(), device);
-    QImageReader reader(&device);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (const auto fitted = fittedBitmapSize(full, imageWidth, imageHeight, false); fitted && full.isValid())
-        reader.setScaledSize(*fitted);
-    QImage picture = reader.read();
+    QImage picture = uprightPicture(fileURL(), QSizeF(imageWidth, imageHeight));
     if (picture.isNull())
         return;
     if (const auto fitted = resizedBitmap(picture, imageWidth, imageHeight, false))

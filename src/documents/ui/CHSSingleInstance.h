@@ -4,19 +4,34 @@
 #include <QStringList>
 
 class QLocalServer;
+class QLocalSocket;
 
-// One running application per user: a second launch hands its paths to the
-// first over a local socket and ends; they arrive there like files handed
-// over by the system.
+// One running application per desktop session: a second launch on the same
+// display hands its paths to the first over a local socket and ends once the
+// first has said it took them; they arrive there like files handed over by
+// the system. Another display, or another user, has an instance of its own.
+//
+// The message is a 4-byte big-endian length, then the paths in UTF-8, each
+// ended by a NUL (a file name may hold a line break, never a NUL). The
+// running instance answers one byte, ACK, once it has taken the paths.
 class CHSSingleInstance : public QObject {
     Q_OBJECT
 public:
+    enum class HandOver {
+        NoRunningInstance,
+        Acknowledged,
+        // An instance listens but did not say that it took the paths.
+        NotAcknowledged,
+    };
+
     explicit CHSSingleInstance(QString serverName = defaultServerName(), QObject* parent = nullptr);
     ~CHSSingleInstance() override;
 
+    // The socket of this desktop session: in $XDG_RUNTIME_DIR, else in the
+    // temporary folder under the user's id; named after the display either way.
     static QString defaultServerName();
-    // True when a running instance took the paths (an empty list just brings it forward).
-    bool handOverToRunningInstance(const QStringList& paths);
+    // An empty list just brings the running instance forward.
+    HandOver handOverToRunningInstance(const QStringList& paths);
     bool listen();
 
 signals:
@@ -24,6 +39,7 @@ signals:
 
 private:
     void acceptConnection();
+    void readMessage(QLocalSocket* socket, QByteArray& buffer);
 
     QString m_serverName;
     QLocalServer* m_server = nullptr;

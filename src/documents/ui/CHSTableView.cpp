@@ -1,7 +1,8 @@
 #include "CHSTableView.h"
 
+#include "CHSMultiFileTableModel.h"
+
 #include <QApplication>
-#include <QHeaderView>
 #include <QMouseEvent>
 
 CHSTableView::CHSTableView(QWidget* parent) : QTableView(parent) {}
@@ -31,8 +32,8 @@ std::pair<int, int> CHSTableView::visibleRows() const
 void CHSTableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    const int column = columnAt(point.x());
-    if (column >= 0 && horizontalHeader()->visualIndex(column) == 1 && rowAt(point.y()) >= 0)
+    // The thumbnail's own column, wherever the user has moved it.
+    if (columnAt(point.x()) == CHSMultiFileTableModel::Thumbnail && rowAt(point.y()) >= 0)
         emit showImageWindow();
     QTableView::mouseDoubleClickEvent(event);
 }

@@ -2,8 +2,8 @@
 
 #include <QTableView>
 
-// The photo list. A double click on a row in the column shown second asks for
-// the preview; the rows scrolled into view decide which thumbnails are made.
+// The photo list. A double click on a row's thumbnail asks for the preview;
+// the rows scrolled into view decide which thumbnails are made.
 class CHSTableView : public QTableView {
     Q_OBJECT
 public:

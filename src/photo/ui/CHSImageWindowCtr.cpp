@@ -6,6 +6,7 @@
 #include "CHSImageView2.h"
 #include "CHSNotificationCenter.h"
 #include "CHSTranslations.h"
+#include "CHSUprightPicture.h"
 #include "CHSUserDefaults.h"
 #include "GVEntryText.h"
 #include "IWInfoTextField.h"
@@ -26,9 +27,7 @@ constexpr int decodeLimitMegabytes = 2048;
 
 QImage decodedPicture(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
+    QImage image = uprightPicture(path);
     if (image.isNull())
         return image;
     // Drawn as it is stored, so that scrolling never converts pixels.
