@@ -143,7 +143,8 @@ TEST(FileNames, EveryNameTurnsBackIntoItsBytes)
         EXPECT_EQ(CHSFileNames::decode(bytes), text) << bytes.toHex().constData();
         EXPECT_EQ(CHSFileNames::encode(text), bytes) << bytes.toHex().constData();
         // Valid UTF-8 meets Qt's own decoding, so paths from either compare equal.
-        if (!QFile::decodeName(bytes).contains(QChar::ReplacementCharacter))
+        if (!QFile::decodeName(bytes).contains(QChar::ReplacementCharacter)) {
             EXPECT_EQ(QFile::decodeName(bytes), text) << bytes.toHex().constData();
+        }
     }
 }

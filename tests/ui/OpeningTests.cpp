@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QProgressBar>
 #include <QPushButton>
@@ -416,18 +418,37 @@ TEST_F(OpeningTest, ANamedFileThatIsNoPhotoIsReportedByItsName)
         EXPECT_EQ(ok.text(), QStringLiteral("\u201Cnotes.txt\u201D could not be opened."));
         EXPECT_EQ(ok.informativeText(), QStringLiteral("It uses a file format that Chronoscribe does not recognize."));
         EXPECT_EQ(document != nullptr, paths.size() == 3);
-        if (document)
+        if (document) {
             EXPECT_EQ(sortedNames(document), (QStringList{"one.Jpg", "two.TIF.jpg"}));
+        }
     }
 }
 
 // A folder that may not be read is named with the reason. Root reads every
-// folder, so there is nothing to show then.
+// folder, so as root the test runs again in a process of its own as nobody.
 TEST_F(OpeningTest, AFolderThatMayNotBeReadIsReported)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which reads every folder";
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(QFile::exists("/usr/bin/setpriv")) << "setpriv (util-linux) runs the test as nobody";
+        QTemporaryDir home;
+        ::chmod(QFile::encodeName(home.path()).constData(), 0777);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.remove("XDG_RUNTIME_DIR");
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                         QCoreApplication::applicationFilePath(),
+                                         "--gtest_filter=OpeningTest.AFolderThatMayNotBeReadIsReported"});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.constData();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+        return;
+    }
     writeTestPhoto(dir(), "top/a.jpg", "2020:01:01 10:00:00");
+    writeTestPhoto(dir(), "top/b.jpg", "2020:01:02 10:00:00");
     ASSERT_TRUE(QDir(dir()).mkpath("top/locked"));
     QFile::setPermissions(dir() + "/top/locked", QFileDevice::Permissions());
     CHSModalAnswer ok("OK");
@@ -437,7 +458,7 @@ TEST_F(OpeningTest, AFolderThatMayNotBeReadIsReported)
     EXPECT_EQ(ok.text(), QStringLiteral("\u201Clocked\u201D could not be opened."));
     EXPECT_EQ(ok.informativeText(), QStringLiteral("Permission denied."));
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(sortedNames(document), QStringList{"a.jpg"});
+    EXPECT_EQ(sortedNames(document), (QStringList{"a.jpg", "b.jpg"}));
 }
 
 // Opening a FIFO named like a photo used to hang the window; it fails at
