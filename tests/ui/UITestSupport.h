@@ -7,7 +7,9 @@
 #include "CHSAppDelegate.h"
 #include "CHSDocumentController.h"
 #include "CHSMultiFileDoc.h"
+#include "TestPhotoBuilder.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,8 +25,6 @@ QByteArray testPhotoWithDates(const QString& original, const QString& digitized,
 QString writeTestPhoto(const QString& dir, const QString& relativePath, const QString& original,
                        const QString& digitized = {}, const QString& edited = {});
 
-class TestTiffBuilder;
-class QImage;
 // The picture as a JPEG whose Exif segment holds the builder's entries and a
 // DateTimeOriginal.
 QByteArray testPictureWithExif(const QImage& picture, TestTiffBuilder& tiff);
