@@ -103,6 +103,18 @@
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>Your changes will be lost if you don&apos;t save them.</translation>
     </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>The dates already written were put back.</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>These dates may hold their new values: %1.</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
+    </message>
 </context>
 <context>
     <name>CHSDocumentController</name>
