@@ -115,6 +115,26 @@
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
         <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
     </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>The new dates of “%1” were written but could not be confirmed on disk.</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>the new dates were written but could not be confirmed on disk</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished">The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>The new dates were written but could not be confirmed on disk.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>The new dates were written but could not be confirmed on disk:</translation>
+    </message>
 </context>
 <context>
     <name>CHSDocumentController</name>
@@ -490,6 +510,10 @@
         <source>Saving %1 photos...</source>
         <translation>Saving %1 photos...</translation>
     </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>These dates are no valid dates and were left as they are.</translation>
+    </message>
 </context>
 <context>
     <name>CHSMultiFileTableModel</name>
@@ -594,6 +618,10 @@
     <message>
         <source>The file no longer exists.</source>
         <translation>The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>These dates are no valid dates and were left as they are.</translation>
     </message>
 </context>
 <context>

@@ -509,13 +509,39 @@ void CHSMultiFileDoc::applyToAllFiles()
     }
     if (m_illegalResult)
         return;
-    const bool changed = m_engine.applyToAllFiles(m_actionMode, pFieldValues(), _editTargetMask());
+    std::vector<CHSItemDate> skipped;
+    const bool changed = m_engine.applyToAllFiles(m_actionMode, pFieldValues(), _editTargetMask(), &skipped);
     if (changed && m_actionMode != CHSActionMode::SetTime) {
         pClearChangeByTimeIntervalFields();
         _checkDateChanged();
     }
+    if (!skipped.empty())
+        pShowSkippedDates(skipped);
     ID_year->setFocus();
     ID_year->selectAll();
+}
+
+// A shift never moves a text that is no real date; the user is told which
+// were left, so that none is taken for shifted.
+void CHSMultiFileDoc::pShowSkippedDates(const std::vector<CHSItemDate>& skipped)
+{
+    constexpr size_t listed = 10;
+    QString list;
+    for (size_t i = 0; i < skipped.size(); ++i) {
+        if (i == listed) {
+            list += QLatin1String("\n..........");
+            break;
+        }
+        const CHSItemDate& date = skipped[i];
+        list += QStringLiteral("\n%1: %2 %3")
+                    .arg(QFileInfo(date.item->fileURL()).fileName(),
+                         QLatin1String(CHSDate::targets[size_t(date.date)].column),
+                         date.item->dateString(date.date));
+    }
+    QMessageBox alert(QMessageBox::Warning, QString(),
+                      tr("These dates are no valid dates and were left as they are."), QMessageBox::Ok, window());
+    alert.setInformativeText(list.mid(1));
+    alert.exec();
 }
 
 // ---- the table
@@ -912,7 +938,7 @@ void CHSMultiFileDoc::afterSaving(int count, const QList<CHSSaveFailure>& failur
     CHSDocumentController& controller = CHSDocumentController::sharedDocumentController();
     // A window whose photos could not all be saved stays open and stops the
     // quit: closing it would throw away the dates that were not written.
-    if (!failures.isEmpty() && (close || quit)) {
+    if (CHSSaveFailureTexts::notSavedCount(failures) > 0 && (close || quit)) {
         setWillCloseDocument(false);
         if (quit)
             controller.reviewChangesAndQuitEnumeration(false);
@@ -934,7 +960,8 @@ void CHSMultiFileDoc::pShowSaveFailures(int count, const QList<CHSSaveFailure>& 
 {
     QMessageBox alert(QMessageBox::Critical, QString(), CHSSaveFailureTexts::messageText(failures), QMessageBox::Ok,
                       window());
-    alert.setInformativeText(CHSSaveFailureTexts::informativeText(count - int(failures.size()), failures));
+    alert.setInformativeText(
+        CHSSaveFailureTexts::informativeText(count - int(CHSSaveFailureTexts::notSavedCount(failures)), failures));
     alert.exec();
 }
 

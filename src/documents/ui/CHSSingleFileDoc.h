@@ -88,6 +88,8 @@ private:
     void pDatesDidChange();
     void pEndEditing();
     void pSaveFailed(const QString& reason);
+    void pSaveUnconfirmed(const QString& reason);
+    void pShowSkippedDates(int skippedMask);
 
     std::shared_ptr<CHSImageFile> m_imageFile;
     std::unique_ptr<CHSSingleFileEngine> m_engine;
