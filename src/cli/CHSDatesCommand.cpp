@@ -1,6 +1,7 @@
 #include "CHSDatesCommand.h"
 
 #include "CHSImageFile.h"
+#include "CHSOneLineText.h"
 #include "CHSOpenErrorTexts.h"
 #include "CHSPhotoCollector.h"
 #include "CHSReadingPool.h"
@@ -29,7 +30,7 @@ DatesLine datesLine(const QString& path)
             + CHSOpenErrorTexts::informativeText(error.code()) + QLatin1Char('\n');
         return {line.toUtf8(), true};
     }
-    QByteArray text = path.toUtf8();
+    QByteArray text = CHSOneLineText::escapedUtf8(path);
     for (const QString* date : {&file->originalDateTimeOriginalString(), &file->originalDateTimeDigitizedString(),
                                 &file->originalDateTimeString()})
         text += '\t' + orDash(*date);

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr const char* usage = "usage: chronoscribe-cli set \"YYYY:MM:DD HH:MM:SS\" "
-                              "[--targets original,digitized,edited] [--dry-run] PATH...\n";
+                              "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n";
 
 // Only a real date-time of the years 1 to 9999 in the TIFF form: 30 February
 // is refused rather than carried into March.
