@@ -109,6 +109,35 @@ TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)
     EXPECT_FALSE(document->hasEditedFile());
 }
 
+// A clock never set is no date, so it keeps no batch from its shift; a
+// damaged date is left and named; neither is written by the save.
+TEST_F(SavingTest, DatesThatAreNoRealDatesKeepNoBatchFromItsShiftAndAreNeverWritten)
+{
+    const QString zero = writeTestPhoto(dir(), "u/zero.jpg", "2008:05:30 15:56:01", "0000:00:00 00:00:00",
+                                        "2008:07:31 10:38:11");
+    const QString damaged = writeTestPhoto(dir(), "u/damaged.jpg", "2008:02:30 10:00:00", "2008:05:30 15:56:01");
+    CHSMultiFileDoc* document = openAndWait({zero, damaged});
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_FALSE(document->window()->isWindowModified());
+    typeInto(document->ID_hour, "1");
+    ASSERT_TRUE(document->ID_aplly->isEnabled());
+    {
+        CHSModalAnswer answer(QStringLiteral("OK"));
+        QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+        ASSERT_TRUE(answer.answered());
+        EXPECT_EQ(answer.informativeText(), "damaged.jpg: DateTimeOriginal 2008:02:30 10:00:00");
+    }
+    EXPECT_EQ(document->editedFileCount(), 2u);
+    ASSERT_TRUE(saveAndWait(document, true));
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_TRUE(bytesOf(zero).contains("0000:00:00 00:00:00"));
+    EXPECT_TRUE(bytesOf(zero).contains("2008:05:30 16:56:01"));
+    EXPECT_TRUE(bytesOf(zero).contains("2008:07:31 11:38:11"));
+    EXPECT_TRUE(bytesOf(damaged).contains("2008:02:30 10:00:00"));
+    EXPECT_TRUE(bytesOf(damaged).contains("2008:05:30 16:56:01"));
+}
+
 TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)
 {
     const QStringList paths = writePhotos(2);

@@ -345,6 +345,52 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     EXPECT_EQ(saved.count(), 1);
 }
 
+// A clock never set counts as no date; a damaged date is shown as read
+// leniently but neither marks the window edited nor is shifted or written.
+TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGetWritten)
+{
+    struct Case {
+        const char* name;
+        const char* digitized;
+        bool named; // the shift says it left the date
+    };
+    const Case cases[] = {{"zero.jpg", "0000:00:00 00:00:00", false}, {"damaged.jpg", "2008:02:30 10:00:00", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeTestPhoto(dir(), c.name, "2008:05:30 15:56:01", c.digitized, "2008:07:31 10:38:11");
+        CHSSingleFileDoc* document = openSingle(path);
+        ASSERT_NE(document, nullptr);
+        EXPECT_FALSE(document->window()->isWindowModified());
+        EXPECT_FALSE(document->hasEditedFile());
+        EXPECT_EQ(document->DateTimeDigitizedDatePicker->isPickerEnabled(), c.named);
+
+        document->showChangeByTimeIntervalSheet();
+        CHSIntervalSheet* sheet = document->intervalSheet();
+        for (QCheckBox* check : {sheet->CTI_originalCheck, sheet->CTI_digitizedCheck, sheet->CTI_editedCheck})
+            check->setChecked(check->isEnabled());
+        sheet->CTI_changeType->setCurrentIndex(sheet->CTI_changeType->findData(1));
+        sheet->selectChangeDateMode();
+        sheet->CTI_hour->selectAll();
+        QTest::keyClicks(sheet->CTI_hour, "1");
+        {
+            CHSModalAnswer answer(QStringLiteral("OK"), c.named ? CHSTestPatience : 500);
+            QTest::mouseClick(sheet->CTI_okButon, Qt::LeftButton);
+            EXPECT_EQ(answer.answered(), c.named);
+            if (c.named)
+                EXPECT_TRUE(answer.informativeText().contains("DateTimeDigitized: 2008:02:30 10:00:00"))
+                    << qPrintable(answer.informativeText());
+        }
+        EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2008-05-30 16:56:01"));
+        menuAction(document, CHSCommand::SaveDocument)->trigger();
+        const QByteArray after = bytesOf(path);
+        EXPECT_TRUE(after.contains(c.digitized));
+        EXPECT_TRUE(after.contains("2008:05:30 16:56:01"));
+        EXPECT_TRUE(after.contains("2008:07:31 11:38:11"));
+        EXPECT_FALSE(document->window()->isWindowModified());
+        document->close();
+    }
+}
+
 TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
 {
     const QString path = writeTestPhoto(dir(), "gone.jpg", "2020:05:06 07:08:09");
