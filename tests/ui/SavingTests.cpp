@@ -1,5 +1,6 @@
 #include "UITestSupport.h"
 
+#include "CHSDiskCalls.h"
 #include "CHSImageFile.h"
 #include "CHSMainMenu.h"
 #include "CHSNotificationCenter.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 class SavingTest : public UITest {
@@ -136,6 +139,32 @@ TEST_F(SavingTest, DatesThatAreNoRealDatesKeepNoBatchFromItsShiftAndAreNeverWrit
     EXPECT_TRUE(bytesOf(zero).contains("2008:07:31 11:38:11"));
     EXPECT_TRUE(bytesOf(damaged).contains("2008:02:30 10:00:00"));
     EXPECT_TRUE(bytesOf(damaged).contains("2008:05:30 16:56:01"));
+}
+
+// The disk does not confirm the flush: the dates are in the files all the
+// same, the photos count as saved, and the alert says exactly that.
+TEST_F(SavingTest, AFlushThatFailsIsReportedAsWrittenButNotConfirmed)
+{
+    const QStringList paths = writePhotos(2);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    CHSDiskCalls::current().fdatasync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    const bool finished = saveAndWait(document, true);
+    CHSDiskCalls::current() = CHSDiskCalls::system();
+    ASSERT_TRUE(finished);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(), "The new dates were written but could not be confirmed on disk.");
+    EXPECT_TRUE(answer.informativeText().startsWith("Files saved: 2\n")) << qPrintable(answer.informativeText());
+    EXPECT_TRUE(answer.informativeText().contains("p0.jpg: ")) << qPrintable(answer.informativeText());
+    EXPECT_TRUE(answer.informativeText().contains("p1.jpg: ")) << qPrintable(answer.informativeText());
+    EXPECT_FALSE(document->hasEditedFile());
+    for (const QString& path : paths)
+        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
 }
 
 TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)

@@ -1,6 +1,7 @@
 #include "UITestSupport.h"
 
 #include "CHSBoxContentView.h"
+#include "CHSDiskCalls.h"
 #include "CHSImageFile.h"
 #include "CHSImageView.h"
 #include "CHSImageWindowCtr.h"
@@ -28,6 +29,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 QByteArray bytesOf(const QString& path)
@@ -389,6 +393,56 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
         EXPECT_FALSE(document->window()->isWindowModified());
         document->close();
     }
+}
+
+TEST_F(SingleFileDocTest, AFailedFlushSaysTheDatesAreWrittenButNotConfirmedAndTheWindowIsSaved)
+{
+    const QString path = writeTestPhoto(dir(), "flush.jpg", "2020:05:06 07:08:09");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    CHSDiskCalls::current().fdatasync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    const bool saved = document->saveFileAll(false, false, false);
+    CHSDiskCalls::current() = CHSDiskCalls::system();
+    EXPECT_TRUE(saved);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(),
+              "The new dates of \u201Cflush.jpg\u201D were written but could not be confirmed on disk.");
+    EXPECT_EQ(answer.informativeText(), QString::fromLocal8Bit(std::strerror(EIO)));
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_TRUE(bytesOf(path).contains("2021:05:06 07:08:09"));
+}
+
+// An EIO on the photo's second date: the first goes back, nothing is saved.
+TEST_F(SingleFileDocTest, AWriteThatFailsPartWayLeavesThePhotoAsItWas)
+{
+    const QString path = writeTestPhoto(dir(), "eio.jpg", "2020:05:06 07:08:09", "", "2020:05:06 07:08:09");
+    const QByteArray before = bytesOf(path);
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 7);
+    static int writes;
+    writes = 0;
+    CHSDiskCalls::current().pwrite = [](int fd, const void* bytes, size_t length, off_t offset) -> ssize_t {
+        if (++writes == 2) {
+            errno = EIO;
+            return -1;
+        }
+        return CHSDiskCalls::system().pwrite(fd, bytes, length, offset);
+    };
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    const bool saved = document->saveFileAll(false, false, false);
+    CHSDiskCalls::current() = CHSDiskCalls::system();
+    EXPECT_FALSE(saved);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.text().contains("eio.jpg"));
+    EXPECT_TRUE(answer.informativeText().contains("put back")) << qPrintable(answer.informativeText());
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_TRUE(document->hasEditedFile());
 }
 
 TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
