@@ -49,13 +49,13 @@ void CHSSingleFileEngine::pLoadOriginals()
 // it another value, so opening and saving never rewrite the text itself.
 bool CHSSingleFileEngine::pIsChanged(int date) const
 {
-    const QString& original = originalStrings(*m_imageFile)[size_t(date)];
+    const QString original = originalStrings(*m_imageFile)[size_t(date)];
     return !original.isEmpty() && m_current[size_t(date)] != GVDate::dateWithDateTimeString(original);
 }
 
 bool CHSSingleFileEngine::isMalformedDate(int date) const
 {
-    const QString& original = originalStrings(*m_imageFile)[size_t(date)];
+    const QString original = originalStrings(*m_imageFile)[size_t(date)];
     return !original.isEmpty() && !pIsChanged(date) && !CHSSharedFormats::dateFromString(original);
 }
 
