@@ -10,3 +10,6 @@
 const QIcon& checkmarkCircleFillImage();
 // The caution sign beside the range warning.
 const QIcon& cautionImage();
+// A closed padlock in the palette's text colour: the photo list marks the
+// photos it cannot write with it.
+const QIcon& lockImage();

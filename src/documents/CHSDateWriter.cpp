@@ -93,7 +93,7 @@ std::vector<CHSDateWriter::Span> CHSDateWriter::spansOfDates(const CHSImageFile&
         const uint64_t offset = tiff->tiffHeaderLocation() + entry->data();
         if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset))
             continue;
-        spans.push_back({date, offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii});
+        spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
     }
     return spans;
 }

@@ -34,10 +34,10 @@ public:
     };
 
     struct Span {
-        int date = 0; // CHSDate::Original ...
         uint64_t offset = 0;
         QByteArray oldBytes; // the 19 bytes as read
         QByteArray newBytes; // the 19 bytes to write
+        int date = 0;        // CHSDate::Original ...
     };
 
     // The spans of the dates to write: for each date in table order whose

@@ -1,6 +1,7 @@
 #include "CHSSaveWorker.h"
 
 #include "CHSFileSystemSync.h"
+#include "CHSWriteAccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,10 +97,12 @@ CHSSaveWorker::Result CHSSaveWorker::pWrite(const CHSImageFile& photo, const CHS
     const Result result = CHSDateWriter::writeDates(photo, dates, flush, reason);
     if (result == Result::Failed && !fileExists(photo.fileURL()))
         reason->clear();
+    else if (result == Result::Failed && CHSWriteAccess::isReadOnly(photo.fileURL()))
+        *reason = CHSWriteAccess::readOnlyReason(photo.fileURL(), *reason);
     return result;
 }
 
-bool CHSSaveWorker::pReload(CHSImageFile& photo, QString* reason)
+bool CHSSaveWorker::reloadFile(CHSImageFile& photo, QString* reason)
 {
     CHSError error;
     if (photo.reload(&error))
@@ -118,7 +121,7 @@ CHSSaveWorker::Result CHSSaveWorker::saveFile(CHSImageFile& photo, const CHSDate
     if (result == Result::Failed)
         return result;
     QString reloadReason;
-    if (!pReload(photo, &reloadReason)) {
+    if (!reloadFile(photo, &reloadReason)) {
         *reason = reloadReason;
         return Result::Failed;
     }
@@ -126,14 +129,19 @@ CHSSaveWorker::Result CHSSaveWorker::saveFile(CHSImageFile& photo, const CHSDate
 }
 
 QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter::Flush flush,
-                                           const Progress& progress)
+                                           const Progress& progress, const Reload& reload, const Adopt& adopt)
 {
+    const Reload readAgain = reload ? reload : Reload(&CHSSaveWorker::reloadFile);
+    const Adopt takeDates = adopt ? adopt : Adopt([](const auto& item, const CHSDateStrings& dates) {
+        item->setDateStrings(dates);
+    });
     // Failures by the index of their item: deferred files fail only at the end.
     std::map<size_t, CHSSaveFailure> failures;
     const std::map<size_t, std::vector<size_t>> groups = groupsByFile(items);
     std::map<size_t, int> conflicts;
     // The written groups (by their first item) with the reason their flush failed, if it did.
     std::vector<std::pair<size_t, QString>> written;
+    std::map<size_t, CHSDateStrings> writtenDates;
     CHSFileSystemSync fileSystems;
     const double step = items.empty() ? 0 : 100.0 / double(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
@@ -155,6 +163,7 @@ QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter
                 failures[j] = {items[j], reason};
         } else {
             written.emplace_back(i, result == Result::Unconfirmed ? reason : QString());
+            writtenDates[i] = dates;
         }
     }
     if (flush == CHSDateWriter::Flush::ByCaller && !written.empty()) {
@@ -171,7 +180,7 @@ QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter
             for (const size_t j : group) {
                 const auto& item = items[j];
                 QString reason;
-                if (!pReload(*item->imageFile(), &reason)) {
+                if (!readAgain(*item->imageFile(), &reason)) {
                     outcome.push_back({j, {item, reason}});
                     continue;
                 }
@@ -184,12 +193,12 @@ QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter
                 // conflicting item keeps its own value of such a date.
                 const auto conflict = conflicts.find(j);
                 const int kept = conflict == conflicts.end() ? 0 : conflict->second;
-                CHSDateStrings strings = item->originalStrings();
+                CHSDateStrings strings = writtenDates.at(done.first);
                 for (int date = 0; date < CHSDate::Count; ++date) {
-                    if (CHSDate::inMask(kept, date))
-                        strings[size_t(date)] = item->dateString(date);
+                    if (CHSDate::inMask(kept, date) || !item->hasDate(date))
+                        strings[size_t(date)] = QString();
                 }
-                item->setDateStrings(strings);
+                takeDates(item, strings);
                 if (kept != 0)
                     outcome.push_back({j, {item, conflictReason(*items[group.front()])}});
                 else if (!done.second.isEmpty())

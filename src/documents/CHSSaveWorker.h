@@ -37,6 +37,10 @@ public:
     using ItemList = std::vector<std::shared_ptr<CHSFileItemDoc>>;
     using Progress = std::function<void(double percent, const QString& path)>;
     using Result = CHSDateWriter::Result;
+    // Reads a written photo again; false with the reason when it cannot.
+    using Reload = std::function<bool(CHSImageFile& photo, QString* reason)>;
+    // Gives an item the dates its file now holds under another of its names.
+    using Adopt = std::function<void(const std::shared_ptr<CHSFileItemDoc>& item, const CHSDateStrings& dates)>;
 
     explicit CHSSaveWorker(QObject* parent = nullptr) : QObject(parent) {}
     // Waits for a save still running.
@@ -45,9 +49,15 @@ public:
     // Saves the items one after another, reporting the progress before each
     // file when there are several. With Flush::ByCaller the files are flushed
     // together at the end, one syncfs per filesystem, before any is reported
-    // saved. The failures come back in the order of the items.
+    // saved. The failures come back in the order of the items. A given reload
+    // takes the place of reloadFile, and a given adopt the place of setting
+    // the dates of an item whose file was written under another name, e.g. to
+    // leave both to the thread that owns the items.
     static QList<CHSSaveFailure> doSave(const ItemList& items, CHSDateWriter::Flush flush,
-                                        const Progress& progress = {});
+                                        const Progress& progress = {}, const Reload& reload = {},
+                                        const Adopt& adopt = {});
+    // Reads a written photo again, so that its saved dates become its originals.
+    static bool reloadFile(CHSImageFile& photo, QString* reason);
 
     // Saves one photo's dates: the write, the flush and the new reading.
     // Unconfirmed (with the reason) when only the flush failed: the photo is
@@ -66,7 +76,6 @@ signals:
 private:
     static Result pWrite(const CHSImageFile& photo, const CHSDateStrings& dates, CHSDateWriter::Flush flush,
                          QString* reason);
-    static bool pReload(CHSImageFile& photo, QString* reason);
 
     QThread* m_thread = nullptr;
 };

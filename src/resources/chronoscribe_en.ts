@@ -104,16 +104,20 @@
         <translation>Your changes will be lost if you don&apos;t save them.</translation>
     </message>
     <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>“%1” is read-only: %2</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [Read-Only]</translation>
+    </message>
+    <message>
         <source>The dates already written were put back.</source>
         <translation>The dates already written were put back.</translation>
     </message>
     <message>
         <source>These dates may hold their new values: %1.</source>
         <translation>These dates may hold their new values: %1.</translation>
-    </message>
-    <message>
-        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
-        <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
     </message>
     <message>
         <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
@@ -134,6 +138,10 @@
     <message>
         <source>The new dates were written but could not be confirmed on disk:</source>
         <translation>The new dates were written but could not be confirmed on disk:</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
     </message>
 </context>
 <context>
@@ -549,6 +557,12 @@
         <source>No Date-Time</source>
         <translation>No Date-Time</translation>
     </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+Read-only: its dates cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>CHSOpenPanel</name>
@@ -618,6 +632,10 @@
     <message>
         <source>The file no longer exists.</source>
         <translation>The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>This photo holds no date that can be changed.</translation>
     </message>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
@@ -2141,6 +2159,81 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Below Ellipsoidal Surface</translation>
+    </message>
+</context>
+<context>
+    <name>SaveJournal</name>
+    <message>
+        <source>Save %1 (%2), begun %3, was not finished.</source>
+        <translation>Save %1 (%2), begun %3, was not finished.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold its new dates.</source>
+        <translation>
+            <numerusform>%n photo holds its new dates.</numerusform>
+            <numerusform>%n photos hold its new dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) still hold their old dates.</source>
+        <translation>
+            <numerusform>%n photo still holds its old dates.</numerusform>
+            <numerusform>%n photos still hold their old dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold some old and some new dates.</source>
+        <translation>
+            <numerusform>%n photo holds some old and some new dates.</numerusform>
+            <numerusform>%n photos hold some old and some new dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be left alone either way:</source>
+        <translation>
+            <numerusform>%n photo will be left alone either way:</numerusform>
+            <numerusform>%n photos will be left alone either way:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be written: %2</source>
+        <translation>The save journal in %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since the save.</source>
+        <translation>Another file has taken its place since the save.</translation>
+    </message>
+    <message>
+        <source>Its size has changed since the save.</source>
+        <translation>Its size has changed since the save.</translation>
+    </message>
+    <message>
+        <source>Another program has changed its dates since the save.</source>
+        <translation>Another program has changed its dates since the save.</translation>
+    </message>
+    <message>
+        <source>It no longer holds the dates this save wrote.</source>
+        <translation>It no longer holds the dates this save wrote.</translation>
+    </message>
+    <message>
+        <source>It already holds these dates.</source>
+        <translation>It already holds these dates.</translation>
+    </message>
+    <message>
+        <source>The journal holds two different records of it.</source>
+        <translation>The journal holds two different records of it.</translation>
+    </message>
+    <message>
+        <source>The journal holds no save %1.</source>
+        <translation>The journal holds no save %1.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation>The save journal in %1 cannot be read: %2</translation>
     </message>
 </context>
 </TS>

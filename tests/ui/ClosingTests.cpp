@@ -1,6 +1,8 @@
 #include "UITestSupport.h"
 
 #include "CHSImageFile.h"
+#include "CHSMultiFileTableModel.h"
+#include "CHSTableView.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -147,5 +149,118 @@ TEST_F(ClosingTest, QuittingWithNothingUnsavedEndsAtOnce)
     delegate().terminate();
     EXPECT_EQ(terminate.size(), 1);
     EXPECT_TRUE(controller().documents().isEmpty());
+}
+// A window whose question is already open when Quit comes answers for the
+// quit with it: its Cancel stops the quit, and the next Quit asks again.
+TEST_F(ClosingTest, QuitKeepsWorkingAfterACancelInAnotherWindowsQuestion)
+{
+    CHSMultiFileDoc* older = openEdited("asked", 2);
+    CHSMultiFileDoc* newer = openEdited("quit", 3);
+    ASSERT_NE(older, nullptr);
+    ASSERT_NE(newer, nullptr);
+    older->window()->close();
+    ASSERT_NE(older->askToSaveAndQuitAppSheet(), nullptr);
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    {
+        CHSModalAnswer dontSave("Don't Save");
+        delegate().terminate();
+        ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
+        EXPECT_EQ(dontSave.text(),
+                  "There are 3 photos with unsaved changes. Do you want to save them before closing?");
+    }
+    {
+        CHSModalAnswer cancel("Cancel");
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
+        EXPECT_EQ(cancel.text(),
+                  "There are 2 photos with unsaved changes. Do you want to save them before closing?");
+    }
+    EXPECT_TRUE(waitUntil([&] { return !delegate().isTerminating(); }, 1000));
+    EXPECT_TRUE(terminate.isEmpty());
+    EXPECT_TRUE(isOpen(older));
+
+    CHSModalAnswer dontSave("Don't Save");
+    delegate().terminate();
+    ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
+    EXPECT_TRUE(waitUntil([&] { return !terminate.isEmpty(); }));
+}
+// A date typed into a cell and not yet committed is an edit all the same:
+// closing the window, quitting or logging out asks about it instead of
+// dropping it.
+TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
+{
+    enum Ending { Close, Quit, Logout };
+    for (const Ending ending : {Close, Quit, Logout}) {
+        const QString folder = QStringLiteral("typed%1").arg(int(ending));
+        const QStringList paths = {writeTestPhoto(dir(), folder + "/a.jpg", "2020:05:06 07:08:09"),
+                                   writeTestPhoto(dir(), folder + "/b.jpg", "2020:05:06 07:08:09")};
+        CHSMultiFileDoc* document = openAndWait(paths);
+        ASSERT_NE(document, nullptr);
+        CHSTableView* table = document->ID_tableView;
+        const QModelIndex cell = table->model()->index(0, CHSMultiFileTableModel::DateTimeOriginal);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "2001:02:03 04:05:06");
+        QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+
+        CHSModalAnswer cancel("Cancel");
+        if (ending == Close)
+            document->window()->close();
+        else if (ending == Quit)
+            delegate().terminate();
+        else
+            EXPECT_FALSE(delegate().reviewForSessionEnd([] { return true; }));
+        ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }, 2000)) << "ending " << ending;
+        EXPECT_EQ(cancel.text(), "Do you want to save the changes made to \u201Ca.jpg\u201D?");
+        EXPECT_TRUE(isOpen(document));
+        EXPECT_TRUE(terminate.isEmpty());
+        EXPECT_EQ(itemAt(document, paths[0])->dateTimeOriginalString(), "2001:02:03 04:05:06");
+        document->restoreAllFiles();
+        document->window()->close();
+        ASSERT_FALSE(isOpen(document));
+    }
+}
+// Logout and shutdown run the review of Quit for the session manager, which
+// waits for the answer: a Cancel cancels the session's end, a Save writes
+// first. Without leave to ask, nothing is written and nothing asked.
+TEST_F(ClosingTest, TheSessionsEndAsksAboutUnsavedPhotosAndACancelCancelsIt)
+{
+    CHSMultiFileDoc* document = openEdited("session", 2);
+    ASSERT_NE(document, nullptr);
+    const QString path = document->itemDocuments().front()->fileURL();
+    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    int asked = 0;
+    const auto mayAsk = [&asked](bool leave) {
+        return [&asked, leave] {
+            ++asked;
+            return leave;
+        };
+    };
+
+    EXPECT_TRUE(delegate().reviewForSessionEnd(mayAsk(false)));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(isOpen(document));
+    EXPECT_EQ(onDisk(path), "2020:05:06 07:08:09");
+    {
+        CHSModalAnswer cancel("Cancel");
+        EXPECT_FALSE(delegate().reviewForSessionEnd(mayAsk(true)));
+        EXPECT_TRUE(cancel.answered());
+    }
+    EXPECT_TRUE(isOpen(document));
+    EXPECT_FALSE(delegate().isTerminating());
+    EXPECT_TRUE(terminate.isEmpty());
+    {
+        CHSModalAnswer save("Save");
+        EXPECT_TRUE(delegate().reviewForSessionEnd(mayAsk(true)));
+        EXPECT_TRUE(save.answered());
+    }
+    EXPECT_EQ(onDisk(path), "2020:05:07 07:08:09");
+    EXPECT_EQ(terminate.size(), 1);
+    EXPECT_TRUE(controller().documents().isEmpty());
+    asked = 0;
+    EXPECT_TRUE(delegate().reviewForSessionEnd(mayAsk(true)));
+    EXPECT_EQ(asked, 0) << "nothing unsaved: the session manager is not kept waiting";
 }
 } // namespace

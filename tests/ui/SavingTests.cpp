@@ -3,6 +3,7 @@
 #include "CHSDiskCalls.h"
 #include "CHSImageFile.h"
 #include "CHSMainMenu.h"
+#include "CHSMultiFileTableModel.h"
 #include "CHSNotificationCenter.h"
 #include "CHSTableView.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 
@@ -197,5 +199,101 @@ TEST_F(SavingTest, AFileRemovedAfterOpeningIsReportedAndNotCreatedAgain)
     EXPECT_FALSE(QFile::exists(paths[1]));
     EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
     EXPECT_EQ(document->editedFileCount(), 1u) << "the photo that failed keeps its change";
+}
+// While the photos are written the sheet stays and the window takes no edit:
+// an edit would change the dates the save thread is reading, and the end of
+// the save would then drop its undo step.
+TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
+{
+    const QStringList paths = writePhotos(3);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+    ASSERT_TRUE(document->saveFileAll(true, false, false));
+    // Nothing below runs the event loop, so the save cannot have ended.
+    ASSERT_TRUE(document->isSaving());
+    QProgressDialog* sheet = document->SS_sheet;
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible()) << "Escape";
+    sheet->close();
+    EXPECT_TRUE(sheet->isVisible()) << "the close button";
+
+    typeInto(document->ID_year, "1");
+    document->applyToAllFiles();
+    QAbstractItemModel* model = document->ID_tableView->model();
+    model->setData(model->index(0, CHSMultiFileTableModel::DateTimeOriginal), "2000:01:01 00:00:00", Qt::EditRole);
+    document->performCommand(CHSCommand::Undo, nullptr);
+    document->restoreAllFiles();
+    for (const auto& item : document->itemDocuments())
+        EXPECT_EQ(item->dateTimeOriginalString(), "2021:05:06 07:08:09") << item->fileURL().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
+    EXPECT_FALSE(sheet->isVisible());
+    for (const QString& path : paths)
+        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
+    EXPECT_FALSE(document->hasEditedFile());
+}
+// The save thread only writes: the window reads the photos' original dates
+// whenever it draws or sorts, so they are read again on its own thread once
+// the writing is done. A few photos are flushed one by one, many together.
+TEST_F(SavingTest, ThePhotosAreReadAgainOnTheWindowsThreadAfterTheWriting)
+{
+    for (const int count : {3, 32}) {
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << writeTestPhoto(dir(), QStringLiteral("r%1/p%2.jpg").arg(count).arg(i), "2020:05:06 07:08:09");
+        CHSMultiFileDoc* document = openAndWait(paths);
+        ASSERT_NE(document, nullptr);
+        shiftOneYear(document);
+        QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+        ASSERT_TRUE(document->saveFileAll(true, false, false));
+        ASSERT_NE(document->saveThread(), nullptr);
+        ASSERT_TRUE(document->saveThread()->wait(60000));
+        EXPECT_EQ(originalOnDisk(paths.back()), "2021:05:06 07:08:09");
+        for (const auto& item : document->itemDocuments())
+            EXPECT_EQ(item->originalStrings()[CHSDate::Original], "2020:05:06 07:08:09")
+                << "read again on the save thread: " << item->fileURL().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
+        EXPECT_EQ(finished.front().at(1).toInt(), 0) << "failures";
+        for (const auto& item : document->itemDocuments())
+            EXPECT_EQ(item->originalStrings()[CHSDate::Original], "2021:05:06 07:08:09");
+        EXPECT_FALSE(document->hasEditedFile());
+        document->window()->close();
+    }
+}
+// A photo that cannot be written says so before any edit, in the title and by
+// a mark in its row; its failed save names the cause and writes nothing.
+TEST_F(SavingTest, AReadOnlyPhotoIsMarkedBeforeAnyEditAndItsSaveNamesTheCause)
+{
+    const QStringList paths = writePhotos(2);
+    CHSReadOnlyFile readOnly(paths[0]);
+    if (!readOnly.isReadOnly())
+        GTEST_SKIP() << "this filesystem cannot refuse a write to this process";
+    const QByteArray before = bytesOf(paths[0]);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    QAbstractItemModel* model = document->ID_tableView->model();
+    for (int row = 0; row < 2; ++row) {
+        const bool locked = document->itemDocuments()[size_t(row)]->fileURL() == paths[0];
+        const QModelIndex name = model->index(row, CHSMultiFileTableModel::FileName);
+        EXPECT_EQ(model->data(name, Qt::DecorationRole).isNull(), !locked) << row;
+        EXPECT_EQ(model->data(name, Qt::ToolTipRole).toString().contains("Read-only"), locked) << row;
+        document->ID_tableView->selectRow(row);
+        EXPECT_EQ(document->window()->windowTitle(),
+                  locked ? "p0.jpg [Read-Only] (2 photos)[*]" : "p1.jpg (2 photos)[*]");
+    }
+    shiftOneYear(document);
+    CHSModalAnswer ok("OK");
+    ASSERT_TRUE(saveAndWait(document, true));
+    ASSERT_TRUE(ok.answered());
+    const QString cause = QStringLiteral("\u201Cp0.jpg\u201D is read-only: ");
+    const QString said = ok.informativeText();
+    ASSERT_TRUE(said.contains(cause)) << said.toStdString();
+    EXPECT_FALSE(said.mid(said.indexOf(cause) + cause.size()).trimmed().isEmpty()) << "the system's reason follows";
+    EXPECT_EQ(bytesOf(paths[0]), before);
+    EXPECT_EQ(originalOnDisk(paths[1]), "2021:05:06 07:08:09");
+    EXPECT_EQ(document->editedFileCount(), 1u);
 }
 } // namespace

@@ -133,6 +133,8 @@ TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
         }
         EXPECT_EQ(document->SynchronizeButton->isEnabled(), c.expectButtons);
         EXPECT_EQ(document->CHS_showCTISheet->isEnabled(), c.expectButtons);
+        // Greyed controls alone do not say why nothing can be changed.
+        EXPECT_EQ(document->noDatesText->isHidden(), c.expectButtons);
     }
 }
 
@@ -614,4 +616,24 @@ TEST_F(SingleFileDocTest, ClosingAnEditedWindowAsksAndDontSaveClosesIt)
     EXPECT_TRUE(answer.text().contains(QStringLiteral("c.jpg")));
     EXPECT_TRUE(waitUntil([&] { return controller().documents().isEmpty(); }));
 }
+}TEST_F(SingleFileDocTest, AReadOnlyPhotoSaysSoInItsTitleAndItsFailedSaveNamesTheCause)
+{
+    const QString path = writeTestPhoto(dir(), "ro.jpg", "2020:05:06 07:08:09");
+    CHSReadOnlyFile readOnly(path);
+    if (!readOnly.isReadOnly())
+        GTEST_SKIP() << "this filesystem cannot refuse a write to this process";
+    const QByteArray before = bytesOf(path);
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("ro.jpg [Read-Only][*]"));
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    EXPECT_FALSE(document->saveFileAll(false, false, false));
+    ASSERT_TRUE(answer.answered());
+    const QString cause = QStringLiteral("\u201Cro.jpg\u201D is read-only: ");
+    EXPECT_TRUE(answer.informativeText().startsWith(cause)) << answer.informativeText().toStdString();
+    EXPECT_GT(answer.informativeText().size(), cause.size()) << "the system's reason follows";
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_TRUE(document->hasEditedFile());
 }
+

@@ -12,12 +12,54 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+CHSReadOnlyFile::CHSReadOnlyFile(QString path) : m_path(std::move(path))
+{
+    if (::geteuid() == 0)
+        m_immutable = setImmutable(true);
+    else
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+CHSReadOnlyFile::~CHSReadOnlyFile()
+{
+    if (m_immutable)
+        setImmutable(false);
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::ReadOther);
+}
+
+bool CHSReadOnlyFile::isReadOnly() const
+{
+    return ::access(QFile::encodeName(m_path).constData(), W_OK) != 0;
+}
+
+bool CHSReadOnlyFile::setImmutable(bool on) const
+{
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
 
 QByteArray testPhotoWithDates(const QString& original, const QString& digitized, const QString& edited)
 {

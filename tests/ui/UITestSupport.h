@@ -23,6 +23,24 @@ QByteArray testPhotoWithDates(const QString& original, const QString& digitized,
 QString writeTestPhoto(const QString& dir, const QString& relativePath, const QString& original,
                        const QString& digitized = {}, const QString& edited = {});
 
+// Makes a file read-only while it lives, as a user would: by its mode for an
+// ordinary user, by the immutable flag for root, whom no mode stops. Made
+// writable again at the end, so that its folder can be removed.
+class CHSReadOnlyFile {
+public:
+    explicit CHSReadOnlyFile(QString path);
+    ~CHSReadOnlyFile();
+    CHSReadOnlyFile(const CHSReadOnlyFile&) = delete;
+    CHSReadOnlyFile& operator=(const CHSReadOnlyFile&) = delete;
+    // False where the filesystem has no way to refuse this process a write.
+    bool isReadOnly() const;
+
+private:
+    bool setImmutable(bool on) const;
+    QString m_path;
+    bool m_immutable = false;
+};
+
 // How long a test waits for what the windows do. Generous, because saving
 // flushes every file to disk and a flush waits for whatever else the machine
 // is writing at that moment; a test still ends well before ctest's limit.

@@ -12,8 +12,13 @@
 #include "CHSUserDefaults.h"
 
 #include <QAction>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QFileInfo>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 CHSAppDelegate* sharedInstance = nullptr;
@@ -37,6 +42,12 @@ CHSAppDelegate::CHSAppDelegate()
     m_queueTimer.setSingleShot(true);
     m_queueTimer.setInterval(fileQueueDelayMilliseconds);
     connect(&m_queueTimer, &QTimer::timeout, this, &CHSAppDelegate::openQueuedFiles);
+    if (qApp) {
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            if (!reviewForSessionEnd([&manager] { return manager.allowsInteraction(); }))
+                manager.cancel();
+        });
+    }
 }
 
 CHSAppDelegate::~CHSAppDelegate()
@@ -154,6 +165,29 @@ void CHSAppDelegate::terminate()
         return;
     m_terminating = true;
     m_documentController->reviewUnsavedDocuments();
+}
+
+bool CHSAppDelegate::reviewForSessionEnd(const std::function<bool()>& mayAsk)
+{
+    m_documentController->commitEditingOfAllDocuments();
+    // Without leave to ask, the session ends as the session manager decides;
+    // nothing is written that the user did not ask for.
+    if (!m_documentController->hasEditedDocuments() || !mayAsk())
+        return true;
+    // The session manager waits for the answer, so the review's questions
+    // are answered here, in a loop of their own.
+    std::optional<bool> answer;
+    QEventLoop loop;
+    const auto connection = connect(m_documentController.get(), &CHSDocumentController::applicationShouldTerminateReply,
+                                    &loop, [&answer, &loop](bool terminate) {
+                                        answer = terminate;
+                                        loop.quit();
+                                    });
+    terminate();
+    if (!answer)
+        loop.exec();
+    disconnect(connection);
+    return answer.value_or(false);
 }
 
 void CHSAppDelegate::replyToApplicationShouldTerminate(bool terminate)

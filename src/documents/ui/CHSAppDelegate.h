@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class CHSDocumentController;
@@ -46,6 +47,10 @@ public:
     // The Quit command: reviews the unsaved windows, then quits unless cancelled.
     void terminate();
     bool isTerminating() const { return m_terminating; }
+    // The end of the session (logout, shutdown): the review of Quit, waited
+    // for. mayAsk is asked only when photos are unsaved, as it may wait for
+    // the session manager. False when the user cancelled.
+    bool reviewForSessionEnd(const std::function<bool()>& mayAsk);
 
     bool showOpenDialogAtLaunchTime() const { return m_showOpenDialogAtLaunchTime; }
     const QStringList& filesToOpen() const { return m_filesToOpen; }

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QAction>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -40,6 +41,12 @@ void CHSDocument::setWindow(CHSDocumentWindow* window)
         if (auto* menu = window->findChild<CHSMainMenu*>())
             menu->validate();
     });
+}
+
+QString CHSDocument::titleName(const QString& path, bool readOnly)
+{
+    const QString name = QFileInfo(path).fileName();
+    return readOnly ? tr("%1 [Read-Only]").arg(name) : name;
 }
 
 bool CHSDocument::saveFileAll(bool, bool, bool)
@@ -113,6 +120,7 @@ bool CHSDocument::canCloseDocument()
         return true;
     if (m_askToSaveAndQuitAppSheet || isSaving())
         return false;
+    commitEditing();
     if (!hasEditedFile())
         return true;
     askToSaveAndQuitApp(false);
@@ -132,7 +140,13 @@ void CHSDocument::askToSaveAndQuitApp(bool quitting)
             CHSDocumentController::sharedDocumentController().reviewChangesAndQuitEnumeration(false);
         return;
     }
-    if (editedFileCount() == 0 || m_askToSaveAndQuitAppSheet)
+    if (m_askToSaveAndQuitAppSheet) {
+        // The question already open answers for the quit as well: left
+        // aside, the quit would wait for an answer that never comes.
+        m_confirmationQuits = m_confirmationQuits || quitting;
+        return;
+    }
+    if (editedFileCount() == 0)
         return;
     QString title;
     QString message;
@@ -149,15 +163,16 @@ void CHSDocument::askToSaveAndQuitApp(bool quitting)
     alert->setDefaultButton(save);
     alert->setEscapeButton(cancel);
     m_askToSaveAndQuitAppSheet = alert;
+    m_confirmationQuits = quitting;
     m_willCloseDocument = false;
 
-    connect(alert, &QMessageBox::finished, this, [this, alert, save, cancel, dontSave, quitting] {
+    connect(alert, &QMessageBox::finished, this, [this, alert, save, cancel, dontSave] {
         QAbstractButton* clicked = alert->clickedButton();
         const int choice = clicked == save       ? ChoiceSave
                            : clicked == cancel   ? ChoiceCancel
                            : clicked == dontSave ? ChoiceDontSave
                                                  : ChoiceOther;
-        confirmationDidEnd(choice, quitting);
+        confirmationDidEnd(choice, m_confirmationQuits);
     });
     alert->open();
 }

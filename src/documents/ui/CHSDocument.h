@@ -69,6 +69,9 @@ public:
     // Shows the preview window with the selected photo and hands it this document.
     void showImageWindow();
 
+    // Takes in what is still being typed, as leaving the field would, so
+    // that the checks for unsaved photos see it.
+    virtual void commitEditing() {}
     // A save is being written: the window cannot close meanwhile.
     virtual bool isSaving() const { return false; }
     // Closing the window asks first when photos are unsaved; true when it may close now.
@@ -92,6 +95,8 @@ signals:
 
 protected:
     void setWindow(CHSDocumentWindow* window);
+    // A photo's name as a title shows it, marked when the file cannot be written.
+    static QString titleName(const QString& path, bool readOnly);
     void windowDidEndSheet();
 
 private:
@@ -101,6 +106,8 @@ private:
     QPointer<CHSDocumentWindow> m_window;
     CHSUndoStack m_undoStack;
     QPointer<QMessageBox> m_askToSaveAndQuitAppSheet;
+    // The open question decides the quit under way too.
+    bool m_confirmationQuits = false;
     bool m_willCloseDocument = false;
     bool m_darkMode = false;
     bool m_closed = false;

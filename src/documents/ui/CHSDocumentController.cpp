@@ -344,8 +344,17 @@ bool CHSDocumentController::hasEditedDocuments() const
     return false;
 }
 
+void CHSDocumentController::commitEditingOfAllDocuments()
+{
+    for (CHSDocument* document : std::as_const(m_documents)) {
+        if (!document->isSaving())
+            document->commitEditing();
+    }
+}
+
 void CHSDocumentController::reviewUnsavedDocuments()
 {
+    commitEditingOfAllDocuments();
     if (!hasEditedDocuments()) {
         emit applicationShouldTerminateReply(true);
         return;

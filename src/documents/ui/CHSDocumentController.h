@@ -53,6 +53,7 @@ public:
     void clearRecentDocuments();
 
     bool hasEditedDocuments() const;
+    void commitEditingOfAllDocuments();
     // The quit: asks each window with unsaved photos in turn, newest first.
     void reviewUnsavedDocuments();
     void reviewChangesAndQuitEnumeration(bool goOn);

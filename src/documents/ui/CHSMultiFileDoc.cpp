@@ -36,6 +36,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 using Model = CHSMultiFileTableModel;
@@ -52,6 +54,28 @@ const std::vector<CHSMultiFileDoc::SortDescriptor>& initialSortDescriptors()
 int rowHeightForListSize(qint64 size)
 {
     return size == 3 ? 78 : size == 2 ? 48 : 18;
+}
+
+// The failures of the writing and of the new readings, in the order of the
+// items. A photo written but not confirmed on disk is read again like the others.
+QList<CHSSaveFailure> reloadWritten(const CHSMultiFileDoc::ItemList& items, const std::vector<CHSImageFile*>& written,
+                                    const QList<CHSSaveFailure>& failures)
+{
+    const std::unordered_set<const CHSImageFile*> toReload(written.begin(), written.end());
+    QHash<const CHSFileItemDoc*, CHSSaveFailure> found;
+    for (const CHSSaveFailure& failure : failures)
+        found.insert(failure.item.get(), failure);
+    for (const CHSMultiFileDoc::ItemRef& item : items) {
+        QString reason;
+        if (toReload.count(item->imageFile().get()) && !CHSSaveWorker::reloadFile(*item->imageFile(), &reason))
+            found.insert(item.get(), {item, reason});
+    }
+    QList<CHSSaveFailure> all;
+    for (const CHSMultiFileDoc::ItemRef& item : items) {
+        if (const auto it = found.constFind(item.get()); it != found.constEnd())
+            all.push_back(*it);
+    }
+    return all;
 }
 }
 
@@ -502,6 +526,8 @@ void CHSMultiFileDoc::controlTextDidEndEditing(QLineEdit* field)
 
 void CHSMultiFileDoc::applyToAllFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     if (QWidget* focused = QApplication::focusWidget()) {
         if (auto* field = qobject_cast<QLineEdit*>(focused); field && fields().contains(field))
@@ -548,7 +574,7 @@ void CHSMultiFileDoc::pShowSkippedDates(const std::vector<CHSItemDate>& skipped)
 
 void CHSMultiFileDoc::setEditTarget(int row, bool on)
 {
-    if (row < 0 || row >= int(m_itemDocuments.size()))
+    if (m_saving || row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef& item = m_itemDocuments[size_t(row)];
     if (item->noDateTimes())
@@ -560,6 +586,8 @@ void CHSMultiFileDoc::setEditTarget(int row, bool on)
 
 void CHSMultiFileDoc::setEditStateOfFiles(bool on, bool selectedOnly)
 {
+    if (m_saving)
+        return;
     const ItemList items = selectedOnly ? _selectedDocuments() : m_itemDocuments;
     for (const ItemRef& item : items)
         item->setEdit(on && !item->noDateTimes());
@@ -572,6 +600,10 @@ void CHSMultiFileDoc::typedDateInCell(int row, int date, const QVariant& typed, 
     if (row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef item = m_itemDocuments[size_t(row)];
+    if (m_saving) {
+        m_model->reloadRow(row);
+        return;
+    }
     const auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
     if (result == CHSTypedDateResult::Rejected) {
         QApplication::beep();
@@ -592,6 +624,8 @@ CHSMultiFileDoc::ItemList CHSMultiFileDoc::pDocumentsByRightCliced(bool* clicked
 
 void CHSMultiFileDoc::restoreSelectedFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     const ItemList items = pDocumentsByRightCliced(nullptr);
     if (!items.empty())
@@ -600,6 +634,8 @@ void CHSMultiFileDoc::restoreSelectedFiles()
 
 void CHSMultiFileDoc::restoreAllFiles()
 {
+    if (m_saving)
+        return;
     ID_tableView->endEditing();
     if (!m_itemDocuments.empty())
         m_engine.restoreDocuments(m_itemDocuments);
@@ -753,7 +789,7 @@ void CHSMultiFileDoc::updateFileURLAndWindowTitle()
     if (!reference && !m_itemDocuments.empty())
         reference = m_itemDocuments.front();
     if (reference) {
-        const QString name = QFileInfo(reference->fileURL()).fileName();
+        const QString name = titleName(reference->fileURL(), m_model->isReadOnly(rowOfItem(reference.get())));
         QString title = name;
         if (m_itemDocuments.size() >= 2)
             title = CHSLocalizedFormat("CHSMultiFileDoc", "LocalST_ImagesWindowTitle", "%1 (%2 photos)")
@@ -811,6 +847,10 @@ bool CHSMultiFileDoc::validateMenuItem(QAction* item)
 
 void CHSMultiFileDoc::performCommand(CHSCommand command, QAction* item)
 {
+    // The save thread reads the items' dates until it ends; an undo or an
+    // edit meanwhile would change what it writes.
+    if (m_saving && (command == CHSCommand::Undo || command == CHSCommand::Redo))
+        return;
     switch (command) {
     case CHSCommand::SaveAllDocuments:
         saveFileAll(true, false, false);
@@ -869,6 +909,7 @@ bool CHSMultiFileDoc::saveFileAll(bool all, bool closeAfterSave, bool quitApp)
             SS_sheet->setAutoReset(false);
             SS_sheet->setMinimumWidth(460);
             SS_sheet->setWindowTitle(tr("Saving"));
+            SS_sheet->installEventFilter(this);
         }
         SS_sheet->setValue(0);
         SS_sheet->setLabelText(tr("Saving %1 photos...").arg(items.size()));
@@ -898,19 +939,46 @@ void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
         delete m_saveThread;
     }
     m_saveThread = QThread::create([this, items, flush] {
+        // The window reads the photos' original dates whenever it draws or
+        // sorts, so the written photos are read again on its thread, once the
+        // writing is done; the worker only notes which ones were written.
+        // Items that name a file written under another of their names take
+        // its dates there too.
+        auto written = std::make_shared<std::vector<CHSImageFile*>>();
+        auto adopted = std::make_shared<std::vector<std::pair<ItemRef, CHSDateStrings>>>();
+        std::mutex writtenLock;
+        const auto noteWritten = [&](CHSImageFile& photo, QString*) {
+            std::lock_guard guard(writtenLock);
+            written->push_back(&photo);
+            return true;
+        };
+        const auto noteAdopted = [&](const ItemRef& item, const CHSDateStrings& dates) {
+            std::lock_guard guard(writtenLock);
+            adopted->emplace_back(item, dates);
+        };
         const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(
-            items, flush, [this](double percent, const QString& path) {
+            items, flush,
+            [this](double percent, const QString& path) {
                 QMetaObject::invokeMethod(
                     this, [this, percent, path] { updateSavingProgress(percent, path); }, Qt::QueuedConnection);
-            });
+            },
+            noteWritten, noteAdopted);
         QMetaObject::invokeMethod(
             this,
-            [this, count = int(items.size()), failures] {
-                afterSaving(count, failures, m_closeAfterSave, m_quitAfterSave);
+            [this, items, written, adopted, failures] {
+                for (const auto& [item, dates] : *adopted)
+                    item->setDateStrings(dates);
+                afterSaving(int(items.size()), reloadWritten(items, *written, failures), m_closeAfterSave,
+                            m_quitAfterSave);
             },
             Qt::QueuedConnection);
     });
     m_saveThread->start();
+}
+
+void CHSMultiFileDoc::commitEditing()
+{
+    ID_tableView->endEditing();
 }
 
 void CHSMultiFileDoc::updateSavingProgress(double percent, const QString& path)
@@ -929,6 +997,7 @@ void CHSMultiFileDoc::afterSaving(int count, const QList<CHSSaveFailure>& failur
         SS_sheet->setValue(0);
     }
     m_engine.afterSaving();
+    m_model->refreshReadOnly();
     _sortTableView();
     m_model->reloadAll();
     if (!failures.isEmpty())
@@ -967,6 +1036,16 @@ void CHSMultiFileDoc::pShowSaveFailures(int count, const QList<CHSSaveFailure>& 
 
 bool CHSMultiFileDoc::eventFilter(QObject* watched, QEvent* event)
 {
+    // The sheet is the only thing that keeps the window's controls from the
+    // items while they are written, so it stays until the save has ended.
+    if (watched == SS_sheet && m_saving) {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+    }
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (field && fields().contains(field)) {
         if (event->type() == QEvent::FocusOut) {
@@ -988,6 +1067,8 @@ bool CHSMultiFileDoc::eventFilter(QObject* watched, QEvent* event)
 
 void CHSMultiFileDoc::windowDidBecomeMain()
 {
+    // Back from elsewhere, the user may have changed what may be written.
+    m_model->refreshReadOnly();
     updateFileURLAndWindowTitle();
     _updatePathField();
     CHSDocument::windowDidBecomeMain();

@@ -58,6 +58,7 @@ public:
     unsigned editedFileCount() const override;
     bool saveFileAll(bool all, bool closeAfterSave, bool quitApp) override;
     bool isSaving() const override { return m_saving; }
+    void commitEditing() override;
     void getTitleForAlertWhenCloseDociment(QString* title, QString* message) const override;
     bool validateMenuItem(QAction* item) override;
     void performCommand(CHSCommand command, QAction* item) override;
@@ -105,6 +106,8 @@ public:
     CHSTableView* ID_tableView = nullptr;
     QLabel* ID_path = nullptr;
     QProgressDialog* SS_sheet = nullptr;
+    // The thread of the last save of several photos, for tests.
+    QThread* saveThread() const { return m_saveThread; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "CHSImageFileThumbnail.h"
 #include "CHSMultiFileDoc.h"
+#include "CHSWriteAccess.h"
 #include "GVAddition.h"
 #include "GVSymbolImages.h"
 
@@ -88,8 +89,11 @@ QVariant CHSMultiFileTableModel::data(const QModelIndex& index, int role) const
     case FileName:
         if (role == Qt::DisplayRole)
             return QFileInfo(item.fileURL()).fileName();
+        if (role == Qt::DecorationRole && isReadOnly(index.row()))
+            return lockImage();
         if (role == Qt::ToolTipRole)
-            return item.fileURL();
+            return isReadOnly(index.row()) ? tr("%1\nRead-only: its dates cannot be saved.").arg(item.fileURL())
+                                           : item.fileURL();
         break;
     case DateTimeOriginal:
     case DateTimeDigitized:
@@ -217,6 +221,24 @@ void CHSMultiFileTableModel::keepThumbnailRequestsForRows(int first, int last)
             ++it;
         }
     }
+}
+
+bool CHSMultiFileTableModel::isReadOnly(int row) const
+{
+    const auto& items = m_document->itemDocuments();
+    if (row < 0 || row >= int(items.size()))
+        return false;
+    const CHSFileItemDoc& item = *items[size_t(row)];
+    auto it = m_readOnly.find(item.imageFile().get());
+    if (it == m_readOnly.end())
+        it = m_readOnly.insert(item.imageFile().get(), CHSWriteAccess::isReadOnly(item.fileURL()));
+    return *it;
+}
+
+void CHSMultiFileTableModel::refreshReadOnly()
+{
+    m_readOnly.clear();
+    reloadAll();
 }
 
 void CHSMultiFileTableModel::reloadAll()

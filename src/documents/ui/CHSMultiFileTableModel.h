@@ -49,6 +49,10 @@ public:
     void resetRows(const std::function<void()>& change);
     void reloadRow(int row);
     void stopThumbnails();
+    // Whether the row's photo cannot be written. The system is asked once a
+    // photo until the next refresh, as the list is drawn far more often.
+    bool isReadOnly(int row) const;
+    void refreshReadOnly();
     bool hasPendingThumbnails() const { return !m_pending.isEmpty(); }
     QThreadPool* operationQueue() { return &m_operationQueue; }
 
@@ -67,4 +71,5 @@ private:
     mutable QHash<CHSImageFile*, Request> m_pending;
     mutable QCache<CHSImageFile*, QPixmap> m_pixmaps;
     bool m_stopped = false;
+    mutable QHash<const CHSImageFile*, bool> m_readOnly;
 };

@@ -10,6 +10,7 @@
 #include "CHSMainMenu.h"
 #include "CHSNotificationCenter.h"
 #include "CHSSaveFailureTexts.h"
+#include "CHSWriteAccess.h"
 #include "GVButton.h"
 #include "GVDatePicker.h"
 #include "GVDatePickerStepper.h"
@@ -83,7 +84,7 @@ void CHSSingleFileDoc::showWindows()
 void CHSSingleFileDoc::windowControllerDidLoadNib()
 {
     CHSDocumentWindow* win = window();
-    win->setWindowTitle(QFileInfo(fileURL()).fileName() + QStringLiteral("[*]"));
+    pUpdateTitle();
     win->setWindowFilePath(fileURL());
 
     auto* content = new QWidget;
@@ -104,6 +105,9 @@ void CHSSingleFileDoc::windowControllerDidLoadNib()
 
     auto* column = new QVBoxLayout;
     column->addWidget(pMakeDateBox());
+    noDatesText = new QLabel(tr("This photo holds no date that can be changed."));
+    noDatesText->setWordWrap(true);
+    column->addWidget(noDatesText);
     auto* buttons = new QHBoxLayout;
     CHS_showCTISheet = new QPushButton(tr("Adjust by Offset..."));
     CHS_showCTISheet->setAutoDefault(false);
@@ -242,9 +246,22 @@ void CHSSingleFileDoc::updateUI()
     CHS_showCTISheet->setEnabled(any);
     SynchronizeButton->setEnabled(any);
     restoreButton->setEnabled(hasEditedFile());
+    noDatesText->setVisible(!any);
     window()->setWindowModified(hasEditedFile());
     if (boxContentView)
         boxContentView->update();
+}
+
+void CHSSingleFileDoc::pUpdateTitle()
+{
+    window()->setWindowTitle(titleName(fileURL(), CHSWriteAccess::isReadOnly(fileURL())) + QStringLiteral("[*]"));
+}
+
+void CHSSingleFileDoc::windowDidBecomeMain()
+{
+    // Back from elsewhere, the user may have changed what may be written.
+    pUpdateTitle();
+    CHSDocument::windowDidBecomeMain();
 }
 
 void CHSSingleFileDoc::pDatesDidChange()

@@ -75,6 +75,10 @@ public:
     QLabel* labelDigitized = nullptr;
     QLabel* labelEdited = nullptr;
     CHSBoxContentView* boxContentView = nullptr;
+    // Shown instead of leaving only greyed controls when nothing can change.
+    QLabel* noDatesText = nullptr;
+
+    void windowDidBecomeMain() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +94,7 @@ private:
     void pSaveFailed(const QString& reason);
     void pSaveUnconfirmed(const QString& reason);
     void pShowSkippedDates(int skippedMask);
+    void pUpdateTitle();
 
     std::shared_ptr<CHSImageFile> m_imageFile;
     std::unique_ptr<CHSSingleFileEngine> m_engine;

@@ -1,0 +1,278 @@
+#include "JournalFormat.h"
+
+#include <QHash>
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace {
+constexpr char headerBytes[] = "CHSJRNL\1";
+constexpr char frameMagic[] = "CSJR";
+constexpr uint8_t kindBegun = 1;
+constexpr uint8_t kindFinished = 2;
+
+constexpr std::array<uint32_t, 256> crcTable = [] {
+    std::array<uint32_t, 256> table {};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+class Writer {
+public:
+    QByteArray bytes;
+    template <typename T> void number(T value)
+    {
+        for (size_t i = 0; i < sizeof(T); ++i)
+            bytes.append(char(uint64_t(value) >> (8 * i)));
+    }
+    void text(const QByteArray& value)
+    {
+        number(uint32_t(value.size()));
+        bytes.append(value);
+    }
+};
+
+// Reads a payload; every read fails once anything is missing, so a count
+// never makes the reader reserve or walk more than the payload holds.
+class Reader {
+public:
+    explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_pos == m_bytes.size(); }
+    qsizetype left() const { return m_bytes.size() - m_pos; }
+
+    template <typename T> T number()
+    {
+        if (!take(sizeof(T)))
+            return T {};
+        uint64_t value = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            value |= uint64_t(uint8_t(m_bytes[m_pos - qsizetype(sizeof(T)) + qsizetype(i)])) << (8 * i);
+        return T(value);
+    }
+    QByteArray bytes(qsizetype length)
+    {
+        if (!take(length))
+            return {};
+        return m_bytes.sliced(m_pos - length, length).toByteArray();
+    }
+    QByteArray text() { return bytes(qsizetype(number<uint32_t>())); }
+    // A count of items of at least minItemLength bytes each that cannot all
+    // be there fails at once.
+    uint32_t count(qsizetype minItemLength)
+    {
+        const uint32_t n = number<uint32_t>();
+        if (m_ok && qsizetype(n) > left() / minItemLength)
+            m_ok = false;
+        return m_ok ? n : 0;
+    }
+
+private:
+    bool take(qsizetype length)
+    {
+        if (!m_ok || length < 0 || length > left()) {
+            m_ok = false;
+            return false;
+        }
+        m_pos += length;
+        return true;
+    }
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+    bool m_ok = true;
+};
+
+constexpr qsizetype minPhotoLength = 4 + 8 * 4 + 4;
+constexpr qsizetype minSpanLength = 8 + 2 + 2;
+
+std::optional<JournalPhoto> readPhoto(Reader& in)
+{
+    JournalPhoto photo;
+    photo.path = in.text();
+    photo.device = in.number<uint64_t>();
+    photo.inode = in.number<uint64_t>();
+    photo.size = in.number<uint64_t>();
+    photo.mtimeNs = in.number<int64_t>();
+    const uint32_t spans = in.count(minSpanLength);
+    for (uint32_t i = 0; i < spans && in.ok(); ++i) {
+        CHSDateWriter::Span span;
+        span.offset = in.number<uint64_t>();
+        const uint16_t length = in.number<uint16_t>();
+        if (length == 0 || length > JournalFormat::maxSpanLength || span.offset > UINT64_MAX - length)
+            return std::nullopt;
+        span.oldBytes = in.bytes(length);
+        span.newBytes = in.bytes(length);
+        photo.spans.push_back(std::move(span));
+    }
+    if (!in.ok() || photo.path.isEmpty() || photo.path.contains('\0'))
+        return std::nullopt;
+    return photo;
+}
+
+std::optional<JournalRecord> readBegun(Reader& in)
+{
+    JournalRecord record;
+    record.id = in.number<uint64_t>();
+    record.timeMs = in.number<int64_t>();
+    record.resolves = in.number<uint64_t>();
+    record.command = QString::fromUtf8(in.text());
+    const uint32_t photos = in.count(minPhotoLength);
+    for (uint32_t i = 0; i < photos && in.ok(); ++i) {
+        auto photo = readPhoto(in);
+        if (!photo)
+            return std::nullopt;
+        record.photos.push_back(std::move(*photo));
+    }
+    if (!in.ok() || !in.atEnd() || record.id == 0)
+        return std::nullopt;
+    return record;
+}
+
+uint32_t littleEndian32(QByteArrayView bytes, qsizetype at)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+struct Frame {
+    QByteArrayView payload;
+    qsizetype end = 0;
+};
+
+// The frame at this position when it is whole and its checksum holds.
+std::optional<Frame> frameAt(QByteArrayView file, qsizetype at)
+{
+    if (file.size() - at < JournalFormat::frameHeaderLength || file.sliced(at, 4) != QByteArrayView(frameMagic, 4))
+        return std::nullopt;
+    const uint32_t length = littleEndian32(file, at + 4);
+    if (length == 0 || length > JournalFormat::maxPayload
+        || qsizetype(length) > file.size() - at - JournalFormat::frameHeaderLength)
+        return std::nullopt;
+    const QByteArrayView payload = file.sliced(at + JournalFormat::frameHeaderLength, length);
+    const uint32_t crc = JournalFormat::crc32(payload, JournalFormat::crc32(file.sliced(at + 4, 4)));
+    if (crc != littleEndian32(file, at + 8))
+        return std::nullopt;
+    return Frame {payload, at + JournalFormat::frameHeaderLength + qsizetype(length)};
+}
+}
+
+uint32_t JournalFormat::crc32(QByteArrayView bytes, uint32_t crc)
+{
+    crc = ~crc;
+    for (const char byte : bytes)
+        crc = crcTable[(crc ^ uint8_t(byte)) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+QByteArray JournalFormat::header()
+{
+    return QByteArray(headerBytes, headerLength);
+}
+
+QByteArray JournalFormat::pFrame(const QByteArray& payload)
+{
+    Writer length;
+    length.number(uint32_t(payload.size()));
+    Writer frame;
+    frame.bytes.reserve(frameHeaderLength + payload.size());
+    frame.bytes.append(frameMagic, 4);
+    frame.bytes.append(length.bytes);
+    frame.number(crc32(payload, crc32(length.bytes)));
+    frame.bytes.append(payload);
+    return frame.bytes;
+}
+
+QByteArray JournalFormat::beginFrame(const JournalRecord& record)
+{
+    Writer out;
+    out.number(kindBegun);
+    out.number(record.id);
+    out.number(record.timeMs);
+    out.number(record.resolves);
+    out.text(record.command.toUtf8());
+    out.number(uint32_t(record.photos.size()));
+    for (const JournalPhoto& photo : record.photos) {
+        out.text(photo.path);
+        out.number(photo.device);
+        out.number(photo.inode);
+        out.number(photo.size);
+        out.number(photo.mtimeNs);
+        out.number(uint32_t(photo.spans.size()));
+        for (const CHSDateWriter::Span& span : photo.spans) {
+            out.number(span.offset);
+            out.number(uint16_t(span.oldBytes.size()));
+            out.bytes.append(span.oldBytes);
+            out.bytes.append(span.newBytes);
+        }
+    }
+    return pFrame(out.bytes);
+}
+
+QByteArray JournalFormat::finishFrame(uint64_t id)
+{
+    Writer out;
+    out.number(kindFinished);
+    out.number(id);
+    return pFrame(out.bytes);
+}
+
+JournalFormat::Contents JournalFormat::read(QByteArrayView file)
+{
+    Contents contents;
+    if (file.size() < headerLength || file.first(headerLength) != QByteArrayView(headerBytes, headerLength))
+        return contents;
+    contents.headerValid = true;
+    contents.validEnd = headerLength;
+    QHash<uint64_t, size_t> indexOfId;
+    std::vector<uint64_t> finished;
+    qsizetype at = headerLength;
+    bool skipping = false;
+    while (at < file.size()) {
+        const auto frame = frameAt(file, at);
+        std::optional<JournalRecord> begun;
+        std::optional<uint64_t> finishedId;
+        if (frame) {
+            Reader in(frame->payload);
+            const uint8_t kind = in.number<uint8_t>();
+            if (kind == kindBegun)
+                begun = readBegun(in);
+            else if (kind == kindFinished && in.left() == 8)
+                finishedId = in.number<uint64_t>();
+        }
+        if (!begun && !finishedId) {
+            // A frame whose checksum holds but whose payload is not one we
+            // write is damage too: look for the next frame from the next byte.
+            skipping = true;
+            ++at;
+            continue;
+        }
+        if (skipping)
+            ++contents.damagedFrames;
+        skipping = false;
+        if (begun && !indexOfId.contains(begun->id)) {
+            indexOfId.insert(begun->id, contents.records.size());
+            contents.records.push_back(std::move(*begun));
+        }
+        if (finishedId)
+            finished.push_back(*finishedId);
+        at = frame->end;
+        contents.validEnd = at;
+    }
+    for (const uint64_t id : finished) {
+        if (indexOfId.contains(id))
+            contents.records[indexOfId.value(id)].finished = true;
+    }
+    for (const JournalRecord& record : contents.records) {
+        if (record.resolves != 0 && indexOfId.contains(record.resolves))
+            contents.records[indexOfId.value(record.resolves)].finished = true;
+    }
+    return contents;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CHSDateWriter.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One photo of a journaled save: which file it was, as it stood before the
+// save wrote it, and every span the save writes into it. The path is kept as
+// the bytes the filesystem knows it by, whatever their encoding; the device
+// and inode tell the same file from another one put under its name later.
+struct JournalPhoto {
+    QByteArray path;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t mtimeNs = 0;
+    std::vector<CHSDateWriter::Span> spans;
+
+    // The photo as it stands now under its path, with the spans about to be
+    // written into it. Nothing when it cannot be found or is no regular file.
+    static std::optional<JournalPhoto> describe(const QByteArray& path, std::vector<CHSDateWriter::Span> spans,
+                                                QString* reason);
+    static std::optional<JournalPhoto> describe(const QString& path, std::vector<CHSDateWriter::Span> spans,
+                                                QString* reason);
+
+    // The path for showing it: the file name decoding, with undecodable bytes
+    // as replacement characters.
+    QString displayPath() const;
+
+    static bool sameSpan(const CHSDateWriter::Span& a, const CHSDateWriter::Span& b);
+    bool operator==(const JournalPhoto& other) const;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+// A line of the save history.
+struct JournalSummary {
+    uint64_t id = 0;
+    QDateTime when;
+    QString command;
+    int photoCount = 0;
+    bool finished = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The texts the save journal and the undoing and recovering of saves give as
+// reasons: what went wrong with the journal, or why a photo was left alone.
+class JournalTexts {
+public:
+    static QString systemReason(int error);
+    static QString notAFile();
+    // The journal's folder or file cannot be made, opened or written.
+    static QString journalUnusable(const QString& folder, const QString& reason);
+    static QString journalUnreadable(const QString& folder, const QString& reason);
+    static QString replaced();
+    static QString resized();
+    static QString changed();
+    static QString notAsSaved();
+    static QString alreadyDone();
+    static QString conflicting();
+    static QString saveUnknown(quint64 id);
+};

@@ -1,0 +1,348 @@
+#include "SaveJournal.h"
+
+#include "JournalFormat.h"
+#include "JournalTexts.h"
+#include "PositionedIO.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr char journalName[] = "journal";
+constexpr char lockName[] = "lock";
+constexpr char rewriteName[] = "journal.new";
+constexpr int fileFlags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+bool readAll(int fd, QByteArray* into)
+{
+    into->clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(into->size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        into->append(buffer, n);
+    }
+}
+
+bool writeAll(int fd, QByteArrayView bytes, off_t at)
+{
+    return PositionedIO::writeAt(fd, bytes.data(), size_t(bytes.size()), uint64_t(at));
+}
+
+// Makes every missing folder of the path, 0700 as state folders are meant to
+// be, and flushes the entry of each one made into its parent.
+bool makeFolders(const QByteArray& path)
+{
+    for (qsizetype end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path[end] != '/')
+            continue;
+        const QByteArray folder = path.left(end);
+        if (::mkdir(folder.constData(), 0700) != 0) {
+            if (errno != EEXIST)
+                return false;
+            continue;
+        }
+        const qsizetype slash = folder.lastIndexOf('/');
+        const QByteArray parent = slash > 0 ? folder.left(slash) : QByteArray("/");
+        const Descriptor parentFd(::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parentFd.valid() || ::fsync(parentFd.get()) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool isTornHeader(const QByteArray& bytes)
+{
+    return bytes.size() < JournalFormat::headerLength && JournalFormat::header().startsWith(bytes);
+}
+}
+
+struct SaveJournal::Open {
+    Descriptor folder;
+    Descriptor lock;
+    Descriptor file;
+    JournalFormat::Contents contents;
+};
+
+SaveJournal::SaveJournal(QString folder, JournalRetention retention)
+    : m_folder(std::move(folder))
+    , m_retention(retention)
+{
+}
+
+SaveJournal::~SaveJournal() = default;
+
+QString SaveJournal::defaultFolder()
+{
+    // Relative values are to be ignored, as if unset.
+    QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(state + QStringLiteral("/chronoscribe"));
+}
+
+QString SaveJournal::pUnusable(int error) const
+{
+    return JournalTexts::journalUnusable(QDir::toNativeSeparators(m_folder), JournalTexts::systemReason(error));
+}
+
+QString SaveJournal::pUnreadable(int error) const
+{
+    return JournalTexts::journalUnreadable(QDir::toNativeSeparators(m_folder), JournalTexts::systemReason(error));
+}
+
+// Locks the journal, makes it when it is missing and cuts off a torn tail, so
+// that the next frame follows the last whole one.
+bool SaveJournal::pOpenForWriting(Open* journal, QString* reason)
+{
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(QDir(m_folder).absolutePath()));
+    if (!makeFolders(folder)) {
+        *reason = pUnusable(errno);
+        return false;
+    }
+    journal->folder.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!journal->folder.valid()) {
+        *reason = pUnusable(errno);
+        return false;
+    }
+    const int dir = journal->folder.get();
+    journal->lock.reset(::openat(dir, lockName, O_RDWR | O_CREAT | fileFlags, 0600));
+    if (!journal->lock.valid() || ::flock(journal->lock.get(), LOCK_EX) != 0) {
+        *reason = pUnusable(errno);
+        return false;
+    }
+    bool made = true;
+    journal->file.reset(::openat(dir, journalName, O_RDWR | O_CREAT | O_EXCL | fileFlags, 0600));
+    if (!journal->file.valid() && errno == EEXIST) {
+        made = false;
+        journal->file.reset(::openat(dir, journalName, O_RDWR | fileFlags));
+    }
+    struct stat st {};
+    if (!journal->file.valid() || ::fstat(journal->file.get(), &st) != 0) {
+        *reason = pUnusable(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *reason = pUnusable(EINVAL);
+        return false;
+    }
+    QByteArray bytes;
+    if (!readAll(journal->file.get(), &bytes)) {
+        *reason = pUnusable(errno);
+        return false;
+    }
+    journal->contents = JournalFormat::read(bytes);
+    if (!journal->contents.headerValid) {
+        // Only a header torn by a crash is started again; anything else under
+        // the journal's name is not ours to overwrite.
+        if (!isTornHeader(bytes)) {
+            *reason = pUnusable(EBADMSG);
+            return false;
+        }
+        if (::ftruncate(journal->file.get(), 0) != 0 || !writeAll(journal->file.get(), JournalFormat::header(), 0)
+            || ::fdatasync(journal->file.get()) != 0 || (made && ::fsync(dir) != 0)) {
+            *reason = pUnusable(errno);
+            return false;
+        }
+        journal->contents.validEnd = JournalFormat::headerLength;
+        journal->contents.headerValid = true;
+    } else if (journal->contents.validEnd < bytes.size()
+               && ::ftruncate(journal->file.get(), off_t(journal->contents.validEnd)) != 0) {
+        *reason = pUnusable(errno);
+        return false;
+    }
+    return true;
+}
+
+bool SaveJournal::pAppend(Open& journal, const QByteArray& frame, QString* reason)
+{
+    const int fd = journal.file.get();
+    if (!writeAll(fd, frame, off_t(journal.contents.validEnd)) || ::fdatasync(fd) != 0) {
+        const int error = errno;
+        // A frame that did not reach the disk whole must not be read later;
+        // its checksum keeps it out in any case.
+        (void)::ftruncate(fd, off_t(journal.contents.validEnd));
+        *reason = pUnusable(error);
+        return false;
+    }
+    journal.contents.validEnd += frame.size();
+    return true;
+}
+
+bool SaveJournal::prepare(QString* reason)
+{
+    Open journal;
+    return pOpenForWriting(&journal, reason);
+}
+
+std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<JournalPhoto> photos, QString* reason,
+                                           uint64_t resolves)
+{
+    Open journal;
+    if (!pOpenForWriting(&journal, reason))
+        return std::nullopt;
+    JournalRecord record;
+    for (const JournalRecord& earlier : journal.contents.records)
+        record.id = std::max(record.id, earlier.id);
+    ++record.id;
+    record.timeMs = QDateTime::currentMSecsSinceEpoch();
+    record.command = command;
+    record.resolves = resolves;
+    record.photos = std::move(photos);
+    if (!pAppend(journal, JournalFormat::beginFrame(record), reason))
+        return std::nullopt;
+    return record.id;
+}
+
+bool SaveJournal::markFinished(uint64_t id, QString* reason)
+{
+    Open journal;
+    if (!pOpenForWriting(&journal, reason))
+        return false;
+    auto& records = journal.contents.records;
+    const auto found = std::find_if(records.begin(), records.end(), [&](const JournalRecord& r) { return r.id == id; });
+    if (found == records.end()) {
+        *reason = JournalTexts::saveUnknown(id);
+        return false;
+    }
+    if (!pAppend(journal, JournalFormat::finishFrame(id), reason))
+        return false;
+    found->finished = true;
+    // A rewrite costs flushes of its own, so it waits until there is a tenth
+    // of the kept saves to drop. It is no failure of this save when it fails.
+    QString pruneReason;
+    pPrune(journal, QDateTime::currentMSecsSinceEpoch(), size_t(std::max<int64_t>(1, m_retention.saves / 10)),
+           &pruneReason);
+    return true;
+}
+
+bool SaveJournal::prune(int64_t nowMs, QString* reason)
+{
+    Open journal;
+    return pOpenForWriting(&journal, reason) && pPrune(journal, nowMs, 1, reason);
+}
+
+bool SaveJournal::pPrune(Open& journal, int64_t nowMs, size_t atLeast, QString* reason)
+{
+    const auto& records = journal.contents.records;
+    const std::vector<bool> drop = m_retention.droppable(records, nowMs);
+    if (size_t(std::count(drop.begin(), drop.end(), true)) < atLeast)
+        return true;
+    std::vector<JournalRecord> kept;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!drop[i])
+            kept.push_back(records[i]);
+    }
+    return pRewrite(journal, kept, reason);
+}
+
+bool SaveJournal::pRewrite(Open& journal, const std::vector<JournalRecord>& kept, QString* reason)
+{
+    // Every finished save gets a finish frame of its own: the save that
+    // resolved it may be among those dropped.
+    QByteArray bytes = JournalFormat::header();
+    for (const JournalRecord& record : kept) {
+        bytes += JournalFormat::beginFrame(record);
+        if (record.finished)
+            bytes += JournalFormat::finishFrame(record.id);
+    }
+    const int dir = journal.folder.get();
+    if (::unlinkat(dir, rewriteName, 0) != 0 && errno != ENOENT) {
+        *reason = pUnusable(errno);
+        return false;
+    }
+    Descriptor rewrite(::openat(dir, rewriteName, O_WRONLY | O_CREAT | O_EXCL | fileFlags, 0600));
+    if (!rewrite.valid() || !writeAll(rewrite.get(), bytes, 0) || ::fdatasync(rewrite.get()) != 0
+        || ::renameat(dir, rewriteName, dir, journalName) != 0 || ::fsync(dir) != 0) {
+        *reason = pUnusable(errno);
+        (void)::unlinkat(dir, rewriteName, 0);
+        return false;
+    }
+    journal.contents = JournalFormat::read(bytes);
+    return true;
+}
+
+std::vector<JournalRecord> SaveJournal::records(QString* reason) const
+{
+    const QByteArray path = QFile::encodeName(m_folder + QLatin1Char('/') + QLatin1String(journalName));
+    const Descriptor file(::open(path.constData(), O_RDONLY | fileFlags));
+    QByteArray bytes;
+    if (!file.valid() || !readAll(file.get(), &bytes)) {
+        if (reason && errno != ENOENT && errno != ENOTDIR)
+            *reason = pUnreadable(errno);
+        return {};
+    }
+    JournalFormat::Contents contents = JournalFormat::read(bytes);
+    if (!contents.headerValid && !isTornHeader(bytes) && reason)
+        *reason = pUnreadable(EBADMSG);
+    return std::move(contents.records);
+}
+
+std::vector<JournalSummary> SaveJournal::history(QString* reason) const
+{
+    const std::vector<JournalRecord> all = records(reason);
+    std::vector<JournalSummary> lines;
+    lines.reserve(all.size());
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        lines.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished});
+    return lines;
+}
+
+std::vector<JournalRecord> SaveJournal::unfinished(QString* reason) const
+{
+    std::vector<JournalRecord> open;
+    for (JournalRecord& record : records(reason)) {
+        if (!record.finished)
+            open.push_back(std::move(record));
+    }
+    return open;
+}
+
+std::optional<JournalRecord> SaveJournal::record(uint64_t id, QString* reason) const
+{
+    for (JournalRecord& record : records(reason)) {
+        if (record.id == id)
+            return std::move(record);
+    }
+    return std::nullopt;
+}
+
+std::optional<JournalRecord> SaveJournal::latest(QString* reason) const
+{
+    std::vector<JournalRecord> all = records(reason);
+    if (all.empty())
+        return std::nullopt;
+    return std::move(all.back());
+}

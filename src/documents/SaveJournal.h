@@ -1,0 +1,74 @@
+#pragma once
+
+#include "JournalRecord.h"
+#include "JournalRetention.h"
+#include "JournalSummary.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The journal of every save: before a save writes its first photo, the old
+// and new bytes of every span it writes are on disk here, so that the save
+// can be undone exactly later and an interrupted one completed or rolled
+// back. A save costs the journal two appends of one fdatasync each: one
+// before the photos are written, one after they were flushed.
+//
+// The folder ($XDG_STATE_HOME/chronoscribe, else ~/.local/state/chronoscribe)
+// is made 0700 and its files 0600, never through a symbolic link. Appends
+// and rewrites hold an exclusive lock on the file "lock", so the application
+// and the command-line tool can save at the same time; readers need none,
+// since a frame being appended is not whole yet and a rewrite is renamed
+// into place.
+class SaveJournal {
+public:
+    explicit SaveJournal(QString folder = defaultFolder(), JournalRetention retention = {});
+    ~SaveJournal();
+    SaveJournal(const SaveJournal&) = delete;
+    SaveJournal& operator=(const SaveJournal&) = delete;
+
+    static QString defaultFolder();
+    const QString& folder() const { return m_folder; }
+
+    // Makes the folder and the journal when they are missing and checks that
+    // the journal can be written, so that a caller can refuse a save before
+    // it reads or plans anything. False with a reason otherwise.
+    bool prepare(QString* reason);
+
+    // Records a save before any of its photos is written and answers once
+    // the record is on disk, with the save's id. Nothing on failure, and then
+    // the caller must write nothing. `resolves` names the interrupted save
+    // this one finishes or rolls back.
+    std::optional<uint64_t> begin(const QString& command, std::vector<JournalPhoto> photos, QString* reason,
+                                  uint64_t resolves = 0);
+    // Records that the save's photos were written and flushed. Saves beyond
+    // what the retention keeps are pruned now and then, here.
+    bool markFinished(uint64_t id, QString* reason);
+
+    // Reading. A journal that does not exist yet holds no saves; torn and
+    // damaged frames are left out. The reason is set only when the journal
+    // exists and cannot be read.
+    std::vector<JournalSummary> history(QString* reason = nullptr) const; // newest first
+    std::vector<JournalRecord> unfinished(QString* reason = nullptr) const; // oldest first
+    std::optional<JournalRecord> record(uint64_t id, QString* reason = nullptr) const;
+    std::optional<JournalRecord> latest(QString* reason = nullptr) const;
+    std::vector<JournalRecord> records(QString* reason = nullptr) const; // oldest first
+
+    // Drops the finished saves the retention does not keep, rewriting the
+    // journal into a new file that replaces it once it is on disk.
+    bool prune(int64_t nowMs, QString* reason);
+
+private:
+    struct Open;
+    bool pOpenForWriting(Open* journal, QString* reason);
+    bool pAppend(Open& journal, const QByteArray& frame, QString* reason);
+    bool pPrune(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
+    bool pRewrite(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
+    QString pUnusable(int error) const;
+    QString pUnreadable(int error) const;
+
+    QString m_folder;
+    JournalRetention m_retention;
+};

@@ -1,0 +1,150 @@
+#include "TwinRewriter.h"
+
+#include "GVDate.h"
+
+#include <QCryptographicHash>
+
+#include <unicode/timezone.h>
+
+namespace {
+
+using Fields = DateTwinForm::Fields;
+
+// Twins are wall-clock readings in their own zone, so all arithmetic runs in
+// GMT, where every hour has 3600 seconds.
+std::optional<GVDate> dateOfFields(const Fields& f)
+{
+    return GVDate::dateWithY(f.year, f.month, f.day, f.hour, f.minute, f.second, *icu::TimeZone::getGMT());
+}
+
+std::optional<Fields> fieldsOfDate(const std::optional<GVDate>& date)
+{
+    if (!date)
+        return std::nullopt;
+    qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    bool bc = false;
+    date->getYear(&y, &m, &d, nullptr, &hour, &minute, &second, icu::TimeZone::getGMT(), &bc);
+    if (bc || y > 9999)
+        return std::nullopt;
+    return Fields{int(y), int(m), int(d), int(hour), int(minute), int(second)};
+}
+
+TwinRewriter::Rewrite notWritable() { return {TwinRewriter::Outcome::NotWritable, {}, {}}; }
+
+// The twin's spans with `fields` written in its form.
+TwinRewriter::Rewrite rewriteTo(const DateTwin& twin, const std::optional<Fields>& fields)
+{
+    if (!fields)
+        return {TwinRewriter::Outcome::OutOfRange, {}, {}};
+    const std::optional<QByteArray> text = twin.form->textWith(*fields);
+    if (!text)
+        return {TwinRewriter::Outcome::OutOfRange, {}, {}};
+    if (*text == twin.form->text())
+        return {TwinRewriter::Outcome::Unchanged, {}, *text};
+    TwinRewriter::Rewrite rewrite{TwinRewriter::Outcome::Changed, {}, *text};
+    qsizetype at = 0;
+    for (const DateTwin::Span& span : twin.spans) {
+        const QByteArray newBytes = text->mid(at, span.oldBytes.size());
+        at += span.oldBytes.size();
+        if (newBytes != span.oldBytes)
+            rewrite.spans.push_back({span.offset, span.oldBytes, newBytes});
+    }
+    return rewrite;
+}
+
+// Whether the twin's own text and spans agree, so that a form's text can be
+// laid over the spans in order.
+bool canWrite(const DateTwin& twin)
+{
+    if (!twin.isWritable())
+        return false;
+    qsizetype length = 0;
+    for (const DateTwin::Span& span : twin.spans)
+        length += span.oldBytes.size();
+    return length == twin.form->text().size();
+}
+
+
+// What comes of a twin that is never written, whatever the change.
+std::optional<TwinRewriter::Rewrite> refusal(const DateTwin& twin)
+{
+    if (twin.followedDate == DateTwin::NoDate)
+        return TwinRewriter::Rewrite{TwinRewriter::Outcome::NeverChanged, {}, {}};
+    if (!canWrite(twin))
+        return notWritable();
+    return std::nullopt;
+}
+
+}
+
+TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif,
+                                                   const QString& newExif)
+{
+    if (const auto refused = refusal(twin))
+        return *refused;
+    const std::optional<GVDate> newDate = GVDate::dateFromTIFFString(newExif);
+    if (!newDate)
+        return notWritable();
+    const std::optional<GVDate> oldDate = GVDate::dateFromTIFFString(oldExif);
+    if (!oldDate || twin.form->shows(*fieldsOfDate(oldDate)))
+        return rewriteTo(twin, fieldsOfDate(newDate));
+    const std::optional<GVDate> twinDate = dateOfFields(twin.form->fields());
+    if (!twinDate)
+        return notWritable();
+    return rewriteTo(twin, fieldsOfDate(GVDate(twinDate->millis() + (newDate->millis() - oldDate->millis()))));
+}
+
+TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const CHSDateValues& interval)
+{
+    if (const auto refused = refusal(twin))
+        return *refused;
+    CHSDateValues shown = interval;
+    switch (twin.form->precision()) {
+    case DateTwinForm::Precision::Year:
+        shown.months = 0;
+        [[fallthrough]];
+    case DateTwinForm::Precision::YearMonth:
+        shown.days = 0;
+        [[fallthrough]];
+    case DateTwinForm::Precision::Date:
+        shown.hours = shown.minutes = shown.seconds = 0;
+        break;
+    default:
+        break;
+    }
+    const std::optional<GVDate> twinDate = dateOfFields(twin.form->fields());
+    if (!twinDate)
+        return notWritable();
+    return rewriteTo(twin, fieldsOfDate(shiftedDate(*twinDate, shown)));
+}
+
+TwinRewriter::Rewrite TwinRewriter::set(const DateTwin& twin, const QString& value)
+{
+    if (const auto refused = refusal(twin))
+        return *refused;
+    const std::optional<GVDate> date = GVDate::dateFromTIFFString(value);
+    if (!date)
+        return notWritable();
+    return rewriteTo(twin, fieldsOfDate(date));
+}
+
+std::optional<TwinRewriter::Span> TwinRewriter::digestSpan(const IptcDateReader::Digest& digest,
+                                                          const std::vector<Span>& spans)
+{
+    if (!digest.matched)
+        return std::nullopt;
+    QByteArray data = digest.data;
+    const uint64_t size = uint64_t(data.size());
+    for (const Span& span : spans) {
+        const uint64_t length = uint64_t(span.newBytes.size());
+        if (span.offset < digest.dataOffset || span.offset - digest.dataOffset > size
+            || length > size - (span.offset - digest.dataOffset) || span.oldBytes.size() != span.newBytes.size())
+            continue;
+        const qsizetype at = qsizetype(span.offset - digest.dataOffset);
+        if (data.mid(at, qsizetype(length)) == span.oldBytes)
+            data.replace(at, qsizetype(length), span.newBytes);
+    }
+    if (data == digest.data)
+        return std::nullopt;
+    return Span{digest.digestOffset, digest.digest, QCryptographicHash::hash(data, QCryptographicHash::Md5)};
+}

@@ -1,0 +1,14 @@
+#include "DateTwin.h"
+
+QString DateTwin::sourceName(Source source)
+{
+    switch (source) {
+    case Source::Xmp:
+        return QStringLiteral("XMP");
+    case Source::Iptc:
+        return QStringLiteral("IPTC");
+    case Source::Sidecar:
+        return QStringLiteral("sidecar");
+    }
+    return {};
+}

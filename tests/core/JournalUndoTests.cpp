@@ -1,0 +1,249 @@
+#include "JournalPlan.h"
+#include "JournalWriter.h"
+#include "SaveJournal.h"
+
+#include "TestDatedPhotos.h"
+#include "TestJournalPhotos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+using Goal = JournalPlan::Goal;
+using Found = JournalPlan::Found;
+
+class JournalUndoTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString photoFolder() const { return dir.path() + QStringLiteral("/photos"); }
+    QString state() const { return dir.path() + QStringLiteral("/state"); }
+
+    struct Photos {
+        QStringList paths;
+        QList<QByteArray> originals;
+        QList<QByteArray> shifted; // what a clean save gives
+    };
+
+    Photos copies(int count)
+    {
+        QDir().mkpath(photoFolder());
+        Photos photos;
+        photos.paths = testCopySamplePhotos(photoFolder(), count);
+        for (const QString& path : photos.paths) {
+            photos.originals << testReadFile(path);
+            photos.shifted << testWithSpans(photos.originals.back(), testShiftSpans(path));
+        }
+        return photos;
+    }
+
+    static uint64_t shift(SaveJournal& journal, const QStringList& paths)
+    {
+        const auto outcome = JournalWriter::save(journal, QStringLiteral("shift 0:0:0 1:0:0"), testShiftedPhotos(paths));
+        EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
+        EXPECT_TRUE(outcome.result.failures.empty());
+        return outcome.saveId.value_or(0);
+    }
+
+    static JournalRecord recordOf(const SaveJournal& journal, uint64_t id)
+    {
+        const auto record = journal.record(id);
+        EXPECT_TRUE(record) << id;
+        return record.value_or(JournalRecord {});
+    }
+
+    static void expectFiles(const QStringList& paths, const QList<QByteArray>& expected, const char* what)
+    {
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            EXPECT_TRUE(testReadFile(paths[i]) == expected[i]) << what << ": " << qPrintable(paths[i]);
+    }
+
+    static JournalWriter::Outcome undo(SaveJournal& journal, uint64_t id)
+    {
+        const JournalPlan plan = JournalPlan::make(recordOf(journal, id), Goal::Undo);
+        return JournalWriter::apply(journal, plan, QStringLiteral("undo %1").arg(id));
+    }
+};
+
+// Everything a program other than ours may do to a saved photo.
+struct Interference {
+    const char* what;
+    std::function<void(const QString& path, const CHSDateWriter::Span& firstSpan)> act;
+    Found found;
+};
+
+const Interference interferences[] = {
+    {"a date written anew",
+     [](const QString& path, const CHSDateWriter::Span& span) {
+         QByteArray bytes = testReadFile(path);
+         bytes.replace(qsizetype(span.offset), 19, "1999:12:31 23:59:59");
+         testPutFile(path, bytes);
+     },
+     Found::Changed},
+    {"bytes added",
+     [](const QString& path, const CHSDateWriter::Span&) { testPutFile(path, testReadFile(path) + "x"); }, Found::Resized},
+    {"a copy renamed over it",
+     [](const QString& path, const CHSDateWriter::Span&) {
+         testPutFile(path + ".tmp", testReadFile(path));
+         ::rename(QFile::encodeName(path + ".tmp").constData(), QFile::encodeName(path).constData());
+     },
+     Found::Replaced},
+    {"a date put back by hand",
+     [](const QString& path, const CHSDateWriter::Span& span) {
+         QByteArray bytes = testReadFile(path);
+         bytes.replace(qsizetype(span.offset), span.oldBytes.size(), span.oldBytes);
+         testPutFile(path, bytes);
+     },
+     Found::Mixed},
+    {"removed", [](const QString& path, const CHSDateWriter::Span&) { QFile::remove(path); }, Found::Missing},
+};
+}
+
+TEST_F(JournalUndoTest, UndoPutsEveryPhotoBackByteForByte)
+{
+    const Photos photos = copies(50);
+    SaveJournal journal(state());
+    const uint64_t saved = shift(journal, photos.paths);
+    expectFiles(photos.paths, photos.shifted, "saved");
+
+    const auto undone = undo(journal, saved);
+    EXPECT_TRUE(undone.finished) << qPrintable(undone.journalReason);
+    EXPECT_EQ(undone.result.photosWritten, photos.paths.size());
+    expectFiles(photos.paths, photos.originals, "undone");
+
+    // Undoing is a save too: undoing it saves the dates again.
+    ASSERT_TRUE(undone.saveId);
+    EXPECT_EQ(journal.history()[0].command, QStringLiteral("undo %1").arg(saved));
+    EXPECT_TRUE(undo(journal, *undone.saveId).finished);
+    expectFiles(photos.paths, photos.shifted, "the undo undone");
+
+    // A save already undone has nothing left to put back, and is no save.
+    const JournalPlan again = JournalPlan::make(recordOf(journal, *undone.saveId), Goal::Undo);
+    for (const auto& photo : again.photos()) {
+        EXPECT_EQ(photo.found, Found::Old);
+        EXPECT_FALSE(photo.write);
+    }
+    EXPECT_TRUE(again.leftAlone().empty());
+    const size_t saves = journal.history().size();
+    EXPECT_FALSE(JournalWriter::apply(journal, again, QStringLiteral("undo")).saveId);
+    EXPECT_EQ(journal.history().size(), saves);
+}
+
+TEST_F(JournalUndoTest, UndoLeavesAndNamesAPhotoAnotherProgramChanged)
+{
+    for (const Interference& interference : interferences) {
+        const Photos photos = copies(3);
+        SaveJournal journal(state());
+        const uint64_t saved = shift(journal, photos.paths);
+        const QString victim = photos.paths[0]; // a photo of three dates
+        interference.act(victim, recordOf(journal, saved).photos[0].spans[0]);
+        const QByteArray asLeft = QFile::exists(victim) ? testReadFile(victim) : QByteArray();
+
+        const JournalPlan plan = JournalPlan::make(recordOf(journal, saved), Goal::Undo);
+        const auto alone = plan.leftAlone();
+        ASSERT_EQ(alone.size(), 1u) << interference.what;
+        EXPECT_EQ(alone[0]->change.path, QFile::encodeName(victim)) << interference.what;
+        EXPECT_EQ(alone[0]->found, interference.found) << interference.what;
+        EXPECT_FALSE(alone[0]->reason.isEmpty()) << interference.what;
+        EXPECT_EQ(plan.writes().size(), 2u) << interference.what;
+
+        EXPECT_TRUE(JournalWriter::apply(journal, plan, QStringLiteral("undo")).finished) << interference.what;
+        EXPECT_TRUE(testReadFile(photos.paths[1]) == photos.originals[1]) << interference.what;
+        EXPECT_TRUE(testReadFile(photos.paths[2]) == photos.originals[2]) << interference.what;
+        if (QFile::exists(victim))
+            EXPECT_TRUE(testReadFile(victim) == asLeft) << interference.what;
+        QDir(photoFolder()).removeRecursively();
+        QDir(state()).removeRecursively();
+    }
+}
+
+TEST_F(JournalUndoTest, APhotoChangedBetweenPlanAndWriteIsNotTouched)
+{
+    const Photos photos = copies(2);
+    SaveJournal journal(state());
+    const uint64_t saved = shift(journal, photos.paths);
+    const JournalPlan plan = JournalPlan::make(recordOf(journal, saved), Goal::Undo);
+    interferences[0].act(photos.paths[0], recordOf(journal, saved).photos[0].spans[0]);
+    const QByteArray asLeft = testReadFile(photos.paths[0]);
+    const auto outcome = JournalWriter::apply(journal, plan, QStringLiteral("undo"));
+    ASSERT_EQ(outcome.result.failures.size(), 1u);
+    EXPECT_FALSE(outcome.result.failures[0].partlyWritten);
+    EXPECT_TRUE(outcome.finished) << "nothing was left part written";
+    EXPECT_TRUE(testReadFile(photos.paths[0]) == asLeft);
+    EXPECT_TRUE(testReadFile(photos.paths[1]) == photos.originals[1]);
+}
+
+TEST_F(JournalUndoTest, HardLinkedNamesAreOnePhoto)
+{
+    const Photos photos = copies(2);
+    const QString link = photoFolder() + QStringLiteral("/link.jpg");
+    ASSERT_EQ(::link(QFile::encodeName(photos.paths[0]).constData(), QFile::encodeName(link).constData()), 0);
+    SaveJournal journal(state());
+    // Both names read before the save wrote either, as a window holding both does.
+    const uint64_t saved = shift(journal, {photos.paths[0], link, photos.paths[1]});
+    expectFiles(photos.paths, photos.shifted, "saved once, not twice");
+    EXPECT_EQ(recordOf(journal, saved).photos.size(), 3u);
+
+    QFile::remove(photos.paths[0]); // the first name is gone, the file is still there under the other
+    const JournalPlan plan = JournalPlan::make(recordOf(journal, saved), Goal::Undo);
+    ASSERT_EQ(plan.photos().size(), 2u);
+    EXPECT_EQ(plan.photos()[0].change.path, QFile::encodeName(link));
+    EXPECT_EQ(plan.photos()[0].otherNames, QList<QByteArray> {QFile::encodeName(photos.paths[0])});
+    EXPECT_TRUE(JournalWriter::apply(journal, plan, QStringLiteral("undo")).finished);
+    expectFiles({link, photos.paths[1]}, photos.originals, "undone through the name left");
+}
+
+TEST_F(JournalUndoTest, TheJournalMayLieOnAnotherFilesystem)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/chronoscribe-journal-XXXXXX"));
+    ASSERT_TRUE(shm.isValid());
+    struct stat photoFs {}, journalFs {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &photoFs), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(shm.path()).constData(), &journalFs), 0);
+    if (photoFs.st_dev == journalFs.st_dev)
+        GTEST_SKIP() << "the temporary folder is on tmpfs as well";
+    const Photos photos = copies(6);
+    SaveJournal journal(shm.path() + QStringLiteral("/chronoscribe"));
+    const uint64_t saved = shift(journal, photos.paths);
+    expectFiles(photos.paths, photos.shifted, "saved");
+    EXPECT_TRUE(undo(journal, saved).finished);
+    expectFiles(photos.paths, photos.originals, "undone");
+}
+
+TEST_F(JournalUndoTest, APathNeedNotBeText)
+{
+    QDir().mkpath(photoFolder());
+    const QByteArray path = QFile::encodeName(photoFolder()) + "/caf\xe9\xff.jpg";
+    const QString sample = testCopySamplePhotos(photoFolder(), 1).at(0);
+    ASSERT_EQ(::rename(QFile::encodeName(sample).constData(), path.constData()), 0);
+    const int fd = ::open(path.constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    QByteArray before(4 << 20, '\0');
+    before.resize(::read(fd, before.data(), before.size()));
+    ::close(fd);
+
+    const auto readBack = [&] {
+        const int in = ::open(path.constData(), O_RDONLY);
+        QByteArray bytes(before.size() + 1, '\0');
+        bytes.resize(::read(in, bytes.data(), bytes.size()));
+        ::close(in);
+        return bytes;
+    };
+    QString reason;
+    auto photo = JournalPhoto::describe(path, {{0, before.left(19), "new bytes at start!"}}, &reason);
+    ASSERT_TRUE(photo) << qPrintable(reason);
+    SaveJournal journal(state());
+    const auto outcome = JournalWriter::save(journal, QStringLiteral("set"), {*photo});
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_TRUE(readBack().startsWith("new bytes at start!"));
+    EXPECT_EQ(journal.record(*outcome.saveId)->photos[0].path, path);
+    EXPECT_TRUE(undo(journal, *outcome.saveId).finished);
+    EXPECT_TRUE(readBack() == before);
+}
