@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 class SavingTest : public UITest {
@@ -167,6 +168,26 @@ TEST_F(SavingTest, AFlushThatFailsIsReportedAsWrittenButNotConfirmed)
     EXPECT_FALSE(document->hasEditedFile());
     for (const QString& path : paths)
         EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
+}
+
+// A hard link opened beside its photo: one file, saved once, and no alert
+// that another program changed it.
+TEST_F(SavingTest, APhotoAndItsHardLinkAreSavedOnceWithoutAFalseAlert)
+{
+    const QString path = writeTestPhoto(dir(), "l/a.jpg", "2020:05:06 07:08:09", {}, "2021:01:01 00:00:00");
+    const QString link = dir() + "/l/b.jpg";
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    const QByteArray before = bytesOf(path);
+    CHSMultiFileDoc* document = openAndWait({path, link});
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->itemDocuments().size(), 2u);
+    shiftOneYear(document);
+    CHSModalAnswer alert(QStringLiteral("OK"), 1000);
+    ASSERT_TRUE(saveAndWait(document, true));
+    EXPECT_FALSE(alert.answered()) << qPrintable(alert.text() + ' ' + alert.informativeText());
+    EXPECT_FALSE(document->hasEditedFile());
+    expectOnlyTheDateChanged(before, bytesOf(path));
+    EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
 }
 
 TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)
