@@ -1,34 +1,107 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine and runs the whole test
-# suite: the tests, the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz target on the sample photos.
-set -euo pipefail
+# suite: the tests (among them the replays of every kept fuzz input), the
+# core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# kept fuzz inputs under them, and each fuzz target for CHS_FUZZ_SECONDS
+# (default 60) from its starting points.
+#
+# A failing step does not stop the others. The last line counts what ran,
+# taken from the runs' own reports:
+#   N passed, N failed, N skipped
+# and the exit status is non-zero when anything failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 fuzz_seconds="${CHS_FUZZ_SECONDS:-60}"
+passed=0 failed=0 skipped=0
 
-scripts/setup.sh
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+# count STEP PASSED FAILED SKIPPED
+count() {
+  passed=$((passed + $2)) failed=$((failed + $3)) skipped=$((skipped + $4))
+  echo "== $1: $2 passed, $3 failed, $4 skipped"
+}
+
+# A step that gives no report of its own counts as one check.
+step() {
+  local name="$1"
+  shift
+  if "$@"; then count "$name" 1 0 0; else count "$name" 0 1 0; fi
+}
+
+# tests REPORT STATUS NAME: counts a ctest or gtest XML report; a run that
+# failed while its report shows no failure (a crash, a report never written)
+# counts one failure more.
+tests() {
+  local counts
+  if counts=$(python3 scripts/count_results.py "$1"); then
+    read -r p f s <<<"$counts"
+  else
+    p=0 f=0 s=0
+  fi
+  [ "$2" -eq 0 ] || [ "$f" -gt 0 ] || f=$((f + 1))
+  count "$3" "$p" "$f" "$s"
+}
+
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
-(cd build && ctest --output-on-failure -j"$jobs") | tee "$logs/ctest.txt"
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
-echo "== sanitizer build (clang, ASan + UBSan, fuzz target)"
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCHS_SANITIZE=ON -DCHS_FUZZ=ON >/dev/null
-cmake --build build-asan -j"$jobs" --target core_tests fuzz_photo
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-build-asan/tests/core_tests --gtest_brief=1 | tee "$logs/asan.txt"
+if step "build" scripts/setup.sh; then
+  (cd build && ctest --output-on-failure -j"$jobs" --output-junit "$logs/ctest.xml")
+  tests "$logs/ctest.xml" $? "tests"
+fi
 
-echo "== fuzzing photo loading for ${fuzz_seconds}s"
-seeds="$logs/seeds"
-fuzz/make_seeds.sh "$seeds"
-mkdir -p build-asan/fuzz-findings
-build-asan/fuzz/fuzz_photo -max_total_time="$fuzz_seconds" -max_len=262144 -rss_limit_mb=2048 \
-  -artifact_prefix=build-asan/fuzz-findings/ -print_final_stats=1 "$seeds" 2>&1 | tail -n 15
-echo "fuzzing found nothing"
+echo "== sanitizer build (clang, ASan + UBSan, fuzz targets)"
+fuzzers=()
+for source in fuzz/fuzz_*.cpp; do
+  fuzzers+=("$(basename "$source" .cpp)")
+done
+if step "sanitizer build" bash -c 'CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug -DCHS_SANITIZE=ON -DCHS_FUZZ=ON >/dev/null &&
+    cmake --build build-asan -j"$1" --target core_tests "${@:2}"' _ "$jobs" "${fuzzers[@]}"; then
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  build-asan/tests/core_tests --gtest_brief=1 --gtest_output="xml:$logs/asan.xml"
+  tests "$logs/asan.xml" $? "core tests under the sanitizers"
 
-# One closing line for the whole suite; every step above stops the run on a failure.
-tests=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$logs/ctest.txt" | tail -n 1)
-sanitized=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$logs/asan.txt" | tail -n 1)
-echo "suite: $(( ${tests:-0} + ${sanitized:-0} )) passed, 0 failed"
+  seeds="$logs/seeds"
+  fuzz/make_seeds.sh "$seeds"
+  for fuzzer in "${fuzzers[@]}"; do
+    kept=(fuzz/regressions/"$fuzzer"/*)
+    if [ -e "${kept[0]}" ]; then
+      build-asan/fuzz/"$fuzzer" "${kept[@]}" >"$logs/$fuzzer-kept.txt" 2>&1
+      status=$?
+      replayed=$(grep -c '^Executed ' "$logs/$fuzzer-kept.txt")
+      if [ "$status" -eq 0 ]; then
+        count "$fuzzer, kept inputs under the sanitizers" "$replayed" 0 0
+      else
+        tail -n 30 "$logs/$fuzzer-kept.txt"
+        count "$fuzzer, kept inputs under the sanitizers" "$replayed" 1 0
+      fi
+    fi
+
+    echo "== fuzzing $fuzzer for ${fuzz_seconds}s"
+    starts=("$seeds")
+    options=(-max_len=262144)
+    if [ -d "fuzz/seeds/$fuzzer" ]; then
+      starts=("fuzz/seeds/$fuzzer")
+      options=()
+    fi
+    [ -e "${kept[0]}" ] && starts+=("fuzz/regressions/$fuzzer")
+    findings="build-asan/fuzz-findings/$fuzzer"
+    mkdir -p "$findings" "$logs/corpus-$fuzzer"
+    build-asan/fuzz/"$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$findings/" "${options[@]}" "$logs/corpus-$fuzzer" "${starts[@]}" >"$logs/$fuzzer.txt" 2>&1
+    status=$?
+    grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec)' "$logs/$fuzzer.txt"
+    if [ "$status" -eq 0 ]; then
+      count "fuzzing $fuzzer" 1 0 0
+    else
+      tail -n 40 "$logs/$fuzzer.txt"
+      echo "finding kept in $findings/; once mended, keep it as a regression in fuzz/regressions/$fuzzer/"
+      count "fuzzing $fuzzer" 0 1 0
+    fi
+  done
+fi
+
+echo "$passed passed, $failed failed, $skipped skipped"
+[ "$failed" -eq 0 ]

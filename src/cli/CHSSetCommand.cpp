@@ -8,10 +8,9 @@
 namespace {
 constexpr const char* usage = "usage: chronoscribe-cli set \"YYYY:MM:DD HH:MM:SS\" "
                               "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n";
+}
 
-// Only a real date-time of the years 1 to 9999 in the TIFF form: 30 February
-// is refused rather than carried into March.
-bool parseDateTime(const QString& text, CHSDateValues* fields)
+bool CHSSetCommand::parseDateTime(const QString& text, CHSDateValues* fields)
 {
     if (!CHSSharedFormats::dateFromString(text))
         return false;
@@ -19,7 +18,6 @@ bool parseDateTime(const QString& text, CHSDateValues* fields)
     *fields = {pieces[0].toInt(), pieces[1].toInt(), pieces[2].toInt(),
                pieces[3].toInt(), pieces[4].toInt(), pieces[5].toInt()};
     return fixedDateTimeString(*fields) == text;
-}
 }
 
 int CHSSetCommand::run(const QStringList& arguments, FILE* out, FILE* err)

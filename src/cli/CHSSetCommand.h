@@ -10,4 +10,7 @@
 class CHSSetCommand {
 public:
     static int run(const QStringList& arguments, FILE* out, FILE* err);
+    // Only a real date-time of the years 1 to 9999 in the TIFF form: 30
+    // February is refused rather than carried into March.
+    static bool parseDateTime(const QString& text, struct CHSDateValues* fields);
 };

@@ -23,7 +23,7 @@ bool parseAmounts(const QString& text, const GVNumberFormatter* const formats[3]
 }
 }
 
-bool CHSShiftCommand::pParseInterval(const QString& ymd, const QString& hms, CHSDateValues* v)
+bool CHSShiftCommand::parseInterval(const QString& ymd, const QString& hms, CHSDateValues* v)
 {
     const GVNumberFormatter* const dateFormats[3] = {&CHSSharedFormats::yearFormat(), &CHSSharedFormats::monthFormat(),
                                                      &CHSSharedFormats::dayFormat()};
@@ -51,7 +51,7 @@ int CHSShiftCommand::run(const QStringList& arguments, FILE* out, FILE* err)
         std::fputs(usage, err);
         return 2;
     }
-    if (!pParseInterval(positional[0], positional[1], &options.fields)) {
+    if (!parseInterval(positional[0], positional[1], &options.fields)) {
         std::fprintf(err,
                      "chronoscribe-cli: '%s %s' is no interval Y:M:D H:M:S of whole numbers (years up to 9999, "
                      "days up to 3652058, the others up to 99999)\n",

@@ -10,7 +10,6 @@
 class CHSShiftCommand {
 public:
     static int run(const QStringList& arguments, FILE* out, FILE* err);
-
-private:
-    static bool pParseInterval(const QString& ymd, const QString& hms, struct CHSDateValues* values);
+    // The interval "Y:M:D" "H:M:S" of whole amounts within their formats' limits.
+    static bool parseInterval(const QString& ymd, const QString& hms, struct CHSDateValues* values);
 };

@@ -29,6 +29,15 @@ bool overlapsAny(const std::vector<CHSDateWriter::Span>& spans, uint64_t offset)
     });
 }
 
+// A date text laid over entry records (a crafted file can point a date into
+// its own IFD) would, once written, break the entries the file is read by.
+bool overlapsEntryRecord(const GVTiff& tiff, uint64_t offset)
+{
+    const auto& records = tiff.entryRecordLocations();
+    return std::any_of(records.begin(), records.end(),
+                       [&](uint64_t record) { return offset < record + 12 && record < offset + dateLength; });
+}
+
 bool readFully(int fd, char* into, size_t length, uint64_t offset)
 {
     size_t got = 0;
@@ -91,7 +100,7 @@ std::vector<CHSDateWriter::Span> CHSDateWriter::spansOfDates(const CHSImageFile&
         if (std::any_of(text.begin(), text.begin() + dateLength, [](QChar c) { return c.unicode() >= 0x80; }))
             continue;
         const uint64_t offset = tiff->tiffHeaderLocation() + entry->data();
-        if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset))
+        if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset) || overlapsEntryRecord(*tiff, offset))
             continue;
         spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
     }

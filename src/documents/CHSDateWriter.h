@@ -43,7 +43,9 @@ public:
     // The spans of the dates to write: for each date in table order whose
     // string is present, 19 ASCII bytes or more (the first 19 are written),
     // and whose entry holds its text outside the entry itself, within the
-    // data that was read. Any other date is never written.
+    // data that was read, apart from every IFD's entry records and from the
+    // other dates' texts (two dates may share one). Any other date is never
+    // written.
     static std::vector<Span> spansOfDates(const CHSImageFile& photo, const CHSDateStrings& dates);
 
     // Writes the dates into the photo's file. Failed with a reason when the

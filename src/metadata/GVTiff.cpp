@@ -69,6 +69,7 @@ bool GVTiff::pSearchDataIFDByIFD(const GVByteReader& bytes, uint64_t location)
         return false;
 
     m_IFDs.clear();
+    m_entryRecordLocations.clear();
     WalkBudget budget{4 * bytes.size() + 65536};
     std::set<uint64_t> visited;
     uint64_t next = *ifd0;
@@ -96,7 +97,7 @@ bool GVTiff::pSearchDataIFDByIFD(const GVByteReader& bytes, uint64_t location)
 // table itself when none is given) points to, and adds its entries to table.
 // The Exif IFD brings the Interoperability IFD it points to along.
 void GVTiff::pAddSubIFD(const GVByteReader& bytes, EntryTable& table, uint32_t pointerKey, uint32_t ifdID,
-                        WalkBudget& budget, const EntryTable* pointerTable) const
+                        WalkBudget& budget, const EntryTable* pointerTable)
 {
     const EntryTable& source = pointerTable ? *pointerTable : table;
     const auto pointer = source.find(pointerKey);
@@ -131,7 +132,7 @@ uint32_t gpsVersionCode(const GVIFDEntry& entry)
 // entries, next-IFD offset 0.
 std::optional<GVTiff::EntryTable> GVTiff::pGetIFDEntriesWithPtr(const GVByteReader& bytes, uint64_t offset,
                                                                 uint32_t ifdID, uint64_t* nextIFDLocation,
-                                                                WalkBudget& budget) const
+                                                                WalkBudget& budget)
 {
     if (m_tiffHeaderLocation + offset >= bytes.size())
         return std::nullopt;
@@ -146,6 +147,7 @@ std::optional<GVTiff::EntryTable> GVTiff::pGetIFDEntriesWithPtr(const GVByteRead
             break;
         }
         --budget.entriesLeft;
+        m_entryRecordLocations.push_back(cursor);
         auto entry = GVIFDEntry::IFDEntry();
         entry->setEndian(m_endian);
         entry->setEntry(bytes.bytes() + cursor, ifdID);

@@ -32,20 +32,25 @@ public:
     bool isBigEndian() const { return m_endian == GVEndian::Big; }
     bool isLittleEndian() const { return m_endian == GVEndian::Little; }
     const std::vector<EntryTable>& IFDs() const { return m_IFDs; }
+    // Where the 12-byte entry records of every IFD read start, as offsets
+    // into the data (not from the TIFF header): the structure that a write
+    // into the file must leave whole.
+    const std::vector<uint64_t>& entryRecordLocations() const { return m_entryRecordLocations; }
 
 private:
     struct WalkBudget;
 
     bool pSearchDataIFDByIFD(const GVByteReader& bytes, uint64_t location);
     std::optional<EntryTable> pGetIFDEntriesWithPtr(const GVByteReader& bytes, uint64_t offset, uint32_t ifdID,
-                                                    uint64_t* nextIFDLocation, WalkBudget& budget) const;
+                                                    uint64_t* nextIFDLocation, WalkBudget& budget);
     void pAddSubIFD(const GVByteReader& bytes, EntryTable& table, uint32_t pointerKey, uint32_t ifdID,
-                    WalkBudget& budget, const EntryTable* pointerTable = nullptr) const;
+                    WalkBudget& budget, const EntryTable* pointerTable = nullptr);
     static GVIFDEntryRef pGetEntryWithIFDTag(uint16_t tag, uint32_t ifdID, const EntryTable* inEntries);
     std::optional<uint32_t> read32(const GVByteReader& bytes, uint64_t& cursor) const;
     std::optional<uint16_t> read16(const GVByteReader& bytes, uint64_t& cursor) const;
 
     int8_t m_endian = GVEndian::Big;
     std::vector<EntryTable> m_IFDs;
+    std::vector<uint64_t> m_entryRecordLocations;
     uint64_t m_tiffHeaderLocation = 0;
 };

@@ -1,6 +1,7 @@
 #include "CHSBitmapScaling.h"
 #include "CHSImageFile.h"
 #include "CHSImageFileThumbnail.h"
+#include "TestNames.h"
 #include "TestPhotoBuilder.h"
 
 #include <QImageWriter>
@@ -42,7 +43,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResizedBitmapTest,
                                            ScalingCase{{50, 50}, {100, 50}, true, {50, 50}},
                                            ScalingCase{{50, 50}, {100, 200}, false, {50, 50}},
                                            ScalingCase{{150, 150}, {150, 150}, false, {150, 150}},
-                                           ScalingCase{{20000, 10}, {150, 150}, false, {150, 1}}));
+                                           ScalingCase{{20000, 10}, {150, 150}, false, {150, 1}}),
+                         [](const ::testing::TestParamInfo<ScalingCase>& info) {
+                             const ScalingCase& c = info.param;
+                             return testNameOf(QStringLiteral("%1x%2 in %3x%4 %5")
+                                                   .arg(c.bitmap.width())
+                                                   .arg(c.bitmap.height())
+                                                   .arg(c.box.width())
+                                                   .arg(c.box.height())
+                                                   .arg(c.upSizing ? "up" : "")
+                                                   .toStdString());
+                         });
 
 TEST(ResizedBitmap, OneBitBitmapIsScaledThroughAnEightBitCopy)
 {

@@ -4,6 +4,7 @@
 
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
+#include "TestNames.h"
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
@@ -77,8 +78,7 @@ protected:
     void SetUp() override
     {
         rows = testCorpusPhotos();
-        if (rows.empty())
-            GTEST_SKIP() << "no sample photos at " << qPrintable(corpus);
+        ASSERT_FALSE(rows.empty()) << "no sample photos at " << qPrintable(corpus);
         for (const Row& row : rows) {
             QDir().mkpath(QFileInfo(copy(row)).path());
             ASSERT_TRUE(QFile::copy(corpus + '/' + row.file, copy(row)));
@@ -181,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{{"shift", "--backward", "--targets", "original,edited", "1:1:1 1:1:1"}, 5,
                    [](const QString& d, int) { return shifted(d, -1, -1, -1, -3661); }},
         ChangeCase{{"set", "2024:02:29 12:34:56", "--targets=digitized,edited"}, 6,
-                   [](const QString&, int) { return QStringLiteral("2024:02:29 12:34:56"); }}));
+                   [](const QString&, int) { return QStringLiteral("2024:02:29 12:34:56"); }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) {
+        return testNameOf(info.param.arguments.join(' ').toStdString());
+    });
 
 TEST_F(CHSChangeCommandTest, ADryRunListsEveryChangeAndWritesNothing)
 {

@@ -176,8 +176,7 @@ const std::vector<Field>& fields()
 TEST(CorpusInfo, ListingAgreesWithExiftool)
 {
     const QStringList photos = corpusPhotos();
-    if (photos.isEmpty())
-        GTEST_SKIP() << "no sample photos at " << qPrintable(corpus());
+    ASSERT_FALSE(photos.isEmpty()) << "no sample photos at " << qPrintable(corpus());
     CHSTranslations::install();
     QStringList tags;
     for (const Field& field : fields())
@@ -206,8 +205,9 @@ TEST(CorpusInfo, ListingAgreesWithExiftool)
             ++compared;
         }
         for (const auto& [title, refTag] : {std::pair{"GPS Latitude", "GPSLatitudeRef"}, {"GPS Longitude", "GPSLongitudeRef"}}) {
-            if (ours.count(title) && their.contains(refTag))
+            if (ours.count(title) && their.contains(refTag)) {
                 EXPECT_EQ(coordinate(ours.at(title)).second, their[refTag].toString()) << qPrintable(path) << ": " << refTag;
+            }
         }
     }
     EXPECT_GT(compared, 100);
@@ -231,8 +231,7 @@ CliRun runInfo(const QStringList& arguments)
 TEST(CliInfo, PrintsTheListingRowByRow)
 {
     const QString sample = corpus() + "/jpg/gps/DSCN0010.jpg";
-    if (!QFile::exists(sample))
-        GTEST_SKIP() << "no sample photos";
+    ASSERT_TRUE(QFile::exists(sample)) << "no sample photo " << qPrintable(sample);
     CHSTranslations::install();
     CHSInfoDataSource listing;
     listing.imageFileDidChange(CHSImageFile::imageFileWithURL(sample));
@@ -270,8 +269,7 @@ TEST(CliInfo, WrongArgumentsAndFilesThatAreNoPhotos)
     EXPECT_EQ(runInfo({}).status, 2);
     EXPECT_EQ(runInfo({"a.jpg", "b.jpg"}).status, 2);
     const QString notes = corpus() + "/README.md";
-    if (!QFile::exists(notes))
-        GTEST_SKIP() << "no sample photos";
+    ASSERT_TRUE(QFile::exists(notes)) << "no sample photos at " << qPrintable(corpus());
     const CliRun run = runInfo({notes});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty());

@@ -1,5 +1,6 @@
 #include "CHSPhotoCollector.h"
 
+#include "TestNames.h"
 #include "TestQtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +39,7 @@ TEST_P(PhotoCollectorOrder, SortByPathAgreesWithThePairwiseComparison)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhotoCollectorOrder, testing::ValuesIn(orderCases),
-                         [](const testing::TestParamInfo<OrderCase>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<OrderCase>& info) { return testNameOf(info.param.name); });
 
 // Sort keys of long texts in scripts with long collation elements outgrow any
 // first guess at their size; a list this long has its keys made in blocks on

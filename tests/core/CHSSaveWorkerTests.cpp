@@ -266,6 +266,24 @@ TEST_F(CHSSaveWorkerTest, TheDatesAreNeverWrittenOutsideTheExifData)
     EXPECT_TRUE(CHSDateWriter::spansOfDates(*photo, {accented, QString(), QString()}).empty());
 }
 
+TEST_F(CHSSaveWorkerTest, TheDatesAreNeverWrittenOverTheEntryRecords)
+{
+    // DateTime's text claims to lie where IFD0's own records are (offset 10,
+    // just after the entry count), so writing it would break IFD0.
+    TestTiffBuilder b;
+    TestEntry overRecords = b.ascii(0x0132, editedDate);
+    overRecords.rawData = 10;
+    b.ifd0 = {b.ascii(0x010F, "Make of the camera"), overRecords};
+    b.exif = {b.ascii(0x9003, originalDate)};
+    const QString path = testWriteFile(dir.path(), "over.jpg", testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+    const auto photo = CHSImageFile::imageFileWithURL(path);
+    ASSERT_TRUE(photo);
+    const CHSDateStrings strings = {"2001:01:01 00:00:00", "2001:01:01 00:00:00", "2001:01:01 00:00:00"};
+    const auto spans = CHSDateWriter::spansOfDates(*photo, strings);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans.front().offset, uint64_t(testPositionOf(testReadFile(path), originalDate)));
+}
+
 QList<CHSSaveFailure> failuresOf(const std::shared_ptr<CHSFileItemDoc>& item, int count)
 {
     QList<CHSSaveFailure> failures;

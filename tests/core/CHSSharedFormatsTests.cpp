@@ -1,5 +1,6 @@
 #include "CHSSharedFormats.h"
 #include "TestICUDefaults.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ TEST_P(CHSSharedFormatsLocaleTest, DateTextsStayASCIIAndGregorian)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CHSSharedFormatsLocaleTest,
-                         ::testing::Values("ar_EG", "th_TH@calendar=buddhist", "fa_IR", "ja_JP@calendar=japanese"));
+                         ::testing::Values("ar_EG", "th_TH@calendar=buddhist", "fa_IR", "ja_JP@calendar=japanese"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return testNameOf(info.param); });
 
 } // namespace

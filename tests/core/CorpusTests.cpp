@@ -33,8 +33,7 @@ QString orDash(const QString& s)
 TEST(Corpus, DatesReadAsExiftoolReadsThem)
 {
     const auto rows = expectations();
-    if (rows.empty())
-        GTEST_SKIP() << "no sample photos at " << qPrintable(corpus());
+    ASSERT_FALSE(rows.empty()) << "no sample photos at " << qPrintable(corpus());
     for (const Expected& row : rows) {
         CHSError error;
         const auto file = CHSImageFile::imageFileWithURL(corpus() + '/' + row.file, &error);
@@ -48,8 +47,7 @@ TEST(Corpus, DatesReadAsExiftoolReadsThem)
 
 TEST(Corpus, FilesThatAreNoPhotosFailWithTheRightCode)
 {
-    if (!QDir(corpus()).exists())
-        GTEST_SKIP() << "no sample photos";
+    ASSERT_TRUE(QDir(corpus()).exists()) << "no sample photos at " << qPrintable(corpus());
     // The corpus' own notes are text, not photos.
     CHSError error;
     EXPECT_FALSE(CHSImageFile::imageFileWithURL(corpus() + "/README.md", &error));
@@ -76,8 +74,7 @@ CliRun runCli(const QStringList& arguments)
 TEST(CliDates, ListsEveryPhotoOfAFolderTreeInFileManagerOrder)
 {
     const auto rows = expectations();
-    if (rows.empty())
-        GTEST_SKIP() << "no sample photos";
+    ASSERT_FALSE(rows.empty()) << "no sample photos at " << qPrintable(corpus());
     const CliRun run = runCli({"dates", corpus()});
     EXPECT_EQ(run.status, 0) << qPrintable(run.err);
     QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
@@ -95,8 +92,7 @@ TEST(CliDates, OrdersNamesByTheirNumbersAndIgnoresCase)
 {
     QTemporaryDir dir;
     const QString sample = corpus() + "/jpg/Canon_40D.jpg";
-    if (!QFile::exists(sample))
-        GTEST_SKIP() << "no sample photos";
+    ASSERT_TRUE(QFile::exists(sample)) << "no sample photo " << qPrintable(sample);
     for (const char* name : {"img10.jpg", "IMG2.JPG", "img1.jpeg", "b/x.tif", "b/a.TIFF", "notes.txt", "skip.Jpg"}) {
         QDir(dir.path()).mkpath(QFileInfo(dir.path() + '/' + name).path());
         QFile::copy(sample, dir.path() + '/' + name);
@@ -112,8 +108,7 @@ TEST(CliDates, FailuresGoToStandardErrorAndTheOthersAreStillListed)
 {
     QTemporaryDir dir;
     const QString sample = corpus() + "/jpg/Canon_40D.jpg";
-    if (!QFile::exists(sample))
-        GTEST_SKIP() << "no sample photos";
+    ASSERT_TRUE(QFile::exists(sample)) << "no sample photo " << qPrintable(sample);
     QFile::copy(sample, dir.path() + "/good.jpg");
     QFile text(dir.path() + "/text.jpg");
     text.open(QIODevice::WriteOnly);
@@ -138,8 +133,7 @@ TEST(CliDates, BrokenTIFFsGiveOnlyTheirOwnLineOnStandardError)
     QTemporaryDir dir;
     const QString sample = corpus() + "/tiff/Arbitro.tiff";
     QFile file(sample);
-    if (!file.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "no sample photos";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no sample photo " << qPrintable(sample);
     const QByteArray whole = file.readAll();
     const QByteArray broken[] = {whole.left(40), whole.left(whole.size() / 2),
                                  QByteArray("II*\0\x08\0\0\0\x01\0\x00\x01\x03\0\x01\0\0\0", 18)};

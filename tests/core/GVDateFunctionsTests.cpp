@@ -1,6 +1,8 @@
 #include "GVDate.h"
 #include "GVDateFunctions.h"
 
+#include "TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <unicode/timezone.h>
@@ -119,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, GVNormalizedTIFFTest, ::testing::Values(
     NormalizeCase{"2021:07:04T09:30:05", ""},
     NormalizeCase{"2021:07:04 09:30:05a", ""},
     NormalizeCase{"--2021:07:04 09:30:05", ""},
-    NormalizeCase{"", ""}));
+    NormalizeCase{"", ""}),
+    [](const ::testing::TestParamInfo<NormalizeCase>& info) { return testNameOf(info.index, info.param.typed); });
 
 TEST(GVNormalizedTIFF, AcceptsOnlyStrings)
 {

@@ -1,6 +1,7 @@
 #include "GVDate.h"
 #include "GVICUString.h"
 #include "TestICUDefaults.h"
+#include "TestNames.h"
 #include "TestThreads.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,10 @@ struct ParseCase {
     const char* text;
     bool allowedYMDH;
     bool ok;
-    const char* ymd;
-    const char* hms;
-    const char* subsec;
-    const char* zone;
+    const char* ymd = "";
+    const char* hms = "";
+    const char* subsec = "";
+    const char* zone = "";
 };
 
 const ParseCase kParseCases[] = {
@@ -110,7 +111,10 @@ TEST_P(GVDateParseTest, GivesNormalizedPiecesOrFails)
     EXPECT_EQ(zone, QString::fromUtf8(c.zone));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, GVDateParseTest, ::testing::ValuesIn(kParseCases));
+INSTANTIATE_TEST_SUITE_P(Texts, GVDateParseTest, ::testing::ValuesIn(kParseCases),
+                         [](const ::testing::TestParamInfo<ParseCase>& info) {
+                             return testNameOf(info.index, info.param.text) + (info.param.allowedYMDH ? "_hours" : "");
+                         });
 
 TEST(GVDateParse, AcceptsAbsentOuts)
 {
@@ -334,7 +338,10 @@ INSTANTIATE_TEST_SUITE_P(Intervals, GVDateShiftTest, ::testing::Values(
     ShiftCase{utc(1, 1, 1), 0, 0, -1, 0, 0, 0, "0001:12:31 00:00:00", true},
     ShiftCase{utc(1, 1, 1), 0, 0, 0, 0, 0, -1, "0001:12:31 23:59:59", true},
     ShiftCase{utc(-44, 3, 15), 44, 0, 0, 0, 0, 0, "0001:03:15 00:00:00", false},
-    ShiftCase{utc(-44, 3, 15), -1, 0, 0, 0, 0, 0, "0045:03:15 00:00:00", true}));
+    ShiftCase{utc(-44, 3, 15), -1, 0, 0, 0, 0, 0, "0045:03:15 00:00:00", true}),
+    [](const ::testing::TestParamInfo<ShiftCase>& info) {
+        return testNameOf(info.index, std::string("to ") + info.param.expected + (info.param.bc ? " BC" : ""));
+    });
 
 TEST(GVDateShift, ResultBeyondTheYear9999HasNoTIFFText)
 {
@@ -401,8 +408,9 @@ TEST(GVDateTIFF, ReadsOnlyTheExactPattern)
         SCOPED_TRACE(c.text);
         const std::optional<GVDate> date = GVDate::dateFromTIFFString(QString::fromUtf8(c.text));
         ASSERT_EQ(date.has_value(), c.ok);
-        if (date)
+        if (date) {
             EXPECT_EQ(date->tiffString(), QString::fromUtf8(c.text));
+        }
     }
 }
 

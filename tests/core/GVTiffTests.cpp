@@ -196,8 +196,9 @@ TEST(GVTiff, EveryTruncationParsesWithinTheData)
             // A copy of exactly n bytes, so that a read past it is caught by the sanitizers.
             std::vector<uint8_t> part(whole.begin(), whole.begin() + n);
             const auto tiff = GVTiff::exifWithPtr(part.data(), 0, part.size());
-            if (n >= 8)
+            if (n >= 8) {
                 EXPECT_TRUE(tiff) << n;
+            }
         }
     }
 }

@@ -110,11 +110,13 @@ TEST_F(JournalRecoveryTest, AKilledSaveIsCompletedOrRolledBackWhereverItStopped)
             uint64_t before = 0;
             for (size_t i = 0; i < photos.size(); ++i) {
                 uint64_t spans = 0;
-                for (const auto& span : photos[i].spans)
+                for (const auto& span : photos[i].spans) {
                     spans += span.oldBytes != span.newBytes;
+                }
                 const Found expected = kill >= before + spans ? Found::New : kill <= before ? Found::Old : Found::Mixed;
-                if (spans > 0)
+                if (spans > 0) {
                     EXPECT_EQ(plan.photos()[i].found, expected) << "photo " << i << ", kill before write " << kill;
+                }
                 before += spans;
             }
             EXPECT_TRUE(plan.leftAlone().empty()) << kill;

@@ -157,8 +157,9 @@ TEST_F(JournalUndoTest, UndoLeavesAndNamesAPhotoAnotherProgramChanged)
         EXPECT_TRUE(JournalWriter::apply(journal, plan, QStringLiteral("undo")).finished) << interference.what;
         EXPECT_TRUE(testReadFile(photos.paths[1]) == photos.originals[1]) << interference.what;
         EXPECT_TRUE(testReadFile(photos.paths[2]) == photos.originals[2]) << interference.what;
-        if (QFile::exists(victim))
+        if (QFile::exists(victim)) {
             EXPECT_TRUE(testReadFile(victim) == asLeft) << interference.what;
+        }
         QDir(photoFolder()).removeRecursively();
         QDir(state()).removeRecursively();
     }

@@ -14,5 +14,6 @@ struct TestCorpusPhoto {
 };
 
 QString testCorpusDir();
-// Every row of exiftool-expected.tsv; empty when the corpus is absent.
+// Every row of exiftool-expected.tsv. A table that is missing or empty, or
+// names a photo that is missing, fails the test that asks.
 std::vector<TestCorpusPhoto> testCorpusPhotos();

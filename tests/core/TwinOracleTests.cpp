@@ -29,7 +29,7 @@
 namespace {
 
 // Beside the sample photos, not among them: they are no camera files.
-const QString fixtures = QStringLiteral(CHS_CORPUS_DIR "/../fixtures/twins");
+const QString fixtures = QStringLiteral(CHS_FIXTURES_DIR "/twins");
 
 struct Scan {
     std::vector<DateTwin> twins;

@@ -24,8 +24,9 @@ TEST(DayCalculatorTest, StartsOnTodayWithNoDays)
     CHSDayCalculator& calculator = CHSDayCalculator::sharedCalculator();
     EXPECT_EQ(&calculator, &CHSDayCalculator::sharedCalculator());
     EXPECT_EQ(calculator.windowTitle(), QStringLiteral("Day Count Calculator"));
-    if (calculator.DC_picker1->dateValue() == calculator.DC_picker2->dateValue())
+    if (calculator.DC_picker1->dateValue() == calculator.DC_picker2->dateValue()) {
         EXPECT_EQ(calculator.DC_days->text(), QStringLiteral("0 days"));
+    }
     EXPECT_TRUE(shown(calculator.DC_picker1).endsWith(QStringLiteral(" 00:00:00")));
 }
 

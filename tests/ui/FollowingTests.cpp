@@ -113,7 +113,7 @@ TEST_F(FollowingTest, ThePreviewFollowsTheSelectionButNotTheInformationCommand)
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
 
     document->window()->activateWindow();
-    QTest::qWaitForWindowActive(document->window(), 2000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000));
     document->ID_tableView->selectRow(1);
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
 

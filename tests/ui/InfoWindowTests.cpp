@@ -100,8 +100,7 @@ TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
 TEST_F(InfoWindowTest, ABigEndianTIFFShowsItsByteOrder)
 {
     auto file = photo(QStringLiteral(CHS_CORPUS_DIR "/tiff/Arbitro.tiff"));
-    if (!file)
-        GTEST_SKIP() << "sample photos absent";
+    ASSERT_TRUE(file) << "no sample photo at " CHS_CORPUS_DIR;
     follow(file);
     const Rows rows = shownRows();
     ASSERT_GE(rows.size(), 3u);
@@ -126,8 +125,7 @@ TEST_F(InfoWindowTest, APhotoWithoutListedTIFFEntriesShowsNoTIFFGroup)
 TEST_F(InfoWindowTest, AGPSPhotoShowsItsCoordinatesWithTheirReferences)
 {
     auto file = photo(QStringLiteral(CHS_CORPUS_DIR "/jpg/gps/DSCN0010.jpg"));
-    if (!file)
-        GTEST_SKIP() << "sample photos absent";
+    ASSERT_TRUE(file) << "no sample photo at " CHS_CORPUS_DIR;
     follow(file);
     const QStringList titles = shownTitles();
     const qsizetype gps = titles.indexOf("GPS");

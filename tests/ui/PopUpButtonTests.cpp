@@ -153,7 +153,7 @@ TEST_F(MixablePopUpTest, IsMixedMayBeAskedFromAnotherThread)
         plainMixed = GVMixablePopUp::isMixed(&plain);
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000)) << "the other thread did not finish";
     worker.join();
     EXPECT_TRUE(mixed);
     EXPECT_FALSE(plainMixed);

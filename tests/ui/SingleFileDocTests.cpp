@@ -71,7 +71,7 @@ protected:
             return nullptr;
         CHSSingleFileDoc* document = opened.last();
         document->window()->activateWindow();
-        QTest::qWaitForWindowActive(document->window(), 2000);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000)) << "the window did not become active";
         return document;
     }
     CHSSingleFileDoc* openSingle(const QString& path) { return openSingle(QStringList{path}); }

@@ -163,8 +163,8 @@ TEST_F(ThumbnailRequestTest, ARowBackInViewWhileItsThumbnailIsBeingMadeDoesNotAs
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QThreadPool* pool = m_model->operationQueue();
-    auto onlyThePipeWaits = [this, pool] {
-        return waitUntil([this, pool] {
+    auto onlyThePipeWaits = [pool] {
+        return waitUntil([pool] {
             QCoreApplication::processEvents();
             return pool->activeThreadCount() == 1;
         });

@@ -184,7 +184,7 @@ CHSMultiFileDoc* UITest::openAndWait(const QStringList& paths, bool dropped)
     if (opened) {
         // Focus moves and ends editing only in the active window, as on a desktop.
         opened->window()->activateWindow();
-        QTest::qWaitForWindowActive(opened->window(), 2000);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(opened->window(), 2000)) << "the window did not become active";
     }
     return opened;
 }

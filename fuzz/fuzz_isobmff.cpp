@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes through the ISO base media file walkers: HEIF items,
+// Canon's CR3 boxes and movie times.
+#include "FuzzContainerInput.h"
+
+#include "Cr3Locator.h"
+#include "HeifExifLocator.h"
+#include "MovieTimes.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzContainerInput::quiet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const FuzzContainerInput input(data, size);
+    if (const auto heif = HeifExifLocator::locate(input.reader())) {
+        input.checkTiff(heif->tiff);
+        input.check(heif->xmp);
+    }
+    if (const auto cr3 = Cr3Locator::locate(input.reader())) {
+        input.checkTiff(cr3->ifd0Tiff);
+        input.checkTiff(cr3->exifTiff);
+        input.check(cr3->xmp);
+    }
+    if (const auto movie = MovieTimes::read(input.reader())) {
+        for (const auto& t : movie->times) {
+            input.check(t.span());
+            if (const auto date = MovieTimes::dateOfSeconds(t.seconds))
+                (void)MovieTimes::encodeDate(t, *date);
+        }
+        for (const auto& t : movie->texts)
+            input.check(t.span);
+        input.check(movie->xmp);
+        input.checkTiff(movie->ifd0Tiff);
+        input.checkTiff(movie->exifTiff);
+    }
+    return 0;
+}

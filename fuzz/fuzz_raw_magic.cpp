@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes through recognition by content, the RAF header and,
+// for the raws built on TIFF, the TIFF reader with TIFF's own magic in place
+// of the variant's.
+#include "FuzzContainerInput.h"
+
+#include "FileKind.h"
+#include "RafLocator.h"
+
+#include <algorithm>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzContainerInput::quiet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const FuzzContainerInput input(data, size);
+    const size_t head = std::min<size_t>(size, FileKind::headLength);
+    const FileKind::Kind kind = FileKind::kindOfHead(data, head, size);
+    (void)FileKind::name(kind);
+    input.check(RafLocator::locateJpeg(input.reader()));
+    if (FileKind::isTiffStructure(kind) && size >= 4) {
+        QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+        bytes.replace(2, 2, bytes.startsWith("II") ? QByteArray("*\0", 2) : QByteArray("\0*", 2));
+        (void)GVTiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, size);
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ByteSpan.h"
+#include "IsoBox.h"
+
+#include <optional>
+
+class ContainerReader;
+
+// Finds the metadata of a Canon CR3 (and of Canon's movies, built the same
+// way): inside moov, the uuid box 85c0b687-820f-11e0-8111-f4ce462b6a48 holds
+// CMT1, a TIFF whose IFD0 carries DateTime, and CMT2, a TIFF whose first IFD
+// is the Exif IFD with DateTimeOriginal and DateTimeDigitized. XMP lies in
+// Adobe's top-level uuid box be7acfcb-97a9-42e8-9c71-999491e3afac.
+class Cr3Locator {
+public:
+    struct Location {
+        std::optional<ByteSpan> ifd0Tiff; // CMT1's payload
+        std::optional<ByteSpan> exifTiff; // CMT2's payload
+        std::optional<ByteSpan> xmp;
+    };
+
+    // nullopt when the boxes lie (the file is then no photo).
+    static std::optional<Location> locate(const ContainerReader& reader);
+    // The CMT boxes of Canon's uuid box inside the given moov; false when the
+    // boxes lie.
+    static bool locateInMovie(const ContainerReader& reader, const IsoBox& moov, Location* location);
+    // The payload of Adobe's XMP uuid box at the top level; *failed is set
+    // when the walk met a lie.
+    static std::optional<ByteSpan> topLevelXmp(const ContainerReader& reader, bool* failed);
+
+    static const IsoBox::UserType canonUuid;
+    static const IsoBox::UserType xmpUuid;
+};
