@@ -1,6 +1,7 @@
 #include "CHSChangeCommand.h"
 
 #include "CHSFileNames.h"
+#include "CHSOneLineText.h"
 #include "CHSOpenErrorTexts.h"
 #include "CHSPhotoCollector.h"
 #include "CHSProgressBar.h"
@@ -9,9 +10,14 @@
 #include "CHSSaveWorker.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <set>
+#include <sys/stat.h>
 
 namespace {
 struct Loaded {
@@ -30,6 +36,28 @@ Loaded load(const QString& path)
 QByteArray dateName(int date)
 {
     return CHSDate::targets[size_t(date)].column;
+}
+
+QByteArray pathText(const QString& path)
+{
+    return CHSOneLineText::escapedPath(path);
+}
+
+// "1,000 photos": the count with its separators, whatever the user's locale,
+// and the word that fits it.
+QString counted(qsizetype count, const char* one, const char* many)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(count)) + QLatin1Char(' ')
+        + QLatin1String(count == 1 ? one : many);
+}
+
+// Names that lead to one file (the same path twice, links) count once.
+QString fileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return path;
+    return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
 }
 }
 
@@ -52,8 +80,13 @@ bool CHSChangeCommand::parseOptions(const QStringList& arguments, bool allowBack
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(QLatin1String("--"))) {
+        const bool shortOption = argument == QLatin1String("-q") || argument == QLatin1String("-v");
+        if (optionsEnded || (!argument.startsWith(QLatin1String("--")) && !shortOption)) {
             options->positional << argument;
+        } else if (argument == QLatin1String("-q") || argument == QLatin1String("--quiet")) {
+            options->quiet = true;
+        } else if (argument == QLatin1String("-v") || argument == QLatin1String("--verbose")) {
+            options->verbose = true;
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (argument == QLatin1String("--dry-run")) {
@@ -134,9 +167,17 @@ bool CHSChangeCommand::pReportIllegalDates(const CHSMultiFileEngine& engine, con
     std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
                "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n", err);
     for (const CHSIllegalDate& date : illegal)
-        std::fprintf(err, "%s: %s %s\n", qUtf8Printable(date.item->fileURL()), dateName(date.date).constData(),
+        std::fprintf(err, "%s: %s %s\n", pathText(date.item->fileURL()).constData(), dateName(date.date).constData(),
                      qUtf8Printable(date.item->dateString(date.date)));
     return true;
+}
+
+void CHSChangeCommand::pReportSkipped(const std::vector<CHSItemDate>& skipped, FILE* err)
+{
+    for (const CHSItemDate& date : skipped)
+        std::fprintf(err, "%s: %s \"%s\" is no valid date and was left as it is\n",
+                     pathText(date.item->fileURL()).constData(), dateName(date.date).constData(),
+                     CHSOneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
 }
 
 // One line per date: path, date name, old and new value, in list order.
@@ -154,18 +195,98 @@ void CHSChangeCommand::pPrintChanges(const ItemList& items, const CHSBatchChange
             if (old.isNull())
                 continue;
             const QString now = found == change.newSet.end() ? QString() : found->second[size_t(date)];
-            std::fprintf(out, "%s\t%s\t%s\t%s\n", qUtf8Printable(path), dateName(date).constData(),
+            std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), dateName(date).constData(),
                          qUtf8Printable(old), qUtf8Printable(now.isNull() ? old : now));
         }
     }
 }
 
-void CHSChangeCommand::pReportFailures(int count, const QList<CHSSaveFailure>& failures, FILE* err)
+// Every failed file by its path, however many there are.
+void CHSChangeCommand::pReportFailures(const QList<CHSSaveFailure>& failures, FILE* err)
 {
-    if (failures.isEmpty())
-        return;
-    std::fprintf(err, "%s\n%s\n", qUtf8Printable(CHSSaveFailureTexts::messageText(failures)),
-                 qUtf8Printable(CHSSaveFailureTexts::informativeText(count - int(failures.size()), failures)));
+    if (CHSSaveFailureTexts::notSavedCount(failures) > 0)
+        std::fprintf(err, "%s\n", qUtf8Printable(CHSSaveFailureTexts::messageText(failures)));
+    for (const CHSSaveFailure& failure : failures) {
+        const QByteArray path = pathText(failure.item->fileURL());
+        const QByteArray reason = CHSOneLineText::escapedUtf8(CHSSaveFailureTexts::reasonText(failure));
+        if (failure.unconfirmed)
+            std::fprintf(err, "%s: %s: %s\n", path.constData(),
+                         qUtf8Printable(CHSSaveFailureTexts::unconfirmedText()), reason.constData());
+        else
+            std::fprintf(err, "%s: %s\n", path.constData(), reason.constData());
+    }
+}
+
+// One line per photo: its path, then the old and the new value of each date
+// ("-" where the photo has none), in table order.
+void CHSChangeCommand::pPrintFiles(const ItemList& items, const std::vector<CHSDateStrings>& before, FILE* out)
+{
+    const auto orDash = [](const QString& s) { return s.isNull() ? QByteArrayLiteral("-") : s.toUtf8(); };
+    for (size_t i = 0; i < items.size(); ++i) {
+        QByteArray line = pathText(items[i]->fileURL());
+        for (int date = 0; date < CHSDate::Count; ++date)
+            line += '\t' + orDash(before[i][size_t(date)]) + '\t' + orDash(items[i]->dateString(date));
+        line += '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), out);
+    }
+}
+
+QString CHSChangeCommand::pSummary(const Options& options, const Outcome& outcome)
+{
+    QString line = QLatin1String(options.mode == CHSActionMode::SetTime ? "set " : "shifted ")
+        + counted(outcome.photos, "photo", "photos") + QLatin1String(" (") + counted(outcome.dates, "date", "dates")
+        + QLatin1Char(')');
+    if (outcome.withoutDates > 0) {
+        const bool all = (options.targetMask & CHSDate::AllTargets) == CHSDate::AllTargets;
+        line += QLatin1String("; ") + counted(outcome.withoutDates, "photo", "photos")
+            + QLatin1String(outcome.withoutDates == 1 ? (all ? " holds no dates" : " holds none of these dates")
+                                                      : (all ? " hold no dates" : " hold none of these dates"));
+    }
+    if (outcome.skipped > 0)
+        line += QLatin1String("; ") + counted(outcome.skipped, "date", "dates")
+            + QLatin1String(outcome.skipped == 1 ? " left as it is (no valid date)"
+                                                 : " left as they are (no valid dates)");
+    if (outcome.notSaved > 0)
+        line += QLatin1String("; ") + counted(outcome.notSaved, "photo", "photos") + QLatin1String(" not saved");
+    if (outcome.unconfirmed > 0)
+        line += QLatin1String("; ") + counted(outcome.unconfirmed, "photo", "photos")
+            + QLatin1String(" not confirmed on disk");
+    return line;
+}
+
+// The photos whose new dates are in their files, each file once, and the
+// dates that changed in them.
+CHSChangeCommand::Outcome CHSChangeCommand::pOutcome(const ItemList& items, const std::vector<CHSDateStrings>& before,
+                                                     const CHSBatchChange& change, int targetMask,
+                                                     const QList<CHSSaveFailure>& failures)
+{
+    Outcome outcome;
+    outcome.skipped = qsizetype(change.skipped.size());
+    std::set<const CHSFileItemDoc*> notSaved;
+    for (const CHSSaveFailure& failure : failures) {
+        if (failure.unconfirmed)
+            ++outcome.unconfirmed;
+        else
+            notSaved.insert(failure.item.get());
+    }
+    outcome.notSaved = qsizetype(notSaved.size());
+    std::set<QString> files;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        bool targeted = false;
+        int changed = 0;
+        for (int date = 0; date < CHSDate::Count; ++date) {
+            targeted |= CHSDate::inMask(targetMask, date) && !before[i][size_t(date)].isNull();
+            changed += before[i][size_t(date)] != item->dateString(date);
+        }
+        if (!targeted)
+            ++outcome.withoutDates;
+        if (changed == 0 || notSaved.count(item.get()) || !files.insert(fileIdentity(item->fileURL())).second)
+            continue;
+        ++outcome.photos;
+        outcome.dates += changed;
+    }
+    return outcome;
 }
 
 int CHSChangeCommand::run(const Options& options, const QStringList& paths, FILE* out, FILE* err)
@@ -178,10 +299,14 @@ int CHSChangeCommand::run(const Options& options, const QStringList& paths, FILE
     if (pReportIllegalDates(engine, options, err))
         return 1;
     const CHSBatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
+    pReportSkipped(change.skipped, err);
     if (options.dryRun) {
         pPrintChanges(engine.items(), change, out);
         return anyFailed ? 1 : 0;
     }
+    std::vector<CHSDateStrings> before;
+    for (const auto& item : engine.items())
+        before.push_back(item->dateStrings());
     engine.changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
     const CHSMultiFileEngine::ItemList toSave = engine.itemsToSave(true);
     const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(
@@ -189,6 +314,26 @@ int CHSChangeCommand::run(const Options& options, const QStringList& paths, FILE
         [&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); });
     bar.finish();
     engine.afterSaving();
-    pReportFailures(int(toSave.size()), failures, err);
+    pReportFailures(failures, err);
+    // A photo that was not saved still holds its old dates in the file, and
+    // is listed only among the failures.
+    ItemList listed;
+    std::vector<CHSDateStrings> listedBefore;
+    for (size_t i = 0; i < engine.items().size(); ++i) {
+        const auto& item = engine.items()[i];
+        const bool notSaved = std::any_of(failures.begin(), failures.end(), [&](const CHSSaveFailure& failure) {
+            return failure.item == item && !failure.unconfirmed;
+        });
+        if (!notSaved) {
+            listed.push_back(item);
+            listedBefore.push_back(before[i]);
+        }
+    }
+    if (options.verbose)
+        pPrintFiles(listed, listedBefore, out);
+    if (!options.quiet) {
+        const Outcome outcome = pOutcome(engine.items(), before, change, options.targetMask, failures);
+        std::fprintf(out, "%s\n", qUtf8Printable(pSummary(options, outcome)));
+    }
     return anyFailed || !failures.isEmpty() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "CHSFileNames.h"
 #include "CHSImageFile.h"
+#include "CHSOneLineText.h"
 #include "CHSOpenErrorTexts.h"
 #include "CHSPhotoCollector.h"
 #include "CHSReadingPool.h"
@@ -29,8 +30,9 @@ DatesLine datesLine(const QString& path)
             CHSOpenErrorTexts::lineForFile({path, CHSError::domain(), error.code(), true, error.systemError()});
         return {line.toUtf8() + '\n', true};
     }
-    // The path as the file system holds it, so a script can use it as it stands.
-    QByteArray text = CHSFileNames::encode(path);
+    // The path as the file system holds it, so a script can use it as it
+    // stands, but on one line.
+    QByteArray text = CHSOneLineText::escapedPath(path);
     for (const QString* date : {&file->originalDateTimeOriginalString(), &file->originalDateTimeDigitizedString(),
                                 &file->originalDateTimeString()})
         text += '\t' + orDash(*date);

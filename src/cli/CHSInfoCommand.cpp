@@ -2,40 +2,19 @@
 
 #include "CHSImageFile.h"
 #include "CHSInfoDataSource.h"
+#include "CHSOneLineText.h"
 #include "CHSOpenErrorTexts.h"
-#include "GVTextDecoding.h"
 
 namespace {
-QString oneLine(const QString& text)
-{
-    QString line;
-    line.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\': line += QLatin1String("\\\\"); break;
-        case u'\t': line += QLatin1String("\\t"); break;
-        case u'\n': line += QLatin1String("\\n"); break;
-        case u'\r': line += QLatin1String("\\r"); break;
-        default:
-            // No other control character may reach the terminal either.
-            if (GVIsControlCharacter(c))
-                line += QLatin1String("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
-            else
-                line += c;
-        }
-    }
-    return line;
-}
-
 QString rowLine(const CHSInfoDataSource& listing, int row)
 {
     const QString title =
         listing.data(listing.index(row, CHSInfoDataSource::TagNameColumn), CHSInfoDataSource::TextRole).toString();
     if (listing.data(listing.index(row, 0), CHSInfoDataSource::HeaderRole).toBool())
-        return oneLine(title);
+        return CHSOneLineText::escaped(title);
     const QString value =
         listing.data(listing.index(row, CHSInfoDataSource::ValueColumn), CHSInfoDataSource::TextRole).toString();
-    return oneLine(title) + u'\t' + oneLine(value);
+    return CHSOneLineText::escaped(title) + u'	' + CHSOneLineText::escaped(value);
 }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr const char* usage = "usage: chronoscribe-cli set \"YYYY:MM:DD HH:MM:SS\" "
-                              "[--targets original,digitized,edited] [--dry-run] PATH...\n";
+                              "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n";
 }
 
 bool CHSSetCommand::parseDateTime(const QString& text, CHSDateValues* fields)

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr const char* usage = "usage: chronoscribe-cli shift [--backward] [--targets original,digitized,edited] "
-                              "[--dry-run] Y:M:D H:M:S PATH...\n";
+                              "[--dry-run] [-q|-v] Y:M:D H:M:S PATH...\n";
 
 // Three amounts separated by ":", each within its format's limits.
 bool parseAmounts(const QString& text, const GVNumberFormatter* const formats[3], int32_t* const amounts[3])

@@ -16,10 +16,13 @@ void usage(FILE* to)
     std::fputs("usage: chronoscribe-cli COMMAND ...\n"
                "  dates PATH...   list the DateTimeOriginal, DateTimeDigitized and DateTime of photos\n"
                "  info FILE       list the metadata of a photo as the information window shows it\n"
-               "  shift [--backward] [--targets original,digitized,edited] [--dry-run] Y:M:D H:M:S PATH...\n"
+               "  shift [--backward] [--targets original,digitized,edited] [--dry-run] [-q|-v] Y:M:D H:M:S PATH...\n"
                "                  shift the dates of photos by an interval and save them in place\n"
-               "  set \"YYYY:MM:DD HH:MM:SS\" [--targets original,digitized,edited] [--dry-run] PATH...\n"
-               "                  set the dates of photos to one date-time and save them in place\n",
+               "  set \"YYYY:MM:DD HH:MM:SS\" [--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n"
+               "                  set the dates of photos to one date-time and save them in place\n"
+               "  shift and set print one summary line (-q: none; -v: also each photo with its old and\n"
+               "  new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for\n"
+               "  bad arguments\n",
                to);
 }
 }

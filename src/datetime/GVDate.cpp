@@ -390,6 +390,25 @@ std::optional<GVDate> GVDate::dateFromTIFFString(const QString& text)
     return GVDate(millis);
 }
 
+bool GVDate::isUnsetDateTimeString(const QString& text)
+{
+    int numbers = 0;
+    qsizetype i = 0;
+    while (numbers < 3) {
+        while (i < text.size() && !(text.at(i) >= u'0' && text.at(i) <= u'9'))
+            ++i;
+        if (i == text.size())
+            return false;
+        bool zero = true;
+        for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
+            zero = zero && text.at(i) == u'0';
+        if (zero)
+            return true;
+        ++numbers;
+    }
+    return false;
+}
+
 std::unique_ptr<icu::TimeZone> GVDate::timeZoneForSecondsFromGMT(qint64 seconds)
 {
     constexpr qint64 limit = std::numeric_limits<int32_t>::max() / 1000;

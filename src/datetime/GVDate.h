@@ -102,6 +102,11 @@ public:
     // Strict reading of exactly "YYYY:MM:DD HH:MM:SS" in GMT: no other length,
     // no out-of-range field, no year 0.
     static std::optional<GVDate> dateFromTIFFString(const QString& text);
+    // A date text whose year, month or day is 0, such as the
+    // "0000:00:00 00:00:00" that cameras whose clock was never set write: it
+    // marks a date that is not known, and counts as no date at all. The
+    // first three numbers of the text are the year, month and day.
+    static bool isUnsetDateTimeString(const QString& text);
 
     // A zone of a fixed offset east of GMT; nullptr when the offset does not
     // fit the zone's 32-bit milliseconds.

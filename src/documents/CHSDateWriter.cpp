@@ -1,11 +1,13 @@
 #include "CHSDateWriter.h"
 
+#include "CHSDiskCalls.h"
 #include "CHSFileNames.h"
 #include "CHSImageFile.h"
 #include "GVTiff.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -51,11 +53,15 @@ bool readFully(int fd, char* into, size_t length, uint64_t offset)
     return true;
 }
 
-bool writeFully(int fd, const char* from, size_t length, uint64_t offset)
+// done: how many bytes reached the file, also when the write fails part-way.
+bool writeFully(int fd, const char* from, size_t length, uint64_t offset, size_t* written = nullptr)
 {
     size_t done = 0;
+    const auto pwrite = CHSDiskCalls::current().pwrite;
     while (done < length) {
-        const ssize_t n = ::pwrite(fd, from + done, length - done, off_t(offset + done));
+        if (written)
+            *written = done;
+        const ssize_t n = pwrite(fd, from + done, length - done, off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -65,6 +71,8 @@ bool writeFully(int fd, const char* from, size_t length, uint64_t offset)
         }
         done += size_t(n);
     }
+    if (written)
+        *written = done;
     return true;
 }
 }
@@ -95,33 +103,40 @@ std::vector<CHSDateWriter::Span> CHSDateWriter::spansOfDates(const CHSImageFile&
         const uint64_t offset = tiff->tiffHeaderLocation() + entry->data();
         if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset) || overlapsEntryRecord(*tiff, offset))
             continue;
-        spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii});
+        spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
     }
     return spans;
 }
 
-bool CHSDateWriter::writeDates(const CHSImageFile& photo, const CHSDateStrings& dates, Flush flush, QString* reason)
+CHSDateWriter::Result CHSDateWriter::writeDates(const CHSImageFile& photo, const CHSDateStrings& dates, Flush flush,
+                                               QString* reason)
 {
     const std::vector<Span> spans = spansOfDates(photo, dates);
     if (spans.empty())
-        return true;
+        return Result::Written;
     // Never O_CREAT: a file deleted meanwhile is not made again; never
     // O_TRUNC: the photo is changed where it stands.
     const int fd = ::open(CHSFileNames::encode(photo.fileURL()).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         *reason = systemReason(errno);
-        return false;
+        return Result::Failed;
     }
-    bool ok = pWriteSpans(fd, photo.fileSize(), spans, reason);
-    if (ok && flush == Flush::Now && ::fdatasync(fd) != 0) {
+    if (!pWriteSpans(fd, photo.fileSize(), spans, reason)) {
+        ::close(fd);
+        return Result::Failed;
+    }
+    // A flush or close that fails leaves the new dates in the file as every
+    // reader sees it; only the disk may not hold them yet.
+    Result result = Result::Written;
+    if (flush == Flush::Now && CHSDiskCalls::current().fdatasync(fd) != 0) {
         *reason = systemReason(errno);
-        ok = false;
+        result = Result::Unconfirmed;
     }
-    if (::close(fd) != 0 && ok) {
+    if (::close(fd) != 0 && result == Result::Written) {
         *reason = systemReason(errno);
-        ok = false;
+        result = Result::Unconfirmed;
     }
-    return ok;
+    return result;
 }
 
 // The size was taken when the photo was read, and the entries hold the date
@@ -143,13 +158,48 @@ bool CHSDateWriter::pWriteSpans(int fd, uint64_t sizeAsRead, const std::vector<S
         *reason = changedFileReason();
         return false;
     }
-    for (const Span& span : spans) {
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const Span& span = spans[i];
         if (span.newBytes == span.oldBytes)
             continue;
-        if (!writeFully(fd, span.newBytes.constData(), size_t(dateLength), span.offset)) {
+        size_t done = 0;
+        if (!writeFully(fd, span.newBytes.constData(), size_t(dateLength), span.offset, &done)) {
             *reason = systemReason(errno);
+            pPutBack(fd, spans, i, done, reason);
             return false;
         }
     }
     return true;
+}
+
+// A photo never keeps some dates new and some old without a word: the spans
+// written before the failure (and what reached the failed one) get their old
+// bytes back and are flushed. Where that fails too, the reason names them.
+void CHSDateWriter::pPutBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone,
+                             QString* reason)
+{
+    std::vector<const Span*> touched;
+    for (size_t i = 0; i <= failed; ++i) {
+        if (spans[i].newBytes != spans[i].oldBytes && (i < failed || failedDone > 0))
+            touched.push_back(&spans[i]);
+    }
+    if (touched.empty())
+        return;
+    QStringList mayBeNew;
+    for (const Span* span : touched) {
+        if (!writeFully(fd, span->oldBytes.constData(), size_t(dateLength), span->offset))
+            mayBeNew << QLatin1String(CHSDate::targets[size_t(span->date)].column);
+    }
+    if (CHSDiskCalls::current().fdatasync(fd) != 0) {
+        mayBeNew.clear();
+        for (const Span* span : touched)
+            mayBeNew << QLatin1String(CHSDate::targets[size_t(span->date)].column);
+    }
+    if (mayBeNew.isEmpty()) {
+        *reason += QLatin1String(". ")
+            + QCoreApplication::translate("CHSDocument", "The dates already written were put back.");
+        return;
+    }
+    const QString text = QCoreApplication::translate("CHSDocument", "These dates may hold their new values: %1.");
+    *reason += QLatin1String(". ") + text.arg(mayBeNew.join(QLatin1String(", ")));
 }

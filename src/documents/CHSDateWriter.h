@@ -27,10 +27,17 @@ public:
         ByCaller, // the caller flushes the file's filesystem (CHSFileSystemSync)
     };
 
+    enum class Result {
+        Written,     // on disk, or left to the caller's flush
+        Unconfirmed, // written, but the flush failed: the disk may not hold them
+        Failed,      // not written; the photo is as it was unless the reason says otherwise
+    };
+
     struct Span {
         uint64_t offset = 0;
         QByteArray oldBytes; // the 19 bytes as read
         QByteArray newBytes; // the 19 bytes to write
+        int date = 0;        // CHSDate::Original ...
     };
 
     // The spans of the dates to write: for each date in table order whose
@@ -41,14 +48,18 @@ public:
     // written.
     static std::vector<Span> spansOfDates(const CHSImageFile& photo, const CHSDateStrings& dates);
 
-    // Writes the dates into the photo's file. False with a reason when the
+    // Writes the dates into the photo's file. Failed with a reason when the
     // file cannot be opened for writing, has changed since it was read, or a
-    // write or the flush fails. The photo is not read again here.
-    static bool writeDates(const CHSImageFile& photo, const CHSDateStrings& dates, Flush flush, QString* reason);
+    // write fails; the dates already written then get their old bytes back,
+    // and when that fails too the reason names the dates that may hold new
+    // ones. Unconfirmed with the reason when the flush fails. The photo is
+    // not read again here.
+    static Result writeDates(const CHSImageFile& photo, const CHSDateStrings& dates, Flush flush, QString* reason);
 
     // The reason given for a file that changed since it was read.
     static QString changedFileReason();
 
 private:
     static bool pWriteSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason);
+    static void pPutBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason);
 };

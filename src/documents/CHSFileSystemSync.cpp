@@ -1,5 +1,6 @@
 #include "CHSFileSystemSync.h"
 
+#include "CHSDiskCalls.h"
 #include "CHSFileNames.h"
 
 #include <QFile>
@@ -40,7 +41,7 @@ QHash<QString, QString> CHSFileSystemSync::sync()
 {
     QHash<dev_t, QString> failed;
     for (auto it = m_descriptors.cbegin(); it != m_descriptors.cend(); ++it) {
-        if (::syncfs(it.value()) != 0)
+        if (CHSDiskCalls::current().syncfs(it.value()) != 0)
             failed.insert(it.key(), QString::fromLocal8Bit(std::strerror(errno)));
     }
     QHash<QString, QString> reasons;

@@ -67,7 +67,8 @@ int CHSMultiFileEngine::editedFileCount() const
 }
 
 // A date that cannot be shifted at all counts as leaving the range: Apply
-// would otherwise skip it without a word.
+// would otherwise skip it without a word. A text that is no well-formed date
+// is never shifted (Apply names it), so it cannot leave the range.
 int CHSMultiFileEngine::illegalTargets(const CHSDateValues& values, int targetMask, const CHSFileItemDoc& item) const
 {
     if (!item.isEdit())
@@ -75,7 +76,7 @@ int CHSMultiFileEngine::illegalTargets(const CHSDateValues& values, int targetMa
     int illegal = 0;
     for (int date = 0; date < CHSDate::Count; ++date) {
         const QString& current = item.dateString(date);
-        if (!CHSDate::inMask(targetMask, date) || current.isEmpty())
+        if (!CHSDate::inMask(targetMask, date) || current.isEmpty() || !isShiftable(current))
             continue;
         const auto value = GVDate::dateWithDateTimeString(current);
         const auto shifted = value ? shiftedDate(*value, values) : std::nullopt;
@@ -135,21 +136,33 @@ CHSApplyState CHSMultiFileEngine::checkDateChanged(CHSActionMode mode, const CHS
     return state;
 }
 
-// The old strings of the targeted dates, and what each becomes (null where
-// the date cannot change).
-std::pair<CHSDateStrings, CHSDateStrings> CHSMultiFileEngine::pItemChange(const CHSFileItemDoc& item,
-                                                                          const CHSDateValues& values,
-                                                                          const QString& fixed, int targetMask)
+// Only the 19 characters of a date count: a tail beyond them survives a change.
+bool CHSMultiFileEngine::isShiftable(const QString& current)
 {
-    CHSDateStrings oldStrings, newStrings;
+    return CHSSharedFormats::dateFromString(current.left(19)).has_value();
+}
+
+// The old strings of the targeted dates, and what each becomes (null where
+// the date cannot change). A shift leaves a text that is no well-formed date
+// as it is: moving its lenient reading would write a made-up date; setting a
+// fixed date replaces it.
+CHSMultiFileEngine::ItemChange CHSMultiFileEngine::pItemChange(const CHSFileItemDoc& item,
+                                                               const CHSDateValues& values, const QString& fixed,
+                                                               int targetMask)
+{
+    ItemChange change;
     for (int date = 0; date < CHSDate::Count; ++date) {
         const QString& current = item.dateString(date);
         if (!CHSDate::inMask(targetMask, date) || current.isNull())
             continue;
-        oldStrings[size_t(date)] = current;
-        newStrings[size_t(date)] = fixed.isNull() ? shiftedDateTimeString(current, values) : fixed;
+        if (fixed.isNull() && !isShiftable(current)) {
+            change.skippedMask |= CHSDate::targets[size_t(date)].bit;
+            continue;
+        }
+        change.oldStrings[size_t(date)] = current;
+        change.newStrings[size_t(date)] = fixed.isNull() ? shiftedDateTimeString(current, values) : fixed;
     }
-    return {oldStrings, newStrings};
+    return change;
 }
 
 CHSBatchChange CHSMultiFileEngine::batchChange(CHSActionMode mode, const CHSDateValues& fields, int targetMask) const
@@ -162,22 +175,29 @@ CHSBatchChange CHSMultiFileEngine::batchChange(CHSActionMode mode, const CHSDate
         return change;
     const CHSDateValues values = signedAmounts(mode, fields);
     const ItemList targets = editTargetDocuments();
-    const auto changes = QtConcurrent::blockingMapped<std::vector<std::pair<CHSDateStrings, CHSDateStrings>>>(
+    const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(
         targets, [&](const ItemRef& item) { return pItemChange(*item, values, fixed, targetMask); });
     for (size_t i = 0; i < targets.size(); ++i) {
-        const auto& [oldStrings, newStrings] = changes[i];
+        const auto& [oldStrings, newStrings, skippedMask] = changes[i];
         change.oldSet[targets[i]->fileURL()] = oldStrings;
         if (std::any_of(newStrings.begin(), newStrings.end(), [](const QString& s) { return !s.isNull(); }))
             change.newSet[targets[i]->fileURL()] = newStrings;
+        for (int date = 0; date < CHSDate::Count; ++date) {
+            if (CHSDate::inMask(skippedMask, date))
+                change.skipped.push_back({targets[i], date});
+        }
     }
     change.actionName = mode == CHSActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
                                                        : modeName(mode);
     return change;
 }
 
-bool CHSMultiFileEngine::applyToAllFiles(CHSActionMode mode, const CHSDateValues& fields, int targetMask)
+bool CHSMultiFileEngine::applyToAllFiles(CHSActionMode mode, const CHSDateValues& fields, int targetMask,
+                                         std::vector<CHSItemDate>* skipped)
 {
     const CHSBatchChange change = batchChange(mode, fields, targetMask);
+    if (skipped)
+        *skipped = change.skipped;
     if (change.isEmpty())
         return false;
     changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);

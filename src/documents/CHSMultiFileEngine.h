@@ -22,18 +22,23 @@ struct CHSApplyState {
     bool warningVisible = false; // the range warning
 };
 
+// One date of one item.
+struct CHSItemDate {
+    std::shared_ptr<CHSFileItemDoc> item;
+    int date; // CHSDate::Original ...
+};
+// One date whose change would leave the legal range.
+using CHSIllegalDate = CHSItemDate;
+
 // A batch change before it is applied: what every touched item gets and had.
 struct CHSBatchChange {
     CHSChangeSet newSet;
     CHSChangeSet oldSet;
     QString actionName;
+    // The targeted dates that a shift leaves as they are because their text
+    // is no well-formed date, in list and table order.
+    std::vector<CHSItemDate> skipped;
     bool isEmpty() const { return newSet.empty() || oldSet.empty(); }
-};
-
-// One date whose change would leave the legal range.
-struct CHSIllegalDate {
-    std::shared_ptr<CHSFileItemDoc> item;
-    int date; // CHSDate::Original ...
 };
 
 enum class CHSTypedDateResult {
@@ -91,7 +96,9 @@ public:
     CHSBatchChange batchChange(CHSActionMode mode, const CHSDateValues& fields, int targetMask) const;
     // Apply: changes every targeted date of every item whose edit flag is on,
     // as one undo step named after the mode. False when nothing changed.
-    bool applyToAllFiles(CHSActionMode mode, const CHSDateValues& fields, int targetMask);
+    // skipped gets the dates a shift left (CHSBatchChange::skipped).
+    bool applyToAllFiles(CHSActionMode mode, const CHSDateValues& fields, int targetMask,
+                         std::vector<CHSItemDate>* skipped = nullptr);
     // Sets the new strings and records the step that sets the old ones again.
     void changeDateWithNewDateTimeSet(const CHSChangeSet& newSet, const CHSChangeSet& oldSet,
                                       const QString& actionName);
@@ -112,6 +119,10 @@ public:
     // After a save, whatever failed: the steps are gone, as the files changed.
     void afterSaving();
 
+    // A current string that a shift may move: a well-formed date. Any other
+    // text is left as it stands, and only a date set explicitly replaces it.
+    static bool isShiftable(const QString& current);
+
 signals:
     // A batch change or restore was applied: sort again, keep the selection,
     // renew the edited mark.
@@ -121,9 +132,12 @@ signals:
 
 private:
     std::vector<int> pIllegalTargetsOfItems(const CHSDateValues& values, int targetMask) const;
-    static std::pair<CHSDateStrings, CHSDateStrings> pItemChange(const CHSFileItemDoc& item,
-                                                                 const CHSDateValues& values, const QString& fixed,
-                                                                 int targetMask);
+    struct ItemChange {
+        CHSDateStrings oldStrings, newStrings;
+        int skippedMask = 0;
+    };
+    static ItemChange pItemChange(const CHSFileItemDoc& item, const CHSDateValues& values, const QString& fixed,
+                                  int targetMask);
     void pApplyChangeSet(const CHSChangeSet& set);
     void pSetItemStrings(const ItemRef& item, const CHSDateStrings& strings);
 

@@ -6,11 +6,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <cerrno>
 #include <map>
-#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -18,6 +18,65 @@ bool fileExists(const QString& path)
 {
     struct stat st {};
     return ::stat(CHSFileNames::encode(path).constData(), &st) == 0 || errno != ENOENT;
+}
+
+using FileKey = std::pair<dev_t, ino_t>;
+
+std::optional<FileKey> fileKey(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileKey{st.st_dev, st.st_ino};
+}
+
+// The items that name one file, first the one named first; a file that
+// cannot be reached forms a group of its own.
+std::map<size_t, std::vector<size_t>> groupsByFile(const CHSSaveWorker::ItemList& items)
+{
+    std::map<size_t, std::vector<size_t>> groups;
+    std::map<FileKey, size_t> firstOfFile;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto key = fileKey(items[i]->fileURL());
+        const auto first = key ? firstOfFile.try_emplace(*key, i).first->second : i;
+        groups[first].push_back(i);
+    }
+    return groups;
+}
+
+// What a group writes: each date as the first of its items that changed it
+// gives it, or as it stands. An item that gives a date another value than
+// the one taken gets that date's bit in its conflict mask.
+CHSDateStrings groupDates(const CHSSaveWorker::ItemList& items, const std::vector<size_t>& group,
+                          std::map<size_t, int>* conflicts)
+{
+    CHSDateStrings dates;
+    for (const size_t j : group) {
+        const CHSDateStrings current = items[j]->dateStrings();
+        const CHSDateStrings originals = items[j]->originalStrings();
+        for (int date = 0; date < CHSDate::Count; ++date) {
+            const QString& value = current[size_t(date)];
+            if (value.isNull() || value == originals[size_t(date)])
+                continue;
+            if (dates[size_t(date)].isNull())
+                dates[size_t(date)] = value;
+            else if (dates[size_t(date)] != value)
+                (*conflicts)[j] |= CHSDate::targets[size_t(date)].bit;
+        }
+    }
+    const CHSDateStrings& first = items[group.front()]->dateStrings();
+    for (int date = 0; date < CHSDate::Count; ++date) {
+        if (dates[size_t(date)].isNull())
+            dates[size_t(date)] = first[size_t(date)];
+    }
+    return dates;
+}
+
+QString conflictReason(const CHSFileItemDoc& saved)
+{
+    return QCoreApplication::translate("CHSDocument",
+                                       "The same file is also open as \u201C%1\u201D, whose dates were saved instead.")
+        .arg(QFileInfo(saved.fileURL()).fileName());
 }
 }
 
@@ -29,17 +88,19 @@ CHSSaveWorker::~CHSSaveWorker()
 
 // A file missing at its path fails with an empty reason and is not made
 // again; writing never creates a file.
-bool CHSSaveWorker::pWrite(const CHSImageFile& photo, const CHSDateStrings& dates, CHSDateWriter::Flush flush,
-                           QString* reason)
+CHSSaveWorker::Result CHSSaveWorker::pWrite(const CHSImageFile& photo, const CHSDateStrings& dates,
+                                            CHSDateWriter::Flush flush, QString* reason)
 {
-    if (!fileExists(photo.fileURL()) || !CHSDateWriter::writeDates(photo, dates, flush, reason)) {
-        if (!fileExists(photo.fileURL()))
-            reason->clear();
-        else if (CHSWriteAccess::isReadOnly(photo.fileURL()))
-            *reason = CHSWriteAccess::readOnlyReason(photo.fileURL(), *reason);
-        return false;
+    if (!fileExists(photo.fileURL())) {
+        reason->clear();
+        return Result::Failed;
     }
-    return true;
+    const Result result = CHSDateWriter::writeDates(photo, dates, flush, reason);
+    if (result == Result::Failed && !fileExists(photo.fileURL()))
+        reason->clear();
+    else if (result == Result::Failed && CHSWriteAccess::isReadOnly(photo.fileURL()))
+        *reason = CHSWriteAccess::readOnlyReason(photo.fileURL(), *reason);
+    return result;
 }
 
 bool CHSSaveWorker::reloadFile(CHSImageFile& photo, QString* reason)
@@ -52,49 +113,103 @@ bool CHSSaveWorker::reloadFile(CHSImageFile& photo, QString* reason)
     return false;
 }
 
-bool CHSSaveWorker::saveFile(CHSImageFile& photo, const CHSDateStrings& dates, QString* reason)
+// Dates the disk did not confirm are in the file all the same: the photo is
+// read again, so that its originals are what the file now holds and a later
+// save does not take the file for one that another program changed.
+CHSSaveWorker::Result CHSSaveWorker::saveFile(CHSImageFile& photo, const CHSDateStrings& dates, QString* reason)
 {
-    return pWrite(photo, dates, CHSDateWriter::Flush::Now, reason) && reloadFile(photo, reason);
+    const Result result = pWrite(photo, dates, CHSDateWriter::Flush::Now, reason);
+    if (result == Result::Failed)
+        return result;
+    QString reloadReason;
+    if (!reloadFile(photo, &reloadReason)) {
+        *reason = reloadReason;
+        return Result::Failed;
+    }
+    return result;
 }
 
 QList<CHSSaveFailure> CHSSaveWorker::doSave(const ItemList& items, CHSDateWriter::Flush flush,
-                                           const Progress& progress, const Reload& reload)
+                                           const Progress& progress, const Reload& reload, const Adopt& adopt)
 {
     const Reload readAgain = reload ? reload : Reload(&CHSSaveWorker::reloadFile);
+    const Adopt takeDates = adopt ? adopt : Adopt([](const auto& item, const CHSDateStrings& dates) {
+        item->setDateStrings(dates);
+    });
     // Failures by the index of their item: deferred files fail only at the end.
     std::map<size_t, CHSSaveFailure> failures;
-    std::vector<size_t> written;
+    const std::map<size_t, std::vector<size_t>> groups = groupsByFile(items);
+    std::map<size_t, int> conflicts;
+    // The written groups (by their first item) with the reason their flush failed, if it did.
+    std::vector<std::pair<size_t, QString>> written;
+    std::map<size_t, CHSDateStrings> writtenDates;
     CHSFileSystemSync fileSystems;
     const double step = items.empty() ? 0 : 100.0 / double(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         if (items.size() != 1 && progress)
             progress(step * double(i + 1), item->fileURL());
+        const auto group = groups.find(i);
+        if (group == groups.end())
+            continue; // written with the first item that names its file
+        const CHSDateStrings dates = groupDates(items, group->second, &conflicts);
         QString reason;
         // A deferred flush must hold the file's filesystem before the write;
         // a missing file is left to pWrite, which reports it.
         const bool reached = flush == CHSDateWriter::Flush::Now || !fileExists(item->fileURL())
             || fileSystems.add(item->fileURL(), &reason);
-        if (!reached || !pWrite(*item->imageFile(), item->dateStrings(), flush, &reason))
-            failures[i] = {item, reason};
-        else if (flush == CHSDateWriter::Flush::ByCaller)
-            written.push_back(i);
-        else if (!readAgain(*item->imageFile(), &reason))
-            failures[i] = {item, reason};
-    }
-    if (!written.empty()) {
-        const QHash<QString, QString> unflushed = fileSystems.sync();
-        // Each photo reads only its own file, so they are read again together.
-        const auto outcomes = QtConcurrent::blockingMapped(written, [&](size_t i) -> std::optional<QString> {
-            QString reason = unflushed.value(items[i]->fileURL());
-            if (reason.isEmpty() && readAgain(*items[i]->imageFile(), &reason))
-                return std::nullopt;
-            return reason;
-        });
-        for (size_t k = 0; k < written.size(); ++k) {
-            if (outcomes[k])
-                failures[written[k]] = {items[written[k]], *outcomes[k]};
+        const Result result = reached ? pWrite(*item->imageFile(), dates, flush, &reason) : Result::Failed;
+        if (result == Result::Failed) {
+            for (const size_t j : group->second)
+                failures[j] = {items[j], reason};
+        } else {
+            written.emplace_back(i, result == Result::Unconfirmed ? reason : QString());
+            writtenDates[i] = dates;
         }
+    }
+    if (flush == CHSDateWriter::Flush::ByCaller && !written.empty()) {
+        const QHash<QString, QString> unflushed = fileSystems.sync();
+        for (auto& [first, reason] : written)
+            reason = unflushed.value(items[first]->fileURL());
+    }
+
+    // Each photo reads only its own file, so the groups are read again together.
+    const auto outcomes = QtConcurrent::blockingMapped<std::vector<std::vector<std::pair<size_t, CHSSaveFailure>>>>(
+        written, [&](const std::pair<size_t, QString>& done) {
+            std::vector<std::pair<size_t, CHSSaveFailure>> outcome;
+            const std::vector<size_t>& group = groups.at(done.first);
+            for (const size_t j : group) {
+                const auto& item = items[j];
+                QString reason;
+                if (!readAgain(*item->imageFile(), &reason)) {
+                    outcome.push_back({j, {item, reason}});
+                    continue;
+                }
+                if (group.size() == 1) {
+                    if (!done.second.isEmpty())
+                        outcome.push_back({j, {item, done.second, true}});
+                    continue;
+                }
+                // Every name of the file now holds what was written; a
+                // conflicting item keeps its own value of such a date.
+                const auto conflict = conflicts.find(j);
+                const int kept = conflict == conflicts.end() ? 0 : conflict->second;
+                CHSDateStrings strings = writtenDates.at(done.first);
+                for (int date = 0; date < CHSDate::Count; ++date) {
+                    if (CHSDate::inMask(kept, date) || !item->hasDate(date))
+                        strings[size_t(date)] = QString();
+                }
+                takeDates(item, strings);
+                if (kept != 0)
+                    outcome.push_back({j, {item, conflictReason(*items[group.front()])}});
+                else if (!done.second.isEmpty())
+                    outcome.push_back({j, {item, done.second, true}});
+            }
+            return outcome;
+        });
+    for (const auto& outcome : outcomes) {
+        for (const auto& [index, failure] : outcome)
+            failures[index] = failure;
     }
 
     QList<CHSSaveFailure> list;

@@ -13,10 +13,12 @@
 #include <vector>
 
 // A file that could not be saved. The reason is empty for a file that no
-// longer exists.
+// longer exists. An unconfirmed file holds its new dates and was read again
+// (its item is saved); only the disk did not confirm them.
 struct CHSSaveFailure {
     std::shared_ptr<CHSFileItemDoc> item;
     QString reason;
+    bool unconfirmed = false;
 };
 
 // Saves the current dates of items into their files: each file is written in
@@ -24,14 +26,21 @@ struct CHSSaveFailure {
 // dates become its originals and the item is no longer edited. A failed file
 // keeps its bytes, its structure and its originals.
 //
+// Items that name the same file (the same path twice, hard links, symbolic
+// links: the same device and inode) are saved once, with the dates each of
+// them changed, and are all read again.
+//
 // While a save runs nothing else may change the items being saved.
 class CHSSaveWorker : public QObject {
     Q_OBJECT
 public:
     using ItemList = std::vector<std::shared_ptr<CHSFileItemDoc>>;
     using Progress = std::function<void(double percent, const QString& path)>;
+    using Result = CHSDateWriter::Result;
     // Reads a written photo again; false with the reason when it cannot.
     using Reload = std::function<bool(CHSImageFile& photo, QString* reason)>;
+    // Gives an item the dates its file now holds under another of its names.
+    using Adopt = std::function<void(const std::shared_ptr<CHSFileItemDoc>& item, const CHSDateStrings& dates)>;
 
     explicit CHSSaveWorker(QObject* parent = nullptr) : QObject(parent) {}
     // Waits for a save still running.
@@ -41,15 +50,19 @@ public:
     // file when there are several. With Flush::ByCaller the files are flushed
     // together at the end, one syncfs per filesystem, before any is reported
     // saved. The failures come back in the order of the items. A given reload
-    // takes the place of reloadFile, e.g. to leave the reading to the thread
-    // that owns the photos.
+    // takes the place of reloadFile, and a given adopt the place of setting
+    // the dates of an item whose file was written under another name, e.g. to
+    // leave both to the thread that owns the items.
     static QList<CHSSaveFailure> doSave(const ItemList& items, CHSDateWriter::Flush flush,
-                                        const Progress& progress = {}, const Reload& reload = {});
+                                        const Progress& progress = {}, const Reload& reload = {},
+                                        const Adopt& adopt = {});
     // Reads a written photo again, so that its saved dates become its originals.
     static bool reloadFile(CHSImageFile& photo, QString* reason);
 
     // Saves one photo's dates: the write, the flush and the new reading.
-    static bool saveFile(CHSImageFile& photo, const CHSDateStrings& dates, QString* reason);
+    // Unconfirmed (with the reason) when only the flush failed: the photo is
+    // then read again all the same.
+    static Result saveFile(CHSImageFile& photo, const CHSDateStrings& dates, QString* reason);
 
     // Runs doSave on a new thread. savingProgress and didSave arrive on this
     // object's thread without the worker waiting for them.
@@ -61,8 +74,8 @@ signals:
     void didSave(int count, const QList<CHSSaveFailure>& failures);
 
 private:
-    static bool pWrite(const CHSImageFile& photo, const CHSDateStrings& dates, CHSDateWriter::Flush flush,
-                       QString* reason);
+    static Result pWrite(const CHSImageFile& photo, const CHSDateStrings& dates, CHSDateWriter::Flush flush,
+                         QString* reason);
 
     QThread* m_thread = nullptr;
 };

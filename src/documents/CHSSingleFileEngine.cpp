@@ -44,13 +44,25 @@ void CHSSingleFileEngine::pLoadOriginals()
         m_current[size_t(date)] = GVDate::dateWithDateTimeString(originals[size_t(date)]);
 }
 
+// A date read from a text that is no well-formed date ("2008:02:30 10:00:00")
+// holds the text's lenient reading; it is only changed once the user gives
+// it another value, so opening and saving never rewrite the text itself.
+bool CHSSingleFileEngine::pIsChanged(int date) const
+{
+    const QString original = originalStrings(*m_imageFile)[size_t(date)];
+    return !original.isEmpty() && m_current[size_t(date)] != GVDate::dateWithDateTimeString(original);
+}
+
+bool CHSSingleFileEngine::isMalformedDate(int date) const
+{
+    const QString original = originalStrings(*m_imageFile)[size_t(date)];
+    return !original.isEmpty() && !pIsChanged(date) && !CHSSharedFormats::dateFromString(original);
+}
+
 bool CHSSingleFileEngine::hasEditedFile() const
 {
-    const CHSDateStrings originals = originalStrings(*m_imageFile);
     for (int date = 0; date < CHSDate::Count; ++date) {
-        const QString& original = originals[size_t(date)];
-        const auto& current = m_current[size_t(date)];
-        if (!original.isEmpty() && (!current || CHSSharedFormats::stringFromDate(*current) != original))
+        if (pIsChanged(date))
             return true;
     }
     return false;
@@ -58,20 +70,31 @@ bool CHSSingleFileEngine::hasEditedFile() const
 
 // The interval sheet allows OK only while every shifted date is legal; a
 // date outside the range could never be written, so it is refused here too.
+// A date that is no well-formed date and that the user has not set is left
+// as it stands: shifting its lenient reading would turn a damaged text into a
+// plausible but made-up date.
 bool CHSSingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours,
-                                              qint64 minutes, qint64 seconds, bool forward, int targetMask)
+                                              qint64 minutes, qint64 seconds, bool forward, int targetMask,
+                                              int* skippedMask)
 {
     const qint64 sign = forward ? 1 : -1;
     CHSDateTimes shifted = m_current;
+    int skipped = 0;
     for (int date = 0; date < CHSDate::Count; ++date) {
         auto& value = shifted[size_t(date)];
         if (!value || !CHSDate::inMask(targetMask, date))
             continue;
+        if (isMalformedDate(date)) {
+            skipped |= CHSDate::targets[size_t(date)].bit;
+            continue;
+        }
         value = value->dateByAddingWithYears(sign * years, sign * months, sign * days, sign * hours,
                                              sign * minutes, sign * seconds);
         if (!value || !CHSSharedFormats::isLegalDate(*value))
             return false;
     }
+    if (skippedMask)
+        *skippedMask = skipped;
     return changeDateTimeOriginal(shifted, m_current);
 }
 
@@ -115,12 +138,13 @@ void CHSSingleFileEngine::restore()
     emit datesDidChange();
 }
 
-bool CHSSingleFileEngine::saveFile(QString* reason)
+// Only the dates the user changed are written.
+bool CHSSingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
 {
     CHSDateStrings strings;
     for (int date = 0; date < CHSDate::Count; ++date) {
         const auto& current = m_current[size_t(date)];
-        if (!hasDate(date) || !current)
+        if (!hasDate(date) || !current || !pIsChanged(date))
             continue;
         if (!CHSSharedFormats::isLegalDate(*current)) {
             *reason = QCoreApplication::translate("CHSDocument", "A date lies outside the years 1 to 9999.");
@@ -128,8 +152,15 @@ bool CHSSingleFileEngine::saveFile(QString* reason)
         }
         strings[size_t(date)] = CHSSharedFormats::stringFromDate(*current);
     }
-    if (!CHSSaveWorker::saveFile(*m_imageFile, strings, reason))
+    QString why;
+    const CHSSaveWorker::Result result = CHSSaveWorker::saveFile(*m_imageFile, strings, &why);
+    if (result == CHSSaveWorker::Result::Failed) {
+        *reason = why;
         return false;
+    }
+    if (unconfirmed && result == CHSSaveWorker::Result::Unconfirmed)
+        *unconfirmed = why;
+    pLoadOriginals();
     m_history->clear();
     emit datesDidChange();
     return true;

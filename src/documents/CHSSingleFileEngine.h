@@ -45,11 +45,17 @@ public:
     bool hasEditedFile() const;
     int editedFileCount() const { return hasEditedFile() ? 1 : 0; }
 
+    // A date whose text is no well-formed date ("2008:02:30 10:00:00",
+    // "2023:10:06 22253:51") and that has not been given another value: it
+    // is shown as read leniently, but never written or shifted.
+    bool isMalformedDate(int date) const;
+
     // The interval sheet's OK: shifts the dates in the mask, as one step.
     // False, and nothing changes, when a shifted date would leave the legal
-    // range or nothing changed.
+    // range or nothing changed. Malformed dates are left; skippedMask gets
+    // their target bits.
     bool changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
-                             qint64 seconds, bool forward, int targetMask);
+                             qint64 seconds, bool forward, int targetMask, int* skippedMask = nullptr);
     // A picker's new value: the date of that picker (CHSDate::Original ...)
     // takes it, or with the link on every date the photo has.
     bool datePickerValueDidChange(int date, const GVDate& value, bool linked);
@@ -61,15 +67,18 @@ public:
     // and cannot be undone.
     void restore();
 
-    // Writes the current dates into the photo's file in place and reads it
+    // Writes the changed dates into the photo's file in place and reads it
     // again; the steps are removed on success. False with a reason when the
-    // file could not be written; the document stays edited.
-    bool saveFile(QString* reason);
+    // file could not be written; the document stays edited. When the dates
+    // were written but the disk did not confirm them, the answer is true and
+    // unconfirmed gets the reason.
+    bool saveFile(QString* reason, QString* unconfirmed = nullptr);
 
 signals:
     void datesDidChange();
 
 private:
+    bool pIsChanged(int date) const;
     void pSetCurrent(const CHSDateTimes& dates);
     void pLoadOriginals();
 

@@ -277,7 +277,7 @@ void CHSImageFile::pTakeOriginalString(const GVTiff& tiff, uint16_t tag, uint32_
     if (!text || text->size() < 19)
         return;
     const QString first = text->left(19);
-    if (GVDate::dateWithDateTimeString(first))
+    if (GVDate::dateWithDateTimeString(first) && !GVDate::isUnsetDateTimeString(first))
         original = first;
 }
 

@@ -111,6 +111,38 @@
         <source>%1 [Read-Only]</source>
         <translation>%1 [Read-Only]</translation>
     </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>The dates already written were put back.</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>These dates may hold their new values: %1.</translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>The new dates of “%1” were written but could not be confirmed on disk.</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>the new dates were written but could not be confirmed on disk</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished">The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>The new dates were written but could not be confirmed on disk.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>The new dates were written but could not be confirmed on disk:</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
+    </message>
 </context>
 <context>
     <name>CHSDocumentController</name>
@@ -502,6 +534,10 @@
         <source>Saving %1 photos...</source>
         <translation>Saving %1 photos...</translation>
     </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>These dates are no valid dates and were left as they are.</translation>
+    </message>
 </context>
 <context>
     <name>CHSMultiFileTableModel</name>
@@ -616,6 +652,10 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>This photo holds no date that can be changed.</source>
         <translation>This photo holds no date that can be changed.</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>These dates are no valid dates and were left as they are.</translation>
     </message>
 </context>
 <context>

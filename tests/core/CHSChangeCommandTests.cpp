@@ -5,6 +5,7 @@
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 #include "TestNames.h"
+#include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
 #include <QDateTime>
@@ -12,12 +13,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <unistd.h>
 
 namespace {
 const QString corpus = testCorpusDir();
@@ -28,9 +31,11 @@ struct Finished {
     QString out, err;
 };
 
-Finished run(const QString& program, const QStringList& arguments)
+Finished run(const QString& program, const QStringList& arguments,
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(program, arguments);
     if (!p.waitForFinished(120000))
         return {-1, {}, QStringLiteral("did not finish")};
@@ -40,6 +45,19 @@ Finished run(const QString& program, const QStringList& arguments)
 Finished cli(const QStringList& arguments)
 {
     return run(QStringLiteral(CHS_CLI_PATH), arguments);
+}
+
+// The tool on a disk whose writes or flushes fail as the variables say (see
+// tests/shim/failing_disk.cpp).
+Finished cliOnFailingDisk(const QStringList& arguments, const QString& variable, const QString& value)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", CHS_FAILING_DISK_PATH);
+    environment.insert(variable, value);
+    // A sanitized build wants its runtime first; the preloaded calls only pass through.
+    const QString asan = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
+    return run(QStringLiteral(CHS_CLI_PATH), arguments, environment);
 }
 
 using Reckon = std::function<QString(const QString& date, int which)>;
@@ -138,7 +156,21 @@ TEST_P(CHSChangeCommandCaseTest, ExiftoolReadsExactlyTheNewDates)
     const ChangeCase& c = GetParam();
     const Finished r = cli(c.arguments + QStringList{dir.path()});
     EXPECT_EQ(r.status, 0) << qPrintable(c.arguments.join(' ')) << qPrintable(r.err);
-    EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+    int photos = 0, dates = 0, undated = 0;
+    for (const Row& row : rows) {
+        int targeted = 0;
+        for (int d = 0; d < 3; ++d)
+            targeted += row.dates()[d] != "-" && (c.mask & (1 << d));
+        photos += targeted > 0;
+        undated += targeted == 0;
+        dates += targeted;
+    }
+    const QString summary = QStringLiteral("%1 %2 photos (%3 dates); %4 photos hold none of these dates\n")
+                                .arg(c.arguments.front() == "set" ? "set" : "shifted")
+                                .arg(photos)
+                                .arg(dates)
+                                .arg(undated);
+    EXPECT_EQ(r.out, c.mask == 7 ? QString(summary).replace("none of these dates", "no dates") : summary);
     expectDatesBecame(c.reckon, c.mask);
 }
 
@@ -229,5 +261,133 @@ TEST_F(CHSChangeCommandTest, ArgumentsThatMakeNoChangeAreRefusedBeforeAnythingIs
         EXPECT_FALSE(r.err.isEmpty());
     }
     EXPECT_TRUE(copiesAreTheSamples());
+}
+
+// Small photos of our own, for what the tool says about them.
+class CHSChangeCommandOutputTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString photo(const QString& name, const std::string& original, const std::string& digitized,
+                  const std::string& edited)
+    {
+        return testWriteFile(dir.path(), name, testDatedJPEG(original, digitized, edited));
+    }
+};
+
+TEST_F(CHSChangeCommandOutputTest, DatesThatAreNoRealDatesAreLeftAndOnlyTheDamagedOnesAreNamed)
+{
+    const QString zero = photo("zero.jpg", "2008:05:30 15:56:01", "0000:00:00 00:00:00", "2008:07:31 10:38:11");
+    const QString damaged = photo("damaged.jpg", "2008:02:30 10:00:00", "2008:05:30 15:56:01", "");
+    const QString normal = photo("normal.jpg", "2008:03:15 09:52:01", "", "");
+    const Finished r = cli({"shift", "0:0:0", "1:0:0", zero, damaged, normal});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 3 photos (4 dates); 1 date left as it is (no valid date)\n");
+    EXPECT_EQ(r.err, damaged + ": DateTimeOriginal \"2008:02:30 10:00:00\" is no valid date and was left as it is\n");
+    EXPECT_TRUE(testReadFile(zero).contains("2008:05:30 16:56:01"));
+    EXPECT_TRUE(testReadFile(zero).contains("0000:00:00 00:00:00"));
+    EXPECT_TRUE(testReadFile(damaged).contains("2008:02:30 10:00:00"));
+    EXPECT_TRUE(testReadFile(damaged).contains("2008:05:30 16:56:01"));
+    EXPECT_TRUE(testReadFile(normal).contains("2008:03:15 10:52:01"));
+
+    // Setting the date replaces a damaged text; the clock never set stays no date.
+    const Finished set = cli({"set", "2020:01:01 00:00:00", zero, damaged});
+    EXPECT_EQ(set.status, 0) << qPrintable(set.err);
+    EXPECT_FALSE(testReadFile(damaged).contains("2008:02:30 10:00:00"));
+    EXPECT_TRUE(testReadFile(zero).contains("0000:00:00 00:00:00"));
+}
+
+TEST_F(CHSChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)
+{
+    const QString plain = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");
+    const QString newline = photo("new\nline.jpg", "2008:05:30 15:56:01", "", "");
+    const QString tab = photo("tab\tname.jpg", "2008:05:30 15:56:01", "", "");
+    const QString undated = photo("undated.jpg", "", "", "");
+    const QStringList photos = {plain, newline, tab, undated};
+
+    const Finished summary = cli(QStringList{"shift", "0:0:0", "0:0:1"} + photos);
+    EXPECT_EQ(summary.status, 0) << qPrintable(summary.err);
+    EXPECT_EQ(summary.out, "shifted 3 photos (4 dates); 1 photo holds no dates\n");
+
+    const Finished quiet = cli(QStringList{"shift", "-q", "0:0:0", "0:0:1"} + photos);
+    EXPECT_EQ(quiet.status, 0) << qPrintable(quiet.err);
+    EXPECT_TRUE(quiet.out.isEmpty()) << qPrintable(quiet.out);
+
+    const Finished verbose = cli(QStringList{"shift", "--verbose", "--targets", "original", "0:0:0", "0:0:1"} + photos);
+    EXPECT_EQ(verbose.status, 0) << qPrintable(verbose.err);
+    QStringList lines = verbose.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << qPrintable(verbose.out);
+    EXPECT_EQ(lines.takeLast(), "shifted 3 photos (3 dates); 1 photo holds none of these dates");
+    std::sort(lines.begin(), lines.end());
+    const QString folder = dir.path() + '/';
+    EXPECT_EQ(lines, QStringList({
+                         folder + "a.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t2008:07:31 10:38:13\t"
+                                  "2008:07:31 10:38:13",
+                         folder + "new\\nline.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t-\t-",
+                         folder + "tab\\tname.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t-\t-",
+                         folder + "undated.jpg\t-\t-\t-\t-\t-\t-",
+                     }));
+}
+
+TEST_F(CHSChangeCommandOutputTest, ThousandsOfPhotosAreCountedWithSeparators)
+{
+    QStringList photos;
+    const QByteArray bytes = testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "");
+    for (int i = 0; i < 1000; ++i)
+        photos << testWriteFile(dir.path(), QStringLiteral("p%1.jpg").arg(i), bytes);
+    const Finished r = cli({"shift", "0:0:0", "0:1:0", dir.path()});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 1,000 photos (2,000 dates)\n");
+}
+
+TEST_F(CHSChangeCommandOutputTest, OneFileUnderSeveralNamesIsShiftedOnce)
+{
+    const QString path = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");
+    const QString hard = dir.path() + "/hard.jpg", soft = dir.path() + "/soft.jpg";
+    ASSERT_TRUE(QFile::link(path, soft));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+    const Finished r = cli({"shift", "0:0:0", "1:0:0", path, hard, soft, path});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 1 photo (2 dates)\n");
+    EXPECT_TRUE(testReadFile(path).contains("2008:05:30 16:56:01"));
+    EXPECT_TRUE(testReadFile(path).contains("2008:07:31 11:38:11"));
+}
+
+TEST_F(CHSChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenStays)
+{
+    QStringList photos;
+    QList<QByteArray> before;
+    for (int i = 0; i < 12; ++i) {
+        photos << photo(QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "2008:05:30 15:56:01",
+                        "2008:05:30 15:56:01", "2008:07:31 10:38:11");
+        before << testReadFile(photos.back());
+    }
+    const Finished all = cliOnFailingDisk(QStringList{"shift", "0:0:0", "1:0:0"} + photos, "CHS_FAIL_PWRITE", "all");
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(all.out, "shifted 0 photos (0 dates); 12 photos not saved\n");
+    EXPECT_FALSE(all.err.contains("..........")) << qPrintable(all.err);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(all.err.contains(photos[i] + ": ")) << qPrintable(photos[i]);
+        EXPECT_EQ(testReadFile(photos[i]), before[i]);
+    }
+
+    // The second date of a photo cannot be written: its first goes back.
+    const Finished second = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", photos[0]}, "CHS_FAIL_PWRITE", "2");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_TRUE(second.err.contains(photos[0] + ": ")) << qPrintable(second.err);
+    EXPECT_TRUE(second.err.contains("put back")) << qPrintable(second.err);
+    EXPECT_EQ(testReadFile(photos[0]), before[0]);
+
+    // A flush that fails: the dates are in the files, the disk did not confirm them.
+    const Finished flush = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", photos[1], photos[2]}, "CHS_FAIL_FLUSH", "1");
+    EXPECT_EQ(flush.status, 1);
+    EXPECT_EQ(flush.out, "shifted 2 photos (6 dates); 2 photos not confirmed on disk\n");
+    for (const QString& path : {photos[1], photos[2]}) {
+        EXPECT_TRUE(flush.err.contains(path + ": the new dates were written but could not be confirmed on disk"))
+            << qPrintable(flush.err);
+        EXPECT_TRUE(testReadFile(path).contains("2008:07:31 11:38:11"));
+    }
+    EXPECT_FALSE(flush.err.contains("could not be saved")) << qPrintable(flush.err);
 }
 }

@@ -240,3 +240,43 @@ TEST_F(CHSMultiFileEngineTest, RestoreAfterASaveReturnsToTheSavedDates)
     EXPECT_EQ(b->dateStrings(), strings({"2001:01:02 00:00:00", "", ""}));
 }
 }
+
+namespace {
+TEST_F(CHSMultiFileEngineTest, AShiftMovesRealDatesOnlyAndNamesTheDamagedOnes)
+{
+    const auto zero = add("zero.jpg", {"2008:05:30 15:56:01", "0000:00:00 00:00:00", ""});
+    const auto damaged = add("damaged.jpg", {"2008:02:30 10:00:00", "2008:05:30 15:56:01", "2023:10:06 22253:51"});
+    EXPECT_TRUE(zero->dateString(CHSDate::Digitized).isNull());
+    EXPECT_FALSE(zero->isEdited());
+    EXPECT_FALSE(damaged->isEdited());
+    // Neither is taken for a date out of range.
+    EXPECT_FALSE(engine.checkDateChanged(CHSActionMode::Backward, {0, 0, 0, 1, 0, 0}, 7).illegal);
+
+    std::vector<CHSItemDate> skipped;
+    ASSERT_TRUE(engine.applyToAllFiles(CHSActionMode::Backward, {0, 0, 0, 1, 0, 0}, 7, &skipped));
+    EXPECT_EQ(zero->dateStrings(), strings({"2008:05:30 14:56:01", "", ""}));
+    EXPECT_EQ(damaged->dateStrings(), strings({"2008:02:30 10:00:00", "2008:05:30 14:56:01", "2023:10:06 22253:51"}));
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[0].item, damaged);
+    EXPECT_EQ(skipped[0].date, CHSDate::Original);
+    EXPECT_EQ(skipped[1].date, CHSDate::Edited);
+
+    // A save of the other dates leaves the damaged texts and the marker as they are.
+    const QByteArray zeroBefore = testReadFile(zero->fileURL());
+    EXPECT_TRUE(CHSSaveWorker::doSave(engine.itemsToSave(true), CHSDateWriter::Flush::Now).isEmpty());
+    EXPECT_TRUE(testReadFile(zero->fileURL()).contains("0000:00:00 00:00:00"));
+    EXPECT_EQ(testDifferingBytes(zeroBefore, testReadFile(zero->fileURL())).size(), 1u);
+    const QByteArray written = testReadFile(damaged->fileURL());
+    EXPECT_TRUE(written.contains("2008:02:30 10:00:00"));
+    EXPECT_TRUE(written.contains("2023:10:06 22253:51"));
+    engine.afterSaving();
+
+    // Setting a date, or typing one, replaces a damaged text.
+    ASSERT_TRUE(engine.applyToAllFiles(CHSActionMode::SetTime, {2020, 1, 2, 3, 4, 5}, 1, &skipped));
+    EXPECT_TRUE(skipped.empty());
+    EXPECT_EQ(damaged->dateString(CHSDate::Original), "2020:01:02 03:04:05");
+    EXPECT_EQ(engine.changeTypedDate(damaged, CHSDate::Edited, QStringLiteral("2023/10/6 22:25:51"), false),
+              CHSTypedDateResult::Changed);
+    EXPECT_EQ(damaged->dateString(CHSDate::Edited), "2023:10:06 22:25:51");
+}
+}

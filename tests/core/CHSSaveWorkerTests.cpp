@@ -1,5 +1,6 @@
 #include "CHSSaveFailureTexts.h"
 #include "CHSSaveWorker.h"
+#include "CHSDiskCalls.h"
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <unistd.h>
 
@@ -300,5 +303,201 @@ TEST_F(CHSSaveWorkerTest, TheFailureAlertListsTenFilesAtMost)
     EXPECT_TRUE(twelve.endsWith("\na.jpg: reason 10\n.........."));
     EXPECT_EQ(twelve.count('\n'), 12);
     EXPECT_FALSE(CHSSaveFailureTexts::informativeText(0, failuresOf(photo, 10)).contains(".........."));
+}
+}
+
+namespace {
+// A disk that fails where a test says: the nth pwrite (from 1) fails with
+// EIO, or writes only its first five bytes and leaves the rest to the next
+// call; a flush fails with EIO. The system's calls come back at the end.
+class FailingDisk {
+public:
+    FailingDisk() { CHSDiskCalls::current() = {&pwrite, &fdatasync, &syncfs}; }
+    ~FailingDisk()
+    {
+        CHSDiskCalls::current() = CHSDiskCalls::system();
+        failingWrites.clear();
+        shortWrite = 0;
+        writes = 0;
+        failFlush = false;
+    }
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+
+    static inline std::vector<int> failingWrites;
+    static inline int shortWrite = 0;
+    static inline int writes = 0;
+    static inline bool failFlush = false;
+
+private:
+    static ssize_t pwrite(int fd, const void* bytes, size_t length, off_t offset)
+    {
+        ++writes;
+        if (std::find(failingWrites.begin(), failingWrites.end(), writes) != failingWrites.end()) {
+            errno = EIO;
+            return -1;
+        }
+        return CHSDiskCalls::system().pwrite(fd, bytes, writes == shortWrite ? std::min<size_t>(length, 5) : length,
+                                             offset);
+    }
+    static int fdatasync(int fd)
+    {
+        if (failFlush) {
+            errno = EIO;
+            return -1;
+        }
+        return CHSDiskCalls::system().fdatasync(fd);
+    }
+    static int syncfs(int fd)
+    {
+        if (failFlush) {
+            errno = EIO;
+            return -1;
+        }
+        return CHSDiskCalls::system().syncfs(fd);
+    }
+};
+
+struct WriteFaultCase {
+    const char* what;
+    std::vector<int> failingWrites;
+    int shortWrite;
+    const char* mayBeNew; // the dates the reason names, or nullptr when all were put back
+};
+
+// The three dates are written in table order, one pwrite each unless one is
+// cut short; the put-back writes follow.
+TEST_F(CHSSaveWorkerTest, AFailedWritePutsThePhotoBackOrSaysWhatMayBeNew)
+{
+    const WriteFaultCase cases[] = {
+        {"the second date", {2}, 0, nullptr},
+        {"the first date", {1}, 0, nullptr},
+        {"the second date, after part of it", {3}, 2, nullptr},
+        {"the second date and putting back the first", {2, 3}, 0, "DateTimeOriginal"},
+        {"the third date and putting back both", {3, 4, 5}, 0, "DateTimeOriginal, DateTimeDigitized"},
+    };
+    int round = 0;
+    for (const WriteFaultCase& c : cases) {
+        for (const auto flush : {CHSDateWriter::Flush::Now, CHSDateWriter::Flush::ByCaller}) {
+            SCOPED_TRACE(c.what);
+            const QString path = testWriteFile(dir.path(), QStringLiteral("f%1.jpg").arg(round++),
+                                               testDatedJPEG(originalDate, "2008:05:30 15:56:02", editedDate));
+            const auto photo = CHSFileItemDoc::initWithURL(path);
+            ASSERT_TRUE(photo);
+            const QByteArray before = testReadFile(path);
+            photo->setDateStrings({"2001:01:01 00:00:00", "2002:02:02 00:00:00", "2003:03:03 00:00:00"});
+            QList<CHSSaveFailure> failures;
+            {
+                FailingDisk disk;
+                FailingDisk::failingWrites = c.failingWrites;
+                FailingDisk::shortWrite = c.shortWrite;
+                failures = CHSSaveWorker::doSave({photo}, flush);
+            }
+            ASSERT_EQ(failures.size(), 1);
+            EXPECT_FALSE(failures.front().unconfirmed);
+            const QString& reason = failures.front().reason;
+            EXPECT_TRUE(reason.startsWith(QString::fromLocal8Bit(std::strerror(EIO)))) << qPrintable(reason);
+            EXPECT_TRUE(photo->isEdited());
+            EXPECT_EQ(photo->imageFile()->originalDateTimeOriginalString(), originalDate);
+            if (c.mayBeNew) {
+                EXPECT_TRUE(reason.contains(c.mayBeNew)) << qPrintable(reason);
+                EXPECT_NE(testReadFile(path), before);
+            } else {
+                EXPECT_FALSE(reason.contains("DateTime")) << qPrintable(reason);
+                EXPECT_EQ(testReadFile(path), before);
+            }
+        }
+    }
+}
+
+TEST_F(CHSSaveWorkerTest, AnEIOOnTheSecondDateLeavesTheOnePhotoWindowsPhotoAsItWas)
+{
+    const QString path = testWriteFile(dir.path(), "one.jpg", testDatedJPEG(originalDate, "", editedDate));
+    const auto photo = CHSImageFile::imageFileWithURL(path);
+    ASSERT_TRUE(photo);
+    const QByteArray before = testReadFile(path);
+    FailingDisk disk;
+    FailingDisk::failingWrites = {2};
+    QString reason;
+    EXPECT_EQ(CHSSaveWorker::saveFile(*photo, {"2001:01:01 00:00:00", QString(), "2003:03:03 00:00:00"}, &reason),
+              CHSSaveWorker::Result::Failed);
+    EXPECT_EQ(testReadFile(path), before);
+    EXPECT_EQ(photo->originalDateTimeString(), editedDate);
+}
+
+// The new dates are in the file whatever the flush said: the photos are read
+// again and saved, and the failure says only that the disk did not confirm.
+TEST_F(CHSSaveWorkerTest, AFailedFlushIsReportedAsWrittenButNotConfirmed)
+{
+    for (const auto flush : {CHSDateWriter::Flush::Now, CHSDateWriter::Flush::ByCaller}) {
+        const auto a = item(QStringLiteral("a%1.jpg").arg(int(flush)));
+        const auto b = item(QStringLiteral("b%1.jpg").arg(int(flush)));
+        change(a);
+        change(b);
+        QList<CHSSaveFailure> failures;
+        {
+            FailingDisk disk;
+            FailingDisk::failFlush = true;
+            failures = CHSSaveWorker::doSave({a, b}, flush);
+        }
+        ASSERT_EQ(failures.size(), 2);
+        for (const CHSSaveFailure& failure : failures) {
+            EXPECT_TRUE(failure.unconfirmed);
+            EXPECT_EQ(failure.reason, QString::fromLocal8Bit(std::strerror(EIO)));
+            EXPECT_TRUE(isSaved(*failure.item));
+        }
+        EXPECT_EQ(CHSSaveFailureTexts::notSavedCount(failures), 0);
+        EXPECT_EQ(CHSSaveFailureTexts::messageText(failures),
+                  "The new dates were written but could not be confirmed on disk.");
+        const QString listed = CHSSaveFailureTexts::informativeText(2, failures);
+        EXPECT_TRUE(listed.startsWith("Files saved: 2\n")) << qPrintable(listed);
+        EXPECT_TRUE(listed.contains(QFileInfo(a->fileURL()).fileName() + ": ")) << qPrintable(listed);
+        EXPECT_TRUE(listed.contains(QFileInfo(b->fileURL()).fileName() + ": ")) << qPrintable(listed);
+        // A later change saves without being taken for another program's.
+        a->setDateTimeOriginalString("2008:05:30 17:56:01");
+        EXPECT_TRUE(CHSSaveWorker::doSave({a}, flush).isEmpty());
+    }
+    // Beside a file that was not saved, the unconfirmed ones are listed apart.
+    const auto photo = item("c.jpg");
+    QList<CHSSaveFailure> mixed = {{photo, "gone"}, {photo, "EIO", true}};
+    EXPECT_EQ(CHSSaveFailureTexts::messageText(mixed), "\u201Cc.jpg\u201D could not be saved.");
+    EXPECT_EQ(CHSSaveFailureTexts::informativeText(1, mixed),
+              "Files saved: 1\n\nc.jpg: gone\n\nThe new dates were written but could not be confirmed on disk:\n"
+              "c.jpg: EIO");
+}
+
+TEST_F(CHSSaveWorkerTest, OneFileUnderSeveralNamesIsSavedOnce)
+{
+    // The same path twice, a hard link and a symbolic link.
+    const auto namesOf = [&](const QString& folder) {
+        const auto first = item(folder + "/photo.jpg");
+        const QString hard = dir.path() + '/' + folder + "/hard.jpg", soft = dir.path() + '/' + folder + "/soft.jpg";
+        EXPECT_EQ(::link(QFile::encodeName(first->fileURL()).constData(), QFile::encodeName(hard).constData()), 0);
+        EXPECT_TRUE(QFile::link(first->fileURL(), soft));
+        return std::vector{first, CHSFileItemDoc::initWithURL(first->fileURL()), CHSFileItemDoc::initWithURL(hard),
+                           CHSFileItemDoc::initWithURL(soft)};
+    };
+    for (const auto flush : {CHSDateWriter::Flush::Now, CHSDateWriter::Flush::ByCaller}) {
+        const auto names = namesOf(QStringLiteral("f%1").arg(int(flush)));
+        // One name changes a date the others leave: the file takes both changes.
+        for (const auto& name : names)
+            name->setDateTimeOriginalString("2008:05:30 16:56:01");
+        names[2]->setDateTimeString("2008:08:01 10:38:11");
+        EXPECT_TRUE(CHSSaveWorker::doSave(names, flush).isEmpty());
+        for (const auto& name : names)
+            EXPECT_TRUE(isSaved(*name)) << qPrintable(name->fileURL());
+    }
+    // Two names that give one date two values: the first is saved, the other told.
+    const auto names = namesOf("conflict");
+    names[0]->setDateTimeOriginalString("2008:05:30 16:56:01");
+    names[3]->setDateTimeOriginalString("2008:05:30 19:56:01");
+    const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(names, CHSDateWriter::Flush::Now);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.front().item, names[3]);
+    EXPECT_TRUE(failures.front().reason.contains("photo.jpg")) << qPrintable(failures.front().reason);
+    for (const auto& name : names)
+        EXPECT_EQ(name->imageFile()->originalDateTimeOriginalString(), "2008:05:30 16:56:01");
+    EXPECT_EQ(names[3]->dateTimeOriginalString(), "2008:05:30 19:56:01");
+    EXPECT_FALSE(names[1]->isEdited());
 }
 }

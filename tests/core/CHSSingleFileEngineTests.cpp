@@ -151,3 +151,56 @@ TEST_F(CHSSingleFileEngineTest, AFailedSaveKeepsTheDocumentEdited)
     EXPECT_EQ(undoStack.count(), 1);
 }
 }
+
+namespace {
+// Dates in a photo that are no real dates, with the two real ones beside them.
+struct UnrealDateCase {
+    const char* digitized;
+    bool absent; // counts as no date at all (a clock never set)
+};
+
+const UnrealDateCase unrealDates[] = {
+    {"0000:00:00 00:00:00", true},
+    {"2008:00:06 10:00:00", true},
+    {"2008:02:30 10:00:00", false},
+    {"2008:05:30 15:56:61", false},
+    {"2023:10:06 22253:51", false},
+};
+}
+
+TEST_F(CHSSingleFileEngineTest, ADateThatIsNoRealDateIsNeverRewrittenBehindTheUsersBack)
+{
+    for (const UnrealDateCase& c : unrealDates) {
+        SCOPED_TRACE(c.digitized);
+        const auto engine = open("2008:05:30 15:56:01", c.digitized, "2008:07:31 10:38:11");
+        EXPECT_EQ(engine->hasDate(CHSDate::Digitized), !c.absent);
+        EXPECT_EQ(engine->isMalformedDate(CHSDate::Digitized), !c.absent);
+        EXPECT_FALSE(engine->hasEditedFile());
+        const QByteArray before = testReadFile(path);
+        const qsizetype at = testPositionOf(before, c.digitized);
+
+        int skipped = -1;
+        ASSERT_TRUE(engine->changeDateWithYears(0, 0, 0, 1, 0, 0, true, CHSDate::AllTargets, &skipped));
+        EXPECT_EQ(skipped, c.absent ? 0 : 2);
+        QString reason;
+        ASSERT_TRUE(engine->saveFile(&reason)) << qPrintable(reason);
+        const QByteArray after = testReadFile(path);
+        EXPECT_EQ(after.mid(at, 19), c.digitized);
+        EXPECT_TRUE(after.contains("2008:05:30 16:56:01"));
+        EXPECT_TRUE(after.contains("2008:07:31 11:38:11"));
+        EXPECT_FALSE(engine->hasEditedFile());
+        undoStack.clear();
+    }
+}
+
+TEST_F(CHSSingleFileEngineTest, ADamagedDateSetExplicitlyIsReplaced)
+{
+    const auto engine = open("2008:05:30 15:56:01", "2023:10:06 22253:51", "");
+    ASSERT_TRUE(engine->datePickerValueDidChange(CHSDate::Digitized, utc(2023, 10, 6, 22, 25, 51), false));
+    EXPECT_FALSE(engine->isMalformedDate(CHSDate::Digitized));
+    EXPECT_TRUE(engine->hasEditedFile());
+    QString reason;
+    ASSERT_TRUE(engine->saveFile(&reason)) << qPrintable(reason);
+    EXPECT_TRUE(testReadFile(path).contains("2023:10:06 22:25:51"));
+    EXPECT_FALSE(testReadFile(path).contains("2008:05:30 15:56:02"));
+}

@@ -414,6 +414,30 @@ TEST(GVDateTIFF, ReadsOnlyTheExactPattern)
     }
 }
 
+TEST(GVDateTIFF, TellsTheMarkOfAClockNeverSetFromDamagedDates)
+{
+    struct Case {
+        const char* text;
+        bool unset;
+    };
+    const Case cases[] = {
+        {"0000:00:00 00:00:00", true},
+        {"0000:05:06 10:00:00", true},
+        {"2008:00:06 10:00:00", true},
+        {"2008:05:00 10:00:00", true},
+        {"0000-00-00T00:00:00", true},
+        {"2008:05:06 00:00:00", false},
+        {"0001:01:01 00:00:00", false},
+        {"2008:02:30 10:00:00", false},
+        {"2023:10:06 22253:51", false},
+        {"    :  :     :  :  ", false},
+        {"2008:05", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GVDate::isUnsetDateTimeString(QString::fromUtf8(c.text)), c.unset) << c.text;
+}
+
 TEST(GVDateTIFF, NullLocaleFormatterWritesASCIIUnderAnyLocale)
 {
     TestICUDefaults defaults;

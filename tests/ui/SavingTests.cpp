@@ -1,5 +1,6 @@
 #include "UITestSupport.h"
 
+#include "CHSDiskCalls.h"
 #include "CHSImageFile.h"
 #include "CHSMainMenu.h"
 #include "CHSMultiFileTableModel.h"
@@ -16,6 +17,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 class SavingTest : public UITest {
@@ -109,6 +113,81 @@ TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)
     for (const QString& path : paths)
         EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
     EXPECT_FALSE(document->hasEditedFile());
+}
+
+// A clock never set is no date, so it keeps no batch from its shift; a
+// damaged date is left and named; neither is written by the save.
+TEST_F(SavingTest, DatesThatAreNoRealDatesKeepNoBatchFromItsShiftAndAreNeverWritten)
+{
+    const QString zero = writeTestPhoto(dir(), "u/zero.jpg", "2008:05:30 15:56:01", "0000:00:00 00:00:00",
+                                        "2008:07:31 10:38:11");
+    const QString damaged = writeTestPhoto(dir(), "u/damaged.jpg", "2008:02:30 10:00:00", "2008:05:30 15:56:01");
+    CHSMultiFileDoc* document = openAndWait({zero, damaged});
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_FALSE(document->window()->isWindowModified());
+    typeInto(document->ID_hour, "1");
+    ASSERT_TRUE(document->ID_aplly->isEnabled());
+    {
+        CHSModalAnswer answer(QStringLiteral("OK"));
+        QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+        ASSERT_TRUE(answer.answered());
+        EXPECT_EQ(answer.informativeText(), "damaged.jpg: DateTimeOriginal 2008:02:30 10:00:00");
+    }
+    EXPECT_EQ(document->editedFileCount(), 2u);
+    ASSERT_TRUE(saveAndWait(document, true));
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_TRUE(bytesOf(zero).contains("0000:00:00 00:00:00"));
+    EXPECT_TRUE(bytesOf(zero).contains("2008:05:30 16:56:01"));
+    EXPECT_TRUE(bytesOf(zero).contains("2008:07:31 11:38:11"));
+    EXPECT_TRUE(bytesOf(damaged).contains("2008:02:30 10:00:00"));
+    EXPECT_TRUE(bytesOf(damaged).contains("2008:05:30 16:56:01"));
+}
+
+// The disk does not confirm the flush: the dates are in the files all the
+// same, the photos count as saved, and the alert says exactly that.
+TEST_F(SavingTest, AFlushThatFailsIsReportedAsWrittenButNotConfirmed)
+{
+    const QStringList paths = writePhotos(2);
+    CHSMultiFileDoc* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    CHSDiskCalls::current().fdatasync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    const bool finished = saveAndWait(document, true);
+    CHSDiskCalls::current() = CHSDiskCalls::system();
+    ASSERT_TRUE(finished);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(), "The new dates were written but could not be confirmed on disk.");
+    EXPECT_TRUE(answer.informativeText().startsWith("Files saved: 2\n")) << qPrintable(answer.informativeText());
+    EXPECT_TRUE(answer.informativeText().contains("p0.jpg: ")) << qPrintable(answer.informativeText());
+    EXPECT_TRUE(answer.informativeText().contains("p1.jpg: ")) << qPrintable(answer.informativeText());
+    EXPECT_FALSE(document->hasEditedFile());
+    for (const QString& path : paths)
+        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
+}
+
+// A hard link opened beside its photo: one file, saved once, and no alert
+// that another program changed it.
+TEST_F(SavingTest, APhotoAndItsHardLinkAreSavedOnceWithoutAFalseAlert)
+{
+    const QString path = writeTestPhoto(dir(), "l/a.jpg", "2020:05:06 07:08:09", {}, "2021:01:01 00:00:00");
+    const QString link = dir() + "/l/b.jpg";
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    const QByteArray before = bytesOf(path);
+    CHSMultiFileDoc* document = openAndWait({path, link});
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->itemDocuments().size(), 2u);
+    shiftOneYear(document);
+    CHSModalAnswer alert(QStringLiteral("OK"), 1000);
+    ASSERT_TRUE(saveAndWait(document, true));
+    EXPECT_FALSE(alert.answered()) << qPrintable(alert.text() + ' ' + alert.informativeText());
+    EXPECT_FALSE(document->hasEditedFile());
+    expectOnlyTheDateChanged(before, bytesOf(path));
+    EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
 }
 
 TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)

@@ -1,6 +1,7 @@
 #include "UITestSupport.h"
 
 #include "CHSBoxContentView.h"
+#include "CHSDiskCalls.h"
 #include "CHSImageFile.h"
 #include "CHSImageView.h"
 #include "CHSImageView2.h"
@@ -30,6 +31,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 QByteArray bytesOf(const QString& path)
@@ -366,6 +370,103 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     EXPECT_FALSE(document->undoStack()->canUndo());
     EXPECT_FALSE(menuAction(document, CHSCommand::SaveDocument)->isEnabled());
     EXPECT_EQ(saved.count(), 1);
+}
+
+// A clock never set counts as no date; a damaged date is shown as read
+// leniently but neither marks the window edited nor is shifted or written.
+TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGetWritten)
+{
+    struct Case {
+        const char* name;
+        const char* digitized;
+        bool named; // the shift says it left the date
+    };
+    const Case cases[] = {{"zero.jpg", "0000:00:00 00:00:00", false}, {"damaged.jpg", "2008:02:30 10:00:00", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeTestPhoto(dir(), c.name, "2008:05:30 15:56:01", c.digitized, "2008:07:31 10:38:11");
+        CHSSingleFileDoc* document = openSingle(path);
+        ASSERT_NE(document, nullptr);
+        EXPECT_FALSE(document->window()->isWindowModified());
+        EXPECT_FALSE(document->hasEditedFile());
+        EXPECT_EQ(document->DateTimeDigitizedDatePicker->isPickerEnabled(), c.named);
+
+        document->showChangeByTimeIntervalSheet();
+        CHSIntervalSheet* sheet = document->intervalSheet();
+        for (QCheckBox* check : {sheet->CTI_originalCheck, sheet->CTI_digitizedCheck, sheet->CTI_editedCheck})
+            check->setChecked(check->isEnabled());
+        sheet->CTI_changeType->setCurrentIndex(sheet->CTI_changeType->findData(1));
+        sheet->selectChangeDateMode();
+        sheet->CTI_hour->selectAll();
+        QTest::keyClicks(sheet->CTI_hour, "1");
+        {
+            CHSModalAnswer answer(QStringLiteral("OK"), c.named ? CHSTestPatience : 500);
+            QTest::mouseClick(sheet->CTI_okButon, Qt::LeftButton);
+            EXPECT_EQ(answer.answered(), c.named);
+            if (c.named) {
+                EXPECT_TRUE(answer.informativeText().contains("DateTimeDigitized: 2008:02:30 10:00:00"))
+                    << qPrintable(answer.informativeText());
+            }
+        }
+        EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2008-05-30 16:56:01"));
+        menuAction(document, CHSCommand::SaveDocument)->trigger();
+        const QByteArray after = bytesOf(path);
+        EXPECT_TRUE(after.contains(c.digitized));
+        EXPECT_TRUE(after.contains("2008:05:30 16:56:01"));
+        EXPECT_TRUE(after.contains("2008:07:31 11:38:11"));
+        EXPECT_FALSE(document->window()->isWindowModified());
+        document->close();
+    }
+}
+
+TEST_F(SingleFileDocTest, AFailedFlushSaysTheDatesAreWrittenButNotConfirmedAndTheWindowIsSaved)
+{
+    const QString path = writeTestPhoto(dir(), "flush.jpg", "2020:05:06 07:08:09");
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    CHSDiskCalls::current().fdatasync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    const bool saved = document->saveFileAll(false, false, false);
+    CHSDiskCalls::current() = CHSDiskCalls::system();
+    EXPECT_TRUE(saved);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(),
+              "The new dates of \u201Cflush.jpg\u201D were written but could not be confirmed on disk.");
+    EXPECT_EQ(answer.informativeText(), QString::fromLocal8Bit(std::strerror(EIO)));
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_TRUE(bytesOf(path).contains("2021:05:06 07:08:09"));
+}
+
+// An EIO on the photo's second date: the first goes back, nothing is saved.
+TEST_F(SingleFileDocTest, AWriteThatFailsPartWayLeavesThePhotoAsItWas)
+{
+    const QString path = writeTestPhoto(dir(), "eio.jpg", "2020:05:06 07:08:09", "", "2020:05:06 07:08:09");
+    const QByteArray before = bytesOf(path);
+    CHSSingleFileDoc* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 7);
+    static int writes;
+    writes = 0;
+    CHSDiskCalls::current().pwrite = [](int fd, const void* bytes, size_t length, off_t offset) -> ssize_t {
+        if (++writes == 2) {
+            errno = EIO;
+            return -1;
+        }
+        return CHSDiskCalls::system().pwrite(fd, bytes, length, offset);
+    };
+    CHSModalAnswer answer(QStringLiteral("OK"));
+    const bool saved = document->saveFileAll(false, false, false);
+    CHSDiskCalls::current() = CHSDiskCalls::system();
+    EXPECT_FALSE(saved);
+    ASSERT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.text().contains("eio.jpg"));
+    EXPECT_TRUE(answer.informativeText().contains("put back")) << qPrintable(answer.informativeText());
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_TRUE(document->hasEditedFile());
 }
 
 TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)

@@ -56,23 +56,24 @@ int rowHeightForListSize(qint64 size)
     return size == 3 ? 78 : size == 2 ? 48 : 18;
 }
 
-// The failures of the writing and of the new readings, in the order of the items.
+// The failures of the writing and of the new readings, in the order of the
+// items. A photo written but not confirmed on disk is read again like the others.
 QList<CHSSaveFailure> reloadWritten(const CHSMultiFileDoc::ItemList& items, const std::vector<CHSImageFile*>& written,
                                     const QList<CHSSaveFailure>& failures)
 {
     const std::unordered_set<const CHSImageFile*> toReload(written.begin(), written.end());
-    QHash<const CHSFileItemDoc*, QString> reasons;
+    QHash<const CHSFileItemDoc*, CHSSaveFailure> found;
     for (const CHSSaveFailure& failure : failures)
-        reasons.insert(failure.item.get(), failure.reason);
+        found.insert(failure.item.get(), failure);
     for (const CHSMultiFileDoc::ItemRef& item : items) {
         QString reason;
         if (toReload.count(item->imageFile().get()) && !CHSSaveWorker::reloadFile(*item->imageFile(), &reason))
-            reasons.insert(item.get(), reason);
+            found.insert(item.get(), {item, reason});
     }
     QList<CHSSaveFailure> all;
     for (const CHSMultiFileDoc::ItemRef& item : items) {
-        if (const auto it = reasons.constFind(item.get()); it != reasons.constEnd())
-            all.push_back({item, *it});
+        if (const auto it = found.constFind(item.get()); it != found.constEnd())
+            all.push_back(*it);
     }
     return all;
 }
@@ -529,13 +530,39 @@ void CHSMultiFileDoc::applyToAllFiles()
     }
     if (!m_applyState.applyEnabled)
         return;
-    const bool changed = m_engine.applyToAllFiles(m_actionMode, pFieldValues(), _editTargetMask());
+    std::vector<CHSItemDate> skipped;
+    const bool changed = m_engine.applyToAllFiles(m_actionMode, pFieldValues(), _editTargetMask(), &skipped);
     if (changed && m_actionMode != CHSActionMode::SetTime) {
         pClearChangeByTimeIntervalFields();
         _checkDateChanged();
     }
+    if (!skipped.empty())
+        pShowSkippedDates(skipped);
     ID_year->setFocus();
     ID_year->selectAll();
+}
+
+// A shift never moves a text that is no real date; the user is told which
+// were left, so that none is taken for shifted.
+void CHSMultiFileDoc::pShowSkippedDates(const std::vector<CHSItemDate>& skipped)
+{
+    constexpr size_t listed = 10;
+    QString list;
+    for (size_t i = 0; i < skipped.size(); ++i) {
+        if (i == listed) {
+            list += QLatin1String("\n..........");
+            break;
+        }
+        const CHSItemDate& date = skipped[i];
+        list += QStringLiteral("\n%1: %2 %3")
+                    .arg(QFileInfo(date.item->fileURL()).fileName(),
+                         QLatin1String(CHSDate::targets[size_t(date.date)].column),
+                         date.item->dateString(date.date));
+    }
+    QMessageBox alert(QMessageBox::Warning, QString(),
+                      tr("These dates are no valid dates and were left as they are."), QMessageBox::Ok, window());
+    alert.setInformativeText(list.mid(1));
+    alert.exec();
 }
 
 // ---- the table
@@ -910,12 +937,19 @@ void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
         // The window reads the photos' original dates whenever it draws or
         // sorts, so the written photos are read again on its thread, once the
         // writing is done; the worker only notes which ones were written.
+        // Items that name a file written under another of their names take
+        // its dates there too.
         auto written = std::make_shared<std::vector<CHSImageFile*>>();
+        auto adopted = std::make_shared<std::vector<std::pair<ItemRef, CHSDateStrings>>>();
         std::mutex writtenLock;
         const auto noteWritten = [&](CHSImageFile& photo, QString*) {
             std::lock_guard guard(writtenLock);
             written->push_back(&photo);
             return true;
+        };
+        const auto noteAdopted = [&](const ItemRef& item, const CHSDateStrings& dates) {
+            std::lock_guard guard(writtenLock);
+            adopted->emplace_back(item, dates);
         };
         const QList<CHSSaveFailure> failures = CHSSaveWorker::doSave(
             items, flush,
@@ -923,10 +957,12 @@ void CHSMultiFileDoc::pSaveOnWorkerThread(const ItemList& items)
                 QMetaObject::invokeMethod(
                     this, [this, percent, path] { updateSavingProgress(percent, path); }, Qt::QueuedConnection);
             },
-            noteWritten);
+            noteWritten, noteAdopted);
         QMetaObject::invokeMethod(
             this,
-            [this, items, written, failures] {
+            [this, items, written, adopted, failures] {
+                for (const auto& [item, dates] : *adopted)
+                    item->setDateStrings(dates);
                 afterSaving(int(items.size()), reloadWritten(items, *written, failures), m_closeAfterSave,
                             m_quitAfterSave);
             },
@@ -966,7 +1002,7 @@ void CHSMultiFileDoc::afterSaving(int count, const QList<CHSSaveFailure>& failur
     CHSDocumentController& controller = CHSDocumentController::sharedDocumentController();
     // A window whose photos could not all be saved stays open and stops the
     // quit: closing it would throw away the dates that were not written.
-    if (!failures.isEmpty() && (close || quit)) {
+    if (CHSSaveFailureTexts::notSavedCount(failures) > 0 && (close || quit)) {
         setWillCloseDocument(false);
         if (quit)
             controller.reviewChangesAndQuitEnumeration(false);
@@ -988,7 +1024,8 @@ void CHSMultiFileDoc::pShowSaveFailures(int count, const QList<CHSSaveFailure>& 
 {
     QMessageBox alert(QMessageBox::Critical, QString(), CHSSaveFailureTexts::messageText(failures), QMessageBox::Ok,
                       window());
-    alert.setInformativeText(CHSSaveFailureTexts::informativeText(count - int(failures.size()), failures));
+    alert.setInformativeText(
+        CHSSaveFailureTexts::informativeText(count - int(CHSSaveFailureTexts::notSavedCount(failures)), failures));
     alert.exec();
 }
 

@@ -139,6 +139,7 @@ private:
     void updateSavingProgress(double percent, const QString& path);
     void afterSaving(int count, const QList<CHSSaveFailure>& failures, bool close, bool quit);
     void pShowSaveFailures(int count, const QList<CHSSaveFailure>& failures);
+    void pShowSkippedDates(const std::vector<CHSItemDate>& skipped);
 
     CHSMultiFileEngine m_engine;
     ItemList m_itemDocuments;

@@ -315,7 +315,11 @@ void CHSSingleFileDoc::showChangeByTimeIntervalSheet()
         connect(m_sheet, &CHSIntervalSheet::changeDateRequested, this,
                 [this](qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes, qint64 seconds,
                        bool forward, int mask) {
-                    m_engine->changeDateWithYears(years, months, days, hours, minutes, seconds, forward, mask);
+                    int skipped = 0;
+                    m_engine->changeDateWithYears(years, months, days, hours, minutes, seconds, forward, mask,
+                                                  &skipped);
+                    if (skipped != 0)
+                        pShowSkippedDates(skipped);
                 });
         connect(m_sheet, &QDialog::finished, this, [this] {
             window()->raise();
@@ -377,8 +381,8 @@ bool CHSSingleFileDoc::saveFileAll(bool, bool closeAfterSave, bool quitApp)
 {
     pEndEditing();
     CHSDocumentController& controller = CHSDocumentController::sharedDocumentController();
-    QString reason;
-    if (!m_engine->saveFile(&reason)) {
+    QString reason, unconfirmed;
+    if (!m_engine->saveFile(&reason, &unconfirmed)) {
         if (reason.isEmpty())
             reason = QFileInfo::exists(fileURL()) ? tr("An unknown cause.") : tr("The file no longer exists.");
         pSaveFailed(reason);
@@ -390,6 +394,8 @@ bool CHSSingleFileDoc::saveFileAll(bool, bool closeAfterSave, bool quitApp)
         return false;
     }
     updateUI();
+    if (!unconfirmed.isEmpty())
+        pSaveUnconfirmed(unconfirmed);
     if (closeAfterSave) {
         if (askToSaveAndQuitAppSheet())
             setWillCloseDocument(true);
@@ -401,6 +407,34 @@ bool CHSSingleFileDoc::saveFileAll(bool, bool closeAfterSave, bool quitApp)
     if (!closeAfterSave && !quitApp)
         emit CHSNotificationCenter::defaultCenter().imageFileDidSave(m_imageFile.get());
     return true;
+}
+
+// The new dates are in the file and the document is saved; the user still
+// learns that the disk may not hold them.
+void CHSSingleFileDoc::pSaveUnconfirmed(const QString& reason)
+{
+    QMessageBox alert(QMessageBox::Warning, QString(), CHSSaveFailureTexts::unconfirmedMessageForFile(fileURL()),
+                      QMessageBox::Ok, window());
+    alert.setInformativeText(reason);
+    alert.exec();
+}
+
+// A shift never moves a text that is no real date.
+void CHSSingleFileDoc::pShowSkippedDates(int skippedMask)
+{
+    const CHSDateStrings originals = {m_imageFile->originalDateTimeOriginalString(),
+                                      m_imageFile->originalDateTimeDigitizedString(),
+                                      m_imageFile->originalDateTimeString()};
+    QStringList lines;
+    for (int date = 0; date < CHSDate::Count; ++date) {
+        if (CHSDate::inMask(skippedMask, date))
+            lines << QStringLiteral("%1: %2").arg(QLatin1String(CHSDate::targets[size_t(date)].column),
+                                                  originals[size_t(date)]);
+    }
+    QMessageBox alert(QMessageBox::Warning, QString(),
+                      tr("These dates are no valid dates and were left as they are."), QMessageBox::Ok, window());
+    alert.setInformativeText(lines.join(QLatin1Char('\n')));
+    alert.exec();
 }
 
 void CHSSingleFileDoc::pSaveFailed(const QString& reason)

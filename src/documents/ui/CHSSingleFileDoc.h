@@ -92,6 +92,8 @@ private:
     void pDatesDidChange();
     void pEndEditing();
     void pSaveFailed(const QString& reason);
+    void pSaveUnconfirmed(const QString& reason);
+    void pShowSkippedDates(int skippedMask);
     void pUpdateTitle();
 
     std::shared_ptr<CHSImageFile> m_imageFile;

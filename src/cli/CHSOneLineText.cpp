@@ -1,0 +1,29 @@
+#include "CHSOneLineText.h"
+
+#include "CHSFileNames.h"
+#include "GVTextDecoding.h"
+
+QString CHSOneLineText::escaped(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\': line += QLatin1String("\\\\"); break;
+        case u'\t': line += QLatin1String("\\t"); break;
+        case u'\n': line += QLatin1String("\\n"); break;
+        case u'\r': line += QLatin1String("\\r"); break;
+        default:
+            if (GVIsControlCharacter(c))
+                line += QLatin1String("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+            else
+                line += c;
+        }
+    }
+    return line;
+}
+
+QByteArray CHSOneLineText::escapedPath(const QString& path)
+{
+    return CHSFileNames::encode(escaped(path));
+}
