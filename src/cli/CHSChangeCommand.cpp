@@ -119,13 +119,13 @@ CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, CHS
 {
     for (const QString& path : paths) {
         if (!CHSFileNames::exists(path)) {
-            std::fprintf(err, "%s: No such file or folder.\n", qUtf8Printable(path));
+            std::fprintf(err, "%s: No such file or folder.\n", CHSOneLineText::escapedPath(path).constData());
             *anyFailed = true;
         }
     }
     const CHSPhotoCollector::Result collected = CHSPhotoCollector::collectPhotos(paths);
     for (const CHSOpenErrorInfo& info : collected.leftOut) {
-        std::fprintf(err, "%s\n", qUtf8Printable(CHSOpenErrorTexts::lineForFile(info)));
+        std::fprintf(err, "%s\n", CHSOneLineText::escapedPath(CHSOpenErrorTexts::lineForFile(info)).constData());
         *anyFailed = true;
     }
     const QStringList& photos = collected.photos;
@@ -147,8 +147,8 @@ CHSChangeCommand::ItemList CHSChangeCommand::pLoad(const QStringList& paths, CHS
             continue;
         }
         std::fprintf(err, "%s\n",
-                     qUtf8Printable(CHSOpenErrorTexts::lineForFile(
-                         {result.path, CHSError::domain(), result.error.code(), true, result.error.systemError()})));
+                     CHSOneLineText::escapedPath(CHSOpenErrorTexts::lineForFile(
+                         {result.path, CHSError::domain(), result.error.code(), true, result.error.systemError()})).constData());
         *anyFailed = true;
     }
     return items;
@@ -168,7 +168,7 @@ bool CHSChangeCommand::pReportIllegalDates(const CHSMultiFileEngine& engine, con
                "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n", err);
     for (const CHSIllegalDate& date : illegal)
         std::fprintf(err, "%s: %s %s\n", pathText(date.item->fileURL()).constData(), dateName(date.date).constData(),
-                     qUtf8Printable(date.item->dateString(date.date)));
+                     CHSOneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
     return true;
 }
 
@@ -196,7 +196,7 @@ void CHSChangeCommand::pPrintChanges(const ItemList& items, const CHSBatchChange
                 continue;
             const QString now = found == change.newSet.end() ? QString() : found->second[size_t(date)];
             std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), dateName(date).constData(),
-                         qUtf8Printable(old), qUtf8Printable(now.isNull() ? old : now));
+                         CHSOneLineText::escapedUtf8(old).constData(), CHSOneLineText::escapedUtf8(now.isNull() ? old : now).constData());
         }
     }
 }

@@ -28,7 +28,7 @@ DatesLine datesLine(const QString& path)
     if (!file) {
         const QString line =
             CHSOpenErrorTexts::lineForFile({path, CHSError::domain(), error.code(), true, error.systemError()});
-        return {line.toUtf8() + '\n', true};
+        return {CHSOneLineText::escapedPath(line) + '\n', true};
     }
     // The path as the file system holds it, so a script can use it as it
     // stands, but on one line.
@@ -57,12 +57,12 @@ int CHSDatesCommand::run(const QStringList& arguments, FILE* out, FILE* err)
         anyFailed |= line.failed;
     }
     for (const CHSOpenErrorInfo& info : collected.leftOut) {
-        std::fprintf(err, "%s\n", qUtf8Printable(CHSOpenErrorTexts::lineForFile(info)));
+        std::fprintf(err, "%s\n", CHSOneLineText::escapedPath(CHSOpenErrorTexts::lineForFile(info)).constData());
         anyFailed = true;
     }
     for (const QString& path : arguments) {
         if (!CHSFileNames::exists(path)) {
-            std::fprintf(err, "%s: No such file or folder.\n", qUtf8Printable(path));
+            std::fprintf(err, "%s: No such file or folder.\n", CHSOneLineText::escapedPath(path).constData());
             anyFailed = true;
         }
     }

@@ -29,8 +29,8 @@ int CHSInfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     auto file = CHSImageFile::imageFileWithURL(path, &error);
     if (!file) {
         std::fprintf(err, "%s\n",
-                     qUtf8Printable(CHSOpenErrorTexts::lineForFile(
-                         {path, CHSError::domain(), error.code(), true, error.systemError()})));
+                     CHSOneLineText::escapedPath(CHSOpenErrorTexts::lineForFile(
+                         {path, CHSError::domain(), error.code(), true, error.systemError()})).constData());
         return 1;
     }
     CHSInfoDataSource listing;
