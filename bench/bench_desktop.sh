@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop application, timed in itself (CHRONOSCRIBE_BENCH, see
-# src/documents/ui/CHSBenchmarkRun.h), against chronoscribe-cli on the same photos:
+# src/documents/ui/BenchmarkRun.h), against chronoscribe-cli on the same photos:
 #
 #   bench/bench_desktop.sh [BUILD_DIR]        (BUILD_DIR defaults to build/)
 #

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The preview window on a photo of 100 megapixels, timed in the application
-# itself (CHRONOSCRIBE_BENCH=preview, see src/documents/ui/CHSBenchmarkRun.h):
+# itself (CHRONOSCRIBE_BENCH=preview, see src/documents/ui/BenchmarkRun.h):
 #
 #   bench/bench_preview.sh [BUILD_DIR]        (BUILD_DIR defaults to build/)
 #

@@ -5,8 +5,8 @@
 // every span a locator gives lies inside it.
 
 #include "ByteSpan.h"
-#include "GVTiff.h"
 #include "MemoryContainerReader.h"
+#include "Tiff.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+using namespace chronoscribe;
 
 class FuzzContainerInput {
 public:
@@ -44,7 +46,7 @@ public:
     {
         check(span);
         if (span)
-            (void)GVTiff::exifWithPtr(data(), span->offset, span->end());
+            (void)Tiff::exifWithPtr(data(), span->offset, span->end());
     }
 
     // The TIFF reader logs every bad offset it meets; at thousands of inputs

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+using namespace chronoscribe;
+
 namespace {
 constexpr uint64_t kBase = 1000;
 

@@ -6,6 +6,8 @@
 #include "HeifExifLocator.h"
 #include "MovieTimes.h"
 
+using namespace chronoscribe;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzContainerInput::quiet();

@@ -1,18 +1,20 @@
 // Feeds arbitrary bytes through photo loading and the TIFF walk, and renders
 // every entry of every structure built.
-#include "CHSByteSource.h"
-#include "CHSImageFile.h"
-#include "GVEntryRendering.h"
-#include "GVEntryText.h"
-#include "GVTagDictionary.h"
-#include "GVTiff.h"
+#include "ByteSource.h"
+#include "EntryRendering.h"
+#include "EntryText.h"
+#include "ImageFile.h"
+#include "TagDictionary.h"
+#include "Tiff.h"
 
 #include <QCoreApplication>
+
+using namespace chronoscribe;
 
 namespace {
 // Reads every entry the way later readers do, so that a value shorter than its
 // count claims shows up here.
-void touchEntries(const GVTiff& tiff)
+void touchEntries(const Tiff& tiff)
 {
     for (const auto& table : tiff.IFDs()) {
         for (const auto& [key, entry] : table) {
@@ -37,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Exactly size bytes on the heap, so that a read past them is caught.
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (auto tiff = GVTiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, size))
+    if (auto tiff = Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, size))
         touchEntries(*tiff);
 
-    auto source = CHSByteSource::fromBytes(bytes);
-    CHSImageFile file;
+    auto source = ByteSource::fromBytes(bytes);
+    ImageFile file;
     if (file.searchImageDataAndMakeExifObject(source, nullptr)) {
         file.setImageData(source);
         if (auto tiff = file.tiff())

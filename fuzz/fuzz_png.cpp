@@ -3,6 +3,8 @@
 
 #include "PngChunkReader.h"
 
+using namespace chronoscribe;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzContainerInput::quiet();

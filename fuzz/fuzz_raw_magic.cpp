@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace chronoscribe;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzContainerInput::quiet();
@@ -24,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (FileKind::isTiffStructure(kind) && size >= 4) {
         QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
         bytes.replace(2, 2, bytes.startsWith("II") ? QByteArray("*\0", 2) : QByteArray("\0*", 2));
-        (void)GVTiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, size);
+        (void)Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, size);
     }
     return 0;
 }

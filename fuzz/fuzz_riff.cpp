@@ -3,6 +3,8 @@
 
 #include "RiffChunkReader.h"
 
+using namespace chronoscribe;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzContainerInput::quiet();

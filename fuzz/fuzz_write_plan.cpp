@@ -3,11 +3,11 @@
 // 19 bytes inside the file that hold exactly the date text as read, never
 // part of another date's text, and never an IFD's 12-byte entry records,
 // without which the rest of the metadata is lost.
-#include "CHSByteSource.h"
-#include "CHSDateWriter.h"
-#include "CHSImageFile.h"
+#include "ByteSource.h"
+#include "DateWriter.h"
 #include "FuzzCheck.h"
-#include "GVTiff.h"
+#include "ImageFile.h"
+#include "Tiff.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +16,8 @@
 #include <optional>
 #include <set>
 #include <vector>
+
+using namespace chronoscribe;
 
 namespace {
 constexpr uint64_t dateLength = 19;
@@ -112,8 +114,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    auto source = CHSByteSource::fromBytes(bytes);
-    CHSImageFile photo;
+    auto source = ByteSource::fromBytes(bytes);
+    ImageFile photo;
     if (!photo.searchImageDataAndMakeExifObject(source, nullptr))
         return 0;
     photo.setImageData(source);
@@ -122,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     const QString newDate = QStringLiteral("2001:02:03 04:05:06");
-    const CHSDateStrings dates = {newDate, newDate, newDate};
-    const std::vector<CHSDateWriter::Span> spans = CHSDateWriter::spansOfDates(photo, dates);
+    const DateStrings dates = {newDate, newDate, newDate};
+    const std::vector<DateWriter::Span> spans = DateWriter::spansOfDates(photo, dates);
     // In a JPEG that data is the Exif segment: its length field stands 8 bytes
     // before the TIFF header, after the marker, and counts itself.
     QByteArray read = bytes;
@@ -133,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const RecordWalk walk(read, tiff->tiffHeaderLocation(), tiff->isLittleEndian());
     for (size_t i = 0; i < spans.size(); ++i) {
-        const CHSDateWriter::Span& span = spans[i];
+        const DateWriter::Span& span = spans[i];
         FUZZ_CHECK(span.offset + dateLength <= size, "span at %llu of a %zu-byte file",
                    static_cast<unsigned long long>(span.offset), size);
         FUZZ_CHECK(span.oldBytes == bytes.mid(qsizetype(span.offset), qsizetype(dateLength)),

@@ -1,13 +1,15 @@
 // Feeds arbitrary bytes to the XMP date reader as a packet, and rewrites
 // every twin it finds: each span must lie inside the input and hold exactly
 // the bytes it claims, and each rewrite must keep the span's length.
-#include "CHSDateTarget.h"
+#include "DateTarget.h"
 #include "TwinRewriter.h"
 #include "XmpDateReader.h"
 
 #include <QCoreApplication>
 
 #include <cstdlib>
+
+using namespace chronoscribe;
 
 namespace {
 constexpr uint64_t kBase = 1000;
@@ -34,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             check(span.offset >= kBase && span.offset - kBase + uint64_t(span.oldBytes.size()) <= size);
             check(bytes.mid(qsizetype(span.offset - kBase), span.oldBytes.size()) == span.oldBytes);
         }
-        const CHSDateValues interval{0, 0, 1, 1, 0, 0};
+        const DateValues interval{0, 0, 1, 1, 0, 0};
         for (const auto& rewrite : {TwinRewriter::followExifDate(twin, "2008:05:30 15:56:01", "2008:05:31 16:56:01"),
                                     TwinRewriter::shift(twin, interval)}) {
             for (const TwinRewriter::Span& span : rewrite.spans)

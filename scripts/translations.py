@@ -7,7 +7,7 @@
                                                       hold texts the code no longer uses
 
 Qt's lupdate collects every text the code looks up: tr(), QT_TR_NOOP,
-QCoreApplication::translate, QT_TRANSLATE_NOOP, and CHSLocalizedFormat, whose
+QCoreApplication::translate, QT_TRANSLATE_NOOP, and LocalizedFormat, whose
 key names a message and whose English format travels with the key as its
 disambiguation. A text new to the English .ts file gets its English text as
 its translation: the format given with the key when there is one, else the key
@@ -67,7 +67,7 @@ def language(ts_file):
 def refresh(lupdate, ts_file):
     command = [
         lupdate, "-silent", "-locations", "none", "-no-obsolete", "-source-language", "en",
-        "-tr-function-alias", "translate+=CHSLocalizedFormat",
+        "-tr-function-alias", "translate+=LocalizedFormat",
         "-extensions", "cpp,h", SOURCES, "-ts", ts_file,
     ]
     run = subprocess.run(command, capture_output=True, text=True)

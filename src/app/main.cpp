@@ -1,8 +1,8 @@
-#include "CHSAppDelegate.h"
-#include "CHSBenchmarkRun.h"
-#include "CHSDocumentController.h"
-#include "CHSFileNames.h"
-#include "CHSSingleInstance.h"
+#include "AppController.h"
+#include "BenchmarkRun.h"
+#include "DocumentController.h"
+#include "FileNames.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <malloc.h>
+
+using namespace chronoscribe;
 
 // The desktop application takes no options: every argument is a photo or a
 // folder handed over by the system (the desktop file's %F).
@@ -32,39 +34,39 @@ int main(int argc, char** argv)
     // Paths keep their bytes: QApplication::arguments() would turn a file
     // name that is not UTF-8 into one that names no file.
     for (int i = 1; i < argc; ++i) {
-        const QString argument = CHSFileNames::decode(QByteArray(argv[i]));
+        const QString argument = FileNames::decode(QByteArray(argv[i]));
         // Started from a shell with a mistyped path, the user is told why nothing opens.
-        if (!CHSFileNames::exists(argument))
+        if (!FileNames::exists(argument))
             std::fprintf(stderr, "chronoscribe: %s: No such file or folder.\n", qUtf8Printable(argument));
         paths << QFileInfo(argument).absoluteFilePath();
     }
 
     // A scripted benchmark run stands alone: it neither hands its photos to a
     // running instance nor takes theirs.
-    const QString bench = CHSBenchmarkRun::modeFromEnvironment();
-    CHSSingleInstance instance;
+    const QString bench = BenchmarkRun::modeFromEnvironment();
+    SingleInstance instance;
     if (bench.isEmpty()) {
         switch (instance.handOverToRunningInstance(paths)) {
-        case CHSSingleInstance::HandOver::Acknowledged:
+        case SingleInstance::HandOver::Acknowledged:
             return 0;
-        case CHSSingleInstance::HandOver::NotAcknowledged:
+        case SingleInstance::HandOver::NotAcknowledged:
             // Starting anyway would take the socket from the instance that runs.
             std::fprintf(stderr, "chronoscribe: the running instance did not take the files.\n");
             return 1;
-        case CHSSingleInstance::HandOver::NoRunningInstance:
+        case SingleInstance::HandOver::NoRunningInstance:
             break;
         }
     }
 
-    CHSAppDelegate delegate;
+    AppController delegate;
     if (bench.isEmpty())
         instance.listen();
-    QObject::connect(&instance, &CHSSingleInstance::filesHandedOver, &delegate, &CHSAppDelegate::openFiles);
-    QObject::connect(&delegate, &CHSAppDelegate::applicationShouldTerminate, &app, &QApplication::quit,
+    QObject::connect(&instance, &SingleInstance::filesHandedOver, &delegate, &AppController::openFiles);
+    QObject::connect(&delegate, &AppController::applicationShouldTerminate, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     // With no window left and nothing being opened there is nothing to do.
-    CHSDocumentController& controller = delegate.documentController();
-    QObject::connect(&controller, &CHSDocumentController::documentsChanged, &app, [&controller, &delegate] {
+    DocumentController& controller = delegate.documentController();
+    QObject::connect(&controller, &DocumentController::documentsChanged, &app, [&controller, &delegate] {
         QTimer::singleShot(0, &controller, [&controller, &delegate] {
             if (controller.documents().isEmpty() && !controller.isDocumentOpening() && !controller.openPanel() &&
                 delegate.filesToOpen().isEmpty() && !delegate.showOpenDialogAtLaunchTime())
@@ -74,13 +76,13 @@ int main(int argc, char** argv)
 
     delegate.applicationDidFinishLaunching();
     if (!bench.isEmpty()) {
-        auto* run = new CHSBenchmarkRun(bench, paths, delegate);
-        QTimer::singleShot(0, run, &CHSBenchmarkRun::start);
+        auto* run = new BenchmarkRun(bench, paths, delegate);
+        QTimer::singleShot(0, run, &BenchmarkRun::start);
         return app.exec();
     }
     if (!paths.isEmpty())
         delegate.openFiles(paths);
-    QTimer::singleShot(0, &delegate, &CHSAppDelegate::applicationDidBecomeActive);
+    QTimer::singleShot(0, &delegate, &AppController::applicationDidBecomeActive);
     const int status = app.exec();
     delegate.applicationWillTerminate();
     return status;

@@ -1,14 +1,16 @@
-#include "CHSDatesCommand.h"
-#include "CHSFileNames.h"
-#include "CHSInfoCommand.h"
-#include "CHSSetCommand.h"
-#include "CHSShiftCommand.h"
-#include "CHSTranslations.h"
+#include "DatesCommand.h"
+#include "FileNames.h"
+#include "InfoCommand.h"
+#include "SetCommand.h"
+#include "ShiftCommand.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+
+using namespace chronoscribe;
 
 namespace {
 void usage(FILE* to)
@@ -32,25 +34,25 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName("Chronoscribe");
     QCoreApplication::setApplicationName("Chronoscribe");
     QCoreApplication app(argc, argv);
-    CHSTranslations::install();
+    Translations::install();
     // Paths keep their bytes: QCoreApplication::arguments() would turn a
     // file name that is not UTF-8 into one that names no file.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << CHSFileNames::decode(QByteArray(argv[i]));
+        arguments << FileNames::decode(QByteArray(argv[i]));
     if (arguments.isEmpty()) {
         usage(stderr);
         return 2;
     }
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("dates"))
-        return CHSDatesCommand::run(arguments, stdout, stderr);
+        return DatesCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("info"))
-        return CHSInfoCommand::run(arguments, stdout, stderr);
+        return InfoCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("shift"))
-        return CHSShiftCommand::run(arguments, stdout, stderr);
+        return ShiftCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("set"))
-        return CHSSetCommand::run(arguments, stdout, stderr);
+        return SetCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         usage(stdout);
         return 0;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+namespace chronoscribe {
+
 namespace {
 constexpr char headerBytes[] = "CHSJRNL\1";
 constexpr char frameMagic[] = "CSJR";
@@ -101,7 +103,7 @@ std::optional<JournalPhoto> readPhoto(Reader& in)
     photo.mtimeNs = in.number<int64_t>();
     const uint32_t spans = in.count(minSpanLength);
     for (uint32_t i = 0; i < spans && in.ok(); ++i) {
-        CHSDateWriter::Span span;
+        DateWriter::Span span;
         span.offset = in.number<uint64_t>();
         const uint16_t length = in.number<uint16_t>();
         if (length == 0 || length > JournalFormat::maxSpanLength || span.offset > UINT64_MAX - length)
@@ -177,7 +179,7 @@ QByteArray JournalFormat::header()
     return QByteArray(headerBytes, headerLength);
 }
 
-QByteArray JournalFormat::pFrame(const QByteArray& payload)
+QByteArray JournalFormat::makeFrame(const QByteArray& payload)
 {
     Writer length;
     length.number(uint32_t(payload.size()));
@@ -206,14 +208,14 @@ QByteArray JournalFormat::beginFrame(const JournalRecord& record)
         out.number(photo.size);
         out.number(photo.mtimeNs);
         out.number(uint32_t(photo.spans.size()));
-        for (const CHSDateWriter::Span& span : photo.spans) {
+        for (const DateWriter::Span& span : photo.spans) {
             out.number(span.offset);
             out.number(uint16_t(span.oldBytes.size()));
             out.bytes.append(span.oldBytes);
             out.bytes.append(span.newBytes);
         }
     }
-    return pFrame(out.bytes);
+    return makeFrame(out.bytes);
 }
 
 QByteArray JournalFormat::finishFrame(uint64_t id)
@@ -221,7 +223,7 @@ QByteArray JournalFormat::finishFrame(uint64_t id)
     Writer out;
     out.number(kindFinished);
     out.number(id);
-    return pFrame(out.bytes);
+    return makeFrame(out.bytes);
 }
 
 JournalFormat::Contents JournalFormat::read(QByteArrayView file)
@@ -276,3 +278,5 @@ JournalFormat::Contents JournalFormat::read(QByteArrayView file)
     }
     return contents;
 }
+
+} // namespace chronoscribe

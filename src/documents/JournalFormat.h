@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace chronoscribe {
+
 // The bytes of the save journal. The file is read back after crashes and may
 // have been damaged by anything, so reading trusts no length or count.
 //
@@ -48,5 +50,7 @@ public:
     static uint32_t crc32(QByteArrayView bytes, uint32_t crc = 0);
 
 private:
-    static QByteArray pFrame(const QByteArray& payload);
+    static QByteArray makeFrame(const QByteArray& payload);
 };
+
+} // namespace chronoscribe

@@ -1,6 +1,6 @@
 #include "JournalPhoto.h"
 
-#include "CHSFileNames.h"
+#include "FileNames.h"
 #include "JournalTexts.h"
 
 #include <QFile>
@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-bool JournalPhoto::sameSpan(const CHSDateWriter::Span& a, const CHSDateWriter::Span& b)
+namespace chronoscribe {
+
+bool JournalPhoto::sameSpan(const DateWriter::Span& a, const DateWriter::Span& b)
 {
     return a.offset == b.offset && a.oldBytes == b.oldBytes && a.newBytes == b.newBytes;
 }
@@ -21,7 +23,7 @@ bool JournalPhoto::operator==(const JournalPhoto& other) const
         && std::equal(spans.begin(), spans.end(), other.spans.begin(), other.spans.end(), &sameSpan);
 }
 
-std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::vector<CHSDateWriter::Span> spans,
+std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::vector<DateWriter::Span> spans,
                                                    QString* reason)
 {
     struct stat st {};
@@ -43,13 +45,15 @@ std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::
     return photo;
 }
 
-std::optional<JournalPhoto> JournalPhoto::describe(const QString& path, std::vector<CHSDateWriter::Span> spans,
+std::optional<JournalPhoto> JournalPhoto::describe(const QString& path, std::vector<DateWriter::Span> spans,
                                                    QString* reason)
 {
-    return describe(CHSFileNames::encode(path), std::move(spans), reason);
+    return describe(FileNames::encode(path), std::move(spans), reason);
 }
 
 QString JournalPhoto::displayPath() const
 {
-    return CHSFileNames::decode(path);
+    return FileNames::decode(path);
 }
+
+} // namespace chronoscribe

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CHSDateWriter.h"
+#include "DateWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+namespace chronoscribe {
 
 // One photo of a journaled save: which file it was, as it stood before the
 // save wrote it, and every span the save writes into it. The path is kept as
@@ -19,19 +21,21 @@ struct JournalPhoto {
     uint64_t inode = 0;
     uint64_t size = 0;
     int64_t mtimeNs = 0;
-    std::vector<CHSDateWriter::Span> spans;
+    std::vector<DateWriter::Span> spans;
 
     // The photo as it stands now under its path, with the spans about to be
     // written into it. Nothing when it cannot be found or is no regular file.
-    static std::optional<JournalPhoto> describe(const QByteArray& path, std::vector<CHSDateWriter::Span> spans,
+    static std::optional<JournalPhoto> describe(const QByteArray& path, std::vector<DateWriter::Span> spans,
                                                 QString* reason);
-    static std::optional<JournalPhoto> describe(const QString& path, std::vector<CHSDateWriter::Span> spans,
+    static std::optional<JournalPhoto> describe(const QString& path, std::vector<DateWriter::Span> spans,
                                                 QString* reason);
 
     // The path for showing it: the file name decoding, with undecodable bytes
     // as replacement characters.
     QString displayPath() const;
 
-    static bool sameSpan(const CHSDateWriter::Span& a, const CHSDateWriter::Span& b);
+    static bool sameSpan(const DateWriter::Span& a, const DateWriter::Span& b);
     bool operator==(const JournalPhoto& other) const;
 };
+
+} // namespace chronoscribe

@@ -12,8 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace chronoscribe {
+
 namespace {
-bool overlap(const CHSDateWriter::Span& a, const CHSDateWriter::Span& b)
+bool overlap(const DateWriter::Span& a, const DateWriter::Span& b)
 {
     return a.offset < b.offset + uint64_t(b.oldBytes.size()) && b.offset < a.offset + uint64_t(a.oldBytes.size());
 }
@@ -25,8 +27,8 @@ bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
 {
     if (later.size != into.size)
         return false;
-    for (const CHSDateWriter::Span& span : later.spans) {
-        auto same = std::find_if(into.spans.begin(), into.spans.end(), [&](const CHSDateWriter::Span& s) {
+    for (const DateWriter::Span& span : later.spans) {
+        auto same = std::find_if(into.spans.begin(), into.spans.end(), [&](const DateWriter::Span& s) {
             return s.offset == span.offset && s.oldBytes.size() == span.oldBytes.size();
         });
         if (same != into.spans.end()) {
@@ -43,7 +45,7 @@ bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
 }
 }
 
-std::vector<JournalPlan::Merged> JournalPlan::pMergedByFile(const JournalRecord& record)
+std::vector<JournalPlan::Merged> JournalPlan::mergedByFile(const JournalRecord& record)
 {
     std::vector<Merged> merged;
     std::map<std::pair<uint64_t, uint64_t>, size_t> indexOfFile;
@@ -68,12 +70,12 @@ JournalPlan JournalPlan::make(const JournalRecord& record, Goal goal)
     JournalPlan plan;
     plan.m_saveId = record.id;
     plan.m_goal = goal;
-    for (const Merged& merged : pMergedByFile(record))
-        plan.m_photos.push_back(pExamine(merged, goal));
+    for (const Merged& merged : mergedByFile(record))
+        plan.m_photos.push_back(examine(merged, goal));
     return plan;
 }
 
-JournalPlan::Photo JournalPlan::pExamine(const Merged& merged, Goal goal)
+JournalPlan::Photo JournalPlan::examine(const Merged& merged, Goal goal)
 {
     const JournalPhoto& recorded = merged.photo;
     Photo photo;
@@ -123,22 +125,22 @@ JournalPlan::Photo JournalPlan::pExamine(const Merged& merged, Goal goal)
         return photo;
     }
     std::vector<QByteArray> now;
-    for (const CHSDateWriter::Span& span : recorded.spans) {
+    for (const DateWriter::Span& span : recorded.spans) {
         QByteArray bytes(span.oldBytes.size(), Qt::Uninitialized);
         if (!PositionedIO::readAt(fd, bytes.data(), size_t(bytes.size()), span.offset))
             bytes.clear();
         now.push_back(bytes);
     }
     ::close(fd);
-    pDecide(&photo, now, recorded, goal);
+    decide(&photo, now, recorded, goal);
     return photo;
 }
 
-void JournalPlan::pDecide(Photo* photo, const std::vector<QByteArray>& now, const JournalPhoto& recorded, Goal goal)
+void JournalPlan::decide(Photo* photo, const std::vector<QByteArray>& now, const JournalPhoto& recorded, Goal goal)
 {
     bool allOld = true, allNew = true;
     for (size_t i = 0; i < now.size(); ++i) {
-        const CHSDateWriter::Span& span = recorded.spans[i];
+        const DateWriter::Span& span = recorded.spans[i];
         const bool isOld = now[i] == span.oldBytes, isNew = now[i] == span.newBytes;
         if (!isOld && !isNew) {
             photo->found = Found::Changed;
@@ -151,7 +153,7 @@ void JournalPlan::pDecide(Photo* photo, const std::vector<QByteArray>& now, cons
     photo->found = allNew && !allOld ? Found::New : allOld ? Found::Old : Found::Mixed;
     const bool toOld = goal != Goal::Complete;
     if (toOld) {
-        for (CHSDateWriter::Span& span : photo->change.spans)
+        for (DateWriter::Span& span : photo->change.spans)
             std::swap(span.oldBytes, span.newBytes);
     }
     if (goal == Goal::Undo && photo->found == Found::Mixed) {
@@ -207,3 +209,5 @@ QString JournalPlan::description(const JournalRecord& record)
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+} // namespace chronoscribe

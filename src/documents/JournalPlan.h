@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace chronoscribe {
+
 // What undoing a save, or completing or rolling back an interrupted one,
 // would write: for each photo of the save, what its file holds now and
 // whether it can be put where the goal wants it. Nothing is written here.
@@ -63,11 +65,13 @@ private:
         QList<QByteArray> otherNames;
         bool conflict = false;
     };
-    static std::vector<Merged> pMergedByFile(const JournalRecord& record);
-    static Photo pExamine(const Merged& merged, Goal goal);
-    static void pDecide(Photo* photo, const std::vector<QByteArray>& now, const JournalPhoto& recorded, Goal goal);
+    static std::vector<Merged> mergedByFile(const JournalRecord& record);
+    static Photo examine(const Merged& merged, Goal goal);
+    static void decide(Photo* photo, const std::vector<QByteArray>& now, const JournalPhoto& recorded, Goal goal);
 
     uint64_t m_saveId = 0;
     Goal m_goal = Goal::Undo;
     std::vector<Photo> m_photos;
 };
+
+} // namespace chronoscribe

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace chronoscribe {
+
 // One save as the journal holds it: begun with every photo and span before
 // the first photo was written, finished once the photos were flushed.
 struct JournalRecord {
@@ -23,3 +25,5 @@ struct JournalRecord {
     QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
     bool operator==(const JournalRecord&) const = default;
 };
+
+} // namespace chronoscribe

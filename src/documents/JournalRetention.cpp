@@ -1,11 +1,13 @@
 #include "JournalRetention.h"
 
-#include "CHSUserDefaults.h"
+#include "AppSettings.h"
+
+namespace chronoscribe {
 
 namespace {
 constexpr int64_t msPerDay = 24 * 60 * 60 * 1000;
 
-int64_t setting(const CHSUserDefaults& defaults, const char* key, int64_t fallback)
+int64_t setting(const AppSettings& defaults, const char* key, int64_t fallback)
 {
     bool ok = false;
     const int64_t value = defaults.objectForKey(QString::fromLatin1(key)).toLongLong(&ok);
@@ -13,7 +15,7 @@ int64_t setting(const CHSUserDefaults& defaults, const char* key, int64_t fallba
 }
 }
 
-JournalRetention JournalRetention::fromSettings(const CHSUserDefaults& defaults)
+JournalRetention JournalRetention::fromSettings(const AppSettings& defaults)
 {
     JournalRetention retention;
     retention.saves = setting(defaults, JournalKeepSavesKey, retention.saves);
@@ -34,3 +36,5 @@ std::vector<bool> JournalRetention::droppable(const std::vector<JournalRecord>& 
     }
     return drop;
 }
+
+} // namespace chronoscribe

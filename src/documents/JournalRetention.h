@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-class CHSUserDefaults;
+namespace chronoscribe {
+
+class AppSettings;
 
 inline constexpr char JournalKeepSavesKey[] = "JournalKeepSaves";
 inline constexpr char JournalKeepDaysKey[] = "JournalKeepDays";
@@ -19,8 +21,10 @@ struct JournalRetention {
 
     // The settings "JournalKeepSaves" and "JournalKeepDays"; a setting that
     // is absent, not a number or negative keeps its default.
-    static JournalRetention fromSettings(const CHSUserDefaults& defaults);
+    static JournalRetention fromSettings(const AppSettings& defaults);
 
     // Which of the records (in the order begun) may be dropped now.
     std::vector<bool> droppable(const std::vector<JournalRecord>& records, int64_t nowMs) const;
 };
+
+} // namespace chronoscribe

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace chronoscribe {
+
 // A line of the save history.
 struct JournalSummary {
     uint64_t id = 0;
@@ -13,3 +15,5 @@ struct JournalSummary {
     int photoCount = 0;
     bool finished = false;
 };
+
+} // namespace chronoscribe

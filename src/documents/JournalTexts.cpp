@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace chronoscribe {
+
 QString JournalTexts::systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -58,3 +60,5 @@ QString JournalTexts::saveUnknown(quint64 id)
 {
     return QCoreApplication::translate("SaveJournal", "The journal holds no save %1.").arg(id);
 }
+
+} // namespace chronoscribe

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace chronoscribe {
+
 // The texts the save journal and the undoing and recovering of saves give as
 // reasons: what went wrong with the journal, or why a photo was left alone.
 class JournalTexts {
@@ -19,3 +21,5 @@ public:
     static QString conflicting();
     static QString saveUnknown(quint64 id);
 };
+
+} // namespace chronoscribe

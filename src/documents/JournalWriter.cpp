@@ -1,7 +1,7 @@
 #include "JournalWriter.h"
 
-#include "CHSFileNames.h"
-#include "CHSFileSystemSync.h"
+#include "FileNames.h"
+#include "FileSystemSync.h"
 #include "JournalTexts.h"
 #include "PositionedIO.h"
 #include "SaveJournal.h"
@@ -13,12 +13,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace chronoscribe {
+
 bool JournalWriter::Result::partlyWritten() const
 {
     return std::any_of(failures.begin(), failures.end(), [](const Failure& f) { return f.partlyWritten; });
 }
 
-std::optional<JournalWriter::Failure> JournalWriter::pWritePhoto(int fd, const JournalPhoto& photo,
+std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const JournalPhoto& photo,
                                                                  const BeforeWrite& beforeWrite, uint64_t* written)
 {
     struct stat st {};
@@ -29,7 +31,7 @@ std::optional<JournalWriter::Failure> JournalWriter::pWritePhoto(int fd, const J
     if (uint64_t(st.st_size) != photo.size)
         return Failure {photo.path, JournalTexts::resized()};
     std::vector<bool> toWrite;
-    for (const CHSDateWriter::Span& span : photo.spans) {
+    for (const DateWriter::Span& span : photo.spans) {
         QByteArray now(span.oldBytes.size(), Qt::Uninitialized);
         const bool read = PositionedIO::readAt(fd, now.data(), size_t(now.size()), span.offset);
         if (!read || (now != span.oldBytes && now != span.newBytes))
@@ -39,7 +41,7 @@ std::optional<JournalWriter::Failure> JournalWriter::pWritePhoto(int fd, const J
     for (size_t i = 0; i < photo.spans.size(); ++i) {
         if (!toWrite[i])
             continue;
-        const CHSDateWriter::Span& span = photo.spans[i];
+        const DateWriter::Span& span = photo.spans[i];
         if (beforeWrite)
             beforeWrite(*written);
         if (!PositionedIO::writeAt(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset))
@@ -52,7 +54,7 @@ std::optional<JournalWriter::Failure> JournalWriter::pWritePhoto(int fd, const J
 JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& photos, const BeforeWrite& beforeWrite)
 {
     Result result;
-    CHSFileSystemSync sync;
+    FileSystemSync sync;
     QHash<QString, QByteArray> pathOfName;
     uint64_t written = 0;
     for (const JournalPhoto& photo : photos) {
@@ -64,10 +66,10 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
         // One flush for each filesystem, through its name, added before the
         // writes so that their errors reach it; a path that does not survive
         // decoding is flushed on its own.
-        const QString name = CHSFileNames::decode(photo.path);
+        const QString name = FileNames::decode(photo.path);
         QString reason;
-        const bool shared = CHSFileNames::encode(name) == photo.path && sync.add(name, &reason);
-        auto failure = pWritePhoto(fd, photo, beforeWrite, &written);
+        const bool shared = FileNames::encode(name) == photo.path && sync.add(name, &reason);
+        auto failure = writePhoto(fd, photo, beforeWrite, &written);
         if (!failure && !shared && ::fdatasync(fd) != 0)
             failure = Failure {photo.path, JournalTexts::systemReason(errno), true};
         if (::close(fd) != 0 && !failure)
@@ -116,3 +118,5 @@ JournalWriter::Outcome JournalWriter::apply(SaveJournal& journal, const JournalP
         outcome.finished = journal.markFinished(plan.saveId(), &outcome.journalReason);
     return outcome;
 }
+
+} // namespace chronoscribe

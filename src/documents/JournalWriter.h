@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace chronoscribe {
+
 class SaveJournal;
 
 // Writes journaled spans into photos in place: each span that still holds
@@ -56,6 +58,8 @@ public:
                          const BeforeWrite& beforeWrite = {});
 
 private:
-    static std::optional<Failure> pWritePhoto(int fd, const JournalPhoto& photo, const BeforeWrite& beforeWrite,
+    static std::optional<Failure> writePhoto(int fd, const JournalPhoto& photo, const BeforeWrite& beforeWrite,
                                               uint64_t* written);
 };
+
+} // namespace chronoscribe

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+namespace chronoscribe {
+
 bool PositionedIO::readAt(int fd, char* into, size_t length, uint64_t offset)
 {
     size_t got = 0;
@@ -36,3 +38,5 @@ bool PositionedIO::writeAt(int fd, const char* from, size_t length, uint64_t off
     }
     return true;
 }
+
+} // namespace chronoscribe

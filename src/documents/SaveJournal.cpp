@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace chronoscribe {
+
 namespace {
 constexpr char journalName[] = "journal";
 constexpr char lockName[] = "lock";
@@ -113,34 +115,34 @@ QString SaveJournal::defaultFolder()
     return QDir::cleanPath(state + QStringLiteral("/chronoscribe"));
 }
 
-QString SaveJournal::pUnusable(int error) const
+QString SaveJournal::unusable(int error) const
 {
     return JournalTexts::journalUnusable(QDir::toNativeSeparators(m_folder), JournalTexts::systemReason(error));
 }
 
-QString SaveJournal::pUnreadable(int error) const
+QString SaveJournal::unreadable(int error) const
 {
     return JournalTexts::journalUnreadable(QDir::toNativeSeparators(m_folder), JournalTexts::systemReason(error));
 }
 
 // Locks the journal, makes it when it is missing and cuts off a torn tail, so
 // that the next frame follows the last whole one.
-bool SaveJournal::pOpenForWriting(Open* journal, QString* reason)
+bool SaveJournal::openForWriting(Open* journal, QString* reason)
 {
     const QByteArray folder = QFile::encodeName(QDir::cleanPath(QDir(m_folder).absolutePath()));
     if (!makeFolders(folder)) {
-        *reason = pUnusable(errno);
+        *reason = unusable(errno);
         return false;
     }
     journal->folder.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!journal->folder.valid()) {
-        *reason = pUnusable(errno);
+        *reason = unusable(errno);
         return false;
     }
     const int dir = journal->folder.get();
     journal->lock.reset(::openat(dir, lockName, O_RDWR | O_CREAT | fileFlags, 0600));
     if (!journal->lock.valid() || ::flock(journal->lock.get(), LOCK_EX) != 0) {
-        *reason = pUnusable(errno);
+        *reason = unusable(errno);
         return false;
     }
     bool made = true;
@@ -151,16 +153,16 @@ bool SaveJournal::pOpenForWriting(Open* journal, QString* reason)
     }
     struct stat st {};
     if (!journal->file.valid() || ::fstat(journal->file.get(), &st) != 0) {
-        *reason = pUnusable(errno);
+        *reason = unusable(errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        *reason = pUnusable(EINVAL);
+        *reason = unusable(EINVAL);
         return false;
     }
     QByteArray bytes;
     if (!readAll(journal->file.get(), &bytes)) {
-        *reason = pUnusable(errno);
+        *reason = unusable(errno);
         return false;
     }
     journal->contents = JournalFormat::read(bytes);
@@ -168,25 +170,25 @@ bool SaveJournal::pOpenForWriting(Open* journal, QString* reason)
         // Only a header torn by a crash is started again; anything else under
         // the journal's name is not ours to overwrite.
         if (!isTornHeader(bytes)) {
-            *reason = pUnusable(EBADMSG);
+            *reason = unusable(EBADMSG);
             return false;
         }
         if (::ftruncate(journal->file.get(), 0) != 0 || !writeAll(journal->file.get(), JournalFormat::header(), 0)
             || ::fdatasync(journal->file.get()) != 0 || (made && ::fsync(dir) != 0)) {
-            *reason = pUnusable(errno);
+            *reason = unusable(errno);
             return false;
         }
         journal->contents.validEnd = JournalFormat::headerLength;
         journal->contents.headerValid = true;
     } else if (journal->contents.validEnd < bytes.size()
                && ::ftruncate(journal->file.get(), off_t(journal->contents.validEnd)) != 0) {
-        *reason = pUnusable(errno);
+        *reason = unusable(errno);
         return false;
     }
     return true;
 }
 
-bool SaveJournal::pAppend(Open& journal, const QByteArray& frame, QString* reason)
+bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* reason)
 {
     const int fd = journal.file.get();
     if (!writeAll(fd, frame, off_t(journal.contents.validEnd)) || ::fdatasync(fd) != 0) {
@@ -194,7 +196,7 @@ bool SaveJournal::pAppend(Open& journal, const QByteArray& frame, QString* reaso
         // A frame that did not reach the disk whole must not be read later;
         // its checksum keeps it out in any case.
         (void)::ftruncate(fd, off_t(journal.contents.validEnd));
-        *reason = pUnusable(error);
+        *reason = unusable(error);
         return false;
     }
     journal.contents.validEnd += frame.size();
@@ -204,14 +206,14 @@ bool SaveJournal::pAppend(Open& journal, const QByteArray& frame, QString* reaso
 bool SaveJournal::prepare(QString* reason)
 {
     Open journal;
-    return pOpenForWriting(&journal, reason);
+    return openForWriting(&journal, reason);
 }
 
 std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<JournalPhoto> photos, QString* reason,
                                            uint64_t resolves)
 {
     Open journal;
-    if (!pOpenForWriting(&journal, reason))
+    if (!openForWriting(&journal, reason))
         return std::nullopt;
     JournalRecord record;
     for (const JournalRecord& earlier : journal.contents.records)
@@ -221,7 +223,7 @@ std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<J
     record.command = command;
     record.resolves = resolves;
     record.photos = std::move(photos);
-    if (!pAppend(journal, JournalFormat::beginFrame(record), reason))
+    if (!appendFrame(journal, JournalFormat::beginFrame(record), reason))
         return std::nullopt;
     return record.id;
 }
@@ -229,7 +231,7 @@ std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<J
 bool SaveJournal::markFinished(uint64_t id, QString* reason)
 {
     Open journal;
-    if (!pOpenForWriting(&journal, reason))
+    if (!openForWriting(&journal, reason))
         return false;
     auto& records = journal.contents.records;
     const auto found = std::find_if(records.begin(), records.end(), [&](const JournalRecord& r) { return r.id == id; });
@@ -237,13 +239,13 @@ bool SaveJournal::markFinished(uint64_t id, QString* reason)
         *reason = JournalTexts::saveUnknown(id);
         return false;
     }
-    if (!pAppend(journal, JournalFormat::finishFrame(id), reason))
+    if (!appendFrame(journal, JournalFormat::finishFrame(id), reason))
         return false;
     found->finished = true;
     // A rewrite costs flushes of its own, so it waits until there is a tenth
     // of the kept saves to drop. It is no failure of this save when it fails.
     QString pruneReason;
-    pPrune(journal, QDateTime::currentMSecsSinceEpoch(), size_t(std::max<int64_t>(1, m_retention.saves / 10)),
+    pruneJournal(journal, QDateTime::currentMSecsSinceEpoch(), size_t(std::max<int64_t>(1, m_retention.saves / 10)),
            &pruneReason);
     return true;
 }
@@ -251,10 +253,10 @@ bool SaveJournal::markFinished(uint64_t id, QString* reason)
 bool SaveJournal::prune(int64_t nowMs, QString* reason)
 {
     Open journal;
-    return pOpenForWriting(&journal, reason) && pPrune(journal, nowMs, 1, reason);
+    return openForWriting(&journal, reason) && pruneJournal(journal, nowMs, 1, reason);
 }
 
-bool SaveJournal::pPrune(Open& journal, int64_t nowMs, size_t atLeast, QString* reason)
+bool SaveJournal::pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason)
 {
     const auto& records = journal.contents.records;
     const std::vector<bool> drop = m_retention.droppable(records, nowMs);
@@ -265,10 +267,10 @@ bool SaveJournal::pPrune(Open& journal, int64_t nowMs, size_t atLeast, QString* 
         if (!drop[i])
             kept.push_back(records[i]);
     }
-    return pRewrite(journal, kept, reason);
+    return rewriteJournal(journal, kept, reason);
 }
 
-bool SaveJournal::pRewrite(Open& journal, const std::vector<JournalRecord>& kept, QString* reason)
+bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason)
 {
     // Every finished save gets a finish frame of its own: the save that
     // resolved it may be among those dropped.
@@ -280,13 +282,13 @@ bool SaveJournal::pRewrite(Open& journal, const std::vector<JournalRecord>& kept
     }
     const int dir = journal.folder.get();
     if (::unlinkat(dir, rewriteName, 0) != 0 && errno != ENOENT) {
-        *reason = pUnusable(errno);
+        *reason = unusable(errno);
         return false;
     }
     Descriptor rewrite(::openat(dir, rewriteName, O_WRONLY | O_CREAT | O_EXCL | fileFlags, 0600));
     if (!rewrite.valid() || !writeAll(rewrite.get(), bytes, 0) || ::fdatasync(rewrite.get()) != 0
         || ::renameat(dir, rewriteName, dir, journalName) != 0 || ::fsync(dir) != 0) {
-        *reason = pUnusable(errno);
+        *reason = unusable(errno);
         (void)::unlinkat(dir, rewriteName, 0);
         return false;
     }
@@ -301,12 +303,12 @@ std::vector<JournalRecord> SaveJournal::records(QString* reason) const
     QByteArray bytes;
     if (!file.valid() || !readAll(file.get(), &bytes)) {
         if (reason && errno != ENOENT && errno != ENOTDIR)
-            *reason = pUnreadable(errno);
+            *reason = unreadable(errno);
         return {};
     }
     JournalFormat::Contents contents = JournalFormat::read(bytes);
     if (!contents.headerValid && !isTornHeader(bytes) && reason)
-        *reason = pUnreadable(EBADMSG);
+        *reason = unreadable(EBADMSG);
     return std::move(contents.records);
 }
 
@@ -346,3 +348,5 @@ std::optional<JournalRecord> SaveJournal::latest(QString* reason) const
         return std::nullopt;
     return std::move(all.back());
 }
+
+} // namespace chronoscribe

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace chronoscribe {
+
 // The journal of every save: before a save writes its first photo, the old
 // and new bytes of every span it writes are on disk here, so that the save
 // can be undone exactly later and an interrupted one completed or rolled
@@ -62,13 +64,15 @@ public:
 
 private:
     struct Open;
-    bool pOpenForWriting(Open* journal, QString* reason);
-    bool pAppend(Open& journal, const QByteArray& frame, QString* reason);
-    bool pPrune(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
-    bool pRewrite(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
-    QString pUnusable(int error) const;
-    QString pUnreadable(int error) const;
+    bool openForWriting(Open* journal, QString* reason);
+    bool appendFrame(Open& journal, const QByteArray& frame, QString* reason);
+    bool pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
+    bool rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
+    QString unusable(int error) const;
+    QString unreadable(int error) const;
 
     QString m_folder;
     JournalRetention m_retention;
 };
+
+} // namespace chronoscribe

@@ -1,10 +1,12 @@
 #include "TwinRewriter.h"
 
-#include "GVDate.h"
+#include "Date.h"
 
 #include <QCryptographicHash>
 
 #include <unicode/timezone.h>
+
+namespace chronoscribe {
 
 namespace {
 
@@ -12,12 +14,12 @@ using Fields = DateTwinForm::Fields;
 
 // Twins are wall-clock readings in their own zone, so all arithmetic runs in
 // GMT, where every hour has 3600 seconds.
-std::optional<GVDate> dateOfFields(const Fields& f)
+std::optional<Date> dateOfFields(const Fields& f)
 {
-    return GVDate::dateWithY(f.year, f.month, f.day, f.hour, f.minute, f.second, *icu::TimeZone::getGMT());
+    return Date::dateWithY(f.year, f.month, f.day, f.hour, f.minute, f.second, *icu::TimeZone::getGMT());
 }
 
-std::optional<Fields> fieldsOfDate(const std::optional<GVDate>& date)
+std::optional<Fields> fieldsOfDate(const std::optional<Date>& date)
 {
     if (!date)
         return std::nullopt;
@@ -82,23 +84,23 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
 {
     if (const auto refused = refusal(twin))
         return *refused;
-    const std::optional<GVDate> newDate = GVDate::dateFromTIFFString(newExif);
+    const std::optional<Date> newDate = Date::dateFromTIFFString(newExif);
     if (!newDate)
         return notWritable();
-    const std::optional<GVDate> oldDate = GVDate::dateFromTIFFString(oldExif);
+    const std::optional<Date> oldDate = Date::dateFromTIFFString(oldExif);
     if (!oldDate || twin.form->shows(*fieldsOfDate(oldDate)))
         return rewriteTo(twin, fieldsOfDate(newDate));
-    const std::optional<GVDate> twinDate = dateOfFields(twin.form->fields());
+    const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
     if (!twinDate)
         return notWritable();
-    return rewriteTo(twin, fieldsOfDate(GVDate(twinDate->millis() + (newDate->millis() - oldDate->millis()))));
+    return rewriteTo(twin, fieldsOfDate(Date(twinDate->millis() + (newDate->millis() - oldDate->millis()))));
 }
 
-TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const CHSDateValues& interval)
+TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const DateValues& interval)
 {
     if (const auto refused = refusal(twin))
         return *refused;
-    CHSDateValues shown = interval;
+    DateValues shown = interval;
     switch (twin.form->precision()) {
     case DateTwinForm::Precision::Year:
         shown.months = 0;
@@ -112,7 +114,7 @@ TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const CHSDateVal
     default:
         break;
     }
-    const std::optional<GVDate> twinDate = dateOfFields(twin.form->fields());
+    const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
     if (!twinDate)
         return notWritable();
     return rewriteTo(twin, fieldsOfDate(shiftedDate(*twinDate, shown)));
@@ -122,7 +124,7 @@ TwinRewriter::Rewrite TwinRewriter::set(const DateTwin& twin, const QString& val
 {
     if (const auto refused = refusal(twin))
         return *refused;
-    const std::optional<GVDate> date = GVDate::dateFromTIFFString(value);
+    const std::optional<Date> date = Date::dateFromTIFFString(value);
     if (!date)
         return notWritable();
     return rewriteTo(twin, fieldsOfDate(date));
@@ -148,3 +150,5 @@ std::optional<TwinRewriter::Span> TwinRewriter::digestSpan(const IptcDateReader:
         return std::nullopt;
     return Span{digest.digestOffset, digest.digest, QCryptographicHash::hash(data, QCryptographicHash::Md5)};
 }
+
+} // namespace chronoscribe

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CHSDateValues.h"
 #include "DateTwin.h"
+#include "DateValues.h"
 #include "IptcDateReader.h"
 
 #include <QByteArray>
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+namespace chronoscribe {
 
 // The new bytes of a date twin when the date it follows changes: the new
 // moment written in the twin's own form (separators, precision, fraction
@@ -49,7 +51,7 @@ public:
     // A twin whose Exif date is absent, moved by the interval on its own.
     // As for a date-only value elsewhere, a twin without a time moves only by
     // the fields it shows (a date by years, months and days; a year by years).
-    static Rewrite shift(const DateTwin& twin, const CHSDateValues& interval);
+    static Rewrite shift(const DateTwin& twin, const DateValues& interval);
 
     // A twin whose Exif date is absent, under "Set Time".
     static Rewrite set(const DateTwin& twin, const QString& value);
@@ -61,3 +63,5 @@ public:
     // ignored.
     static std::optional<Span> digestSpan(const IptcDateReader::Digest& digest, const std::vector<Span>& spans);
 };
+
+} // namespace chronoscribe

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace chronoscribe {
+
 // A run of bytes in a file: where it starts and how long it is.
 struct ByteSpan {
     uint64_t offset = 0;
@@ -13,3 +15,5 @@ struct ByteSpan {
     bool liesWithin(uint64_t size) const { return offset <= size && length <= size - offset; }
     bool operator==(const ByteSpan&) const = default;
 };
+
+} // namespace chronoscribe

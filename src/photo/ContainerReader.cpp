@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace chronoscribe {
+
 std::optional<uint8_t> ContainerReader::u8At(uint64_t offset) const
 {
     uint8_t b;
@@ -65,3 +67,5 @@ ByteSpan ContainerReader::afterExifPrefix(ByteSpan span) const
         return {span.offset + 6, span.length - 6};
     return span;
 }
+
+} // namespace chronoscribe

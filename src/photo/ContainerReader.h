@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace chronoscribe {
+
 // Random access to the bytes of one file, bounded by its size. The container
 // walkers read only through this, so they can run over a file, a buffer or a
 // fuzzer's input alike, and every read outside [0, size()) fails instead of
@@ -38,3 +40,5 @@ public:
     // before its TIFF header; the span itself when it has none.
     ByteSpan afterExifPrefix(ByteSpan span) const;
 };
+
+} // namespace chronoscribe

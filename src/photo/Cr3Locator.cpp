@@ -3,6 +3,8 @@
 #include "ContainerReader.h"
 #include "IsoBoxWalker.h"
 
+namespace chronoscribe {
+
 const IsoBox::UserType Cr3Locator::canonUuid = {0x85, 0xc0, 0xb6, 0x87, 0x82, 0x0f, 0x11, 0xe0,
                                                 0x81, 0x11, 0xf4, 0xce, 0x46, 0x2b, 0x6a, 0x48};
 const IsoBox::UserType Cr3Locator::xmpUuid = {0xbe, 0x7a, 0xcf, 0xcb, 0x97, 0xa9, 0x42, 0xe8,
@@ -49,3 +51,5 @@ std::optional<ByteSpan> Cr3Locator::topLevelXmp(const ContainerReader& reader, b
     *failed = walker.failed();
     return std::nullopt;
 }
+
+} // namespace chronoscribe

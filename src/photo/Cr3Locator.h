@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace chronoscribe {
+
 class ContainerReader;
 
 // Finds the metadata of a Canon CR3 (and of Canon's movies, built the same
@@ -32,3 +34,5 @@ public:
     static const IsoBox::UserType canonUuid;
     static const IsoBox::UserType xmpUuid;
 };
+
+} // namespace chronoscribe

@@ -1,5 +1,7 @@
 #include "DateTwin.h"
 
+namespace chronoscribe {
+
 QString DateTwin::sourceName(Source source)
 {
     switch (source) {
@@ -12,3 +14,5 @@ QString DateTwin::sourceName(Source source)
     }
     return {};
 }
+
+} // namespace chronoscribe

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace chronoscribe {
+
 // A date outside the Exif IFDs that records the same moment as one of the
 // three Exif dates (or, for xmp:MetadataDate, a moment of its own), located
 // byte-exactly in the file so that it can follow a change in place.
@@ -34,14 +36,14 @@ struct DateTwin {
         QByteArray oldBytes; // exactly as they stand there
     };
 
-    // The index into CHSDate::targets of a twin that follows no Exif date.
+    // The index into Dates::targets of a twin that follows no Exif date.
     static constexpr int NoDate = -1;
 
     Source source = Source::Xmp;
     // The property or datasets, prefixed as they are usually written whatever
     // prefix the packet uses: "exif:DateTimeOriginal", "IPTC 2:55+2:60".
     QString name;
-    // CHSDate::Original, Digitized or Edited, or NoDate.
+    // Dates::Original, Digitized or Edited, or NoDate.
     int followedDate = NoDate;
     std::vector<Span> spans;
     // The text as the file's own reader sees it (entities resolved; IPTC
@@ -55,3 +57,5 @@ struct DateTwin {
     // "XMP", "IPTC", "sidecar".
     static QString sourceName(Source source);
 };
+
+} // namespace chronoscribe

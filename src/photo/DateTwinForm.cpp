@@ -1,8 +1,10 @@
 #include "DateTwinForm.h"
 
-#include "GVDateFunctions.h"
+#include "DateFunctions.h"
 
 #include <QString>
+
+namespace chronoscribe {
 
 namespace {
 
@@ -29,7 +31,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool validDay(int year, int month, int day)
 {
-    return day >= 1 && day <= DaysInMonth(quint32(year), quint32(month));
+    return day >= 1 && day <= daysInMonth(quint32(year), quint32(month));
 }
 
 bool validTime(int hour, int minute, int second)
@@ -47,7 +49,7 @@ void putDigits(QByteArray& text, int position, int count, int value)
 
 }
 
-bool DateTwinForm::pReadZone(QByteArrayView zone)
+bool DateTwinForm::readZone(QByteArrayView zone)
 {
     if (zone.isEmpty())
         return true;
@@ -67,8 +69,8 @@ bool DateTwinForm::pReadZone(QByteArrayView zone)
     const int minutes = digitsAt(zone, colon ? 4 : 3, kFieldDigits);
     if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
         return false;
-    const double seconds = SecondsFromTimeZoneText(QString::fromLatin1(zone), true, nullptr);
-    if (seconds == GVTimeZoneTextFailure)
+    const double seconds = secondsFromTimeZoneText(QString::fromLatin1(zone), true, nullptr);
+    if (seconds == TimeZoneTextFailure)
         return false;
     m_zone = zone.toByteArray();
     m_zoneSeconds = int(seconds);
@@ -139,7 +141,7 @@ std::optional<DateTwinForm> DateTwinForm::fromText(QByteArrayView text)
                 at = end;
             }
         }
-        if (!validTime(f.hour, f.minute, f.second) || !form.pReadZone(text.sliced(at)))
+        if (!validTime(f.hour, f.minute, f.second) || !form.readZone(text.sliced(at)))
             return std::nullopt;
         at = text.size();
     }
@@ -185,7 +187,7 @@ std::optional<DateTwinForm> DateTwinForm::fromIptc(QByteArrayView date, QByteArr
     f.hour = digitsAt(time, 0, kFieldDigits);
     f.minute = digitsAt(time, 2, kFieldDigits);
     f.second = digitsAt(time, 4, kFieldDigits);
-    if (!validTime(f.hour, f.minute, f.second) || !form.pReadZone(time.sliced(6)) || form.m_zone == "Z")
+    if (!validTime(f.hour, f.minute, f.second) || !form.readZone(time.sliced(6)) || form.m_zone == "Z")
         return std::nullopt;
     const int timeAt = int(date.size());
     form.m_positions[Hour] = timeAt;
@@ -222,3 +224,5 @@ std::optional<QByteArray> DateTwinForm::textWith(const Fields& f) const
     }
     return text;
 }
+
+} // namespace chronoscribe

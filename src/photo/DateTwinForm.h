@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace chronoscribe {
+
 // How one date text of an XMP packet or of IPTC datasets is written, read
 // down to each digit, so that the same moment can be written back in the
 // same form and at exactly the same length.
@@ -71,7 +73,7 @@ private:
     // Where each field's digits lie in the text; -1 for a field not shown.
     std::array<int, FieldCount> m_positions{-1, -1, -1, -1, -1, -1};
 
-    bool pReadZone(QByteArrayView zone);
+    bool readZone(QByteArrayView zone);
 
     QByteArray m_text;
     Precision m_precision = Precision::Year;
@@ -83,3 +85,5 @@ private:
     QByteArray m_zone;
     std::optional<int> m_zoneSeconds;
 };
+
+} // namespace chronoscribe

@@ -2,6 +2,8 @@
 
 #include "ContainerReader.h"
 
+namespace chronoscribe {
+
 FieldCursor::FieldCursor(const ContainerReader& reader, ByteSpan span)
     : m_reader(reader), m_at(span.offset), m_end(span.end()), m_failed(!span.liesWithin(reader.size()))
 {
@@ -42,3 +44,5 @@ QByteArray FieldCursor::string(int maxLength)
     }
     return text;
 }
+
+} // namespace chronoscribe

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace chronoscribe {
+
 class ContainerReader;
 
 // Reads big-endian fields one after another from a span of a file. A read
@@ -32,3 +34,5 @@ private:
     uint64_t m_end;
     bool m_failed = false;
 };
+
+} // namespace chronoscribe

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace chronoscribe {
+
 std::unique_ptr<FileContainerReader> FileContainerReader::open(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -42,3 +44,5 @@ bool FileContainerReader::readAt(uint64_t offset, void* buf, size_t len) const
     }
     return true;
 }
+
+} // namespace chronoscribe

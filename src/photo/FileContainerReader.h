@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace chronoscribe {
+
 // A container reader over an open file, by pread(2): nothing is mapped, so a
 // file that another program shortens meanwhile gives a failed read, never a
 // crash. The size is the one the file had when it was opened.
@@ -26,3 +28,5 @@ private:
     int m_fd;
     uint64_t m_size;
 };
+
+} // namespace chronoscribe

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace chronoscribe {
+
 namespace {
 bool startsWith(const uint8_t* head, size_t length, const char* magic, size_t magicLength, size_t at = 0)
 {
@@ -144,3 +146,5 @@ bool FileKind::hasKnownExtension(const QString& fileName)
     const QString suffix = QFileInfo(fileName).suffix();
     return !suffix.isEmpty() && extensions().contains(suffix, Qt::CaseInsensitive);
 }
+
+} // namespace chronoscribe

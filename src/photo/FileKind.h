@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace chronoscribe {
+
 // What a file is, told by its first bytes. The name's extension is only a
 // first filter for collecting files; the content decides.
 class FileKind {
@@ -48,3 +50,5 @@ public:
     // True when the file name ends in one of extensions(), in any case.
     static bool hasKnownExtension(const QString& fileName);
 };
+
+} // namespace chronoscribe

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace chronoscribe {
+
 namespace {
 constexpr uint32_t noItem = 0xFFFFFFFFu;
 
@@ -217,3 +219,5 @@ std::optional<HeifExifLocator::Location> HeifExifLocator::locate(const Container
     }
     return location;
 }
+
+} // namespace chronoscribe

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace chronoscribe {
+
 class ContainerReader;
 
 // Finds the Exif and XMP items of a HEIF, HEIC or AVIF file: the top-level
@@ -30,3 +32,5 @@ public:
     // Most extents one item may have before it counts as not in place.
     static constexpr int maxExtents = 64;
 };
+
+} // namespace chronoscribe

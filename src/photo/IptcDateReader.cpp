@@ -1,12 +1,14 @@
 #include "IptcDateReader.h"
 
-#include "CHSDateTarget.h"
-#include "GVByteReader.h"
+#include "ByteReader.h"
+#include "DateTarget.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
 
 #include <array>
+
+namespace chronoscribe {
 
 namespace {
 
@@ -25,8 +27,8 @@ struct DatasetPair {
 };
 
 constexpr std::array<DatasetPair, 2> kPairs = {{
-    {55, 60, CHSDate::Original},
-    {62, 63, CHSDate::Digitized},
+    {55, 60, Dates::Original},
+    {62, 63, Dates::Digitized},
 }};
 
 struct Value {
@@ -65,7 +67,7 @@ QByteArrayView IptcDateReader::photoshopSignature()
 std::vector<DateTwin> IptcDateReader::readIIM(QByteArrayView bytes, uint64_t offset)
 {
     std::array<Value, 256> values{};
-    const GVByteReader reader(reinterpret_cast<const uint8_t*>(bytes.data()), uint64_t(bytes.size()));
+    const ByteReader reader(reinterpret_cast<const uint8_t*>(bytes.data()), uint64_t(bytes.size()));
     uint64_t cursor = 0;
     while (reader.contains(cursor, 5) && uint8_t(bytes[qsizetype(cursor)]) == kTagMarker) {
         const uint8_t record = uint8_t(bytes[qsizetype(cursor + 1)]);
@@ -123,7 +125,7 @@ std::vector<DateTwin> IptcDateReader::readIIM(QByteArrayView bytes, uint64_t off
 
 IptcDateReader::Resources IptcDateReader::readPhotoshopResources(QByteArrayView bytes, uint64_t offset)
 {
-    const GVByteReader reader(reinterpret_cast<const uint8_t*>(bytes.data()), uint64_t(bytes.size()));
+    const ByteReader reader(reinterpret_cast<const uint8_t*>(bytes.data()), uint64_t(bytes.size()));
     uint64_t cursor = bytes.startsWith(photoshopSignature()) ? uint64_t(photoshopSignature().size()) : 0;
     Value iptc, digest;
     while (isResourceSignature(bytes, qsizetype(cursor))) {
@@ -171,3 +173,5 @@ IptcDateReader::Resources IptcDateReader::readPhotoshopResources(QByteArrayView 
     }
     return resources;
 }
+
+} // namespace chronoscribe

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace chronoscribe {
+
 // Finds the IPTC dates of a photo and where their bytes lie: 2:55
 // DateCreated with 2:60 TimeCreated (the twin of DateTimeOriginal) and 2:62
 // DigitalCreationDate with 2:63 DigitalCreationTime (DateTimeDigitized).
@@ -55,3 +57,5 @@ public:
 
     static QByteArrayView photoshopSignature();
 };
+
+} // namespace chronoscribe

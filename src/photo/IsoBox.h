@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace chronoscribe {
+
 // One box of an ISO base media file as it lies in the file:
 //   size(4) type(4) [largesize(8) when size is 1] [usertype(16) when type is "uuid"] payload
 // A size of 0 runs to the end of the enclosing box (or file).
@@ -29,3 +31,5 @@ struct IsoBox {
             | uint32_t(uint8_t(s[3]));
     }
 };
+
+} // namespace chronoscribe

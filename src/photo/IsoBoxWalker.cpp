@@ -2,6 +2,8 @@
 
 #include "ContainerReader.h"
 
+namespace chronoscribe {
+
 IsoBoxWalker::IsoBoxWalker(const ContainerReader& reader, ByteSpan span)
     : m_reader(reader), m_cursor(span.offset), m_end(span.end())
 {
@@ -80,3 +82,5 @@ std::optional<ByteSpan> IsoBoxWalker::fullBoxPayload(const ContainerReader& read
         *flags = *head & 0xFFFFFFu;
     return ByteSpan{box.payloadOffset() + 4, box.payloadSize() - 4};
 }
+
+} // namespace chronoscribe

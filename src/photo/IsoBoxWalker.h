@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace chronoscribe {
+
 class ContainerReader;
 
 // Steps through the boxes that follow one another in a span of the file (the
@@ -37,3 +39,5 @@ private:
     int m_budget = maxBoxesPerWalk;
     bool m_failed = false;
 };
+
+} // namespace chronoscribe

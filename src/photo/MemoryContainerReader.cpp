@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace chronoscribe {
+
 bool MemoryContainerReader::readAt(uint64_t offset, void* buf, size_t len) const
 {
     if (!contains(offset, len))
@@ -10,3 +12,5 @@ bool MemoryContainerReader::readAt(uint64_t offset, void* buf, size_t len) const
         std::memcpy(buf, m_data + offset, len);
     return true;
 }
+
+} // namespace chronoscribe

@@ -2,6 +2,8 @@
 
 #include "ContainerReader.h"
 
+namespace chronoscribe {
+
 // A container reader over bytes in memory that the caller keeps alive.
 class MemoryContainerReader : public ContainerReader {
 public:
@@ -18,3 +20,5 @@ private:
     const uint8_t* m_data;
     uint64_t m_size;
 };
+
+} // namespace chronoscribe

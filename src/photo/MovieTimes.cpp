@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace chronoscribe {
+
 namespace {
 constexpr uint32_t dayType = 0xA9646179u; // "©day"
 constexpr uint64_t lastSecond = 253402300799ull + MovieTimes::secondsFrom1904To1970; // 9999-12-31 23:59:59
@@ -220,14 +222,14 @@ std::optional<MovieTimes::Location> MovieTimes::read(const ContainerReader& read
     return location;
 }
 
-std::optional<GVDate> MovieTimes::dateOfSeconds(uint64_t seconds)
+std::optional<Date> MovieTimes::dateOfSeconds(uint64_t seconds)
 {
     if (seconds > lastSecond)
         return std::nullopt;
-    return GVDate((double(int64_t(seconds)) - double(secondsFrom1904To1970)) * 1000.0);
+    return Date((double(int64_t(seconds)) - double(secondsFrom1904To1970)) * 1000.0);
 }
 
-std::optional<uint64_t> MovieTimes::secondsOfDate(const GVDate& date)
+std::optional<uint64_t> MovieTimes::secondsOfDate(const Date& date)
 {
     const double seconds = std::floor(date.millis() / 1000.0) + double(secondsFrom1904To1970);
     if (!(seconds >= 0) || seconds > double(lastSecond))
@@ -245,8 +247,10 @@ std::optional<QByteArray> MovieTimes::encodeSeconds(uint64_t seconds, unsigned w
     return bytes;
 }
 
-std::optional<QByteArray> MovieTimes::encodeDate(const TimeField& field, const GVDate& date)
+std::optional<QByteArray> MovieTimes::encodeDate(const TimeField& field, const Date& date)
 {
     const auto seconds = secondsOfDate(date);
     return seconds ? encodeSeconds(*seconds, field.width) : std::nullopt;
 }
+
+} // namespace chronoscribe

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ByteSpan.h"
-#include "GVDate.h"
+#include "Date.h"
 
 #include <QByteArray>
 
 #include <optional>
 #include <vector>
+
+namespace chronoscribe {
 
 class ContainerReader;
 struct IsoBox;
@@ -54,18 +56,20 @@ public:
     static std::optional<Location> read(const ContainerReader& reader);
 
     // Seconds since 1904 as a date; nullopt past 9999-12-31 23:59:59.
-    static std::optional<GVDate> dateOfSeconds(uint64_t seconds);
+    static std::optional<Date> dateOfSeconds(uint64_t seconds);
     // The whole seconds since 1904 of a date (a fraction is dropped); nullopt
     // before 1904.
-    static std::optional<uint64_t> secondsOfDate(const GVDate& date);
+    static std::optional<uint64_t> secondsOfDate(const Date& date);
     // The big-endian bytes that store the seconds in a field of the given
     // width; nullopt when they do not fit (a 32-bit field ends at
     // 2040-02-06 06:28:15 UTC) or the width is neither 4 nor 8.
     static std::optional<QByteArray> encodeSeconds(uint64_t seconds, unsigned width);
     // The bytes that put the date into the field, at its width; nullopt when
     // the date does not fit it.
-    static std::optional<QByteArray> encodeDate(const TimeField& field, const GVDate& date);
+    static std::optional<QByteArray> encodeDate(const TimeField& field, const Date& date);
 
     static constexpr uint64_t secondsFrom1904To1970 = 2082844800;
     static constexpr int maxTextLength = 256;
 };
+
+} // namespace chronoscribe

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+namespace chronoscribe {
+
 namespace {
 constexpr std::array<uint32_t, 256> crcTable = [] {
     std::array<uint32_t, 256> table{};
@@ -110,3 +112,5 @@ std::optional<PngChunkReader::Location> PngChunkReader::locate(const ContainerRe
     }
     return std::nullopt;
 }
+
+} // namespace chronoscribe

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace chronoscribe {
+
 class ContainerReader;
 
 // Finds the metadata chunks of a PNG. After the 8-byte signature each chunk is
@@ -45,3 +47,5 @@ public:
 
     static constexpr int maxChunks = 1 << 20;
 };
+
+} // namespace chronoscribe

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+namespace chronoscribe {
+
 std::optional<ByteSpan> RafLocator::locateJpeg(const ContainerReader& reader)
 {
     const auto magic = reader.bytesAt({0, 16});
@@ -21,3 +23,5 @@ std::optional<ByteSpan> RafLocator::locateJpeg(const ContainerReader& reader)
         return std::nullopt;
     return jpeg;
 }
+
+} // namespace chronoscribe

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace chronoscribe {
+
 class ContainerReader;
 
 // Finds the JPEG a Fujifilm RAF embeds; its Exif APP1 carries the dates and
@@ -21,3 +23,5 @@ public:
     static constexpr uint64_t jpegOffsetField = 84;
     static constexpr uint64_t jpegLengthField = 88;
 };
+
+} // namespace chronoscribe

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace chronoscribe {
+
 std::optional<RiffChunkReader::Location> RiffChunkReader::locate(const ContainerReader& reader)
 {
     const auto riff = reader.be32At(0);
@@ -41,3 +43,5 @@ std::optional<RiffChunkReader::Location> RiffChunkReader::locate(const Container
     }
     return std::nullopt;
 }
+
+} // namespace chronoscribe

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace chronoscribe {
+
 class ContainerReader;
 
 // Finds the metadata chunks of a WebP file:
@@ -25,3 +27,5 @@ public:
 
     static constexpr int maxChunks = 1 << 20;
 };
+
+} // namespace chronoscribe

@@ -1,12 +1,14 @@
 #include "XmpDateReader.h"
 
-#include "CHSDateTarget.h"
+#include "DateTarget.h"
 
 #include <QString>
 #include <QStringView>
 #include <QXmlStreamReader>
 
 #include <optional>
+
+namespace chronoscribe {
 
 namespace {
 
@@ -23,12 +25,12 @@ constexpr char kXmp[] = "http://ns.adobe.com/xap/1.0/";
 constexpr char kTiff[] = "http://ns.adobe.com/tiff/1.0/";
 
 constexpr Property kProperties[] = {
-    {kExif, "DateTimeOriginal", "exif:DateTimeOriginal", CHSDate::Original},
-    {kPhotoshop, "DateCreated", "photoshop:DateCreated", CHSDate::Original},
-    {kExif, "DateTimeDigitized", "exif:DateTimeDigitized", CHSDate::Digitized},
-    {kXmp, "CreateDate", "xmp:CreateDate", CHSDate::Digitized},
-    {kXmp, "ModifyDate", "xmp:ModifyDate", CHSDate::Edited},
-    {kTiff, "DateTime", "tiff:DateTime", CHSDate::Edited},
+    {kExif, "DateTimeOriginal", "exif:DateTimeOriginal", Dates::Original},
+    {kPhotoshop, "DateCreated", "photoshop:DateCreated", Dates::Original},
+    {kExif, "DateTimeDigitized", "exif:DateTimeDigitized", Dates::Digitized},
+    {kXmp, "CreateDate", "xmp:CreateDate", Dates::Digitized},
+    {kXmp, "ModifyDate", "xmp:ModifyDate", Dates::Edited},
+    {kTiff, "DateTime", "tiff:DateTime", Dates::Edited},
     // When the metadata was last written; the moment of the photo it is not.
     {kXmp, "MetadataDate", "xmp:MetadataDate", DateTwin::NoDate},
 };
@@ -177,11 +179,11 @@ private:
         bool plain = true; // only character data, no CDATA, comment or instruction
     };
 
-    void pStartElement(const QXmlStreamReader& reader, qsizetype tagEnd);
-    void pEndElement();
+    void startElement(const QXmlStreamReader& reader, qsizetype tagEnd);
+    void endElement();
     // A twin of the value `parsed` whose bytes (no reference in them) lie in [start, end).
-    void pAddTwin(const Property& property, qsizetype start, qsizetype end, const QString& parsed, bool attribute);
-    void pAddUnlocatable(const Property& property, const QString& parsed);
+    void addTwin(const Property& property, qsizetype start, qsizetype end, const QString& parsed, bool attribute);
+    void addUnlocatable(const Property& property, const QString& parsed);
 
     QByteArrayView m_packet;
     uint64_t m_offset;
@@ -213,11 +215,11 @@ std::vector<DateTwin> PacketReader::read()
             const std::optional<qsizetype> tagEnd = m_offsets.byteOffset(reader.characterOffset());
             if (!tagEnd || *tagEnd < 1 || m_packet[*tagEnd - 1] != '>')
                 return {};
-            pStartElement(reader, *tagEnd);
+            startElement(reader, *tagEnd);
             break;
         }
         case QXmlStreamReader::EndElement:
-            pEndElement();
+            endElement();
             // Whatever follows the root element (padding, a stray NUL) is
             // no part of the packet's meaning.
             if (--depth == 0)
@@ -241,7 +243,7 @@ std::vector<DateTwin> PacketReader::read()
     return {};
 }
 
-void PacketReader::pStartElement(const QXmlStreamReader& reader, qsizetype tagEnd)
+void PacketReader::startElement(const QXmlStreamReader& reader, qsizetype tagEnd)
 {
     // A property with child elements is a structure, no date.
     m_pending.reset();
@@ -269,11 +271,11 @@ void PacketReader::pStartElement(const QXmlStreamReader& reader, qsizetype tagEn
                 raw.reset();
         }
         if (!raw || QString::fromUtf8((*raw)[size_t(i)].qualifiedName) != attribute.qualifiedName()) {
-            pAddUnlocatable(*property, attribute.value().toString());
+            addUnlocatable(*property, attribute.value().toString());
             continue;
         }
         const RawAttribute& located = (*raw)[size_t(i)];
-        pAddTwin(*property, located.valueStart, located.valueEnd, attribute.value().toString(), true);
+        addTwin(*property, located.valueStart, located.valueEnd, attribute.value().toString(), true);
     }
 
     if (const Property* property = propertyNamed(reader.namespaceUri(), reader.name())) {
@@ -289,35 +291,35 @@ void PacketReader::pStartElement(const QXmlStreamReader& reader, qsizetype tagEn
             return;
         }
         if (m_packet[tagEnd - 2] == '/') {
-            pAddTwin(*property, tagEnd, tagEnd, QString(), false);
+            addTwin(*property, tagEnd, tagEnd, QString(), false);
             return;
         }
         m_pending = Pending{property, tagEnd, QString(), true};
     }
 }
 
-void PacketReader::pEndElement()
+void PacketReader::endElement()
 {
     if (!m_pending)
         return;
     const Pending pending = *m_pending;
     m_pending.reset();
     if (!pending.plain) {
-        pAddUnlocatable(*pending.property, pending.text);
+        addUnlocatable(*pending.property, pending.text);
         return;
     }
     qsizetype contentEnd = pending.contentStart;
     while (contentEnd < m_packet.size() && m_packet[contentEnd] != '<')
         ++contentEnd;
-    pAddTwin(*pending.property, pending.contentStart, contentEnd, pending.text, false);
+    addTwin(*pending.property, pending.contentStart, contentEnd, pending.text, false);
 }
 
-void PacketReader::pAddTwin(const Property& property, qsizetype start, qsizetype end, const QString& parsed,
+void PacketReader::addTwin(const Property& property, qsizetype start, qsizetype end, const QString& parsed,
                             bool attribute)
 {
     const QByteArrayView raw = m_packet.sliced(start, end - start);
     if (raw.contains('&') || normalizedText(raw, attribute) != parsed) {
-        pAddUnlocatable(property, parsed);
+        addUnlocatable(property, parsed);
         return;
     }
     while (start < end && isXmlSpace(m_packet[start]))
@@ -338,7 +340,7 @@ void PacketReader::pAddTwin(const Property& property, qsizetype start, qsizetype
     m_twins.push_back(std::move(twin));
 }
 
-void PacketReader::pAddUnlocatable(const Property& property, const QString& parsed)
+void PacketReader::addUnlocatable(const Property& property, const QString& parsed)
 {
     DateTwin twin;
     twin.source = m_source;
@@ -369,3 +371,5 @@ std::vector<DateTwin> XmpDateReader::readJPEGSegment(QByteArrayView payload, uin
         return {};
     return read(payload.sliced(signature.size()), offset + uint64_t(signature.size()));
 }
+
+} // namespace chronoscribe

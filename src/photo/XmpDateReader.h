@@ -9,6 +9,8 @@
 
 class QXmlStreamReader;
 
+namespace chronoscribe {
+
 // Finds the dates of an XMP packet and where their bytes lie:
 // exif:DateTimeOriginal, photoshop:DateCreated, exif:DateTimeDigitized,
 // xmp:CreateDate, xmp:ModifyDate, tiff:DateTime and xmp:MetadataDate, written
@@ -37,3 +39,5 @@ public:
     // The signature of an XMP APP1 segment, with its NUL.
     static QByteArrayView jpegSignature();
 };
+
+} // namespace chronoscribe

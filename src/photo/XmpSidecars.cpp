@@ -1,6 +1,6 @@
 #include "XmpSidecars.h"
 
-#include "CHSFileNames.h"
+#include "FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,8 @@
 
 #include <set>
 #include <utility>
+
+namespace chronoscribe {
 
 namespace {
 
@@ -42,7 +44,7 @@ QStringList XmpSidecars::sidecarsOf(const QString& photoPath)
 
     std::set<std::pair<dev_t, ino_t>> seen;
     struct stat photoStatus {};
-    if (::lstat(CHSFileNames::encode(photoPath).constData(), &photoStatus) == 0)
+    if (::lstat(FileNames::encode(photoPath).constData(), &photoStatus) == 0)
         seen.insert({photoStatus.st_dev, photoStatus.st_ino});
 
     QStringList sidecars;
@@ -51,7 +53,7 @@ QStringList XmpSidecars::sidecarsOf(const QString& photoPath)
         for (const QString& extension : extensionSpellings()) {
             const QString path = QDir(folder).filePath(stem + extension);
             struct stat status {};
-            if (::lstat(CHSFileNames::encode(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            if (::lstat(FileNames::encode(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
                 continue;
             if (seen.insert({status.st_dev, status.st_ino}).second)
                 sidecars << path;
@@ -59,3 +61,5 @@ QStringList XmpSidecars::sidecarsOf(const QString& photoPath)
     }
     return sidecars;
 }
+
+} // namespace chronoscribe

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace chronoscribe {
+
 // The XMP sidecars of a photo: for NAME.EXT, NAME.xmp (as Lightroom writes
 // it) and NAME.EXT.xmp (darktable, digiKam), in the photo's own folder, the
 // extension in any case. Only regular files count: a symbolic link (which
@@ -14,3 +16,5 @@ public:
     // system does not tell case apart or two names are one file.
     static QStringList sidecarsOf(const QString& photoPath);
 };
+
+} // namespace chronoscribe

@@ -2,711 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>CHSAppDelegate</name>
-    <message>
-        <source>Hide Information</source>
-        <translation>Hide Information</translation>
-    </message>
-    <message>
-        <source>Show Information</source>
-        <translation>Show Information</translation>
-    </message>
-</context>
-<context>
-    <name>CHSDayCalculator</name>
-    <message>
-        <source>day</source>
-        <translation>%1 day</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>%1 days</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>From:</translation>
-    </message>
-    <message>
-        <source>To:</source>
-        <translation>To:</translation>
-    </message>
-    <message>
-        <source>Day Count Calculator</source>
-        <translation>Day Count Calculator</translation>
-    </message>
-</context>
-<context>
-    <name>CHSDocument</name>
-    <message>
-        <source>The file was changed by another program after it was opened.</source>
-        <translation>The file was changed by another program after it was opened.</translation>
-    </message>
-    <message>
-        <source>Save a file Failed.</source>
-        <translation>“%1” could not be saved.</translation>
-    </message>
-    <message>
-        <source>Save files Failed.</source>
-        <translation>%1 files could not be saved.</translation>
-    </message>
-    <message>
-        <source>Save Completed:</source>
-        <translation>Files saved: %1</translation>
-    </message>
-    <message>
-        <source>The dates were written, but the file could not be read again.</source>
-        <translation>The dates were written, but the file could not be read again.</translation>
-    </message>
-    <message>
-        <source>A date lies outside the years 1 to 9999.</source>
-        <translation>A date lies outside the years 1 to 9999.</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Undo %1</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Redo %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Save</source>
-        <translation>Don&apos;t Save</translation>
-    </message>
-    <message>
-        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
-        <comment>Do you want to save the changes made to “%1”?</comment>
-        <translation>Do you want to save the changes made to “%1”?</translation>
-    </message>
-    <message>
-        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
-        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
-        <translation>There are %1 photos with unsaved changes. Do you want to save them before closing?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation>Your changes will be lost if you don&apos;t save them.</translation>
-    </message>
-    <message>
-        <source>“%1” is read-only: %2</source>
-        <translation>“%1” is read-only: %2</translation>
-    </message>
-    <message>
-        <source>%1 [Read-Only]</source>
-        <translation>%1 [Read-Only]</translation>
-    </message>
-    <message>
-        <source>The dates already written were put back.</source>
-        <translation>The dates already written were put back.</translation>
-    </message>
-    <message>
-        <source>These dates may hold their new values: %1.</source>
-        <translation>These dates may hold their new values: %1.</translation>
-    </message>
-    <message>
-        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
-        <translation>The new dates of “%1” were written but could not be confirmed on disk.</translation>
-    </message>
-    <message>
-        <source>the new dates were written but could not be confirmed on disk</source>
-        <translation>the new dates were written but could not be confirmed on disk</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation type="unfinished">The file no longer exists.</translation>
-    </message>
-    <message>
-        <source>The new dates were written but could not be confirmed on disk.</source>
-        <translation>The new dates were written but could not be confirmed on disk.</translation>
-    </message>
-    <message>
-        <source>The new dates were written but could not be confirmed on disk:</source>
-        <translation>The new dates were written but could not be confirmed on disk:</translation>
-    </message>
-    <message>
-        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
-        <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
-    </message>
-</context>
-<context>
-    <name>CHSDocumentController</name>
-    <message>
-        <source>Could not be opened.</source>
-        <translation>“%1” could not be opened.</translation>
-    </message>
-    <message>
-        <source>The files could not be opened.</source>
-        <translation>The files could not be opened.</translation>
-    </message>
-    <message>
-        <source>It uses a file format that Chronoscribe does not recognize.</source>
-        <translation>It uses a file format that Chronoscribe does not recognize.</translation>
-    </message>
-    <message>
-        <source>An unknown cause.</source>
-        <translation>An unknown cause.</translation>
-    </message>
-    <message>
-        <source>You are opening multiple files.</source>
-        <comment>You are opening %1 files.</comment>
-        <translation>You are opening %1 files.</translation>
-    </message>
-    <message>
-        <source>How would you like to open them?</source>
-        <translation>How would you like to open them?</translation>
-    </message>
-    <message>
-        <source>Open in One Window</source>
-        <translation>Open in One Window</translation>
-    </message>
-    <message>
-        <source>Open in Separate Windows</source>
-        <translation>Open in Separate Windows</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>It is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Permission denied.</source>
-        <translation>Permission denied.</translation>
-    </message>
-    <message>
-        <source>No such file.</source>
-        <translation>No such file.</translation>
-    </message>
-    <message>
-        <source>It is a folder.</source>
-        <translation>It is a folder.</translation>
-    </message>
-</context>
-<context>
-    <name>CHSImageWindowCtr</name>
-    <message>
-        <source>Chronoscribe</source>
-        <translation>Chronoscribe</translation>
-    </message>
-</context>
-<context>
-    <name>CHSInfo</name>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-</context>
-<context>
-    <name>CHSInfoDataSource</name>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Value</translation>
-    </message>
-</context>
-<context>
-    <name>CHSIntervalSheet</name>
-    <message>
-        <source>Adjust by Offset</source>
-        <translation>Adjust by Offset</translation>
-    </message>
-    <message>
-        <source>Shift the dates</source>
-        <translation>Shift the dates</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Backward</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>by:</source>
-        <translation>by:</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Years</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Hours</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>Date Time Original:</source>
-        <translation>Date Time Original:</translation>
-    </message>
-    <message>
-        <source>Date Time Digitized:</source>
-        <translation>Date Time Digitized:</translation>
-    </message>
-    <message>
-        <source>Date Time Edited:</source>
-        <translation>Date Time Edited:</translation>
-    </message>
-</context>
-<context>
-    <name>CHSLoadCtr</name>
-    <message>
-        <source>Open Files</source>
-        <translation>Open Files</translation>
-    </message>
-    <message>
-        <source>Preparing...</source>
-        <translation>Preparing...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Loading files</source>
-        <comment>Loading %1 files...</comment>
-        <translation>Loading %1 files...</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Cancelling...</translation>
-    </message>
-</context>
-<context>
-    <name>CHSMainMenu</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Open...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Open &amp;Recent</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Save A&amp;ll</source>
-        <translation>Save A&amp;ll</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restore Selected Files</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Restore All Files</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>Check All Files</source>
-        <translation>Check All Files</translation>
-    </message>
-    <message>
-        <source>Uncheck All Files</source>
-        <translation>Uncheck All Files</translation>
-    </message>
-    <message>
-        <source>Check Selected Files</source>
-        <translation>Check Selected Files</translation>
-    </message>
-    <message>
-        <source>Uncheck Selected Files</source>
-        <translation>Uncheck Selected Files</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>Small List</source>
-        <translation>Small List</translation>
-    </message>
-    <message>
-        <source>Medium List</source>
-        <translation>Medium List</translation>
-    </message>
-    <message>
-        <source>Large List</source>
-        <translation>Large List</translation>
-    </message>
-    <message>
-        <source>Show Information</source>
-        <translation>Show Information</translation>
-    </message>
-    <message>
-        <source>Show Preview</source>
-        <translation>Show Preview</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Tools</translation>
-    </message>
-    <message>
-        <source>Day Count Calculator</source>
-        <translation>Day Count Calculator</translation>
-    </message>
-    <message>
-        <source>Clear Menu</source>
-        <translation>Clear Menu</translation>
-    </message>
-    <message>
-        <source>Increase Contrast</source>
-        <translation>Increase Contrast</translation>
-    </message>
-    <message>
-        <source>&amp;Window</source>
-        <translation>&amp;Window</translation>
-    </message>
-    <message>
-        <source>Show Tab Bar</source>
-        <translation>Show Tab Bar</translation>
-    </message>
-    <message>
-        <source>Show Previous Tab</source>
-        <translation>Show Previous Tab</translation>
-    </message>
-    <message>
-        <source>Show Next Tab</source>
-        <translation>Show Next Tab</translation>
-    </message>
-    <message>
-        <source>Move Tab to New Window</source>
-        <translation>Move Tab to New Window</translation>
-    </message>
-    <message>
-        <source>Merge All Windows</source>
-        <translation>Merge All Windows</translation>
-    </message>
-    <message>
-        <source>Enter Full Screen</source>
-        <translation>Enter Full Screen</translation>
-    </message>
-</context>
-<context>
-    <name>CHSMultiFileDoc</name>
-    <message>
-        <source>Backward</source>
-        <translation>Backward</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>Set Time</source>
-        <translation>Set Time</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Restore Clicked File</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restore Selected Files</translation>
-    </message>
-    <message>
-        <source>Shift the dates backward or forward, or set them to one date and time</source>
-        <translation>Shift the dates backward or forward, or set them to one date and time</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Second</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Change:</source>
-        <translation>Change:</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitized</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Edited Date</translation>
-    </message>
-    <message>
-        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
-        <translation>Some dates would leave the range 0001-01-01 to 9999-12-31.</translation>
-    </message>
-    <message>
-        <source>LocalST_ImagesWindowTitle</source>
-        <comment>%1 (%2 photos)</comment>
-        <translation>%1 (%2 photos)</translation>
-    </message>
-    <message>
-        <source>Saving</source>
-        <translation>Saving</translation>
-    </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>Saving %1 photos...</translation>
-    </message>
-    <message>
-        <source>These dates are no valid dates and were left as they are.</source>
-        <translation>These dates are no valid dates and were left as they are.</translation>
-    </message>
-</context>
-<context>
-    <name>CHSMultiFileTableModel</name>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>Changed</translation>
-    </message>
-    <message>
-        <source>File Name</source>
-        <translation>File Name</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitized</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Edited Date</translation>
-    </message>
-    <message>
-        <source>Unsaved changes</source>
-        <translation>Unsaved changes</translation>
-    </message>
-    <message>
-        <source>No Date-Time</source>
-        <translation>No Date-Time</translation>
-    </message>
-    <message>
-        <source>%1
-Read-only: its dates cannot be saved.</source>
-        <translation>%1
-Read-only: its dates cannot be saved.</translation>
-    </message>
-</context>
-<context>
-    <name>CHSOpenPanel</name>
-    <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>JPEG and TIFF photos (%1)</source>
-        <translation>JPEG and TIFF photos (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <source>Open photos:</source>
-        <translation>Open photos:</translation>
-    </message>
-    <message>
-        <source>In One Window</source>
-        <translation>In One Window</translation>
-    </message>
-    <message>
-        <source>In Separate Windows</source>
-        <translation>In Separate Windows</translation>
-    </message>
-</context>
-<context>
-    <name>CHSSingleFileDoc</name>
-    <message>
-        <source>Show the photo in the preview window</source>
-        <translation>Show the photo in the preview window</translation>
-    </message>
-    <message>
-        <source>Adjust by Offset...</source>
-        <translation>Adjust by Offset...</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>Back to the dates the file holds</source>
-        <translation>Back to the dates the file holds</translation>
-    </message>
-    <message>
-        <source>Date Time Original:</source>
-        <translation>Date Time Original:</translation>
-    </message>
-    <message>
-        <source>Date Time Digitized:</source>
-        <translation>Date Time Digitized:</translation>
-    </message>
-    <message>
-        <source>Date Time Edited:</source>
-        <translation>Date Time Edited:</translation>
-    </message>
-    <message>
-        <source>Link all dates and times</source>
-        <translation>Link all dates and times</translation>
-    </message>
-    <message>
-        <source>An unknown cause.</source>
-        <translation>An unknown cause.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>The file no longer exists.</translation>
-    </message>
-    <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>This photo holds no date that can be changed.</translation>
-    </message>
-    <message>
-        <source>These dates are no valid dates and were left as they are.</source>
-        <translation>These dates are no valid dates and were left as they are.</translation>
-    </message>
-</context>
-<context>
-    <name>CHSWindowTabbing</name>
-    <message>
-        <source>Hide Tab Bar</source>
-        <translation>Hide Tab Bar</translation>
-    </message>
-    <message>
-        <source>Show Tab Bar</source>
-        <translation>Show Tab Bar</translation>
-    </message>
-    <message>
-        <source>Exit Full Screen</source>
-        <translation>Exit Full Screen</translation>
-    </message>
-    <message>
-        <source>Enter Full Screen</source>
-        <translation>Enter Full Screen</translation>
-    </message>
-</context>
-<context>
-    <name>GVDatePicker</name>
-    <message>
-        <source>Multiple Values</source>
-        <translation>Multiple Values</translation>
-    </message>
-</context>
-<context>
-    <name>GVDayPicker</name>
-    <message>
-        <source>Year</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-</context>
-<context>
-    <name>GVMixablePopUpCell</name>
-    <message>
-        <source>Multiple Values</source>
-        <translation>Multiple Values</translation>
-    </message>
-</context>
-<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
@@ -2250,6 +1545,711 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>The save journal in %1 cannot be read: %2</source>
         <translation>The save journal in %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AppController</name>
+    <message>
+        <source>Hide Information</source>
+        <translation>Hide Information</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Show Information</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatePicker</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Multiple Values</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayCalculatorWindow</name>
+    <message>
+        <source>day</source>
+        <translation>%1 day</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Day Count Calculator</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayPicker</name>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::Document</name>
+    <message>
+        <source>The file was changed by another program after it was opened.</source>
+        <translation>The file was changed by another program after it was opened.</translation>
+    </message>
+    <message>
+        <source>Save a file Failed.</source>
+        <translation>“%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>Save files Failed.</source>
+        <translation>%1 files could not be saved.</translation>
+    </message>
+    <message>
+        <source>Save Completed:</source>
+        <translation>Files saved: %1</translation>
+    </message>
+    <message>
+        <source>The dates were written, but the file could not be read again.</source>
+        <translation>The dates were written, but the file could not be read again.</translation>
+    </message>
+    <message>
+        <source>A date lies outside the years 1 to 9999.</source>
+        <translation>A date lies outside the years 1 to 9999.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
+        <comment>Do you want to save the changes made to “%1”?</comment>
+        <translation>Do you want to save the changes made to “%1”?</translation>
+    </message>
+    <message>
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>There are %1 photos with unsaved changes. Do you want to save them before closing?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Your changes will be lost if you don&apos;t save them.</translation>
+    </message>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>“%1” is read-only: %2</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [Read-Only]</translation>
+    </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>The dates already written were put back.</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>These dates may hold their new values: %1.</translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>The new dates of “%1” were written but could not be confirmed on disk.</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>the new dates were written but could not be confirmed on disk</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished">The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>The new dates were written but could not be confirmed on disk.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>The new dates were written but could not be confirmed on disk:</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DocumentController</name>
+    <message>
+        <source>Could not be opened.</source>
+        <translation>“%1” could not be opened.</translation>
+    </message>
+    <message>
+        <source>The files could not be opened.</source>
+        <translation>The files could not be opened.</translation>
+    </message>
+    <message>
+        <source>It uses a file format that Chronoscribe does not recognize.</source>
+        <translation>It uses a file format that Chronoscribe does not recognize.</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>An unknown cause.</translation>
+    </message>
+    <message>
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %1 files.</comment>
+        <translation>You are opening %1 files.</translation>
+    </message>
+    <message>
+        <source>How would you like to open them?</source>
+        <translation>How would you like to open them?</translation>
+    </message>
+    <message>
+        <source>Open in One Window</source>
+        <translation>Open in One Window</translation>
+    </message>
+    <message>
+        <source>Open in Separate Windows</source>
+        <translation>Open in Separate Windows</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>No such file.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>It is a folder.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::IntervalDialog</name>
+    <message>
+        <source>Adjust by Offset</source>
+        <translation>Adjust by Offset</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Shift the dates</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>by:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Date Time Original:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Date Time Digitized:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Date Time Edited:</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressDialog</name>
+    <message>
+        <source>Open Files</source>
+        <translation>Open Files</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparing...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <comment>Loading %1 files...</comment>
+        <translation>Loading %1 files...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelling...</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Save A&amp;ll</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Restore Selected Files</translation>
+    </message>
+    <message>
+        <source>Restore All Files</source>
+        <translation>Restore All Files</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Check All Files</source>
+        <translation>Check All Files</translation>
+    </message>
+    <message>
+        <source>Uncheck All Files</source>
+        <translation>Uncheck All Files</translation>
+    </message>
+    <message>
+        <source>Check Selected Files</source>
+        <translation>Check Selected Files</translation>
+    </message>
+    <message>
+        <source>Uncheck Selected Files</source>
+        <translation>Uncheck Selected Files</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Small List</source>
+        <translation>Small List</translation>
+    </message>
+    <message>
+        <source>Medium List</source>
+        <translation>Medium List</translation>
+    </message>
+    <message>
+        <source>Large List</source>
+        <translation>Large List</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Show Information</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Show Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Day Count Calculator</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Clear Menu</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Increase Contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Show Tab Bar</translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation>Show Previous Tab</translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation>Show Next Tab</translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation>Move Tab to New Window</translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation>Merge All Windows</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Enter Full Screen</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MixableComboBox</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Multiple Values</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MultiPhotoWindow</name>
+    <message>
+        <source>Backward</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Set Time</translation>
+    </message>
+    <message>
+        <source>Restore Clicked File</source>
+        <translation>Restore Clicked File</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Restore Selected Files</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Shift the dates backward or forward, or set them to one date and time</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Change:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitized</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Edited Date</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Some dates would leave the range 0001-01-01 to 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%2 photos)</comment>
+        <translation>%1 (%2 photos)</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>Saving %1 photos...</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>These dates are no valid dates and were left as they are.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::OpenDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>JPEG and TIFF photos (%1)</source>
+        <translation>JPEG and TIFF photos (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Open photos:</source>
+        <translation>Open photos:</translation>
+    </message>
+    <message>
+        <source>In One Window</source>
+        <translation>In One Window</translation>
+    </message>
+    <message>
+        <source>In Separate Windows</source>
+        <translation>In Separate Windows</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTableModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitized</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Edited Date</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>No Date-Time</translation>
+    </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+Read-only: its dates cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PreviewWindow</name>
+    <message>
+        <source>Chronoscribe</source>
+        <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SinglePhotoWindow</name>
+    <message>
+        <source>Show the photo in the preview window</source>
+        <translation>Show the photo in the preview window</translation>
+    </message>
+    <message>
+        <source>Adjust by Offset...</source>
+        <translation>Adjust by Offset...</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Back to the dates the file holds</source>
+        <translation>Back to the dates the file holds</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Date Time Original:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Date Time Digitized:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Date Time Edited:</translation>
+    </message>
+    <message>
+        <source>Link all dates and times</source>
+        <translation>Link all dates and times</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>An unknown cause.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>This photo holds no date that can be changed.</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>These dates are no valid dates and were left as they are.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::WindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation>Hide Tab Bar</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Show Tab Bar</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Exit Full Screen</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Enter Full Screen</translation>
     </message>
 </context>
 </TS>

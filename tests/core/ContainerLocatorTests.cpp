@@ -4,12 +4,12 @@
 
 #include "TestContainers.h"
 
-#include "CHSByteSource.h"
-#include "CHSImageFile.h"
+#include "ByteSource.h"
 #include "Cr3Locator.h"
 #include "FileContainerReader.h"
 #include "FileKind.h"
 #include "HeifExifLocator.h"
+#include "ImageFile.h"
 #include "IsoBoxWalker.h"
 #include "MemoryContainerReader.h"
 #include "MovieTimes.h"
@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using namespace chronoscribe;
 
 namespace {
 // What ExifTool reads as DateTimeOriginal, CreateDate and ModifyDate ("-"
@@ -219,8 +221,8 @@ TEST(ContainerLocators, RafEmbeddedJpegCarriesTheDatesExiftoolReads)
     const QByteArray file = testReadFile(path);
     const auto jpeg = RafLocator::locateJpeg(MemoryContainerReader(file));
     ASSERT_TRUE(jpeg);
-    auto source = CHSByteSource::fromBytes(bytesOf(file, jpeg));
-    CHSImageFile image;
+    auto source = ByteSource::fromBytes(bytesOf(file, jpeg));
+    ImageFile image;
     ASSERT_TRUE(image.searchImageDataAndMakeExifObject(source));
     ASSERT_TRUE(image.tiff());
     EXPECT_EQ(testTiffDates(*image.tiff()), exiftoolDates(path));

@@ -1,4 +1,4 @@
-#include "CHSImageFile.h"
+#include "ImageFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,8 @@
 #include "TestQtPrinters.h"
 
 #include <gtest/gtest.h>
+
+using namespace chronoscribe;
 
 namespace {
 using Expected = TestCorpusPhoto;
@@ -35,8 +37,8 @@ TEST(Corpus, DatesReadAsExiftoolReadsThem)
     const auto rows = expectations();
     ASSERT_FALSE(rows.empty()) << "no sample photos at " << qPrintable(corpus());
     for (const Expected& row : rows) {
-        CHSError error;
-        const auto file = CHSImageFile::imageFileWithURL(corpus() + '/' + row.file, &error);
+        Error error;
+        const auto file = ImageFile::fromPath(corpus() + '/' + row.file, &error);
         ASSERT_TRUE(file) << qPrintable(row.file) << " failed with " << error.code();
         EXPECT_EQ(orDash(file->originalDateTimeOriginalString()), row.original) << qPrintable(row.file);
         EXPECT_EQ(orDash(file->originalDateTimeDigitizedString()), row.digitized) << qPrintable(row.file);
@@ -49,11 +51,11 @@ TEST(Corpus, FilesThatAreNoPhotosFailWithTheRightCode)
 {
     ASSERT_TRUE(QDir(corpus()).exists()) << "no sample photos at " << qPrintable(corpus());
     // The corpus' own notes are text, not photos.
-    CHSError error;
-    EXPECT_FALSE(CHSImageFile::imageFileWithURL(corpus() + "/README.md", &error));
-    EXPECT_EQ(error.code(), CHSError::NotAPhoto);
-    EXPECT_FALSE(CHSImageFile::imageFileWithURL(corpus() + "/jpg", &error));
-    EXPECT_EQ(error.code(), CHSError::Unreadable);
+    Error error;
+    EXPECT_FALSE(ImageFile::fromPath(corpus() + "/README.md", &error));
+    EXPECT_EQ(error.code(), Error::NotAPhoto);
+    EXPECT_FALSE(ImageFile::fromPath(corpus() + "/jpg", &error));
+    EXPECT_EQ(error.code(), Error::Unreadable);
 }
 
 namespace {

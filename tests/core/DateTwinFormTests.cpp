@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace chronoscribe;
+
 namespace {
 using Precision = DateTwinForm::Precision;
 using Fields = DateTwinForm::Fields;

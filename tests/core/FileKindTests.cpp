@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace chronoscribe;
+
 namespace {
 FileKind::Kind kindOf(const QByteArray& head, uint64_t fileSize = 0)
 {

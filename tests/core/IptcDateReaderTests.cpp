@@ -1,9 +1,11 @@
-#include "CHSDateTarget.h"
+#include "DateTarget.h"
 #include "IptcDateReader.h"
 
 #include <QCryptographicHash>
 
 #include <gtest/gtest.h>
+
+using namespace chronoscribe;
 
 namespace {
 
@@ -62,10 +64,10 @@ TEST(IptcDateReader, PairsDatesWithTheirTimesInRawIIM)
     const auto twins = IptcDateReader::readIIM(kIIM, 500);
     ASSERT_EQ(twins.size(), 2u);
     EXPECT_EQ(twins[0].name, "IPTC 2:55+2:60");
-    EXPECT_EQ(twins[0].followedDate, CHSDate::Original);
+    EXPECT_EQ(twins[0].followedDate, Dates::Original);
     EXPECT_EQ(twins[0].value, "20080530 155601+0200");
     EXPECT_EQ(twins[1].name, "IPTC 2:62+2:63");
-    EXPECT_EQ(twins[1].followedDate, CHSDate::Digitized);
+    EXPECT_EQ(twins[1].followedDate, Dates::Digitized);
     for (const DateTwin& twin : twins) {
         EXPECT_EQ(twin.source, DateTwin::Source::Iptc);
         EXPECT_TRUE(twin.isWritable());

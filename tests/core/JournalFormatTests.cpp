@@ -4,6 +4,8 @@
 
 #include <functional>
 
+using namespace chronoscribe;
+
 namespace {
 JournalRecord sampleRecord(uint64_t id, int photos = 2)
 {

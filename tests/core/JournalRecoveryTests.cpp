@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace chronoscribe;
+
 namespace {
 using Goal = JournalPlan::Goal;
 using Found = JournalPlan::Found;

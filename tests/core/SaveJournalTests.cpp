@@ -1,4 +1,4 @@
-#include "CHSUserDefaults.h"
+#include "AppSettings.h"
 #include "JournalFormat.h"
 #include "JournalWriter.h"
 #include "SaveJournal.h"
@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace chronoscribe;
 
 namespace {
 constexpr int64_t msPerDay = 24 * 60 * 60 * 1000;
@@ -259,7 +261,7 @@ TEST_F(SaveJournalTest, RetentionIsASetting)
         {QStringLiteral("many"), -5, 100, 90},
     };
     for (const auto& c : cases) {
-        CHSUserDefaults defaults(dir.path() + QStringLiteral("/settings.ini"));
+        AppSettings defaults(dir.path() + QStringLiteral("/settings.ini"));
         defaults.removeObjectForKey(JournalKeepSavesKey);
         defaults.removeObjectForKey(JournalKeepDaysKey);
         if (c.saves.isValid())

@@ -3,13 +3,15 @@
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 
-#include "GVEntryText.h"
-#include "GVTiff.h"
+#include "EntryText.h"
+#include "Tiff.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+
+namespace chronoscribe {
 
 QString testContainerFixture(const QString& name)
 {
@@ -30,21 +32,21 @@ QStringList testTiffDates(const QByteArray& bytes, ByteSpan span, bool ifd0IsExi
 {
     if (!span.liesWithin(uint64_t(bytes.size())))
         return {"bad span"};
-    const auto tiff = GVTiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), span.offset, span.end());
+    const auto tiff = Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), span.offset, span.end());
     if (!tiff)
         return {"no TIFF"};
     return testTiffDates(*tiff, ifd0IsExif);
 }
 
-QStringList testTiffDates(const GVTiff& tiff, bool ifd0IsExif)
+QStringList testTiffDates(const Tiff& tiff, bool ifd0IsExif)
 {
     const auto text = [&](uint16_t tag, uint32_t ifd) {
         const auto entry = tiff.entryWithIFDTag(tag, ifd);
         const auto t = entry ? textOfASCIIOrUTF8Entry(*entry) : std::nullopt;
         return t ? *t : QStringLiteral("-");
     };
-    const uint32_t exif = ifd0IsExif ? GVIFD::TIFF : GVIFD::Exif;
-    return {text(0x9003, exif), text(0x9004, exif), text(0x0132, GVIFD::TIFF)};
+    const uint32_t exif = ifd0IsExif ? Ifd::TIFF : Ifd::Exif;
+    return {text(0x9003, exif), text(0x9004, exif), text(0x0132, Ifd::TIFF)};
 }
 
 QByteArray testBE(uint64_t value, int width)
@@ -64,3 +66,5 @@ QByteArray testFullBox(const char* type, uint8_t version, const QByteArray& payl
 {
     return testBox(type, testBE((uint64_t(version) << 24) | flags, 4) + payload);
 }
+
+} // namespace chronoscribe

@@ -3,14 +3,16 @@
 // Builds single IFD entries as the TIFF walk would, or as a synthetic entry
 // that lies about its count, so that a renderer test shows the bytes it reads.
 
-#include "GVByteReader.h"
-#include "GVIFDEntry.h"
+#include "ByteReader.h"
+#include "IfdEntry.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
+
+namespace chronoscribe {
 
 struct TestIFDEntrySpec {
     uint32_t ifdID = 0;
@@ -24,10 +26,10 @@ struct TestIFDEntrySpec {
     bool little = false;
 };
 
-inline std::shared_ptr<GVIFDEntry> testIFDEntry(const TestIFDEntrySpec& spec)
+inline std::shared_ptr<IfdEntry> testIFDEntry(const TestIFDEntrySpec& spec)
 {
-    auto entry = GVIFDEntry::IFDEntry();
-    entry->setEndian(spec.little ? GVEndian::Little : GVEndian::Big);
+    auto entry = IfdEntry::IFDEntry();
+    entry->setEndian(spec.little ? Endian::Little : Endian::Big);
     entry->setIFDID(spec.ifdID);
     entry->setIFDTag(spec.tag);
     entry->setType(spec.type);
@@ -37,7 +39,7 @@ inline std::shared_ptr<GVIFDEntry> testIFDEntry(const TestIFDEntrySpec& spec)
         for (size_t i = 0; i < 4; ++i)
             data = (data << 8) | (i < spec.bytes.size() ? spec.bytes[i] : 0);
         // setData writes in the entry's byte order; the bytes are already in it.
-        entry->setData(spec.little ? GVByteReader::swap32(data) : data);
+        entry->setData(spec.little ? ByteReader::swap32(data) : data);
     } else {
         entry->setValue(spec.bytes.data(), spec.bytes.size());
     }
@@ -68,3 +70,5 @@ inline std::vector<uint8_t> testBigRationals(std::initializer_list<std::pair<uin
     }
     return out;
 }
+
+} // namespace chronoscribe

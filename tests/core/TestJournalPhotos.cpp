@@ -1,6 +1,6 @@
 #include "TestJournalPhotos.h"
 
-#include "CHSImageFile.h"
+#include "ImageFile.h"
 #include "TestCorpus.h"
 
 #include <QDateTime>
@@ -9,6 +9,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+namespace chronoscribe {
 
 QStringList testCopySamplePhotos(const QString& folder, int count)
 {
@@ -27,19 +29,19 @@ QStringList testCopySamplePhotos(const QString& folder, int count)
     return copies;
 }
 
-std::vector<CHSDateWriter::Span> testShiftSpans(const QString& path)
+std::vector<DateWriter::Span> testShiftSpans(const QString& path)
 {
-    const auto photo = CHSImageFile::imageFileWithURL(path);
+    const auto photo = ImageFile::fromPath(path);
     if (!photo)
         return {};
-    CHSDateStrings dates = {photo->originalDateTimeOriginalString(), photo->originalDateTimeDigitizedString(),
+    DateStrings dates = {photo->originalDateTimeOriginalString(), photo->originalDateTimeDigitizedString(),
                             photo->originalDateTimeString()};
     for (QString& date : dates) {
         const QDateTime when(QDate::fromString(date.left(10), QStringLiteral("yyyy:MM:dd")),
                              QTime::fromString(date.mid(11, 8), QStringLiteral("HH:mm:ss")), Qt::UTC);
         date = when.isValid() ? when.addSecs(3600).toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")) : QString();
     }
-    return CHSDateWriter::spansOfDates(*photo, dates);
+    return DateWriter::spansOfDates(*photo, dates);
 }
 
 std::vector<JournalPhoto> testShiftedPhotos(const QStringList& paths)
@@ -55,9 +57,9 @@ std::vector<JournalPhoto> testShiftedPhotos(const QStringList& paths)
     return photos;
 }
 
-QByteArray testWithSpans(QByteArray bytes, const std::vector<CHSDateWriter::Span>& spans, bool newBytes)
+QByteArray testWithSpans(QByteArray bytes, const std::vector<DateWriter::Span>& spans, bool newBytes)
 {
-    for (const CHSDateWriter::Span& span : spans) {
+    for (const DateWriter::Span& span : spans) {
         const QByteArray& put = newBytes ? span.newBytes : span.oldBytes;
         bytes.replace(qsizetype(span.offset), put.size(), put);
     }
@@ -71,3 +73,5 @@ void testPutFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
+
+} // namespace chronoscribe

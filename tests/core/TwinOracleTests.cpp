@@ -3,7 +3,7 @@
 // read back by ExifTool: every twin shows the new moment, and no byte outside
 // the spans changed.
 
-#include "CHSDateTarget.h"
+#include "DateTarget.h"
 #include "IptcDateReader.h"
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+using namespace chronoscribe;
 
 namespace {
 
@@ -66,8 +68,8 @@ Scan scanSidecar(const QByteArray& file) { return {XmpDateReader::read(file, 0, 
 
 // The Exif dates every fixture holds, and what they become 8 h 5 min later
 // (over midnight, so that the date-only twins move too).
-const CHSDateStrings kOld = {"2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:06:01 10:00:00"};
-const CHSDateStrings kNew = {"2008:05:31 00:01:01", "2008:05:31 00:01:01", "2008:06:01 18:05:00"};
+const DateStrings kOld = {"2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:06:01 10:00:00"};
+const DateStrings kNew = {"2008:05:31 00:01:01", "2008:05:31 00:01:01", "2008:06:01 18:05:00"};
 
 // The spans that make every twin of the scan follow, with the digests kept true.
 std::vector<TwinRewriter::Span> followingSpans(const Scan& scan)

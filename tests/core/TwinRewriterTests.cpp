@@ -1,4 +1,4 @@
-#include "CHSDateTarget.h"
+#include "DateTarget.h"
 #include "IptcDateReader.h"
 #include "TwinRewriter.h"
 
@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+using namespace chronoscribe;
+
 namespace {
 using Outcome = TwinRewriter::Outcome;
 
-DateTwin xmpTwin(const char* text, int followedDate = CHSDate::Original)
+DateTwin xmpTwin(const char* text, int followedDate = Dates::Original)
 {
     DateTwin twin;
     twin.name = "exif:DateTimeOriginal";
@@ -26,7 +28,7 @@ DateTwin iptcTwin(const char* date, const char* time)
     DateTwin twin;
     twin.source = DateTwin::Source::Iptc;
     twin.name = "IPTC 2:55+2:60";
-    twin.followedDate = CHSDate::Original;
+    twin.followedDate = Dates::Original;
     twin.spans.push_back({10, date});
     twin.spans.push_back({30, time});
     twin.form = DateTwinForm::fromIptc(date, time);
@@ -105,7 +107,7 @@ TEST(TwinRewriter, LeavesWhatItMustNotOrCannotWrite)
 
 struct ShiftCase {
     const char* twin;
-    CHSDateValues by;
+    DateValues by;
     Outcome outcome;
     const char* text;
 };

@@ -1,7 +1,9 @@
-#include "CHSDateTarget.h"
+#include "DateTarget.h"
 #include "XmpDateReader.h"
 
 #include <gtest/gtest.h>
+
+using namespace chronoscribe;
 
 namespace {
 
@@ -65,12 +67,12 @@ TEST(XmpDateReader, FindsEveryDateAsAttributeOrElementUnderAnyPrefix)
         "</rdf:Description>");
     const auto twins = XmpDateReader::read(bytes, 1000);
     expectTwins(twins, {
-                           {"exif:DateTimeOriginal", CHSDate::Original, "2008-05-30T15:56:01.00+02:00"},
-                           {"photoshop:DateCreated", CHSDate::Original, "2008-05-30"},
+                           {"exif:DateTimeOriginal", Dates::Original, "2008-05-30T15:56:01.00+02:00"},
+                           {"photoshop:DateCreated", Dates::Original, "2008-05-30"},
                            {"xmp:MetadataDate", DateTwin::NoDate, "2008-06-01T10:00:00+02:00"},
-                           {"exif:DateTimeDigitized", CHSDate::Digitized, "2008-05-30T15:56:01"},
-                           {"xmp:CreateDate", CHSDate::Digitized, "2008-05-30T15:56:01+02:00"},
-                           {"tiff:DateTime", CHSDate::Edited, "2008-06-01T10:00Z"},
+                           {"exif:DateTimeDigitized", Dates::Digitized, "2008-05-30T15:56:01"},
+                           {"xmp:CreateDate", Dates::Digitized, "2008-05-30T15:56:01+02:00"},
+                           {"tiff:DateTime", Dates::Edited, "2008-06-01T10:00Z"},
                        });
     expectSpansInPlace(twins, bytes, 1000);
     EXPECT_FALSE(twins[2].isWritable()) << "xmp:MetadataDate never follows a change";
@@ -93,8 +95,8 @@ TEST(XmpDateReader, LocatesBytesAfterMultiByteCharactersLineEndsAndAByteOrderMar
         const QByteArray bytes = packet(description, before) + "<?xpacket end='w'?>";
         const auto twins = XmpDateReader::read(bytes, 7);
         expectTwins(twins, {
-                               {"exif:DateTimeOriginal", CHSDate::Original, "2008-05-30T15:56:01"},
-                               {"exif:DateTimeDigitized", CHSDate::Digitized, "2008-05-30T15:56:02"},
+                               {"exif:DateTimeOriginal", Dates::Original, "2008-05-30T15:56:01"},
+                               {"exif:DateTimeDigitized", Dates::Digitized, "2008-05-30T15:56:02"},
                            });
         expectSpansInPlace(twins, bytes, 7);
     }

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace chronoscribe;
+
 namespace {
 
 QStringList names(const QStringList& paths)

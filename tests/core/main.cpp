@@ -1,7 +1,9 @@
-#include "CHSTranslations.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+
+using namespace chronoscribe;
 
 namespace {
 // Bad-input tests make the walk and the image decoders log on purpose; their
@@ -23,7 +25,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("ChronoscribeTests");
     QCoreApplication app(argc, argv);
     // The English table, as the programs install it before anything is shown.
-    CHSTranslations::install();
+    Translations::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

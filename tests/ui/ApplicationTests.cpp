@@ -1,10 +1,10 @@
 #include "UITestSupport.h"
 
-#include "CHSMainMenu.h"
-#include "CHSNotificationCenter.h"
-#include "CHSSingleInstance.h"
-#include "CHSUserDefaults.h"
-#include "GVAddition.h"
+#include "AppNotifier.h"
+#include "AppSettings.h"
+#include "Appearance.h"
+#include "MainMenu.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +22,8 @@
 
 #include <unistd.h>
 
+using namespace chronoscribe;
+
 namespace {
 void restoreEnvironment(const char* name, const QByteArray& value)
 {
@@ -33,10 +35,10 @@ void restoreEnvironment(const char* name, const QByteArray& value)
 
 // A hand-over waits for the answer, so the second launch runs on a thread of
 // its own while this one's event loop lets the first answer.
-CHSSingleInstance::HandOver handOverFromAnotherThread(const QString& name, const QStringList& paths)
+SingleInstance::HandOver handOverFromAnotherThread(const QString& name, const QStringList& paths)
 {
-    std::optional<CHSSingleInstance::HandOver> result;
-    std::thread second([&] { result = CHSSingleInstance(name).handOverToRunningInstance(paths); });
+    std::optional<SingleInstance::HandOver> result;
+    std::thread second([&] { result = SingleInstance(name).handOverToRunningInstance(paths); });
     waitUntil([&] { return result.has_value(); });
     second.join();
     return *result;
@@ -45,11 +47,11 @@ CHSSingleInstance::HandOver handOverFromAnotherThread(const QString& name, const
 TEST(SingleInstance, ASecondLaunchHandsItsPathsToTheFirst)
 {
     const QString name = QStringLiteral("chronoscribe-test-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
-    CHSSingleInstance first(name);
-    EXPECT_EQ(CHSSingleInstance(name).handOverToRunningInstance({"/nobody/listens"}),
-              CHSSingleInstance::HandOver::NoRunningInstance);
+    SingleInstance first(name);
+    EXPECT_EQ(SingleInstance(name).handOverToRunningInstance({"/nobody/listens"}),
+              SingleInstance::HandOver::NoRunningInstance);
     ASSERT_TRUE(first.listen());
-    QSignalSpy handed(&first, &CHSSingleInstance::filesHandedOver);
+    QSignalSpy handed(&first, &SingleInstance::filesHandedOver);
     const QList<QStringList> cases = {
         {QStringLiteral("/photos/a b.jpg"), QStringLiteral("/photos/\u00E9t\u00E9"),
          QStringLiteral("/photos/two\nlines.jpg")},
@@ -57,7 +59,7 @@ TEST(SingleInstance, ASecondLaunchHandsItsPathsToTheFirst)
     };
     for (const QStringList& paths : cases) {
         handed.clear();
-        EXPECT_EQ(handOverFromAnotherThread(name, paths), CHSSingleInstance::HandOver::Acknowledged);
+        EXPECT_EQ(handOverFromAnotherThread(name, paths), SingleInstance::HandOver::Acknowledged);
         ASSERT_EQ(handed.size(), 1) << "taken before it was acknowledged";
         EXPECT_EQ(handed.first().at(0).toStringList(), paths);
     }
@@ -88,7 +90,7 @@ TEST(SingleInstance, TheSocketIsNamedAfterTheRuntimeFolderAndTheDisplay)
         qputenv("XDG_RUNTIME_DIR", c.withRuntime ? runtime.path().toUtf8() : QByteArray());
         qputenv("DISPLAY", c.display);
         qputenv("WAYLAND_DISPLAY", c.wayland);
-        EXPECT_EQ(CHSSingleInstance::defaultServerName(), c.expected) << c.display << " " << c.wayland;
+        EXPECT_EQ(SingleInstance::defaultServerName(), c.expected) << c.display << " " << c.wayland;
     }
     const char* names[] = {"XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY"};
     for (int i = 0; i < 3; ++i)
@@ -143,10 +145,10 @@ protected:
 
 TEST_F(SingleInstanceLaunchTest, ALaunchOnTheSameDisplayEndsOnceTheRunningInstanceTookItsPhoto)
 {
-    CHSSingleInstance first;
+    SingleInstance first;
     ASSERT_TRUE(first.listen());
     EXPECT_EQ(sockets(), QStringList{"chronoscribe-:71"});
-    QSignalSpy handed(&first, &CHSSingleInstance::filesHandedOver);
+    QSignalSpy handed(&first, &SingleInstance::filesHandedOver);
     const QString photo = writeTestPhoto(m_photos.path(), "a.jpg", "2020:01:01 10:00:00");
     QProcess& second = launch(":71.0", {photo});
     ASSERT_TRUE(ended(second));
@@ -158,9 +160,9 @@ TEST_F(SingleInstanceLaunchTest, ALaunchOnTheSameDisplayEndsOnceTheRunningInstan
 
 TEST_F(SingleInstanceLaunchTest, ALaunchOnAnotherDisplayNeverReachesThisOne)
 {
-    CHSSingleInstance first;
+    SingleInstance first;
     ASSERT_TRUE(first.listen());
-    QSignalSpy handed(&first, &CHSSingleInstance::filesHandedOver);
+    QSignalSpy handed(&first, &SingleInstance::filesHandedOver);
     const QString photo = writeTestPhoto(m_photos.path(), "b.jpg", "2020:01:01 10:00:00");
     QProcess& other = launch(":72", {photo});
     // It hands over before it listens: once its own socket is there, it has
@@ -175,7 +177,7 @@ TEST_F(SingleInstanceLaunchTest, ALaunchWhoseHandOverIsNotAcknowledgedFailsAndLe
 {
     // An instance that reads what it is sent and hangs up without answering.
     QLocalServer silent;
-    ASSERT_TRUE(silent.listen(CHSSingleInstance::defaultServerName()));
+    ASSERT_TRUE(silent.listen(SingleInstance::defaultServerName()));
     QObject::connect(&silent, &QLocalServer::newConnection, [&silent] {
         while (QLocalSocket* socket = silent.nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
@@ -197,29 +199,29 @@ class ApplicationTest : public UITest {};
 
 TEST_F(ApplicationTest, ALaunchAfterAnOldBuildForgetsTheOldColumnLayoutOnce)
 {
-    CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
+    AppSettings& defaults = AppSettings::standardUserDefaults();
     const QString oldLayout = QStringLiteral("NSTableView Columns v2 CHSTableViewInformation");
     struct Case {
         int storedBuild;
         bool removed;
     } cases[] = {{91, true}, {92, false}};
     for (const Case& c : cases) {
-        defaults.setInteger(c.storedBuild, CHSBuildNumberKey);
+        defaults.setInteger(c.storedBuild, BuildNumberKey);
         defaults.setObject(QStringLiteral("columns"), oldLayout);
         delegate().applicationDidFinishLaunching();
         EXPECT_EQ(defaults.objectForKey(oldLayout).isValid(), !c.removed) << c.storedBuild;
-        EXPECT_EQ(defaults.integerForKey(CHSBuildNumberKey), CHSAppDelegate::buildNumber);
+        EXPECT_EQ(defaults.integerForKey(BuildNumberKey), AppController::buildNumber);
     }
     defaults.removeObjectForKey(oldLayout);
 }
 
 TEST_F(ApplicationTest, ListSizeCommandAlwaysTellsTheWindows)
 {
-    QSignalSpy changed(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::listSizeDidChange);
+    QSignalSpy changed(&AppNotifier::defaultCenter(), &AppNotifier::listSizeDidChange);
     delegate().changeListSize(2);
     delegate().changeListSize(2);
     EXPECT_EQ(changed.size(), 2);
-    EXPECT_EQ(CHSUserDefaults::standardUserDefaults().integerForKey(CHSTableViewRowHeightKey), 2);
+    EXPECT_EQ(AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey), 2);
 }
 
 TEST(EnabledOffAllItems, DisablesEveryLevelOfSubmenus)
@@ -238,11 +240,11 @@ TEST(EnabledOffAllItems, DisablesEveryLevelOfSubmenus)
 TEST_F(ApplicationTest, AppearanceChangeReachesEveryDocument)
 {
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
-    CHSMultiFileDoc* document = openAndWait({a});
+    MultiPhotoWindow* document = openAndWait({a});
     ASSERT_NE(document, nullptr);
-    emit CHSNotificationCenter::defaultCenter().appEffectiveAppearanceDidChange(true);
+    emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(true);
     EXPECT_TRUE(document->isDarkMode());
-    emit CHSNotificationCenter::defaultCenter().appEffectiveAppearanceDidChange(false);
+    emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(false);
     EXPECT_FALSE(document->isDarkMode());
 
     // A dark palette, as a desktop switching to its dark scheme gives, is noticed by the window.

@@ -1,12 +1,12 @@
-#include "GVButton.h"
-#include "GVButtonDrawing.h"
-#include "GVSpaceKeyDownAsPerformClickButton.h"
-#include "GVSpaceKeyDownAsPerformClickPopUp.h"
-#include "GVSpaceKeyDownAsPerformClickSegmentedControl.h"
-#include "GVSpaceKeyDownAsPerformClickTextField.h"
-#include "GVSynchronizeButtonCell.h"
-#include "LRKHidableButtonCell.h"
-#include "LRKMixedButton.h"
+#include "BezelButton.h"
+#include "ButtonDrawing.h"
+#include "HidableButton.h"
+#include "LinkButtonPainter.h"
+#include "MixedCheckBox.h"
+#include "SegmentedControl.h"
+#include "SpaceClickButton.h"
+#include "SpaceClickComboBox.h"
+#include "SpaceClickLineEdit.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace chronoscribe;
 
 namespace {
 // Buttons in a shown, active window beside a line edit that holds the focus.
@@ -41,7 +43,7 @@ protected:
 
 TEST_F(ButtonTest, ARadioStyleButtonThatIsOnIgnoresClicks)
 {
-    auto* button = add(new GVButton);
+    auto* button = add(new BezelButton);
     button->setTitle(QStringLiteral("List"));
     button->setRadioStyle(true);
     show();
@@ -56,8 +58,8 @@ TEST_F(ButtonTest, ARadioStyleButtonThatIsOnIgnoresClicks)
 
 TEST_F(ButtonTest, TheSpaceKeyClicksAGVButtonAtOnceAndGivesItTheFocus)
 {
-    auto* button = add(new GVButton);
-    button->setIconType(GVButtonIconType::Plus);
+    auto* button = add(new BezelButton);
+    button->setIconType(ButtonIconType::Plus);
     show();
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     QTest::keyPress(button, Qt::Key_Space);
@@ -69,7 +71,7 @@ TEST_F(ButtonTest, TheSpaceKeyClicksAGVButtonAtOnceAndGivesItTheFocus)
 
 TEST_F(ButtonTest, AnOnAndOffButtonTogglesAndFollowsTheAppearance)
 {
-    auto* button = add(new GVButton);
+    auto* button = add(new BezelButton);
     button->setOnAndOff(true);
     show();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -80,10 +82,10 @@ TEST_F(ButtonTest, AnOnAndOffButtonTogglesAndFollowsTheAppearance)
     EXPECT_TRUE(button->cell().darkMode);
 }
 
-TEST(GVButtonCell, ChoosesTheImageOfItsStateAndDrawsTheTitleOnlyWithoutOne)
+TEST(BezelButtonPainter, ChoosesTheImageOfItsStateAndDrawsTheTitleOnlyWithoutOne)
 {
     QPixmap image(8, 8), alternate(8, 8), pressed(8, 8), pressedAlternate(8, 8);
-    GVButtonCell cell;
+    BezelButtonPainter cell;
     cell.image = image;
     cell.title = QStringLiteral("Title");
     EXPECT_EQ(cell.imageForState(false, true).cacheKey(), image.cacheKey()) << "no pressed image: the normal one";
@@ -104,17 +106,17 @@ TEST(GVButtonCell, ChoosesTheImageOfItsStateAndDrawsTheTitleOnlyWithoutOne)
     cell.highlightedAlternateImage = pressedAlternate;
     EXPECT_EQ(cell.imageForState(true, true).cacheKey(), pressedAlternate.cacheKey());
 
-    GVButtonCell titled;
+    BezelButtonPainter titled;
     titled.title = QStringLiteral("Title");
     EXPECT_TRUE(titled.drawsTitle(false));
-    titled.iconType = GVButtonIconType::Minus;
+    titled.iconType = ButtonIconType::Minus;
     EXPECT_FALSE(titled.drawsTitle(false));
 }
 
-TEST(ButtonBezelPath, SquareEndsAreOpenOnTheLeftAndRoundedEndsClose)
+TEST(buttonBezelPath, SquareEndsAreOpenOnTheLeftAndRoundedEndsClose)
 {
     const QRectF frame(0, 0, 60, 24);
-    const QPainterPath middle = ButtonBezelPath(0, frame);
+    const QPainterPath middle = buttonBezelPath(0, frame);
     // bottom-left, bottom-right, top-right, back to top-left: the left side stays open
     ASSERT_EQ(middle.elementCount(), 4);
     EXPECT_EQ(QPointF(middle.elementAt(0)), QPointF(0, 21.5));
@@ -122,7 +124,7 @@ TEST(ButtonBezelPath, SquareEndsAreOpenOnTheLeftAndRoundedEndsClose)
     EXPECT_EQ(QPointF(middle.elementAt(2)), QPointF(60, 1.5));
     EXPECT_EQ(QPointF(middle.elementAt(3)), QPointF(0, 1.5));
 
-    const QPainterPath alone = ButtonBezelPath(GVButtonTypeMask::Rounded, frame);
+    const QPainterPath alone = buttonBezelPath(ButtonTypeMask::Rounded, frame);
     const QPointF start = alone.elementAt(0);
     const QPointF end = alone.elementAt(alone.elementCount() - 1);
     EXPECT_EQ(start, QPointF(10.5, 1.5));
@@ -133,18 +135,18 @@ TEST(ButtonBezelPath, SquareEndsAreOpenOnTheLeftAndRoundedEndsClose)
 
 TEST_F(ButtonTest, TheLinkToggleIsAnUnborderedOnOffButton)
 {
-    auto* link = add(new GVButton(std::make_unique<GVSynchronizeButtonCell>()));
+    auto* link = add(new BezelButton(std::make_unique<LinkButtonPainter>()));
     show();
     EXPECT_FALSE(link->cell().bordered);
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_TRUE(link->isChecked());
-    EXPECT_NE(GVSynchronizeButtonCell::linkColor(false, true, false),
-              GVSynchronizeButtonCell::linkColor(false, false, false));
+    EXPECT_NE(LinkButtonPainter::linkColor(false, true, false),
+              LinkButtonPainter::linkColor(false, false, false));
 }
 
 TEST_F(ButtonTest, AMixedCheckboxNeverReturnsToMixedByClicking)
 {
-    auto* check = add(new LRKMixedButton(QStringLiteral("Edit")));
+    auto* check = add(new MixedCheckBox(QStringLiteral("Edit")));
     show();
     check->setCheckState(Qt::PartiallyChecked);
     const Qt::CheckState expected[] = {Qt::Unchecked, Qt::Checked, Qt::Unchecked, Qt::Checked};
@@ -156,7 +158,7 @@ TEST_F(ButtonTest, AMixedCheckboxNeverReturnsToMixedByClicking)
 
 TEST_F(ButtonTest, AHidableButtonIsInertUntilDrawn)
 {
-    auto* button = add(new LRKHidableButtonCell(QStringLiteral("Stop")));
+    auto* button = add(new HidableButton(QStringLiteral("Stop")));
     show();
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     EXPECT_FALSE(button->isDrawing());
@@ -169,9 +171,9 @@ TEST_F(ButtonTest, AHidableButtonIsInertUntilDrawn)
 
 TEST_F(ButtonTest, SpaceKeyControlsClickOnThePress)
 {
-    auto* button = add(new GVSpaceKeyDownAsPerformClickButton(QStringLiteral("OK")));
-    auto* field = add(new GVSpaceKeyDownAsPerformClickTextField);
-    auto* popUp = add(new GVSpaceKeyDownAsPerformClickPopUp);
+    auto* button = add(new SpaceClickButton(QStringLiteral("OK")));
+    auto* field = add(new SpaceClickLineEdit);
+    auto* popUp = add(new SpaceClickComboBox);
     popUp->addItems({QStringLiteral("Backward"), QStringLiteral("Forward")});
     show();
 
@@ -189,7 +191,7 @@ TEST_F(ButtonTest, SpaceKeyControlsClickOnThePress)
     button->setAlphaValue(1);
     EXPECT_NE(button->focusPolicy(), Qt::NoFocus);
 
-    QSignalSpy action(field, &GVSpaceKeyDownAsPerformClickTextField::action);
+    QSignalSpy action(field, &SpaceClickLineEdit::action);
     QTest::keyClick(field, Qt::Key_Space);
     EXPECT_EQ(action.count(), 1);
     EXPECT_TRUE(field->text().isEmpty()) << "the space is no text";
@@ -204,16 +206,16 @@ TEST_F(ButtonTest, SpaceKeyControlsClickOnThePress)
 
 TEST_F(ButtonTest, ASegmentedControlSelectsOneSegmentAndTheSpaceKeyClicksIt)
 {
-    auto* control = add(new GVSpaceKeyDownAsPerformClickSegmentedControl);
+    auto* control = add(new SegmentedControl);
     for (const char* title : {"Small", "Medium", "Large"})
         control->addSegment(QString::fromLatin1(title));
     show();
-    EXPECT_EQ(control->segment(0)->typeMask(), GVButtonTypeMask::RoundedLeft);
+    EXPECT_EQ(control->segment(0)->typeMask(), ButtonTypeMask::RoundedLeft);
     EXPECT_EQ(control->segment(1)->typeMask(), 0u) << "a middle segment has square ends";
-    EXPECT_EQ(control->segment(2)->typeMask(), GVButtonTypeMask::RoundedRight);
+    EXPECT_EQ(control->segment(2)->typeMask(), ButtonTypeMask::RoundedRight);
     EXPECT_EQ(control->selectedSegment(), 0);
 
-    QSignalSpy activated(control, &GVSpaceKeyDownAsPerformClickSegmentedControl::activated);
+    QSignalSpy activated(control, &SegmentedControl::activated);
     QTest::mouseClick(control->segment(2), Qt::LeftButton);
     EXPECT_EQ(control->selectedSegment(), 2);
     EXPECT_FALSE(control->segment(0)->isChecked());

@@ -1,8 +1,8 @@
 #include "UITestSupport.h"
 
-#include "CHSImageFile.h"
-#include "CHSMultiFileTableModel.h"
-#include "CHSTableView.h"
+#include "ImageFile.h"
+#include "PhotoTableModel.h"
+#include "PhotoTableView.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -10,33 +10,35 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace chronoscribe;
+
 namespace {
 class ClosingTest : public UITest {
 protected:
-    CHSMultiFileDoc* openEdited(const QString& folder, int count)
+    MultiPhotoWindow* openEdited(const QString& folder, int count)
     {
         QStringList paths;
         for (int i = 0; i < count; ++i)
             paths << writeTestPhoto(dir(), QStringLiteral("%1/p%2.jpg").arg(folder).arg(i), "2020:05:06 07:08:09");
-        CHSMultiFileDoc* document = openAndWait(paths);
+        MultiPhotoWindow* document = openAndWait(paths);
         if (!document)
             return nullptr;
-        typeInto(document->ID_day, "1");
-        QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+        typeInto(document->m_dayField, "1");
+        QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
         return document;
     }
     static QString onDisk(const QString& path)
     {
-        auto photo = CHSImageFile::imageFileWithURL(path);
+        auto photo = ImageFile::fromPath(path);
         return photo ? photo->originalDateTimeOriginalString() : QString();
     }
-    bool isOpen(CHSMultiFileDoc* document) { return controller().documents().contains(document); }
+    bool isOpen(MultiPhotoWindow* document) { return controller().documents().contains(document); }
 };
 
 TEST_F(ClosingTest, ClosingAnUneditedWindowAsksNothing)
 {
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:05:06 07:08:09");
-    CHSMultiFileDoc* document = openAndWait({a});
+    MultiPhotoWindow* document = openAndWait({a});
     ASSERT_NE(document, nullptr);
     document->window()->close();
     EXPECT_FALSE(isOpen(document));
@@ -53,10 +55,10 @@ TEST_F(ClosingTest, ClosingWithUnsavedPhotosIsAnsweredByTheSheet)
                  {"Save", false, "2020:05:07 07:08:09"}};
     int folder = 0;
     for (const Case& c : cases) {
-        CHSMultiFileDoc* document = openEdited(QStringLiteral("c%1").arg(folder++), 3);
+        MultiPhotoWindow* document = openEdited(QStringLiteral("c%1").arg(folder++), 3);
         ASSERT_NE(document, nullptr);
-        const QString path = document->itemDocuments().front()->fileURL();
-        CHSModalAnswer answer(c.button);
+        const QString path = document->itemDocuments().front()->filePath();
+        ModalAnswer answer(c.button);
         document->window()->close();
         ASSERT_TRUE(waitUntil([&] { return answer.answered(); })) << c.button;
         EXPECT_EQ(answer.text(),
@@ -76,9 +78,9 @@ TEST_F(ClosingTest, ClosingWithUnsavedPhotosIsAnsweredByTheSheet)
 
 TEST_F(ClosingTest, OneEditedPhotoIsNamedInTheQuestion)
 {
-    CHSMultiFileDoc* document = openEdited("one", 1);
+    MultiPhotoWindow* document = openEdited("one", 1);
     ASSERT_NE(document, nullptr);
-    CHSModalAnswer answer("Don't Save");
+    ModalAnswer answer("Don't Save");
     document->window()->close();
     ASSERT_TRUE(waitUntil([&] { return answer.answered(); }));
     EXPECT_EQ(answer.text(), "Do you want to save the changes made to \u201Cp0.jpg\u201D?");
@@ -86,21 +88,21 @@ TEST_F(ClosingTest, OneEditedPhotoIsNamedInTheQuestion)
 
 TEST_F(ClosingTest, QuittingReviewsEveryEditedWindowNewestFirst)
 {
-    CHSMultiFileDoc* older = openEdited("older", 2);
-    CHSMultiFileDoc* newer = openEdited("newer", 2);
+    MultiPhotoWindow* older = openEdited("older", 2);
+    MultiPhotoWindow* newer = openEdited("newer", 2);
     ASSERT_NE(older, nullptr);
     ASSERT_NE(newer, nullptr);
-    const QString olderPath = older->itemDocuments().front()->fileURL();
-    const QString newerPath = newer->itemDocuments().front()->fileURL();
-    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    const QString olderPath = older->itemDocuments().front()->filePath();
+    const QString newerPath = newer->itemDocuments().front()->filePath();
+    QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
 
     // Save the newer one, then cancel at the older one: the quit stops, the
     // save stays done.
     {
-        CHSModalAnswer save("Save");
+        ModalAnswer save("Save");
         delegate().terminate();
         ASSERT_TRUE(waitUntil([&] { return save.answered(); }));
-        CHSModalAnswer cancel("Cancel", 60000);
+        ModalAnswer cancel("Cancel", 60000);
         ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }, 60000));
         EXPECT_TRUE(waitUntil([&] { return !isOpen(newer); }, 60000));
     }
@@ -110,7 +112,7 @@ TEST_F(ClosingTest, QuittingReviewsEveryEditedWindowNewestFirst)
     EXPECT_EQ(onDisk(olderPath), "2020:05:06 07:08:09");
 
     // Don't Save at the last one lets the application end, nothing written.
-    CHSModalAnswer dontSave("Don't Save");
+    ModalAnswer dontSave("Don't Save");
     delegate().terminate();
     ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
     EXPECT_TRUE(waitUntil([&] { return !terminate.isEmpty(); }));
@@ -121,15 +123,15 @@ TEST_F(ClosingTest, QuittingReviewsEveryEditedWindowNewestFirst)
 // that were not written: the window stays, and a quit stops.
 TEST_F(ClosingTest, ASaveThatFailsKeepsTheWindowAndStopsTheQuit)
 {
-    CHSMultiFileDoc* document = openEdited("fail", 2);
+    MultiPhotoWindow* document = openEdited("fail", 2);
     ASSERT_NE(document, nullptr);
-    const QString kept = document->itemDocuments().front()->fileURL();
-    ASSERT_TRUE(QFile::remove(document->itemDocuments().back()->fileURL()));
-    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    const QString kept = document->itemDocuments().front()->filePath();
+    ASSERT_TRUE(QFile::remove(document->itemDocuments().back()->filePath()));
+    QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
     // Both answers wait before the quit starts: the failure alert may come
     // up while terminate() is still running its review.
-    CHSModalAnswer save("Save");
-    CHSModalAnswer ok("OK");
+    ModalAnswer save("Save");
+    ModalAnswer ok("OK");
     delegate().terminate();
     ASSERT_TRUE(waitUntil([&] { return save.answered(); }));
     ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
@@ -145,7 +147,7 @@ TEST_F(ClosingTest, QuittingWithNothingUnsavedEndsAtOnce)
 {
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:05:06 07:08:09");
     ASSERT_NE(openAndWait({a}), nullptr);
-    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
     delegate().terminate();
     EXPECT_EQ(terminate.size(), 1);
     EXPECT_TRUE(controller().documents().isEmpty());
@@ -154,22 +156,22 @@ TEST_F(ClosingTest, QuittingWithNothingUnsavedEndsAtOnce)
 // quit with it: its Cancel stops the quit, and the next Quit asks again.
 TEST_F(ClosingTest, QuitKeepsWorkingAfterACancelInAnotherWindowsQuestion)
 {
-    CHSMultiFileDoc* older = openEdited("asked", 2);
-    CHSMultiFileDoc* newer = openEdited("quit", 3);
+    MultiPhotoWindow* older = openEdited("asked", 2);
+    MultiPhotoWindow* newer = openEdited("quit", 3);
     ASSERT_NE(older, nullptr);
     ASSERT_NE(newer, nullptr);
     older->window()->close();
     ASSERT_NE(older->askToSaveAndQuitAppSheet(), nullptr);
-    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
     {
-        CHSModalAnswer dontSave("Don't Save");
+        ModalAnswer dontSave("Don't Save");
         delegate().terminate();
         ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
         EXPECT_EQ(dontSave.text(),
                   "There are 3 photos with unsaved changes. Do you want to save them before closing?");
     }
     {
-        CHSModalAnswer cancel("Cancel");
+        ModalAnswer cancel("Cancel");
         ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
         EXPECT_EQ(cancel.text(),
                   "There are 2 photos with unsaved changes. Do you want to save them before closing?");
@@ -178,7 +180,7 @@ TEST_F(ClosingTest, QuitKeepsWorkingAfterACancelInAnotherWindowsQuestion)
     EXPECT_TRUE(terminate.isEmpty());
     EXPECT_TRUE(isOpen(older));
 
-    CHSModalAnswer dontSave("Don't Save");
+    ModalAnswer dontSave("Don't Save");
     delegate().terminate();
     ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
     EXPECT_TRUE(waitUntil([&] { return !terminate.isEmpty(); }));
@@ -193,19 +195,19 @@ TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
         const QString folder = QStringLiteral("typed%1").arg(int(ending));
         const QStringList paths = {writeTestPhoto(dir(), folder + "/a.jpg", "2020:05:06 07:08:09"),
                                    writeTestPhoto(dir(), folder + "/b.jpg", "2020:05:06 07:08:09")};
-        CHSMultiFileDoc* document = openAndWait(paths);
+        MultiPhotoWindow* document = openAndWait(paths);
         ASSERT_NE(document, nullptr);
-        CHSTableView* table = document->ID_tableView;
-        const QModelIndex cell = table->model()->index(0, CHSMultiFileTableModel::DateTimeOriginal);
+        PhotoTableView* table = document->m_tableView;
+        const QModelIndex cell = table->model()->index(0, PhotoTableModel::DateTimeOriginal);
         table->setCurrentIndex(cell);
         table->edit(cell);
         auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(cell));
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, "2001:02:03 04:05:06");
-        QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+        QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
 
-        CHSModalAnswer cancel("Cancel");
+        ModalAnswer cancel("Cancel");
         if (ending == Close)
             document->window()->close();
         else if (ending == Quit)
@@ -227,10 +229,10 @@ TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
 // first. Without leave to ask, nothing is written and nothing asked.
 TEST_F(ClosingTest, TheSessionsEndAsksAboutUnsavedPhotosAndACancelCancelsIt)
 {
-    CHSMultiFileDoc* document = openEdited("session", 2);
+    MultiPhotoWindow* document = openEdited("session", 2);
     ASSERT_NE(document, nullptr);
-    const QString path = document->itemDocuments().front()->fileURL();
-    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
+    const QString path = document->itemDocuments().front()->filePath();
+    QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
     int asked = 0;
     const auto mayAsk = [&asked](bool leave) {
         return [&asked, leave] {
@@ -244,7 +246,7 @@ TEST_F(ClosingTest, TheSessionsEndAsksAboutUnsavedPhotosAndACancelCancelsIt)
     EXPECT_TRUE(isOpen(document));
     EXPECT_EQ(onDisk(path), "2020:05:06 07:08:09");
     {
-        CHSModalAnswer cancel("Cancel");
+        ModalAnswer cancel("Cancel");
         EXPECT_FALSE(delegate().reviewForSessionEnd(mayAsk(true)));
         EXPECT_TRUE(cancel.answered());
     }
@@ -252,7 +254,7 @@ TEST_F(ClosingTest, TheSessionsEndAsksAboutUnsavedPhotosAndACancelCancelsIt)
     EXPECT_FALSE(delegate().isTerminating());
     EXPECT_TRUE(terminate.isEmpty());
     {
-        CHSModalAnswer save("Save");
+        ModalAnswer save("Save");
         EXPECT_TRUE(delegate().reviewForSessionEnd(mayAsk(true)));
         EXPECT_TRUE(save.answered());
     }

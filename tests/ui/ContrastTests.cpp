@@ -1,16 +1,18 @@
 #include "UITestSupport.h"
 
-#include "CHSMainMenu.h"
-#include "CHSSingleFileDoc.h"
-#include "CHSUserDefaults.h"
-#include "GVAddition.h"
-#include "GVButton.h"
-#include "GVDatePicker.h"
+#include "AppSettings.h"
+#include "Appearance.h"
+#include "BezelButton.h"
+#include "DatePicker.h"
+#include "MainMenu.h"
+#include "SinglePhotoWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+
+using namespace chronoscribe;
 
 namespace {
 // Counts the paint events a widget gets.
@@ -33,44 +35,44 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        CHSUserDefaults::standardUserDefaults().removeObjectForKey(QString::fromLatin1(CHSIncreaseContrastKey));
+        AppSettings::standardUserDefaults().removeObjectForKey(QString::fromLatin1(IncreaseContrastKey));
     }
     void TearDown() override
     {
-        CHSUserDefaults::standardUserDefaults().removeObjectForKey(QString::fromLatin1(CHSIncreaseContrastKey));
+        AppSettings::standardUserDefaults().removeObjectForKey(QString::fromLatin1(IncreaseContrastKey));
         UITest::TearDown();
     }
 
     // A one-photo window next to a multi-photo window, both with their menus.
-    CHSSingleFileDoc* openBothKinds()
+    SinglePhotoWindow* openBothKinds()
     {
         writeTestPhoto(dir(), "single/s.jpg", "2020:01:01 10:00:00");
         writeTestPhoto(dir(), "multi/a.jpg", "2020:01:02 10:00:00");
         writeTestPhoto(dir(), "multi/b.jpg", "2020:01:03 10:00:00");
         if (!openAndWait({dir() + "/multi"}))
             return nullptr;
-        CHSSingleFileDoc* single = nullptr;
-        const auto connection = QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
-                                                 [&single](CHSSingleFileDoc* document) { single = document; });
+        SinglePhotoWindow* single = nullptr;
+        const auto connection = QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen,
+                                                 [&single](SinglePhotoWindow* document) { single = document; });
         controller().openFiles({dir() + "/single/s.jpg"}, false);
         waitUntil([&] { return single != nullptr; });
         QObject::disconnect(connection);
         return single;
     }
 
-    QAction* contrastItem(CHSDocument* document) const
+    QAction* contrastItem(Document* document) const
     {
-        return document->window()->findChild<CHSMainMenu*>()->actionForCommand(CHSCommand::ChangeIncreaseContrast);
+        return document->window()->findChild<MainMenu*>()->actionForCommand(MenuCommand::ChangeIncreaseContrast);
     }
 };
 
 TEST_F(ContrastTest, TheViewMenuItemStoresTheSettingAndEveryWindowShowsItsCheckMark)
 {
-    CHSSingleFileDoc* single = openBothKinds();
+    SinglePhotoWindow* single = openBothKinds();
     ASSERT_NE(single, nullptr);
-    const QList<CHSDocument*> windows = controller().documents();
+    const QList<Document*> windows = controller().documents();
     ASSERT_EQ(windows.size(), 2);
-    for (CHSDocument* document : windows) {
+    for (Document* document : windows) {
         ASSERT_NE(contrastItem(document), nullptr);
         EXPECT_TRUE(contrastItem(document)->isCheckable());
         EXPECT_FALSE(contrastItem(document)->isChecked()) << "off until the user asks for it";
@@ -79,22 +81,22 @@ TEST_F(ContrastTest, TheViewMenuItemStoresTheSettingAndEveryWindowShowsItsCheckM
     const std::pair<int, bool> steps[] = {{0, true}, {1, false}, {1, true}, {0, false}};
     for (const auto& [chosen, expected] : steps) {
         contrastItem(windows[chosen])->trigger();
-        EXPECT_EQ(CHSUserDefaults::standardUserDefaults().boolForKey(CHSIncreaseContrastKey), expected);
-        EXPECT_EQ(IsIncreaseContrast(), expected);
-        for (CHSDocument* document : windows)
+        EXPECT_EQ(AppSettings::standardUserDefaults().boolForKey(IncreaseContrastKey), expected);
+        EXPECT_EQ(isIncreaseContrast(), expected);
+        for (Document* document : windows)
             EXPECT_EQ(contrastItem(document)->isChecked(), expected) << "window " << windows.indexOf(document);
     }
     // A setting stored otherwise shows when the menu is validated.
-    CHSUserDefaults::standardUserDefaults().setBool(true, QString::fromLatin1(CHSIncreaseContrastKey));
-    single->window()->findChild<CHSMainMenu*>()->validate();
+    AppSettings::standardUserDefaults().setBool(true, QString::fromLatin1(IncreaseContrastKey));
+    single->window()->findChild<MainMenu*>()->validate();
     EXPECT_TRUE(contrastItem(single)->isChecked());
 }
 
 TEST_F(ContrastTest, ControlsAreDrawnWithStrongerOutlinesAtOnce)
 {
-    CHSSingleFileDoc* single = openBothKinds();
+    SinglePhotoWindow* single = openBothKinds();
     ASSERT_NE(single, nullptr);
-    GVButton* link = single->SynchronizeButton;
+    BezelButton* link = single->linkButton;
     // The link toggle shows the setting when it is on.
     link->setChecked(true);
     QCoreApplication::processEvents();
@@ -102,12 +104,12 @@ TEST_F(ContrastTest, ControlsAreDrawnWithStrongerOutlinesAtOnce)
     PaintCounter linkPaints(link);
     // A picker without the focus (no blinking caret) reads the setting only
     // while drawing; nothing else tells it to draw again.
-    GVDatePicker* picker = single->picker(2);
+    DatePicker* picker = single->picker(2);
     ASSERT_FALSE(picker->hasFocus());
     PaintCounter pickerPaints(picker);
 
     contrastItem(single)->trigger();
-    ASSERT_TRUE(IsIncreaseContrast());
+    ASSERT_TRUE(isIncreaseContrast());
     // Redrawn at once: the requests are handled by the next pass of the event loop.
     QCoreApplication::processEvents();
     EXPECT_GT(linkPaints.count, 0);

@@ -1,8 +1,8 @@
-#include "CHSNotificationCenter.h"
-#include "GVDatePicker.h"
-#include "GVDatePickerDelegate.h"
-#include "GVDatePickerStepper.h"
-#include "GVPickerFieldEditor.h"
+#include "AppNotifier.h"
+#include "DatePicker.h"
+#include "DatePickerField.h"
+#include "DatePickerObserver.h"
+#include "DatePickerStepper.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -13,17 +13,19 @@
 
 #include <gtest/gtest.h>
 
+using namespace chronoscribe;
+
 namespace {
-GVDate dateOf(int y, int m, int d, int hour = 12, int minute = 0, int second = 0, qint64 nanosecond = 0)
+Date dateOf(int y, int m, int d, int hour = 12, int minute = 0, int second = 0, qint64 nanosecond = 0)
 {
-    return *GVDate::dateWithY(y, m, d, hour, minute, second, nanosecond, *icu::TimeZone::getGMT());
+    return *Date::dateWithY(y, m, d, hour, minute, second, nanosecond, *icu::TimeZone::getGMT());
 }
 
-struct RecordingDelegate : GVDatePickerDelegate {
+struct RecordingDelegate : DatePickerObserver {
     int changes = 0;
     int endings = 0;
-    void datePickerValueDidChange(GVDatePicker*) override { ++changes; }
-    void dateTimeDidEndEditing(GVDatePicker*, GVPickerFieldEditor*) override { ++endings; }
+    void datePickerValueDidChange(DatePicker*) override { ++changes; }
+    void dateTimeDidEndEditing(DatePicker*, DatePickerField*) override { ++endings; }
 };
 
 // A picker in a shown, active window beside a plain line edit that can take
@@ -33,7 +35,7 @@ protected:
     void SetUp() override
     {
         auto* layout = new QVBoxLayout(&window);
-        picker = new GVDatePicker;
+        picker = new DatePicker;
         other = new QLineEdit;
         layout->addWidget(picker);
         layout->addWidget(other);
@@ -45,17 +47,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
     }
 
-    void focus(GVPickerFieldEditor* field)
+    void focus(DatePickerField* field)
     {
         field->setFocus(Qt::TabFocusReason);
         field->selectAll();
         ASSERT_TRUE(field->hasFocus());
     }
 
-    QString text(GVDatePicker::Component c) const { return picker->field(c)->text(); }
+    QString text(DatePicker::Component c) const { return picker->field(c)->text(); }
 
     QWidget window;
-    GVDatePicker* picker = nullptr;
+    DatePicker* picker = nullptr;
     QLineEdit* other = nullptr;
     RecordingDelegate delegate;
     QUndoStack undo;
@@ -64,8 +66,8 @@ protected:
 TEST_F(DatePickerTest, ShowsTheWallClockOfItsZoneAndReadsItBack)
 {
     EXPECT_EQ(picker->dateTimeString(), QStringLiteral("2023-01-31 10:20:30"));
-    EXPECT_EQ(text(GVDatePicker::Year), QStringLiteral("2023"));
-    EXPECT_EQ(text(GVDatePicker::Month), QStringLiteral("01"));
+    EXPECT_EQ(text(DatePicker::Year), QStringLiteral("2023"));
+    EXPECT_EQ(text(DatePicker::Month), QStringLiteral("01"));
     EXPECT_FALSE(picker->subSecondField()->isVisible()) << "style 0 has no sub-seconds";
     EXPECT_EQ(picker->dateValue(), dateOf(2023, 1, 31, 10, 20, 30));
     EXPECT_EQ(picker->year(), 2023);
@@ -75,19 +77,19 @@ TEST_F(DatePickerTest, ShowsTheWallClockOfItsZoneAndReadsItBack)
 TEST_F(DatePickerTest, ArrowKeysStepTheFieldWithWrapAroundAndReportEachChange)
 {
     struct Case {
-        GVDate start;
-        GVDatePicker::Component field;
+        Date start;
+        DatePicker::Component field;
         Qt::Key key;
         QString expected;
     };
     const Case cases[] = {
-        {dateOf(2023, 12, 5), GVDatePicker::Month, Qt::Key_Up, "01"},
-        {dateOf(2023, 4, 1), GVDatePicker::Day, Qt::Key_Down, "30"},
-        {dateOf(2024, 2, 1), GVDatePicker::Day, Qt::Key_Down, "29"},
-        {dateOf(2023, 5, 5, 23), GVDatePicker::Hour, Qt::Key_Up, "00"},
-        {dateOf(2023, 5, 5, 0, 0), GVDatePicker::Minute, Qt::Key_Down, "59"},
-        {dateOf(2023, 5, 5), GVDatePicker::Month, Qt::Key_Up, "06"},
-        {dateOf(9999, 5, 5), GVDatePicker::Year, Qt::Key_Up, "0001"},
+        {dateOf(2023, 12, 5), DatePicker::Month, Qt::Key_Up, "01"},
+        {dateOf(2023, 4, 1), DatePicker::Day, Qt::Key_Down, "30"},
+        {dateOf(2024, 2, 1), DatePicker::Day, Qt::Key_Down, "29"},
+        {dateOf(2023, 5, 5, 23), DatePicker::Hour, Qt::Key_Up, "00"},
+        {dateOf(2023, 5, 5, 0, 0), DatePicker::Minute, Qt::Key_Down, "59"},
+        {dateOf(2023, 5, 5), DatePicker::Month, Qt::Key_Up, "06"},
+        {dateOf(9999, 5, 5), DatePicker::Year, Qt::Key_Up, "0001"},
     };
     for (const Case& c : cases) {
         picker->setDateValue(c.start);
@@ -103,20 +105,20 @@ TEST_F(DatePickerTest, ArrowKeysStepTheFieldWithWrapAroundAndReportEachChange)
 
 TEST_F(DatePickerTest, TheStepperStepsTheFieldBeingEditedOrElseTheYear)
 {
-    GVDatePickerStepper* stepper = picker->stepper();
+    DatePickerStepper* stepper = picker->stepper();
     const QPoint up(stepper->width() / 2, 2);
     const QPoint down(stepper->width() / 2, stepper->height() - 2);
 
     other->setFocus();
     QTest::mouseClick(stepper, Qt::LeftButton, {}, up);
     EXPECT_TRUE(picker->yearField()->hasFocus()) << "the focus moves into the picker first";
-    EXPECT_EQ(text(GVDatePicker::Year), QStringLiteral("2024"));
+    EXPECT_EQ(text(DatePicker::Year), QStringLiteral("2024"));
 
     focus(picker->hourField());
     QTest::mouseClick(stepper, Qt::LeftButton, {}, down);
     QTest::mouseClick(stepper, Qt::LeftButton, {}, down);
     EXPECT_TRUE(picker->hourField()->hasFocus());
-    EXPECT_EQ(text(GVDatePicker::Hour), QStringLiteral("08"));
+    EXPECT_EQ(text(DatePicker::Hour), QStringLiteral("08"));
     EXPECT_EQ(stepper->value(), 0) << "the stepper rests at 0 after each step";
     EXPECT_EQ(picker->dateValue(), dateOf(2024, 1, 31, 8, 20, 30));
     EXPECT_EQ(delegate.changes, 3);
@@ -128,7 +130,7 @@ TEST_F(DatePickerTest, ChangingTheMonthOrYearClampsTheDayToTheMonthsLength)
         int year;
         int newMonth;
         const char* day;
-        GVDate expected;
+        Date expected;
     };
     const Case cases[] = {
         {2023, 2, "28", dateOf(2023, 2, 28, 10, 20, 30)},
@@ -138,10 +140,10 @@ TEST_F(DatePickerTest, ChangingTheMonthOrYearClampsTheDayToTheMonthsLength)
     };
     for (const Case& c : cases) {
         picker->setDateValue(dateOf(c.year, 3, 31, 10, 20, 30));
-        GVPickerFieldEditor* month = picker->monthField();
+        DatePickerField* month = picker->monthField();
         focus(month);
         QTest::keyClicks(month, QString::number(c.newMonth));
-        EXPECT_EQ(text(GVDatePicker::Day), QString::fromLatin1(c.day)) << c.year << "-" << c.newMonth;
+        EXPECT_EQ(text(DatePicker::Day), QString::fromLatin1(c.day)) << c.year << "-" << c.newMonth;
         EXPECT_EQ(picker->dateValue(), c.expected);
         EXPECT_EQ(picker->dayField()->maximum(), QString::fromLatin1(c.day).toInt());
     }
@@ -149,7 +151,7 @@ TEST_F(DatePickerTest, ChangingTheMonthOrYearClampsTheDayToTheMonthsLength)
     picker->setDateValue(dateOf(2023, 2, 10));
     focus(picker->dayField());
     QTest::keyClicks(picker->dayField(), "30");
-    EXPECT_EQ(text(GVDatePicker::Day), QStringLiteral("3"));
+    EXPECT_EQ(text(DatePicker::Day), QStringLiteral("3"));
 }
 
 // A year typed digit by digit passes through years such as 2, 20 and 202;
@@ -181,7 +183,7 @@ TEST_F(DatePickerTest, TypingAYearDigitByDigitKeepsTheDayTheFinalYearAllows)
 
 TEST_F(DatePickerTest, BackspaceCannotEmptyAFieldNorEraseASelection)
 {
-    GVPickerFieldEditor* minute = picker->minuteField();
+    DatePickerField* minute = picker->minuteField();
     focus(minute);
     ASSERT_EQ(minute->selectedText(), QStringLiteral("20"));
     QTest::keyClick(minute, Qt::Key_Backspace);
@@ -199,7 +201,7 @@ TEST_F(DatePickerTest, BackspaceCannotEmptyAFieldNorEraseASelection)
 
 TEST_F(DatePickerTest, AClickSelectsTheWholeNumber)
 {
-    GVPickerFieldEditor* year = picker->yearField();
+    DatePickerField* year = picker->yearField();
     other->setFocus();
     QTest::mouseClick(year, Qt::LeftButton, {}, QPoint(3, year->height() / 2));
     EXPECT_TRUE(year->hasFocus());
@@ -208,8 +210,8 @@ TEST_F(DatePickerTest, AClickSelectsTheWholeNumber)
 
 TEST_F(DatePickerTest, FieldLevelUndoRestoresTheFieldSilentlyAndEndsWithEditing)
 {
-    QSignalSpy notified(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::datePikerValueDidChange);
-    GVPickerFieldEditor* hour = picker->hourField();
+    QSignalSpy notified(&AppNotifier::defaultCenter(), &AppNotifier::datePickerValueChanged);
+    DatePickerField* hour = picker->hourField();
     focus(hour);
     const int endingsBefore = delegate.endings;
     QTest::keyClick(hour, Qt::Key_Up);
@@ -239,9 +241,9 @@ TEST_F(DatePickerTest, NoDateDisablesThePickerAndEmptiesItsFields)
     picker->setDateValue(std::nullopt);
     EXPECT_FALSE(picker->isPickerEnabled());
     EXPECT_FALSE(picker->stepper()->isEnabled());
-    for (int c = 0; c < GVDatePicker::ComponentCount; ++c) {
-        EXPECT_TRUE(text(GVDatePicker::Component(c)).isEmpty());
-        EXPECT_EQ(picker->component(GVDatePicker::Component(c)), 0);
+    for (int c = 0; c < DatePicker::ComponentCount; ++c) {
+        EXPECT_TRUE(text(DatePicker::Component(c)).isEmpty());
+        EXPECT_EQ(picker->component(DatePicker::Component(c)), 0);
     }
     EXPECT_FALSE(picker->dateValue());
     EXPECT_TRUE(picker->dateTimeString().isNull());
@@ -253,14 +255,14 @@ TEST_F(DatePickerTest, NoDateDisablesThePickerAndEmptiesItsFields)
 
 TEST_F(DatePickerTest, SubSecondsAreRoundedToTheNearestMillisecond)
 {
-    picker->setDatePickerStyle(GVDatePicker::DateTimeAndSubSecond);
+    picker->setDatePickerStyle(DatePicker::DateTimeAndSubSecond);
     EXPECT_TRUE(picker->subSecondField()->isVisible());
     picker->setDateValue(dateOf(2020, 1, 1, 12, 0, 0, 999'600'000));
     EXPECT_EQ(picker->subSecond(), 1000);
     picker->setDateValue(dateOf(2020, 1, 1, 12, 0, 0, 400'000));
     EXPECT_EQ(picker->subSecond(), 0);
     picker->setDateValue(dateOf(2020, 1, 1, 12, 0, 0, 250'000'000));
-    EXPECT_EQ(text(GVDatePicker::SubSecond), QStringLiteral("250"));
+    EXPECT_EQ(text(DatePicker::SubSecond), QStringLiteral("250"));
     EXPECT_EQ(picker->dateValue(), dateOf(2020, 1, 1, 12, 0, 0, 250'000'000));
 }
 
@@ -280,7 +282,7 @@ TEST_F(DatePickerTest, TheMixedStateHidesTheFieldsAndStopsTheStepper)
 
 TEST_F(DatePickerTest, DateOnlyStyleZeroesAndHidesTheTime)
 {
-    picker->setDatePickerStyle(GVDatePicker::DateOnly);
+    picker->setDatePickerStyle(DatePicker::DateOnly);
     EXPECT_FALSE(picker->hourField()->isVisible());
     EXPECT_EQ(picker->dateValue(), dateOf(2023, 1, 31, 0, 0, 0));
     EXPECT_LT(picker->textFrame().right(), picker->stepper()->geometry().left());
@@ -288,7 +290,7 @@ TEST_F(DatePickerTest, DateOnlyStyleZeroesAndHidesTheTime)
 
 TEST_F(DatePickerTest, AnUnfinishedNumberGivesWayToTheLastAcceptedOneWhenEditingEnds)
 {
-    GVPickerFieldEditor* month = picker->monthField();
+    DatePickerField* month = picker->monthField();
     focus(month);
     QTest::keyClicks(month, "0");
     EXPECT_EQ(month->text(), QStringLiteral("0"));

@@ -1,22 +1,24 @@
 #include "UITestSupport.h"
 
-#include "CHSDayCalculator.h"
-#include "CHSImageFile.h"
-#include "CHSImageView2.h"
-#include "CHSImageWindowCtr.h"
-#include "CHSInfo.h"
-#include "CHSShadedInfoDataSource.h"
-#include "CHSMainMenu.h"
-#include "CHSMultiFileTableModel.h"
-#include "CHSSingleFileDoc.h"
-#include "CHSTableView.h"
-#include "CHSUserDefaults.h"
-#include "IWInfoTextField.h"
+#include "DayCalculatorWindow.h"
+#include "ImageFile.h"
+#include "PreviewPictureWidget.h"
+#include "PreviewWindow.h"
+#include "InfoWindow.h"
+#include "ShadedInfoTableModel.h"
+#include "MainMenu.h"
+#include "PhotoTableModel.h"
+#include "SinglePhotoWindow.h"
+#include "PhotoTableView.h"
+#include "AppSettings.h"
+#include "PreviewOverlayLabel.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace chronoscribe;
 
 namespace {
 // The menu commands that show the shared windows, and how those windows
@@ -28,100 +30,100 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        CHSInfo::controller();
-        CHSImageWindowCtr::sharedImageWindow();
+        InfoWindow::controller();
+        PreviewWindow::sharedImageWindow();
     }
     void TearDown() override
     {
-        CHSInfo::controller().window()->hide();
-        CHSInfo::controller().setImageFile(nullptr);
-        CHSImageWindowCtr::sharedImageWindow()->window()->close();
-        CHSDayCalculator::sharedCalculator().hide();
+        InfoWindow::controller().window()->hide();
+        InfoWindow::controller().setImageFile(nullptr);
+        PreviewWindow::sharedImageWindow()->window()->close();
+        DayCalculatorWindow::sharedCalculator().hide();
         UITest::TearDown();
     }
-    CHSMultiFileDoc* openTwo()
+    MultiPhotoWindow* openTwo()
     {
         writeTestPhoto(dir(), "w/a.jpg", "2020:01:01 00:00:00");
         writeTestPhoto(dir(), "w/b.jpg", "2019:01:01 00:00:00");
-        CHSMultiFileDoc* document = openAndWait({dir() + "/w"});
+        MultiPhotoWindow* document = openAndWait({dir() + "/w"});
         if (document)
-            document->ID_tableView->selectRow(0);
+            document->m_tableView->selectRow(0);
         return document;
     }
-    static QAction* command(CHSDocument* document, CHSCommand which)
+    static QAction* command(Document* document, MenuCommand which)
     {
-        auto* menu = document->window()->findChild<CHSMainMenu*>();
+        auto* menu = document->window()->findChild<MainMenu*>();
         menu->validate();
         return menu->actionForCommand(which);
     }
-    static int infoRows() { return CHSInfo::controller().dataSource()->rowCount(); }
-    static CHSImageWindowCtr* preview() { return CHSImageWindowCtr::sharedImageWindow(); }
-    static bool previewShows(const CHSImageFile* file)
+    static int infoRows() { return InfoWindow::controller().dataSource()->rowCount(); }
+    static PreviewWindow* preview() { return PreviewWindow::sharedImageWindow(); }
+    static bool previewShows(const ImageFile* file)
     {
         return waitUntil([file] {
             return preview()->imageFile().get() == file &&
-                   (file ? preview()->window()->windowTitle() == QFileInfo(file->fileURL()).fileName()
-                         : !preview()->IW_imageView->hasImage());
+                   (file ? preview()->window()->windowTitle() == QFileInfo(file->filePath()).fileName()
+                         : !preview()->m_picture->hasImage());
         });
     }
 };
 
 TEST_F(FollowingTest, ShowAndHideInformationEmptiesAndRefillsTheList)
 {
-    CHSMultiFileDoc* document = openTwo();
+    MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    CHSInfo::controller().setImageFile(nullptr);
-    QAction* item = command(document, CHSCommand::ShowInfoCtr);
+    InfoWindow::controller().setImageFile(nullptr);
+    QAction* item = command(document, MenuCommand::ShowInformation);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_EQ(item->text(), QStringLiteral("Show Information"));
 
     item->trigger();
-    EXPECT_TRUE(CHSInfo::isVisible());
-    EXPECT_EQ(CHSInfo::controller().imageFile().get(), document->selectedImageFile());
+    EXPECT_TRUE(InfoWindow::isVisible());
+    EXPECT_EQ(InfoWindow::controller().imageFile().get(), document->selectedImageFile());
     EXPECT_GT(infoRows(), 0);
-    EXPECT_EQ(command(document, CHSCommand::ShowInfoCtr)->text(), QStringLiteral("Hide Information"));
+    EXPECT_EQ(command(document, MenuCommand::ShowInformation)->text(), QStringLiteral("Hide Information"));
 
     item->trigger();
-    EXPECT_FALSE(CHSInfo::isVisible());
+    EXPECT_FALSE(InfoWindow::isVisible());
     EXPECT_EQ(infoRows(), 0);
-    EXPECT_EQ(command(document, CHSCommand::ShowInfoCtr)->text(), QStringLiteral("Show Information"));
+    EXPECT_EQ(command(document, MenuCommand::ShowInformation)->text(), QStringLiteral("Show Information"));
 
-    document->ID_tableView->selectRow(1);
+    document->m_tableView->selectRow(1);
     item->trigger();
-    EXPECT_EQ(CHSInfo::controller().imageFile().get(), document->selectedImageFile());
+    EXPECT_EQ(InfoWindow::controller().imageFile().get(), document->selectedImageFile());
     EXPECT_GT(infoRows(), 0);
 }
 
 TEST_F(FollowingTest, TheDayCountCalculatorCommandShowsTheCalculator)
 {
-    CHSMultiFileDoc* document = openTwo();
+    MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    QAction* item = command(document, CHSCommand::ShowDayCalculator);
+    QAction* item = command(document, MenuCommand::ShowDayCalculator);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
-    EXPECT_TRUE(CHSDayCalculator::sharedCalculator().isVisible());
+    EXPECT_TRUE(DayCalculatorWindow::sharedCalculator().isVisible());
 }
 
 TEST_F(FollowingTest, ThePreviewFollowsTheSelectionButNotTheInformationCommand)
 {
-    CHSMultiFileDoc* document = openTwo();
+    MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    QAction* item = command(document, CHSCommand::ShowImageWindow);
+    QAction* item = command(document, MenuCommand::ShowImageWindow);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
-    EXPECT_TRUE(CHSImageWindowCtr::isVisible());
+    EXPECT_TRUE(PreviewWindow::isVisible());
     EXPECT_EQ(preview()->document(), document);
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
 
     document->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000));
-    document->ID_tableView->selectRow(1);
+    document->m_tableView->selectRow(1);
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
 
     // Showing and hiding the information window posts other photos and none.
-    CHSImageFile* shown = document->selectedImageFile();
-    command(document, CHSCommand::ShowInfoCtr)->trigger();
-    command(document, CHSCommand::ShowInfoCtr)->trigger();
+    ImageFile* shown = document->selectedImageFile();
+    command(document, MenuCommand::ShowInformation)->trigger();
+    command(document, MenuCommand::ShowInformation)->trigger();
     QTest::qWait(20);
     EXPECT_EQ(preview()->imageFile().get(), shown);
 
@@ -134,9 +136,9 @@ TEST_F(FollowingTest, ThePreviewFollowsTheSelectionButNotTheInformationCommand)
 // that row's photo; one on another column does not.
 TEST_F(FollowingTest, ADoubleClickOnTheThumbnailShowsThePreview)
 {
-    CHSMultiFileDoc* document = openTwo();
+    MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    CHSTableView* table = document->ID_tableView;
+    PhotoTableView* table = document->m_tableView;
     QHeaderView* header = table->horizontalHeader();
     // As a mouse gives it: a click, then the double click.
     auto doubleClick = [table](int row, int column) {
@@ -144,18 +146,18 @@ TEST_F(FollowingTest, ADoubleClickOnTheThumbnailShowsThePreview)
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     };
-    doubleClick(1, CHSMultiFileTableModel::FileName);
-    doubleClick(1, CHSMultiFileTableModel::Edit);
+    doubleClick(1, PhotoTableModel::FileName);
+    doubleClick(1, PhotoTableModel::Edit);
     QTest::qWait(20);
-    EXPECT_FALSE(CHSImageWindowCtr::isVisible());
+    EXPECT_FALSE(PreviewWindow::isVisible());
 
-    doubleClick(1, CHSMultiFileTableModel::Thumbnail);
-    EXPECT_TRUE(CHSImageWindowCtr::isVisible());
+    doubleClick(1, PhotoTableModel::Thumbnail);
+    EXPECT_TRUE(PreviewWindow::isVisible());
     EXPECT_TRUE(previewShows(document->itemDocuments()[1]->imageFile().get()));
 
-    header->moveSection(header->visualIndex(CHSMultiFileTableModel::Thumbnail), CHSMultiFileTableModel::FileName);
-    ASSERT_NE(header->visualIndex(CHSMultiFileTableModel::Thumbnail), 0);
-    doubleClick(0, CHSMultiFileTableModel::Thumbnail);
+    header->moveSection(header->visualIndex(PhotoTableModel::Thumbnail), PhotoTableModel::FileName);
+    ASSERT_NE(header->visualIndex(PhotoTableModel::Thumbnail), 0);
+    doubleClick(0, PhotoTableModel::Thumbnail);
     EXPECT_TRUE(previewShows(document->itemDocuments()[0]->imageFile().get()));
 }
 
@@ -163,51 +165,51 @@ TEST_F(FollowingTest, ADoubleClickOnTheThumbnailShowsThePreview)
 // comes to the front, the preview and the information window follow that one.
 TEST_F(FollowingTest, BothWindowsFollowTheFrontDocumentWindow)
 {
-    CHSMultiFileDoc* list = openTwo();
+    MultiPhotoWindow* list = openTwo();
     ASSERT_NE(list, nullptr);
-    CHSSingleFileDoc* single = nullptr;
-    const auto connection = QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
-                                             [&single](CHSSingleFileDoc* document) { single = document; });
+    SinglePhotoWindow* single = nullptr;
+    const auto connection = QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen,
+                                             [&single](SinglePhotoWindow* document) { single = document; });
     controller().openFiles({writeTestPhoto(dir(), "one.jpg", "2018:01:01 00:00:00")}, false);
     ASSERT_TRUE(waitUntil([&] { return single != nullptr; }));
     QObject::disconnect(connection);
     single->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(single->window(), 2000));
-    QAction* item = command(single, CHSCommand::ShowImageWindow);
+    QAction* item = command(single, MenuCommand::ShowImageWindow);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     ASSERT_TRUE(previewShows(single->selectedImageFile()));
-    EXPECT_EQ(CHSInfo::controller().imageFile().get(), single->selectedImageFile());
+    EXPECT_EQ(InfoWindow::controller().imageFile().get(), single->selectedImageFile());
 
     list->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(list->window(), 2000));
     EXPECT_TRUE(previewShows(list->selectedImageFile()));
     EXPECT_EQ(preview()->document(), list);
-    EXPECT_EQ(CHSInfo::controller().imageFile().get(), list->selectedImageFile());
+    EXPECT_EQ(InfoWindow::controller().imageFile().get(), list->selectedImageFile());
 }
 
 TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
 {
-    CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
-    CHSMultiFileDoc* document = openTwo();
+    AppSettings& defaults = AppSettings::standardUserDefaults();
+    MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    command(document, CHSCommand::ShowImageWindow)->trigger();
+    command(document, MenuCommand::ShowImageWindow)->trigger();
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
     delegate().applicationWillTerminate();
-    EXPECT_TRUE(defaults.boolForKey(CHSShowImageViewKey));
+    EXPECT_TRUE(defaults.boolForKey(ShowPreviewKey));
 
     document->close();
     preview()->window()->close();
     ASSERT_TRUE(previewShows(nullptr));
     delegate().applicationDidFinishLaunching();
-    EXPECT_TRUE(CHSImageWindowCtr::isVisible());
-    EXPECT_FALSE(preview()->IW_imageView->hasImage());
+    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_FALSE(preview()->m_picture->hasImage());
     EXPECT_EQ(preview()->window()->windowTitle(), QStringLiteral("Chronoscribe"));
 
     preview()->window()->close();
     delegate().applicationWillTerminate();
-    EXPECT_FALSE(defaults.boolForKey(CHSShowImageViewKey));
+    EXPECT_FALSE(defaults.boolForKey(ShowPreviewKey));
     delegate().applicationDidFinishLaunching();
-    EXPECT_FALSE(CHSImageWindowCtr::isVisible());
+    EXPECT_FALSE(PreviewWindow::isVisible());
 }
 }

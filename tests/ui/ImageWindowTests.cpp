@@ -1,10 +1,10 @@
-#include "CHSClipView.h"
-#include "CHSImageFile.h"
-#include "CHSImageView2.h"
-#include "CHSImageWindowCtr.h"
-#include "CHSUserDefaults.h"
-#include "GVIFDTypes.h"
-#include "IWInfoTextField.h"
+#include "AppSettings.h"
+#include "IfdTypes.h"
+#include "ImageFile.h"
+#include "PreviewOverlayLabel.h"
+#include "PreviewPictureWidget.h"
+#include "PreviewScrollArea.h"
+#include "PreviewWindow.h"
 #include "TestPhotoBuilder.h"
 #include "UITestSupport.h"
 
@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace chronoscribe;
+
 namespace {
 // A real picture of the given size, with an Exif segment naming the camera
 // model when one is given (ASCII, or UTF-8 when asked).
@@ -33,7 +35,7 @@ QByteArray pictureWithModel(int width, int height, const std::string& model, boo
     if (!model.empty()) {
         TestEntry entry = tiff.ascii(0x0110, model);
         if (utf8)
-            entry.type = GVFieldType::UTF8;
+            entry.type = FieldType::UTF8;
         tiff.ifd0.push_back(entry);
     }
     return testPictureWithExif(image, tiff);
@@ -44,8 +46,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        CHSUserDefaults::standardUserDefaults().removeObjectForKey(CHSShowInfomationKey);
-        CHSUserDefaults::registerApplicationDefaults(CHSUserDefaults::standardUserDefaults());
+        AppSettings::standardUserDefaults().removeObjectForKey(ShowInformationKey);
+        AppSettings::registerApplicationDefaults(AppSettings::standardUserDefaults());
         ctr()->setShowInfo(true);
     }
     void TearDown() override
@@ -54,13 +56,13 @@ protected:
         waitShown();
     }
 
-    static CHSImageWindowCtr* ctr() { return CHSImageWindowCtr::sharedImageWindow(); }
+    static PreviewWindow* ctr() { return PreviewWindow::sharedImageWindow(); }
 
-    std::shared_ptr<CHSImageFile> photo(const QString& name, const QByteArray& bytes)
+    std::shared_ptr<ImageFile> photo(const QString& name, const QByteArray& bytes)
     {
         const QString path = testWriteFile(m_dir.path(), name, bytes);
-        CHSError error;
-        auto file = CHSImageFile::imageFileWithURL(path, &error);
+        Error error;
+        auto file = ImageFile::fromPath(path, &error);
         EXPECT_TRUE(file) << error.code();
         return file;
     }
@@ -70,13 +72,13 @@ protected:
     {
         QCoreApplication::processEvents();
         QTest::qWait(0);
-        waitUntil([] { return ctr()->imageFile() == nullptr || ctr()->IW_imageView->hasImage() ||
-                              !ctr()->IW_infomation->text().isEmpty(); });
+        waitUntil([] { return ctr()->imageFile() == nullptr || ctr()->m_picture->hasImage() ||
+                              !ctr()->m_overlay->text().isEmpty(); });
         QCoreApplication::processEvents();
     }
-    static void showAndWait(std::shared_ptr<CHSImageFile> file)
+    static void showAndWait(std::shared_ptr<ImageFile> file)
     {
-        QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+        QSignalSpy shown(ctr(), &PreviewWindow::imageFileDidShow);
         ctr()->showWindowWithImageFile(std::move(file));
         ASSERT_TRUE(shown.wait(20000));
     }
@@ -117,12 +119,12 @@ TEST_F(ImageWindowTest, OverlayGivesThePixelSizeAndTheCameraModel)
         auto file = photo(QString::fromLatin1(c.name), c.bytes);
         ASSERT_TRUE(file);
         showAndWait(file);
-        EXPECT_EQ(ctr()->IW_infomation->text(), QString::fromUtf8(c.text));
-        EXPECT_TRUE(ctr()->IW_infomation->isVisible());
-        EXPECT_EQ(ctr()->IW_infomation->height(), 18);
+        EXPECT_EQ(ctr()->m_overlay->text(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(ctr()->m_overlay->isVisible());
+        EXPECT_EQ(ctr()->m_overlay->height(), 18);
         EXPECT_EQ(ctr()->window()->windowTitle(), QString::fromLatin1(c.name));
-        const QSize size = ctr()->IW_imageView->image().size();
-        EXPECT_EQ(ctr()->IW_imageView->size(), size) << "one point per pixel";
+        const QSize size = ctr()->m_picture->image().size();
+        EXPECT_EQ(ctr()->m_picture->size(), size) << "one point per pixel";
     }
 }
 
@@ -146,14 +148,14 @@ TEST_F(ImageWindowTest, ThePictureIsShownUprightAsItsOrientationSays)
         auto file = photo(QStringLiteral("o%1.jpg").arg(c.orientation), testHalvesWithOrientation(c.orientation));
         ASSERT_TRUE(file);
         showAndWait(file);
-        const QImage& shown = ctr()->IW_imageView->image();
+        const QImage& shown = ctr()->m_picture->image();
         ASSERT_EQ(shown.size(), c.size);
         const QColor red = shown.pixelColor(c.red);
         const QColor other = shown.pixelColor(c.size.width() - 1 - c.red.x(), c.size.height() - 1 - c.red.y());
         EXPECT_GT(red.red(), 200) << red.name().toStdString();
         EXPECT_LT(red.blue(), 60) << red.name().toStdString();
         EXPECT_GT(other.blue(), 200) << other.name().toStdString();
-        EXPECT_EQ(ctr()->IW_infomation->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(ctr()->m_overlay->text(), QString::fromLatin1(c.text));
     }
 }
 
@@ -161,20 +163,20 @@ TEST_F(ImageWindowTest, APictureThatNoLongerDecodesShowsNothingAndZeroByZero)
 {
     auto file = photo("gone.jpg", pictureWithModel(64, 48, "X100"));
     ASSERT_TRUE(file);
-    QFile damaged(file->fileURL());
+    QFile damaged(file->filePath());
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("not a picture any more");
     damaged.close();
     showAndWait(file);
-    EXPECT_FALSE(ctr()->IW_imageView->hasImage());
-    EXPECT_EQ(ctr()->IW_infomation->text(), QStringLiteral("0 x 0, X100"));
+    EXPECT_FALSE(ctr()->m_picture->hasImage());
+    EXPECT_EQ(ctr()->m_overlay->text(), QStringLiteral("0 x 0, X100"));
 }
 
 TEST_F(ImageWindowTest, TheSamePhotoIsNotDecodedTwice)
 {
     auto file = photo("same.jpg", pictureWithModel(64, 48, "X100"));
     showAndWait(file);
-    QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+    QSignalSpy shown(ctr(), &PreviewWindow::imageFileDidShow);
     ctr()->setImageFile(file);
     QTest::qWait(50);
     EXPECT_EQ(shown.count(), 0);
@@ -182,53 +184,53 @@ TEST_F(ImageWindowTest, TheSamePhotoIsNotDecodedTwice)
 
 TEST_F(ImageWindowTest, ShowingNoPhotoEmptiesTheWindowOnlyWhenItShowsOne)
 {
-    QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+    QSignalSpy shown(ctr(), &PreviewWindow::imageFileDidShow);
     ctr()->showWindowWithImageFile(nullptr);
     QTest::qWait(20);
     EXPECT_EQ(shown.count(), 0) << "an empty window is only brought forward";
-    EXPECT_TRUE(CHSImageWindowCtr::isVisible());
+    EXPECT_TRUE(PreviewWindow::isVisible());
 
     showAndWait(photo("shown.jpg", pictureWithModel(64, 48, "X100")));
     showAndWait(nullptr);
-    EXPECT_FALSE(ctr()->IW_imageView->hasImage());
-    EXPECT_FALSE(ctr()->IW_infomation->isVisible());
-    EXPECT_TRUE(ctr()->IW_infomation->text().isEmpty());
+    EXPECT_FALSE(ctr()->m_picture->hasImage());
+    EXPECT_FALSE(ctr()->m_overlay->isVisible());
+    EXPECT_TRUE(ctr()->m_overlay->text().isEmpty());
     EXPECT_EQ(ctr()->window()->windowTitle(), QStringLiteral("Chronoscribe"));
 }
 
 TEST_F(ImageWindowTest, AClickTogglesTheOverlayAndTheSettingButADragDoesNot)
 {
     showAndWait(photo("click.jpg", pictureWithModel(2000, 1500, "X100")));
-    CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
-    ASSERT_TRUE(defaults.boolForKey(CHSShowInfomationKey));
+    AppSettings& defaults = AppSettings::standardUserDefaults();
+    ASSERT_TRUE(defaults.boolForKey(ShowInformationKey));
 
     pressAndRelease({});
-    EXPECT_FALSE(ctr()->IW_infomation->isVisible());
-    EXPECT_FALSE(defaults.boolForKey(CHSShowInfomationKey));
+    EXPECT_FALSE(ctr()->m_overlay->isVisible());
+    EXPECT_FALSE(defaults.boolForKey(ShowInformationKey));
 
     QScrollBar* horizontal = ctr()->clipView()->horizontalScrollBar();
     ASSERT_GT(horizontal->maximum(), 0);
     horizontal->setValue(500);
     pressAndRelease({40, 0});
-    EXPECT_FALSE(ctr()->IW_infomation->isVisible());
-    EXPECT_FALSE(defaults.boolForKey(CHSShowInfomationKey));
+    EXPECT_FALSE(ctr()->m_overlay->isVisible());
+    EXPECT_FALSE(defaults.boolForKey(ShowInformationKey));
     EXPECT_EQ(horizontal->value(), 460) << "the drag scrolled the picture";
 
     pressAndRelease({});
-    EXPECT_TRUE(ctr()->IW_infomation->isVisible());
-    EXPECT_TRUE(defaults.boolForKey(CHSShowInfomationKey));
+    EXPECT_TRUE(ctr()->m_overlay->isVisible());
+    EXPECT_TRUE(defaults.boolForKey(ShowInformationKey));
 }
 
 TEST_F(ImageWindowTest, WithTheOverlayOffANewPhotoUpdatesItsTextButKeepsItHidden)
 {
     showAndWait(photo("first.jpg", pictureWithModel(64, 48, "X100")));
-    ctr()->showOrHideInfomation();
-    ASSERT_FALSE(ctr()->IW_infomation->isVisible());
+    ctr()->showOrHideInformation();
+    ASSERT_FALSE(ctr()->m_overlay->isVisible());
     showAndWait(photo("second.jpg", pictureWithModel(320, 240, "")));
-    EXPECT_FALSE(ctr()->IW_infomation->isVisible());
-    EXPECT_EQ(ctr()->IW_infomation->text(), QStringLiteral("320 x 240"));
-    ctr()->showOrHideInfomation();
-    EXPECT_TRUE(ctr()->IW_infomation->isVisible());
+    EXPECT_FALSE(ctr()->m_overlay->isVisible());
+    EXPECT_EQ(ctr()->m_overlay->text(), QStringLiteral("320 x 240"));
+    ctr()->showOrHideInformation();
+    EXPECT_TRUE(ctr()->m_overlay->isVisible());
 }
 
 // The window decodes on a thread of its own: the event loop keeps running
@@ -241,17 +243,17 @@ TEST_F(ImageWindowTest, LargePhotosDecodeWithoutBlockingAndTheLastSelectionWins)
     auto last = photo("last.jpg", pictureWithModel(100, 80, "Last"));
     ctr()->showWindowWithImageFile(nullptr);
 
-    QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+    QSignalSpy shown(ctr(), &PreviewWindow::imageFileDidShow);
     bool timerFired = false;
     QTimer::singleShot(0, [&] { timerFired = true; });
     ctr()->setImageFile(large);
-    EXPECT_FALSE(ctr()->IW_imageView->hasImage()) << "setImageFile does not decode on the calling thread";
+    EXPECT_FALSE(ctr()->m_picture->hasImage()) << "setImageFile does not decode on the calling thread";
     ctr()->setImageFile(middle);
     ctr()->setImageFile(last);
     ASSERT_TRUE(waitUntil([&] { return timerFired; }));
     ASSERT_TRUE(waitUntil([&] { return ctr()->window()->windowTitle() == QStringLiteral("last.jpg"); }, 30000));
     QTest::qWait(50);
-    EXPECT_EQ(ctr()->IW_infomation->text(), QStringLiteral("100 x 80, Last"));
+    EXPECT_EQ(ctr()->m_overlay->text(), QStringLiteral("100 x 80, Last"));
     EXPECT_EQ(shown.count(), 1) << "the superseded selections never reach the window";
 }
 
@@ -259,11 +261,11 @@ TEST_F(ImageWindowTest, SetImageFileMayBeCalledFromAnotherThread)
 {
     auto file = photo("thread.jpg", pictureWithModel(64, 48, "X100"));
     ctr()->showWindowWithImageFile(nullptr);
-    QSignalSpy shown(ctr(), &CHSImageWindowCtr::imageFileDidShow);
+    QSignalSpy shown(ctr(), &PreviewWindow::imageFileDidShow);
     std::thread worker([file] { ctr()->setImageFile(file); });
     worker.join();
     ASSERT_TRUE(shown.wait(10000));
-    EXPECT_EQ(ctr()->IW_infomation->text(), QStringLiteral("64 x 48, X100"));
+    EXPECT_EQ(ctr()->m_overlay->text(), QStringLiteral("64 x 48, X100"));
 }
 
 TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
@@ -271,8 +273,8 @@ TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
     showAndWait(photo("closing.jpg", pictureWithModel(64, 48, "X100")));
     ctr()->window()->close();
     EXPECT_EQ(ctr()->imageFile(), nullptr);
-    EXPECT_FALSE(CHSImageWindowCtr::isVisible());
-    waitUntil([] { return !ctr()->IW_imageView->hasImage(); });
-    EXPECT_FALSE(ctr()->IW_imageView->hasImage());
+    EXPECT_FALSE(PreviewWindow::isVisible());
+    waitUntil([] { return !ctr()->m_picture->hasImage(); });
+    EXPECT_FALSE(ctr()->m_picture->hasImage());
 }
 }

@@ -1,11 +1,11 @@
 #include "UITestSupport.h"
 
-#include "CHSImageFile.h"
-#include "CHSInfo.h"
-#include "CHSShadedInfoDataSource.h"
-#include "CHSNotificationCenter.h"
-#include "CHSTableView.h"
-#include "GVIFDTypes.h"
+#include "ImageFile.h"
+#include "InfoWindow.h"
+#include "ShadedInfoTableModel.h"
+#include "AppNotifier.h"
+#include "PhotoTableView.h"
+#include "IfdTypes.h"
 #include "TestPhotoBuilder.h"
 
 #include <QApplication>
@@ -16,13 +16,15 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace chronoscribe;
+
 namespace {
 using Rows = std::vector<std::pair<QString, QString>>;
 
 // What the window's table shows, row by row: the title and the value.
 Rows shownRows()
 {
-    const QAbstractItemModel* model = CHSInfo::controller().INF_tableView->model();
+    const QAbstractItemModel* model = InfoWindow::controller().m_tableView->model();
     Rows rows;
     for (int row = 0; row < model->rowCount(); ++row)
         rows.emplace_back(model->index(row, 0).data().toString(), model->index(row, 1).data().toString());
@@ -51,24 +53,24 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        CHSInfo::controller().setImageFile(nullptr);
+        InfoWindow::controller().setImageFile(nullptr);
     }
     void TearDown() override
     {
-        CHSInfo::controller().window()->hide();
-        CHSInfo::controller().setImageFile(nullptr);
+        InfoWindow::controller().window()->hide();
+        InfoWindow::controller().setImageFile(nullptr);
         QApplication::setPalette(QApplication::style()->standardPalette());
         UITest::TearDown();
     }
-    std::shared_ptr<CHSImageFile> photo(const QString& path)
+    std::shared_ptr<ImageFile> photo(const QString& path)
     {
-        auto file = CHSImageFile::imageFileWithURL(path);
+        auto file = ImageFile::fromPath(path);
         EXPECT_TRUE(file) << path.toStdString();
         return file;
     }
-    void follow(const std::shared_ptr<CHSImageFile>& file)
+    void follow(const std::shared_ptr<ImageFile>& file)
     {
-        emit CHSNotificationCenter::defaultCenter().imageFileDidChange(file.get());
+        emit AppNotifier::defaultCenter().imageFileDidChange(file.get());
     }
 };
 
@@ -77,8 +79,8 @@ TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
     TestTiffBuilder tiff;
     tiff.ifd0.push_back(tiff.ascii(0x010F, "Maker"));
     tiff.ifd0.push_back(tiff.ascii(0x0110, "X100"));
-    tiff.ifd0.push_back(tiff.ascii(GVIFD::TagDateTime, "2021:01:01 00:00:00"));
-    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:05:06 07:08:09"));
+    tiff.ifd0.push_back(tiff.ascii(Ifd::TagDateTime, "2021:01:01 00:00:00"));
+    tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, "2020:05:06 07:08:09"));
     const QString path = testWriteFile(dir(), "jfif.jpg",
                                        testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, 0, 0)},
                                                              {0xE1, testExifPayload(tiff.build())}}));
@@ -92,9 +94,9 @@ TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
     EXPECT_EQ(valueOf("Model"), "X100");
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
     EXPECT_EQ(valueOf("JFIF"), "") << "header rows have no value";
-    const QAbstractItemModel* model = CHSInfo::controller().INF_tableView->model();
-    EXPECT_TRUE(model->index(0, 0).data(CHSInfoDataSource::HeaderRole).toBool());
-    EXPECT_FALSE(model->index(1, 0).data(CHSInfoDataSource::HeaderRole).toBool());
+    const QAbstractItemModel* model = InfoWindow::controller().m_tableView->model();
+    EXPECT_TRUE(model->index(0, 0).data(InfoTableModel::HeaderRole).toBool());
+    EXPECT_FALSE(model->index(1, 0).data(InfoTableModel::HeaderRole).toBool());
 }
 
 TEST_F(InfoWindowTest, ABigEndianTIFFShowsItsByteOrder)
@@ -112,7 +114,7 @@ TEST_F(InfoWindowTest, ABigEndianTIFFShowsItsByteOrder)
 TEST_F(InfoWindowTest, APhotoWithoutListedTIFFEntriesShowsNoTIFFGroup)
 {
     TestTiffBuilder tiff;
-    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:05:06 07:08:09"));
+    tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, "2020:05:06 07:08:09"));
     auto file = photo(testWriteFile(dir(), "exifonly.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}})));
     follow(file);
     const QStringList titles = shownTitles();
@@ -144,24 +146,24 @@ TEST_F(InfoWindowTest, RowsShowTheSavedDatesOnlyAfterASave)
 {
     const QString first = writeTestPhoto(dir(), "s/a.jpg", "2020:05:06 07:08:09");
     writeTestPhoto(dir(), "s/b.jpg", "2020:05:06 07:08:09");
-    CHSMultiFileDoc* document = openAndWait({dir() + "/s"});
+    MultiPhotoWindow* document = openAndWait({dir() + "/s"});
     ASSERT_NE(document, nullptr);
-    document->ID_tableView->selectRow(0);
-    ASSERT_EQ(document->selectedImageFile()->fileURL(), first);
-    emit CHSNotificationCenter::defaultCenter().documentDidChange(document);
+    document->m_tableView->selectRow(0);
+    ASSERT_EQ(document->selectedImageFile()->filePath(), first);
+    emit AppNotifier::defaultCenter().documentDidChange(document);
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
 
-    QSignalSpy rebuilt(CHSInfo::controller().dataSource(), &QAbstractItemModel::modelReset);
-    document->ID_editedCheck->setChecked(false);
-    typeInto(document->ID_year, "1");
-    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    QSignalSpy rebuilt(InfoWindow::controller().dataSource(), &QAbstractItemModel::modelReset);
+    document->m_editedCheck->setChecked(false);
+    typeInto(document->m_yearField, "1");
+    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
     ASSERT_TRUE(document->hasEditedFile());
     follow(document->itemDocuments()[0]->imageFile());
-    emit CHSNotificationCenter::defaultCenter().imageFileDidSave(document->itemDocuments()[1]->imageFile().get());
+    emit AppNotifier::defaultCenter().imageFileDidSave(document->itemDocuments()[1]->imageFile().get());
     EXPECT_EQ(rebuilt.count(), 0);
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09") << "an unsaved edit does not show";
 
-    QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+    QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
     document->saveFileAll(true, false, false);
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_EQ(rebuilt.count(), 1);
@@ -172,15 +174,15 @@ TEST_F(InfoWindowTest, TheWindowFollowsTheSelectionOfTheFrontDocument)
 {
     writeTestPhoto(dir(), "f/a.jpg", "2020:01:01 00:00:00");
     writeTestPhoto(dir(), "f/b.jpg", "2019:01:01 00:00:00");
-    CHSMultiFileDoc* document = openAndWait({dir() + "/f"});
+    MultiPhotoWindow* document = openAndWait({dir() + "/f"});
     ASSERT_NE(document, nullptr);
-    document->ID_tableView->selectRow(0);
+    document->m_tableView->selectRow(0);
     const QString firstDate = valueOf("Date Time Original");
-    document->ID_tableView->selectRow(1);
+    document->m_tableView->selectRow(1);
     const QString secondDate = valueOf("Date Time Original");
     EXPECT_NE(firstDate, secondDate);
     EXPECT_EQ(QStringList({firstDate, secondDate}).join(' ').contains("2019:01:01 00:00:00"), true);
-    document->ID_tableView->clearSelection();
+    document->m_tableView->clearSelection();
     EXPECT_TRUE(shownRows().empty());
 }
 
@@ -192,9 +194,9 @@ TEST_F(InfoWindowTest, HeaderRowsAreDrawnByAppearance)
     TestTiffBuilder tiff;
     tiff.ifd0.push_back(tiff.ascii(0x0110, "X100"));
     follow(photo(testWriteFile(dir(), "header.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}))));
-    CHSInfo& info = CHSInfo::controller();
+    InfoWindow& info = InfoWindow::controller();
     info.window()->show();
-    QTableView* table = info.INF_tableView;
+    QTableView* table = info.m_tableView;
     ASSERT_EQ(table->model()->index(0, 0).data().toString(), "TIFF");
 
     auto headerPixels = [table] {

@@ -1,11 +1,11 @@
 #include "UITestSupport.h"
 
-#include "CHSImageFile.h"
-#include "CHSImageFileThumbnail.h"
-#include "CHSLoadCtr.h"
-#include "CHSSingleFileDoc.h"
-#include "CHSOpenPanel.h"
-#include "CHSUserDefaults.h"
+#include "ImageFile.h"
+#include "ImageFileThumbnail.h"
+#include "LoadProgressDialog.h"
+#include "SinglePhotoWindow.h"
+#include "OpenDialog.h"
+#include "AppSettings.h"
 #include "TestQtPrinters.h"
 
 #include <QDialogButtonBox>
@@ -26,14 +26,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace chronoscribe;
+
 namespace {
 class OpeningTest : public UITest {};
 
-QStringList sortedNames(CHSMultiFileDoc* document)
+QStringList sortedNames(MultiPhotoWindow* document)
 {
     QStringList names;
     for (const auto& item : document->itemDocuments())
-        names << QFileInfo(item->fileURL()).fileName();
+        names << QFileInfo(item->filePath()).fileName();
     return names;
 }
 
@@ -43,7 +45,7 @@ TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelWhateverTheCaseOfTheirExtens
     writeTestPhoto(dir(), "a/b/two.JPG", "2020:01:02 10:00:00");
     writeTestPhoto(dir(), "a/b/c/three.jpeg", "2020:01:03 10:00:00");
     writeTestPhoto(dir(), "a/mixed.Jpg", "2020:01:04 10:00:00");
-    CHSMultiFileDoc* document = openAndWait({dir()});
+    MultiPhotoWindow* document = openAndWait({dir()});
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(sortedNames(document), (QStringList{"mixed.Jpg", "one.jpg", "three.jpeg", "two.JPG"}));
     EXPECT_TRUE(document->window()->isVisible());
@@ -52,19 +54,19 @@ TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelWhateverTheCaseOfTheirExtens
 
 TEST_F(OpeningTest, SeparateWindowsStyleGivesEachPhotoItsOwnWindowInOrder)
 {
-    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
     for (int i = 1; i <= 3; ++i)
         writeTestPhoto(dir(), QStringLiteral("f/p%1.jpg").arg(i), "2020:01:01 10:00:00");
     QStringList shown;
-    QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
-                     [&shown](CHSSingleFileDoc* document) { shown << QFileInfo(document->fileURL()).fileName(); });
+    QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen,
+                     [&shown](SinglePhotoWindow* document) { shown << QFileInfo(document->filePath()).fileName(); });
     controller().openFiles({dir() + "/f"}, false);
     ASSERT_TRUE(waitUntil([&] { return shown.size() == 3; }));
     EXPECT_EQ(shown, (QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}));
     EXPECT_EQ(controller().documents().size(), 3);
-    for (CHSDocument* document : controller().documents())
+    for (Document* document : controller().documents())
         EXPECT_TRUE(document->window()->isVisible());
-    EXPECT_TRUE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey));
+    EXPECT_TRUE(AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey));
 }
 
 TEST_F(OpeningTest, PhotosAlreadyOpenAreSkipped)
@@ -78,7 +80,7 @@ TEST_F(OpeningTest, PhotosAlreadyOpenAreSkipped)
     EXPECT_EQ(controller().documents().size(), 1);
 
     const QString third = writeTestPhoto(dir(), "x/third.jpg", "2020:01:01 10:00:00");
-    CHSMultiFileDoc* document = openAndWait({dir() + "/x"});
+    MultiPhotoWindow* document = openAndWait({dir() + "/x"});
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(sortedNames(document), QStringList{"third.jpg"});
 }
@@ -89,7 +91,7 @@ TEST_F(OpeningTest, DroppedPhotosAskHowToOpenThemOnlyWhenSeveral)
     const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
     controller().openFiles({a}, true);
     ASSERT_TRUE(waitUntil([&] { return controller().documents().size() == 1; }));
-    EXPECT_NE(qobject_cast<CHSSingleFileDoc*>(controller().documents().first()), nullptr);
+    EXPECT_NE(qobject_cast<SinglePhotoWindow*>(controller().documents().first()), nullptr);
     EXPECT_EQ(m_questionsAsked, 0);
 
     m_questionAnswer = -1; // Cancel
@@ -100,7 +102,7 @@ TEST_F(OpeningTest, DroppedPhotosAskHowToOpenThemOnlyWhenSeveral)
     EXPECT_EQ(controller().documents().size(), 1);
 
     m_questionAnswer = 0;
-    CHSMultiFileDoc* document = openAndWait({b, c}, true);
+    MultiPhotoWindow* document = openAndWait({b, c}, true);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(m_questionsAsked, 2);
     EXPECT_EQ(document->itemDocuments().size(), 2u);
@@ -109,17 +111,17 @@ TEST_F(OpeningTest, DroppedPhotosAskHowToOpenThemOnlyWhenSeveral)
 TEST_F(OpeningTest, TheRealQuestionIsAnsweredByItsButtons)
 {
     UITest::controller().askOpenStyle = nullptr;
-    CHSDocumentController fresh; // the controller's own question, not the test's
+    DocumentController fresh; // the controller's own question, not the test's
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
     const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
-    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
-    CHSModalAnswer answer("Open in One Window");
-    QSignalSpy opened(&fresh, &CHSDocumentController::multiFileDocumentDidOpen);
+    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    ModalAnswer answer("Open in One Window");
+    QSignalSpy opened(&fresh, &DocumentController::multiFileDocumentDidOpen);
     fresh.openFiles({a, b}, true);
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(answer.text(), QStringLiteral("You are opening 2 files."));
     ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
-    EXPECT_FALSE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey))
+    EXPECT_FALSE(AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey))
         << "the answer becomes the open style of the next request";
 }
 
@@ -129,11 +131,11 @@ TEST_F(OpeningTest, TheOpenPanelOpensAChosenFolderWithTheChosenStyle)
 {
     writeTestPhoto(dir(), "chosen/a.jpg", "2020:01:01 10:00:00");
     writeTestPhoto(dir(), "chosen/b.jpg", "2020:01:01 10:00:00");
-    CHSMultiFileDoc* opened = nullptr;
-    QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
-                     [&opened](CHSMultiFileDoc* document) { opened = document; });
+    MultiPhotoWindow* opened = nullptr;
+    QObject::connect(&controller(), &DocumentController::multiFileDocumentDidOpen,
+                     [&opened](MultiPhotoWindow* document) { opened = document; });
     controller().openDocument();
-    CHSOpenPanel* panel = controller().openPanel();
+    OpenDialog* panel = controller().openPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->openStyle(), 0);
     panel->setDirectory(dir());
@@ -153,7 +155,7 @@ TEST_F(OpeningTest, TheOpenPanelOpensAChosenFolderWithTheChosenStyle)
 }
 
 // The panel's list of the given folder, once it shows the folder's entries.
-QListView* shownList(CHSOpenPanel* panel, const QString& folder)
+QListView* shownList(OpenDialog* panel, const QString& folder)
 {
     auto* list = panel->findChild<QListView*>("listView");
     if (!list || !waitUntil([&] {
@@ -178,7 +180,7 @@ void clickEntry(QListView* list, const QString& name)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
 }
 
-QPushButton* openButton(CHSOpenPanel* panel)
+QPushButton* openButton(OpenDialog* panel)
 {
     auto* buttons = panel->findChild<QDialogButtonBox*>();
     return buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
@@ -192,7 +194,7 @@ TEST_F(OpeningTest, EnterOnATypedFolderGoesIntoItAndOpenOpensTheSelection)
     for (const char* name : {"trip/a.jpg", "trip/b.jpg", "trip/day2/c.jpg"})
         writeTestPhoto(dir(), name, "2020:01:01 10:00:00");
     controller().openDocument();
-    CHSOpenPanel* panel = controller().openPanel();
+    OpenDialog* panel = controller().openPanel();
     ASSERT_NE(panel, nullptr);
     panel->setDirectory(dir());
     ASSERT_NE(shownList(panel, dir()), nullptr);
@@ -234,7 +236,7 @@ TEST_F(OpeningTest, ASidebarEntryIsNeverChosenNorRemembered)
     const QString photo = writeTestPhoto(here, "a.jpg", "2020:01:01 10:00:00");
     writeTestPhoto(sameName, "b.jpg", "2020:01:01 10:00:00");
     controller().openDocument();
-    CHSOpenPanel* panel = controller().openPanel();
+    OpenDialog* panel = controller().openPanel();
     ASSERT_NE(panel, nullptr);
     panel->setSidebarUrls({QUrl::fromLocalFile(here)});
     auto* sidebar = panel->findChild<QListView*>("sidebar");
@@ -246,8 +248,8 @@ TEST_F(OpeningTest, ASidebarEntryIsNeverChosenNorRemembered)
     clickEntry(list, "a.jpg");
     QTest::mouseClick(openButton(panel), Qt::LeftButton);
     EXPECT_EQ(panel->chosenPaths(), QStringList{photo});
-    ASSERT_TRUE(waitUntil([&] { return !controller().recentDocumentURLs().isEmpty(); }));
-    EXPECT_EQ(controller().recentDocumentURLs(), QStringList{photo});
+    ASSERT_TRUE(waitUntil([&] { return !controller().recentDocumentPaths().isEmpty(); }));
+    EXPECT_EQ(controller().recentDocumentPaths(), QStringList{photo});
     EXPECT_EQ(controller().documents().size(), 1);
 }
 
@@ -257,11 +259,11 @@ TEST_F(OpeningTest, PhotosDroppedOnAWindowOpenLikeFilesHandedOver)
     const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
     const QString c = writeTestPhoto(dir(), "more/c.jpg", "2020:01:01 10:00:00");
     const QString d = writeTestPhoto(dir(), "more/d.jpg", "2020:01:01 10:00:00");
-    CHSMultiFileDoc* first = openAndWait({a, b});
+    MultiPhotoWindow* first = openAndWait({a, b});
     ASSERT_NE(first, nullptr);
-    CHSMultiFileDoc* dropped = nullptr;
-    QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
-                     [&dropped](CHSMultiFileDoc* document) { dropped = document; });
+    MultiPhotoWindow* dropped = nullptr;
+    QObject::connect(&controller(), &DocumentController::multiFileDocumentDidOpen,
+                     [&dropped](MultiPhotoWindow* document) { dropped = document; });
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(dir() + "/more"), QUrl::fromLocalFile(a)});
     const QPoint inside = first->window()->rect().center();
@@ -279,7 +281,7 @@ TEST_F(OpeningTest, FilesHandedOverInTwoBurstsOpenAsOneRequest)
 {
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
     const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
-    QSignalSpy opened(&controller(), &CHSDocumentController::multiFileDocumentDidOpen);
+    QSignalSpy opened(&controller(), &DocumentController::multiFileDocumentDidOpen);
     delegate().openFiles({a});
     QTest::qWait(50);
     delegate().openFiles({b});
@@ -298,7 +300,7 @@ TEST_F(OpeningTest, FirstActivationShowsTheOpenPanelUnlessFilesCameFirst)
     delegate().applicationDidBecomeActive();
     // Files handed over while the panel runs close it and open instead.
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
-    QSignalSpy opened(&controller(), &CHSDocumentController::singleFileDocumentDidOpen);
+    QSignalSpy opened(&controller(), &DocumentController::singleFileDocumentDidOpen);
     delegate().openFiles({a});
     EXPECT_TRUE(waitUntil([&] { return controller().openPanel() == nullptr; }));
     EXPECT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
@@ -312,17 +314,17 @@ TEST_F(OpeningTest, LoadingShowsProgressAndCancelMakesNoWindowAndNoAlert)
                                 "2020:01:01 10:00:00");
     writeTestPhoto(dir(), "many/zz-broken.jpg", {});
     QFile::resize(dir() + "/many/zz-broken.jpg", 0);
-    QSignalSpy opened(&controller(), &CHSDocumentController::multiFileDocumentDidOpen);
+    QSignalSpy opened(&controller(), &DocumentController::multiFileDocumentDidOpen);
     controller().openFiles({dir() + "/many"}, false);
-    CHSLoadCtr* loader = controller().loadCtr();
+    LoadProgressDialog* loader = controller().loadProgressDialog();
     ASSERT_NE(loader, nullptr);
     loader->makeWindow(); // as it is when the loading has run for a moment
-    EXPECT_EQ(loader->LF_title->text(), QStringLiteral("Loading 401 files..."));
+    EXPECT_EQ(loader->m_titleLabel->text(), QStringLiteral("Loading 401 files..."));
     EXPECT_EQ(loader->windowTitle(), QStringLiteral("Open Files"));
     // Cancel before the result reaches the window, however fast the reading was.
-    QTest::mouseClick(loader->LF_cancelButton, Qt::LeftButton);
+    QTest::mouseClick(loader->m_cancelButton, Qt::LeftButton);
     {
-        CHSModalAnswer unexpected("OK", 3000);
+        ModalAnswer unexpected("OK", 3000);
         ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));
         QTest::qWait(50);
         EXPECT_FALSE(unexpected.answered()) << "no alert after Cancel";
@@ -331,9 +333,9 @@ TEST_F(OpeningTest, LoadingShowsProgressAndCancelMakesNoWindowAndNoAlert)
     EXPECT_TRUE(controller().documents().isEmpty());
 
     // Without Cancel the bar reaches its end and the window lists every photo.
-    CHSMultiFileDoc* document = nullptr;
+    MultiPhotoWindow* document = nullptr;
     {
-        CHSModalAnswer ok("OK");
+        ModalAnswer ok("OK");
         document = openAndWait({dir() + "/many"});
         EXPECT_TRUE(ok.answered()) << "the empty file is reported";
     }
@@ -348,8 +350,8 @@ TEST_F(OpeningTest, OneFailedFileIsReportedWithItsNameAndReason)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("just some words, no photo\n");
     text.close();
-    CHSModalAnswer ok("OK");
-    CHSMultiFileDoc* document = openAndWait({good, dir() + "/notes.jpg"});
+    ModalAnswer ok("OK");
+    MultiPhotoWindow* document = openAndWait({good, dir() + "/notes.jpg"});
     ASSERT_TRUE(ok.answered());
     EXPECT_EQ(ok.text(), QStringLiteral("\u201Cnotes.jpg\u201D could not be opened."));
     EXPECT_EQ(ok.informativeText(), QStringLiteral("It uses a file format that Chronoscribe does not recognize."));
@@ -357,8 +359,8 @@ TEST_F(OpeningTest, OneFailedFileIsReportedWithItsNameAndReason)
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->itemDocuments().size(), 1u);
     // A file that failed is no recent document.
-    EXPECT_FALSE(controller().recentDocumentURLs().contains(dir() + "/notes.jpg"));
-    EXPECT_TRUE(controller().recentDocumentURLs().contains(good));
+    EXPECT_FALSE(controller().recentDocumentPaths().contains(dir() + "/notes.jpg"));
+    EXPECT_TRUE(controller().recentDocumentPaths().contains(good));
 }
 
 TEST_F(OpeningTest, SeveralFailedFilesAreListedByTheirPaths)
@@ -369,8 +371,8 @@ TEST_F(OpeningTest, SeveralFailedFilesAreListedByTheirPaths)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         bad << file.fileName();
     }
-    CHSModalAnswer ok("OK");
-    CHSMultiFileDoc* document = openAndWait(bad);
+    ModalAnswer ok("OK");
+    MultiPhotoWindow* document = openAndWait(bad);
     ASSERT_TRUE(ok.answered());
     EXPECT_EQ(document, nullptr) << "no window when nothing could be read";
     EXPECT_EQ(ok.text(), QStringLiteral("The files could not be opened."));
@@ -384,7 +386,7 @@ TEST_F(OpeningTest, SeveralFailedFilesAreListedByTheirPaths)
 TEST_F(OpeningTest, ThumbnailsAreMadeForTheRowsShown)
 {
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
-    CHSMultiFileDoc* document = openAndWait({a});
+    MultiPhotoWindow* document = openAndWait({a});
     ASSERT_NE(document, nullptr);
     const auto photo = document->itemDocuments().front()->imageFile();
     document->window()->repaint();
@@ -412,8 +414,8 @@ TEST_F(OpeningTest, ANamedFileThatIsNoPhotoIsReportedByItsName)
     text.write("just some words\n");
     text.close();
     for (const QStringList& paths : {QStringList{dir() + "/notes.txt"}, QStringList{one, two, dir() + "/notes.txt"}}) {
-        CHSModalAnswer ok("OK");
-        CHSMultiFileDoc* document = openAndWait(paths, true);
+        ModalAnswer ok("OK");
+        MultiPhotoWindow* document = openAndWait(paths, true);
         ASSERT_TRUE(ok.answered()) << paths.size();
         EXPECT_EQ(ok.text(), QStringLiteral("\u201Cnotes.txt\u201D could not be opened."));
         EXPECT_EQ(ok.informativeText(), QStringLiteral("It uses a file format that Chronoscribe does not recognize."));
@@ -451,8 +453,8 @@ TEST_F(OpeningTest, AFolderThatMayNotBeReadIsReported)
     writeTestPhoto(dir(), "top/b.jpg", "2020:01:02 10:00:00");
     ASSERT_TRUE(QDir(dir()).mkpath("top/locked"));
     QFile::setPermissions(dir() + "/top/locked", QFileDevice::Permissions());
-    CHSModalAnswer ok("OK");
-    CHSMultiFileDoc* document = openAndWait({dir() + "/top"}, true);
+    ModalAnswer ok("OK");
+    MultiPhotoWindow* document = openAndWait({dir() + "/top"}, true);
     QFile::setPermissions(dir() + "/top/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(ok.answered());
     EXPECT_EQ(ok.text(), QStringLiteral("\u201Clocked\u201D could not be opened."));
@@ -467,8 +469,8 @@ TEST_F(OpeningTest, AFIFONamedLikeAPhotoFailsAtOnceWithItsReason)
 {
     const QString fifo = dir() + "/pipe.jpg";
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    CHSModalAnswer ok("OK");
-    CHSMultiFileDoc* document = openAndWait({fifo});
+    ModalAnswer ok("OK");
+    MultiPhotoWindow* document = openAndWait({fifo});
     ASSERT_TRUE(ok.answered());
     EXPECT_EQ(document, nullptr);
     EXPECT_EQ(ok.text(), QStringLiteral("\u201Cpipe.jpg\u201D could not be opened."));

@@ -1,9 +1,9 @@
 #include "UITestSupport.h"
 #include "TestQtPrinters.h"
 
-#include "CHSMainMenu.h"
-#include "CHSMultiFileTableModel.h"
-#include "CHSTableView.h"
+#include "MainMenu.h"
+#include "PhotoTableModel.h"
+#include "PhotoTableView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace chronoscribe;
+
 namespace {
-using Model = CHSMultiFileTableModel;
+using Model = PhotoTableModel;
 
 class PanelTest : public UITest {
 protected:
@@ -36,60 +38,60 @@ protected:
     }
     void chooseMode(int tag)
     {
-        document->ID_changeType->setCurrentIndex(document->ID_changeType->findData(tag));
-        emit document->ID_changeType->activated(document->ID_changeType->currentIndex());
+        document->m_modePopUp->setCurrentIndex(document->m_modePopUp->findData(tag));
+        emit document->m_modePopUp->activated(document->m_modePopUp->currentIndex());
     }
-    QAction* menuItem(CHSCommand command, int tag = 0) const
+    QAction* menuItem(MenuCommand command, int tag = 0) const
     {
-        auto* menu = document->window()->findChild<CHSMainMenu*>();
+        auto* menu = document->window()->findChild<MainMenu*>();
         menu->validate();
         return menu->actionForCommand(command, tag);
     }
     QString a, b;
-    CHSMultiFileDoc* document = nullptr;
+    MultiPhotoWindow* document = nullptr;
 };
 
 TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
 {
-    EXPECT_FALSE(document->ID_aplly->isEnabled()) << "all six fields are zero";
-    EXPECT_FALSE(document->ID_alertText->isVisible());
-    EXPECT_FALSE(menuItem(CHSCommand::SaveAllDocuments)->isEnabled());
-    typeInto(document->ID_month, "1");
-    typeInto(document->ID_hour, "2");
-    EXPECT_TRUE(document->ID_aplly->isEnabled());
-    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    EXPECT_FALSE(document->m_applyButton->isEnabled()) << "all six fields are zero";
+    EXPECT_FALSE(document->m_alertText->isVisible());
+    EXPECT_FALSE(menuItem(MenuCommand::SaveAllDocuments)->isEnabled());
+    typeInto(document->m_monthField, "1");
+    typeInto(document->m_hourField, "2");
+    EXPECT_TRUE(document->m_applyButton->isEnabled());
+    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
 
     // 2024:01:31 plus one month pins to the end of February.
     EXPECT_EQ(datesOf(a), (QStringList{"2024:02:29 12:00:00", "2024:02:29 12:00:01", "2024:03:01 10:00:00"}));
     EXPECT_EQ(datesOf(b), (QStringList{"2023:07:15 14:30:00", QString(), "2023:07:15 14:30:00"}))
         << "a photo without DateTimeDigitized never gets one";
-    EXPECT_EQ(document->ID_month->text(), "0") << "the fields are cleared after a shift";
-    EXPECT_FALSE(document->ID_aplly->isEnabled());
+    EXPECT_EQ(document->m_monthField->text(), "0") << "the fields are cleared after a shift";
+    EXPECT_FALSE(document->m_applyButton->isEnabled());
     EXPECT_EQ(document->undoStack()->undoText(), "Forward");
-    EXPECT_TRUE(menuItem(CHSCommand::SaveAllDocuments)->isEnabled());
-    EXPECT_FALSE(menuItem(CHSCommand::SaveDocumentAs)->isEnabled());
-    EXPECT_TRUE(menuItem(CHSCommand::Undo)->isEnabled());
-    EXPECT_EQ(menuItem(CHSCommand::Undo)->text(), "&Undo Forward");
+    EXPECT_TRUE(menuItem(MenuCommand::SaveAllDocuments)->isEnabled());
+    EXPECT_FALSE(menuItem(MenuCommand::SaveDocumentAs)->isEnabled());
+    EXPECT_TRUE(menuItem(MenuCommand::Undo)->isEnabled());
+    EXPECT_EQ(menuItem(MenuCommand::Undo)->text(), "&Undo Forward");
 
-    menuItem(CHSCommand::Undo)->trigger();
+    menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(datesOf(a), (QStringList{"2024:01:31 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
     EXPECT_FALSE(document->hasEditedFile());
-    menuItem(CHSCommand::Redo)->trigger();
+    menuItem(MenuCommand::Redo)->trigger();
     EXPECT_EQ(datesOf(a), (QStringList{"2024:02:29 12:00:00", "2024:02:29 12:00:01", "2024:03:01 10:00:00"}));
     EXPECT_EQ(document->editedFileCount(), 2u);
 }
 
 TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
 {
-    document->ID_digitizedCheck->setChecked(false);
-    document->ID_editedCheck->setChecked(false);
+    document->m_digitizedCheck->setChecked(false);
+    document->m_editedCheck->setChecked(false);
     document->setEditTarget(int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(),
                                           itemAt(document, b)) -
                                 document->itemDocuments().begin()),
                             false);
     chooseMode(0);
-    typeInto(document->ID_day, "1");
-    QTest::keyClick(document->ID_day, Qt::Key_Return);
+    typeInto(document->m_dayField, "1");
+    QTest::keyClick(document->m_dayField, Qt::Key_Return);
     EXPECT_EQ(datesOf(a), (QStringList{"2024:01:30 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
     EXPECT_EQ(datesOf(b), (QStringList{"2023:06:15 12:30:00", QString(), "2023:06:15 12:30:00"}));
     EXPECT_EQ(document->undoStack()->undoText(), "Backward");
@@ -98,7 +100,7 @@ TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
 TEST_F(PanelTest, ShiftOutOfTheLegalRangeIsRefusedWithTheWarning)
 {
     const QString late = writeTestPhoto(dir(), "late.jpg", "9999:12:31 23:59:59");
-    CHSMultiFileDoc* lateDocument = openAndWait({late});
+    MultiPhotoWindow* lateDocument = openAndWait({late});
     ASSERT_NE(lateDocument, nullptr);
     struct Case {
         int mode;
@@ -106,19 +108,19 @@ TEST_F(PanelTest, ShiftOutOfTheLegalRangeIsRefusedWithTheWarning)
         bool legal;
     } cases[] = {{1, "1", false}, {0, "1", true}, {1, "0", false}};
     for (const Case& c : cases) {
-        lateDocument->ID_changeType->setCurrentIndex(lateDocument->ID_changeType->findData(c.mode));
-        emit lateDocument->ID_changeType->activated(lateDocument->ID_changeType->currentIndex());
-        typeInto(lateDocument->ID_second, c.seconds);
-        EXPECT_EQ(lateDocument->ID_aplly->isEnabled(), c.legal) << c.mode << " " << c.seconds;
+        lateDocument->m_modePopUp->setCurrentIndex(lateDocument->m_modePopUp->findData(c.mode));
+        emit lateDocument->m_modePopUp->activated(lateDocument->m_modePopUp->currentIndex());
+        typeInto(lateDocument->m_secondField, c.seconds);
+        EXPECT_EQ(lateDocument->m_applyButton->isEnabled(), c.legal) << c.mode << " " << c.seconds;
         const bool warning = !c.legal && QString(c.seconds) != "0";
-        EXPECT_EQ(lateDocument->ID_alertText->isVisibleTo(lateDocument->window()), warning) << c.mode << c.seconds;
+        EXPECT_EQ(lateDocument->m_alertText->isVisibleTo(lateDocument->window()), warning) << c.mode << c.seconds;
     }
     // Apply is not reachable while refused: Return in a field changes nothing.
     chooseMode(1);
-    lateDocument->ID_changeType->setCurrentIndex(lateDocument->ID_changeType->findData(1));
-    emit lateDocument->ID_changeType->activated(lateDocument->ID_changeType->currentIndex());
-    typeInto(lateDocument->ID_second, "1");
-    QTest::keyClick(lateDocument->ID_second, Qt::Key_Return);
+    lateDocument->m_modePopUp->setCurrentIndex(lateDocument->m_modePopUp->findData(1));
+    emit lateDocument->m_modePopUp->activated(lateDocument->m_modePopUp->currentIndex());
+    typeInto(lateDocument->m_secondField, "1");
+    QTest::keyClick(lateDocument->m_secondField, Qt::Key_Return);
     EXPECT_EQ(lateDocument->itemDocuments().front()->dateTimeOriginalString(), "9999:12:31 23:59:59");
 }
 
@@ -127,7 +129,7 @@ TEST_F(PanelTest, ShiftOutOfTheLegalRangeIsRefusedWithTheWarning)
 TEST_F(PanelTest, AnEmptyFieldDisablesApplyWithoutHidingTheRangeWarning)
 {
     const QString late = writeTestPhoto(dir(), "late.jpg", "9999:12:31 23:59:59");
-    CHSMultiFileDoc* lateDocument = openAndWait({late});
+    MultiPhotoWindow* lateDocument = openAndWait({late});
     ASSERT_NE(lateDocument, nullptr);
     struct Case {
         const char* seconds;
@@ -140,69 +142,69 @@ TEST_F(PanelTest, AnEmptyFieldDisablesApplyWithoutHidingTheRangeWarning)
         {"0", "", false, false},
     };
     for (const Case& c : cases) {
-        typeInto(lateDocument->ID_second, c.seconds);
-        typeInto(lateDocument->ID_minute, c.minutes);
+        typeInto(lateDocument->m_secondField, c.seconds);
+        typeInto(lateDocument->m_minuteField, c.minutes);
         const std::string what = std::string(c.seconds) + "/" + c.minutes;
-        EXPECT_EQ(lateDocument->ID_aplly->isEnabled(), c.apply) << what;
-        EXPECT_EQ(lateDocument->ID_alertText->isVisibleTo(lateDocument->window()), c.warning) << what;
-        EXPECT_EQ(lateDocument->ID_alertView->isVisibleTo(lateDocument->window()), c.warning) << what;
+        EXPECT_EQ(lateDocument->m_applyButton->isEnabled(), c.apply) << what;
+        EXPECT_EQ(lateDocument->m_alertText->isVisibleTo(lateDocument->window()), c.warning) << what;
+        EXPECT_EQ(lateDocument->m_alertIcon->isVisibleTo(lateDocument->window()), c.warning) << what;
     }
     // Going backward the same photo can move, once the field is finished.
     lateDocument->changeActionMode(0);
-    typeInto(lateDocument->ID_second, "1");
-    typeInto(lateDocument->ID_minute, "");
-    EXPECT_FALSE(lateDocument->ID_aplly->isEnabled());
-    EXPECT_FALSE(lateDocument->ID_alertText->isVisibleTo(lateDocument->window()));
-    typeInto(lateDocument->ID_minute, "0");
-    EXPECT_TRUE(lateDocument->ID_aplly->isEnabled());
+    typeInto(lateDocument->m_secondField, "1");
+    typeInto(lateDocument->m_minuteField, "");
+    EXPECT_FALSE(lateDocument->m_applyButton->isEnabled());
+    EXPECT_FALSE(lateDocument->m_alertText->isVisibleTo(lateDocument->window()));
+    typeInto(lateDocument->m_minuteField, "0");
+    EXPECT_TRUE(lateDocument->m_applyButton->isEnabled());
 }
 
 TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
 {
     chooseMode(2);
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(document->ID_year->text().toInt(), today.year());
-    EXPECT_EQ(document->ID_month->text().toInt(), today.month());
-    EXPECT_TRUE(document->ID_aplly->isEnabled());
+    EXPECT_EQ(document->m_yearField->text().toInt(), today.year());
+    EXPECT_EQ(document->m_monthField->text().toInt(), today.month());
+    EXPECT_TRUE(document->m_applyButton->isEnabled());
 
-    typeInto(document->ID_year, "2023");
-    typeInto(document->ID_month, "2");
-    typeInto(document->ID_day, "29");
-    EXPECT_NE(document->ID_day->text(), "29") << "2023 has no 29 February";
-    typeInto(document->ID_year, "2024");
-    typeInto(document->ID_month, "2");
-    typeInto(document->ID_day, "29");
-    EXPECT_EQ(document->ID_day->text(), "29");
-    typeInto(document->ID_hour, "0");
-    typeInto(document->ID_minute, "0");
-    typeInto(document->ID_second, "0");
-    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    typeInto(document->m_yearField, "2023");
+    typeInto(document->m_monthField, "2");
+    typeInto(document->m_dayField, "29");
+    EXPECT_NE(document->m_dayField->text(), "29") << "2023 has no 29 February";
+    typeInto(document->m_yearField, "2024");
+    typeInto(document->m_monthField, "2");
+    typeInto(document->m_dayField, "29");
+    EXPECT_EQ(document->m_dayField->text(), "29");
+    typeInto(document->m_hourField, "0");
+    typeInto(document->m_minuteField, "0");
+    typeInto(document->m_secondField, "0");
+    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
     EXPECT_EQ(datesOf(a), (QStringList(3, "2024:02:29 00:00:00")));
     EXPECT_EQ(datesOf(b), (QStringList{"2024:02:29 00:00:00", QString(), "2024:02:29 00:00:00"}));
     EXPECT_EQ(document->undoStack()->undoText(), "Set Time 2024:02:29 00:00:00");
-    EXPECT_EQ(document->ID_year->text(), "2024") << "Set Time keeps its fields";
+    EXPECT_EQ(document->m_yearField->text(), "2024") << "Set Time keeps its fields";
 
     // Changing the month to a shorter one lowers the day.
-    typeInto(document->ID_month, "4");
-    typeInto(document->ID_day, "31");
-    EXPECT_EQ(document->ID_day->text(), "3") << "31 April is refused as it is typed";
-    typeInto(document->ID_day, "30");
-    typeInto(document->ID_month, "2");
-    EXPECT_EQ(document->ID_day->text(), "29");
+    typeInto(document->m_monthField, "4");
+    typeInto(document->m_dayField, "31");
+    EXPECT_EQ(document->m_dayField->text(), "3") << "31 April is refused as it is typed";
+    typeInto(document->m_dayField, "30");
+    typeInto(document->m_monthField, "2");
+    EXPECT_EQ(document->m_dayField->text(), "29");
 
     // An emptied field disables Apply; leaving it brings the last value back.
-    typeInto(document->ID_year, "");
-    EXPECT_FALSE(document->ID_aplly->isEnabled());
-    QTest::keyClick(document->ID_year, Qt::Key_Tab);
-    EXPECT_EQ(document->ID_year->text(), "2024") << document->window()->isActiveWindow();
-    EXPECT_TRUE(document->ID_aplly->isEnabled());
+    typeInto(document->m_yearField, "");
+    EXPECT_FALSE(document->m_applyButton->isEnabled());
+    QTest::keyClick(document->m_yearField, Qt::Key_Tab);
+    EXPECT_EQ(document->m_yearField->text(), "2024") << document->window()->isActiveWindow();
+    EXPECT_TRUE(document->m_applyButton->isEnabled());
 }
 
 // Collects what Qt logs while it lives.
-class CHSLogCapture {
+class LogCapture {
 public:
-    CHSLogCapture() : m_previous(qInstallMessageHandler(&CHSLogCapture::collect)) { s_messages.clear(); }
-    ~CHSLogCapture() { qInstallMessageHandler(m_previous); }
+    LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::collect)) { s_messages.clear(); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
     static const QStringList& messages() { return s_messages; }
 
 private:
@@ -219,7 +221,7 @@ protected:
         const auto item = itemAt(document, path);
         const int row = int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), item) -
                             document->itemDocuments().begin());
-        CHSTableView* table = document->ID_tableView;
+        PhotoTableView* table = document->m_tableView;
         const QModelIndex index = table->model()->index(row, column);
         table->setCurrentIndex(index);
         table->edit(index);
@@ -233,7 +235,7 @@ protected:
     // Edits the cell as a user would: double click, type, Return (with Shift or not).
     void typeInCell(const QString& path, int column, const QString& text, bool shift)
     {
-        CHSTableView* table = document->ID_tableView;
+        PhotoTableView* table = document->m_tableView;
         QLineEdit* editor = startTypingInCell(path, column, text);
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Return, shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -270,7 +272,7 @@ TEST_F(TypedCellTest, ATypedDateIsNormalizedAndGoesToItsColumnOrWithShiftToEvery
 // track of it (Qt then logs that closeEditor was called with a stray editor).
 TEST_F(TypedCellTest, EndingACellsEditingLeavesTheViewWithoutStrayEditors)
 {
-    CHSLogCapture log;
+    LogCapture log;
     typeInCell(a, Model::DateTimeOriginal, "2000:01:01 00:00:00", false);
     typeInCell(b, Model::DateTimeOriginal, "2030:01:01 00:00:00", true);
     EXPECT_EQ(datesOf(a)[0], "2000:01:01 00:00:00");
@@ -278,11 +280,11 @@ TEST_F(TypedCellTest, EndingACellsEditingLeavesTheViewWithoutStrayEditors)
 
     // Ended by leaving the cell for the panel, and by Apply (with nothing to
     // apply), which commits the cell first.
-    CHSTableView* table = document->ID_tableView;
+    PhotoTableView* table = document->m_tableView;
     for (const char* typed : {"1999:01:01 00:00:00", "1998:01:01 00:00:00"}) {
         ASSERT_NE(startTypingInCell(b, Model::DateTimeOriginal, typed), nullptr);
         if (QString(typed).startsWith("1999"))
-            document->ID_year->setFocus();
+            document->m_yearField->setFocus();
         else
             document->applyToAllFiles();
         ASSERT_TRUE(waitUntil([&] { return !table->isEditing(); }));
@@ -290,20 +292,20 @@ TEST_F(TypedCellTest, EndingACellsEditingLeavesTheViewWithoutStrayEditors)
         EXPECT_EQ(datesOf(b)[0], typed);
     }
     EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
-    EXPECT_EQ(document->_selectedDocument(), itemAt(document, b)) << "the changed photo is selected";
-    for (const QString& message : CHSLogCapture::messages())
+    EXPECT_EQ(document->selectedDocument(), itemAt(document, b)) << "the changed photo is selected";
+    for (const QString& message : LogCapture::messages())
         EXPECT_FALSE(message.contains("closeEditor")) << message.toStdString();
 }
 
 TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
 {
-    typeInto(document->ID_year, "1");
-    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    typeInto(document->m_yearField, "1");
+    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
     ASSERT_TRUE(document->hasEditedFile());
-    EXPECT_TRUE(menuItem(CHSCommand::RestoreAllFiles)->isEnabled());
-    EXPECT_FALSE(menuItem(CHSCommand::RestoreSelectedFiles)->isEnabled()) << "nothing selected";
-    EXPECT_EQ(menuItem(CHSCommand::RestoreSelectedFiles)->text(), "Restore Selected Files");
-    menuItem(CHSCommand::RestoreAllFiles)->trigger();
+    EXPECT_TRUE(menuItem(MenuCommand::RestoreAllFiles)->isEnabled());
+    EXPECT_FALSE(menuItem(MenuCommand::RestoreSelectedFiles)->isEnabled()) << "nothing selected";
+    EXPECT_EQ(menuItem(MenuCommand::RestoreSelectedFiles)->text(), "Restore Selected Files");
+    menuItem(MenuCommand::RestoreAllFiles)->trigger();
     EXPECT_EQ(datesOf(a), (QStringList{"2024:01:31 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
     EXPECT_FALSE(document->hasEditedFile());
     document->undoStack()->undo();
@@ -311,10 +313,10 @@ TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
 
     // A right click on a row outside the selection restores that row alone.
     document->setClickedRow(0);
-    QAction* restore = menuItem(CHSCommand::RestoreSelectedFiles);
+    QAction* restore = menuItem(MenuCommand::RestoreSelectedFiles);
     EXPECT_EQ(restore->text(), "Restore Clicked File");
     EXPECT_TRUE(restore->isEnabled());
-    const QString clicked = document->itemDocuments().front()->fileURL();
+    const QString clicked = document->itemDocuments().front()->filePath();
     restore->trigger();
     document->setClickedRow(-1);
     EXPECT_FALSE(itemAt(document, clicked)->isEdited());
@@ -324,46 +326,46 @@ TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
 TEST_F(PanelTest, EditFlagsAndSortingFollowTheMenusAndHeaders)
 {
     const QString none = writeTestPhoto(dir(), "c-none.jpg", {});
-    CHSMultiFileDoc* other = openAndWait({none, dir() + "/x-missing.jpg"});
+    MultiPhotoWindow* other = openAndWait({none, dir() + "/x-missing.jpg"});
     ASSERT_NE(other, nullptr);
     const auto item = other->itemDocuments().front();
     EXPECT_FALSE(item->isEdit()) << "a photo without dates is never a target";
     other->setEditStateOfFiles(true, false);
     EXPECT_FALSE(item->isEdit());
-    const QModelIndex cell = other->ID_tableView->model()->index(0, Model::DateTimeOriginal);
+    const QModelIndex cell = other->m_tableView->model()->index(0, Model::DateTimeOriginal);
     EXPECT_EQ(cell.data().toString(), "No Date-Time");
     EXPECT_FALSE(cell.flags().testFlag(Qt::ItemIsEditable));
 
     // Sorting by the edited mark lists the edited photo first.
-    typeInto(document->ID_year, "1");
+    typeInto(document->m_yearField, "1");
     document->setEditTarget(0, false); // a.jpg is first by file name
-    QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
     document->sortByColumn(Model::Edited);
-    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->fileURL()).fileName(), "b.jpg");
+    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->filePath()).fileName(), "b.jpg");
     document->sortByColumn(Model::Edited);
-    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->fileURL()).fileName(), "a.jpg") << "second click: descending";
+    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->filePath()).fileName(), "a.jpg") << "second click: descending";
 }
 
 TEST_F(PanelTest, ColumnOrderWidthsAndSortAreKeptForTheNextWindow)
 {
-    QHeaderView* header = document->ID_tableView->horizontalHeader();
+    QHeaderView* header = document->m_tableView->horizontalHeader();
     header->moveSection(header->visualIndex(Model::DateTime), 1);
     header->resizeSection(Model::FileName, 321);
     document->sortByColumn(Model::DateTimeOriginal);
     document->sortByColumn(Model::DateTimeOriginal); // descending
-    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->fileURL()).fileName(), "a.jpg");
+    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->filePath()).fileName(), "a.jpg");
 
     const QString c = writeTestPhoto(dir(), "c.jpg", "2010:01:01 00:00:00");
     const QString d = writeTestPhoto(dir(), "d.jpg", "2030:01:01 00:00:00");
-    CHSMultiFileDoc* next = openAndWait({c, d});
+    MultiPhotoWindow* next = openAndWait({c, d});
     ASSERT_NE(next, nullptr);
-    QHeaderView* nextHeader = next->ID_tableView->horizontalHeader();
+    QHeaderView* nextHeader = next->m_tableView->horizontalHeader();
     EXPECT_EQ(nextHeader->visualIndex(Model::DateTime), 1);
     EXPECT_EQ(nextHeader->sectionSize(Model::FileName), 321);
     ASSERT_FALSE(next->sortDescriptors().empty());
     EXPECT_EQ(next->sortDescriptors().front().column, Model::DateTimeOriginal);
     EXPECT_FALSE(next->sortDescriptors().front().ascending);
-    EXPECT_EQ(QFileInfo(next->itemDocuments().front()->fileURL()).fileName(), "d.jpg");
+    EXPECT_EQ(QFileInfo(next->itemDocuments().front()->filePath()).fileName(), "d.jpg");
 }
 
 TEST_F(PanelTest, ListSizeSetsRowHeightAndThumbnailWidthInEveryWindow)
@@ -374,10 +376,10 @@ TEST_F(PanelTest, ListSizeSetsRowHeightAndThumbnailWidthInEveryWindow)
         int thumbnailWidth;
     } cases[] = {{3, 78, 78}, {1, 18, 48}, {2, 48, 48}};
     for (const Case& c : cases) {
-        menuItem(CHSCommand::ChangeListSize, c.tag)->trigger();
-        EXPECT_EQ(document->ID_tableView->verticalHeader()->defaultSectionSize(), c.rowHeight);
-        EXPECT_EQ(document->ID_tableView->horizontalHeader()->sectionSize(Model::Thumbnail), c.thumbnailWidth);
-        EXPECT_TRUE(menuItem(CHSCommand::ChangeListSize, c.tag)->isChecked());
+        menuItem(MenuCommand::ChangeListSize, c.tag)->trigger();
+        EXPECT_EQ(document->m_tableView->verticalHeader()->defaultSectionSize(), c.rowHeight);
+        EXPECT_EQ(document->m_tableView->horizontalHeader()->sectionSize(Model::Thumbnail), c.thumbnailWidth);
+        EXPECT_TRUE(menuItem(MenuCommand::ChangeListSize, c.tag)->isChecked());
     }
 }
 } // namespace

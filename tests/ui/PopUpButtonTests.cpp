@@ -1,10 +1,10 @@
-#include "GVActionPopUpButton.h"
-#include "GVActionPopUpButtonCell.h"
-#include "GVAddition.h"
-#include "GVButtonDrawing.h"
-#include "GVMixablePopUp.h"
-#include "GVMixablePopUpCell.h"
-#include "GVPullDownButton.h"
+#include "ActionMenuButton.h"
+#include "ActionMenuButtonPainter.h"
+#include "Appearance.h"
+#include "ButtonDrawing.h"
+#include "ComboBoxMixing.h"
+#include "MixableComboBox.h"
+#include "PullDownButton.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -21,6 +21,8 @@
 
 #include <thread>
 
+using namespace chronoscribe;
+
 namespace {
 // Items "Zero", "One", "Two" with tags 10, 11, 12.
 class MixablePopUpTest : public ::testing::Test {
@@ -31,10 +33,10 @@ protected:
             popUp.addItem(QStringList{"Zero", "One", "Two"}[i], 10 + i);
         popUp.setCurrentIndex(0);
     }
-    GVMixablePopUpCell popUp;
+    MixableComboBox popUp;
 };
 
-constexpr qint64 notFound = GVMixablePopUpCell::notFound;
+constexpr qint64 notFound = MixableComboBox::notFound;
 
 // Each step selects by index or by tag and shows what the closed pop-up then shows.
 struct SelectionStep {
@@ -156,7 +158,7 @@ TEST(MixablePopUpInTableTest, TextTurnsWhiteInTheSelectedRowOfTheFocusedTable)
     QStandardItemModel model(3, 1);
     QTableView table;
     table.setModel(&model);
-    auto* popUp = new GVMixablePopUpCell;
+    auto* popUp = new MixableComboBox;
     popUp->addItem("Zero");
     table.setIndexWidget(model.index(1, 0), popUp);
     popUp->setTableView(&table);
@@ -179,14 +181,14 @@ TEST_F(MixablePopUpTest, PopUpOperationsTouchOnlyMixablePopUps)
     QComboBox plain;
     plain.addItem("A");
     plain.setCurrentIndex(0);
-    GVMixablePopUp::setMixed(&plain, true);
-    GVMixablePopUp::setMixedTitle(&plain, "Various");
-    EXPECT_FALSE(GVMixablePopUp::isMixed(&plain));
+    ComboBoxMixing::setMixed(&plain, true);
+    ComboBoxMixing::setMixedTitle(&plain, "Various");
+    EXPECT_FALSE(ComboBoxMixing::isMixed(&plain));
     EXPECT_EQ(plain.currentIndex(), 0);
 
-    GVMixablePopUp::setMixed(&popUp, true);
-    GVMixablePopUp::setMixedTitle(&popUp, "Various");
-    EXPECT_TRUE(GVMixablePopUp::isMixed(&popUp));
+    ComboBoxMixing::setMixed(&popUp, true);
+    ComboBoxMixing::setMixedTitle(&popUp, "Various");
+    EXPECT_TRUE(ComboBoxMixing::isMixed(&popUp));
     EXPECT_EQ(popUp.displayedTitle(), QStringLiteral("Various"));
 }
 
@@ -198,8 +200,8 @@ TEST_F(MixablePopUpTest, IsMixedMayBeAskedFromAnotherThread)
     QComboBox plain;
     bool mixed = false, plainMixed = true, done = false;
     std::thread worker([&] {
-        mixed = GVMixablePopUp::isMixed(&popUp);
-        plainMixed = GVMixablePopUp::isMixed(&plain);
+        mixed = ComboBoxMixing::isMixed(&popUp);
+        plainMixed = ComboBoxMixing::isMixed(&plain);
         done = true;
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000)) << "the other thread did not finish";
@@ -224,10 +226,10 @@ TEST(ActionPopUpTest, DotGraysFollowTheAppearanceAndTheContrastSetting)
     } const cases[] = {{false, false, 0.6, 0.35}, {false, true, 0.6, 0.75}, {true, false, 0.3, 0.0}, {true, true, 0.75, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "contrast " << c.contrast << " dark " << c.dark);
-        EXPECT_DOUBLE_EQ(GVActionPopUpButtonCell::dotGray(false, c.dark, c.contrast), c.plain);
-        EXPECT_DOUBLE_EQ(GVActionPopUpButtonCell::dotGray(true, c.dark, c.contrast), c.active);
+        EXPECT_DOUBLE_EQ(ActionMenuButtonPainter::dotGray(false, c.dark, c.contrast), c.plain);
+        EXPECT_DOUBLE_EQ(ActionMenuButtonPainter::dotGray(true, c.dark, c.contrast), c.active);
     }
-    const QPainterPath dots = GVActionPopUpButtonCell::frameBezierPathWithFrame(QRectF(0, 0, 30, 20));
+    const QPainterPath dots = ActionMenuButtonPainter::frameBezierPathWithFrame(QRectF(0, 0, 30, 20));
     EXPECT_EQ(dots.boundingRect(), QRectF(7, 8, 16, 4));
     EXPECT_TRUE(dots.contains(QPointF(9, 10)) && dots.contains(QPointF(15, 10)) && dots.contains(QPointF(21, 10)));
     EXPECT_FALSE(dots.contains(QPointF(12, 10)));
@@ -239,14 +241,14 @@ TEST(ActionPopUpTest, ThePointerDarkensTheDotsUntilTheButtonIsHidden)
 {
     QWidget window;
     window.resize(200, 200);
-    auto* button = new GVActionPopUpButton(&window);
+    auto* button = new ActionMenuButton(&window);
     button->move(100, 100);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::mouseMove(&window, QPoint(5, 5));
     QCoreApplication::processEvents();
-    ASSERT_FALSE(IsAppDarkAppearance());
+    ASSERT_FALSE(isAppDarkAppearance());
     EXPECT_DOUBLE_EQ(button->dotGray(), 0.6);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(button, &enter);
@@ -264,9 +266,9 @@ TEST(ActionPopUpTest, ThePointerDarkensTheDotsUntilTheButtonIsHidden)
 
 TEST(PullDownButtonTest, TheTriangleSitsAtThreeQuartersAndTheSpaceKeyOpensTheMenu)
 {
-    EXPECT_EQ(GVPullDownButtonCell::triangleRect(QRectF(10, 5, 60, 24)), QRectF(55, 5, 15, 24));
+    EXPECT_EQ(PullDownButtonPainter::triangleRect(QRectF(10, 5, 60, 24)), QRectF(55, 5, 15, 24));
     QWidget window;
-    auto* button = new GVPullDownButton(&window);
+    auto* button = new PullDownButton(&window);
     button->resize(60, 24);
     QMenu menu;
     menu.addAction("First");
@@ -277,7 +279,7 @@ TEST(PullDownButtonTest, TheTriangleSitsAtThreeQuartersAndTheSpaceKeyOpensTheMen
 
     const QImage drawn = button->grab().toImage();
     const QColor triangle = drawn.pixelColor(45, 11);
-    const QColor expected = ButtonIconColor(button, false, false, true);
+    const QColor expected = buttonIconColor(button, false, false, true);
     EXPECT_NEAR(triangle.lightnessF(), expected.lightnessF(), 0.1) << "the triangle's gray below its top edge";
     EXPECT_GT(drawn.pixelColor(45, 16).lightnessF(), 0.5) << "the triangle points down and ends above this";
 

@@ -1,11 +1,11 @@
 #include "UITestSupport.h"
 
-#include "CHSDiskCalls.h"
-#include "CHSImageFile.h"
-#include "CHSMainMenu.h"
-#include "CHSMultiFileTableModel.h"
-#include "CHSNotificationCenter.h"
-#include "CHSTableView.h"
+#include "AppNotifier.h"
+#include "DiskCalls.h"
+#include "ImageFile.h"
+#include "MainMenu.h"
+#include "PhotoTableModel.h"
+#include "PhotoTableView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +21,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+using namespace chronoscribe;
+
 namespace {
 class SavingTest : public UITest {
 protected:
@@ -33,11 +35,11 @@ protected:
                                     "2021:01:01 00:00:00");
         return paths;
     }
-    void shiftOneYear(CHSMultiFileDoc* document)
+    void shiftOneYear(MultiPhotoWindow* document)
     {
-        document->ID_editedCheck->setChecked(false);
-        typeInto(document->ID_year, "1");
-        QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+        document->m_editedCheck->setChecked(false);
+        typeInto(document->m_yearField, "1");
+        QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
     }
     static QByteArray bytesOf(const QString& path)
     {
@@ -47,7 +49,7 @@ protected:
     // The file as read anew from disk, by a fresh reader.
     static QString originalOnDisk(const QString& path)
     {
-        auto photo = CHSImageFile::imageFileWithURL(path);
+        auto photo = ImageFile::fromPath(path);
         return photo ? photo->originalDateTimeOriginalString() : QString();
     }
     static void expectOnlyTheDateChanged(const QByteArray& before, const QByteArray& after)
@@ -64,9 +66,9 @@ protected:
         ASSERT_GE(first, 0);
         EXPECT_LT(last - first, 19) << "only the bytes of one date differ";
     }
-    bool saveAndWait(CHSMultiFileDoc* document, bool all)
+    bool saveAndWait(MultiPhotoWindow* document, bool all)
     {
-        QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+        QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
         document->saveFileAll(all, false, false);
         // Flushing to disk takes what the disk needs on a busy machine.
         return waitUntil([&] { return !finished.isEmpty(); }, 60000);
@@ -77,12 +79,12 @@ TEST_F(SavingTest, SavingOnePhotoWritesOnlyItsDateAndEndsTheUndoSteps)
 {
     const QStringList paths = writePhotos(1);
     const QByteArray before = bytesOf(paths[0]);
-    CHSMultiFileDoc* document = openAndWait(paths);
+    MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    QSignalSpy saved(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::imageFileDidSave);
+    QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
     ASSERT_TRUE(saveAndWait(document, true));
-    EXPECT_EQ(document->SS_sheet, nullptr) << "no progress sheet for one file";
+    EXPECT_EQ(document->m_saveProgress, nullptr) << "no progress sheet for one file";
     expectOnlyTheDateChanged(before, bytesOf(paths[0]));
     EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
     EXPECT_FALSE(document->hasEditedFile());
@@ -96,20 +98,20 @@ TEST_F(SavingTest, SavingOnePhotoWritesOnlyItsDateAndEndsTheUndoSteps)
 TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)
 {
     const QStringList paths = writePhotos(3);
-    CHSMultiFileDoc* document = openAndWait(paths);
+    MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    auto* menu = document->window()->findChild<CHSMainMenu*>();
+    auto* menu = document->window()->findChild<MainMenu*>();
     menu->validate();
-    EXPECT_FALSE(menu->actionForCommand(CHSCommand::SaveDocument)->isEnabled()) << "nothing selected";
-    QAction* saveAll = menu->actionForCommand(CHSCommand::SaveAllDocuments);
+    EXPECT_FALSE(menu->actionForCommand(MenuCommand::SaveDocument)->isEnabled()) << "nothing selected";
+    QAction* saveAll = menu->actionForCommand(MenuCommand::SaveAllDocuments);
     ASSERT_TRUE(saveAll->isEnabled());
-    QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+    QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
     saveAll->trigger();
-    ASSERT_NE(document->SS_sheet, nullptr);
-    EXPECT_TRUE(document->SS_sheet->isVisible() || !finished.isEmpty());
+    ASSERT_NE(document->m_saveProgress, nullptr);
+    EXPECT_TRUE(document->m_saveProgress->isVisible() || !finished.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
-    EXPECT_FALSE(document->SS_sheet->isVisible());
+    EXPECT_FALSE(document->m_saveProgress->isVisible());
     for (const QString& path : paths)
         EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
     EXPECT_FALSE(document->hasEditedFile());
@@ -122,15 +124,15 @@ TEST_F(SavingTest, DatesThatAreNoRealDatesKeepNoBatchFromItsShiftAndAreNeverWrit
     const QString zero = writeTestPhoto(dir(), "u/zero.jpg", "2008:05:30 15:56:01", "0000:00:00 00:00:00",
                                         "2008:07:31 10:38:11");
     const QString damaged = writeTestPhoto(dir(), "u/damaged.jpg", "2008:02:30 10:00:00", "2008:05:30 15:56:01");
-    CHSMultiFileDoc* document = openAndWait({zero, damaged});
+    MultiPhotoWindow* document = openAndWait({zero, damaged});
     ASSERT_NE(document, nullptr);
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->window()->isWindowModified());
-    typeInto(document->ID_hour, "1");
-    ASSERT_TRUE(document->ID_aplly->isEnabled());
+    typeInto(document->m_hourField, "1");
+    ASSERT_TRUE(document->m_applyButton->isEnabled());
     {
-        CHSModalAnswer answer(QStringLiteral("OK"));
-        QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+        ModalAnswer answer(QStringLiteral("OK"));
+        QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
         ASSERT_TRUE(answer.answered());
         EXPECT_EQ(answer.informativeText(), "damaged.jpg: DateTimeOriginal 2008:02:30 10:00:00");
     }
@@ -149,16 +151,16 @@ TEST_F(SavingTest, DatesThatAreNoRealDatesKeepNoBatchFromItsShiftAndAreNeverWrit
 TEST_F(SavingTest, AFlushThatFailsIsReportedAsWrittenButNotConfirmed)
 {
     const QStringList paths = writePhotos(2);
-    CHSMultiFileDoc* document = openAndWait(paths);
+    MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    CHSDiskCalls::current().fdatasync = [](int) {
+    DiskCalls::current().fdatasync = [](int) {
         errno = EIO;
         return -1;
     };
-    CHSModalAnswer answer(QStringLiteral("OK"));
+    ModalAnswer answer(QStringLiteral("OK"));
     const bool finished = saveAndWait(document, true);
-    CHSDiskCalls::current() = CHSDiskCalls::system();
+    DiskCalls::current() = DiskCalls::system();
     ASSERT_TRUE(finished);
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(answer.text(), "The new dates were written but could not be confirmed on disk.");
@@ -178,11 +180,11 @@ TEST_F(SavingTest, APhotoAndItsHardLinkAreSavedOnceWithoutAFalseAlert)
     const QString link = dir() + "/l/b.jpg";
     ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
     const QByteArray before = bytesOf(path);
-    CHSMultiFileDoc* document = openAndWait({path, link});
+    MultiPhotoWindow* document = openAndWait({path, link});
     ASSERT_NE(document, nullptr);
     ASSERT_EQ(document->itemDocuments().size(), 2u);
     shiftOneYear(document);
-    CHSModalAnswer alert(QStringLiteral("OK"), 1000);
+    ModalAnswer alert(QStringLiteral("OK"), 1000);
     ASSERT_TRUE(saveAndWait(document, true));
     EXPECT_FALSE(alert.answered()) << qPrintable(alert.text() + ' ' + alert.informativeText());
     EXPECT_FALSE(document->hasEditedFile());
@@ -193,12 +195,12 @@ TEST_F(SavingTest, APhotoAndItsHardLinkAreSavedOnceWithoutAFalseAlert)
 TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)
 {
     const QStringList paths = writePhotos(2);
-    CHSMultiFileDoc* document = openAndWait(paths);
+    MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    document->ID_tableView->selectRow(0);
-    const QString selected = document->itemDocuments()[0]->fileURL();
-    const QString other = document->itemDocuments()[1]->fileURL();
+    document->m_tableView->selectRow(0);
+    const QString selected = document->itemDocuments()[0]->filePath();
+    const QString other = document->itemDocuments()[1]->filePath();
     ASSERT_TRUE(saveAndWait(document, false));
     EXPECT_EQ(originalOnDisk(selected), "2021:05:06 07:08:09");
     EXPECT_EQ(originalOnDisk(other), "2020:05:06 07:08:09");
@@ -208,11 +210,11 @@ TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)
 TEST_F(SavingTest, AFileRemovedAfterOpeningIsReportedAndNotCreatedAgain)
 {
     const QStringList paths = writePhotos(2);
-    CHSMultiFileDoc* document = openAndWait(paths);
+    MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
     ASSERT_TRUE(QFile::remove(paths[1]));
-    CHSModalAnswer ok("OK");
+    ModalAnswer ok("OK");
     ASSERT_TRUE(saveAndWait(document, true));
     ASSERT_TRUE(ok.answered());
     EXPECT_TRUE(ok.text().contains("p1.jpg")) << ok.text().toStdString();
@@ -227,28 +229,28 @@ TEST_F(SavingTest, AFileRemovedAfterOpeningIsReportedAndNotCreatedAgain)
 TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
 {
     const QStringList paths = writePhotos(3);
-    CHSMultiFileDoc* document = openAndWait(paths);
+    MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+    QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
     ASSERT_TRUE(document->saveFileAll(true, false, false));
     // Nothing below runs the event loop, so the save cannot have ended.
     ASSERT_TRUE(document->isSaving());
-    QProgressDialog* sheet = document->SS_sheet;
+    QProgressDialog* sheet = document->m_saveProgress;
     ASSERT_NE(sheet, nullptr);
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_TRUE(sheet->isVisible()) << "Escape";
     sheet->close();
     EXPECT_TRUE(sheet->isVisible()) << "the close button";
 
-    typeInto(document->ID_year, "1");
+    typeInto(document->m_yearField, "1");
     document->applyToAllFiles();
-    QAbstractItemModel* model = document->ID_tableView->model();
-    model->setData(model->index(0, CHSMultiFileTableModel::DateTimeOriginal), "2000:01:01 00:00:00", Qt::EditRole);
-    document->performCommand(CHSCommand::Undo, nullptr);
+    QAbstractItemModel* model = document->m_tableView->model();
+    model->setData(model->index(0, PhotoTableModel::DateTimeOriginal), "2000:01:01 00:00:00", Qt::EditRole);
+    document->performCommand(MenuCommand::Undo, nullptr);
     document->restoreAllFiles();
     for (const auto& item : document->itemDocuments())
-        EXPECT_EQ(item->dateTimeOriginalString(), "2021:05:06 07:08:09") << item->fileURL().toStdString();
+        EXPECT_EQ(item->dateTimeOriginalString(), "2021:05:06 07:08:09") << item->filePath().toStdString();
 
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
     EXPECT_FALSE(sheet->isVisible());
@@ -265,21 +267,21 @@ TEST_F(SavingTest, ThePhotosAreReadAgainOnTheWindowsThreadAfterTheWriting)
         QStringList paths;
         for (int i = 0; i < count; ++i)
             paths << writeTestPhoto(dir(), QStringLiteral("r%1/p%2.jpg").arg(count).arg(i), "2020:05:06 07:08:09");
-        CHSMultiFileDoc* document = openAndWait(paths);
+        MultiPhotoWindow* document = openAndWait(paths);
         ASSERT_NE(document, nullptr);
         shiftOneYear(document);
-        QSignalSpy finished(document, &CHSMultiFileDoc::didFinishSaving);
+        QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
         ASSERT_TRUE(document->saveFileAll(true, false, false));
         ASSERT_NE(document->saveThread(), nullptr);
         ASSERT_TRUE(document->saveThread()->wait(60000));
         EXPECT_EQ(originalOnDisk(paths.back()), "2021:05:06 07:08:09");
         for (const auto& item : document->itemDocuments())
-            EXPECT_EQ(item->originalStrings()[CHSDate::Original], "2020:05:06 07:08:09")
-                << "read again on the save thread: " << item->fileURL().toStdString();
+            EXPECT_EQ(item->originalStrings()[Dates::Original], "2020:05:06 07:08:09")
+                << "read again on the save thread: " << item->filePath().toStdString();
         ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
         EXPECT_EQ(finished.front().at(1).toInt(), 0) << "failures";
         for (const auto& item : document->itemDocuments())
-            EXPECT_EQ(item->originalStrings()[CHSDate::Original], "2021:05:06 07:08:09");
+            EXPECT_EQ(item->originalStrings()[Dates::Original], "2021:05:06 07:08:09");
         EXPECT_FALSE(document->hasEditedFile());
         document->window()->close();
     }
@@ -289,24 +291,24 @@ TEST_F(SavingTest, ThePhotosAreReadAgainOnTheWindowsThreadAfterTheWriting)
 TEST_F(SavingTest, AReadOnlyPhotoIsMarkedBeforeAnyEditAndItsSaveNamesTheCause)
 {
     const QStringList paths = writePhotos(2);
-    CHSReadOnlyFile readOnly(paths[0]);
+    ReadOnlyFile readOnly(paths[0]);
     if (!readOnly.isReadOnly())
         GTEST_SKIP() << "this filesystem cannot refuse a write to this process";
     const QByteArray before = bytesOf(paths[0]);
-    CHSMultiFileDoc* document = openAndWait(paths);
+    MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
-    QAbstractItemModel* model = document->ID_tableView->model();
+    QAbstractItemModel* model = document->m_tableView->model();
     for (int row = 0; row < 2; ++row) {
-        const bool locked = document->itemDocuments()[size_t(row)]->fileURL() == paths[0];
-        const QModelIndex name = model->index(row, CHSMultiFileTableModel::FileName);
+        const bool locked = document->itemDocuments()[size_t(row)]->filePath() == paths[0];
+        const QModelIndex name = model->index(row, PhotoTableModel::FileName);
         EXPECT_EQ(model->data(name, Qt::DecorationRole).isNull(), !locked) << row;
         EXPECT_EQ(model->data(name, Qt::ToolTipRole).toString().contains("Read-only"), locked) << row;
-        document->ID_tableView->selectRow(row);
+        document->m_tableView->selectRow(row);
         EXPECT_EQ(document->window()->windowTitle(),
                   locked ? "p0.jpg [Read-Only] (2 photos)[*]" : "p1.jpg (2 photos)[*]");
     }
     shiftOneYear(document);
-    CHSModalAnswer ok("OK");
+    ModalAnswer ok("OK");
     ASSERT_TRUE(saveAndWait(document, true));
     ASSERT_TRUE(ok.answered());
     const QString cause = QStringLiteral("\u201Cp0.jpg\u201D is read-only: ");

@@ -1,22 +1,22 @@
 #include "UITestSupport.h"
 
-#include "CHSBoxContentView.h"
-#include "CHSDiskCalls.h"
-#include "CHSImageFile.h"
-#include "CHSImageView.h"
-#include "CHSImageView2.h"
-#include "CHSImageWindowCtr.h"
-#include "CHSIntervalSheet.h"
-#include "CHSMainMenu.h"
-#include "CHSNotificationCenter.h"
-#include "CHSUserDefaults.h"
-#include "CHSSharedFormats.h"
-#include "CHSSingleFileDoc.h"
-#include "GVButton.h"
-#include "GVDatePicker.h"
-#include "GVDatePickerStepper.h"
-#include "GVIFDTypes.h"
-#include "GVPickerFieldEditor.h"
+#include "DatePickerGroup.h"
+#include "DiskCalls.h"
+#include "ImageFile.h"
+#include "PhotoLabel.h"
+#include "PreviewPictureWidget.h"
+#include "PreviewWindow.h"
+#include "IntervalDialog.h"
+#include "MainMenu.h"
+#include "AppNotifier.h"
+#include "AppSettings.h"
+#include "SharedFormats.h"
+#include "SinglePhotoWindow.h"
+#include "BezelButton.h"
+#include "DatePicker.h"
+#include "DatePickerStepper.h"
+#include "IfdTypes.h"
+#include "DatePickerField.h"
 #include "TestPhotoBuilder.h"
 
 #include <QAction>
@@ -34,6 +34,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+using namespace chronoscribe;
 
 namespace {
 QByteArray bytesOf(const QString& path)
@@ -60,51 +62,51 @@ std::vector<std::pair<int, int>> differingSpans(const QByteArray& a, const QByte
 class SingleFileDocTest : public UITest {
 protected:
     // Opens one photo, which gets a window of its own, and waits for it.
-    CHSSingleFileDoc* openSingle(const QStringList& paths, int expectedWindows = 1)
+    SinglePhotoWindow* openSingle(const QStringList& paths, int expectedWindows = 1)
     {
-        QList<CHSSingleFileDoc*> opened;
-        const auto connection = QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
-                                                 [&opened](CHSSingleFileDoc* document) { opened << document; });
+        QList<SinglePhotoWindow*> opened;
+        const auto connection = QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen,
+                                                 [&opened](SinglePhotoWindow* document) { opened << document; });
         controller().openFiles(paths, false);
         waitUntil([&] { return opened.size() >= expectedWindows; });
         QObject::disconnect(connection);
         m_opened = opened;
         if (opened.isEmpty())
             return nullptr;
-        CHSSingleFileDoc* document = opened.last();
+        SinglePhotoWindow* document = opened.last();
         document->window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000)) << "the window did not become active";
         return document;
     }
-    CHSSingleFileDoc* openSingle(const QString& path) { return openSingle(QStringList{path}); }
+    SinglePhotoWindow* openSingle(const QString& path) { return openSingle(QStringList{path}); }
 
-    QAction* menuAction(CHSSingleFileDoc* document, CHSCommand command)
+    QAction* menuAction(SinglePhotoWindow* document, MenuCommand command)
     {
-        auto* menu = document->window()->findChild<CHSMainMenu*>();
+        auto* menu = document->window()->findChild<MainMenu*>();
         QAction* action = menu->actionForCommand(command);
         menu->validate();
         return action;
     }
 
-    static QString shown(GVDatePicker* picker) { return picker->dateTimeString(); }
+    static QString shown(DatePicker* picker) { return picker->dateTimeString(); }
 
-    QList<CHSSingleFileDoc*> m_opened;
+    QList<SinglePhotoWindow*> m_opened;
 };
 
 TEST_F(SingleFileDocTest, ShowsThePhotosThreeDatesAsTheFileHoldsThem)
 {
     const QString path =
         writeTestPhoto(dir(), "a.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:08", "2022:01:02 03:04:05");
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->window()->isVisible());
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("a.jpg[*]"));
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-03-04 05:06:07"));
-    EXPECT_EQ(shown(document->DateTimeDigitizedDatePicker), QStringLiteral("2021-03-04 05:06:08"));
-    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2022-01-02 03:04:05"));
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-03-04 05:06:07"));
+    EXPECT_EQ(shown(document->digitizedPicker), QStringLiteral("2021-03-04 05:06:08"));
+    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2022-01-02 03:04:05"));
     EXPECT_EQ(document->labelOriginal->text(), QStringLiteral("Date Time Original:"));
-    EXPECT_EQ(document->CHS_showCTISheet->text(), QStringLiteral("Adjust by Offset..."));
-    EXPECT_EQ(document->SynchronizeButton->toolTip(), QStringLiteral("Link all dates and times"));
+    EXPECT_EQ(document->intervalButton->text(), QStringLiteral("Adjust by Offset..."));
+    EXPECT_EQ(document->linkButton->toolTip(), QStringLiteral("Link all dates and times"));
     EXPECT_FALSE(document->window()->isWindowModified());
 }
 
@@ -124,17 +126,17 @@ TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), c.name, c.original, c.digitized, c.edited));
+        SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), c.name, c.original, c.digitized, c.edited));
         ASSERT_NE(document, nullptr);
         const bool expected[] = {c.expectOriginal, c.expectDigitized, c.expectEdited};
-        for (int date = 0; date < CHSDate::Count; ++date) {
-            GVDatePicker* picker = document->picker(date);
+        for (int date = 0; date < Dates::Count; ++date) {
+            DatePicker* picker = document->picker(date);
             EXPECT_EQ(picker->isPickerEnabled(), expected[date]) << date;
             EXPECT_EQ(picker->stepper()->isEnabled(), expected[date]) << date;
             EXPECT_EQ(picker->dateTimeString().isNull(), !expected[date]) << date;
         }
-        EXPECT_EQ(document->SynchronizeButton->isEnabled(), c.expectButtons);
-        EXPECT_EQ(document->CHS_showCTISheet->isEnabled(), c.expectButtons);
+        EXPECT_EQ(document->linkButton->isEnabled(), c.expectButtons);
+        EXPECT_EQ(document->intervalButton->isEnabled(), c.expectButtons);
         // Greyed controls alone do not say why nothing can be changed.
         EXPECT_EQ(document->noDatesText->isHidden(), c.expectButtons);
     }
@@ -142,24 +144,24 @@ TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
 
 TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
 {
-    CHSSingleFileDoc* document =
+    SinglePhotoWindow* document =
         openSingle(writeTestPhoto(dir(), "t.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:07", "2021:03:04 05:06:07"));
     ASSERT_NE(document, nullptr);
     // Edited once, so that Restore takes part in the loop too.
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 4);
     QList<QWidget*> expected;
-    auto addPicker = [&expected](GVDatePicker* picker) {
-        for (int c = GVDatePicker::Year; c <= GVDatePicker::Second; ++c)
-            expected << picker->field(GVDatePicker::Component(c));
+    auto addPicker = [&expected](DatePicker* picker) {
+        for (int c = DatePicker::Year; c <= DatePicker::Second; ++c)
+            expected << picker->field(DatePicker::Component(c));
         expected << picker->stepper();
     };
-    addPicker(document->DateTimeOriginalDatePicker);
-    addPicker(document->DateTimeDigitizedDatePicker);
-    expected << document->SynchronizeButton;
-    addPicker(document->DateTimeEditedDatePicker);
-    expected << document->CHS_showCTISheet << document->restoreButton << document->DateTimeOriginalDatePicker->yearField();
+    addPicker(document->originalPicker);
+    addPicker(document->digitizedPicker);
+    expected << document->linkButton;
+    addPicker(document->editedPicker);
+    expected << document->intervalButton << document->restoreButton << document->originalPicker->yearField();
 
-    document->DateTimeOriginalDatePicker->yearField()->setFocus(Qt::TabFocusReason);
+    document->originalPicker->yearField()->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited{QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -170,52 +172,52 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
     // Shift-Tab goes back, and the arrow keys move between a picker's fields.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), document->restoreButton);
-    document->DateTimeDigitizedDatePicker->monthField()->setFocus();
+    document->digitizedPicker->monthField()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(QApplication::focusWidget(), document->DateTimeDigitizedDatePicker->dayField());
+    EXPECT_EQ(QApplication::focusWidget(), document->digitizedPicker->dayField());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), document->DateTimeDigitizedDatePicker->yearField());
+    EXPECT_EQ(QApplication::focusWidget(), document->digitizedPicker->yearField());
 }
 
 TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackInOneStep)
 {
     const QString path = writeTestPhoto(dir(), "l.jpg", "2020:05:06 07:08:09", "", "2021:01:01 00:00:00");
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    QTest::mouseClick(document->SynchronizeButton, Qt::LeftButton);
-    ASSERT_TRUE(document->SynchronizeButton->isChecked());
+    QTest::mouseClick(document->linkButton, Qt::LeftButton);
+    ASSERT_TRUE(document->linkButton->isChecked());
 
-    GVPickerFieldEditor* day = document->DateTimeEditedDatePicker->dayField();
+    DatePickerField* day = document->editedPicker->dayField();
     day->setFocus();
     QTest::keyClick(day, Qt::Key_Up);
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-01-02 00:00:00"));
-    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2021-01-02 00:00:00"));
-    EXPECT_FALSE(document->DateTimeDigitizedDatePicker->isPickerEnabled()) << "a missing date stays missing";
-    EXPECT_TRUE(document->DateTimeDigitizedDatePicker->dateTimeString().isNull());
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_FALSE(document->digitizedPicker->isPickerEnabled()) << "a missing date stays missing";
+    EXPECT_TRUE(document->digitizedPicker->dateTimeString().isNull());
     EXPECT_TRUE(document->hasEditedFile());
     EXPECT_TRUE(document->window()->isWindowModified());
-    EXPECT_TRUE(menuAction(document, CHSCommand::SaveDocument)->isEnabled());
-    EXPECT_FALSE(menuAction(document, CHSCommand::SaveAllDocuments)->isEnabled());
+    EXPECT_TRUE(menuAction(document, MenuCommand::SaveDocument)->isEnabled());
+    EXPECT_FALSE(menuAction(document, MenuCommand::SaveAllDocuments)->isEnabled());
 
     // Undo while the field is still being edited: the field and the dates go back together.
-    QAction* undo = menuAction(document, CHSCommand::Undo);
+    QAction* undo = menuAction(document, MenuCommand::Undo);
     ASSERT_TRUE(undo->isEnabled());
     undo->trigger();
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2020-05-06 07:08:09"));
-    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2021-01-01 00:00:00"));
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2020-05-06 07:08:09"));
+    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-01 00:00:00"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->undoStack()->canUndo());
-    menuAction(document, CHSCommand::Redo)->trigger();
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-01-02 00:00:00"));
+    menuAction(document, MenuCommand::Redo)->trigger();
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 00:00:00"));
 
     // Without the link only the picker's own date changes.
-    QTest::mouseClick(document->SynchronizeButton, Qt::LeftButton);
-    GVPickerFieldEditor* hour = document->DateTimeOriginalDatePicker->hourField();
+    QTest::mouseClick(document->linkButton, Qt::LeftButton);
+    DatePickerField* hour = document->originalPicker->hourField();
     hour->setFocus();
     QTest::keyClick(hour, Qt::Key_Down);
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2021-01-02 23:00:00"));
-    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 23:00:00"));
+    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-02 00:00:00"));
 }
 
 // The window takes every digit as a date and shows it back; the day must
@@ -223,38 +225,38 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
 TEST_F(SingleFileDocTest, AYearTypedDigitByDigitKeepsTheTwentyNinthOfFebruary)
 {
     const QString path = writeTestPhoto(dir(), "leap.jpg", "2020:02:29 07:08:09");
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    GVPickerFieldEditor* year = document->DateTimeOriginalDatePicker->yearField();
+    DatePickerField* year = document->originalPicker->yearField();
     year->setFocus();
     year->selectAll();
     QTest::keyClicks(year, "2024");
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-02-29 07:08:09"));
-    document->DateTimeOriginalDatePicker->hourField()->setFocus();
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-02-29 07:08:09"));
-    ASSERT_TRUE(document->engine().currentDates()[CHSDate::Original]);
-    EXPECT_EQ(CHSSharedFormats::stringFromDate(*document->engine().currentDates()[CHSDate::Original]),
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 07:08:09"));
+    document->originalPicker->hourField()->setFocus();
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 07:08:09"));
+    ASSERT_TRUE(document->engine().currentDates()[Dates::Original]);
+    EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDates()[Dates::Original]),
               QStringLiteral("2024:02:29 07:08:09"));
 }
 
 TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllAreInRange)
 {
-    CHSSingleFileDoc* document =
+    SinglePhotoWindow* document =
         openSingle(writeTestPhoto(dir(), "i.jpg", "2024:01:31 10:00:00", "2024:01:31 10:00:00", "2024:06:01 00:00:00"));
     ASSERT_NE(document, nullptr);
-    QTest::mouseClick(document->CHS_showCTISheet, Qt::LeftButton);
-    CHSIntervalSheet* sheet = document->intervalSheet();
+    QTest::mouseClick(document->intervalButton, Qt::LeftButton);
+    IntervalDialog* sheet = document->intervalSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->parentWidget(), document->window());
-    EXPECT_EQ(sheet->CTI_dateTime->text(), QStringLiteral("2024:06:01 00:00:00"));
+    EXPECT_EQ(sheet->m_editedResult->text(), QStringLiteral("2024:06:01 00:00:00"));
 
-    sheet->CTI_changeType->setCurrentIndex(sheet->CTI_changeType->findData(0));
+    sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(0));
     sheet->selectChangeDateMode();
-    sheet->CTI_year->selectAll();
-    QTest::keyClicks(sheet->CTI_year, "2025");
-    QLineEdit* results[] = {sheet->CTI_dateTimeOriginal, sheet->CTI_dateTimeDigitized, sheet->CTI_dateTime};
+    sheet->m_yearField->selectAll();
+    QTest::keyClicks(sheet->m_yearField, "2025");
+    QLineEdit* results[] = {sheet->m_originalResult, sheet->m_digitizedResult, sheet->m_editedResult};
     for (QLineEdit* result : results) {
         EXPECT_TRUE(result->text().endsWith(QStringLiteral("-0002:01:31 10:00:00")) ||
                     result->text().endsWith(QStringLiteral("-0002:06:01 00:00:00")))
@@ -262,84 +264,84 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
         EXPECT_EQ(result->palette().color(QPalette::Text), QColor(Qt::red));
         EXPECT_NE(result->text().front(), QLatin1Char('-')) << "a mark stands before the date";
     }
-    EXPECT_FALSE(sheet->CTI_okButon->isEnabled());
+    EXPECT_FALSE(sheet->m_okButton->isEnabled());
 
-    sheet->CTI_originalCheck->click();
-    sheet->CTI_digitizedCheck->click();
-    EXPECT_FALSE(sheet->CTI_okButon->isEnabled()) << "the edited date is still out of range";
-    EXPECT_TRUE(sheet->illegalFlag(CHSDate::Edited));
-    EXPECT_EQ(sheet->CTI_dateTimeOriginal->text(), QStringLiteral("2024:01:31 10:00:00"));
-    sheet->CTI_editedCheck->click();
-    EXPECT_TRUE(sheet->CTI_okButon->isEnabled());
-    EXPECT_EQ(sheet->CTI_dateTime->text(), QStringLiteral("2024:06:01 00:00:00"));
-    EXPECT_NE(sheet->CTI_dateTime->palette().color(QPalette::Text), QColor(Qt::red));
+    sheet->m_originalCheck->click();
+    sheet->m_digitizedCheck->click();
+    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "the edited date is still out of range";
+    EXPECT_TRUE(sheet->illegalFlag(Dates::Edited));
+    EXPECT_EQ(sheet->m_originalResult->text(), QStringLiteral("2024:01:31 10:00:00"));
+    sheet->m_editedCheck->click();
+    EXPECT_TRUE(sheet->m_okButton->isEnabled());
+    EXPECT_EQ(sheet->m_editedResult->text(), QStringLiteral("2024:06:01 00:00:00"));
+    EXPECT_NE(sheet->m_editedResult->palette().color(QPalette::Text), QColor(Qt::red));
 
     // Emptying a field shows 0 at once.
-    sheet->CTI_day->selectAll();
-    QTest::keyClick(sheet->CTI_day, Qt::Key_Backspace);
-    EXPECT_EQ(sheet->CTI_day->text(), QStringLiteral("0"));
+    sheet->m_dayField->selectAll();
+    QTest::keyClick(sheet->m_dayField, Qt::Key_Backspace);
+    EXPECT_EQ(sheet->m_dayField->text(), QStringLiteral("0"));
 
-    QTest::mouseClick(sheet->CTI_cancelButton, Qt::LeftButton);
+    QTest::mouseClick(sheet->m_cancelButton, Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(sheet->CTI_year->text(), QStringLiteral("0"));
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-01-31 10:00:00"));
+    EXPECT_EQ(sheet->m_yearField->text(), QStringLiteral("0"));
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-01-31 10:00:00"));
     EXPECT_FALSE(document->hasEditedFile());
 }
 
 TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
 {
-    CHSSingleFileDoc* document =
+    SinglePhotoWindow* document =
         openSingle(writeTestPhoto(dir(), "k.jpg", "2024:01:31 10:00:00", "", "2024:01:31 10:00:00"));
     ASSERT_NE(document, nullptr);
     document->showChangeByTimeIntervalSheet();
-    CHSIntervalSheet* sheet = document->intervalSheet();
-    EXPECT_FALSE(sheet->CTI_digitizedCheck->isEnabled()) << "the photo has no DateTimeDigitized";
-    EXPECT_TRUE(sheet->CTI_dateTimeDigitized->text().isEmpty());
-    for (QCheckBox* check : {sheet->CTI_originalCheck, sheet->CTI_editedCheck})
+    IntervalDialog* sheet = document->intervalSheet();
+    EXPECT_FALSE(sheet->m_digitizedCheck->isEnabled()) << "the photo has no DateTimeDigitized";
+    EXPECT_TRUE(sheet->m_digitizedResult->text().isEmpty());
+    for (QCheckBox* check : {sheet->m_originalCheck, sheet->m_editedCheck})
         check->setChecked(true);
-    sheet->CTI_changeType->setCurrentIndex(sheet->CTI_changeType->findData(1));
+    sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(1));
     sheet->selectChangeDateMode();
-    sheet->CTI_month->selectAll();
-    QTest::keyClicks(sheet->CTI_month, "1");
-    EXPECT_EQ(sheet->CTI_dateTimeOriginal->text(), QStringLiteral("2024:02:29 10:00:00"));
-    EXPECT_TRUE(sheet->CTI_dateTimeDigitized->text().isEmpty());
-    QTest::mouseClick(sheet->CTI_okButon, Qt::LeftButton);
+    sheet->m_monthField->selectAll();
+    QTest::keyClicks(sheet->m_monthField, "1");
+    EXPECT_EQ(sheet->m_originalResult->text(), QStringLiteral("2024:02:29 10:00:00"));
+    EXPECT_TRUE(sheet->m_digitizedResult->text().isEmpty());
+    QTest::mouseClick(sheet->m_okButton, Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-02-29 10:00:00"));
-    EXPECT_EQ(shown(document->DateTimeEditedDatePicker), QStringLiteral("2024-02-29 10:00:00"));
-    EXPECT_FALSE(document->DateTimeDigitizedDatePicker->isPickerEnabled());
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 10:00:00"));
+    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2024-02-29 10:00:00"));
+    EXPECT_FALSE(document->digitizedPicker->isPickerEnabled());
     EXPECT_EQ(document->undoStack()->count(), 1);
     document->undoStack()->undo();
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2024-01-31 10:00:00"));
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-01-31 10:00:00"));
 }
 
 // The sheet is modal to its own window only: another window may become the
 // front one meanwhile, and OK still changes the photo the sheet was opened for.
 TEST_F(SingleFileDocTest, OKChangesThePhotoOfTheSheetsOwnWindowWhicheverIsInFront)
 {
-    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
     writeTestPhoto(dir(), "two/a.jpg", "2020:01:01 00:00:00");
     writeTestPhoto(dir(), "two/b.jpg", "2020:01:01 00:00:00");
     ASSERT_NE(openSingle({dir() + "/two"}, 2), nullptr);
-    CHSSingleFileDoc* first = m_opened[0];
-    CHSSingleFileDoc* second = m_opened[1];
+    SinglePhotoWindow* first = m_opened[0];
+    SinglePhotoWindow* second = m_opened[1];
     first->showChangeByTimeIntervalSheet();
-    CHSIntervalSheet* sheet = first->intervalSheet();
+    IntervalDialog* sheet = first->intervalSheet();
     second->window()->activateWindow();
     ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
-    sheet->CTI_day->setFocus();
-    sheet->CTI_day->selectAll();
-    QTest::keyClicks(sheet->CTI_day, "2");
-    QTest::keyClick(sheet->CTI_day, Qt::Key_Return);
+    sheet->m_dayField->setFocus();
+    sheet->m_dayField->selectAll();
+    QTest::keyClicks(sheet->m_dayField, "2");
+    QTest::keyClick(sheet->m_dayField, Qt::Key_Return);
     EXPECT_FALSE(sheet->isVisible()) << "Return is OK";
-    EXPECT_EQ(shown(first->DateTimeOriginalDatePicker), QStringLiteral("2020-01-03 00:00:00"));
-    EXPECT_EQ(shown(second->DateTimeOriginalDatePicker), QStringLiteral("2020-01-01 00:00:00"));
+    EXPECT_EQ(shown(first->originalPicker), QStringLiteral("2020-01-03 00:00:00"));
+    EXPECT_EQ(shown(second->originalPicker), QStringLiteral("2020-01-01 00:00:00"));
 
     first->showChangeByTimeIntervalSheet();
-    QTest::keyClicks(sheet->CTI_hour, "5");
-    QTest::keyClick(sheet->CTI_hour, Qt::Key_Escape);
+    QTest::keyClicks(sheet->m_hourField, "5");
+    QTest::keyClick(sheet->m_hourField, Qt::Key_Escape);
     EXPECT_FALSE(sheet->isVisible()) << "Escape is Cancel";
-    EXPECT_EQ(shown(first->DateTimeOriginalDatePicker), QStringLiteral("2020-01-03 00:00:00"));
+    EXPECT_EQ(shown(first->originalPicker), QStringLiteral("2020-01-03 00:00:00"));
 }
 
 TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
@@ -347,28 +349,28 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     const QString path = writeTestPhoto(dir(), "s.jpg", "2020:05:06 07:08:09", "2020:05:06 07:08:09",
                                         "2021:01:01 00:00:00");
     const QByteArray before = bytesOf(path);
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    QSignalSpy saved(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::imageFileDidSave);
-    GVPickerFieldEditor* year = document->DateTimeOriginalDatePicker->yearField();
+    QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
+    DatePickerField* year = document->originalPicker->yearField();
     year->setFocus();
     year->selectAll();
     QTest::keyClicks(year, "1999");
-    ASSERT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("1999-05-06 07:08:09"));
+    ASSERT_EQ(shown(document->originalPicker), QStringLiteral("1999-05-06 07:08:09"));
 
-    menuAction(document, CHSCommand::SaveDocument)->trigger();
+    menuAction(document, MenuCommand::SaveDocument)->trigger();
     const QByteArray after = bytesOf(path);
     ASSERT_EQ(before.size(), after.size());
     const auto spans = differingSpans(before, after);
     ASSERT_EQ(spans.size(), 1u);
     EXPECT_LE(spans.front().second - spans.front().first, 3) << "only the year's digits differ";
-    EXPECT_EQ(CHSImageFile::imageFileWithURL(path)->originalDateTimeOriginalString(),
+    EXPECT_EQ(ImageFile::fromPath(path)->originalDateTimeOriginalString(),
               QStringLiteral("1999:05:06 07:08:09"));
     EXPECT_EQ(document->imageFile()->originalDateTimeOriginalString(), QStringLiteral("1999:05:06 07:08:09"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->window()->isWindowModified());
     EXPECT_FALSE(document->undoStack()->canUndo());
-    EXPECT_FALSE(menuAction(document, CHSCommand::SaveDocument)->isEnabled());
+    EXPECT_FALSE(menuAction(document, MenuCommand::SaveDocument)->isEnabled());
     EXPECT_EQ(saved.count(), 1);
 }
 
@@ -385,31 +387,31 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = writeTestPhoto(dir(), c.name, "2008:05:30 15:56:01", c.digitized, "2008:07:31 10:38:11");
-        CHSSingleFileDoc* document = openSingle(path);
+        SinglePhotoWindow* document = openSingle(path);
         ASSERT_NE(document, nullptr);
         EXPECT_FALSE(document->window()->isWindowModified());
         EXPECT_FALSE(document->hasEditedFile());
-        EXPECT_EQ(document->DateTimeDigitizedDatePicker->isPickerEnabled(), c.named);
+        EXPECT_EQ(document->digitizedPicker->isPickerEnabled(), c.named);
 
         document->showChangeByTimeIntervalSheet();
-        CHSIntervalSheet* sheet = document->intervalSheet();
-        for (QCheckBox* check : {sheet->CTI_originalCheck, sheet->CTI_digitizedCheck, sheet->CTI_editedCheck})
+        IntervalDialog* sheet = document->intervalSheet();
+        for (QCheckBox* check : {sheet->m_originalCheck, sheet->m_digitizedCheck, sheet->m_editedCheck})
             check->setChecked(check->isEnabled());
-        sheet->CTI_changeType->setCurrentIndex(sheet->CTI_changeType->findData(1));
+        sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(1));
         sheet->selectChangeDateMode();
-        sheet->CTI_hour->selectAll();
-        QTest::keyClicks(sheet->CTI_hour, "1");
+        sheet->m_hourField->selectAll();
+        QTest::keyClicks(sheet->m_hourField, "1");
         {
-            CHSModalAnswer answer(QStringLiteral("OK"), c.named ? CHSTestPatience : 500);
-            QTest::mouseClick(sheet->CTI_okButon, Qt::LeftButton);
+            ModalAnswer answer(QStringLiteral("OK"), c.named ? TestPatience : 500);
+            QTest::mouseClick(sheet->m_okButton, Qt::LeftButton);
             EXPECT_EQ(answer.answered(), c.named);
             if (c.named) {
                 EXPECT_TRUE(answer.informativeText().contains("DateTimeDigitized: 2008:02:30 10:00:00"))
                     << qPrintable(answer.informativeText());
             }
         }
-        EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2008-05-30 16:56:01"));
-        menuAction(document, CHSCommand::SaveDocument)->trigger();
+        EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2008-05-30 16:56:01"));
+        menuAction(document, MenuCommand::SaveDocument)->trigger();
         const QByteArray after = bytesOf(path);
         EXPECT_TRUE(after.contains(c.digitized));
         EXPECT_TRUE(after.contains("2008:05:30 16:56:01"));
@@ -422,16 +424,16 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
 TEST_F(SingleFileDocTest, AFailedFlushSaysTheDatesAreWrittenButNotConfirmedAndTheWindowIsSaved)
 {
     const QString path = writeTestPhoto(dir(), "flush.jpg", "2020:05:06 07:08:09");
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
-    CHSDiskCalls::current().fdatasync = [](int) {
+    DiskCalls::current().fdatasync = [](int) {
         errno = EIO;
         return -1;
     };
-    CHSModalAnswer answer(QStringLiteral("OK"));
+    ModalAnswer answer(QStringLiteral("OK"));
     const bool saved = document->saveFileAll(false, false, false);
-    CHSDiskCalls::current() = CHSDiskCalls::system();
+    DiskCalls::current() = DiskCalls::system();
     EXPECT_TRUE(saved);
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(answer.text(),
@@ -446,21 +448,21 @@ TEST_F(SingleFileDocTest, AWriteThatFailsPartWayLeavesThePhotoAsItWas)
 {
     const QString path = writeTestPhoto(dir(), "eio.jpg", "2020:05:06 07:08:09", "", "2020:05:06 07:08:09");
     const QByteArray before = bytesOf(path);
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 7);
     static int writes;
     writes = 0;
-    CHSDiskCalls::current().pwrite = [](int fd, const void* bytes, size_t length, off_t offset) -> ssize_t {
+    DiskCalls::current().pwrite = [](int fd, const void* bytes, size_t length, off_t offset) -> ssize_t {
         if (++writes == 2) {
             errno = EIO;
             return -1;
         }
-        return CHSDiskCalls::system().pwrite(fd, bytes, length, offset);
+        return DiskCalls::system().pwrite(fd, bytes, length, offset);
     };
-    CHSModalAnswer answer(QStringLiteral("OK"));
+    ModalAnswer answer(QStringLiteral("OK"));
     const bool saved = document->saveFileAll(false, false, false);
-    CHSDiskCalls::current() = CHSDiskCalls::system();
+    DiskCalls::current() = DiskCalls::system();
     EXPECT_FALSE(saved);
     ASSERT_TRUE(answer.answered());
     EXPECT_TRUE(answer.text().contains("eio.jpg"));
@@ -472,11 +474,11 @@ TEST_F(SingleFileDocTest, AWriteThatFailsPartWayLeavesThePhotoAsItWas)
 TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
 {
     const QString path = writeTestPhoto(dir(), "gone.jpg", "2020:05:06 07:08:09");
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
     ASSERT_TRUE(QFile::remove(path));
-    CHSModalAnswer answer(QStringLiteral("OK"));
+    ModalAnswer answer(QStringLiteral("OK"));
     EXPECT_FALSE(document->saveFileAll(false, false, false));
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(answer.text().contains(QStringLiteral("gone.jpg")));
@@ -489,13 +491,13 @@ TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
 TEST_F(SingleFileDocTest, ASaveThatFailsWhileQuittingStopsTheQuitAndKeepsTheWindow)
 {
     const QString path = writeTestPhoto(dir(), "q.jpg", "2020:05:06 07:08:09");
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
     ASSERT_TRUE(QFile::remove(path));
-    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
-    CHSModalAnswer save(QStringLiteral("Save"));
-    CHSModalAnswer ok(QStringLiteral("OK"));
+    QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
+    ModalAnswer save(QStringLiteral("Save"));
+    ModalAnswer ok(QStringLiteral("OK"));
     delegate().terminate();
     ASSERT_TRUE(waitUntil([&] { return save.answered(); }));
     ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
@@ -508,13 +510,13 @@ TEST_F(SingleFileDocTest, ASaveThatFailsWhileQuittingStopsTheQuitAndKeepsTheWind
 
 TEST_F(SingleFileDocTest, RestoreReturnsToTheFilesDatesAndCannotBeUndone)
 {
-    CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), "r.jpg", "2020:05:06 07:08:09"));
+    SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "r.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
     EXPECT_FALSE(document->restoreButton->isEnabled());
     document->engine().changeDateWithYears(0, 0, 1, 0, 0, 0, true, 1);
     ASSERT_TRUE(document->restoreButton->isEnabled());
     QTest::mouseClick(document->restoreButton, Qt::LeftButton);
-    EXPECT_EQ(shown(document->DateTimeOriginalDatePicker), QStringLiteral("2020-05-06 07:08:09"));
+    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2020-05-06 07:08:09"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->undoStack()->canUndo());
 }
@@ -537,13 +539,13 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
     const Case cases[] = {{{1200, 800}, {320, 213}}, {{100, 80}, {100, 80}}, {{600, 2000}, {72, 240}}};
     int n = 0;
     for (const Case& c : cases) {
-        CHSSingleFileDoc* document =
+        SinglePhotoWindow* document =
             openSingle(writePictureWithDate(dir(), QStringLiteral("pic%1.jpg").arg(n++), c.photo));
         ASSERT_NE(document, nullptr);
-        EXPECT_EQ(document->ImageView->pixmap().size(), c.shown) << c.photo.width() << "x" << c.photo.height();
-        QTest::mouseClick(document->ImageView, Qt::LeftButton);
-        CHSImageWindowCtr* preview = CHSImageWindowCtr::sharedImageWindow();
-        EXPECT_TRUE(CHSImageWindowCtr::isVisible()) << "a click shows the preview window";
+        EXPECT_EQ(document->photoLabel->pixmap().size(), c.shown) << c.photo.width() << "x" << c.photo.height();
+        QTest::mouseClick(document->photoLabel, Qt::LeftButton);
+        PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+        EXPECT_TRUE(PreviewWindow::isVisible()) << "a click shows the preview window";
         EXPECT_EQ(preview->imageFile().get(), document->imageFile().get());
         EXPECT_EQ(preview->document(), document);
     }
@@ -552,20 +554,20 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
 // The window and the preview it opens show a turned photo the same way up.
 TEST_F(SingleFileDocTest, ThePictureAndItsPreviewAreUprightAsTheOrientationSays)
 {
-    CHSSingleFileDoc* document = openSingle(testWriteFile(dir(), "turned.jpg", testHalvesWithOrientation(6)));
+    SinglePhotoWindow* document = openSingle(testWriteFile(dir(), "turned.jpg", testHalvesWithOrientation(6)));
     ASSERT_NE(document, nullptr);
-    const QImage picture = document->ImageView->pixmap().toImage();
+    const QImage picture = document->photoLabel->pixmap().toImage();
     ASSERT_EQ(picture.size(), QSize(20, 40));
     EXPECT_GT(picture.pixelColor(10, 5).red(), 200) << "the stored left half is on top";
     EXPECT_GT(picture.pixelColor(10, 35).blue(), 200);
 
-    CHSImageWindowCtr* preview = CHSImageWindowCtr::sharedImageWindow();
-    QTest::mouseClick(document->ImageView, Qt::LeftButton);
+    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    QTest::mouseClick(document->photoLabel, Qt::LeftButton);
     // The preview may follow the window already, from an earlier test.
     ASSERT_TRUE(waitUntil([&] {
         return preview->imageFile() == document->imageFile() && preview->window()->windowTitle() == "turned.jpg";
     }));
-    const QImage previewed = preview->IW_imageView->image();
+    const QImage previewed = preview->m_picture->image();
     ASSERT_EQ(previewed.size(), QSize(20, 40));
     EXPECT_GT(previewed.pixelColor(10, 5).red(), 200);
     EXPECT_GT(previewed.pixelColor(10, 35).blue(), 200);
@@ -574,30 +576,30 @@ TEST_F(SingleFileDocTest, ThePictureAndItsPreviewAreUprightAsTheOrientationSays)
 
 TEST_F(SingleFileDocTest, TheBracketJoinsTheFirstAndLastPickerToTheLink)
 {
-    CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), "b.jpg", "2020:05:06 07:08:09"));
+    SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "b.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
-    const QRectF bracket = document->boxContentView->bracketPath().boundingRect();
-    const QRect link = document->SynchronizeButton->geometry();
-    const QRect first = document->DateTimeOriginalDatePicker->geometry();
-    const QRect last = document->DateTimeEditedDatePicker->geometry();
+    const QRectF bracket = document->pickerGroup->bracketPath().boundingRect();
+    const QRect link = document->linkButton->geometry();
+    const QRect first = document->originalPicker->geometry();
+    const QRect last = document->editedPicker->geometry();
     EXPECT_NEAR(bracket.top(), first.center().y(), 1.0);
     EXPECT_NEAR(bracket.bottom(), last.center().y(), 1.0);
     EXPECT_NEAR(bracket.right(), link.x() + link.width() / 2.0 + 0.5, 0.01);
     EXPECT_LE(bracket.left(), first.right() + 2) << "the bracket starts where the pickers end";
-    EXPECT_EQ(CHSBoxContentView::bracketColor(false, false), QColor::fromRgbF(0.45f, 0.45f, 0.45f));
+    EXPECT_EQ(DatePickerGroup::bracketColor(false, false), QColor::fromRgbF(0.45f, 0.45f, 0.45f));
 }
 
 // ---- opening
 
 TEST_F(SingleFileDocTest, OnePhotoOpensInItsOwnWindowWhateverTheOpenStyle)
 {
-    CHSUserDefaults::standardUserDefaults().setBool(false, CHSUseSingleWindowKey);
+    AppSettings::standardUserDefaults().setBool(false, UseSingleWindowKey);
     const QString path = writeTestPhoto(dir(), "one.jpg", "2020:01:01 10:00:00");
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(controller().documents().size(), 1);
-    EXPECT_EQ(document->fileURL(), path);
-    EXPECT_FALSE(CHSUserDefaults::standardUserDefaults().boolForKey(CHSUseSingleWindowKey));
+    EXPECT_EQ(document->filePath(), path);
+    EXPECT_FALSE(AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey));
 
     controller().openFiles({path}, false);
     QTest::qWait(50);
@@ -606,22 +608,22 @@ TEST_F(SingleFileDocTest, OnePhotoOpensInItsOwnWindowWhateverTheOpenStyle)
 
 TEST_F(SingleFileDocTest, TheSeparateStyleOpensAtMostFiftyWindowsAndTheRestInOne)
 {
-    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
     for (int i = 1; i <= 52; ++i)
         writeTestPhoto(dir(), QStringLiteral("many/p%1.jpg").arg(i), "2020:01:01 10:00:00");
-    QList<CHSMultiFileDoc*> multi;
-    const auto connection = QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
-                                             [&multi](CHSMultiFileDoc* document) { multi << document; });
+    QList<MultiPhotoWindow*> multi;
+    const auto connection = QObject::connect(&controller(), &DocumentController::multiFileDocumentDidOpen,
+                                             [&multi](MultiPhotoWindow* document) { multi << document; });
     ASSERT_NE(openSingle({dir() + "/many"}, 50), nullptr);
     QObject::disconnect(connection);
     ASSERT_EQ(m_opened.size(), 50);
     // In the file manager's order: p1, p2 ... p50 (numbers by their value).
     for (int i = 0; i < 50; ++i)
-        EXPECT_EQ(QFileInfo(m_opened[i]->fileURL()).fileName(), QStringLiteral("p%1.jpg").arg(i + 1));
+        EXPECT_EQ(QFileInfo(m_opened[i]->filePath()).fileName(), QStringLiteral("p%1.jpg").arg(i + 1));
     ASSERT_EQ(multi.size(), 1);
     QStringList rest;
     for (const auto& item : multi.front()->itemDocuments())
-        rest << QFileInfo(item->fileURL()).fileName();
+        rest << QFileInfo(item->filePath()).fileName();
     rest.sort();
     EXPECT_EQ(rest, (QStringList{"p51.jpg", "p52.jpg"}));
     EXPECT_EQ(controller().documents().size(), 51);
@@ -629,11 +631,11 @@ TEST_F(SingleFileDocTest, TheSeparateStyleOpensAtMostFiftyWindowsAndTheRestInOne
 
 TEST_F(SingleFileDocTest, AFileThatIsNoPhotoIsReportedAndTheOthersOpen)
 {
-    CHSUserDefaults::standardUserDefaults().setBool(true, CHSUseSingleWindowKey);
+    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
     writeTestPhoto(dir(), "f/good.jpg", "2020:01:01 10:00:00");
     testWriteFile(dir() + "/f", "text.jpg", "this is not a photo");
-    CHSModalAnswer answer(QStringLiteral("OK"));
-    CHSSingleFileDoc* document = openSingle({dir() + "/f"});
+    ModalAnswer answer(QStringLiteral("OK"));
+    SinglePhotoWindow* document = openSingle({dir() + "/f"});
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(answer.text().contains(QStringLiteral("text.jpg")));
@@ -643,10 +645,10 @@ TEST_F(SingleFileDocTest, AFileThatIsNoPhotoIsReportedAndTheOthersOpen)
 
 TEST_F(SingleFileDocTest, ClosingAnEditedWindowAsksAndDontSaveClosesIt)
 {
-    CHSSingleFileDoc* document = openSingle(writeTestPhoto(dir(), "c.jpg", "2020:05:06 07:08:09"));
+    SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "c.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
-    CHSModalAnswer answer(QStringLiteral("Don't Save"));
+    ModalAnswer answer(QStringLiteral("Don't Save"));
     document->window()->close();
     ASSERT_TRUE(waitUntil([&] { return answer.answered(); }));
     EXPECT_TRUE(answer.text().contains(QStringLiteral("c.jpg")));
@@ -655,15 +657,15 @@ TEST_F(SingleFileDocTest, ClosingAnEditedWindowAsksAndDontSaveClosesIt)
 }TEST_F(SingleFileDocTest, AReadOnlyPhotoSaysSoInItsTitleAndItsFailedSaveNamesTheCause)
 {
     const QString path = writeTestPhoto(dir(), "ro.jpg", "2020:05:06 07:08:09");
-    CHSReadOnlyFile readOnly(path);
+    ReadOnlyFile readOnly(path);
     if (!readOnly.isReadOnly())
         GTEST_SKIP() << "this filesystem cannot refuse a write to this process";
     const QByteArray before = bytesOf(path);
-    CHSSingleFileDoc* document = openSingle(path);
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("ro.jpg [Read-Only][*]"));
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
-    CHSModalAnswer answer(QStringLiteral("OK"));
+    ModalAnswer answer(QStringLiteral("OK"));
     EXPECT_FALSE(document->saveFileAll(false, false, false));
     ASSERT_TRUE(answer.answered());
     const QString cause = QStringLiteral("\u201Cro.jpg\u201D is read-only: ");

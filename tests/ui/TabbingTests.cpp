@@ -1,14 +1,14 @@
 #include "UITestSupport.h"
 
-#include "CHSImageFile.h"
-#include "CHSImageWindowCtr.h"
-#include "CHSMainMenu.h"
-#include "CHSNotificationCenter.h"
-#include "CHSSingleFileDoc.h"
-#include "CHSTableView.h"
-#include "CHSUserDefaults.h"
-#include "CHSWindowTabbing.h"
-#include "GVTabbingWindow.h"
+#include "AppNotifier.h"
+#include "AppSettings.h"
+#include "ImageFile.h"
+#include "MainMenu.h"
+#include "PhotoTableView.h"
+#include "PreviewWindow.h"
+#include "SinglePhotoWindow.h"
+#include "TabGroupWindow.h"
+#include "WindowTabbing.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+
+using namespace chronoscribe;
 
 namespace {
 // Document windows as tabs of one window, following the user's tabbing
@@ -34,49 +36,49 @@ protected:
     void TearDown() override
     {
         setPreference({});
-        if (CHSImageWindowCtr::isVisible())
-            CHSImageWindowCtr::sharedImageWindow()->window()->close();
+        if (PreviewWindow::isVisible())
+            PreviewWindow::sharedImageWindow()->window()->close();
         UITest::TearDown();
     }
     static void setPreference(const QVariant& value)
     {
-        CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
-        const QString key = QString::fromLatin1(CHSTabbingPreferenceKey);
+        AppSettings& defaults = AppSettings::standardUserDefaults();
+        const QString key = QString::fromLatin1(TabbingPreferenceKey);
         if (value.isValid())
             defaults.setObject(value, key);
         else
             defaults.removeObjectForKey(key);
     }
     // A window of two photos in a folder of its own; edited: every date a day later.
-    CHSMultiFileDoc* openWindow(const QString& folder, bool edited = false)
+    MultiPhotoWindow* openWindow(const QString& folder, bool edited = false)
     {
         writeTestPhoto(dir(), folder + "/a.jpg", "2020:05:06 07:08:09");
         writeTestPhoto(dir(), folder + "/b.jpg", "2020:05:06 07:08:09");
-        CHSMultiFileDoc* document = openAndWait({dir() + "/" + folder});
+        MultiPhotoWindow* document = openAndWait({dir() + "/" + folder});
         if (document && edited) {
-            document->ID_tableView->selectRow(0);
-            typeInto(document->ID_day, "1");
-            QTest::mouseClick(document->ID_aplly, Qt::LeftButton);
+            document->m_tableView->selectRow(0);
+            typeInto(document->m_dayField, "1");
+            QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
         }
         return document;
     }
-    CHSSingleFileDoc* openSingle(const QString& name)
+    SinglePhotoWindow* openSingle(const QString& name)
     {
-        CHSSingleFileDoc* opened = nullptr;
-        const auto connection = QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
-                                                 [&opened](CHSSingleFileDoc* document) { opened = document; });
+        SinglePhotoWindow* opened = nullptr;
+        const auto connection = QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen,
+                                                 [&opened](SinglePhotoWindow* document) { opened = document; });
         controller().openFiles({writeTestPhoto(dir(), name, "2018:01:01 00:00:00")}, false);
         waitUntil([&] { return opened != nullptr && !controller().isDocumentOpening(); });
         QObject::disconnect(connection);
         return opened;
     }
-    static GVTabbingWindow* groupOf(CHSDocument* document)
+    static TabGroupWindow* groupOf(Document* document)
     {
-        return GVTabbingWindow::tabGroupOf(document->window());
+        return TabGroupWindow::tabGroupOf(document->window());
     }
-    static QAction* command(CHSDocument* document, CHSCommand which)
+    static QAction* command(Document* document, MenuCommand which)
     {
-        auto* menu = document->window()->findChild<CHSMainMenu*>();
+        auto* menu = document->window()->findChild<MainMenu*>();
         menu->validate();
         return menu->actionForCommand(which);
     }
@@ -91,13 +93,13 @@ protected:
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
-    bool isOpen(CHSDocument* document) { return controller().documents().contains(document); }
+    bool isOpen(Document* document) { return controller().documents().contains(document); }
 };
 
 TEST_F(TabbingTest, ThePreferenceIsTheStoredIntegerUnlessUnsetOrMinusOne)
 {
-    const int platform = GVTabbingWindow::platformTabbingPreference();
-    EXPECT_EQ(platform, GVTabbingWindow::TabbingPreferenceManual) << "Linux desktops have no tabbing setting";
+    const int platform = TabGroupWindow::platformTabbingPreference();
+    EXPECT_EQ(platform, TabGroupWindow::TabbingPreferenceManual) << "Linux desktops have no tabbing setting";
     struct Case {
         const char* what;
         QVariant stored;
@@ -106,16 +108,16 @@ TEST_F(TabbingTest, ThePreferenceIsTheStoredIntegerUnlessUnsetOrMinusOne)
         {"not set", QVariant(), platform},
         {"-1", -1, platform},
         {"-1 as text", QStringLiteral("-1"), platform},
-        {"0, manual", 0, GVTabbingWindow::TabbingPreferenceManual},
-        {"1, always", 1, GVTabbingWindow::TabbingPreferenceAlways},
-        {"2, in full screen", 2, GVTabbingWindow::TabbingPreferenceInFullScreen},
-        {"2 as the settings file holds it", QStringLiteral("2"), GVTabbingWindow::TabbingPreferenceInFullScreen},
+        {"0, manual", 0, TabGroupWindow::TabbingPreferenceManual},
+        {"1, always", 1, TabGroupWindow::TabbingPreferenceAlways},
+        {"2, in full screen", 2, TabGroupWindow::TabbingPreferenceInFullScreen},
+        {"2 as the settings file holds it", QStringLiteral("2"), TabGroupWindow::TabbingPreferenceInFullScreen},
         {"a word", QStringLiteral("always"), platform},
         {"beyond an integer", QStringLiteral("4294967297"), platform},
     };
     for (const Case& c : cases) {
         setPreference(c.stored);
-        EXPECT_EQ(GVTabbingWindow::userTabbingPreference(), c.expected) << c.what;
+        EXPECT_EQ(TabGroupWindow::userTabbingPreference(), c.expected) << c.what;
     }
 }
 
@@ -123,19 +125,19 @@ TEST_F(TabbingTest, ManualKeepsEveryWindowOnItsOwn)
 {
     for (const QVariant& preference : {QVariant(), QVariant(0), QVariant(-1)}) {
         setPreference(preference);
-        CHSMultiFileDoc* first = openWindow("first" + preference.toString());
-        CHSMultiFileDoc* second = openWindow("second" + preference.toString());
+        MultiPhotoWindow* first = openWindow("first" + preference.toString());
+        MultiPhotoWindow* second = openWindow("second" + preference.toString());
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
-        for (CHSMultiFileDoc* document : {first, second}) {
+        for (MultiPhotoWindow* document : {first, second}) {
             EXPECT_TRUE(document->window()->isWindow());
             EXPECT_EQ(groupOf(document), nullptr);
-            EXPECT_FALSE(command(document, CHSCommand::SelectNextTab)->isEnabled());
-            EXPECT_FALSE(command(document, CHSCommand::SelectPreviousTab)->isEnabled());
-            EXPECT_FALSE(command(document, CHSCommand::MoveTabToNewWindow)->isEnabled());
-            EXPECT_TRUE(command(document, CHSCommand::MergeAllWindows)->isEnabled());
-            EXPECT_TRUE(command(document, CHSCommand::ToggleTabBar)->isEnabled());
-            EXPECT_EQ(command(document, CHSCommand::ToggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
+            EXPECT_FALSE(command(document, MenuCommand::SelectNextTab)->isEnabled());
+            EXPECT_FALSE(command(document, MenuCommand::SelectPreviousTab)->isEnabled());
+            EXPECT_FALSE(command(document, MenuCommand::MoveTabToNewWindow)->isEnabled());
+            EXPECT_TRUE(command(document, MenuCommand::MergeAllWindows)->isEnabled());
+            EXPECT_TRUE(command(document, MenuCommand::ToggleTabBar)->isEnabled());
+            EXPECT_EQ(command(document, MenuCommand::ToggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
         }
         first->close();
         second->close();
@@ -144,13 +146,13 @@ TEST_F(TabbingTest, ManualKeepsEveryWindowOnItsOwn)
 
 TEST_F(TabbingTest, AlwaysOpensNewWindowsAsTabsOfTheFrontWindow)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSMultiFileDoc* first = openWindow("first");
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    MultiPhotoWindow* first = openWindow("first");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(groupOf(first), nullptr) << "the only window stands alone";
-    CHSMultiFileDoc* second = openWindow("second");
+    MultiPhotoWindow* second = openWindow("second");
     ASSERT_NE(second, nullptr);
-    GVTabbingWindow* group = groupOf(second);
+    TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(groupOf(first), group);
     EXPECT_EQ(group->tabbedWindows(), (QList<QWidget*>{first->window(), second->window()}));
@@ -160,7 +162,7 @@ TEST_F(TabbingTest, AlwaysOpensNewWindowsAsTabsOfTheFrontWindow)
     EXPECT_FALSE(first->window()->isWindow());
 
     // A one-photo window opens as the tab after the front one.
-    CHSSingleFileDoc* single = openSingle("one.jpg");
+    SinglePhotoWindow* single = openSingle("one.jpg");
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(groupOf(single), group);
     EXPECT_EQ(group->currentWidget(), single->window());
@@ -174,23 +176,23 @@ TEST_F(TabbingTest, AlwaysOpensNewWindowsAsTabsOfTheFrontWindow)
         << "the one-photo window, of a fixed size, is not cut off by the tab bar";
     press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(group->currentWidget(), first->window()) << "Ctrl+Tab from a date field, round to the first tab";
-    EXPECT_TRUE(command(single, CHSCommand::SelectNextTab)->isEnabled());
-    EXPECT_FALSE(command(single, CHSCommand::ToggleTabBar)->isEnabled()) << "several tabs keep the bar";
-    EXPECT_EQ(command(single, CHSCommand::ToggleTabBar)->text(), QStringLiteral("Hide Tab Bar"));
-    EXPECT_FALSE(command(single, CHSCommand::MergeAllWindows)->isEnabled()) << "no window outside the group";
+    EXPECT_TRUE(command(single, MenuCommand::SelectNextTab)->isEnabled());
+    EXPECT_FALSE(command(single, MenuCommand::ToggleTabBar)->isEnabled()) << "several tabs keep the bar";
+    EXPECT_EQ(command(single, MenuCommand::ToggleTabBar)->text(), QStringLiteral("Hide Tab Bar"));
+    EXPECT_FALSE(command(single, MenuCommand::MergeAllWindows)->isEnabled()) << "no window outside the group";
 }
 
 // A photo list joining a one-photo window's group keeps the room it was made
 // with, as far as the screen allows, and the group stays on the screen.
 TEST_F(TabbingTest, AGroupGrowsToHoldALargerWindowAndStaysOnTheScreen)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSSingleFileDoc* single = openSingle("one.jpg");
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    SinglePhotoWindow* single = openSingle("one.jpg");
     ASSERT_NE(single, nullptr);
     const QSize singleSize = single->window()->size();
-    CHSMultiFileDoc* list = openWindow("list");
+    MultiPhotoWindow* list = openWindow("list");
     ASSERT_NE(list, nullptr);
-    GVTabbingWindow* group = groupOf(list);
+    TabGroupWindow* group = groupOf(list);
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(groupOf(single), group);
     const QRect free = group->screen()->availableGeometry();
@@ -203,22 +205,22 @@ TEST_F(TabbingTest, AGroupGrowsToHoldALargerWindowAndStaysOnTheScreen)
 
 TEST_F(TabbingTest, InFullScreenTabsOnlyWhenTheFrontWindowIsFullScreen)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceInFullScreen);
+    setPreference(TabGroupWindow::TabbingPreferenceInFullScreen);
     for (bool fullScreen : {false, true}) {
-        CHSMultiFileDoc* first = openWindow(QStringLiteral("first%1").arg(fullScreen));
+        MultiPhotoWindow* first = openWindow(QStringLiteral("first%1").arg(fullScreen));
         ASSERT_NE(first, nullptr);
         if (fullScreen) {
             first->window()->showFullScreen();
             ASSERT_TRUE(activate(first->window()));
         }
-        CHSMultiFileDoc* second = openWindow(QStringLiteral("second%1").arg(fullScreen));
+        MultiPhotoWindow* second = openWindow(QStringLiteral("second%1").arg(fullScreen));
         ASSERT_NE(second, nullptr);
-        GVTabbingWindow* group = groupOf(second);
+        TabGroupWindow* group = groupOf(second);
         EXPECT_EQ(group != nullptr, fullScreen);
         if (group) {
             EXPECT_EQ(groupOf(first), group);
             EXPECT_TRUE(group->isFullScreen()) << "the group takes the place of the full-screen window";
-            command(first, CHSCommand::MoveTabToNewWindow)->trigger();
+            command(first, MenuCommand::MoveTabToNewWindow)->trigger();
             EXPECT_TRUE(first->window()->isWindow());
             EXPECT_FALSE(first->window()->isFullScreen()) << "a tab moved out opens as a plain window";
         }
@@ -231,10 +233,10 @@ TEST_F(TabbingTest, InFullScreenTabsOnlyWhenTheFrontWindowIsFullScreen)
 // preference's tabs; for a tab it acts on the whole group.
 TEST_F(TabbingTest, TheFullScreenCommandActsOnTheWindowOrItsGroup)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceInFullScreen);
-    CHSMultiFileDoc* first = openWindow("first");
+    setPreference(TabGroupWindow::TabbingPreferenceInFullScreen);
+    MultiPhotoWindow* first = openWindow("first");
     ASSERT_NE(first, nullptr);
-    QAction* enter = command(first, CHSCommand::ToggleFullScreen);
+    QAction* enter = command(first, MenuCommand::ToggleFullScreen);
     ASSERT_NE(enter, nullptr);
     EXPECT_TRUE(enter->isEnabled());
     EXPECT_EQ(enter->text(), QStringLiteral("Enter Full Screen"));
@@ -242,56 +244,56 @@ TEST_F(TabbingTest, TheFullScreenCommandActsOnTheWindowOrItsGroup)
     EXPECT_TRUE(waitUntil([&] { return first->window()->isFullScreen(); }));
     ASSERT_TRUE(activate(first->window()));
 
-    CHSMultiFileDoc* second = openWindow("second");
+    MultiPhotoWindow* second = openWindow("second");
     ASSERT_NE(second, nullptr);
-    GVTabbingWindow* group = groupOf(second);
+    TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr) << "a window opened over a full-screen one is its tab";
     EXPECT_TRUE(group->isFullScreen());
-    QAction* exit = command(second, CHSCommand::ToggleFullScreen);
+    QAction* exit = command(second, MenuCommand::ToggleFullScreen);
     EXPECT_EQ(exit->text(), QStringLiteral("Exit Full Screen"));
     exit->trigger();
     EXPECT_TRUE(waitUntil([&] { return !group->isFullScreen(); }));
-    EXPECT_EQ(command(second, CHSCommand::ToggleFullScreen)->text(), QStringLiteral("Enter Full Screen"));
+    EXPECT_EQ(command(second, MenuCommand::ToggleFullScreen)->text(), QStringLiteral("Enter Full Screen"));
 
     // A one-photo window keeps its fixed size on its own, and fills the screen as a tab.
-    setPreference(GVTabbingWindow::TabbingPreferenceManual);
-    CHSSingleFileDoc* single = openSingle("one.jpg");
+    setPreference(TabGroupWindow::TabbingPreferenceManual);
+    SinglePhotoWindow* single = openSingle("one.jpg");
     ASSERT_NE(single, nullptr);
     ASSERT_EQ(groupOf(single), nullptr);
-    EXPECT_FALSE(command(single, CHSCommand::ToggleFullScreen)->isEnabled());
-    command(single, CHSCommand::MergeAllWindows)->trigger();
+    EXPECT_FALSE(command(single, MenuCommand::ToggleFullScreen)->isEnabled());
+    command(single, MenuCommand::MergeAllWindows)->trigger();
     ASSERT_NE(groupOf(single), nullptr);
-    EXPECT_TRUE(command(single, CHSCommand::ToggleFullScreen)->isEnabled());
+    EXPECT_TRUE(command(single, MenuCommand::ToggleFullScreen)->isEnabled());
 }
 
 TEST_F(TabbingTest, ATabShowsItsWindowsTitleWithTheEditedMark)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSMultiFileDoc* first = openWindow("first");
-    CHSMultiFileDoc* second = openWindow("second");
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    MultiPhotoWindow* first = openWindow("first");
+    MultiPhotoWindow* second = openWindow("second");
     ASSERT_NE(second, nullptr);
-    GVTabbingWindow* group = groupOf(second);
+    TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->tabText(1), QStringLiteral("a.jpg (2 photos)"));
     EXPECT_EQ(group->tabText(0), QStringLiteral("a.jpg (2 photos)"));
     EXPECT_FALSE(group->isWindowModified());
 
-    second->ID_tableView->selectRow(0);
-    typeInto(second->ID_day, "1");
-    QTest::mouseClick(second->ID_aplly, Qt::LeftButton);
+    second->m_tableView->selectRow(0);
+    typeInto(second->m_dayField, "1");
+    QTest::mouseClick(second->m_applyButton, Qt::LeftButton);
     EXPECT_EQ(group->tabText(1), QStringLiteral("a.jpg (2 photos)*"));
     EXPECT_EQ(group->tabText(0), QStringLiteral("a.jpg (2 photos)"));
     EXPECT_EQ(group->windowTitle(), second->window()->windowTitle());
     EXPECT_TRUE(group->isWindowModified());
 
-    second->ID_tableView->selectRow(1);
+    second->m_tableView->selectRow(1);
     EXPECT_EQ(group->tabText(1), QStringLiteral("b.jpg (2 photos)*")) << "the title follows the selection";
     second->restoreAllFiles();
     EXPECT_EQ(group->tabText(1), QStringLiteral("b.jpg (2 photos)"));
     EXPECT_FALSE(group->isWindowModified());
 
     // An ampersand in a file name is shown, not taken for a shortcut.
-    CHSSingleFileDoc* single = openSingle("R&D.jpg");
+    SinglePhotoWindow* single = openSingle("R&D.jpg");
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(group->tabText(group->indexOf(single->window())), QStringLiteral("R&&D.jpg"));
     EXPECT_NE(first, nullptr);
@@ -299,68 +301,68 @@ TEST_F(TabbingTest, ATabShowsItsWindowsTitleWithTheEditedMark)
 
 TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSMultiFileDoc* first = openWindow("first", true);
-    CHSMultiFileDoc* second = openWindow("second");
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    MultiPhotoWindow* first = openWindow("first", true);
+    MultiPhotoWindow* second = openWindow("second");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    GVTabbingWindow* group = groupOf(second);
+    TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
     ASSERT_TRUE(activate(group));
-    command(second, CHSCommand::ShowImageWindow)->trigger();
-    CHSImageWindowCtr* preview = CHSImageWindowCtr::sharedImageWindow();
+    command(second, MenuCommand::ShowImageWindow)->trigger();
+    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
     EXPECT_EQ(preview->document(), second);
     ASSERT_TRUE(activate(group));
-    EXPECT_EQ(CHSWindowTabbing::frontDocumentWindow(), second->window());
+    EXPECT_EQ(WindowTabbing::frontDocumentWindow(), second->window());
     ASSERT_TRUE(first->hasEditedFile());
 
     // The hidden tab's shortcuts do not act: undo in the clean window leaves
     // the other one's dates alone. (In the table: a field undoes its own text.)
-    second->ID_tableView->setFocus();
+    second->m_tableView->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(first->hasEditedFile());
 
-    QSignalSpy documentChanged(&CHSNotificationCenter::defaultCenter(), &CHSNotificationCenter::documentDidChange);
+    QSignalSpy documentChanged(&AppNotifier::defaultCenter(), &AppNotifier::documentDidChange);
     press(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(group->currentWidget(), first->window());
     ASSERT_FALSE(documentChanged.isEmpty());
     EXPECT_EQ(documentChanged.last().at(0).value<QObject*>(), first);
-    EXPECT_EQ(CHSWindowTabbing::frontDocumentWindow(), first->window());
+    EXPECT_EQ(WindowTabbing::frontDocumentWindow(), first->window());
     EXPECT_EQ(preview->document(), first) << "the preview follows the selected tab";
     EXPECT_EQ(preview->imageFile().get(), first->selectedImageFile());
-    EXPECT_TRUE(command(first, CHSCommand::Undo)->isEnabled());
-    EXPECT_FALSE(command(second, CHSCommand::Undo)->isEnabled());
+    EXPECT_TRUE(command(first, MenuCommand::Undo)->isEnabled());
+    EXPECT_FALSE(command(second, MenuCommand::Undo)->isEnabled());
 
     EXPECT_TRUE(first->window()->isAncestorOf(QApplication::focusWidget())) << "the keys go to the selected tab";
-    first->ID_tableView->setFocus();
+    first->m_tableView->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(first->hasEditedFile()) << "undo reaches the selected tab's document";
 
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(group->currentWidget(), second->window()) << "back round from the first tab to the last";
     EXPECT_EQ(preview->document(), second);
-    command(second, CHSCommand::SelectPreviousTab)->trigger();
+    command(second, MenuCommand::SelectPreviousTab)->trigger();
     EXPECT_EQ(group->currentWidget(), first->window());
-    command(first, CHSCommand::SelectNextTab)->trigger();
+    command(first, MenuCommand::SelectNextTab)->trigger();
     EXPECT_EQ(group->currentWidget(), second->window());
 }
 
 TEST_F(TabbingTest, ClosingATabWithUnsavedPhotosAsksAndCancelKeepsIt)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSMultiFileDoc* first = openWindow("first");
-    CHSMultiFileDoc* second = openWindow("second", true);
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    MultiPhotoWindow* first = openWindow("first");
+    MultiPhotoWindow* second = openWindow("second", true);
     ASSERT_NE(second, nullptr);
-    QPointer<GVTabbingWindow> group = groupOf(second);
+    QPointer<TabGroupWindow> group = groupOf(second);
     ASSERT_NE(group, nullptr);
-    auto closeButton = [&](CHSDocument* document) {
+    auto closeButton = [&](Document* document) {
         const int index = group->indexOf(document->window());
         return group->tabBar()->tabButton(index, QTabBar::RightSide);
     };
     ASSERT_NE(closeButton(second), nullptr);
 
     {
-        CHSModalAnswer cancel("Cancel");
+        ModalAnswer cancel("Cancel");
         static_cast<QAbstractButton*>(closeButton(second))->click();
         ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
         EXPECT_EQ(cancel.text(), "There are 2 photos with unsaved changes. Do you want to save them before closing?");
@@ -371,7 +373,7 @@ TEST_F(TabbingTest, ClosingATabWithUnsavedPhotosAsksAndCancelKeepsIt)
     EXPECT_EQ(group->count(), 2);
 
     {
-        CHSModalAnswer dontSave("Don't Save");
+        ModalAnswer dontSave("Don't Save");
         static_cast<QAbstractButton*>(closeButton(second))->click();
         ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
     }
@@ -381,22 +383,22 @@ TEST_F(TabbingTest, ClosingATabWithUnsavedPhotosAsksAndCancelKeepsIt)
     EXPECT_FALSE(group->tabBar()->isVisible()) << "a single tab hides the bar";
 
     // The last tab's own Close command takes the group with it.
-    command(first, CHSCommand::CloseDocument)->trigger();
+    command(first, MenuCommand::CloseDocument)->trigger();
     EXPECT_FALSE(isOpen(first));
     EXPECT_TRUE(waitUntil([&] { return group.isNull(); }));
 }
 
 TEST_F(TabbingTest, AQuestionBringsItsTabToTheFront)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSMultiFileDoc* first = openWindow("first", true);
-    CHSMultiFileDoc* second = openWindow("second");
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    MultiPhotoWindow* first = openWindow("first", true);
+    MultiPhotoWindow* second = openWindow("second");
     ASSERT_NE(second, nullptr);
-    GVTabbingWindow* group = groupOf(second);
+    TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->currentWidget(), second->window());
-    QSignalSpy terminate(&delegate(), &CHSAppDelegate::applicationShouldTerminate);
-    CHSModalAnswer cancel("Cancel");
+    QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
+    ModalAnswer cancel("Cancel");
     delegate().terminate();
     ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
     EXPECT_EQ(group->currentWidget(), first->window()) << "the quit asks in the edited window's tab";
@@ -407,25 +409,25 @@ TEST_F(TabbingTest, AQuestionBringsItsTabToTheFront)
 
 TEST_F(TabbingTest, ClosingTheGroupClosesEachTabInTurnAndStopsAtCancel)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSMultiFileDoc* clean = openWindow("clean");
-    CHSMultiFileDoc* cancelled = openWindow("cancelled", true);
-    CHSMultiFileDoc* discarded = openWindow("discarded", true);
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    MultiPhotoWindow* clean = openWindow("clean");
+    MultiPhotoWindow* cancelled = openWindow("cancelled", true);
+    MultiPhotoWindow* discarded = openWindow("discarded", true);
     ASSERT_NE(discarded, nullptr);
-    QPointer<GVTabbingWindow> group = groupOf(discarded);
+    QPointer<TabGroupWindow> group = groupOf(discarded);
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->count(), 3);
 
     // The selected tab asks first; the one before it next, and Cancel there
     // keeps it and the tab that was not asked yet.
     {
-        CHSModalAnswer dontSave("Don't Save");
+        ModalAnswer dontSave("Don't Save");
         group->close();
         ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
     }
     ASSERT_TRUE(waitUntil([&] { return !isOpen(discarded); }));
     {
-        CHSModalAnswer cancel("Cancel");
+        ModalAnswer cancel("Cancel");
         ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
     }
     QTest::qWait(50);
@@ -437,7 +439,7 @@ TEST_F(TabbingTest, ClosingTheGroupClosesEachTabInTurnAndStopsAtCancel)
 
     // Asked again, the unsaved tab lets go and the unedited one closes without a question.
     {
-        CHSModalAnswer dontSave("Don't Save");
+        ModalAnswer dontSave("Don't Save");
         group->close();
         ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
     }
@@ -447,14 +449,14 @@ TEST_F(TabbingTest, ClosingTheGroupClosesEachTabInTurnAndStopsAtCancel)
 
 TEST_F(TabbingTest, MoveTabToNewWindowAndMergeAllWindows)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSMultiFileDoc* first = openWindow("first");
-    CHSMultiFileDoc* second = openWindow("second");
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    MultiPhotoWindow* first = openWindow("first");
+    MultiPhotoWindow* second = openWindow("second");
     ASSERT_NE(second, nullptr);
-    GVTabbingWindow* group = groupOf(second);
+    TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
 
-    QAction* move = command(second, CHSCommand::MoveTabToNewWindow);
+    QAction* move = command(second, MenuCommand::MoveTabToNewWindow);
     ASSERT_TRUE(move->isEnabled());
     move->trigger();
     EXPECT_EQ(groupOf(second), nullptr);
@@ -463,74 +465,74 @@ TEST_F(TabbingTest, MoveTabToNewWindowAndMergeAllWindows)
     EXPECT_TRUE(QTest::qWaitForWindowActive(second->window(), 2000));
     EXPECT_EQ(groupOf(first), group);
     EXPECT_EQ(group->count(), 1);
-    EXPECT_FALSE(command(first, CHSCommand::MoveTabToNewWindow)->isEnabled()) << "a single tab stays";
-    EXPECT_FALSE(command(first, CHSCommand::SelectNextTab)->isEnabled());
-    EXPECT_TRUE(command(first, CHSCommand::MergeAllWindows)->isEnabled());
-    EXPECT_TRUE(command(second, CHSCommand::MergeAllWindows)->isEnabled());
+    EXPECT_FALSE(command(first, MenuCommand::MoveTabToNewWindow)->isEnabled()) << "a single tab stays";
+    EXPECT_FALSE(command(first, MenuCommand::SelectNextTab)->isEnabled());
+    EXPECT_TRUE(command(first, MenuCommand::MergeAllWindows)->isEnabled());
+    EXPECT_TRUE(command(second, MenuCommand::MergeAllWindows)->isEnabled());
 
     // A further window opened now joins the front one, the moved window.
-    CHSMultiFileDoc* third = openWindow("third");
+    MultiPhotoWindow* third = openWindow("third");
     ASSERT_NE(third, nullptr);
-    GVTabbingWindow* secondGroup = groupOf(third);
+    TabGroupWindow* secondGroup = groupOf(third);
     ASSERT_NE(secondGroup, nullptr);
     EXPECT_EQ(groupOf(second), secondGroup);
     EXPECT_NE(secondGroup, group);
 
     // Merging gathers every window into the group of the window that asked,
     // in the order they opened, and keeps its tab selected.
-    QPointer<GVTabbingWindow> emptied = secondGroup;
-    command(first, CHSCommand::MergeAllWindows)->trigger();
+    QPointer<TabGroupWindow> emptied = secondGroup;
+    command(first, MenuCommand::MergeAllWindows)->trigger();
     EXPECT_EQ(group->tabbedWindows(), (QList<QWidget*>{first->window(), second->window(), third->window()}));
     EXPECT_EQ(group->currentWidget(), first->window());
-    EXPECT_FALSE(command(first, CHSCommand::MergeAllWindows)->isEnabled());
+    EXPECT_FALSE(command(first, MenuCommand::MergeAllWindows)->isEnabled());
     EXPECT_TRUE(waitUntil([&] { return emptied.isNull(); })) << "the group left without tabs goes";
 }
 
 TEST_F(TabbingTest, MergingSeparateWindowsAndTheTabBarOfOneWindow)
 {
-    CHSMultiFileDoc* first = openWindow("first");
-    CHSMultiFileDoc* second = openWindow("second");
-    CHSMultiFileDoc* third = openWindow("third");
+    MultiPhotoWindow* first = openWindow("first");
+    MultiPhotoWindow* second = openWindow("second");
+    MultiPhotoWindow* third = openWindow("third");
     ASSERT_NE(third, nullptr);
     ASSERT_TRUE(activate(second->window()));
-    command(second, CHSCommand::MergeAllWindows)->trigger();
-    GVTabbingWindow* group = groupOf(second);
+    command(second, MenuCommand::MergeAllWindows)->trigger();
+    TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->tabbedWindows(), (QList<QWidget*>{second->window(), first->window(), third->window()}));
     EXPECT_EQ(group->currentWidget(), second->window());
     EXPECT_TRUE(QTest::qWaitForWindowActive(group, 2000)) << "the group takes the place of the front window";
 
     // Show Tab Bar on a window of its own gives it a bar with its one tab.
-    command(first, CHSCommand::MoveTabToNewWindow)->trigger();
-    command(second, CHSCommand::SelectNextTab)->trigger();
-    command(third, CHSCommand::MoveTabToNewWindow)->trigger();
+    command(first, MenuCommand::MoveTabToNewWindow)->trigger();
+    command(second, MenuCommand::SelectNextTab)->trigger();
+    command(third, MenuCommand::MoveTabToNewWindow)->trigger();
     ASSERT_EQ(groupOf(first), nullptr);
-    QAction* toggle = command(first, CHSCommand::ToggleTabBar);
+    QAction* toggle = command(first, MenuCommand::ToggleTabBar);
     ASSERT_EQ(toggle->text(), QStringLiteral("Show Tab Bar"));
     toggle->trigger();
-    GVTabbingWindow* own = groupOf(first);
+    TabGroupWindow* own = groupOf(first);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->count(), 1);
     EXPECT_TRUE(own->tabBar()->isVisible());
-    toggle = command(first, CHSCommand::ToggleTabBar);
+    toggle = command(first, MenuCommand::ToggleTabBar);
     EXPECT_EQ(toggle->text(), QStringLiteral("Hide Tab Bar"));
     ASSERT_TRUE(toggle->isEnabled());
     toggle->trigger();
     EXPECT_FALSE(own->tabBar()->isVisible());
-    EXPECT_EQ(command(first, CHSCommand::ToggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
+    EXPECT_EQ(command(first, MenuCommand::ToggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
 }
 
 TEST_F(TabbingTest, PhotosDroppedOnTheTabBarOpenAsIfDroppedOnTheWindow)
 {
-    setPreference(GVTabbingWindow::TabbingPreferenceAlways);
-    CHSMultiFileDoc* first = openWindow("first");
-    CHSMultiFileDoc* second = openWindow("second");
+    setPreference(TabGroupWindow::TabbingPreferenceAlways);
+    MultiPhotoWindow* first = openWindow("first");
+    MultiPhotoWindow* second = openWindow("second");
     ASSERT_NE(second, nullptr);
-    GVTabbingWindow* group = groupOf(second);
+    TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
-    CHSSingleFileDoc* dropped = nullptr;
-    QObject::connect(&controller(), &CHSDocumentController::singleFileDocumentDidOpen,
-                     [&dropped](CHSSingleFileDoc* document) { dropped = document; });
+    SinglePhotoWindow* dropped = nullptr;
+    QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen,
+                     [&dropped](SinglePhotoWindow* document) { dropped = document; });
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(writeTestPhoto(dir(), "dropped.jpg", "2020:01:01 10:00:00"))});
     const QPoint onTab = group->tabBar()->tabRect(0).center();
@@ -540,7 +542,7 @@ TEST_F(TabbingTest, PhotosDroppedOnTheTabBarOpenAsIfDroppedOnTheWindow)
     QDropEvent drop(onTab, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(group->tabBar(), &drop);
     ASSERT_TRUE(waitUntil([&] { return dropped != nullptr && !controller().isDocumentOpening(); }));
-    EXPECT_EQ(dropped->fileURL(), dir() + "/dropped.jpg");
+    EXPECT_EQ(dropped->filePath(), dir() + "/dropped.jpg");
     EXPECT_EQ(groupOf(dropped), group);
     EXPECT_NE(first, nullptr);
 }

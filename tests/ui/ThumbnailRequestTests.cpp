@@ -1,7 +1,7 @@
 #include "UITestSupport.h"
 
-#include "CHSMultiFileTableModel.h"
-#include "CHSTableView.h"
+#include "PhotoTableModel.h"
+#include "PhotoTableView.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 #include <QThreadPool>
 
 #include <sys/stat.h>
+
+using namespace chronoscribe;
 
 namespace {
 // Enough photos that the list scrolls through many pages.
@@ -27,13 +29,13 @@ protected:
         m_document = openAndWait({dir()});
         ASSERT_NE(m_document, nullptr);
         ASSERT_EQ(int(m_document->itemDocuments().size()), photoCount);
-        m_view = m_document->ID_tableView;
-        m_model = qobject_cast<CHSMultiFileTableModel*>(m_view->model());
+        m_view = m_document->m_tableView;
+        m_model = qobject_cast<PhotoTableModel*>(m_view->model());
         ASSERT_NE(m_model, nullptr);
         // A thumbnail is made when the model says that row's picture changed.
         QObject::connect(m_model, &QAbstractItemModel::dataChanged, m_model,
                          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
-                             if (first.column() == CHSMultiFileTableModel::Thumbnail && first == last &&
+                             if (first.column() == PhotoTableModel::Thumbnail && first == last &&
                                  roles.contains(Qt::DecorationRole)) {
                                  m_made.insert(photoAt(first.row()));
                                  ++m_times[photoAt(first.row())];
@@ -45,21 +47,21 @@ protected:
         ASSERT_LT(m_view->visibleRows().second, photoCount / 10) << "the list must scroll";
     }
 
-    const CHSImageFile* photoAt(int row) const { return m_document->itemDocuments()[size_t(row)]->imageFile().get(); }
+    const ImageFile* photoAt(int row) const { return m_document->itemDocuments()[size_t(row)]->imageFile().get(); }
 
     // Scrolls so that the row stands at the top, lets the list draw, and notes the rows shown.
     void scrollToRow(int row)
     {
-        m_view->scrollTo(m_model->index(row, CHSMultiFileTableModel::FileName), QAbstractItemView::PositionAtTop);
+        m_view->scrollTo(m_model->index(row, PhotoTableModel::FileName), QAbstractItemView::PositionAtTop);
         QCoreApplication::processEvents();
         const auto [first, last] = m_view->visibleRows();
         for (int r = first; r <= last; ++r)
             m_shown.insert(photoAt(r));
     }
 
-    QSet<const CHSImageFile*> photosInView() const
+    QSet<const ImageFile*> photosInView() const
     {
-        QSet<const CHSImageFile*> photos;
+        QSet<const ImageFile*> photos;
         const auto [first, last] = m_view->visibleRows();
         for (int r = first; r <= last; ++r)
             photos.insert(photoAt(r));
@@ -76,19 +78,19 @@ protected:
         });
     }
 
-    CHSMultiFileDoc* m_document = nullptr;
-    CHSTableView* m_view = nullptr;
-    CHSMultiFileTableModel* m_model = nullptr;
-    QSet<const CHSImageFile*> m_made;
-    QHash<const CHSImageFile*, int> m_times;
+    MultiPhotoWindow* m_document = nullptr;
+    PhotoTableView* m_view = nullptr;
+    PhotoTableModel* m_model = nullptr;
+    QSet<const ImageFile*> m_made;
+    QHash<const ImageFile*, int> m_times;
     int m_madeCount = 0;
-    QSet<const CHSImageFile*> m_shown;
+    QSet<const ImageFile*> m_shown;
 };
 
 TEST_F(ThumbnailRequestTest, RowsScrolledAwayBeforeTheirTurnGetNone)
 {
     EXPECT_TRUE(photosInView().subtract(m_made).isEmpty()) << "the rows shown first get their thumbnails";
-    const QSet<const CHSImageFile*> madeFirst = m_made;
+    const QSet<const ImageFile*> madeFirst = m_made;
 
     // Every thread of the window's pool busy (running, not only handed a
     // task): the requests of the rows shown meanwhile wait their turn.
@@ -103,20 +105,20 @@ TEST_F(ThumbnailRequestTest, RowsScrolledAwayBeforeTheirTurnGetNone)
     }
     running.acquire(pool->maxThreadCount());
     const int stops[] = {40, 80, 120, 160, 200};
-    QSet<const CHSImageFile*> passed;
+    QSet<const ImageFile*> passed;
     for (int row : stops) {
         scrollToRow(row);
         passed.unite(photosInView());
     }
-    const QSet<const CHSImageFile*> last = photosInView();
+    const QSet<const ImageFile*> last = photosInView();
     passed.subtract(last);
     ASSERT_FALSE(passed.isEmpty());
     release.release(pool->maxThreadCount());
     ASSERT_TRUE(waitForThumbnails());
 
-    EXPECT_TRUE(QSet<const CHSImageFile*>(last).subtract(m_made).isEmpty()) << "the rows in view get theirs";
+    EXPECT_TRUE(QSet<const ImageFile*>(last).subtract(m_made).isEmpty()) << "the rows in view get theirs";
     EXPECT_FALSE(m_made.intersects(passed)) << "requests of rows scrolled away were dropped";
-    EXPECT_EQ(m_made, QSet<const CHSImageFile*>(madeFirst).unite(last)) << "and no other thumbnail was made";
+    EXPECT_EQ(m_made, QSet<const ImageFile*>(madeFirst).unite(last)) << "and no other thumbnail was made";
 
     // Rows scrolled back into view ask again.
     scrollToRow(stops[1]);
@@ -137,7 +139,7 @@ TEST_F(ThumbnailRequestTest, ScrollingFastThroughTheListMakesThumbnailsOnlyForRo
     scrollToRow(photoCount - 1);
     ASSERT_TRUE(waitForThumbnails());
     EXPECT_TRUE(photosInView().subtract(m_made).isEmpty()) << "the rows in view at the end have theirs";
-    EXPECT_TRUE(QSet<const CHSImageFile*>(m_made).subtract(m_shown).isEmpty()) << "rows never shown got none";
+    EXPECT_TRUE(QSet<const ImageFile*>(m_made).subtract(m_shown).isEmpty()) << "rows never shown got none";
     EXPECT_LT(m_shown.size(), photoCount / 2) << "the steps skip most rows";
 
     // The first rows were shown when the window opened: they keep theirs.
@@ -153,9 +155,9 @@ TEST_F(ThumbnailRequestTest, ScrollingFastThroughTheListMakesThumbnailsOnlyForRo
 TEST_F(ThumbnailRequestTest, ARowBackInViewWhileItsThumbnailIsBeingMadeDoesNotAskTwice)
 {
     constexpr int row = 60;
-    const CHSImageFile* photo = photoAt(row);
+    const ImageFile* photo = photoAt(row);
     // The photo's file becomes a pipe: reading it waits until the test writes.
-    const QString path = m_document->itemDocuments()[row]->fileURL();
+    const QString path = m_document->itemDocuments()[row]->filePath();
     QFile original(path);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray bytes = original.readAll();

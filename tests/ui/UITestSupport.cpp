@@ -1,10 +1,10 @@
 #include "UITestSupport.h"
 
-#include "CHSImageFile.h"
-#include "CHSPhotoCollector.h"
-#include "CHSURLListViewCtr.h"
-#include "CHSUserDefaults.h"
-#include "GVIFDTypes.h"
+#include "AppSettings.h"
+#include "IfdTypes.h"
+#include "ImageFile.h"
+#include "PathListWidget.h"
+#include "PhotoCollector.h"
 #include "TestPhotoBuilder.h"
 
 #include <QAbstractButton>
@@ -27,7 +27,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-CHSReadOnlyFile::CHSReadOnlyFile(QString path) : m_path(std::move(path))
+namespace chronoscribe {
+
+ReadOnlyFile::ReadOnlyFile(QString path) : m_path(std::move(path))
 {
     if (::geteuid() == 0)
         m_immutable = setImmutable(true);
@@ -35,7 +37,7 @@ CHSReadOnlyFile::CHSReadOnlyFile(QString path) : m_path(std::move(path))
         QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
-CHSReadOnlyFile::~CHSReadOnlyFile()
+ReadOnlyFile::~ReadOnlyFile()
 {
     if (m_immutable)
         setImmutable(false);
@@ -43,12 +45,12 @@ CHSReadOnlyFile::~CHSReadOnlyFile()
                                       QFileDevice::ReadOther);
 }
 
-bool CHSReadOnlyFile::isReadOnly() const
+bool ReadOnlyFile::isReadOnly() const
 {
     return ::access(QFile::encodeName(m_path).constData(), W_OK) != 0;
 }
 
-bool CHSReadOnlyFile::setImmutable(bool on) const
+bool ReadOnlyFile::setImmutable(bool on) const
 {
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -67,11 +69,11 @@ QByteArray testPhotoWithDates(const QString& original, const QString& digitized,
 {
     TestTiffBuilder tiff;
     if (!edited.isEmpty())
-        tiff.ifd0.push_back(tiff.ascii(GVIFD::TagDateTime, edited.toStdString()));
+        tiff.ifd0.push_back(tiff.ascii(Ifd::TagDateTime, edited.toStdString()));
     if (!original.isEmpty())
-        tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, original.toStdString()));
+        tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, original.toStdString()));
     if (!digitized.isEmpty())
-        tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeDigitized, digitized.toStdString()));
+        tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeDigitized, digitized.toStdString()));
     return testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}});
 }
 
@@ -93,7 +95,7 @@ QByteArray testPictureWithExif(const QImage& picture, TestTiffBuilder& tiff)
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPEG", 50);
-    tiff.exif.push_back(tiff.ascii(GVIFD::TagDateTimeOriginal, "2020:01:01 10:00:00"));
+    tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, "2020:01:01 10:00:00"));
     const QByteArray payload = testExifPayload(tiff.build());
     const int length = int(payload.size()) + 2;
     QByteArray segment("\xFF\xE1", 2);
@@ -126,7 +128,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMilliseconds)
     return true;
 }
 
-CHSModalAnswer::CHSModalAnswer(QString buttonText, int timeoutMilliseconds)
+ModalAnswer::ModalAnswer(QString buttonText, int timeoutMilliseconds)
 {
     auto* timer = new QTimer(qApp);
     QElapsedTimer* clock = new QElapsedTimer;
@@ -151,7 +153,7 @@ CHSModalAnswer::CHSModalAnswer(QString buttonText, int timeoutMilliseconds)
                                  continue;
                              *text = box->text();
                              *informative = box->informativeText();
-                             if (auto* list = box->findChild<CHSURLListViewCtr*>())
+                             if (auto* list = box->findChild<PathListWidget*>())
                                  *listed = list->paths();
                              *answered = true;
                              finish();
@@ -162,7 +164,7 @@ CHSModalAnswer::CHSModalAnswer(QString buttonText, int timeoutMilliseconds)
     timer->start(10);
 }
 
-CHSModalAnswer::~CHSModalAnswer()
+ModalAnswer::~ModalAnswer()
 {
     *m_stop = true;
 }
@@ -170,10 +172,10 @@ CHSModalAnswer::~CHSModalAnswer()
 void UITest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    CHSUserDefaults& defaults = CHSUserDefaults::standardUserDefaults();
-    for (const char* key : {CHSUseSingleWindowKey, CHSTableViewRowHeightKey, CHSTableViewInformationKey})
+    AppSettings& defaults = AppSettings::standardUserDefaults();
+    for (const char* key : {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey})
         defaults.removeObjectForKey(QString::fromLatin1(key));
-    m_delegate = std::make_unique<CHSAppDelegate>();
+    m_delegate = std::make_unique<AppController>();
     controller().askOpenStyle = [this](int) {
         ++m_questionsAsked;
         return m_questionAnswer;
@@ -188,15 +190,15 @@ void UITest::TearDown()
     QCoreApplication::processEvents();
 }
 
-CHSMultiFileDoc* UITest::openAndWait(const QStringList& paths, bool dropped)
+MultiPhotoWindow* UITest::openAndWait(const QStringList& paths, bool dropped)
 {
-    CHSMultiFileDoc* opened = nullptr;
-    const QStringList photos = controller().pRemoveExistingURLs(CHSPhotoCollector::pAllPhotoURLsFromURLs(paths));
+    MultiPhotoWindow* opened = nullptr;
+    const QStringList photos = controller().removeExistingPaths(PhotoCollector::allPhotoPathsFromPaths(paths));
     if (photos.size() == 1 && !dropped) {
         // A single photo opens in a window of its own; the tests of the
         // multi-photo window give their one photo such a window directly.
-        if (auto photo = CHSImageFile::imageFileWithURL(photos.first())) {
-            opened = new CHSMultiFileDoc;
+        if (auto photo = ImageFile::fromPath(photos.first())) {
+            opened = new MultiPhotoWindow;
             controller().addDocument(opened);
             opened->setImageFiles({photo});
             opened->afterLoadMultipleFileDocs();
@@ -204,8 +206,8 @@ CHSMultiFileDoc* UITest::openAndWait(const QStringList& paths, bool dropped)
         }
     }
     if (!opened) {
-        const auto connection = QObject::connect(&controller(), &CHSDocumentController::multiFileDocumentDidOpen,
-                                                 [&opened](CHSMultiFileDoc* document) { opened = document; });
+        const auto connection = QObject::connect(&controller(), &DocumentController::multiFileDocumentDidOpen,
+                                                 [&opened](MultiPhotoWindow* document) { opened = document; });
         controller().openFiles(paths, dropped);
         waitUntil([&] { return !controller().isDocumentOpening(); });
         QObject::disconnect(connection);
@@ -218,20 +220,20 @@ CHSMultiFileDoc* UITest::openAndWait(const QStringList& paths, bool dropped)
     return opened;
 }
 
-CHSMultiFileDoc* UITest::lastMultiFileDoc() const
+MultiPhotoWindow* UITest::lastMultiFileDoc() const
 {
     const auto& documents = m_delegate->documentController().documents();
     for (auto it = documents.crbegin(); it != documents.crend(); ++it) {
-        if (auto* multi = qobject_cast<CHSMultiFileDoc*>(*it))
+        if (auto* multi = qobject_cast<MultiPhotoWindow*>(*it))
             return multi;
     }
     return nullptr;
 }
 
-std::shared_ptr<CHSFileItemDoc> UITest::itemAt(CHSMultiFileDoc* document, const QString& path) const
+std::shared_ptr<PhotoItem> UITest::itemAt(MultiPhotoWindow* document, const QString& path) const
 {
     for (const auto& item : document->itemDocuments()) {
-        if (item->fileURL() == path)
+        if (item->filePath() == path)
             return item;
     }
     return nullptr;
@@ -244,3 +246,5 @@ void UITest::typeInto(QLineEdit* field, const QString& text)
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
 }
+
+} // namespace chronoscribe

@@ -4,9 +4,9 @@
 // folder, a fresh application delegate per test, waiting for the event loop,
 // and answering modal dialogs by clicking their buttons as a user would.
 
-#include "CHSAppDelegate.h"
-#include "CHSDocumentController.h"
-#include "CHSMultiFileDoc.h"
+#include "AppController.h"
+#include "DocumentController.h"
+#include "MultiPhotoWindow.h"
 #include "TestPhotoBuilder.h"
 
 #include <QImage>
@@ -19,6 +19,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+
+class QLineEdit;
+
+namespace chronoscribe {
 
 // A JPEG whose three dates are the given texts; an empty text leaves that entry out.
 QByteArray testPhotoWithDates(const QString& original, const QString& digitized, const QString& edited);
@@ -35,12 +39,12 @@ QByteArray testHalvesWithOrientation(uint16_t orientation);
 // Makes a file read-only while it lives, as a user would: by its mode for an
 // ordinary user, by the immutable flag for root, whom no mode stops. Made
 // writable again at the end, so that its folder can be removed.
-class CHSReadOnlyFile {
+class ReadOnlyFile {
 public:
-    explicit CHSReadOnlyFile(QString path);
-    ~CHSReadOnlyFile();
-    CHSReadOnlyFile(const CHSReadOnlyFile&) = delete;
-    CHSReadOnlyFile& operator=(const CHSReadOnlyFile&) = delete;
+    explicit ReadOnlyFile(QString path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
     // False where the filesystem has no way to refuse this process a write.
     bool isReadOnly() const;
 
@@ -53,17 +57,17 @@ private:
 // How long a test waits for what the windows do. Generous, because saving
 // flushes every file to disk and a flush waits for whatever else the machine
 // is writing at that moment; a test still ends well before ctest's limit.
-constexpr int CHSTestPatience = 60000;
+constexpr int TestPatience = 60000;
 
 // Runs the event loop until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMilliseconds = CHSTestPatience);
+bool waitUntil(const std::function<bool()>& condition, int timeoutMilliseconds = TestPatience);
 
 // Clicks the button with the given text in the next modal dialog that shows
 // (an alert, a question or a sheet) and records what the dialog said.
-class CHSModalAnswer {
+class ModalAnswer {
 public:
-    explicit CHSModalAnswer(QString buttonText, int timeoutMilliseconds = CHSTestPatience);
-    ~CHSModalAnswer();
+    explicit ModalAnswer(QString buttonText, int timeoutMilliseconds = TestPatience);
+    ~ModalAnswer();
     bool answered() const { return *m_answered; }
     const QString& text() const { return *m_text; }
     const QString& informativeText() const { return *m_informativeText; }
@@ -82,20 +86,22 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    CHSDocumentController& controller() { return m_delegate->documentController(); }
-    CHSAppDelegate& delegate() { return *m_delegate; }
+    DocumentController& controller() { return m_delegate->documentController(); }
+    AppController& delegate() { return *m_delegate; }
     QString dir() const { return m_dir.path(); }
 
     // Opens the paths as a panel request and waits for the window.
-    CHSMultiFileDoc* openAndWait(const QStringList& paths, bool dropped = false);
-    CHSMultiFileDoc* lastMultiFileDoc() const;
+    MultiPhotoWindow* openAndWait(const QStringList& paths, bool dropped = false);
+    MultiPhotoWindow* lastMultiFileDoc() const;
     // The item of the photo at the path.
-    std::shared_ptr<CHSFileItemDoc> itemAt(CHSMultiFileDoc* document, const QString& path) const;
+    std::shared_ptr<PhotoItem> itemAt(MultiPhotoWindow* document, const QString& path) const;
     // Types into a panel field as a user would: select all, then the text.
     void typeInto(class QLineEdit* field, const QString& text);
 
-    std::unique_ptr<CHSAppDelegate> m_delegate;
+    std::unique_ptr<AppController> m_delegate;
     QTemporaryDir m_dir;
     int m_questionsAsked = 0;
     int m_questionAnswer = 0;
 };
+
+} // namespace chronoscribe

@@ -1,8 +1,10 @@
-#include "CHSTranslations.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace chronoscribe;
 
 // One application for the whole run, offscreen unless a display is asked for,
 // with its settings in a folder of its own: no test reads or writes the
@@ -17,7 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     // The English table, as the programs install it before anything is shown.
-    CHSTranslations::install();
+    Translations::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,343 @@
+#include "ChangeCommand.h"
+
+#include "FileNames.h"
+#include "OneLineText.h"
+#include "OpenErrorTexts.h"
+#include "PhotoCollector.h"
+#include "ReadingPool.h"
+#include "SaveFailureTexts.h"
+#include "SaveWorker.h"
+#include "TerminalProgressBar.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <set>
+#include <sys/stat.h>
+
+namespace chronoscribe {
+
+namespace {
+struct Loaded {
+    std::shared_ptr<PhotoItem> item;
+    QString path;
+    Error error;
+};
+
+Loaded load(const QString& path)
+{
+    Error error;
+    auto item = PhotoItem::fromPath(path, &error);
+    return {std::move(item), path, error};
+}
+
+QByteArray dateName(int date)
+{
+    return Dates::targets[size_t(date)].column;
+}
+
+QByteArray pathText(const QString& path)
+{
+    return OneLineText::escapedPath(path);
+}
+
+// "1,000 photos": the count with its separators, whatever the user's locale,
+// and the word that fits it.
+QString counted(qsizetype count, const char* one, const char* many)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(count)) + QLatin1Char(' ')
+        + QLatin1String(count == 1 ? one : many);
+}
+
+// Names that lead to one file (the same path twice, links) count once.
+QString fileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return path;
+    return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+}
+}
+
+bool ChangeCommand::parseTargets(const QString& list, int* mask)
+{
+    static const char* const names[Dates::Count] = {"original", "digitized", "edited"};
+    *mask = 0;
+    for (const QString& name : list.split(QLatin1Char(','))) {
+        const auto* found = std::find_if(std::begin(names), std::end(names),
+                                         [&](const char* n) { return name.trimmed() == QLatin1String(n); });
+        if (found == std::end(names))
+            return false;
+        *mask |= Dates::targets[size_t(found - std::begin(names))].bit;
+    }
+    return *mask != 0;
+}
+
+bool ChangeCommand::parseOptions(const QStringList& arguments, bool allowBackward, Options* options, FILE* err)
+{
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool shortOption = argument == QLatin1String("-q") || argument == QLatin1String("-v");
+        if (optionsEnded || (!argument.startsWith(QLatin1String("--")) && !shortOption)) {
+            options->positional << argument;
+        } else if (argument == QLatin1String("-q") || argument == QLatin1String("--quiet")) {
+            options->quiet = true;
+        } else if (argument == QLatin1String("-v") || argument == QLatin1String("--verbose")) {
+            options->verbose = true;
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--dry-run")) {
+            options->dryRun = true;
+        } else if (allowBackward && argument == QLatin1String("--backward")) {
+            options->mode = ActionMode::Backward;
+        } else if (argument == QLatin1String("--targets") || argument.startsWith(QLatin1String("--targets="))) {
+            const bool inline_ = argument.contains(QLatin1Char('='));
+            if (!inline_ && i + 1 >= arguments.size()) {
+                std::fputs("chronoscribe-cli: --targets needs a list such as original,digitized,edited\n", err);
+                return false;
+            }
+            const QString list = inline_ ? argument.section(QLatin1Char('='), 1) : arguments[++i];
+            if (!parseTargets(list, &options->targetMask)) {
+                std::fprintf(err, "chronoscribe-cli: '%s' is no list of original, digitized and edited\n",
+                             qUtf8Printable(list));
+                return false;
+            }
+        } else {
+            std::fprintf(err, "chronoscribe-cli: unknown option '%s'\n", qUtf8Printable(argument));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Photos are read several at once; the list keeps the order of the paths.
+ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err,
+                                                   bool* anyFailed)
+{
+    for (const QString& path : paths) {
+        if (!FileNames::exists(path)) {
+            std::fprintf(err, "%s: No such file or folder.\n", OneLineText::escapedPath(path).constData());
+            *anyFailed = true;
+        }
+    }
+    const PhotoCollector::Result collected = PhotoCollector::collectPhotos(paths);
+    for (const OpenError& info : collected.leftOut) {
+        std::fprintf(err, "%s\n", OneLineText::escapedPath(OpenErrorTexts::lineForFile(info)).constData());
+        *anyFailed = true;
+    }
+    const QStringList& photos = collected.photos;
+    // The engine's checks later run on the same pool, over these photos.
+    ReadingPool::limitToPhotos(photos.size());
+    QFuture<Loaded> future = QtConcurrent::mapped(photos, load);
+    if (bar.isEnabled()) {
+        while (!QThreadPool::globalInstance()->waitForDone(50)) {
+            const double percent = 100.0 * future.progressValue() / std::max(1, future.progressMaximum());
+            bar.update(percent, QStringLiteral("reading"));
+        }
+    }
+    const QList<Loaded> loaded = future.results();
+    bar.finish();
+    ItemList items;
+    for (const Loaded& result : loaded) {
+        if (result.item) {
+            items.push_back(result.item);
+            continue;
+        }
+        std::fprintf(err, "%s\n",
+                     OneLineText::escapedPath(OpenErrorTexts::lineForFile(
+                         {result.path, Error::domain(), result.error.code(), true, result.error.systemError()})).constData());
+        *anyFailed = true;
+    }
+    return items;
+}
+
+// The whole batch is checked before anything is written: a shift that would
+// take any date out of the range changes no file at all.
+bool ChangeCommand::reportIllegalDates(const MultiFileEngine& engine, const Options& options, FILE* err)
+{
+    if (options.mode == ActionMode::SetTime)
+        return false;
+    const DateValues values = options.mode == ActionMode::Backward ? options.fields.negated() : options.fields;
+    const std::vector<IllegalDate> illegal = engine.illegalDates(values, options.targetMask);
+    if (illegal.empty())
+        return false;
+    std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
+               "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n", err);
+    for (const IllegalDate& date : illegal)
+        std::fprintf(err, "%s: %s %s\n", pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
+                     OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
+    return true;
+}
+
+void ChangeCommand::reportSkipped(const std::vector<ItemDate>& skipped, FILE* err)
+{
+    for (const ItemDate& date : skipped)
+        std::fprintf(err, "%s: %s \"%s\" is no valid date and was left as it is\n",
+                     pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
+                     OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
+}
+
+// One line per date: path, date name, old and new value, in list order.
+void ChangeCommand::printChanges(const ItemList& items, const BatchChange& change, FILE* out)
+{
+    for (const auto& item : items) {
+        const QString& path = item->filePath();
+        const auto changed = change.oldSet.find(path);
+        if (changed == change.oldSet.end())
+            continue;
+        const DateStrings& oldStrings = changed->second;
+        const auto found = change.newSet.find(path);
+        for (int date = 0; date < Dates::Count; ++date) {
+            const QString& old = oldStrings[size_t(date)];
+            if (old.isNull())
+                continue;
+            const QString now = found == change.newSet.end() ? QString() : found->second[size_t(date)];
+            std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), dateName(date).constData(),
+                         OneLineText::escapedUtf8(old).constData(), OneLineText::escapedUtf8(now.isNull() ? old : now).constData());
+        }
+    }
+}
+
+// Every failed file by its path, however many there are.
+void ChangeCommand::reportFailures(const QList<SaveFailure>& failures, FILE* err)
+{
+    if (SaveFailureTexts::notSavedCount(failures) > 0)
+        std::fprintf(err, "%s\n", qUtf8Printable(SaveFailureTexts::messageText(failures)));
+    for (const SaveFailure& failure : failures) {
+        const QByteArray path = pathText(failure.item->filePath());
+        const QByteArray reason = OneLineText::escapedUtf8(SaveFailureTexts::reasonText(failure));
+        if (failure.unconfirmed)
+            std::fprintf(err, "%s: %s: %s\n", path.constData(),
+                         qUtf8Printable(SaveFailureTexts::unconfirmedText()), reason.constData());
+        else
+            std::fprintf(err, "%s: %s\n", path.constData(), reason.constData());
+    }
+}
+
+// One line per photo: its path, then the old and the new value of each date
+// ("-" where the photo has none), in table order.
+void ChangeCommand::printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out)
+{
+    const auto orDash = [](const QString& s) { return s.isNull() ? QByteArrayLiteral("-") : s.toUtf8(); };
+    for (size_t i = 0; i < items.size(); ++i) {
+        QByteArray line = pathText(items[i]->filePath());
+        for (int date = 0; date < Dates::Count; ++date)
+            line += '\t' + orDash(before[i][size_t(date)]) + '\t' + orDash(items[i]->dateString(date));
+        line += '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), out);
+    }
+}
+
+QString ChangeCommand::summary(const Options& options, const Outcome& outcome)
+{
+    QString line = QLatin1String(options.mode == ActionMode::SetTime ? "set " : "shifted ")
+        + counted(outcome.photos, "photo", "photos") + QLatin1String(" (") + counted(outcome.dates, "date", "dates")
+        + QLatin1Char(')');
+    if (outcome.withoutDates > 0) {
+        const bool all = (options.targetMask & Dates::AllTargets) == Dates::AllTargets;
+        line += QLatin1String("; ") + counted(outcome.withoutDates, "photo", "photos")
+            + QLatin1String(outcome.withoutDates == 1 ? (all ? " holds no dates" : " holds none of these dates")
+                                                      : (all ? " hold no dates" : " hold none of these dates"));
+    }
+    if (outcome.skipped > 0)
+        line += QLatin1String("; ") + counted(outcome.skipped, "date", "dates")
+            + QLatin1String(outcome.skipped == 1 ? " left as it is (no valid date)"
+                                                 : " left as they are (no valid dates)");
+    if (outcome.notSaved > 0)
+        line += QLatin1String("; ") + counted(outcome.notSaved, "photo", "photos") + QLatin1String(" not saved");
+    if (outcome.unconfirmed > 0)
+        line += QLatin1String("; ") + counted(outcome.unconfirmed, "photo", "photos")
+            + QLatin1String(" not confirmed on disk");
+    return line;
+}
+
+// The photos whose new dates are in their files, each file once, and the
+// dates that changed in them.
+ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
+                                                     const BatchChange& change, int targetMask,
+                                                     const QList<SaveFailure>& failures)
+{
+    Outcome outcome;
+    outcome.skipped = qsizetype(change.skipped.size());
+    std::set<const PhotoItem*> notSaved;
+    for (const SaveFailure& failure : failures) {
+        if (failure.unconfirmed)
+            ++outcome.unconfirmed;
+        else
+            notSaved.insert(failure.item.get());
+    }
+    outcome.notSaved = qsizetype(notSaved.size());
+    std::set<QString> files;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        bool targeted = false;
+        int changed = 0;
+        for (int date = 0; date < Dates::Count; ++date) {
+            targeted |= Dates::inMask(targetMask, date) && !before[i][size_t(date)].isNull();
+            changed += before[i][size_t(date)] != item->dateString(date);
+        }
+        if (!targeted)
+            ++outcome.withoutDates;
+        if (changed == 0 || notSaved.count(item.get()) || !files.insert(fileIdentity(item->filePath())).second)
+            continue;
+        ++outcome.photos;
+        outcome.dates += changed;
+    }
+    return outcome;
+}
+
+int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* out, FILE* err)
+{
+    bool anyFailed = false;
+    // One bar for the whole run: it shows once reading and saving together take a while.
+    TerminalProgressBar bar(err);
+    MultiFileEngine engine;
+    engine.setItems(loadItems(paths, bar, err, &anyFailed));
+    if (reportIllegalDates(engine, options, err))
+        return 1;
+    const BatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
+    reportSkipped(change.skipped, err);
+    if (options.dryRun) {
+        printChanges(engine.items(), change, out);
+        return anyFailed ? 1 : 0;
+    }
+    std::vector<DateStrings> before;
+    for (const auto& item : engine.items())
+        before.push_back(item->dateStrings());
+    engine.changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
+    const MultiFileEngine::ItemList toSave = engine.itemsToSave(true);
+    const QList<SaveFailure> failures = SaveWorker::doSave(
+        toSave, DateWriter::Flush::ByCaller,
+        [&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); });
+    bar.finish();
+    engine.afterSaving();
+    reportFailures(failures, err);
+    // A photo that was not saved still holds its old dates in the file, and
+    // is listed only among the failures.
+    ItemList listed;
+    std::vector<DateStrings> listedBefore;
+    for (size_t i = 0; i < engine.items().size(); ++i) {
+        const auto& item = engine.items()[i];
+        const bool notSaved = std::any_of(failures.begin(), failures.end(), [&](const SaveFailure& failure) {
+            return failure.item == item && !failure.unconfirmed;
+        });
+        if (!notSaved) {
+            listed.push_back(item);
+            listedBefore.push_back(before[i]);
+        }
+    }
+    if (options.verbose)
+        printFiles(listed, listedBefore, out);
+    if (!options.quiet) {
+        const Outcome outcome = changeOutcome(engine.items(), before, change, options.targetMask, failures);
+        std::fprintf(out, "%s\n", qUtf8Printable(summary(options, outcome)));
+    }
+    return anyFailed || !failures.isEmpty() ? 1 : 0;
+}
+
+} // namespace chronoscribe

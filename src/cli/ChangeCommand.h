@@ -1,0 +1,61 @@
+#pragma once
+
+#include "MultiFileEngine.h"
+#include "SaveWorker.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace chronoscribe {
+
+class TerminalProgressBar;
+
+// What `shift` and `set` share: the options, reading the photos, the check of
+// the whole batch, the dry run, the change through the same engine as the
+// multi-photo window, and the save with its failure report.
+class ChangeCommand {
+public:
+    struct Options {
+        ActionMode mode = ActionMode::Forward;
+        DateValues fields; // the amounts, or the fixed date-time for "Set Time"
+        int targetMask = Dates::AllTargets;
+        bool dryRun = false;
+        bool quiet = false;   // -q: no summary line
+        bool verbose = false; // -v: every photo with its old and new dates
+        QStringList positional; // the command's own arguments, then the paths
+    };
+
+    // Reads --targets LIST, --dry-run, -q, -v and, when allowed, --backward;
+    // "--" ends the options. False with a message on err for a bad option.
+    static bool parseOptions(const QStringList& arguments, bool allowBackward, Options* options, FILE* err);
+
+    // Changes the dates of the photos at the paths (files and folders) and
+    // saves them, then prints one summary line on out. 0 when everything was
+    // saved, 1 when anything failed (a photo not read or not saved, a flush
+    // not confirmed) or the change was refused. Every failure and every date
+    // left because it is no valid date is named on err.
+    static int run(const Options& options, const QStringList& paths, FILE* out, FILE* err);
+
+private:
+    using ItemList = MultiFileEngine::ItemList;
+
+    struct Outcome {
+        qsizetype photos = 0, dates = 0; // saved, each file once
+        qsizetype withoutDates = 0;      // photos read that hold none of the targeted dates
+        qsizetype skipped = 0, notSaved = 0, unconfirmed = 0;
+    };
+
+    static bool parseTargets(const QString& list, int* mask);
+    static ItemList loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err, bool* anyFailed);
+    static bool reportIllegalDates(const MultiFileEngine& engine, const Options& options, FILE* err);
+    static void printChanges(const ItemList& items, const BatchChange& change, FILE* out);
+    static void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
+    static void reportFailures(const QList<SaveFailure>& failures, FILE* err);
+    static void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);
+    static Outcome changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
+                            const BatchChange& change, int targetMask, const QList<SaveFailure>& failures);
+    static QString summary(const Options& options, const Outcome& outcome);
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,47 @@
+#include "InfoCommand.h"
+
+#include "ImageFile.h"
+#include "InfoTableModel.h"
+#include "OneLineText.h"
+#include "OpenErrorTexts.h"
+
+namespace chronoscribe {
+
+namespace {
+QString rowLine(const InfoTableModel& listing, int row)
+{
+    const QString title =
+        listing.data(listing.index(row, InfoTableModel::TagNameColumn), InfoTableModel::TextRole).toString();
+    if (listing.data(listing.index(row, 0), InfoTableModel::HeaderRole).toBool())
+        return OneLineText::escaped(title);
+    const QString value =
+        listing.data(listing.index(row, InfoTableModel::ValueColumn), InfoTableModel::TextRole).toString();
+    return OneLineText::escaped(title) + u'	' + OneLineText::escaped(value);
+}
+}
+
+int InfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+{
+    if (arguments.size() != 1) {
+        std::fputs("usage: chronoscribe-cli info FILE\n", err);
+        return 2;
+    }
+    const QString& path = arguments.first();
+    Error error;
+    auto file = ImageFile::fromPath(path, &error);
+    if (!file) {
+        std::fprintf(err, "%s\n",
+                     OneLineText::escapedPath(OpenErrorTexts::lineForFile(
+                         {path, Error::domain(), error.code(), true, error.systemError()})).constData());
+        return 1;
+    }
+    InfoTableModel listing;
+    listing.imageFileDidChange(std::move(file));
+    for (int row = 0; row < listing.rowCount(); ++row) {
+        const QByteArray line = rowLine(listing, row).toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), out);
+    }
+    return 0;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,42 @@
+#include "SetCommand.h"
+
+#include "ChangeCommand.h"
+#include "SharedFormats.h"
+
+#include <QRegularExpression>
+
+namespace chronoscribe {
+
+namespace {
+constexpr const char* usage = "usage: chronoscribe-cli set \"YYYY:MM:DD HH:MM:SS\" "
+                              "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n";
+}
+
+bool SetCommand::parseDateTime(const QString& text, DateValues* fields)
+{
+    if (!SharedFormats::dateFromString(text))
+        return false;
+    const QStringList pieces = text.split(QRegularExpression(QStringLiteral("[: ]")));
+    *fields = {pieces[0].toInt(), pieces[1].toInt(), pieces[2].toInt(),
+               pieces[3].toInt(), pieces[4].toInt(), pieces[5].toInt()};
+    return fixedDateTimeString(*fields) == text;
+}
+
+int SetCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+{
+    ChangeCommand::Options options;
+    options.mode = ActionMode::SetTime;
+    if (!ChangeCommand::parseOptions(arguments, false, &options, err) || options.positional.size() < 2) {
+        std::fputs(usage, err);
+        return 2;
+    }
+    const QString& text = options.positional.front();
+    if (!parseDateTime(text, &options.fields)) {
+        std::fprintf(err, "chronoscribe-cli: '%s' is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999\n",
+                     qUtf8Printable(text));
+        return 2;
+    }
+    return ChangeCommand::run(options, options.positional.mid(1), out, err);
+}
+
+} // namespace chronoscribe

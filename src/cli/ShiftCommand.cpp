@@ -1,0 +1,66 @@
+#include "ShiftCommand.h"
+
+#include "ChangeCommand.h"
+#include "SharedFormats.h"
+
+namespace chronoscribe {
+
+namespace {
+constexpr const char* usage = "usage: chronoscribe-cli shift [--backward] [--targets original,digitized,edited] "
+                              "[--dry-run] [-q|-v] Y:M:D H:M:S PATH...\n";
+
+// Three amounts separated by ":", each within its format's limits.
+bool parseAmounts(const QString& text, const NumberFormatter* const formats[3], int32_t* const amounts[3])
+{
+    const QStringList pieces = text.split(QLatin1Char(':'));
+    if (pieces.size() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const auto number = formats[i]->numberFromString(pieces[i]);
+        if (!number)
+            return false;
+        *amounts[i] = int32_t(*number);
+    }
+    return true;
+}
+}
+
+bool ShiftCommand::parseInterval(const QString& ymd, const QString& hms, DateValues* v)
+{
+    const NumberFormatter* const dateFormats[3] = {&SharedFormats::yearFormat(), &SharedFormats::monthFormat(),
+                                                     &SharedFormats::dayFormat()};
+    const NumberFormatter* const timeFormats[3] = {&SharedFormats::monthFormat(), &SharedFormats::monthFormat(),
+                                                     &SharedFormats::monthFormat()};
+    int32_t* const date[3] = {&v->years, &v->months, &v->days};
+    int32_t* const time[3] = {&v->hours, &v->minutes, &v->seconds};
+    return parseAmounts(ymd, dateFormats, date) && parseAmounts(hms, timeFormats, time);
+}
+
+int ShiftCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+{
+    ChangeCommand::Options options;
+    if (!ChangeCommand::parseOptions(arguments, true, &options, err)) {
+        std::fputs(usage, err);
+        return 2;
+    }
+    QStringList positional = options.positional;
+    // The interval may come as one argument ("0:0:0 1:0:0") or as two.
+    if (!positional.isEmpty() && positional.front().contains(QLatin1Char(' '))) {
+        const QStringList parts = positional.takeFirst().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        positional = parts + positional;
+    }
+    if (positional.size() < 3) {
+        std::fputs(usage, err);
+        return 2;
+    }
+    if (!parseInterval(positional[0], positional[1], &options.fields)) {
+        std::fprintf(err,
+                     "chronoscribe-cli: '%s %s' is no interval Y:M:D H:M:S of whole numbers (years up to 9999, "
+                     "days up to 3652058, the others up to 99999)\n",
+                     qUtf8Printable(positional[0]), qUtf8Printable(positional[1]));
+        return 2;
+    }
+    return ChangeCommand::run(options, positional.mid(2), out, err);
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,58 @@
+#include "Appearance.h"
+
+#include "AppNotifier.h"
+#include "AppSettings.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+namespace chronoscribe {
+
+bool isAppDarkAppearance()
+{
+    return QApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+bool isDarkMode(const QWidget* view)
+{
+    if (view) {
+        const QVariant answer = view->window()->property("isDarkMode");
+        if (answer.isValid())
+            return answer.toBool();
+    }
+    return isAppDarkAppearance();
+}
+
+bool isIncreaseContrast()
+{
+    return AppSettings::standardUserDefaults().boolForKey(QString::fromLatin1(IncreaseContrastKey));
+}
+
+void setIncreaseContrast(bool increase)
+{
+    AppSettings::standardUserDefaults().setBool(increase, QString::fromLatin1(IncreaseContrastKey));
+    emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(isAppDarkAppearance());
+    // Most controls read the setting only while drawing.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->update();
+}
+
+QColor dataMultipleColor()
+{
+    return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+}
+
+void enabledOffAllItems(QMenu* menu)
+{
+    if (!menu)
+        return;
+    for (QAction* item : menu->actions()) {
+        item->setEnabled(false);
+        enabledOffAllItems(item->menu());
+    }
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+namespace chronoscribe {
+
+class ImageFile;
+
+// The application's notifications, one signal each. Senders and receivers do
+// not know one another; every window connects to the shared instance.
+class AppNotifier : public QObject {
+    Q_OBJECT
+public:
+    static AppNotifier& defaultCenter();
+
+signals:
+    // A document window became main, or the main or last one closed (null).
+    void documentDidChange(QObject* document);
+    // The photo to follow in the information and preview windows, or null.
+    void imageFileDidChange(ImageFile* imageFile);
+    void imageFileDidSave(ImageFile* imageFile);
+    void listSizeDidChange();
+    void appEffectiveAppearanceDidChange(bool dark);
+    // A date picker's field took a new value (the picker is the object).
+    void datePickerValueChanged(QObject* picker);
+};
+
+} // namespace chronoscribe

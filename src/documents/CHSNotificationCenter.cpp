@@ -1,7 +1,0 @@
-#include "CHSNotificationCenter.h"
-
-CHSNotificationCenter& CHSNotificationCenter::defaultCenter()
-{
-    static CHSNotificationCenter center;
-    return center;
-}

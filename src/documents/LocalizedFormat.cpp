@@ -1,0 +1,15 @@
+#include "LocalizedFormat.h"
+
+#include <QCoreApplication>
+
+namespace chronoscribe {
+
+QString LocalizedFormat(const char* context, const char* key, const char* englishFormat)
+{
+    const QString translated = QCoreApplication::translate(context, key, englishFormat);
+    if (translated != QLatin1String(key))
+        return translated;
+    return QString::fromUtf8(englishFormat);
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,288 @@
+#include "MultiFileEngine.h"
+
+#include "DateFunctions.h"
+#include "SharedFormats.h"
+#include "SwapStep.h"
+
+#include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentMap>
+
+namespace chronoscribe {
+
+namespace {
+QString modeName(ActionMode mode)
+{
+    switch (mode) {
+    case ActionMode::Backward:
+        return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Backward");
+    case ActionMode::Forward:
+        return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Forward");
+    case ActionMode::SetTime:
+        break;
+    }
+    return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Set Time");
+}
+
+DateValues signedAmounts(ActionMode mode, const DateValues& fields)
+{
+    return mode == ActionMode::Backward ? fields.negated() : fields;
+}
+}
+
+MultiFileEngine::MultiFileEngine(UndoHistory* history, QObject* parent)
+    : QObject(parent), m_history(history ? history : &m_noHistory)
+{
+}
+
+MultiFileEngine::~MultiFileEngine()
+{
+    m_history->clear();
+}
+
+MultiFileEngine::ItemRef MultiFileEngine::itemWithURL(const QString& path) const
+{
+    for (const ItemRef& item : m_items) {
+        if (item->filePath() == path)
+            return item;
+    }
+    return nullptr;
+}
+
+MultiFileEngine::ItemList MultiFileEngine::editTargetDocuments() const
+{
+    ItemList targets;
+    for (const ItemRef& item : m_items) {
+        if (item->isEdit())
+            targets.push_back(item);
+    }
+    return targets;
+}
+
+bool MultiFileEngine::hasEditedFile() const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [](const ItemRef& item) { return item->isEdited(); });
+}
+
+int MultiFileEngine::editedFileCount() const
+{
+    return int(std::count_if(m_items.begin(), m_items.end(), [](const ItemRef& item) { return item->isEdited(); }));
+}
+
+// A date that cannot be shifted at all counts as leaving the range: Apply
+// would otherwise skip it without a word. A text that is no well-formed date
+// is never shifted (Apply names it), so it cannot leave the range.
+int MultiFileEngine::illegalTargets(const DateValues& values, int targetMask, const PhotoItem& item) const
+{
+    if (!item.isEdit())
+        return 0;
+    int illegal = 0;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& current = item.dateString(date);
+        if (!Dates::inMask(targetMask, date) || current.isEmpty() || !isShiftable(current))
+            continue;
+        const auto value = Date::dateWithDateTimeString(current);
+        const auto shifted = value ? shiftedDate(*value, values) : std::nullopt;
+        if (!shifted || !SharedFormats::isLegalDate(*shifted))
+            illegal |= Dates::targets[size_t(date)].bit;
+    }
+    return illegal;
+}
+
+bool MultiFileEngine::isIllegalChangeDate(const DateValues& values, int targetMask,
+                                             const PhotoItem& item) const
+{
+    return illegalTargets(values, targetMask, item) != 0;
+}
+
+// Dates are read and shifted for every item at once: a thousand photos take
+// a few milliseconds instead of a noticeable pause.
+std::vector<int> MultiFileEngine::illegalTargetsOfItems(const DateValues& values, int targetMask) const
+{
+    return QtConcurrent::blockingMapped<std::vector<int>>(
+        m_items, [&](const ItemRef& item) { return illegalTargets(values, targetMask, *item); });
+}
+
+std::vector<IllegalDate> MultiFileEngine::illegalDates(const DateValues& values, int targetMask) const
+{
+    const std::vector<int> illegal = illegalTargetsOfItems(values, targetMask);
+    std::vector<IllegalDate> dates;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        for (int date = 0; date < Dates::Count; ++date) {
+            if (Dates::inMask(illegal[i], date))
+                dates.push_back({m_items[i], date});
+        }
+    }
+    return dates;
+}
+
+ApplyState MultiFileEngine::checkDateChanged(ActionMode mode, const DateValues& fields,
+                                                   int targetMask, bool fieldsComplete) const
+{
+    ApplyState state;
+    bool outOfRange = false;
+    if (mode == ActionMode::SetTime) {
+        state.illegal = fixedDateTimeString(fields).isNull();
+    } else if (fields.isZero()) {
+        state.illegal = true; // nothing to apply, and nothing to warn about
+    } else {
+        const std::vector<int> illegal = illegalTargetsOfItems(signedAmounts(mode, fields), targetMask);
+        outOfRange = std::any_of(illegal.begin(), illegal.end(), [](int mask) { return mask != 0; });
+        state.illegal = outOfRange;
+    }
+    // An unfinished field cannot be applied, but the amounts typed so far
+    // still tell whether they would leave the range.
+    state.illegal |= !fieldsComplete;
+    state.beep = outOfRange;
+    state.applyEnabled = !state.illegal;
+    state.warningVisible = outOfRange;
+    return state;
+}
+
+// Only the 19 characters of a date count: a tail beyond them survives a change.
+bool MultiFileEngine::isShiftable(const QString& current)
+{
+    return SharedFormats::dateFromString(current.left(19)).has_value();
+}
+
+// The old strings of the targeted dates, and what each becomes (null where
+// the date cannot change). A shift leaves a text that is no well-formed date
+// as it is: moving its lenient reading would write a made-up date; setting a
+// fixed date replaces it.
+MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item,
+                                                               const DateValues& values, const QString& fixed,
+                                                               int targetMask)
+{
+    ItemChange change;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& current = item.dateString(date);
+        if (!Dates::inMask(targetMask, date) || current.isNull())
+            continue;
+        if (fixed.isNull() && !isShiftable(current)) {
+            change.skippedMask |= Dates::targets[size_t(date)].bit;
+            continue;
+        }
+        change.oldStrings[size_t(date)] = current;
+        change.newStrings[size_t(date)] = fixed.isNull() ? shiftedDateTimeString(current, values) : fixed;
+    }
+    return change;
+}
+
+BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fields, int targetMask) const
+{
+    BatchChange change;
+    if (fields.isZero() || (targetMask & Dates::AllTargets) == 0)
+        return change;
+    const QString fixed = mode == ActionMode::SetTime ? fixedDateTimeString(fields) : QString();
+    if (mode == ActionMode::SetTime && fixed.isNull())
+        return change;
+    const DateValues values = signedAmounts(mode, fields);
+    const ItemList targets = editTargetDocuments();
+    const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(
+        targets, [&](const ItemRef& item) { return itemChange(*item, values, fixed, targetMask); });
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const auto& [oldStrings, newStrings, skippedMask] = changes[i];
+        change.oldSet[targets[i]->filePath()] = oldStrings;
+        if (std::any_of(newStrings.begin(), newStrings.end(), [](const QString& s) { return !s.isNull(); }))
+            change.newSet[targets[i]->filePath()] = newStrings;
+        for (int date = 0; date < Dates::Count; ++date) {
+            if (Dates::inMask(skippedMask, date))
+                change.skipped.push_back({targets[i], date});
+        }
+    }
+    change.actionName = mode == ActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
+                                                       : modeName(mode);
+    return change;
+}
+
+bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
+                                         std::vector<ItemDate>* skipped)
+{
+    const BatchChange change = batchChange(mode, fields, targetMask);
+    if (skipped)
+        *skipped = change.skipped;
+    if (change.isEmpty())
+        return false;
+    changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
+    return true;
+}
+
+void MultiFileEngine::changeDateWithNewDateTimeSet(const ChangeSet& newSet, const ChangeSet& oldSet,
+                                                      const QString& actionName)
+{
+    if (oldSet.empty())
+        return;
+    // Pushing applies the new set; undo applies the old one.
+    m_history->push(std::make_unique<SwapStep<ChangeSet>>(
+        actionName, newSet, oldSet, [this](const ChangeSet& set) { applyChangeSet(set); }));
+}
+
+void MultiFileEngine::applyChangeSet(const ChangeSet& set)
+{
+    for (const ItemRef& item : m_items) {
+        const auto found = set.find(item->filePath());
+        if (found != set.end())
+            item->setDateStrings(found->second);
+    }
+    emit datesDidChange();
+}
+
+TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, const QVariant& typed,
+                                                       bool shiftHeld)
+{
+    const QString normalized = normalizedTiffDateTimeString(typed, nullptr);
+    if (normalized.size() != 19)
+        return TypedDateResult::Rejected;
+    if (!item || date < 0 || date >= Dates::Count || !item->hasDate(date)
+        || !SharedFormats::dateFromString(normalized) || normalized == item->dateString(date))
+        return TypedDateResult::Unchanged;
+    DateStrings strings = item->dateStrings();
+    for (int other = 0; other < Dates::Count; ++other) {
+        if (other == date || (shiftHeld && item->hasDate(other)))
+            strings[size_t(other)] = normalized;
+    }
+    changeWithImageFile(item, strings);
+    return TypedDateResult::Changed;
+}
+
+void MultiFileEngine::changeWithImageFile(const ItemRef& item, const DateStrings& strings)
+{
+    m_history->push(std::make_unique<SwapStep<DateStrings>>(
+        QString(), strings, item->dateStrings(),
+        [this, item](const DateStrings& values) { setItemStrings(item, values); }));
+}
+
+void MultiFileEngine::setItemStrings(const ItemRef& item, const DateStrings& strings)
+{
+    item->setDateStrings(strings);
+    emit itemDatesDidChange(item.get());
+}
+
+void MultiFileEngine::restoreDocuments(const ItemList& items)
+{
+    if (items.empty())
+        return;
+    ChangeSet newSet, oldSet;
+    for (const ItemRef& item : items) {
+        oldSet[item->filePath()] = item->dateStrings();
+        newSet[item->filePath()] = item->originalStrings();
+    }
+    changeDateWithNewDateTimeSet(newSet, oldSet, QString());
+}
+
+MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList& selected) const
+{
+    ItemList toSave;
+    for (const ItemRef& item : m_items) {
+        if (item->isEdited() && (all || std::find(selected.begin(), selected.end(), item) != selected.end()))
+            toSave.push_back(item);
+    }
+    return toSave;
+}
+
+void MultiFileEngine::afterSaving()
+{
+    m_history->clear();
+    emit datesDidChange();
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DateWriter.h"
+#include "PhotoItem.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace chronoscribe {
+
+// A file that could not be saved. The reason is empty for a file that no
+// longer exists. An unconfirmed file holds its new dates and was read again
+// (its item is saved); only the disk did not confirm them.
+struct SaveFailure {
+    std::shared_ptr<PhotoItem> item;
+    QString reason;
+    bool unconfirmed = false;
+};
+
+// Saves the current dates of items into their files: each file is written in
+// place (DateWriter), flushed, and then read again, so that the saved
+// dates become its originals and the item is no longer edited. A failed file
+// keeps its bytes, its structure and its originals.
+//
+// Items that name the same file (the same path twice, hard links, symbolic
+// links: the same device and inode) are saved once, with the dates each of
+// them changed, and are all read again.
+//
+// While a save runs nothing else may change the items being saved.
+class SaveWorker : public QObject {
+    Q_OBJECT
+public:
+    using ItemList = std::vector<std::shared_ptr<PhotoItem>>;
+    using Progress = std::function<void(double percent, const QString& path)>;
+    using Result = DateWriter::Result;
+    // Reads a written photo again; false with the reason when it cannot.
+    using Reload = std::function<bool(ImageFile& photo, QString* reason)>;
+    // Gives an item the dates its file now holds under another of its names.
+    using Adopt = std::function<void(const std::shared_ptr<PhotoItem>& item, const DateStrings& dates)>;
+
+    explicit SaveWorker(QObject* parent = nullptr) : QObject(parent) {}
+    // Waits for a save still running.
+    ~SaveWorker() override;
+
+    // Saves the items one after another, reporting the progress before each
+    // file when there are several. With Flush::ByCaller the files are flushed
+    // together at the end, one syncfs per filesystem, before any is reported
+    // saved. The failures come back in the order of the items. A given reload
+    // takes the place of reloadFile, and a given adopt the place of setting
+    // the dates of an item whose file was written under another name, e.g. to
+    // leave both to the thread that owns the items.
+    static QList<SaveFailure> doSave(const ItemList& items, DateWriter::Flush flush,
+                                        const Progress& progress = {}, const Reload& reload = {},
+                                        const Adopt& adopt = {});
+    // Reads a written photo again, so that its saved dates become its originals.
+    static bool reloadFile(ImageFile& photo, QString* reason);
+
+    // Saves one photo's dates: the write, the flush and the new reading.
+    // Unconfirmed (with the reason) when only the flush failed: the photo is
+    // then read again all the same.
+    static Result saveFile(ImageFile& photo, const DateStrings& dates, QString* reason);
+
+    // Runs doSave on a new thread. savingProgress and didSave arrive on this
+    // object's thread without the worker waiting for them.
+    void start(ItemList items);
+    bool isRunning() const { return m_thread && m_thread->isRunning(); }
+
+signals:
+    void savingProgress(double percent, const QString& path);
+    void didSave(int count, const QList<SaveFailure>& failures);
+
+private:
+    static Result write(const ImageFile& photo, const DateStrings& dates, DateWriter::Flush flush,
+                         QString* reason);
+
+    QThread* m_thread = nullptr;
+};
+
+} // namespace chronoscribe

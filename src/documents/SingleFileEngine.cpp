@@ -1,0 +1,171 @@
+#include "SingleFileEngine.h"
+
+#include "DateValues.h"
+#include "SaveWorker.h"
+#include "SharedFormats.h"
+#include "SwapStep.h"
+
+#include <QCoreApplication>
+
+namespace chronoscribe {
+
+namespace {
+DateStrings originalStrings(const ImageFile& photo)
+{
+    return {photo.originalDateTimeOriginalString(), photo.originalDateTimeDigitizedString(),
+            photo.originalDateTimeString()};
+}
+}
+
+SingleFileEngine::SingleFileEngine(std::shared_ptr<ImageFile> imageFile, UndoHistory* history,
+                                         QObject* parent)
+    : QObject(parent), m_imageFile(std::move(imageFile)), m_history(history ? history : &m_noHistory)
+{
+    loadOriginals();
+}
+
+SingleFileEngine::~SingleFileEngine()
+{
+    m_history->clear();
+}
+
+bool SingleFileEngine::hasDate(int date) const
+{
+    return !originalStrings(*m_imageFile)[size_t(date)].isNull();
+}
+
+bool SingleFileEngine::hasAnyDate() const
+{
+    return hasDate(Dates::Original) || hasDate(Dates::Digitized) || hasDate(Dates::Edited);
+}
+
+void SingleFileEngine::loadOriginals()
+{
+    const DateStrings originals = originalStrings(*m_imageFile);
+    for (int date = 0; date < Dates::Count; ++date)
+        m_current[size_t(date)] = Date::dateWithDateTimeString(originals[size_t(date)]);
+}
+
+// A date read from a text that is no well-formed date ("2008:02:30 10:00:00")
+// holds the text's lenient reading; it is only changed once the user gives
+// it another value, so opening and saving never rewrite the text itself.
+bool SingleFileEngine::isChanged(int date) const
+{
+    const QString original = originalStrings(*m_imageFile)[size_t(date)];
+    return !original.isEmpty() && m_current[size_t(date)] != Date::dateWithDateTimeString(original);
+}
+
+bool SingleFileEngine::isMalformedDate(int date) const
+{
+    const QString original = originalStrings(*m_imageFile)[size_t(date)];
+    return !original.isEmpty() && !isChanged(date) && !SharedFormats::dateFromString(original);
+}
+
+bool SingleFileEngine::hasEditedFile() const
+{
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (isChanged(date))
+            return true;
+    }
+    return false;
+}
+
+// The interval sheet allows OK only while every shifted date is legal; a
+// date outside the range could never be written, so it is refused here too.
+// A date that is no well-formed date and that the user has not set is left
+// as it stands: shifting its lenient reading would turn a damaged text into a
+// plausible but made-up date.
+bool SingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours,
+                                              qint64 minutes, qint64 seconds, bool forward, int targetMask,
+                                              int* skippedMask)
+{
+    const qint64 sign = forward ? 1 : -1;
+    DateTimes shifted = m_current;
+    int skipped = 0;
+    for (int date = 0; date < Dates::Count; ++date) {
+        auto& value = shifted[size_t(date)];
+        if (!value || !Dates::inMask(targetMask, date))
+            continue;
+        if (isMalformedDate(date)) {
+            skipped |= Dates::targets[size_t(date)].bit;
+            continue;
+        }
+        value = value->dateByAddingWithYears(sign * years, sign * months, sign * days, sign * hours,
+                                             sign * minutes, sign * seconds);
+        if (!value || !SharedFormats::isLegalDate(*value))
+            return false;
+    }
+    if (skippedMask)
+        *skippedMask = skipped;
+    return changeDateTimeOriginal(shifted, m_current);
+}
+
+bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, bool linked)
+{
+    if (date < 0 || date >= Dates::Count || !SharedFormats::isLegalDate(value))
+        return false;
+    DateTimes changed = m_current;
+    for (int other = 0; other < Dates::Count; ++other) {
+        if (hasDate(other) && (other == date || linked))
+            changed[size_t(other)] = value;
+    }
+    return changeDateTimeOriginal(changed, m_current);
+}
+
+bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates)
+{
+    bool changed = false;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& old = oldDates[size_t(date)];
+        changed |= old.has_value() && old != newDates[size_t(date)];
+    }
+    if (!changed)
+        return false;
+    m_history->push(std::make_unique<SwapStep<DateTimes>>(
+        QString(), newDates, oldDates, [this](const DateTimes& dates) { setCurrent(dates); }));
+    return true;
+}
+
+void SingleFileEngine::setCurrent(const DateTimes& dates)
+{
+    for (int date = 0; date < Dates::Count; ++date)
+        m_current[size_t(date)] = hasDate(date) ? dates[size_t(date)] : std::nullopt;
+    emit datesDidChange();
+}
+
+void SingleFileEngine::restore()
+{
+    loadOriginals();
+    m_history->clear();
+    emit datesDidChange();
+}
+
+// Only the dates the user changed are written.
+bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
+{
+    DateStrings strings;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& current = m_current[size_t(date)];
+        if (!hasDate(date) || !current || !isChanged(date))
+            continue;
+        if (!SharedFormats::isLegalDate(*current)) {
+            *reason = QCoreApplication::translate("chronoscribe::Document", "A date lies outside the years 1 to 9999.");
+            return false;
+        }
+        strings[size_t(date)] = SharedFormats::stringFromDate(*current);
+    }
+    QString why;
+    const SaveWorker::Result result = SaveWorker::saveFile(*m_imageFile, strings, &why);
+    if (result == SaveWorker::Result::Failed) {
+        *reason = why;
+        return false;
+    }
+    if (unconfirmed && result == SaveWorker::Result::Unconfirmed)
+        *unconfirmed = why;
+    loadOriginals();
+    m_history->clear();
+    emit datesDidChange();
+    return true;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Date.h"
+#include "DateTarget.h"
+#include "ImageFile.h"
+#include "UndoHistory.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace chronoscribe {
+
+// One value per date in table order; none for a date the photo lacks.
+using DateTimes = std::array<std::optional<Date>, Dates::Count>;
+
+// The date change engine of a one-photo window: the three current values that
+// its pickers show, every change of them one step of its undo history, restore
+// and save. The window passes what its controls hold (the picker that
+// changed, the link button, the interval of the interval sheet) and shows
+// the current values again whenever datesDidChange arrives. Everything runs
+// on the application's thread.
+class SingleFileEngine : public QObject {
+    Q_OBJECT
+public:
+    // Steps go into the given history, which must outlive the engine, or are
+    // applied and dropped when there is none. A given history is cleared when
+    // the engine goes, as its steps refer to the engine.
+    explicit SingleFileEngine(std::shared_ptr<ImageFile> imageFile, UndoHistory* history = nullptr,
+                                 QObject* parent = nullptr);
+    ~SingleFileEngine() override;
+
+    const std::shared_ptr<ImageFile>& imageFile() const { return m_imageFile; }
+    UndoHistory* undoHistory() const { return m_history; }
+
+    // The current values (a picker is enabled exactly when its date exists).
+    const DateTimes& currentDates() const { return m_current; }
+    const std::optional<Date>& currentDateTimeOriginal() const { return m_current[Dates::Original]; }
+    const std::optional<Date>& currentDateTimeDigitized() const { return m_current[Dates::Digitized]; }
+    const std::optional<Date>& currentDateTime() const { return m_current[Dates::Edited]; }
+    bool hasDate(int date) const;
+    bool hasAnyDate() const;
+
+    // Some date the photo has differs from its original: what a save writes.
+    bool hasEditedFile() const;
+    int editedFileCount() const { return hasEditedFile() ? 1 : 0; }
+
+    // A date whose text is no well-formed date ("2008:02:30 10:00:00",
+    // "2023:10:06 22253:51") and that has not been given another value: it
+    // is shown as read leniently, but never written or shifted.
+    bool isMalformedDate(int date) const;
+
+    // The interval sheet's OK: shifts the dates in the mask, as one step.
+    // False, and nothing changes, when a shifted date would leave the legal
+    // range or nothing changed. Malformed dates are left; skippedMask gets
+    // their target bits.
+    bool changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
+                             qint64 seconds, bool forward, int targetMask, int* skippedMask = nullptr);
+    // A picker's new value: the date of that picker (Dates::Original ...)
+    // takes it, or with the link on every date the photo has.
+    bool datePickerValueDidChange(int date, const Date& value, bool linked);
+    // Records the change from the old to the new values as one step; false
+    // when no date the photo has changes.
+    bool changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates);
+
+    // Back to the originals of the last reading or save; removes every step
+    // and cannot be undone.
+    void restore();
+
+    // Writes the changed dates into the photo's file in place and reads it
+    // again; the steps are removed on success. False with a reason when the
+    // file could not be written; the document stays edited. When the dates
+    // were written but the disk did not confirm them, the answer is true and
+    // unconfirmed gets the reason.
+    bool saveFile(QString* reason, QString* unconfirmed = nullptr);
+
+signals:
+    void datesDidChange();
+
+private:
+    bool isChanged(int date) const;
+    void setCurrent(const DateTimes& dates);
+    void loadOriginals();
+
+    std::shared_ptr<ImageFile> m_imageFile;
+    DateTimes m_current;
+    UndoHistory m_noHistory;
+    UndoHistory* m_history;
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,205 @@
+#include "AppController.h"
+
+#include "AppNotifier.h"
+#include "AppSettings.h"
+#include "DayCalculatorWindow.h"
+#include "Document.h"
+#include "DocumentController.h"
+#include "ImageFile.h"
+#include "InfoWindow.h"
+#include "PreviewWindow.h"
+#include "SharedFormats.h"
+#include "Translations.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <optional>
+
+namespace chronoscribe {
+
+namespace {
+AppController* sharedInstance = nullptr;
+}
+
+AppController::AppController()
+{
+    AppSettings::registerApplicationDefaults(AppSettings::standardUserDefaults());
+    // Before any window: a window made earlier would keep the bare keys.
+    Translations::install();
+    // Made now, before any window, so that no window pays for them later.
+    SharedFormats::yearFormat();
+    SharedFormats::monthFormat();
+    SharedFormats::dayFormat();
+    SharedFormats::miniDate();
+    SharedFormats::maxDate();
+    sharedInstance = this;
+    m_documentController = std::make_unique<DocumentController>();
+    connect(m_documentController.get(), &DocumentController::applicationShouldTerminateReply, this,
+            &AppController::replyToApplicationShouldTerminate);
+    m_queueTimer.setSingleShot(true);
+    m_queueTimer.setInterval(fileQueueDelayMilliseconds);
+    connect(&m_queueTimer, &QTimer::timeout, this, &AppController::openQueuedFiles);
+    if (qApp) {
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            if (!reviewForSessionEnd([&manager] { return manager.allowsInteraction(); }))
+                manager.cancel();
+        });
+    }
+}
+
+AppController::~AppController()
+{
+    m_documentController.reset();
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
+}
+
+AppController& AppController::sharedDelegate()
+{
+    Q_ASSERT(sharedInstance);
+    return *sharedInstance;
+}
+
+void AppController::applicationDidFinishLaunching()
+{
+    AppSettings& defaults = AppSettings::standardUserDefaults();
+    if (defaults.integerForKey(BuildNumberKey) < 92) {
+        for (const char* key : {"NSTableView Supports v2 CHSTableViewInformation",
+                                "NSTableView Columns v2 CHSTableViewInformation",
+                                "NSTableView Sort Ordering v2 CHSTableViewInformation"})
+            defaults.removeObjectForKey(QString::fromLatin1(key));
+    }
+    defaults.setInteger(buildNumber, BuildNumberKey);
+    // The preview comes back, empty, when it was open at the last quit.
+    if (defaults.boolForKey(ShowPreviewKey))
+        PreviewWindow::sharedImageWindow()->showWindowWithImageFile(nullptr);
+}
+
+void AppController::applicationDidBecomeActive()
+{
+    if (!m_showOpenDialogAtLaunchTime)
+        return;
+    m_showOpenDialogAtLaunchTime = false;
+    m_documentController->openDocument();
+}
+
+void AppController::applicationWillTerminate()
+{
+    AppSettings::standardUserDefaults().setBool(PreviewWindow::isVisible(), ShowPreviewKey);
+    AppSettings::standardUserDefaults().synchronize();
+}
+
+void AppController::openFiles(const QStringList& paths)
+{
+    m_showOpenDialogAtLaunchTime = false;
+    m_documentController->closeOpenPanel();
+    queueFilesForOpening(paths);
+}
+
+void AppController::queueFilesForOpening(const QStringList& paths)
+{
+    m_filesToOpen << paths;
+    // Files handed over in several bursts open as one request.
+    m_queueTimer.start();
+}
+
+void AppController::openQueuedFiles()
+{
+    if (m_filesToOpen.isEmpty())
+        return;
+    const QStringList paths = m_filesToOpen;
+    m_filesToOpen.clear();
+    makeNewWindowWithFiles(paths);
+}
+
+void AppController::makeNewWindowWithFiles(const QStringList& paths)
+{
+    QStringList absolute;
+    for (const QString& path : paths)
+        absolute << QFileInfo(path).absoluteFilePath();
+    m_documentController->openFiles(absolute, true);
+}
+
+void AppController::changeListSize(int tag)
+{
+    AppSettings& defaults = AppSettings::standardUserDefaults();
+    if (defaults.integerForKey(TableRowHeightKey) != tag)
+        defaults.setInteger(tag, TableRowHeightKey);
+    emit AppNotifier::defaultCenter().listSizeDidChange();
+}
+
+void AppController::showInformation(Document* document)
+{
+    InfoWindow& info = InfoWindow::controller();
+    AppNotifier& center = AppNotifier::defaultCenter();
+    if (!InfoWindow::isVisible()) {
+        emit center.imageFileDidChange(document ? document->selectedImageFile() : nullptr);
+        info.window()->show();
+        info.window()->raise();
+    } else {
+        info.window()->hide();
+        emit center.imageFileDidChange(nullptr);
+    }
+}
+
+bool AppController::validateShowInformation(QAction* item) const
+{
+    item->setText(InfoWindow::isVisible() ? tr("Hide Information") : tr("Show Information"));
+    return true;
+}
+
+void AppController::showDayCalculator()
+{
+    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
+    calculator.show();
+    calculator.raise();
+    calculator.activateWindow();
+}
+
+void AppController::terminate()
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+    m_documentController->reviewUnsavedDocuments();
+}
+
+bool AppController::reviewForSessionEnd(const std::function<bool()>& mayAsk)
+{
+    m_documentController->commitEditingOfAllDocuments();
+    // Without leave to ask, the session ends as the session manager decides;
+    // nothing is written that the user did not ask for.
+    if (!m_documentController->hasEditedDocuments() || !mayAsk())
+        return true;
+    // The session manager waits for the answer, so the review's questions
+    // are answered here, in a loop of their own.
+    std::optional<bool> answer;
+    QEventLoop loop;
+    const auto connection = connect(m_documentController.get(), &DocumentController::applicationShouldTerminateReply,
+                                    &loop, [&answer, &loop](bool terminate) {
+                                        answer = terminate;
+                                        loop.quit();
+                                    });
+    terminate();
+    if (!answer)
+        loop.exec();
+    disconnect(connection);
+    return answer.value_or(false);
+}
+
+void AppController::replyToApplicationShouldTerminate(bool terminate)
+{
+    m_terminating = false;
+    if (!terminate)
+        return;
+    applicationWillTerminate();
+    m_documentController->closeAllDocumentsWithoutAsking();
+    emit applicationShouldTerminate();
+}
+
+} // namespace chronoscribe

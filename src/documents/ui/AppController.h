@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+
+namespace chronoscribe {
+
+class DocumentController;
+
+// The application's one shared instance: made before any window, it registers
+// the default settings, makes the shared formats and reacts to launch, the
+// first activation, files handed over by the system or dropped on a window,
+// and quitting.
+class AppController : public QObject {
+    Q_OBJECT
+public:
+    // The build this program is; stored settings from builds before 92 carry an
+    // older column layout of the photo list.
+    static constexpr int buildNumber = 100;
+    static constexpr int fileQueueDelayMilliseconds = 250;
+
+    AppController();
+    ~AppController() override;
+    static AppController& sharedDelegate();
+
+    DocumentController& documentController() { return *m_documentController; }
+
+    void applicationDidFinishLaunching();
+    // The Open panel at the first activation, unless files were handed over first.
+    void applicationDidBecomeActive();
+    void applicationWillTerminate();
+    // Paths handed over by the system (launch arguments, a second launch) or dropped.
+    void openFiles(const QStringList& paths);
+    void queueFilesForOpening(const QStringList& paths);
+    void openQueuedFiles();
+    void makeNewWindowWithFiles(const QStringList& paths);
+    // Stores the list size (1 small, 2 medium, 3 large) and tells every window.
+    void changeListSize(int tag);
+    // Shows the information window with the document's selected photo, or
+    // hides it and empties its list.
+    void showInformation(class Document* document);
+    // Titles the command "Show Information" or "Hide Information"; always enabled.
+    bool validateShowInformation(class QAction* item) const;
+    void showDayCalculator();
+    // The Quit command: reviews the unsaved windows, then quits unless cancelled.
+    void terminate();
+    bool isTerminating() const { return m_terminating; }
+    // The end of the session (logout, shutdown): the review of Quit, waited
+    // for. mayAsk is asked only when photos are unsaved, as it may wait for
+    // the session manager. False when the user cancelled.
+    bool reviewForSessionEnd(const std::function<bool()>& mayAsk);
+
+    bool showOpenDialogAtLaunchTime() const { return m_showOpenDialogAtLaunchTime; }
+    const QStringList& filesToOpen() const { return m_filesToOpen; }
+
+signals:
+    // The quit was reviewed and the application may end now.
+    void applicationShouldTerminate();
+
+private:
+    void replyToApplicationShouldTerminate(bool terminate);
+
+    std::unique_ptr<DocumentController> m_documentController;
+    bool m_showOpenDialogAtLaunchTime = true;
+    bool m_terminating = false;
+    QStringList m_filesToOpen;
+    QTimer m_queueTimer;
+};
+
+} // namespace chronoscribe

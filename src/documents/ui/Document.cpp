@@ -1,0 +1,251 @@
+#include "Document.h"
+
+#include "AppNotifier.h"
+#include "Appearance.h"
+#include "DocumentController.h"
+#include "DocumentWindow.h"
+#include "ImageFile.h"
+#include "MainMenu.h"
+#include "PreviewWindow.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QAction>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace chronoscribe {
+
+namespace {
+// The buttons of the confirmation, in the order they are added.
+enum ConfirmationChoice { ChoiceSave, ChoiceCancel, ChoiceDontSave, ChoiceOther };
+}
+
+Document::Document()
+{
+    m_darkMode = isAppDarkAppearance();
+    connect(&AppNotifier::defaultCenter(), &AppNotifier::appEffectiveAppearanceDidChange, this,
+            &Document::appEffectiveAppearanceDidChange);
+}
+
+Document::~Document()
+{
+    if (m_askToSaveAndQuitAppSheet)
+        m_askToSaveAndQuitAppSheet->deleteLater();
+    delete m_window;
+}
+
+void Document::setWindow(DocumentWindow* window)
+{
+    m_window = window;
+    new MainMenu(window);
+    connect(&m_undoStack, &QUndoStack::indexChanged, window, [window] {
+        if (auto* menu = window->findChild<MainMenu*>())
+            menu->validate();
+    });
+}
+
+QString Document::titleName(const QString& path, bool readOnly)
+{
+    const QString name = QFileInfo(path).fileName();
+    return readOnly ? tr("%1 [Read-Only]").arg(name) : name;
+}
+
+bool Document::saveFileAll(bool, bool, bool)
+{
+    return true;
+}
+
+void Document::closeAlertTitle(QString* title, QString* message) const
+{
+    if (title)
+        *title = QString();
+    if (message)
+        *message = QString();
+}
+
+bool Document::validateMenuItem(QAction* item)
+{
+    switch (MenuCommand(item->property("chsCommand").toInt())) {
+    case MenuCommand::CloseDocument:
+    case MenuCommand::ShowImageWindow:
+        return true;
+    case MenuCommand::Undo:
+        item->setText(m_undoStack.canUndo() && !m_undoStack.undoText().isEmpty()
+                          ? tr("&Undo %1").arg(m_undoStack.undoText())
+                          : tr("&Undo"));
+        return m_undoStack.canUndo();
+    case MenuCommand::Redo:
+        item->setText(m_undoStack.canRedo() && !m_undoStack.redoText().isEmpty()
+                          ? tr("&Redo %1").arg(m_undoStack.redoText())
+                          : tr("&Redo"));
+        return m_undoStack.canRedo();
+    default:
+        return false;
+    }
+}
+
+void Document::performCommand(MenuCommand command, QAction*)
+{
+    switch (command) {
+    case MenuCommand::CloseDocument:
+        if (m_window)
+            m_window->close();
+        break;
+    case MenuCommand::SaveDocument:
+        saveFileAll(false, false, false);
+        break;
+    case MenuCommand::Undo:
+        m_undoStack.undo();
+        break;
+    case MenuCommand::Redo:
+        m_undoStack.redo();
+        break;
+    case MenuCommand::ShowImageWindow:
+        showImageWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void Document::showImageWindow()
+{
+    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    preview->setDocument(this);
+    preview->showWindowWithImageFile(ImageFile::sharedImageFile(selectedImageFile()));
+}
+
+bool Document::canCloseDocument()
+{
+    if (m_closed)
+        return true;
+    if (m_askToSaveAndQuitAppSheet || isSaving())
+        return false;
+    commitEditing();
+    if (!hasEditedFile())
+        return true;
+    askToSaveAndQuitApp(false);
+    return false;
+}
+
+void Document::askToSaveAndQuitApp(bool quitting)
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (isSaving()) {
+        // The save under way decides; a quit waits for the user to ask again.
+        if (quitting)
+            DocumentController::sharedDocumentController().reviewChangesAndQuitEnumeration(false);
+        return;
+    }
+    if (m_askToSaveAndQuitAppSheet) {
+        // The question already open answers for the quit as well: left
+        // aside, the quit would wait for an answer that never comes.
+        m_confirmationQuits = m_confirmationQuits || quitting;
+        return;
+    }
+    if (editedFileCount() == 0)
+        return;
+    QString title;
+    QString message;
+    closeAlertTitle(&title, &message);
+
+    auto* alert = new QMessageBox(QMessageBox::Critical, QString(), title, QMessageBox::NoButton, m_window);
+    alert->setInformativeText(message);
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* save = alert->addButton(tr("Save"), QMessageBox::AcceptRole);
+    QPushButton* cancel = alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* dontSave = alert->addButton(tr("Don't Save"), QMessageBox::DestructiveRole);
+    dontSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    alert->setDefaultButton(save);
+    alert->setEscapeButton(cancel);
+    m_askToSaveAndQuitAppSheet = alert;
+    m_confirmationQuits = quitting;
+    m_willCloseDocument = false;
+
+    connect(alert, &QMessageBox::finished, this, [this, alert, save, cancel, dontSave] {
+        QAbstractButton* clicked = alert->clickedButton();
+        const int choice = clicked == save       ? ChoiceSave
+                           : clicked == cancel   ? ChoiceCancel
+                           : clicked == dontSave ? ChoiceDontSave
+                                                 : ChoiceOther;
+        confirmationDidEnd(choice, m_confirmationQuits);
+    });
+    alert->open();
+}
+
+void Document::confirmationDidEnd(int choice, bool quitting)
+{
+    DocumentController& controller = DocumentController::sharedDocumentController();
+    switch (choice) {
+    case ChoiceSave:
+        // The sheet is gone once this returns; the save closes the window when it ends.
+        m_askToSaveAndQuitAppSheet = nullptr;
+        saveFileAll(true, true, quitting);
+        return;
+    case ChoiceCancel:
+        if (quitting)
+            controller.reviewChangesAndQuitEnumeration(false);
+        break;
+    case ChoiceDontSave:
+        m_willCloseDocument = true;
+        if (quitting) {
+            windowDidEndSheet();
+            controller.reviewChangesAndQuitEnumeration(true);
+            return;
+        }
+        break;
+    default:
+        if (quitting)
+            controller.reviewChangesAndQuitEnumeration(true);
+        break;
+    }
+    windowDidEndSheet();
+}
+
+void Document::windowDidEndSheet()
+{
+    m_askToSaveAndQuitAppSheet = nullptr;
+    if (m_willCloseDocument)
+        close();
+}
+
+void Document::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    windowWillClose();
+    emit documentWillClose(this);
+    DocumentController::sharedDocumentController().removeDocument(this);
+    if (m_window) {
+        m_window->closeWithoutAsking();
+        m_window->deleteLater();
+    }
+    deleteLater();
+}
+
+void Document::windowDidBecomeMain()
+{
+    emit AppNotifier::defaultCenter().documentDidChange(this);
+}
+
+void Document::windowWillClose()
+{
+    DocumentController& controller = DocumentController::sharedDocumentController();
+    const bool isMain = m_window && m_window->isMainWindow();
+    if (isMain || controller.documents().size() <= 1)
+        emit AppNotifier::defaultCenter().documentDidChange(nullptr);
+}
+
+void Document::appEffectiveAppearanceDidChange(bool dark)
+{
+    m_darkMode = dark;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include "DocumentWindow.h"
+
+#include "UndoStack.h"
+
+#include <QMessageBox>
+
+class QAction;
+
+namespace chronoscribe {
+
+class ImageFile;
+
+// The commands of the menus; each QAction carries one as its data, so that the
+// front document can validate and answer it without knowing the menu.
+enum class MenuCommand {
+    None,
+    OpenDocument,
+    SaveDocument,
+    SaveAllDocuments,
+    SaveDocumentAs,
+    CloseDocument,
+    RestoreSelectedFiles,
+    RestoreAllFiles,
+    SetEditStateOnAllFiles,
+    SetEditStateOffAllFiles,
+    SetEditStateOnSelectedFiles,
+    SetEditStateOffSelectedFiles,
+    // The Window menu's tab commands.
+    ToggleTabBar,
+    SelectPreviousTab,
+    SelectNextTab,
+    MoveTabToNewWindow,
+    MergeAllWindows,
+    ToggleFullScreen,
+    Undo,
+    Redo,
+    ChangeListSize,
+    ShowImageWindow,
+    ShowInformation,
+    ShowDayCalculator,
+    Quit,
+    ChangeIncreaseContrast,
+};
+
+// What every photo window has in common: its window and undo stack, the
+// confirmation before a window with unsaved dates closes, and its part in the
+// review of unsaved windows when the application quits.
+class Document : public QObject {
+    Q_OBJECT
+public:
+    Document();
+    ~Document() override;
+
+    DocumentWindow* window() const { return m_window; }
+    UndoStack* undoStack() { return &m_undoStack; }
+
+    virtual ImageFile* selectedImageFile() const { return nullptr; }
+    virtual bool hasEditedFile() const { return false; }
+    virtual unsigned editedFileCount() const { return 0; }
+    // Saves the edited photos (all of them, or the selected ones); may finish
+    // later on a worker thread. Answers false when the save could not start.
+    virtual bool saveFileAll(bool all, bool closeAfterSave, bool quitApp);
+    virtual void closeAlertTitle(QString* title, QString* message) const;
+
+    // Whether a menu command is available now; may also retitle or check the item.
+    virtual bool validateMenuItem(QAction* item);
+    virtual void performCommand(MenuCommand command, QAction* item);
+    // Shows the preview window with the selected photo and hands it this document.
+    void showImageWindow();
+
+    // Takes in what is still being typed, as leaving the field would, so
+    // that the checks for unsaved photos see it.
+    virtual void commitEditing() {}
+    // A save is being written: the window cannot close meanwhile.
+    virtual bool isSaving() const { return false; }
+    // Closing the window asks first when photos are unsaved; true when it may close now.
+    bool canCloseDocument();
+    void askToSaveAndQuitApp(bool quitting);
+    QMessageBox* askToSaveAndQuitAppSheet() const { return m_askToSaveAndQuitAppSheet; }
+    bool willCloseDocument() const { return m_willCloseDocument; }
+    void setWillCloseDocument(bool value) { m_willCloseDocument = value; }
+    bool isDarkMode() const { return m_darkMode; }
+    void setDarkMode(bool dark) { m_darkMode = dark; }
+
+    // Removes the window and the document; the document is deleted later.
+    void close();
+    bool isClosed() const { return m_closed; }
+
+    virtual void windowDidBecomeMain();
+    virtual void windowWillClose();
+
+signals:
+    void documentWillClose(Document* document);
+
+protected:
+    void setWindow(DocumentWindow* window);
+    // A photo's name as a title shows it, marked when the file cannot be written.
+    static QString titleName(const QString& path, bool readOnly);
+    void windowDidEndSheet();
+
+private:
+    void appEffectiveAppearanceDidChange(bool dark);
+    void confirmationDidEnd(int choice, bool quitting);
+
+    QPointer<DocumentWindow> m_window;
+    UndoStack m_undoStack;
+    QPointer<QMessageBox> m_askToSaveAndQuitAppSheet;
+    // The open question decides the quit under way too.
+    bool m_confirmationQuits = false;
+    bool m_willCloseDocument = false;
+    bool m_darkMode = false;
+    bool m_closed = false;
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+namespace chronoscribe {
+
+// The picture of a document window. A single click triggers its action
+// (in the one-photo window: the preview window).
+class PhotoLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit PhotoLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "IfdEntry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace chronoscribe {
+
+class ByteReader;
+
+// The parsed TIFF structure of one photo: the chain of IFDs (IFD0, IFD1, ...),
+// each table also holding the entries of the Exif, Interoperability and GPS
+// IFDs it points to. Offsets in the file are relative to tiffHeaderLocation.
+// The structure keeps no reference to the bytes it was built from.
+class Tiff {
+public:
+    using EntryTable = std::unordered_map<uint32_t, IfdEntryRef>;
+
+    Tiff() = default;
+
+    static std::shared_ptr<Tiff> exifWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
+    bool initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
+    // The same walk over bytes read where the walk asks, for files that are
+    // not held whole; offsets are bounded by the reader's size.
+    static std::shared_ptr<Tiff> exifWithReader(const ByteReader& bytes, uint64_t location);
+
+    const EntryTable* entries() const { return m_IFDs.empty() ? nullptr : &m_IFDs.front(); }
+    IfdEntryRef entryWithIFDTag(uint16_t tag, uint32_t ifdID) const;
+    std::vector<IfdEntryRef> entriesWithIFDTags(const std::vector<uint16_t>& tags, uint32_t ifdID) const;
+
+    uint64_t tiffHeaderLocation() const { return m_tiffHeaderLocation; }
+    int8_t endian() const { return m_endian; }
+    bool isBigEndian() const { return m_endian == Endian::Big; }
+    bool isLittleEndian() const { return m_endian == Endian::Little; }
+    const std::vector<EntryTable>& IFDs() const { return m_IFDs; }
+    // Where the 12-byte entry records of every IFD read start, as offsets
+    // into the data (not from the TIFF header): the structure that a write
+    // into the file must leave whole.
+    const std::vector<uint64_t>& entryRecordLocations() const { return m_entryRecordLocations; }
+
+private:
+    struct WalkBudget;
+
+    bool searchDataIfdByIfd(const ByteReader& bytes, uint64_t location);
+    std::optional<EntryTable> ifdEntriesWithPointer(const ByteReader& bytes, uint64_t offset, uint32_t ifdID,
+                                                    uint64_t* nextIFDLocation, WalkBudget& budget);
+    void addSubIfd(const ByteReader& bytes, EntryTable& table, uint32_t pointerKey, uint32_t ifdID,
+                    WalkBudget& budget, const EntryTable* pointerTable = nullptr);
+    static IfdEntryRef entryWithIfdTag(uint16_t tag, uint32_t ifdID, const EntryTable* inEntries);
+    std::optional<uint32_t> read32(const ByteReader& bytes, uint64_t& cursor) const;
+    std::optional<uint16_t> read16(const ByteReader& bytes, uint64_t& cursor) const;
+
+    int8_t m_endian = Endian::Big;
+    std::vector<EntryTable> m_IFDs;
+    std::vector<uint64_t> m_entryRecordLocations;
+    uint64_t m_tiffHeaderLocation = 0;
+};
+
+} // namespace chronoscribe

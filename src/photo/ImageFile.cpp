@@ -1,0 +1,345 @@
+#include "ImageFile.h"
+
+#include "ByteReader.h"
+#include "ByteSource.h"
+#include "Date.h"
+#include "EntryText.h"
+#include "FileNames.h"
+#include "TiffProbe.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+
+namespace chronoscribe {
+
+namespace {
+constexpr uint8_t markerPrefix = 0xFF;
+constexpr uint8_t markerSOI = 0xD8;
+constexpr uint8_t markerEOI = 0xD9;
+constexpr uint8_t markerSOS = 0xDA;
+constexpr uint8_t markerAPP0 = 0xE0;
+constexpr uint8_t markerAPP1 = 0xE1;
+constexpr uint8_t markerTEM = 0x01;
+
+// SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC), which share the range.
+bool isStartOfFrame(uint8_t marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+bool isStandalone(uint8_t marker)
+{
+    return marker == markerTEM || marker == markerSOI || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+std::optional<uint16_t> readBig16(ByteSource& bytes, uint64_t position)
+{
+    if (!bytes.ensure(position + 2))
+        return std::nullopt;
+    return uint16_t((bytes.data()[position] << 8) | bytes.data()[position + 1]);
+}
+
+// Bytes other than a marker where one should stand (pad bytes after a
+// segment, a segment length a few bytes short) are skipped as decoders skip
+// them, but only this far: beyond it the file is taken as broken rather than
+// searched to its end.
+constexpr uint64_t maxStrayBytes = 64 * 1024;
+
+// A marker is 0xFF and a code; any number of 0xFF fill bytes may stand before
+// the code. FF 00 is not a marker: it stands for a data byte FF. Gives the
+// code and moves the cursor past it.
+std::optional<uint8_t> readMarker(ByteSource& bytes, uint64_t& cursor)
+{
+    const uint64_t limit = cursor + maxStrayBytes;
+    while (cursor <= limit && bytes.ensure(cursor + 2)) {
+        if (bytes.data()[cursor] != markerPrefix) {
+            ++cursor;
+            continue;
+        }
+        uint64_t code = cursor + 1;
+        while (bytes.ensure(code + 1) && bytes.data()[code] == markerPrefix)
+            ++code;
+        if (!bytes.ensure(code + 1))
+            return std::nullopt;
+        cursor = code + 1;
+        if (bytes.data()[code] != 0x00)
+            return bytes.data()[code];
+    }
+    return std::nullopt;
+}
+
+ByteReader readerOf(ByteSource& bytes)
+{
+    return ByteReader(bytes.size(), [&bytes](uint64_t position, uint64_t length) {
+        return bytes.span(position, length);
+    });
+}
+}
+
+std::shared_ptr<ImageFile> ImageFile::fromPath(const QString& path, Error* error)
+{
+    auto file = std::make_shared<ImageFile>();
+    if (!file->openPath(path, error))
+        return nullptr;
+    return file;
+}
+
+bool ImageFile::openPath(const QString& path, Error* error)
+{
+    m_path = path;
+    Error readError;
+    auto bytes = ByteSource::fromFile(path, &readError);
+    if (!bytes) {
+        if (!readError.reason().isEmpty())
+            qWarning("ImageFile: read error %s, %s, %s", qUtf8Printable(readError.reason()),
+                     qUtf8Printable(path), "");
+        if (error)
+            *error = readError;
+        return false;
+    }
+    if (!searchImageDataAndMakeExifObject(*bytes, error))
+        return false;
+    setImageData(*bytes);
+    m_edit = !noDateTimes();
+    return true;
+}
+
+bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error)
+{
+    auto fail = [&](int code) {
+        if (error)
+            *error = Error(code);
+        return false;
+    };
+    const auto signature = readBig16(bytes, 0);
+    if (!signature)
+        return fail(bytes.size() == 0 ? Error::Unreadable : Error::NotAPhoto);
+    bool found = false;
+    uint64_t location = 0;
+    uint64_t exifEnd = 0;
+    const bool tiffFile = *signature == 0x4949 || *signature == 0x4D4D;
+    if (tiffFile) {
+        found = true;
+    } else if (*signature == 0xFFD8) {
+        found = searchJpeg(bytes, &location, &exifEnd);
+    } else {
+        return fail(Error::NotAPhoto);
+    }
+    if (!canDecodePicture(bytes, *signature == 0xFFD8))
+        return fail(Error::NotAPhoto);
+    if (found) {
+        // Offsets are bounded by the Exif segment, not the file: a value that
+        // claims to lie beyond it would point into the picture itself, and the
+        // write-back must never write there.
+        // A TIFF is not read whole: its directories and values are read
+        // where they lie, so a scan of gigabytes costs kilobytes.
+        std::shared_ptr<const Tiff> tiff = tiffFile ? Tiff::exifWithReader(readerOf(bytes), 0)
+                                                      : Tiff::exifWithPtr(bytes.data(), location, exifEnd);
+        std::lock_guard guard(m_lock);
+        m_tiff = std::move(tiff);
+    }
+    return true;
+}
+
+// Segments before the start of scan, each a marker and a big-endian length
+// that counts itself but not the marker. An APP0 right after SOI is the JFIF
+// header. Every APP1 is examined until one holds "Exif": an XMP packet often
+// comes first. The walk ends at start of scan or end of image.
+bool ImageFile::searchJpeg(ByteSource& bytes, uint64_t* location, uint64_t* exifEnd)
+{
+    uint64_t cursor = 2;
+    auto marker = readMarker(bytes, cursor);
+    if (marker == markerAPP0) {
+        std::shared_ptr<JFIFTable> table;
+        if (!searchJfif(bytes, &cursor, &table))
+            return false;
+        {
+            std::lock_guard guard(m_lock);
+            m_JFIF = std::move(table);
+        }
+        marker = readMarker(bytes, cursor);
+    }
+    while (marker && *marker != markerSOS && *marker != markerEOI) {
+        if (isStandalone(*marker)) {
+            marker = readMarker(bytes, cursor);
+            continue;
+        }
+        const uint64_t lengthField = cursor;
+        const auto length = readBig16(bytes, lengthField);
+        if (!length || *length < 2)
+            return false;
+        const uint64_t segmentEnd = lengthField + *length;
+        if (*marker == markerAPP1 && *length >= 8 && bytes.ensure(lengthField + 8)
+            && std::memcmp(bytes.data() + lengthField + 2, "Exif", 4) == 0) {
+            *location = lengthField + 8;
+            *exifEnd = std::min(segmentEnd, bytes.size());
+            return bytes.ensure(*exifEnd);
+        }
+        cursor = segmentEnd;
+        if (cursor >= bytes.size())
+            return false;
+        marker = readMarker(bytes, cursor);
+    }
+    return false;
+}
+
+// APP0: length, "JFIF", NUL, version major and minor, density unit,
+// X and Y density (16-bit big-endian), thumbnail width and height, pixels.
+bool ImageFile::searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table)
+{
+    const uint64_t start = *location - 2;
+    m_jfifLocation = start;
+    const auto length = readBig16(bytes, *location);
+    if (!length || *length < 2)
+        return false;
+    m_jfifLength = 2 + uint64_t(*length);
+    const uint64_t end = start + 2 + *length;
+    const uint64_t fields = *location + 2;
+    if (bytes.ensure(fields + 14) && std::memcmp(bytes.data() + fields, "JFIF", 4) == 0) {
+        const uint8_t* p = bytes.data() + fields + 5;
+        auto jfif = std::make_shared<JFIFTable>();
+        // C's "%.d" prints nothing for a zero minor version: 1.00 reads "1.".
+        char version[16];
+        std::snprintf(version, sizeof version, "%d.%.d", int(int8_t(p[0])), int(int8_t(p[1])));
+        jfif->emplace_back(QStringLiteral("JFIF Version"), QString::fromLatin1(version));
+        const QString unit = p[2] == 1 ? QStringLiteral("dpi") : p[2] == 2 ? QStringLiteral("dpc") : QStringLiteral("No Units");
+        jfif->emplace_back(QStringLiteral("Density Unit"), unit);
+        jfif->emplace_back(QStringLiteral("X Density"), QString::number((p[3] << 8) | p[4]));
+        jfif->emplace_back(QStringLiteral("Y Density"), QString::number((p[5] << 8) | p[6]));
+        if (int8_t(p[7]) > 0)
+            jfif->emplace_back(QStringLiteral("Thumbnail Width"), QString::number(p[7]));
+        if (int8_t(p[8]) > 0)
+            jfif->emplace_back(QStringLiteral("Thumbnail Height"), QString::number(p[8]));
+        *table = std::move(jfif);
+    }
+    *location = end;
+    return end < bytes.size();
+}
+
+// Whether the bytes are a picture a decoder takes. A JPEG must have a frame
+// header (SOFn with a non-zero size) before its scan: that is all a decoder
+// reads before it knows the picture, and it lies in the bytes the walk has
+// just read, so the file is not opened a second time. A TIFF must have a
+// first directory that libtiff reads and that describes the picture; libtiff
+// reads it through the same source, as far as it needs.
+bool ImageFile::canDecodePicture(ByteSource& bytes, bool jpeg)
+{
+    if (jpeg)
+        return hasJpegFrame(bytes);
+    return TiffProbe::canDecode(bytes);
+}
+
+// Frame header: length, precision, height, width (16-bit big-endian each but
+// precision), component count.
+bool ImageFile::hasJpegFrame(ByteSource& bytes)
+{
+    uint64_t cursor = 2;
+    auto marker = readMarker(bytes, cursor);
+    while (marker && *marker != markerSOS && *marker != markerEOI) {
+        if (isStandalone(*marker)) {
+            marker = readMarker(bytes, cursor);
+            continue;
+        }
+        const auto length = readBig16(bytes, cursor);
+        if (!length || *length < 2)
+            return false;
+        if (isStartOfFrame(*marker)) {
+            if (*length < 8 || !bytes.ensure(cursor + 8))
+                return false;
+            const uint8_t* frame = bytes.data() + cursor;
+            const int height = (frame[3] << 8) | frame[4];
+            const int width = (frame[5] << 8) | frame[6];
+            return height > 0 && width > 0 && frame[7] > 0;
+        }
+        cursor += *length;
+        marker = readMarker(bytes, cursor);
+    }
+    return false;
+}
+
+void ImageFile::setImageData(const ByteSource& bytes)
+{
+    m_fileSize = bytes.size();
+    const auto structure = tiff();
+    if (!structure)
+        return;
+    takeOriginalString(*structure, Ifd::TagDateTimeOriginal, Ifd::Exif, m_originalDateTimeOriginalString);
+    takeOriginalString(*structure, Ifd::TagDateTimeDigitized, Ifd::Exif, m_originalDateTimeDigitizedString);
+    takeOriginalString(*structure, Ifd::TagDateTime, Ifd::TIFF, m_originalDateTimeString);
+}
+
+void ImageFile::takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original)
+{
+    const auto entry = tiff.entryWithIFDTag(tag, ifdID);
+    if (!entry)
+        return;
+    const auto text = textOfASCIIOrUTF8Entry(*entry);
+    if (!text || text->size() < 19)
+        return;
+    const QString first = text->left(19);
+    if (Date::dateWithDateTimeString(first) && !Date::isUnsetDateTimeString(first))
+        original = first;
+}
+
+bool ImageFile::reload(Error* error)
+{
+    auto bytes = ByteSource::fromFile(m_path, error);
+    if (!bytes)
+        return false;
+    if (!searchImageDataAndMakeExifObject(*bytes, error))
+        return false;
+    setImageData(*bytes);
+    return true;
+}
+
+QByteArray ImageFile::imageData() const
+{
+    QFile file;
+    if (!FileNames::openForReading(m_path, file))
+        return {};
+    return file.readAll();
+}
+
+bool ImageFile::noDateTimes() const
+{
+    return m_originalDateTimeOriginalString.isNull() && m_originalDateTimeDigitizedString.isNull()
+        && m_originalDateTimeString.isNull();
+}
+
+std::shared_ptr<const Tiff> ImageFile::tiff() const
+{
+    std::lock_guard guard(m_lock);
+    return m_tiff;
+}
+
+std::shared_ptr<const ImageFile::JFIFTable> ImageFile::JFIF() const
+{
+    std::lock_guard guard(m_lock);
+    return m_JFIF;
+}
+
+QStringList ImageFile::JFIFKeys() const
+{
+    QStringList keys;
+    if (const auto table = JFIF()) {
+        for (const auto& [key, text] : *table)
+            keys << key;
+    }
+    return keys;
+}
+
+QByteArray ImageFile::thumbnailBytes() const
+{
+    std::lock_guard guard(m_lock);
+    return m_thumbnailBytes;
+}
+
+void ImageFile::setThumbnailBytes(const QByteArray& bytes)
+{
+    std::lock_guard guard(m_lock);
+    m_thumbnailBytes = bytes;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Error.h"
+#include "Tiff.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace chronoscribe {
+
+class ByteSource;
+
+// One opened photo: where its TIFF structure is, its JFIF header texts and the
+// three date strings it had when it was read.
+//
+// The photo's bytes are not kept: a window of thousands of photos must stay
+// small. What later work needs (the structure, which holds copies of every
+// value, and the file's size for the save's staleness check) is kept; the
+// bytes are read again when they are needed.
+//
+// Photos are shared by their documents and the windows that follow them;
+// weak_from_this() turns a photo named by a notification back into an owner.
+class ImageFile : public std::enable_shared_from_this<ImageFile> {
+public:
+    using JFIFTable = std::vector<std::pair<QString, QString>>;
+
+    static std::shared_ptr<ImageFile> fromPath(const QString& path, Error* error = nullptr);
+    // The shared owner of a photo named by a plain pointer; null for none or
+    // for a photo that no shared pointer owns.
+    static std::shared_ptr<ImageFile> sharedImageFile(ImageFile* file)
+    {
+        return file ? file->weak_from_this().lock() : nullptr;
+    }
+    bool openPath(const QString& path, Error* error = nullptr);
+
+    bool searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error = nullptr);
+    void setImageData(const ByteSource& bytes);
+    // Reads the file again after it was written, so the saved dates become the originals.
+    bool reload(Error* error = nullptr);
+
+    // The whole file as it is on disk now; empty when it cannot be read.
+    QByteArray imageData() const;
+    uint64_t fileSize() const { return m_fileSize; }
+
+    std::shared_ptr<const Tiff> tiff() const;
+    std::shared_ptr<const JFIFTable> JFIF() const;
+    QStringList JFIFKeys() const;
+
+    const QString& originalDateTimeOriginalString() const { return m_originalDateTimeOriginalString; }
+    const QString& originalDateTimeDigitizedString() const { return m_originalDateTimeDigitizedString; }
+    const QString& originalDateTimeString() const { return m_originalDateTimeString; }
+    void setOriginalDateTimeOriginalString(const QString& s) { m_originalDateTimeOriginalString = s; }
+    void setOriginalDateTimeDigitizedString(const QString& s) { m_originalDateTimeDigitizedString = s; }
+    void setOriginalDateTimeString(const QString& s) { m_originalDateTimeString = s; }
+    bool noDateTimes() const;
+
+    void setEdit(bool edit) { m_edit = edit; }
+    bool isEdit() const { return m_edit; }
+
+    void setOwnerDocument(QObject* document) { m_ownerDocument = document; }
+    QObject* ownerDocument() const { return m_ownerDocument; }
+    const QString& filePath() const { return m_path; }
+
+    // The thumbnail, compressed; empty while none is made. Read and written
+    // from any thread; the picture itself is made, stored and read by
+    // ImageFileThumbnail.
+    QByteArray thumbnailBytes() const;
+    void setThumbnailBytes(const QByteArray& bytes);
+
+private:
+    bool searchJpeg(ByteSource& bytes, uint64_t* location, uint64_t* exifEnd);
+    bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
+    static bool canDecodePicture(ByteSource& bytes, bool jpeg);
+    static bool hasJpegFrame(ByteSource& bytes);
+    void takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
+
+    QString m_path;
+    uint64_t m_fileSize = 0;
+    uint64_t m_jfifLocation = 0;
+    uint64_t m_jfifLength = 0;
+    mutable std::mutex m_lock; // guards the structure, the JFIF table and the thumbnail
+    std::shared_ptr<const JFIFTable> m_JFIF;
+    std::shared_ptr<const Tiff> m_tiff;
+    QString m_originalDateTimeOriginalString;
+    QString m_originalDateTimeDigitizedString;
+    QString m_originalDateTimeString;
+    QPointer<QObject> m_ownerDocument;
+    bool m_edit = false;
+    // The thumbnail compressed (JPEG, or PNG when it has transparency): ten
+    // thousand photos keep theirs in tens of megabytes instead of hundreds.
+    QByteArray m_thumbnailBytes;
+};
+
+} // namespace chronoscribe

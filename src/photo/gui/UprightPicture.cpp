@@ -1,0 +1,28 @@
+#include "UprightPicture.h"
+
+#include "BitmapScaling.h"
+#include "FileNames.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace chronoscribe {
+
+QImage uprightPicture(const QString& path, std::optional<QSizeF> box)
+{
+    // Through the name's own bytes, UTF-8 or not, and never blocking on
+    // something that is not a regular file.
+    QFile device;
+    FileNames::openForReading(path, device);
+    QImageReader reader(&device);
+    reader.setAutoTransform(true);
+    if (box) {
+        // The stored size: the reader scales before it turns the picture.
+        const QSize full = reader.size();
+        if (const auto fitted = fittedBitmapSize(full, box->width(), box->height(), false); fitted && full.isValid())
+            reader.setScaledSize(*fitted);
+    }
+    return reader.read();
+}
+
+} // namespace chronoscribe

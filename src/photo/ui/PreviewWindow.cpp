@@ -1,0 +1,251 @@
+#include "PreviewWindow.h"
+
+#include "AppNotifier.h"
+#include "AppSettings.h"
+#include "Document.h"
+#include "EntryText.h"
+#include "ImageFile.h"
+#include "PreviewOverlayLabel.h"
+#include "PreviewPictureWidget.h"
+#include "PreviewScrollArea.h"
+#include "Translations.h"
+#include "UprightPicture.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace chronoscribe {
+
+namespace {
+constexpr char frameKey[] = "CHSImageWindow";
+constexpr int informationMargin = 8;
+// Qt refuses pictures above 256 MB by default; a photo of 100 megapixels
+// needs 400 MB, one of 16-bit colour twice that. Beyond this a file is taken
+// for what it most likely is, a forged size.
+constexpr int decodeLimitMegabytes = 2048;
+
+QImage decodedPicture(const QString& path)
+{
+    QImage image = uprightPicture(path);
+    if (image.isNull())
+        return image;
+    // Drawn as it is stored, so that scrolling never converts pixels.
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() != format)
+        image.convertTo(format);
+    return image;
+}
+}
+
+namespace {
+std::atomic<PreviewWindow*> madeController{nullptr};
+}
+
+PreviewWindow* PreviewWindow::sharedImageWindow()
+{
+    static PreviewWindow* controller = new PreviewWindow;
+    return controller;
+}
+
+bool PreviewWindow::isVisible()
+{
+    PreviewWindow* controller = madeController.load();
+    return controller && controller->m_window->isVisible();
+}
+
+PreviewWindow::PreviewWindow()
+{
+    madeController = this;
+    Translations::install();
+    m_decoder.setMaxThreadCount(1);
+    if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < decodeLimitMegabytes)
+        QImageReader::setAllocationLimit(decodeLimitMegabytes);
+
+    m_window = new QWidget(nullptr, Qt::Window);
+    m_window->setObjectName(QStringLiteral("PreviewWindow"));
+    m_window->resize(640, 480);
+    m_clipView = new PreviewScrollArea;
+    m_clipView->setPreviewWindow(this);
+    m_picture = new PreviewPictureWidget;
+    m_clipView->setWidget(m_picture);
+    m_overlay = new PreviewOverlayLabel(m_clipView);
+    auto* layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_clipView);
+    m_window->installEventFilter(this);
+    windowDidLoad();
+
+    AppNotifier& center = AppNotifier::defaultCenter();
+    connect(&center, &AppNotifier::documentDidChange, this, [this](QObject* document) {
+        if (document && isVisible()) {
+            setDocument(document);
+            followSelection();
+        }
+    });
+    connect(&center, &AppNotifier::imageFileDidChange, this, [this] {
+        if (isVisible())
+            followSelection();
+    });
+    connect(&center, &AppNotifier::appEffectiveAppearanceDidChange, m_clipView->viewport(),
+            qOverload<>(&QWidget::update));
+}
+
+void PreviewWindow::windowDidLoad()
+{
+    const QVariant frame = AppSettings::standardUserDefaults().objectForKey(QString::fromLatin1(frameKey));
+    if (frame.isValid())
+        m_window->restoreGeometry(frame.toByteArray());
+    m_overlay->hide();
+    m_showInfo = AppSettings::standardUserDefaults().boolForKey(ShowInformationKey);
+    m_window->setWindowTitle(tr("Chronoscribe"));
+}
+
+void PreviewWindow::showWindowWithImageFile(std::shared_ptr<ImageFile> file)
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (imageFile() || file)
+        setImageFile(std::move(file));
+}
+
+std::shared_ptr<ImageFile> PreviewWindow::imageFile() const
+{
+    std::lock_guard guard(m_imageFileLock);
+    return m_imageFile;
+}
+
+void PreviewWindow::setImageFile(std::shared_ptr<ImageFile> file)
+{
+    quint64 generation = 0;
+    {
+        std::lock_guard guard(m_imageFileLock);
+        if (file == m_imageFile)
+            return;
+        m_imageFile = file;
+        generation = ++m_generation;
+    }
+    if (!file) {
+        QMetaObject::invokeMethod(this, [this, generation] { showNothing(generation); }, Qt::QueuedConnection);
+        return;
+    }
+    m_decoder.start([this, file, generation] { decode(file, generation); });
+}
+
+// On the decoding thread. A selection that moved on meanwhile is not decoded.
+void PreviewWindow::decode(std::shared_ptr<ImageFile> file, quint64 generation)
+{
+    if (generation != m_generation)
+        return;
+    QImage image = decodedPicture(file->filePath());
+    if (generation != m_generation)
+        return;
+    const QString text = informationText(image, *file);
+    const QString title = QFileInfo(file->filePath()).fileName();
+    QMetaObject::invokeMethod(
+        this, [this, title, image = std::move(image), text, generation]() mutable {
+            showDecoded(title, std::move(image), text, generation);
+        },
+        Qt::QueuedConnection);
+}
+
+QString PreviewWindow::informationText(const QImage& image, const ImageFile& file)
+{
+    QString text = QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
+    const auto tiff = file.tiff();
+    const IfdEntryRef model = tiff ? tiff->entryWithIFDTag(0x0110, Ifd::TIFF) : nullptr;
+    if (!model)
+        return text;
+    const std::optional<QString> name = textOfASCIIOrUTF8Entry(*model);
+    if (!name)
+        return text;
+    // A UTF-8 name may have a translation; an ASCII one is shown as it is.
+    return text + QStringLiteral(", %1").arg(model->type() == FieldType::UTF8 ? Translations::localizedIFDString(*name)
+                                                                                : *name);
+}
+
+void PreviewWindow::showDecoded(const QString& title, QImage image, const QString& text, quint64 generation)
+{
+    if (generation != m_generation)
+        return;
+    m_window->setWindowTitle(title);
+    m_picture->setImage(std::move(image));
+    m_overlay->setText(text);
+    m_overlay->sizeToFit();
+    m_overlay->move(informationMargin, informationMargin);
+    m_overlay->raise();
+    m_overlay->setVisible(m_showInfo);
+    emit imageFileDidShow();
+}
+
+void PreviewWindow::showNothing(quint64 generation)
+{
+    if (generation != m_generation)
+        return;
+    m_overlay->hide();
+    m_picture->setImage(QImage());
+    m_overlay->clear();
+    m_window->setWindowTitle(tr("Chronoscribe"));
+    emit imageFileDidShow();
+}
+
+void PreviewWindow::showOrHideInformation()
+{
+    AppSettings& defaults = AppSettings::standardUserDefaults();
+    m_showInfo = !defaults.boolForKey(ShowInformationKey);
+    if (m_picture->hasImage())
+        m_overlay->setVisible(m_showInfo);
+    defaults.setBool(m_showInfo, ShowInformationKey);
+}
+
+void PreviewWindow::setDocument(QObject* document)
+{
+    if (document == m_document)
+        return;
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    if (auto* owner = qobject_cast<Document*>(document)) {
+        connect(owner, &Document::documentWillClose, this, [this] {
+            setImageFile(nullptr);
+            setDocument(nullptr);
+        });
+    }
+}
+
+// The photo selected in the document the window belongs to. Asked on every
+// change of selection, so a notification about another photo (the
+// information window's) leaves the preview as it is.
+void PreviewWindow::followSelection()
+{
+    if (auto* owner = qobject_cast<Document*>(m_document.data()))
+        setImageFile(ImageFile::sharedImageFile(owner->selectedImageFile()));
+}
+
+void PreviewWindow::windowWillClose()
+{
+    setImageFile(nullptr);
+    setDocument(nullptr);
+    saveFrame();
+}
+
+void PreviewWindow::saveFrame()
+{
+    AppSettings::standardUserDefaults().setObject(m_window->saveGeometry(), QString::fromLatin1(frameKey));
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Close)
+            windowWillClose();
+        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_window->isVisible())
+            saveFrame();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "IfdEntry.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <variant>
+#include <vector>
+
+namespace chronoscribe {
+
+class ImageFile;
+
+// The rows and cells of the information window: the JFIF header, then the
+// TIFF entries with the file's byte order, the Exif, Interoperability and GPS
+// entries, each group under a header row. Column 0 ("TagName") is the
+// translated title, column 1 ("Value") the readable value.
+//
+// Rows are rebuilt only when the shown photo changes or is saved; cells are
+// rendered when asked for. A photo's unsaved edits never show here: its date
+// rows read the strings the photo had when it was read or last saved.
+class InfoTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // A group header or JFIF key, or an entry.
+    using Row = std::variant<QString, IfdEntryRef>;
+
+    enum Column { TagNameColumn = 0, ValueColumn = 1 };
+    // True for the group header rows, which the window draws with a background
+    // (ShadedInfoTableModel).
+    static constexpr int HeaderRole = Qt::UserRole + 1;
+    // The cell's text as the file holds it. The display and tool-tip roles
+    // give it with its control characters escaped; a reader with its own
+    // escapes (the command line) takes this one.
+    static constexpr int TextRole = Qt::UserRole + 2;
+
+    explicit InfoTableModel(QObject* parent = nullptr);
+
+    static QString columnIdentifier(int column);
+
+    std::shared_ptr<ImageFile> imageFile() const;
+    void setImageFile(std::shared_ptr<ImageFile> file);
+
+    // The selection now shows another photo (or none): the rows are rebuilt
+    // when it is not the one shown.
+    void imageFileDidChange(std::shared_ptr<ImageFile> file);
+    // A photo was saved: the rows are rebuilt when it is the one shown, since
+    // saving replaced its structure and original strings.
+    void imageFileDidSave(const ImageFile* file);
+
+    void makeIfdModels();
+    const std::vector<Row>& rows() const { return m_IFDDataSources; }
+
+    // The cell's value: a text, a number, or nothing (an invalid QVariant).
+    QVariant objectValueForTableColumn(const QString& identifier, int row) const;
+    QVariant gpsObjectValueForTableColumn(const QString& identifier, const IfdEntry& entry, int row) const;
+
+    // The tags listed, in display order.
+    static const std::vector<uint16_t>& displayTiffTags();
+    static const std::vector<uint16_t>& displayExifTags();
+    static const std::vector<uint16_t>& displayInteroperabilityTags();
+    static const std::vector<uint16_t>& displayGpsTags();
+
+    // The synthetic "Byte Order" rows: TIFF tag 0, ASCII "Little Endian" or
+    // "Big Endian". Shared for the life of the program.
+    static IfdEntryRef littleEndianEntry();
+    static IfdEntryRef bigEndianEntry();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    void reloadTable();
+    bool isHeaderRow(int row) const;
+    QVariant entryValue(const QString& identifier, const IfdEntry& entry, int row) const;
+    QVariant jfifValue(const QString& identifier, const QString& key) const;
+    QVariant coordinateValue(const IfdEntry& entry, uint16_t referenceTag) const;
+
+    mutable std::mutex m_imageFileLock;
+    std::shared_ptr<ImageFile> m_imageFile;
+    std::vector<Row> m_IFDDataSources;
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,138 @@
+#include "InfoWindow.h"
+
+#include "AppNotifier.h"
+#include "AppSettings.h"
+#include "Appearance.h"
+#include "Document.h"
+#include "ImageFile.h"
+#include "InfoRowDelegate.h"
+#include "ShadedInfoTableModel.h"
+#include "Translations.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <atomic>
+
+namespace chronoscribe {
+
+namespace {
+constexpr char frameKey[] = "CHSInfoWindow";
+std::atomic<InfoWindow*> madeController{nullptr};
+}
+
+InfoWindow& InfoWindow::controller()
+{
+    static InfoWindow* shared = new InfoWindow;
+    return *shared;
+}
+
+InfoWindow::InfoWindow()
+{
+    madeController = this;
+    Translations::install();
+    m_window = new QWidget(nullptr, Qt::Tool);
+    m_window->setObjectName(QStringLiteral("InfoWindow"));
+    m_window->resize(420, 560);
+    m_dataSource = new ShadedInfoTableModel(this);
+    m_tableView = new QTableView;
+    m_tableView->setModel(m_dataSource);
+    m_tableView->setItemDelegate(new InfoRowDelegate(m_tableView));
+    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tableView->setShowGrid(false);
+    m_tableView->setWordWrap(false);
+    m_tableView->setTextElideMode(Qt::ElideMiddle);
+    m_tableView->verticalHeader()->hide();
+    m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tableView->verticalHeader()->setDefaultSectionSize(m_tableView->fontMetrics().height() + 4);
+    m_tableView->horizontalHeader()->setStretchLastSection(true);
+    m_tableView->setColumnWidth(InfoTableModel::TagNameColumn, 180);
+    auto* layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tableView);
+    m_window->installEventFilter(this);
+    windowDidLoad();
+
+    AppNotifier& center = AppNotifier::defaultCenter();
+    connect(&center, &AppNotifier::documentDidChange, this, &InfoWindow::documentDidChange);
+    connect(&center, &AppNotifier::imageFileDidChange, this, &InfoWindow::imageFileDidChangeNotification);
+    connect(&center, &AppNotifier::imageFileDidSave, this, &InfoWindow::imageFileDidSave);
+    connect(&center, &AppNotifier::appEffectiveAppearanceDidChange, m_dataSource,
+            &ShadedInfoTableModel::setDarkAppearance);
+}
+
+InfoWindow::~InfoWindow()
+{
+    disconnect(&AppNotifier::defaultCenter(), nullptr, this, nullptr);
+    m_dataSource->imageFileDidChange(nullptr);
+    delete m_window;
+}
+
+void InfoWindow::windowDidLoad()
+{
+    m_window->setWindowTitle(tr("Information"));
+    m_dataSource->setDarkAppearance(isAppDarkAppearance());
+    const QVariant frame = AppSettings::standardUserDefaults().objectForKey(QString::fromLatin1(frameKey));
+    if (frame.isValid())
+        m_window->restoreGeometry(frame.toByteArray());
+}
+
+bool InfoWindow::isVisible()
+{
+    InfoWindow* info = madeController.load();
+    return info && info->m_window->isVisible();
+}
+
+std::shared_ptr<ImageFile> InfoWindow::imageFile() const
+{
+    return m_dataSource->imageFile();
+}
+
+void InfoWindow::setImageFile(std::shared_ptr<ImageFile> file)
+{
+    m_dataSource->imageFileDidChange(std::move(file));
+}
+
+void InfoWindow::documentDidChange(QObject* document)
+{
+    auto* owner = qobject_cast<Document*>(document);
+    setImageFile(owner ? ImageFile::sharedImageFile(owner->selectedImageFile()) : nullptr);
+}
+
+void InfoWindow::imageFileDidChangeNotification(ImageFile* file)
+{
+    setImageFile(ImageFile::sharedImageFile(file));
+}
+
+void InfoWindow::imageFileDidSave(ImageFile* file)
+{
+    m_dataSource->imageFileDidSave(file);
+}
+
+bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+            m_dataSource->setDarkAppearance(isAppDarkAppearance());
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (m_window->isVisible())
+                AppSettings::standardUserDefaults().setObject(m_window->saveGeometry(),
+                                                                  QString::fromLatin1(frameKey));
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace chronoscribe

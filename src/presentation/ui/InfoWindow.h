@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QTableView;
+class QWidget;
+
+namespace chronoscribe {
+
+class ImageFile;
+class ShadedInfoTableModel;
+
+// The one information window: a floating window listing the metadata of the
+// photo the user works on, group by group. It follows the front document
+// window, the selection of a multi-photo window and the saves of the photo
+// it shows; nothing else changes its rows, so unsaved edits never show.
+class InfoWindow : public QObject {
+    Q_OBJECT
+public:
+    static InfoWindow& controller();
+    ~InfoWindow() override;
+
+    QWidget* window() const { return m_window; }
+    // Whether the shared window exists and is on screen; never makes it.
+    static bool isVisible();
+    ShadedInfoTableModel* dataSource() const { return m_dataSource; }
+
+    std::shared_ptr<ImageFile> imageFile() const;
+    void setImageFile(std::shared_ptr<ImageFile> file);
+    // The title never follows a document.
+    void synchronizeWindowTitleWithDocumentName() {}
+
+    void documentDidChange(QObject* document);
+    void imageFileDidChangeNotification(ImageFile* file);
+    void imageFileDidSave(ImageFile* file);
+
+    QTableView* m_tableView = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    InfoWindow();
+    void windowDidLoad();
+
+    QWidget* m_window = nullptr;
+    ShadedInfoTableModel* m_dataSource = nullptr;
+};
+
+} // namespace chronoscribe

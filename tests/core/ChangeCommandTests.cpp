@@ -1,0 +1,393 @@
+// chronoscribe-cli shift and set on copies of the sample photos, with
+// ExifTool as the reader of what was written and Qt's own calendar as the
+// reckoner of what should have been.
+
+#include "TestCorpus.h"
+#include "TestDatedPhotos.h"
+#include "TestNames.h"
+#include "TestPhotoBuilder.h"
+#include "TestQtPrinters.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+
+namespace {
+const QString corpus = testCorpusDir();
+using Row = TestCorpusPhoto;
+
+struct Finished {
+    int status;
+    QString out, err;
+};
+
+Finished run(const QString& program, const QStringList& arguments,
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.start(program, arguments);
+    if (!p.waitForFinished(120000))
+        return {-1, {}, QStringLiteral("did not finish")};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+Finished cli(const QStringList& arguments)
+{
+    return run(QStringLiteral(CHS_CLI_PATH), arguments);
+}
+
+// The tool on a disk whose writes or flushes fail as the variables say (see
+// tests/shim/failing_disk.cpp).
+Finished cliOnFailingDisk(const QStringList& arguments, const QString& variable, const QString& value)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", CHS_FAILING_DISK_PATH);
+    environment.insert(variable, value);
+    // A sanitized build wants its runtime first; the preloaded calls only pass through.
+    const QString asan = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
+    return run(QStringLiteral(CHS_CLI_PATH), arguments, environment);
+}
+
+using Reckon = std::function<QString(const QString& date, int which)>;
+
+QString shifted(const QString& date, int years, int months, int days, qint64 seconds)
+{
+    QDateTime t = QDateTime::fromString(date, "yyyy:MM:dd HH:mm:ss");
+    t.setTimeZone(QTimeZone::utc());
+    t = t.addYears(years).addMonths(months).addDays(days).addSecs(seconds);
+    return t.toString("yyyy:MM:dd HH:mm:ss");
+}
+
+class ChangeCommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::vector<Row> rows;
+
+    void SetUp() override
+    {
+        rows = testCorpusPhotos();
+        ASSERT_FALSE(rows.empty()) << "no sample photos at " << qPrintable(corpus);
+        for (const Row& row : rows) {
+            QDir().mkpath(QFileInfo(copy(row)).path());
+            ASSERT_TRUE(QFile::copy(corpus + '/' + row.file, copy(row)));
+            QFile::setPermissions(copy(row), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+
+    QString copy(const Row& row) const { return dir.path() + '/' + row.file; }
+
+    // What ExifTool reads from the Exif data of the copies, one row per file
+    // (some samples carry other dates in XMP, which are no business of ours).
+    std::vector<QStringList> exiftoolDates() const
+    {
+        QStringList arguments = {"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate"};
+        for (const Row& row : rows)
+            arguments << copy(row);
+        const Finished r = run("exiftool", arguments);
+        std::vector<QStringList> dates;
+        for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
+            dates.push_back(line.split('\t'));
+        return dates;
+    }
+
+    // Every byte that differs from the sample lies inside a 19-byte span that
+    // held one of the file's old dates and now holds its new one.
+    void expectOnlyDateSpansChanged(const Row& row, const QStringList& newDates) const
+    {
+        const QByteArray before = testReadFile(corpus + '/' + row.file);
+        const QByteArray after = testReadFile(copy(row));
+        ASSERT_EQ(before.size(), after.size()) << qPrintable(row.file);
+        for (const qsizetype p : testDifferingBytes(before, after)) {
+            bool inSpan = false;
+            for (qsizetype start = std::max<qsizetype>(0, p - 18); start <= p && !inSpan; ++start) {
+                for (int d = 0; d < 3 && !inSpan; ++d)
+                    inSpan = before.mid(start, 19) == row.dates()[d].toLatin1()
+                        && after.mid(start, 19) == newDates[d].toLatin1();
+            }
+            EXPECT_TRUE(inSpan) << qPrintable(row.file) << ": byte " << p << " changed outside every date";
+        }
+    }
+
+    void expectDatesBecame(const Reckon& reckon, int mask) const
+    {
+        const auto read = exiftoolDates();
+        ASSERT_EQ(read.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            QStringList expected = rows[i].dates();
+            for (int d = 0; d < 3; ++d) {
+                if (expected[d] != "-" && (mask & (1 << d)))
+                    expected[d] = reckon(expected[d], d);
+            }
+            EXPECT_EQ(read[i], expected) << qPrintable(rows[i].file);
+            expectOnlyDateSpansChanged(rows[i], expected);
+        }
+    }
+
+    bool copiesAreTheSamples() const
+    {
+        return std::all_of(rows.begin(), rows.end(), [&](const Row& row) {
+            return testReadFile(copy(row)) == testReadFile(corpus + '/' + row.file);
+        });
+    }
+};
+
+struct ChangeCase {
+    QStringList arguments;
+    int mask;
+    Reckon reckon;
+};
+
+class ChangeCommandCaseTest : public ChangeCommandTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeCommandCaseTest, ExiftoolReadsExactlyTheNewDates)
+{
+    const ChangeCase& c = GetParam();
+    const Finished r = cli(c.arguments + QStringList{dir.path()});
+    EXPECT_EQ(r.status, 0) << qPrintable(c.arguments.join(' ')) << qPrintable(r.err);
+    int photos = 0, dates = 0, undated = 0;
+    for (const Row& row : rows) {
+        int targeted = 0;
+        for (int d = 0; d < 3; ++d)
+            targeted += row.dates()[d] != "-" && (c.mask & (1 << d));
+        photos += targeted > 0;
+        undated += targeted == 0;
+        dates += targeted;
+    }
+    const QString summary = QStringLiteral("%1 %2 photos (%3 dates); %4 photos hold none of these dates\n")
+                                .arg(c.arguments.front() == "set" ? "set" : "shifted")
+                                .arg(photos)
+                                .arg(dates)
+                                .arg(undated);
+    EXPECT_EQ(r.out, c.mask == 7 ? QString(summary).replace("none of these dates", "no dates") : summary);
+    expectDatesBecame(c.reckon, c.mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShiftAndSet, ChangeCommandCaseTest,
+    ::testing::Values(
+        ChangeCase{{"shift", "0:0:0", "1:0:0"}, 7, [](const QString& d, int) { return shifted(d, 0, 0, 0, 3600); }},
+        ChangeCase{{"shift", "--backward", "--targets", "original,edited", "1:1:1 1:1:1"}, 5,
+                   [](const QString& d, int) { return shifted(d, -1, -1, -1, -3661); }},
+        ChangeCase{{"set", "2024:02:29 12:34:56", "--targets=digitized,edited"}, 6,
+                   [](const QString&, int) { return QStringLiteral("2024:02:29 12:34:56"); }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) {
+        return testNameOf(info.param.arguments.join(' ').toStdString());
+    });
+
+TEST_F(ChangeCommandTest, ADryRunListsEveryChangeAndWritesNothing)
+{
+    const Finished r = cli({"shift", "--dry-run", "0:1:0", "0:0:0", dir.path()});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_TRUE(copiesAreTheSamples());
+    QStringList expected;
+    for (const Row& row : rows) {
+        for (int d = 0; d < 3; ++d) {
+            if (row.dates()[d] != "-")
+                expected << QStringList{copy(row), QStringList{"DateTimeOriginal", "DateTimeDigitized", "DateTime"}[d],
+                                        row.dates()[d], shifted(row.dates()[d], 0, 1, 0, 0)}
+                                .join('\t');
+        }
+    }
+    QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    std::sort(lines.begin(), lines.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ChangeCommandTest, ABatchWithADateOutOfRangeWritesNothingAndNamesEachSuchDate)
+{
+    const Finished r = cli({"shift", "--backward", "2005:0:0", "0:0:0", dir.path()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(copiesAreTheSamples());
+    int named = 0;
+    for (const Row& row : rows) {
+        for (int d = 0; d < 3; ++d) {
+            const QString name = QStringList{"DateTimeOriginal", "DateTimeDigitized", "DateTime"}[d];
+            const QString line = copy(row) + ": " + name + ' ' + row.dates()[d];
+            const bool illegal = row.dates()[d] != "-" && row.dates()[d].left(4).toInt() <= 2005;
+            EXPECT_EQ(r.err.contains(line + '\n'), illegal) << qPrintable(line);
+            named += illegal;
+        }
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_EQ(r.err.count('\n'), named + 1) << qPrintable(r.err);
+}
+
+TEST_F(ChangeCommandTest, WhatCannotBeReadIsReportedAndTheRestIsStillSaved)
+{
+    const Row& sample = rows.front();
+    QFile text(dir.path() + "/text.jpg");
+    text.open(QIODevice::WriteOnly);
+    text.write("not a photo");
+    text.close();
+    const Finished r = cli({"shift", "0:0:0", "0:0:1", copy(sample), dir.path() + "/text.jpg", dir.path() + "/missing.jpg"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("missing.jpg: No such file or folder.")) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("\u201Ctext.jpg\u201D could not be opened."))) << qPrintable(r.err);
+    EXPECT_TRUE(testReadFile(copy(sample)).contains(shifted(sample.dates()[2], 0, 0, 0, 1).toLatin1()));
+}
+
+TEST_F(ChangeCommandTest, ArgumentsThatMakeNoChangeAreRefusedBeforeAnythingIsRead)
+{
+    const QStringList refused[] = {
+        {"shift", dir.path()},
+        {"shift", "1:0", "0:0:0", dir.path()},
+        {"shift", "10000:0:0", "0:0:0", dir.path()},
+        {"shift", "0:0:3652059", "0:0:0", dir.path()},
+        {"shift", "-1:0:0", "0:0:0", dir.path()},
+        {"shift", "--targets", "original,taken", "0:0:0", "1:0:0", dir.path()},
+        {"shift", "--forward", "0:0:0", "1:0:0", dir.path()},
+        {"set", "2023:02:29 00:00:00", dir.path()},
+        {"set", "2024:01:01 24:00:00", dir.path()},
+        {"set", "0000:01:01 00:00:00", dir.path()},
+        {"set", "2024:1:1 0:0:0", dir.path()},
+        {"set", "--backward", "2024:01:01 00:00:00", dir.path()},
+    };
+    for (const QStringList& arguments : refused) {
+        const Finished r = cli(arguments);
+        EXPECT_EQ(r.status, 2) << qPrintable(arguments.join(' '));
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    EXPECT_TRUE(copiesAreTheSamples());
+}
+
+// Small photos of our own, for what the tool says about them.
+class ChangeCommandOutputTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString photo(const QString& name, const std::string& original, const std::string& digitized,
+                  const std::string& edited)
+    {
+        return testWriteFile(dir.path(), name, testDatedJPEG(original, digitized, edited));
+    }
+};
+
+TEST_F(ChangeCommandOutputTest, DatesThatAreNoRealDatesAreLeftAndOnlyTheDamagedOnesAreNamed)
+{
+    const QString zero = photo("zero.jpg", "2008:05:30 15:56:01", "0000:00:00 00:00:00", "2008:07:31 10:38:11");
+    const QString damaged = photo("damaged.jpg", "2008:02:30 10:00:00", "2008:05:30 15:56:01", "");
+    const QString normal = photo("normal.jpg", "2008:03:15 09:52:01", "", "");
+    const Finished r = cli({"shift", "0:0:0", "1:0:0", zero, damaged, normal});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 3 photos (4 dates); 1 date left as it is (no valid date)\n");
+    EXPECT_EQ(r.err, damaged + ": DateTimeOriginal \"2008:02:30 10:00:00\" is no valid date and was left as it is\n");
+    EXPECT_TRUE(testReadFile(zero).contains("2008:05:30 16:56:01"));
+    EXPECT_TRUE(testReadFile(zero).contains("0000:00:00 00:00:00"));
+    EXPECT_TRUE(testReadFile(damaged).contains("2008:02:30 10:00:00"));
+    EXPECT_TRUE(testReadFile(damaged).contains("2008:05:30 16:56:01"));
+    EXPECT_TRUE(testReadFile(normal).contains("2008:03:15 10:52:01"));
+
+    // Setting the date replaces a damaged text; the clock never set stays no date.
+    const Finished set = cli({"set", "2020:01:01 00:00:00", zero, damaged});
+    EXPECT_EQ(set.status, 0) << qPrintable(set.err);
+    EXPECT_FALSE(testReadFile(damaged).contains("2008:02:30 10:00:00"));
+    EXPECT_TRUE(testReadFile(zero).contains("0000:00:00 00:00:00"));
+}
+
+TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)
+{
+    const QString plain = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");
+    const QString newline = photo("new\nline.jpg", "2008:05:30 15:56:01", "", "");
+    const QString tab = photo("tab\tname.jpg", "2008:05:30 15:56:01", "", "");
+    const QString undated = photo("undated.jpg", "", "", "");
+    const QStringList photos = {plain, newline, tab, undated};
+
+    const Finished summary = cli(QStringList{"shift", "0:0:0", "0:0:1"} + photos);
+    EXPECT_EQ(summary.status, 0) << qPrintable(summary.err);
+    EXPECT_EQ(summary.out, "shifted 3 photos (4 dates); 1 photo holds no dates\n");
+
+    const Finished quiet = cli(QStringList{"shift", "-q", "0:0:0", "0:0:1"} + photos);
+    EXPECT_EQ(quiet.status, 0) << qPrintable(quiet.err);
+    EXPECT_TRUE(quiet.out.isEmpty()) << qPrintable(quiet.out);
+
+    const Finished verbose = cli(QStringList{"shift", "--verbose", "--targets", "original", "0:0:0", "0:0:1"} + photos);
+    EXPECT_EQ(verbose.status, 0) << qPrintable(verbose.err);
+    QStringList lines = verbose.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << qPrintable(verbose.out);
+    EXPECT_EQ(lines.takeLast(), "shifted 3 photos (3 dates); 1 photo holds none of these dates");
+    std::sort(lines.begin(), lines.end());
+    const QString folder = dir.path() + '/';
+    EXPECT_EQ(lines, QStringList({
+                         folder + "a.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t2008:07:31 10:38:13\t"
+                                  "2008:07:31 10:38:13",
+                         folder + "new\\nline.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t-\t-",
+                         folder + "tab\\tname.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t-\t-",
+                         folder + "undated.jpg\t-\t-\t-\t-\t-\t-",
+                     }));
+}
+
+TEST_F(ChangeCommandOutputTest, ThousandsOfPhotosAreCountedWithSeparators)
+{
+    QStringList photos;
+    const QByteArray bytes = testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "");
+    for (int i = 0; i < 1000; ++i)
+        photos << testWriteFile(dir.path(), QStringLiteral("p%1.jpg").arg(i), bytes);
+    const Finished r = cli({"shift", "0:0:0", "0:1:0", dir.path()});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 1,000 photos (2,000 dates)\n");
+}
+
+TEST_F(ChangeCommandOutputTest, OneFileUnderSeveralNamesIsShiftedOnce)
+{
+    const QString path = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");
+    const QString hard = dir.path() + "/hard.jpg", soft = dir.path() + "/soft.jpg";
+    ASSERT_TRUE(QFile::link(path, soft));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+    const Finished r = cli({"shift", "0:0:0", "1:0:0", path, hard, soft, path});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 1 photo (2 dates)\n");
+    EXPECT_TRUE(testReadFile(path).contains("2008:05:30 16:56:01"));
+    EXPECT_TRUE(testReadFile(path).contains("2008:07:31 11:38:11"));
+}
+
+TEST_F(ChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenStays)
+{
+    QStringList photos;
+    QList<QByteArray> before;
+    for (int i = 0; i < 12; ++i) {
+        photos << photo(QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "2008:05:30 15:56:01",
+                        "2008:05:30 15:56:01", "2008:07:31 10:38:11");
+        before << testReadFile(photos.back());
+    }
+    const Finished all = cliOnFailingDisk(QStringList{"shift", "0:0:0", "1:0:0"} + photos, "CHS_FAIL_PWRITE", "all");
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(all.out, "shifted 0 photos (0 dates); 12 photos not saved\n");
+    EXPECT_FALSE(all.err.contains("..........")) << qPrintable(all.err);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(all.err.contains(photos[i] + ": ")) << qPrintable(photos[i]);
+        EXPECT_EQ(testReadFile(photos[i]), before[i]);
+    }
+
+    // The second date of a photo cannot be written: its first goes back.
+    const Finished second = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", photos[0]}, "CHS_FAIL_PWRITE", "2");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_TRUE(second.err.contains(photos[0] + ": ")) << qPrintable(second.err);
+    EXPECT_TRUE(second.err.contains("put back")) << qPrintable(second.err);
+    EXPECT_EQ(testReadFile(photos[0]), before[0]);
+
+    // A flush that fails: the dates are in the files, the disk did not confirm them.
+    const Finished flush = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", photos[1], photos[2]}, "CHS_FAIL_FLUSH", "1");
+    EXPECT_EQ(flush.status, 1);
+    EXPECT_EQ(flush.out, "shifted 2 photos (6 dates); 2 photos not confirmed on disk\n");
+    for (const QString& path : {photos[1], photos[2]}) {
+        EXPECT_TRUE(flush.err.contains(path + ": the new dates were written but could not be confirmed on disk"))
+            << qPrintable(flush.err);
+        EXPECT_TRUE(testReadFile(path).contains("2008:07:31 11:38:11"));
+    }
+    EXPECT_FALSE(flush.err.contains("could not be saved")) << qPrintable(flush.err);
+}
+}

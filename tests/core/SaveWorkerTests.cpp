@@ -1,0 +1,505 @@
+#include "SaveFailureTexts.h"
+#include "SaveWorker.h"
+#include "DiskCalls.h"
+
+#include "TestDatedPhotos.h"
+#include "TestPhotoBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <unistd.h>
+
+using namespace chronoscribe;
+
+namespace {
+const char* const originalDate = "2008:05:30 15:56:01";
+const char* const editedDate = "2008:07:31 10:38:11";
+
+class SaveWorkerTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::shared_ptr<PhotoItem> item(const QString& name, bool littleEndian = true)
+    {
+        const QString path = dir.path() + '/' + name;
+        QDir().mkpath(QFileInfo(path).path());
+        testWriteFile(QFileInfo(path).path(), QFileInfo(path).fileName(),
+                      testDatedJPEG(originalDate, "", editedDate, littleEndian));
+        auto loaded = PhotoItem::fromPath(path);
+        EXPECT_TRUE(loaded) << qPrintable(name);
+        return loaded;
+    }
+
+    // Moves the original date one hour on and the edited date one day on.
+    static void change(const std::shared_ptr<PhotoItem>& item)
+    {
+        item->setDateTimeOriginalString("2008:05:30 16:56:01");
+        item->setDateTimeString("2008:08:01 10:38:11");
+    }
+
+    static bool isSaved(const PhotoItem& item)
+    {
+        return !item.isEdited() && item.imageFile()->originalDateTimeOriginalString() == "2008:05:30 16:56:01"
+            && testReadFile(item.filePath()).contains("2008:08:01 10:38:11");
+    }
+};
+
+TEST_F(SaveWorkerTest, OnlyTheBytesOfChangedDatesDiffer)
+{
+    for (const bool little : {true, false}) {
+        for (const auto flush : {DateWriter::Flush::Now, DateWriter::Flush::ByCaller}) {
+            const auto photo = item(QStringLiteral("p%1%2.jpg").arg(little).arg(int(flush)), little);
+            const QByteArray before = testReadFile(photo->filePath());
+            change(photo);
+            EXPECT_TRUE(SaveWorker::doSave({photo}, flush).isEmpty());
+            const QByteArray after = testReadFile(photo->filePath());
+            const qsizetype o = testPositionOf(before, originalDate), e = testPositionOf(before, editedDate);
+            // 15 -> 16 in the hour of one date, 07:31 -> 08:01 in the other.
+            std::vector<qsizetype> expected = {o + 12, e + 6, e + 8};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(testDifferingBytes(before, after), expected);
+            EXPECT_TRUE(isSaved(*photo));
+        }
+    }
+}
+
+struct FaultCase {
+    const char* what;
+    std::function<void(const QString& path)> fault;
+    enum { EmptyReason, ChangedReason, SomeReason, Saved } outcome;
+    std::function<bool(const QString& path)> fileAfter; // what the faulty file must be afterwards
+};
+
+TEST_F(SaveWorkerTest, AFileThatCannotBeSavedFailsAloneAndLosesNothing)
+{
+    const QByteArray asMade = testDatedJPEG(originalDate, "", editedDate);
+    const FaultCase cases[] = {
+        {"deleted after loading", [](const QString& p) { QFile::remove(p); }, FaultCase::EmptyReason,
+         [](const QString& p) { return !QFile::exists(p); }},
+        {"grown by another program",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::Append);
+             f.write("tail");
+         },
+         FaultCase::ChangedReason, [&](const QString& p) { return testReadFile(p) == asMade + "tail"; }},
+        {"its date changed by another program",
+         [&](const QString& p) {
+             QByteArray bytes = asMade;
+             bytes.replace(testPositionOf(bytes, originalDate), 19, "2011:11:11 11:11:11");
+             testWriteFile(QFileInfo(p).path(), QFileInfo(p).fileName(), bytes);
+         },
+         FaultCase::ChangedReason, [](const QString& p) { return testReadFile(p).contains("2011:11:11 11:11:11"); }},
+        {"changed elsewhere by another program",
+         [&](const QString& p) {
+             QByteArray bytes = asMade;
+             bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x01);
+             testWriteFile(QFileInfo(p).path(), QFileInfo(p).fileName(), bytes);
+         },
+         FaultCase::Saved, [&](const QString& p) { return testReadFile(p).right(3) != asMade.right(3); }},
+        {"its folder replaced by a file",
+         [](const QString& p) {
+             QDir(QFileInfo(p).path()).removeRecursively();
+             testWriteFile(QFileInfo(QFileInfo(p).path()).path(), QFileInfo(QFileInfo(p).path()).fileName(), "x");
+         },
+         FaultCase::SomeReason, [](const QString& p) { return !QFile::exists(p); }},
+        {"replaced by a folder",
+         [](const QString& p) {
+             QFile::remove(p);
+             QDir().mkpath(p);
+         },
+         FaultCase::SomeReason, [](const QString& p) { return QFileInfo(p).isDir(); }},
+    };
+    int round = 0;
+    for (const FaultCase& c : cases) {
+        const QString folder = QStringLiteral("round%1").arg(round++);
+        const auto first = item(folder + "/a.jpg");
+        const auto faulty = item(folder + "/sub/b.jpg");
+        const auto last = item(folder + "/c.jpg");
+        for (const auto& i : {first, faulty, last})
+            change(i);
+        c.fault(faulty->filePath());
+        for (const auto flush : {DateWriter::Flush::Now, DateWriter::Flush::ByCaller}) {
+            const QList<SaveFailure> failures = SaveWorker::doSave({first, faulty, last}, flush);
+            EXPECT_TRUE(isSaved(*first)) << c.what;
+            EXPECT_TRUE(isSaved(*last)) << c.what;
+            EXPECT_TRUE(c.fileAfter(faulty->filePath())) << c.what;
+            if (c.outcome == FaultCase::Saved) {
+                EXPECT_TRUE(failures.isEmpty()) << c.what;
+                EXPECT_TRUE(isSaved(*faulty)) << c.what;
+                break;
+            }
+            ASSERT_EQ(failures.size(), 1) << c.what;
+            EXPECT_EQ(failures.front().item, faulty);
+            const QString& reason = failures.front().reason;
+            if (c.outcome == FaultCase::EmptyReason)
+                EXPECT_TRUE(reason.isEmpty()) << c.what << ": " << qPrintable(reason);
+            else if (c.outcome == FaultCase::ChangedReason)
+                EXPECT_EQ(reason, DateWriter::changedFileReason()) << c.what;
+            else
+                EXPECT_FALSE(reason.isEmpty()) << c.what;
+            // The failed photo keeps what it had, so a later save can still succeed.
+            EXPECT_TRUE(faulty->isEdited()) << c.what;
+            EXPECT_EQ(faulty->imageFile()->originalDateTimeOriginalString(), originalDate) << c.what;
+        }
+    }
+}
+
+TEST_F(SaveWorkerTest, AReadOnlyFileFailsWithTheSystemsReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which writes read-only files all the same";
+    const auto photo = item("ro.jpg");
+    const auto other = item("rw.jpg");
+    change(photo);
+    change(other);
+    QFile::setPermissions(photo->filePath(), QFileDevice::ReadOwner);
+    const QByteArray before = testReadFile(photo->filePath());
+    const QList<SaveFailure> failures = SaveWorker::doSave({photo, other}, DateWriter::Flush::Now);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_FALSE(failures.front().reason.isEmpty());
+    EXPECT_EQ(testReadFile(photo->filePath()), before);
+    EXPECT_TRUE(isSaved(*other));
+}
+
+// Writing in place needs no new file in the folder, so a folder that takes no
+// new files keeps nothing from being saved.
+TEST_F(SaveWorkerTest, AFolderThatTakesNoNewFilesStillHasItsPhotosSaved)
+{
+    const auto a = item("locked/a.jpg");
+    const auto b = item("locked/b.jpg");
+    change(a);
+    change(b);
+    const QString folder = QFileInfo(a->filePath()).path();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QList<SaveFailure> failures = SaveWorker::doSave({a, b}, DateWriter::Flush::Now);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_TRUE(isSaved(*a));
+    EXPECT_TRUE(isSaved(*b));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+}
+
+TEST_F(SaveWorkerTest, ProgressComesBeforeEachFileOnlyWhenThereAreSeveral)
+{
+    const std::vector items = {item("a.jpg"), item("b.jpg"), item("c.jpg")};
+    std::vector<std::pair<double, QString>> reports;
+    const auto record = [&](double percent, const QString& path) {
+        // Reported before the file is written: it still holds its old date.
+        EXPECT_TRUE(testReadFile(path).contains(editedDate));
+        reports.emplace_back(percent, QFileInfo(path).fileName());
+    };
+    for (const auto& i : items)
+        change(i);
+    SaveWorker::doSave(items, DateWriter::Flush::Now, record);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_NEAR(reports[0].first, 33.33, 0.01);
+    EXPECT_NEAR(reports[1].first, 66.67, 0.01);
+    EXPECT_DOUBLE_EQ(reports[2].first, 100.0);
+    EXPECT_EQ(reports[2].second, "c.jpg");
+
+    reports.clear();
+    const auto one = item("one.jpg");
+    change(one);
+    SaveWorker::doSave({one}, DateWriter::Flush::Now, record);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(SaveWorkerTest, TheWorkerThreadReportsBackWithoutWaiting)
+{
+    const std::vector items = {item("a.jpg"), item("gone.jpg")};
+    for (const auto& i : items)
+        change(i);
+    QFile::remove(items[1]->filePath());
+    SaveWorker worker;
+    std::vector<double> progress;
+    int count = -1;
+    QList<SaveFailure> failures;
+    QObject::connect(&worker, &SaveWorker::savingProgress, [&](double percent, const QString&) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        progress.push_back(percent);
+    });
+    QObject::connect(&worker, &SaveWorker::didSave, [&](int n, const QList<SaveFailure>& f) {
+        count = n;
+        failures = f;
+    });
+    worker.start(items);
+    QElapsedTimer waited;
+    waited.start();
+    while (count < 0 && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(progress, std::vector<double>({50.0, 100.0}));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.front().item, items[1]);
+    EXPECT_TRUE(isSaved(*items[0]));
+}
+
+TEST_F(SaveWorkerTest, TheDatesAreNeverWrittenOutsideTheExifData)
+{
+    // DateTime's text claims to lie past the Exif segment, in the picture.
+    TestTiffBuilder b;
+    TestEntry outside = b.ascii(0x0132, editedDate);
+    outside.rawData = 4000;
+    b.ifd0 = {outside};
+    b.exif = {b.ascii(0x9003, originalDate)};
+    const QByteArray jpeg = testJPEGWithSegments({{0xE1, testExifPayload(b.build())}});
+    const QString path = testWriteFile(dir.path(), "outside.jpg", jpeg + QByteArray(8000, 0));
+    const auto photo = ImageFile::fromPath(path);
+    ASSERT_TRUE(photo);
+    EXPECT_TRUE(photo->originalDateTimeString().isNull());
+    const DateStrings strings = {"2001:01:01 00:00:00", "2001:01:01 00:00:00", "2001:01:01 00:00:00"};
+    const auto spans = DateWriter::spansOfDates(*photo, strings);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans.front().offset, uint64_t(testPositionOf(testReadFile(path), originalDate)));
+    // Texts that are no 19 ASCII characters are never written.
+    EXPECT_TRUE(DateWriter::spansOfDates(*photo, {"2001:01:01 00:00", QString(), QString()}).empty());
+    const QString accented = QString::fromUtf8("2001:01:01 00:00:0\u00e9");
+    EXPECT_TRUE(DateWriter::spansOfDates(*photo, {accented, QString(), QString()}).empty());
+}
+
+TEST_F(SaveWorkerTest, TheDatesAreNeverWrittenOverTheEntryRecords)
+{
+    // DateTime's text claims to lie where IFD0's own records are (offset 10,
+    // just after the entry count), so writing it would break IFD0.
+    TestTiffBuilder b;
+    TestEntry overRecords = b.ascii(0x0132, editedDate);
+    overRecords.rawData = 10;
+    b.ifd0 = {b.ascii(0x010F, "Make of the camera"), overRecords};
+    b.exif = {b.ascii(0x9003, originalDate)};
+    const QString path = testWriteFile(dir.path(), "over.jpg", testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+    const auto photo = ImageFile::fromPath(path);
+    ASSERT_TRUE(photo);
+    const DateStrings strings = {"2001:01:01 00:00:00", "2001:01:01 00:00:00", "2001:01:01 00:00:00"};
+    const auto spans = DateWriter::spansOfDates(*photo, strings);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans.front().offset, uint64_t(testPositionOf(testReadFile(path), originalDate)));
+}
+
+QList<SaveFailure> failuresOf(const std::shared_ptr<PhotoItem>& item, int count)
+{
+    QList<SaveFailure> failures;
+    for (int i = 0; i < count; ++i)
+        failures.push_back({item, QStringLiteral("reason %1").arg(i + 1)});
+    return failures;
+}
+
+TEST_F(SaveWorkerTest, TheFailureAlertListsTenFilesAtMost)
+{
+    const auto photo = item("a.jpg");
+    EXPECT_EQ(SaveFailureTexts::messageText(failuresOf(photo, 1)), "\u201Ca.jpg\u201D could not be saved.");
+    EXPECT_EQ(SaveFailureTexts::informativeText(4, failuresOf(photo, 1)), "Files saved: 4\n\nreason 1");
+    EXPECT_EQ(SaveFailureTexts::messageText(failuresOf(photo, 12)), "12 files could not be saved.");
+    const QString twelve = SaveFailureTexts::informativeText(0, failuresOf(photo, 12));
+    EXPECT_TRUE(twelve.startsWith("Files saved: 0\n\na.jpg: reason 1\na.jpg: reason 2\n"));
+    EXPECT_TRUE(twelve.endsWith("\na.jpg: reason 10\n.........."));
+    EXPECT_EQ(twelve.count('\n'), 12);
+    EXPECT_FALSE(SaveFailureTexts::informativeText(0, failuresOf(photo, 10)).contains(".........."));
+}
+}
+
+namespace {
+// A disk that fails where a test says: the nth pwrite (from 1) fails with
+// EIO, or writes only its first five bytes and leaves the rest to the next
+// call; a flush fails with EIO. The system's calls come back at the end.
+class FailingDisk {
+public:
+    FailingDisk() { DiskCalls::current() = {&pwrite, &fdatasync, &syncfs}; }
+    ~FailingDisk()
+    {
+        DiskCalls::current() = DiskCalls::system();
+        failingWrites.clear();
+        shortWrite = 0;
+        writes = 0;
+        failFlush = false;
+    }
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+
+    static inline std::vector<int> failingWrites;
+    static inline int shortWrite = 0;
+    static inline int writes = 0;
+    static inline bool failFlush = false;
+
+private:
+    static ssize_t pwrite(int fd, const void* bytes, size_t length, off_t offset)
+    {
+        ++writes;
+        if (std::find(failingWrites.begin(), failingWrites.end(), writes) != failingWrites.end()) {
+            errno = EIO;
+            return -1;
+        }
+        return DiskCalls::system().pwrite(fd, bytes, writes == shortWrite ? std::min<size_t>(length, 5) : length,
+                                             offset);
+    }
+    static int fdatasync(int fd)
+    {
+        if (failFlush) {
+            errno = EIO;
+            return -1;
+        }
+        return DiskCalls::system().fdatasync(fd);
+    }
+    static int syncfs(int fd)
+    {
+        if (failFlush) {
+            errno = EIO;
+            return -1;
+        }
+        return DiskCalls::system().syncfs(fd);
+    }
+};
+
+struct WriteFaultCase {
+    const char* what;
+    std::vector<int> failingWrites;
+    int shortWrite;
+    const char* mayBeNew; // the dates the reason names, or nullptr when all were put back
+};
+
+// The three dates are written in table order, one pwrite each unless one is
+// cut short; the put-back writes follow.
+TEST_F(SaveWorkerTest, AFailedWritePutsThePhotoBackOrSaysWhatMayBeNew)
+{
+    const WriteFaultCase cases[] = {
+        {"the second date", {2}, 0, nullptr},
+        {"the first date", {1}, 0, nullptr},
+        {"the second date, after part of it", {3}, 2, nullptr},
+        {"the second date and putting back the first", {2, 3}, 0, "DateTimeOriginal"},
+        {"the third date and putting back both", {3, 4, 5}, 0, "DateTimeOriginal, DateTimeDigitized"},
+    };
+    int round = 0;
+    for (const WriteFaultCase& c : cases) {
+        for (const auto flush : {DateWriter::Flush::Now, DateWriter::Flush::ByCaller}) {
+            SCOPED_TRACE(c.what);
+            const QString path = testWriteFile(dir.path(), QStringLiteral("f%1.jpg").arg(round++),
+                                               testDatedJPEG(originalDate, "2008:05:30 15:56:02", editedDate));
+            const auto photo = PhotoItem::fromPath(path);
+            ASSERT_TRUE(photo);
+            const QByteArray before = testReadFile(path);
+            photo->setDateStrings({"2001:01:01 00:00:00", "2002:02:02 00:00:00", "2003:03:03 00:00:00"});
+            QList<SaveFailure> failures;
+            {
+                FailingDisk disk;
+                FailingDisk::failingWrites = c.failingWrites;
+                FailingDisk::shortWrite = c.shortWrite;
+                failures = SaveWorker::doSave({photo}, flush);
+            }
+            ASSERT_EQ(failures.size(), 1);
+            EXPECT_FALSE(failures.front().unconfirmed);
+            const QString& reason = failures.front().reason;
+            EXPECT_TRUE(reason.startsWith(QString::fromLocal8Bit(std::strerror(EIO)))) << qPrintable(reason);
+            EXPECT_TRUE(photo->isEdited());
+            EXPECT_EQ(photo->imageFile()->originalDateTimeOriginalString(), originalDate);
+            if (c.mayBeNew) {
+                EXPECT_TRUE(reason.contains(c.mayBeNew)) << qPrintable(reason);
+                EXPECT_NE(testReadFile(path), before);
+            } else {
+                EXPECT_FALSE(reason.contains("DateTime")) << qPrintable(reason);
+                EXPECT_EQ(testReadFile(path), before);
+            }
+        }
+    }
+}
+
+TEST_F(SaveWorkerTest, AnEIOOnTheSecondDateLeavesTheOnePhotoWindowsPhotoAsItWas)
+{
+    const QString path = testWriteFile(dir.path(), "one.jpg", testDatedJPEG(originalDate, "", editedDate));
+    const auto photo = ImageFile::fromPath(path);
+    ASSERT_TRUE(photo);
+    const QByteArray before = testReadFile(path);
+    FailingDisk disk;
+    FailingDisk::failingWrites = {2};
+    QString reason;
+    EXPECT_EQ(SaveWorker::saveFile(*photo, {"2001:01:01 00:00:00", QString(), "2003:03:03 00:00:00"}, &reason),
+              SaveWorker::Result::Failed);
+    EXPECT_EQ(testReadFile(path), before);
+    EXPECT_EQ(photo->originalDateTimeString(), editedDate);
+}
+
+// The new dates are in the file whatever the flush said: the photos are read
+// again and saved, and the failure says only that the disk did not confirm.
+TEST_F(SaveWorkerTest, AFailedFlushIsReportedAsWrittenButNotConfirmed)
+{
+    for (const auto flush : {DateWriter::Flush::Now, DateWriter::Flush::ByCaller}) {
+        const auto a = item(QStringLiteral("a%1.jpg").arg(int(flush)));
+        const auto b = item(QStringLiteral("b%1.jpg").arg(int(flush)));
+        change(a);
+        change(b);
+        QList<SaveFailure> failures;
+        {
+            FailingDisk disk;
+            FailingDisk::failFlush = true;
+            failures = SaveWorker::doSave({a, b}, flush);
+        }
+        ASSERT_EQ(failures.size(), 2);
+        for (const SaveFailure& failure : failures) {
+            EXPECT_TRUE(failure.unconfirmed);
+            EXPECT_EQ(failure.reason, QString::fromLocal8Bit(std::strerror(EIO)));
+            EXPECT_TRUE(isSaved(*failure.item));
+        }
+        EXPECT_EQ(SaveFailureTexts::notSavedCount(failures), 0);
+        EXPECT_EQ(SaveFailureTexts::messageText(failures),
+                  "The new dates were written but could not be confirmed on disk.");
+        const QString listed = SaveFailureTexts::informativeText(2, failures);
+        EXPECT_TRUE(listed.startsWith("Files saved: 2\n")) << qPrintable(listed);
+        EXPECT_TRUE(listed.contains(QFileInfo(a->filePath()).fileName() + ": ")) << qPrintable(listed);
+        EXPECT_TRUE(listed.contains(QFileInfo(b->filePath()).fileName() + ": ")) << qPrintable(listed);
+        // A later change saves without being taken for another program's.
+        a->setDateTimeOriginalString("2008:05:30 17:56:01");
+        EXPECT_TRUE(SaveWorker::doSave({a}, flush).isEmpty());
+    }
+    // Beside a file that was not saved, the unconfirmed ones are listed apart.
+    const auto photo = item("c.jpg");
+    QList<SaveFailure> mixed = {{photo, "gone"}, {photo, "EIO", true}};
+    EXPECT_EQ(SaveFailureTexts::messageText(mixed), "\u201Cc.jpg\u201D could not be saved.");
+    EXPECT_EQ(SaveFailureTexts::informativeText(1, mixed),
+              "Files saved: 1\n\nc.jpg: gone\n\nThe new dates were written but could not be confirmed on disk:\n"
+              "c.jpg: EIO");
+}
+
+TEST_F(SaveWorkerTest, OneFileUnderSeveralNamesIsSavedOnce)
+{
+    // The same path twice, a hard link and a symbolic link.
+    const auto namesOf = [&](const QString& folder) {
+        const auto first = item(folder + "/photo.jpg");
+        const QString hard = dir.path() + '/' + folder + "/hard.jpg", soft = dir.path() + '/' + folder + "/soft.jpg";
+        EXPECT_EQ(::link(QFile::encodeName(first->filePath()).constData(), QFile::encodeName(hard).constData()), 0);
+        EXPECT_TRUE(QFile::link(first->filePath(), soft));
+        return std::vector{first, PhotoItem::fromPath(first->filePath()), PhotoItem::fromPath(hard),
+                           PhotoItem::fromPath(soft)};
+    };
+    for (const auto flush : {DateWriter::Flush::Now, DateWriter::Flush::ByCaller}) {
+        const auto names = namesOf(QStringLiteral("f%1").arg(int(flush)));
+        // One name changes a date the others leave: the file takes both changes.
+        for (const auto& name : names)
+            name->setDateTimeOriginalString("2008:05:30 16:56:01");
+        names[2]->setDateTimeString("2008:08:01 10:38:11");
+        EXPECT_TRUE(SaveWorker::doSave(names, flush).isEmpty());
+        for (const auto& name : names)
+            EXPECT_TRUE(isSaved(*name)) << qPrintable(name->filePath());
+    }
+    // Two names that give one date two values: the first is saved, the other told.
+    const auto names = namesOf("conflict");
+    names[0]->setDateTimeOriginalString("2008:05:30 16:56:01");
+    names[3]->setDateTimeOriginalString("2008:05:30 19:56:01");
+    const QList<SaveFailure> failures = SaveWorker::doSave(names, DateWriter::Flush::Now);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.front().item, names[3]);
+    EXPECT_TRUE(failures.front().reason.contains("photo.jpg")) << qPrintable(failures.front().reason);
+    for (const auto& name : names)
+        EXPECT_EQ(name->imageFile()->originalDateTimeOriginalString(), "2008:05:30 16:56:01");
+    EXPECT_EQ(names[3]->dateTimeOriginalString(), "2008:05:30 19:56:01");
+    EXPECT_FALSE(names[1]->isEdited());
+}
+}
