@@ -59,13 +59,12 @@ void checkArguments(const QStringList& arguments)
     ChangeCommand::Options options;
     (void)ChangeCommand::parseOptions(arguments, true, &options, discard);
     (void)ChangeCommand::parseOptions(arguments, false, &options, discard);
-    FUZZ_CHECK(options.targetMask >= 0 && options.targetMask <= Dates::AllTargets, "targets %d",
-               options.targetMask);
+    FUZZ_CHECK(options.targetMask >= 0 && options.targetMask <= Dates::AllTargets, "targets %d", options.targetMask);
     if (arguments.size() < 2)
         return;
     DateValues interval;
     if (ShiftCommand::parseInterval(arguments[0], arguments[1], &interval)) {
-        const int32_t amounts[6] = {interval.years, interval.months, interval.days,
+        const int32_t amounts[6] = {interval.years, interval.months,  interval.days,
                                     interval.hours, interval.minutes, interval.seconds};
         const qint64 limits[6] = {SharedFormats::maximumAmount(SharedFormats::yearFormat()),
                                   SharedFormats::maximumAmount(SharedFormats::monthFormat()),

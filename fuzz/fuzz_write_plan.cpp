@@ -38,7 +38,11 @@ public:
     const std::vector<uint64_t>& records() const { return m_records; }
 
 private:
-    enum class Kind { Chain, Exif, Other };
+    enum class Kind {
+        Chain,
+        Exif,
+        Other
+    };
 
     std::optional<uint64_t> number(uint64_t at, int length) const
     {
@@ -77,7 +81,8 @@ private:
             for (uint64_t i = 0; i < *count && record + 12 <= uint64_t(m_file.size()); ++i, record += 12) {
                 m_records.push_back(record);
                 const uint64_t tag = *u16(record);
-                const bool followed = kind == Kind::Chain ? tag == 0x8769 || tag == 0x8825 : kind == Kind::Exif && tag == 0xA005;
+                const bool followed = kind == Kind::Chain ? tag == 0x8769 || tag == 0x8825
+                                                          : kind == Kind::Exif && tag == 0xA005;
                 if (followed && present(record))
                     pointers[tag] = *u32(record + 8);
                 else if (followed)

@@ -68,8 +68,8 @@ int main(int argc, char** argv)
     DocumentController& controller = delegate.documentController();
     QObject::connect(&controller, &DocumentController::documentsChanged, &app, [&controller, &delegate] {
         QTimer::singleShot(0, &controller, [&controller, &delegate] {
-            if (controller.documents().isEmpty() && !controller.isDocumentOpening() && !controller.openPanel() &&
-                delegate.filesToOpen().isEmpty() && !delegate.showOpenDialogAtLaunchTime())
+            if (controller.documents().isEmpty() && !controller.isDocumentOpening() && !controller.openPanel()
+                && delegate.filesToOpen().isEmpty() && !delegate.showOpenDialogAtLaunchTime())
                 QApplication::quit();
         });
     });

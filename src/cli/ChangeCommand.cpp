@@ -117,7 +117,7 @@ bool ChangeCommand::parseOptions(const QStringList& arguments, bool allowBackwar
 
 // Photos are read several at once; the list keeps the order of the paths.
 ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err,
-                                                   bool* anyFailed)
+                                                 bool* anyFailed)
 {
     for (const QString& path : paths) {
         if (!FileNames::exists(path)) {
@@ -148,9 +148,11 @@ ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& paths, Termi
             items.push_back(result.item);
             continue;
         }
-        std::fprintf(err, "%s\n",
-                     OneLineText::escapedPath(OpenErrorTexts::lineForFile(
-                         {result.path, Error::domain(), result.error.code(), true, result.error.systemError()})).constData());
+        std::fprintf(
+            err, "%s\n",
+            OneLineText::escapedPath(OpenErrorTexts::lineForFile({result.path, Error::domain(), result.error.code(),
+                                                                  true, result.error.systemError()}))
+                .constData());
         *anyFailed = true;
     }
     return items;
@@ -167,7 +169,8 @@ bool ChangeCommand::reportIllegalDates(const MultiFileEngine& engine, const Opti
     if (illegal.empty())
         return false;
     std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
-               "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n", err);
+               "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n",
+               err);
     for (const IllegalDate& date : illegal)
         std::fprintf(err, "%s: %s %s\n", pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
                      OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
@@ -198,7 +201,8 @@ void ChangeCommand::printChanges(const ItemList& items, const BatchChange& chang
                 continue;
             const QString now = found == change.newSet.end() ? QString() : found->second[size_t(date)];
             std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), dateName(date).constData(),
-                         OneLineText::escapedUtf8(old).constData(), OneLineText::escapedUtf8(now.isNull() ? old : now).constData());
+                         OneLineText::escapedUtf8(old).constData(),
+                         OneLineText::escapedUtf8(now.isNull() ? old : now).constData());
         }
     }
 }
@@ -212,8 +216,8 @@ void ChangeCommand::reportFailures(const QList<SaveFailure>& failures, FILE* err
         const QByteArray path = pathText(failure.item->filePath());
         const QByteArray reason = OneLineText::escapedUtf8(SaveFailureTexts::reasonText(failure));
         if (failure.unconfirmed)
-            std::fprintf(err, "%s: %s: %s\n", path.constData(),
-                         qUtf8Printable(SaveFailureTexts::unconfirmedText()), reason.constData());
+            std::fprintf(err, "%s: %s: %s\n", path.constData(), qUtf8Printable(SaveFailureTexts::unconfirmedText()),
+                         reason.constData());
         else
             std::fprintf(err, "%s: %s\n", path.constData(), reason.constData());
     }
@@ -259,8 +263,8 @@ QString ChangeCommand::summary(const Options& options, const Outcome& outcome)
 // The photos whose new dates are in their files, each file once, and the
 // dates that changed in them.
 ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
-                                                     const BatchChange& change, int targetMask,
-                                                     const QList<SaveFailure>& failures)
+                                                    const BatchChange& change, int targetMask,
+                                                    const QList<SaveFailure>& failures)
 {
     Outcome outcome;
     outcome.skipped = qsizetype(change.skipped.size());

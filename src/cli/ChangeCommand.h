@@ -21,8 +21,8 @@ public:
         DateValues fields; // the amounts, or the fixed date-time for "Set Time"
         int targetMask = Dates::AllTargets;
         bool dryRun = false;
-        bool quiet = false;   // -q: no summary line
-        bool verbose = false; // -v: every photo with its old and new dates
+        bool quiet = false;     // -q: no summary line
+        bool verbose = false;   // -v: every photo with its old and new dates
         QStringList positional; // the command's own arguments, then the paths
     };
 
@@ -54,7 +54,7 @@ private:
     static void reportFailures(const QList<SaveFailure>& failures, FILE* err);
     static void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);
     static Outcome changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
-                            const BatchChange& change, int targetMask, const QList<SaveFailure>& failures);
+                                 const BatchChange& change, int targetMask, const QList<SaveFailure>& failures);
     static QString summary(const Options& options, const Outcome& outcome);
 };
 

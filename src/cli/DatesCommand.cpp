@@ -28,8 +28,8 @@ DatesLine datesLine(const QString& path)
     Error error;
     const auto file = ImageFile::fromPath(path, &error);
     if (!file) {
-        const QString line =
-            OpenErrorTexts::lineForFile({path, Error::domain(), error.code(), true, error.systemError()});
+        const QString line = OpenErrorTexts::lineForFile(
+            {path, Error::domain(), error.code(), true, error.systemError()});
         return {OneLineText::escapedPath(line) + '\n', true};
     }
     // The path as the file system holds it, so a script can use it as it

@@ -31,8 +31,9 @@ int InfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     auto file = ImageFile::fromPath(path, &error);
     if (!file) {
         std::fprintf(err, "%s\n",
-                     OneLineText::escapedPath(OpenErrorTexts::lineForFile(
-                         {path, Error::domain(), error.code(), true, error.systemError()})).constData());
+                     OneLineText::escapedPath(
+                         OpenErrorTexts::lineForFile({path, Error::domain(), error.code(), true, error.systemError()}))
+                         .constData());
         return 1;
     }
     InfoTableModel listing;

@@ -28,9 +28,9 @@ bool parseAmounts(const QString& text, const NumberFormatter* const formats[3], 
 bool ShiftCommand::parseInterval(const QString& ymd, const QString& hms, DateValues* v)
 {
     const NumberFormatter* const dateFormats[3] = {&SharedFormats::yearFormat(), &SharedFormats::monthFormat(),
-                                                     &SharedFormats::dayFormat()};
+                                                   &SharedFormats::dayFormat()};
     const NumberFormatter* const timeFormats[3] = {&SharedFormats::monthFormat(), &SharedFormats::monthFormat(),
-                                                     &SharedFormats::monthFormat()};
+                                                   &SharedFormats::monthFormat()};
     int32_t* const date[3] = {&v->years, &v->months, &v->days};
     int32_t* const time[3] = {&v->hours, &v->minutes, &v->seconds};
     return parseAmounts(ymd, dateFormats, date) && parseAmounts(hms, timeFormats, time);

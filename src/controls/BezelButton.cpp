@@ -8,9 +8,12 @@
 
 namespace chronoscribe {
 
-BezelButton::BezelButton(QWidget* parent) : BezelButton(std::make_unique<BezelButtonPainter>(), parent) {}
+BezelButton::BezelButton(QWidget* parent) : BezelButton(std::make_unique<BezelButtonPainter>(), parent)
+{
+}
 
-BezelButton::BezelButton(std::unique_ptr<BezelButtonPainter> cell, QWidget* parent) : QAbstractButton(parent), m_cell(std::move(cell))
+BezelButton::BezelButton(std::unique_ptr<BezelButtonPainter> cell, QWidget* parent)
+    : QAbstractButton(parent), m_cell(std::move(cell))
 {
     initialize();
 }

@@ -40,7 +40,8 @@ void BezelButtonPainter::drawInteriorWithFrame(QPainter& painter, const QRectF& 
         drawButtonBezel(painter, view, darkMode, typeMask, view->isDown(), onAndOff, view->isChecked(), frame);
 }
 
-void BezelButtonPainter::drawFocusRingMaskWithFrame(QPainter& painter, const QRectF& frame, const BezelButton* view) const
+void BezelButtonPainter::drawFocusRingMaskWithFrame(QPainter& painter, const QRectF& frame,
+                                                    const BezelButton* view) const
 {
     painter.save();
     if (iconType == ButtonIconType::ImageAndTitleWithFocusRing) {
@@ -63,8 +64,8 @@ void BezelButtonPainter::drawImageWithFrame(QPainter& painter, const QRectF& fra
     const bool on = view->isChecked();
     const bool pressed = view->isDown();
     if (iconType == ButtonIconType::Plus || iconType == ButtonIconType::Minus) {
-        drawButtonIcon(painter, iconType, typeMask, view, darkMode, pressed || (onAndOff && on), view->isEnabled(),
-                       on, frame);
+        drawButtonIcon(painter, iconType, typeMask, view, darkMode, pressed || (onAndOff && on), view->isEnabled(), on,
+                       frame);
         return;
     }
     const QPixmap picture = imageForState(on, pressed);
@@ -112,8 +113,8 @@ QSize BezelButtonPainter::sizeHint(const BezelButton* view) const
         if (!image.isNull())
             width = std::max(width, int(image.deviceIndependentSize().width()) + 12);
         else
-            width = std::max({width, metrics.horizontalAdvance(title) + 24,
-                              metrics.horizontalAdvance(alternateTitle) + 24});
+            width = std::max(
+                {width, metrics.horizontalAdvance(title) + 24, metrics.horizontalAdvance(alternateTitle) + 24});
     }
     return {width, std::max(metrics.height() + 10, 24)};
 }

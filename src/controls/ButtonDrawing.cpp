@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-#include <cmath>
 #include <QWidget>
+#include <cmath>
 
 namespace chronoscribe {
 

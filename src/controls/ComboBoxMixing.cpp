@@ -23,7 +23,8 @@ bool isMixed(QComboBox* popUp)
     if (QThread::currentThread() == cell->thread())
         return cell->isMixed();
     bool mixed = false;
-    QMetaObject::invokeMethod(cell, [cell, &mixed] { mixed = cell->isMixed(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        cell, [cell, &mixed] { mixed = cell->isMixed(); }, Qt::BlockingQueuedConnection);
     return mixed;
 }
 

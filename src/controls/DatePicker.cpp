@@ -32,8 +32,8 @@ struct FieldSpec {
 };
 // The bounds the window layout would give each field; the day's maximum
 // follows the month shown.
-constexpr FieldSpec fieldSpecs[DatePicker::ComponentCount] = {
-    {1, 9999, 4}, {1, 12, 2}, {1, 31, 2}, {0, 23, 2}, {0, 59, 2}, {0, 59, 2}, {0, 999, 3}};
+constexpr FieldSpec fieldSpecs[DatePicker::ComponentCount] = {{1, 9999, 4}, {1, 12, 2}, {1, 31, 2}, {0, 23, 2},
+                                                              {0, 59, 2},   {0, 59, 2}, {0, 999, 3}};
 
 QColor white(double level)
 {
@@ -139,14 +139,14 @@ void DatePicker::setDateValue(const std::optional<Date>& date, const icu::TimeZo
     std::unique_ptr<icu::TimeZone> own(zone ? zone->clone() : icu::TimeZone::createDefault());
     qint64 values[ComponentCount] = {};
     qint64 nanosecond = 0;
-    date->getYear(&values[Year], &values[Month], &values[Day], nullptr, &values[Hour], &values[Minute],
-                  &values[Second], &nanosecond, own.get(), nullptr);
+    date->getYear(&values[Year], &values[Month], &values[Day], nullptr, &values[Hour], &values[Minute], &values[Second],
+                  &nanosecond, own.get(), nullptr);
     values[SubSecond] = std::llround(double(nanosecond) / 1e6);
     // While a year or month is being typed the owner shows back what it read
     // from the fields, the day clamped to a month on the way (29 February in
     // the year 2): the day to come back to stays the one held before.
-    const bool clampedEcho = hasFocusedField() && values[Day] < m_components[Day] &&
-                             values[Day] == qint64(daysInMonth(quint32(values[Year]), quint32(values[Month])));
+    const bool clampedEcho = hasFocusedField() && values[Day] < m_components[Day]
+        && values[Day] == qint64(daysInMonth(quint32(values[Year]), quint32(values[Month])));
     for (int c = 0; c < ComponentCount; ++c) {
         DatePickerField* field = m_fields[size_t(c)];
         const auto value = qint64(int32_t(values[c]));
@@ -167,7 +167,7 @@ std::optional<Date> DatePicker::dateValueWithTimeZone(const icu::TimeZone& zone)
         return std::nullopt;
     auto value = [this](Component c) { return qint64(int32_t(field(c)->integerValue())); };
     return Date::dateWithY(value(Year), value(Month), value(Day), value(Hour), value(Minute), value(Second),
-                             value(SubSecond) * 1000000, zone);
+                           value(SubSecond) * 1000000, zone);
 }
 
 std::optional<Date> DatePicker::dateValue() const
@@ -327,8 +327,8 @@ void DatePicker::updateTheDate(DatePickerField* field)
 
 unsigned DatePicker::updateDayFieldFormatter()
 {
-    const auto maximum = unsigned(daysInMonth(quint32(yearField()->integerValue()),
-                                              quint32(monthField()->integerValue())));
+    const auto maximum = unsigned(
+        daysInMonth(quint32(yearField()->integerValue()), quint32(monthField()->integerValue())));
     dayField()->setRange(1, maximum);
     return maximum;
 }
@@ -509,8 +509,7 @@ void DatePicker::paintColon(QPainter& painter)
     auto between = [&](Component left, Component right, const QString& mark) {
         const QRect a = field(left)->geometry();
         const QRect b = field(right)->geometry();
-        painter.drawText(QRect(a.right() + 1, a.top(), b.left() - a.right() - 1, a.height()),
-                         Qt::AlignCenter, mark);
+        painter.drawText(QRect(a.right() + 1, a.top(), b.left() - a.right() - 1, a.height()), Qt::AlignCenter, mark);
     };
     const QString colon = QStringLiteral(":");
     between(Year, Month, colon);

@@ -33,8 +33,21 @@ class DatePickerField;
 class DatePicker : public QWidget {
     Q_OBJECT
 public:
-    enum Component { Year, Month, Day, Hour, Minute, Second, SubSecond, ComponentCount };
-    enum Style : uint8_t { DateAndTime = 0, DateTimeAndSubSecond = 1, DateOnly = 2 };
+    enum Component {
+        Year,
+        Month,
+        Day,
+        Hour,
+        Minute,
+        Second,
+        SubSecond,
+        ComponentCount
+    };
+    enum Style : uint8_t {
+        DateAndTime = 0,
+        DateTimeAndSubSecond = 1,
+        DateOnly = 2
+    };
 
     explicit DatePicker(QWidget* parent = nullptr);
     ~DatePicker() override;

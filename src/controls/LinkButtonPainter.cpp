@@ -52,7 +52,7 @@ void LinkButtonPainter::drawWithFrame(QPainter& painter, const QRectF& frame, co
 }
 
 void LinkButtonPainter::drawFocusRingMaskWithFrame(QPainter& painter, const QRectF& frame,
-                                                         const BezelButton* view) const
+                                                   const BezelButton* view) const
 {
     QPainterPath links;
     addLinks(links, frame.center());

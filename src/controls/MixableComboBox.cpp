@@ -84,8 +84,8 @@ bool MixableComboBox::isInSelectedRow() const
 {
     if (!m_tableView || !m_tableView->hasFocus() || !m_tableView->selectionModel() || !m_tableView->model())
         return false;
-    return m_tag >= 0 && m_tag < m_tableView->model()->rowCount() &&
-           m_tableView->selectionModel()->isRowSelected(int(m_tag), m_tableView->rootIndex());
+    return m_tag >= 0 && m_tag < m_tableView->model()->rowCount()
+        && m_tableView->selectionModel()->isRowSelected(int(m_tag), m_tableView->rootIndex());
 }
 
 void MixableComboBox::paintEvent(QPaintEvent*)

@@ -14,8 +14,8 @@ namespace chronoscribe {
 // first menu item's image, or a built-in plus or minus sign). No title.
 class PullDownButtonPainter {
 public:
-    uint64_t iconType = 0;  // ButtonIconType: 0 the first item's image, 1 plus, 2 minus
-    uint64_t typeMask = 3;  // ButtonTypeMask
+    uint64_t iconType = 0; // ButtonIconType: 0 the first item's image, 1 plus, 2 minus
+    uint64_t typeMask = 3; // ButtonTypeMask
 
     void drawWithFrame(QPainter& painter, const QRectF& frame, const QToolButton* view) const;
     void drawFocusRingMaskWithFrame(QPainter& painter, const QRectF& frame) const;

@@ -8,8 +8,7 @@
 
 namespace chronoscribe {
 
-SegmentedControl::SegmentedControl(QWidget* parent)
-    : QWidget(parent), m_layout(new QHBoxLayout(this))
+SegmentedControl::SegmentedControl(QWidget* parent) : QWidget(parent), m_layout(new QHBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);

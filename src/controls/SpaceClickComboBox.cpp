@@ -4,7 +4,9 @@
 
 namespace chronoscribe {
 
-SpaceClickComboBox::SpaceClickComboBox(QWidget* parent) : QComboBox(parent) {}
+SpaceClickComboBox::SpaceClickComboBox(QWidget* parent) : QComboBox(parent)
+{
+}
 
 void SpaceClickComboBox::keyPressEvent(QKeyEvent* event)
 {

@@ -126,8 +126,8 @@ std::optional<Date> plainTIFFDate(const QString& text)
     };
     const qint64 year = field(0, 4), month = field(5, 2), day = field(8, 2);
     const qint64 hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(quint32(year), quint32(month))
-        || hour > 23 || minute > 59 || second > 59)
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(quint32(year), quint32(month)) || hour > 23
+        || minute > 59 || second > 59)
         return std::nullopt;
     const qint64 seconds = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
     return Date(double(seconds) * kMillisPerSecond);
@@ -166,8 +166,8 @@ std::optional<Date> Date::dateWithDateTimeString(const QString& text)
     return dateWithY(year, month, day, hour, minute, second, nanosecond, *zone);
 }
 
-bool Date::getDateTimeStrings(const QString& text, QString* ymd, QString* hms, QString* subsec,
-                                QString* timeZone, bool allowedYMDH)
+bool Date::getDateTimeStrings(const QString& text, QString* ymd, QString* hms, QString* subsec, QString* timeZone,
+                              bool allowedYMDH)
 {
     const std::optional<DateTimeParser::Strings> strings = DateTimeParser::parse(text, allowedYMDH);
     if (!strings)
@@ -183,14 +183,14 @@ bool Date::getDateTimeStrings(const QString& text, QString* ymd, QString* hms, Q
     return true;
 }
 
-std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute,
-                                        qint64 second, const icu::TimeZone& zone)
+std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                    const icu::TimeZone& zone)
 {
     return dateWithY(y, m, d, hour, minute, second, 0, zone);
 }
 
-std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute,
-                                        qint64 second, qint64 nanosecond, const icu::TimeZone& zone)
+std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                    qint64 nanosecond, const icu::TimeZone& zone)
 {
     if (!withinCalendarReach(y, m, d, hour, minute, second))
         return std::nullopt;
@@ -229,21 +229,20 @@ void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWee
     getYear(year, month, day, dayOfTheWeek, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour,
-                     qint64* minute, qint64* second) const
+void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
+                   qint64* second) const
 {
     getYear(year, month, day, dayOfTheWeek, hour, minute, second, nullptr, nullptr, nullptr);
 }
 
-void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour,
-                     qint64* minute, qint64* second, const icu::TimeZone* zone, bool* bc) const
+void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
+                   qint64* second, const icu::TimeZone* zone, bool* bc) const
 {
     getYear(year, month, day, dayOfTheWeek, hour, minute, second, nullptr, zone, bc);
 }
 
-void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour,
-                     qint64* minute, qint64* second, qint64* nanosecond, const icu::TimeZone* zone,
-                     bool* bc) const
+void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
+                   qint64* second, qint64* nanosecond, const icu::TimeZone* zone, bool* bc) const
 {
     if (!std::isfinite(m_millis))
         return;
@@ -253,9 +252,9 @@ void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWee
     UErrorCode status = U_ZERO_ERROR;
     calendar->setTime(wholeMillis, status);
     const auto field = [&](UCalendarDateFields which) { return qint64(calendar->get(which, status)); };
-    const qint64 fields[] = {field(UCAL_YEAR), field(UCAL_MONTH) + 1, field(UCAL_DATE),
+    const qint64 fields[] = {field(UCAL_YEAR),        field(UCAL_MONTH) + 1,   field(UCAL_DATE),
                              field(UCAL_DAY_OF_WEEK), field(UCAL_HOUR_OF_DAY), field(UCAL_MINUTE),
-                             field(UCAL_SECOND), field(UCAL_MILLISECOND), field(UCAL_ERA)};
+                             field(UCAL_SECOND),      field(UCAL_MILLISECOND), field(UCAL_ERA)};
     if (U_FAILURE(status))
         return;
     qint64* outs[] = {year, month, day, dayOfTheWeek, hour, minute, second};
@@ -313,8 +312,8 @@ qint64 Date::second() const
     return value;
 }
 
-std::optional<Date> Date::dateByAddingWithYears(qint64 years, qint64 months, qint64 days, qint64 hours,
-                                                    qint64 minutes, qint64 seconds, bool* bc) const
+std::optional<Date> Date::dateByAddingWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
+                                                qint64 seconds, bool* bc) const
 {
     if (tiffString().isEmpty())
         return std::nullopt;
@@ -416,8 +415,8 @@ std::unique_ptr<icu::TimeZone> Date::timeZoneForSecondsFromGMT(qint64 seconds)
     constexpr qint64 limit = std::numeric_limits<int32_t>::max() / 1000;
     if (seconds < -limit || seconds > limit)
         return nullptr;
-    const QString id = QString::asprintf("GMT%c%02lld:%02lld", seconds < 0 ? '-' : '+',
-                                         std::abs(seconds) / 3600, std::abs(seconds) / 60 % 60);
+    const QString id = QString::asprintf("GMT%c%02lld:%02lld", seconds < 0 ? '-' : '+', std::abs(seconds) / 3600,
+                                         std::abs(seconds) / 60 % 60);
     return std::make_unique<icu::SimpleTimeZone>(int32_t(seconds * 1000), toUnicodeString(id));
 }
 

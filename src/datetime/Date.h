@@ -45,16 +45,16 @@ public:
     // ("Z", "+09:00", "+05:21:10"). Pieces the text lacks come back empty.
     // allowedYMDH accepts an hour without minutes. Outs may be nullptr and
     // are written only on success.
-    static bool getDateTimeStrings(const QString& text, QString* ymd, QString* hms, QString* subsec,
-                                   QString* timeZone, bool allowedYMDH);
+    static bool getDateTimeStrings(const QString& text, QString* ymd, QString* hms, QString* subsec, QString* timeZone,
+                                   bool allowedYMDH);
 
     // Lenient construction; a negative year is that many years BC. nullopt
     // when a component does not fit in 32 bits or the date lies beyond a
     // million years, where the calendar's arithmetic would overflow.
-    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute,
-                                           qint64 second, const icu::TimeZone& zone);
-    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute,
-                                           qint64 second, qint64 nanosecond, const icu::TimeZone& zone);
+    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                         const icu::TimeZone& zone);
+    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                         qint64 nanosecond, const icu::TimeZone& zone);
     // Midnight of that day. The year is given as it stands, without era: 0
     // and negative years count back from AD 1 (0 is 1 BC, -1 is 2 BC).
     static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, const icu::TimeZone& zone);
@@ -64,13 +64,12 @@ public:
     // system's default zone; a nullptr zone means the same. dayOfTheWeek is
     // 1 (Sunday) to 7 (Saturday); bc is true for a date in era BC.
     void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek) const;
-    void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour,
-                 qint64* minute, qint64* second) const;
-    void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour,
-                 qint64* minute, qint64* second, const icu::TimeZone* zone, bool* bc) const;
-    void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour,
-                 qint64* minute, qint64* second, qint64* nanosecond, const icu::TimeZone* zone,
-                 bool* bc) const;
+    void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
+                 qint64* second) const;
+    void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
+                 qint64* second, const icu::TimeZone* zone, bool* bc) const;
+    void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
+                 qint64* second, qint64* nanosecond, const icu::TimeZone* zone, bool* bc) const;
 
     // One component in the system's default zone; the year is the year of era.
     qint64 year() const;
@@ -85,8 +84,8 @@ public:
     // end of February), then days, hours, minutes and seconds. nullopt when
     // this date has no 4-digit year or an amount does not fit in 32 bits.
     // The result may lie outside the years 1 to 9999; bc reports era BC.
-    std::optional<Date> dateByAddingWithYears(qint64 years, qint64 months, qint64 days, qint64 hours,
-                                                qint64 minutes, qint64 seconds, bool* bc = nullptr) const;
+    std::optional<Date> dateByAddingWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
+                                              qint64 seconds, bool* bc = nullptr) const;
 
     // The shared "yyyy:MM:dd HH:mm:ss" formatter in GMT with the root locale
     // (ASCII digits and the Gregorian calendar whatever the user's settings).

@@ -154,8 +154,8 @@ QString normalizedTiffDateTimeString(const QVariant& typed, Date* outDate)
         return {};
     if (outDate)
         *outDate = *date;
-    return QString::asprintf("%.4lld:%.2llu:%.2llu %.2llu:%.2llu:%.2llu", c[0],
-                             quint64(c[1]), quint64(c[2]), quint64(c[3]), quint64(c[4]), quint64(c[5]));
+    return QString::asprintf("%.4lld:%.2llu:%.2llu %.2llu:%.2llu:%.2llu", c[0], quint64(c[1]), quint64(c[2]),
+                             quint64(c[3]), quint64(c[4]), quint64(c[5]));
 }
 
 int daysInMonth(quint32 year, quint32 month)
@@ -194,8 +194,7 @@ int integerValueOfText(QStringView text)
     return int(std::min(value, limit - 1));
 }
 
-QStringList splitTextAtCharacters(const QString& text, QStringView separators,
-                                  Qt::SplitBehavior behavior)
+QStringList splitTextAtCharacters(const QString& text, QStringView separators, Qt::SplitBehavior behavior)
 {
     QStringList pieces;
     qsizetype start = 0;

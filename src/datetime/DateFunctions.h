@@ -38,8 +38,7 @@ int daysInMonth(quint32 year, quint32 month);
 int integerValueOfText(QStringView text);
 
 // Splits at every character of `separators`.
-QStringList splitTextAtCharacters(const QString& text, QStringView separators,
-                                  Qt::SplitBehavior behavior);
+QStringList splitTextAtCharacters(const QString& text, QStringView separators, Qt::SplitBehavior behavior);
 
 // The text without the spaces (U+0020 only) at both ends.
 QString trimmedSpaces(const QString& text);

@@ -43,8 +43,7 @@ std::optional<DateTimeParser::Strings> DateTimeParser::parse(const QString& text
     return DateTimeParser(allowedYMDH).run(text);
 }
 
-DateTimeParser::DateTimeParser(bool allowedYMDH)
-    : m_allowedYMDH(allowedYMDH)
+DateTimeParser::DateTimeParser(bool allowedYMDH) : m_allowedYMDH(allowedYMDH)
 {
 }
 
@@ -167,7 +166,7 @@ bool DateTimeParser::readTime(const QStringList& timePieces)
 // An hour or a minute, optionally with a fraction (only where fractionAllowed)
 // that gives the next smaller unit in sixtieths.
 bool DateTimeParser::readSexagesimal(const QString& piece, bool fractionAllowed, std::optional<int>& whole,
-                                       std::optional<int>& fromFraction)
+                                     std::optional<int>& fromFraction)
 {
     const QStringList parts = splitTextAtCharacters(piece, kFractionMarks, Qt::KeepEmptyParts);
     if (parts.size() > 1) {
@@ -190,9 +189,9 @@ bool DateTimeParser::readSecond(const QString& piece)
 
 std::optional<DateTimeParser::Strings> DateTimeParser::normalized() const
 {
-    const std::optional<Date> date =
-        Date::dateWithY(integerValueOfText(m_yearText), m_month.value_or(1), m_day.value_or(1),
-                          m_hour.value_or(0), m_minute.value_or(0), m_second.value_or(0), *m_zone);
+    const std::optional<Date> date = Date::dateWithY(integerValueOfText(m_yearText), m_month.value_or(1),
+                                                     m_day.value_or(1), m_hour.value_or(0), m_minute.value_or(0),
+                                                     m_second.value_or(0), *m_zone);
     if (!date)
         return std::nullopt;
     qint64 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

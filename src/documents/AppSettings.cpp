@@ -3,19 +3,17 @@
 namespace chronoscribe {
 
 AppSettings::AppSettings()
-    : m_ownedSettings(std::make_unique<QSettings>(QStringLiteral("Chronoscribe"), QStringLiteral("Chronoscribe")))
-    , m_settings(m_ownedSettings.get())
+    : m_ownedSettings(std::make_unique<QSettings>(QStringLiteral("Chronoscribe"), QStringLiteral("Chronoscribe"))),
+      m_settings(m_ownedSettings.get())
 {
 }
 
 AppSettings::AppSettings(const QString& iniFilePath)
-    : m_ownedSettings(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat))
-    , m_settings(m_ownedSettings.get())
+    : m_ownedSettings(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat)), m_settings(m_ownedSettings.get())
 {
 }
 
-AppSettings::AppSettings(QSettings* settings)
-    : m_settings(settings)
+AppSettings::AppSettings(QSettings* settings) : m_settings(settings)
 {
 }
 

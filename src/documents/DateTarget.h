@@ -33,7 +33,10 @@ inline constexpr std::array<DateTarget, Count> targets = {{
     {Ifd::TagDateTime, Ifd::TIFF, 4, "CHSDateTimeEditedKey", "DateTime"},
 }};
 
-constexpr bool inMask(int mask, int date) { return (mask & targets[size_t(date)].bit) != 0; }
+constexpr bool inMask(int mask, int date)
+{
+    return (mask & targets[size_t(date)].bit) != 0;
+}
 
 // The mask of the dates for which chosen(date) holds.
 template <class Predicate>

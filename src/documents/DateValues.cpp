@@ -31,12 +31,12 @@ QString shiftedDateTimeString(const QString& string, const DateValues& values)
 QString fixedDateTimeString(const DateValues& f)
 {
     const bool valid = f.years >= 1 && f.years <= 9999 && f.months >= 1 && f.months <= 12 && f.days >= 1
-        && f.days <= daysInMonth(quint32(f.years), quint32(f.months)) && f.hours >= 0 && f.hours <= 23
-        && f.minutes >= 0 && f.minutes <= 59 && f.seconds >= 0 && f.seconds <= 59;
+        && f.days <= daysInMonth(quint32(f.years), quint32(f.months)) && f.hours >= 0 && f.hours <= 23 && f.minutes >= 0
+        && f.minutes <= 59 && f.seconds >= 0 && f.seconds <= 59;
     if (!valid)
         return {};
-    return QString::asprintf("%.4u:%.2u:%.2u %.2u:%.2u:%.2u", unsigned(f.years), unsigned(f.months),
-                             unsigned(f.days), unsigned(f.hours), unsigned(f.minutes), unsigned(f.seconds));
+    return QString::asprintf("%.4u:%.2u:%.2u %.2u:%.2u:%.2u", unsigned(f.years), unsigned(f.months), unsigned(f.days),
+                             unsigned(f.hours), unsigned(f.minutes), unsigned(f.seconds));
 }
 
 } // namespace chronoscribe

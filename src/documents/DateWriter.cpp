@@ -111,7 +111,7 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
 }
 
 DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush,
-                                               QString* reason)
+                                          QString* reason)
 {
     const std::vector<Span> spans = spansOfDates(photo, dates);
     if (spans.empty())
@@ -177,8 +177,7 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
 // A photo never keeps some dates new and some old without a word: the spans
 // written before the failure (and what reached the failed one) get their old
 // bytes back and are flushed. Where that fails too, the reason names them.
-void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone,
-                             QString* reason)
+void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason)
 {
     std::vector<const Span*> touched;
     for (size_t i = 0; i <= failed; ++i) {
@@ -202,7 +201,8 @@ void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, 
             + QCoreApplication::translate("chronoscribe::Document", "The dates already written were put back.");
         return;
     }
-    const QString text = QCoreApplication::translate("chronoscribe::Document", "These dates may hold their new values: %1.");
+    const QString text = QCoreApplication::translate("chronoscribe::Document",
+                                                     "These dates may hold their new values: %1.");
     *reason += QLatin1String(". ") + text.arg(mayBeNew.join(QLatin1String(", ")));
 }
 

@@ -15,7 +15,7 @@ constexpr uint8_t kindBegun = 1;
 constexpr uint8_t kindFinished = 2;
 
 constexpr std::array<uint32_t, 256> crcTable = [] {
-    std::array<uint32_t, 256> table {};
+    std::array<uint32_t, 256> table{};
     for (uint32_t n = 0; n < 256; ++n) {
         uint32_t c = n;
         for (int k = 0; k < 8; ++k)
@@ -28,7 +28,8 @@ constexpr std::array<uint32_t, 256> crcTable = [] {
 class Writer {
 public:
     QByteArray bytes;
-    template <typename T> void number(T value)
+    template <typename T>
+    void number(T value)
     {
         for (size_t i = 0; i < sizeof(T); ++i)
             bytes.append(char(uint64_t(value) >> (8 * i)));
@@ -49,10 +50,11 @@ public:
     bool atEnd() const { return m_pos == m_bytes.size(); }
     qsizetype left() const { return m_bytes.size() - m_pos; }
 
-    template <typename T> T number()
+    template <typename T>
+    T number()
     {
         if (!take(sizeof(T)))
-            return T {};
+            return T{};
         uint64_t value = 0;
         for (size_t i = 0; i < sizeof(T); ++i)
             value |= uint64_t(uint8_t(m_bytes[m_pos - qsizetype(sizeof(T)) + qsizetype(i)])) << (8 * i);
@@ -162,7 +164,7 @@ std::optional<Frame> frameAt(QByteArrayView file, qsizetype at)
     const uint32_t crc = JournalFormat::crc32(payload, JournalFormat::crc32(file.sliced(at + 4, 4)));
     if (crc != littleEndian32(file, at + 8))
         return std::nullopt;
-    return Frame {payload, at + JournalFormat::frameHeaderLength + qsizetype(length)};
+    return Frame{payload, at + JournalFormat::frameHeaderLength + qsizetype(length)};
 }
 }
 

@@ -35,10 +35,10 @@ public:
     static constexpr uint16_t maxSpanLength = 4096;
 
     struct Contents {
-        bool headerValid = false;     // the file starts with the header (an empty file has none)
+        bool headerValid = false;           // the file starts with the header (an empty file has none)
         std::vector<JournalRecord> records; // in the order begun
-        qsizetype validEnd = 0;       // where the last whole frame ends
-        int damagedFrames = 0;        // frames skipped before validEnd
+        qsizetype validEnd = 0;             // where the last whole frame ends
+        int damagedFrames = 0;              // frames skipped before validEnd
     };
 
     static QByteArray header();

@@ -200,9 +200,11 @@ QString JournalPlan::description(const JournalRecord& record)
     const int alone = int(plan.m_photos.size()) - allNew - allOld - mixed;
     lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold its new dates.", nullptr, allNew);
     lines << QCoreApplication::translate("SaveJournal", "%n photo(s) still hold their old dates.", nullptr, allOld);
-    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold some old and some new dates.", nullptr, mixed);
+    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold some old and some new dates.", nullptr,
+                                         mixed);
     if (alone > 0)
-        lines << QCoreApplication::translate("SaveJournal", "%n photo(s) will be left alone either way:", nullptr, alone);
+        lines << QCoreApplication::translate("SaveJournal", "%n photo(s) will be left alone either way:", nullptr,
+                                             alone);
     for (const Photo& photo : plan.m_photos) {
         if (photo.found > Found::Mixed)
             lines << QStringLiteral("  %1: %2").arg(photo.change.displayPath(), photo.reason);

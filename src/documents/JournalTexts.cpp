@@ -18,7 +18,8 @@ QString JournalTexts::notAFile()
 
 QString JournalTexts::journalUnusable(const QString& folder, const QString& reason)
 {
-    return QCoreApplication::translate("SaveJournal", "The save journal in %1 cannot be written: %2").arg(folder, reason);
+    return QCoreApplication::translate("SaveJournal", "The save journal in %1 cannot be written: %2")
+        .arg(folder, reason);
 }
 
 QString JournalTexts::journalUnreadable(const QString& folder, const QString& reason)

@@ -21,21 +21,21 @@ bool JournalWriter::Result::partlyWritten() const
 }
 
 std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const JournalPhoto& photo,
-                                                                 const BeforeWrite& beforeWrite, uint64_t* written)
+                                                                const BeforeWrite& beforeWrite, uint64_t* written)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return Failure {photo.path, JournalTexts::systemReason(errno)};
+        return Failure{photo.path, JournalTexts::systemReason(errno)};
     if (!S_ISREG(st.st_mode) || uint64_t(st.st_dev) != photo.device || uint64_t(st.st_ino) != photo.inode)
-        return Failure {photo.path, JournalTexts::replaced()};
+        return Failure{photo.path, JournalTexts::replaced()};
     if (uint64_t(st.st_size) != photo.size)
-        return Failure {photo.path, JournalTexts::resized()};
+        return Failure{photo.path, JournalTexts::resized()};
     std::vector<bool> toWrite;
     for (const DateWriter::Span& span : photo.spans) {
         QByteArray now(span.oldBytes.size(), Qt::Uninitialized);
         const bool read = PositionedIO::readAt(fd, now.data(), size_t(now.size()), span.offset);
         if (!read || (now != span.oldBytes && now != span.newBytes))
-            return Failure {photo.path, JournalTexts::changed()};
+            return Failure{photo.path, JournalTexts::changed()};
         toWrite.push_back(now != span.newBytes);
     }
     for (size_t i = 0; i < photo.spans.size(); ++i) {
@@ -45,7 +45,7 @@ std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const Jo
         if (beforeWrite)
             beforeWrite(*written);
         if (!PositionedIO::writeAt(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset))
-            return Failure {photo.path, JournalTexts::systemReason(errno), true};
+            return Failure{photo.path, JournalTexts::systemReason(errno), true};
         ++*written;
     }
     return std::nullopt;
@@ -71,9 +71,9 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
         const bool shared = FileNames::encode(name) == photo.path && sync.add(name, &reason);
         auto failure = writePhoto(fd, photo, beforeWrite, &written);
         if (!failure && !shared && ::fdatasync(fd) != 0)
-            failure = Failure {photo.path, JournalTexts::systemReason(errno), true};
+            failure = Failure{photo.path, JournalTexts::systemReason(errno), true};
         if (::close(fd) != 0 && !failure)
-            failure = Failure {photo.path, JournalTexts::systemReason(errno), true};
+            failure = Failure{photo.path, JournalTexts::systemReason(errno), true};
         if (failure) {
             result.failures.push_back(*failure);
             continue;

@@ -36,8 +36,8 @@ public:
     struct Outcome {
         std::optional<uint64_t> saveId; // the save that wrote; none when nothing was journaled
         Result result;
-        bool finished = false;          // the save was marked finished
-        QString journalReason;          // why the journal failed, when it did
+        bool finished = false; // the save was marked finished
+        QString journalReason; // why the journal failed, when it did
     };
     // Called before each span is written, with the number written so far.
     using BeforeWrite = std::function<void(uint64_t written)>;
@@ -59,7 +59,7 @@ public:
 
 private:
     static std::optional<Failure> writePhoto(int fd, const JournalPhoto& photo, const BeforeWrite& beforeWrite,
-                                              uint64_t* written);
+                                             uint64_t* written);
 };
 
 } // namespace chronoscribe

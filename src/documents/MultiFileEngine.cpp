@@ -88,8 +88,7 @@ int MultiFileEngine::illegalTargets(const DateValues& values, int targetMask, co
     return illegal;
 }
 
-bool MultiFileEngine::isIllegalChangeDate(const DateValues& values, int targetMask,
-                                             const PhotoItem& item) const
+bool MultiFileEngine::isIllegalChangeDate(const DateValues& values, int targetMask, const PhotoItem& item) const
 {
     return illegalTargets(values, targetMask, item) != 0;
 }
@@ -115,8 +114,8 @@ std::vector<IllegalDate> MultiFileEngine::illegalDates(const DateValues& values,
     return dates;
 }
 
-ApplyState MultiFileEngine::checkDateChanged(ActionMode mode, const DateValues& fields,
-                                                   int targetMask, bool fieldsComplete) const
+ApplyState MultiFileEngine::checkDateChanged(ActionMode mode, const DateValues& fields, int targetMask,
+                                             bool fieldsComplete) const
 {
     ApplyState state;
     bool outOfRange = false;
@@ -148,9 +147,8 @@ bool MultiFileEngine::isShiftable(const QString& current)
 // the date cannot change). A shift leaves a text that is no well-formed date
 // as it is: moving its lenient reading would write a made-up date; setting a
 // fixed date replaces it.
-MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item,
-                                                               const DateValues& values, const QString& fixed,
-                                                               int targetMask)
+MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, const DateValues& values,
+                                                        const QString& fixed, int targetMask)
 {
     ItemChange change;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -190,12 +188,12 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
         }
     }
     change.actionName = mode == ActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
-                                                       : modeName(mode);
+                                                    : modeName(mode);
     return change;
 }
 
 bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
-                                         std::vector<ItemDate>* skipped)
+                                      std::vector<ItemDate>* skipped)
 {
     const BatchChange change = batchChange(mode, fields, targetMask);
     if (skipped)
@@ -207,13 +205,13 @@ bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields,
 }
 
 void MultiFileEngine::changeDateWithNewDateTimeSet(const ChangeSet& newSet, const ChangeSet& oldSet,
-                                                      const QString& actionName)
+                                                   const QString& actionName)
 {
     if (oldSet.empty())
         return;
     // Pushing applies the new set; undo applies the old one.
-    m_history->push(std::make_unique<SwapStep<ChangeSet>>(
-        actionName, newSet, oldSet, [this](const ChangeSet& set) { applyChangeSet(set); }));
+    m_history->push(std::make_unique<SwapStep<ChangeSet>>(actionName, newSet, oldSet,
+                                                          [this](const ChangeSet& set) { applyChangeSet(set); }));
 }
 
 void MultiFileEngine::applyChangeSet(const ChangeSet& set)
@@ -226,14 +224,13 @@ void MultiFileEngine::applyChangeSet(const ChangeSet& set)
     emit datesDidChange();
 }
 
-TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, const QVariant& typed,
-                                                       bool shiftHeld)
+TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, const QVariant& typed, bool shiftHeld)
 {
     const QString normalized = normalizedTiffDateTimeString(typed, nullptr);
     if (normalized.size() != 19)
         return TypedDateResult::Rejected;
-    if (!item || date < 0 || date >= Dates::Count || !item->hasDate(date)
-        || !SharedFormats::dateFromString(normalized) || normalized == item->dateString(date))
+    if (!item || date < 0 || date >= Dates::Count || !item->hasDate(date) || !SharedFormats::dateFromString(normalized)
+        || normalized == item->dateString(date))
         return TypedDateResult::Unchanged;
     DateStrings strings = item->dateStrings();
     for (int other = 0; other < Dates::Count; ++other) {

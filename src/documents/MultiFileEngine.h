@@ -14,7 +14,11 @@
 namespace chronoscribe {
 
 // The modes of the multi-photo window's change panel.
-enum class ActionMode : uint8_t { Backward = 0, Forward = 1, SetTime = 2 };
+enum class ActionMode : uint8_t {
+    Backward = 0,
+    Forward = 1,
+    SetTime = 2
+};
 
 // What the panel shows after a check of its fields.
 struct ApplyState {
@@ -91,7 +95,7 @@ public:
     // (not negated for Backward; an empty field counts as 0 and makes the
     // fields incomplete), or the fixed date-time in "Set Time" mode.
     ApplyState checkDateChanged(ActionMode mode, const DateValues& fields, int targetMask,
-                                   bool fieldsComplete = true) const;
+                                bool fieldsComplete = true) const;
 
     // The change that Apply would make, without making it: empty when there
     // is nothing to change.
@@ -102,8 +106,7 @@ public:
     bool applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
                          std::vector<ItemDate>* skipped = nullptr);
     // Sets the new strings and records the step that sets the old ones again.
-    void changeDateWithNewDateTimeSet(const ChangeSet& newSet, const ChangeSet& oldSet,
-                                      const QString& actionName);
+    void changeDateWithNewDateTimeSet(const ChangeSet& newSet, const ChangeSet& oldSet, const QString& actionName);
 
     // A date typed into a cell of the item's row, for the date of the cell's
     // column; with Shift held it goes to every date the photo has.
@@ -138,8 +141,7 @@ private:
         DateStrings oldStrings, newStrings;
         int skippedMask = 0;
     };
-    static ItemChange itemChange(const PhotoItem& item, const DateValues& values, const QString& fixed,
-                                  int targetMask);
+    static ItemChange itemChange(const PhotoItem& item, const DateValues& values, const QString& fixed, int targetMask);
     void applyChangeSet(const ChangeSet& set);
     void setItemStrings(const ItemRef& item, const DateStrings& strings);
 

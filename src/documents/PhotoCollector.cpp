@@ -13,10 +13,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
-#include <set>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,11 @@ struct FolderIdentity {
 
 // What a folder entry is. Links to folders are not followed, so a link back
 // up the tree cannot loop; links to files are taken as the files.
-enum class EntryKind { Other, File, Folder };
+enum class EntryKind {
+    Other,
+    File,
+    Folder
+};
 
 EntryKind kindOf(const QByteArray& path, unsigned char type)
 {

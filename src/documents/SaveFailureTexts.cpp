@@ -35,19 +35,21 @@ QString SaveFailureTexts::withArgument(const QString& format, const QString& arg
 QString SaveFailureTexts::messageForFile(const QString& path)
 {
     return withArgument(QCoreApplication::translate("chronoscribe::Document", "Save a file Failed."),
-                         QFileInfo(path).fileName());
+                        QFileInfo(path).fileName());
 }
 
 QString SaveFailureTexts::unconfirmedMessageForFile(const QString& path)
 {
     return QCoreApplication::translate(
-               "chronoscribe::Document", "The new dates of \u201C%1\u201D were written but could not be confirmed on disk.")
+               "chronoscribe::Document",
+               "The new dates of \u201C%1\u201D were written but could not be confirmed on disk.")
         .arg(QFileInfo(path).fileName());
 }
 
 QString SaveFailureTexts::unconfirmedText()
 {
-    return QCoreApplication::translate("chronoscribe::Document", "the new dates were written but could not be confirmed on disk");
+    return QCoreApplication::translate("chronoscribe::Document",
+                                       "the new dates were written but could not be confirmed on disk");
 }
 
 QString SaveFailureTexts::reasonText(const SaveFailure& failure)
@@ -74,7 +76,7 @@ QString SaveFailureTexts::messageText(const QList<SaveFailure>& failures)
     if (notSaved.size() == 1)
         return messageForFile(notSaved.front()->item->filePath());
     return withArgument(QCoreApplication::translate("chronoscribe::Document", "Save files Failed."),
-                         QString::number(notSaved.size()));
+                        QString::number(notSaved.size()));
 }
 
 QString SaveFailureTexts::listed(const QList<const SaveFailure*>& failures)
@@ -95,7 +97,7 @@ QString SaveFailureTexts::informativeText(int savedCount, const QList<SaveFailur
     const QList<const SaveFailure*> notSaved = failuresOfKind(failures, false);
     const QList<const SaveFailure*> unconfirmed = failuresOfKind(failures, true);
     QString text = withArgument(QCoreApplication::translate("chronoscribe::Document", "Save Completed:"),
-                                 QString::number(unsigned(std::max(savedCount, 0))));
+                                QString::number(unsigned(std::max(savedCount, 0))));
     if (notSaved.size() == 1 && unconfirmed.isEmpty())
         return text + QLatin1String("\n\n") + notSaved.front()->reason;
     if (!notSaved.isEmpty())

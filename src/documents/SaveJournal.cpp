@@ -99,8 +99,7 @@ struct SaveJournal::Open {
 };
 
 SaveJournal::SaveJournal(QString folder, JournalRetention retention)
-    : m_folder(std::move(folder))
-    , m_retention(retention)
+    : m_folder(std::move(folder)), m_retention(retention)
 {
 }
 
@@ -246,7 +245,7 @@ bool SaveJournal::markFinished(uint64_t id, QString* reason)
     // of the kept saves to drop. It is no failure of this save when it fails.
     QString pruneReason;
     pruneJournal(journal, QDateTime::currentMSecsSinceEpoch(), size_t(std::max<int64_t>(1, m_retention.saves / 10)),
-           &pruneReason);
+                 &pruneReason);
     return true;
 }
 

@@ -52,7 +52,7 @@ public:
     // Reading. A journal that does not exist yet holds no saves; torn and
     // damaged frames are left out. The reason is set only when the journal
     // exists and cannot be read.
-    std::vector<JournalSummary> history(QString* reason = nullptr) const; // newest first
+    std::vector<JournalSummary> history(QString* reason = nullptr) const;   // newest first
     std::vector<JournalRecord> unfinished(QString* reason = nullptr) const; // oldest first
     std::optional<JournalRecord> record(uint64_t id, QString* reason = nullptr) const;
     std::optional<JournalRecord> latest(QString* reason = nullptr) const;

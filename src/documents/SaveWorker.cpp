@@ -50,7 +50,7 @@ std::map<size_t, std::vector<size_t>> groupsByFile(const SaveWorker::ItemList& i
 // gives it, or as it stands. An item that gives a date another value than
 // the one taken gets that date's bit in its conflict mask.
 DateStrings groupDates(const SaveWorker::ItemList& items, const std::vector<size_t>& group,
-                          std::map<size_t, int>* conflicts)
+                       std::map<size_t, int>* conflicts)
 {
     DateStrings dates;
     for (const size_t j : group) {
@@ -90,8 +90,8 @@ SaveWorker::~SaveWorker()
 
 // A file missing at its path fails with an empty reason and is not made
 // again; writing never creates a file.
-SaveWorker::Result SaveWorker::write(const ImageFile& photo, const DateStrings& dates,
-                                            DateWriter::Flush flush, QString* reason)
+SaveWorker::Result SaveWorker::write(const ImageFile& photo, const DateStrings& dates, DateWriter::Flush flush,
+                                     QString* reason)
 {
     if (!fileExists(photo.filePath())) {
         reason->clear();
@@ -131,13 +131,13 @@ SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dat
     return result;
 }
 
-QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush flush,
-                                           const Progress& progress, const Reload& reload, const Adopt& adopt)
+QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush flush, const Progress& progress,
+                                      const Reload& reload, const Adopt& adopt)
 {
     const Reload readAgain = reload ? reload : Reload(&SaveWorker::reloadFile);
-    const Adopt takeDates = adopt ? adopt : Adopt([](const auto& item, const DateStrings& dates) {
-        item->setDateStrings(dates);
-    });
+    const Adopt takeDates = adopt
+        ? adopt
+        : Adopt([](const auto& item, const DateStrings& dates) { item->setDateStrings(dates); });
     // Failures by the index of their item: deferred files fail only at the end.
     std::map<size_t, SaveFailure> failures;
     const std::map<size_t, std::vector<size_t>> groups = groupsByFile(items);

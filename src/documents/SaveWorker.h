@@ -55,9 +55,8 @@ public:
     // takes the place of reloadFile, and a given adopt the place of setting
     // the dates of an item whose file was written under another name, e.g. to
     // leave both to the thread that owns the items.
-    static QList<SaveFailure> doSave(const ItemList& items, DateWriter::Flush flush,
-                                        const Progress& progress = {}, const Reload& reload = {},
-                                        const Adopt& adopt = {});
+    static QList<SaveFailure> doSave(const ItemList& items, DateWriter::Flush flush, const Progress& progress = {},
+                                     const Reload& reload = {}, const Adopt& adopt = {});
     // Reads a written photo again, so that its saved dates become its originals.
     static bool reloadFile(ImageFile& photo, QString* reason);
 
@@ -76,8 +75,7 @@ signals:
     void didSave(int count, const QList<SaveFailure>& failures);
 
 private:
-    static Result write(const ImageFile& photo, const DateStrings& dates, DateWriter::Flush flush,
-                         QString* reason);
+    static Result write(const ImageFile& photo, const DateStrings& dates, DateWriter::Flush flush, QString* reason);
 
     QThread* m_thread = nullptr;
 };

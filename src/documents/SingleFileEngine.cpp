@@ -17,8 +17,7 @@ DateStrings originalStrings(const ImageFile& photo)
 }
 }
 
-SingleFileEngine::SingleFileEngine(std::shared_ptr<ImageFile> imageFile, UndoHistory* history,
-                                         QObject* parent)
+SingleFileEngine::SingleFileEngine(std::shared_ptr<ImageFile> imageFile, UndoHistory* history, QObject* parent)
     : QObject(parent), m_imageFile(std::move(imageFile)), m_history(history ? history : &m_noHistory)
 {
     loadOriginals();
@@ -75,9 +74,8 @@ bool SingleFileEngine::hasEditedFile() const
 // A date that is no well-formed date and that the user has not set is left
 // as it stands: shifting its lenient reading would turn a damaged text into a
 // plausible but made-up date.
-bool SingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours,
-                                              qint64 minutes, qint64 seconds, bool forward, int targetMask,
-                                              int* skippedMask)
+bool SingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
+                                           qint64 seconds, bool forward, int targetMask, int* skippedMask)
 {
     const qint64 sign = forward ? 1 : -1;
     DateTimes shifted = m_current;
@@ -90,8 +88,8 @@ bool SingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 d
             skipped |= Dates::targets[size_t(date)].bit;
             continue;
         }
-        value = value->dateByAddingWithYears(sign * years, sign * months, sign * days, sign * hours,
-                                             sign * minutes, sign * seconds);
+        value = value->dateByAddingWithYears(sign * years, sign * months, sign * days, sign * hours, sign * minutes,
+                                             sign * seconds);
         if (!value || !SharedFormats::isLegalDate(*value))
             return false;
     }
@@ -121,8 +119,8 @@ bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const D
     }
     if (!changed)
         return false;
-    m_history->push(std::make_unique<SwapStep<DateTimes>>(
-        QString(), newDates, oldDates, [this](const DateTimes& dates) { setCurrent(dates); }));
+    m_history->push(std::make_unique<SwapStep<DateTimes>>(QString(), newDates, oldDates,
+                                                          [this](const DateTimes& dates) { setCurrent(dates); }));
     return true;
 }
 

@@ -29,7 +29,7 @@ public:
     // applied and dropped when there is none. A given history is cleared when
     // the engine goes, as its steps refer to the engine.
     explicit SingleFileEngine(std::shared_ptr<ImageFile> imageFile, UndoHistory* history = nullptr,
-                                 QObject* parent = nullptr);
+                              QObject* parent = nullptr);
     ~SingleFileEngine() override;
 
     const std::shared_ptr<ImageFile>& imageFile() const { return m_imageFile; }
@@ -56,8 +56,8 @@ public:
     // False, and nothing changes, when a shifted date would leave the legal
     // range or nothing changed. Malformed dates are left; skippedMask gets
     // their target bits.
-    bool changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
-                             qint64 seconds, bool forward, int targetMask, int* skippedMask = nullptr);
+    bool changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes, qint64 seconds,
+                             bool forward, int targetMask, int* skippedMask = nullptr);
     // A picker's new value: the date of that picker (Dates::Original ...)
     // takes it, or with the link on every date the photo has.
     bool datePickerValueDidChange(int date, const Date& value, bool linked);

@@ -31,7 +31,10 @@ std::optional<Fields> fieldsOfDate(const std::optional<Date>& date)
     return Fields{int(y), int(m), int(d), int(hour), int(minute), int(second)};
 }
 
-TwinRewriter::Rewrite notWritable() { return {TwinRewriter::Outcome::NotWritable, {}, {}}; }
+TwinRewriter::Rewrite notWritable()
+{
+    return {TwinRewriter::Outcome::NotWritable, {}, {}};
+}
 
 // The twin's spans with `fields` written in its form.
 TwinRewriter::Rewrite rewriteTo(const DateTwin& twin, const std::optional<Fields>& fields)
@@ -66,7 +69,6 @@ bool canWrite(const DateTwin& twin)
     return length == twin.form->text().size();
 }
 
-
 // What comes of a twin that is never written, whatever the change.
 std::optional<TwinRewriter::Rewrite> refusal(const DateTwin& twin)
 {
@@ -79,8 +81,7 @@ std::optional<TwinRewriter::Rewrite> refusal(const DateTwin& twin)
 
 }
 
-TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif,
-                                                   const QString& newExif)
+TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif, const QString& newExif)
 {
     if (const auto refused = refusal(twin))
         return *refused;
@@ -131,7 +132,7 @@ TwinRewriter::Rewrite TwinRewriter::set(const DateTwin& twin, const QString& val
 }
 
 std::optional<TwinRewriter::Span> TwinRewriter::digestSpan(const IptcDateReader::Digest& digest,
-                                                          const std::vector<Span>& spans)
+                                                           const std::vector<Span>& spans)
 {
     if (!digest.matched)
         return std::nullopt;

@@ -40,10 +40,7 @@ public:
     std::optional<uint32_t> read32(uint64_t& cursor) const;
 
     static uint16_t swap16(uint16_t v) { return uint16_t((v >> 8) | (v << 8)); }
-    static uint32_t swap32(uint32_t v)
-    {
-        return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-    }
+    static uint32_t swap32(uint32_t v) { return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24); }
 
 private:
     const uint8_t* m_bytes;

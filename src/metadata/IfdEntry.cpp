@@ -48,16 +48,46 @@ void IfdEntry::write32(uint8_t* p, uint32_t v) const
     p[3] = uint8_t(big);
 }
 
-uint16_t IfdEntry::shortData1() const { return read16(m_raw + 8); }
-uint16_t IfdEntry::shortData2() const { return read16(m_raw + 10); }
-uint16_t IfdEntry::ifdTag() const { return read16(m_raw); }
-void IfdEntry::setIFDTag(uint16_t tag) { write16(m_raw, tag); }
-uint16_t IfdEntry::type() const { return read16(m_raw + 2); }
-void IfdEntry::setType(uint16_t type) { write16(m_raw + 2, type); }
-uint32_t IfdEntry::dataCount() const { return read32(m_raw + 4); }
-void IfdEntry::setDataCount(uint32_t count) { write32(m_raw + 4, count); }
-uint32_t IfdEntry::data() const { return read32(m_raw + 8); }
-void IfdEntry::setData(uint32_t data) { write32(m_raw + 8, data); }
+uint16_t IfdEntry::shortData1() const
+{
+    return read16(m_raw + 8);
+}
+uint16_t IfdEntry::shortData2() const
+{
+    return read16(m_raw + 10);
+}
+uint16_t IfdEntry::ifdTag() const
+{
+    return read16(m_raw);
+}
+void IfdEntry::setIFDTag(uint16_t tag)
+{
+    write16(m_raw, tag);
+}
+uint16_t IfdEntry::type() const
+{
+    return read16(m_raw + 2);
+}
+void IfdEntry::setType(uint16_t type)
+{
+    write16(m_raw + 2, type);
+}
+uint32_t IfdEntry::dataCount() const
+{
+    return read32(m_raw + 4);
+}
+void IfdEntry::setDataCount(uint32_t count)
+{
+    write32(m_raw + 4, count);
+}
+uint32_t IfdEntry::data() const
+{
+    return read32(m_raw + 8);
+}
+void IfdEntry::setData(uint32_t data)
+{
+    write32(m_raw + 8, data);
+}
 
 bool IfdEntry::isDateEntry() const
 {

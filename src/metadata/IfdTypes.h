@@ -22,7 +22,10 @@ constexpr uint16_t TagDateTimeDigitized = 0x9004;
 constexpr uint16_t TagInteroperabilityIFDPointer = 0xA005;
 constexpr uint16_t TagGPSVersionID = 0x0000;
 
-constexpr uint32_t key(uint32_t ifdID, uint16_t tag) { return ifdID + tag; }
+constexpr uint32_t key(uint32_t ifdID, uint16_t tag)
+{
+    return ifdID + tag;
+}
 }
 
 // TIFF 6.0 field types, plus 129 (UTF-8) from Exif 3.0.

@@ -253,7 +253,10 @@ constexpr const char* gpsTitles[] = {
     QT_TRANSLATE_NOOP("IFD", "GPS HPositioning Error"),
 };
 
-constexpr bool byTag(const TagTitle& a, const TagTitle& b) { return a.tag < b.tag; }
+constexpr bool byTag(const TagTitle& a, const TagTitle& b)
+{
+    return a.tag < b.tag;
+}
 static_assert(std::is_sorted(std::begin(tiffTitles), std::end(tiffTitles), byTag));
 static_assert(std::is_sorted(std::begin(exifTitles), std::end(exifTitles), byTag));
 static_assert(std::is_sorted(std::begin(interoperabilityTitles), std::end(interoperabilityTitles), byTag));
@@ -290,24 +293,91 @@ uint16_t typeWithTiffTag(uint16_t tag)
 {
     using namespace FieldType;
     switch (tag) {
-    case 0x0152: case 0x0154: case 0x0155: case 0x02BC: case 0x8649:
+    case 0x0152:
+    case 0x0154:
+    case 0x0155:
+    case 0x02BC:
+    case 0x8649:
         return Byte;
-    case 0x010D: case 0x010E: case 0x010F: case 0x0110: case 0x011D: case 0x0131:
-    case 0x0132: case 0x013B: case 0x013C: case 0x014D: case 0x0151: case 0x8298:
+    case 0x010D:
+    case 0x010E:
+    case 0x010F:
+    case 0x0110:
+    case 0x011D:
+    case 0x0131:
+    case 0x0132:
+    case 0x013B:
+    case 0x013C:
+    case 0x014D:
+    case 0x0151:
+    case 0x8298:
         return ASCII;
-    case 0x00FF: case 0x0102: case 0x0103: case 0x0106: case 0x0107: case 0x0108:
-    case 0x0109: case 0x010A: case 0x0112: case 0x0115: case 0x0118: case 0x0119:
-    case 0x011C: case 0x0122: case 0x0123: case 0x0128: case 0x0129: case 0x012D:
-    case 0x013D: case 0x0140: case 0x0141: case 0x014C: case 0x014E: case 0x0150:
-    case 0x0153: case 0x0156: case 0x0200: case 0x0203: case 0x0205: case 0x0206:
-    case 0x0212: case 0x0213: case 0xC635:
+    case 0x00FF:
+    case 0x0102:
+    case 0x0103:
+    case 0x0106:
+    case 0x0107:
+    case 0x0108:
+    case 0x0109:
+    case 0x010A:
+    case 0x0112:
+    case 0x0115:
+    case 0x0118:
+    case 0x0119:
+    case 0x011C:
+    case 0x0122:
+    case 0x0123:
+    case 0x0128:
+    case 0x0129:
+    case 0x012D:
+    case 0x013D:
+    case 0x0140:
+    case 0x0141:
+    case 0x014C:
+    case 0x014E:
+    case 0x0150:
+    case 0x0153:
+    case 0x0156:
+    case 0x0200:
+    case 0x0203:
+    case 0x0205:
+    case 0x0206:
+    case 0x0212:
+    case 0x0213:
+    case 0xC635:
         return Short;
-    case 0x00FE: case 0x0100: case 0x0101: case 0x0111: case 0x0116: case 0x0117:
-    case 0x0120: case 0x0121: case 0x0124: case 0x0125: case 0x0142: case 0x0143:
-    case 0x0144: case 0x0145: case 0x0201: case 0x0202: case 0x0207: case 0x0208:
-    case 0x0209: case 0x0214: case 0x022F: case 0x83BB: case 0x8769: case 0x8825:
+    case 0x00FE:
+    case 0x0100:
+    case 0x0101:
+    case 0x0111:
+    case 0x0116:
+    case 0x0117:
+    case 0x0120:
+    case 0x0121:
+    case 0x0124:
+    case 0x0125:
+    case 0x0142:
+    case 0x0143:
+    case 0x0144:
+    case 0x0145:
+    case 0x0201:
+    case 0x0202:
+    case 0x0207:
+    case 0x0208:
+    case 0x0209:
+    case 0x0214:
+    case 0x022F:
+    case 0x83BB:
+    case 0x8769:
+    case 0x8825:
         return Long;
-    case 0x011A: case 0x011B: case 0x011E: case 0x011F: case 0x013E: case 0x013F: case 0x0211:
+    case 0x011A:
+    case 0x011B:
+    case 0x011E:
+    case 0x011F:
+    case 0x013E:
+    case 0x013F:
+    case 0x0211:
         return Rational;
     case 0xC4A5:
         return Undefined;
@@ -328,25 +398,82 @@ uint16_t typeWithExifTag(uint16_t tag)
     if (tag >= 0x8831 && tag <= 0x8835)
         return Long;
     switch (tag) {
-    case 0x8824: case 0x9003: case 0x9004: case 0x9010: case 0x9011: case 0x9012:
-    case 0x9290: case 0x9291: case 0x9292: case 0xA004: case 0xA420: case 0xA430: case 0xA431:
+    case 0x8824:
+    case 0x9003:
+    case 0x9004:
+    case 0x9010:
+    case 0x9011:
+    case 0x9012:
+    case 0x9290:
+    case 0x9291:
+    case 0x9292:
+    case 0xA004:
+    case 0xA420:
+    case 0xA430:
+    case 0xA431:
         return ASCII;
-    case 0x8822: case 0x8827: case 0x882B: case 0x8830: case 0x9207: case 0x9208:
-    case 0x9209: case 0x9214: case 0xA001: case 0xA210: case 0xA214: case 0xA217:
-    case 0xA401: case 0xA402: case 0xA403: case 0xA40C: case 0xA460: case 0xA461:
+    case 0x8822:
+    case 0x8827:
+    case 0x882B:
+    case 0x8830:
+    case 0x9207:
+    case 0x9208:
+    case 0x9209:
+    case 0x9214:
+    case 0xA001:
+    case 0xA210:
+    case 0xA214:
+    case 0xA217:
+    case 0xA401:
+    case 0xA402:
+    case 0xA403:
+    case 0xA40C:
+    case 0xA460:
+    case 0xA461:
         return Short;
-    case 0xA002: case 0xA003: case 0xA005:
+    case 0xA002:
+    case 0xA003:
+    case 0xA005:
         return Long;
-    case 0x829A: case 0x829D: case 0x9102: case 0x9202: case 0x9205: case 0x9206:
-    case 0x920A: case 0x9401: case 0x9402: case 0x9404: case 0xA20B: case 0xA20E:
-    case 0xA20F: case 0xA215: case 0xA404: case 0xA432: case 0xA500:
+    case 0x829A:
+    case 0x829D:
+    case 0x9102:
+    case 0x9202:
+    case 0x9205:
+    case 0x9206:
+    case 0x920A:
+    case 0x9401:
+    case 0x9402:
+    case 0x9404:
+    case 0xA20B:
+    case 0xA20E:
+    case 0xA20F:
+    case 0xA215:
+    case 0xA404:
+    case 0xA432:
+    case 0xA500:
         return Rational;
-    case 0x8828: case 0x9000: case 0x9101: case 0x927C: case 0x9286: case 0xA000:
-    case 0xA20C: case 0xA300: case 0xA301: case 0xA302: case 0xA40B: case 0xA462:
+    case 0x8828:
+    case 0x9000:
+    case 0x9101:
+    case 0x927C:
+    case 0x9286:
+    case 0xA000:
+    case 0xA20C:
+    case 0xA300:
+    case 0xA301:
+    case 0xA302:
+    case 0xA40B:
+    case 0xA462:
         return Undefined;
     case 0x882A:
         return SShort;
-    case 0x9201: case 0x9203: case 0x9204: case 0x9400: case 0x9403: case 0x9405:
+    case 0x9201:
+    case 0x9203:
+    case 0x9204:
+    case 0x9400:
+    case 0x9403:
+    case 0x9405:
         return SRational;
     default:
         return 0;
@@ -356,9 +483,11 @@ uint16_t typeWithExifTag(uint16_t tag)
 uint16_t typeWithInteroperabilityTag(uint16_t tag)
 {
     switch (tag) {
-    case 0x0001: case 0x1000:
+    case 0x0001:
+    case 0x1000:
         return FieldType::ASCII;
-    case 0x1001: case 0x1002:
+    case 0x1001:
+    case 0x1002:
         return FieldType::Long;
     case 0x0002:
         return FieldType::Undefined;
@@ -371,10 +500,9 @@ uint16_t typeWithGpsTag(uint16_t tag)
 {
     using namespace FieldType;
     constexpr uint16_t types[] = {
-        Byte, ASCII, Rational, ASCII, Rational, Byte, Rational, Rational,
-        ASCII, ASCII, ASCII, Rational, ASCII, Rational, ASCII, Rational,
-        ASCII, Rational, ASCII, ASCII, Rational, ASCII, Rational, ASCII,
-        Rational, ASCII, Rational, Undefined, Undefined, ASCII, Short, Rational,
+        Byte,     ASCII, Rational, ASCII, Rational, Byte,      Rational,  Rational, ASCII, ASCII,    ASCII,
+        Rational, ASCII, Rational, ASCII, Rational, ASCII,     Rational,  ASCII,    ASCII, Rational, ASCII,
+        Rational, ASCII, Rational, ASCII, Rational, Undefined, Undefined, ASCII,    Short, Rational,
     };
     return tag < std::size(types) ? types[tag] : 0;
 }
@@ -458,7 +586,9 @@ const NumberFormatter* gpsRationalFormatter(uint16_t tag)
         return &altitudeFormatter();
     case 7:
         return nullptr;
-    case 15: case 17: case 24:
+    case 15:
+    case 17:
+    case 24:
         return &directionFormatter();
     default:
         return &signedRealFormatter();

@@ -101,7 +101,8 @@ bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location)
         addSubIfd(bytes, *table, Ifd::key(Ifd::TIFF, Ifd::TagGPSIFDPointer), Ifd::GPS, budget);
         m_IFDs.push_back(std::move(*table));
         if (next >= bytes.size()) {
-            qWarning("nextIFDLocation: (%u) maxLocation:(%lu)", unsigned(next), static_cast<unsigned long>(bytes.size()));
+            qWarning("nextIFDLocation: (%u) maxLocation:(%lu)", unsigned(next),
+                     static_cast<unsigned long>(bytes.size()));
             break;
         }
     }
@@ -112,7 +113,7 @@ bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location)
 // table itself when none is given) points to, and adds its entries to table.
 // The Exif IFD brings the Interoperability IFD it points to along.
 void Tiff::addSubIfd(const ByteReader& bytes, EntryTable& table, uint32_t pointerKey, uint32_t ifdID,
-                        WalkBudget& budget, const EntryTable* pointerTable)
+                     WalkBudget& budget, const EntryTable* pointerTable)
 {
     const EntryTable& source = pointerTable ? *pointerTable : table;
     const auto pointer = source.find(pointerKey);
@@ -123,8 +124,8 @@ void Tiff::addSubIfd(const ByteReader& bytes, EntryTable& table, uint32_t pointe
     if (!sub || sub->empty())
         return;
     if (ifdID == Ifd::Exif)
-        addSubIfd(bytes, table, Ifd::key(Ifd::Exif, Ifd::TagInteroperabilityIFDPointer),
-                   Ifd::Interoperability, budget, &*sub);
+        addSubIfd(bytes, table, Ifd::key(Ifd::Exif, Ifd::TagInteroperabilityIFDPointer), Ifd::Interoperability, budget,
+                  &*sub);
     table.merge(*sub);
 }
 
@@ -145,9 +146,8 @@ uint32_t gpsVersionCode(const IfdEntry& entry)
 // One IFD: a 2-byte entry count, 12-byte records, a 4-byte next-IFD offset.
 // A piece that does not lie wholly inside the data is absent: no further
 // entries, next-IFD offset 0.
-std::optional<Tiff::EntryTable> Tiff::ifdEntriesWithPointer(const ByteReader& bytes, uint64_t offset,
-                                                                uint32_t ifdID, uint64_t* nextIFDLocation,
-                                                                WalkBudget& budget)
+std::optional<Tiff::EntryTable> Tiff::ifdEntriesWithPointer(const ByteReader& bytes, uint64_t offset, uint32_t ifdID,
+                                                            uint64_t* nextIFDLocation, WalkBudget& budget)
 {
     if (m_tiffHeaderLocation + offset >= bytes.size())
         return std::nullopt;

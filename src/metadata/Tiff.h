@@ -48,8 +48,8 @@ private:
     bool searchDataIfdByIfd(const ByteReader& bytes, uint64_t location);
     std::optional<EntryTable> ifdEntriesWithPointer(const ByteReader& bytes, uint64_t offset, uint32_t ifdID,
                                                     uint64_t* nextIFDLocation, WalkBudget& budget);
-    void addSubIfd(const ByteReader& bytes, EntryTable& table, uint32_t pointerKey, uint32_t ifdID,
-                    WalkBudget& budget, const EntryTable* pointerTable = nullptr);
+    void addSubIfd(const ByteReader& bytes, EntryTable& table, uint32_t pointerKey, uint32_t ifdID, WalkBudget& budget,
+                   const EntryTable* pointerTable = nullptr);
     static IfdEntryRef entryWithIfdTag(uint16_t tag, uint32_t ifdID, const EntryTable* inEntries);
     std::optional<uint32_t> read32(const ByteReader& bytes, uint64_t& cursor) const;
     std::optional<uint16_t> read16(const ByteReader& bytes, uint64_t& cursor) const;

@@ -19,7 +19,11 @@ namespace chronoscribe {
 // An IPTC twin has one span per dataset: the date (2:55 or 2:62), then the
 // time (2:60 or 2:63) when there is one; its form reads them as one text.
 struct DateTwin {
-    enum class Source { Xmp, Iptc, Sidecar };
+    enum class Source {
+        Xmp,
+        Iptc,
+        Sidecar
+    };
 
     // Why a twin that was found cannot be written.
     enum class Problem {

@@ -27,7 +27,10 @@ int digitsAt(QByteArrayView text, qsizetype position, int count)
     return value;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool validDay(int year, int month, int day)
 {
@@ -202,7 +205,7 @@ bool DateTwinForm::shows(const Fields& other) const
 {
     const std::array<int, FieldCount> mine{m_fields.year, m_fields.month,  m_fields.day,
                                            m_fields.hour, m_fields.minute, m_fields.second};
-    const std::array<int, FieldCount> theirs{other.year, other.month, other.day,
+    const std::array<int, FieldCount> theirs{other.year, other.month,  other.day,
                                              other.hour, other.minute, other.second};
     for (int i = 0; i < FieldCount; ++i) {
         if (m_positions[size_t(i)] >= 0 && mine[size_t(i)] != theirs[size_t(i)])

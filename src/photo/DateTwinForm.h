@@ -26,7 +26,14 @@ namespace chronoscribe {
 //            HHMMSS[+-HHMM] (2:60, 2:63), read as one text, date then time
 class DateTwinForm {
 public:
-    enum class Precision { Year, YearMonth, Date, Minutes, Seconds, Fraction };
+    enum class Precision {
+        Year,
+        YearMonth,
+        Date,
+        Minutes,
+        Seconds,
+        Fraction
+    };
 
     // Calendar fields as a wall-clock reading in the form's own zone. A form
     // that shows fewer fields reads the rest as the start of its period.
@@ -69,7 +76,15 @@ public:
     std::optional<QByteArray> textWith(const Fields& fields) const;
 
 private:
-    enum Field { Year, Month, Day, Hour, Minute, Second, FieldCount };
+    enum Field {
+        Year,
+        Month,
+        Day,
+        Hour,
+        Minute,
+        Second,
+        FieldCount
+    };
     // Where each field's digits lie in the text; -1 for a field not shown.
     std::array<int, FieldCount> m_positions{-1, -1, -1, -1, -1, -1};
 

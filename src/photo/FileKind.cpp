@@ -91,7 +91,8 @@ FileKind::Kind FileKind::kindOfHead(const uint8_t* head, size_t length, uint64_t
         return Tiff;
     if (startsWith(head, length, "II+\0\x08\0", 6) || startsWith(head, length, "MM\0+\0\x08", 6))
         return BigTiff;
-    if (startsWith(head, length, "IIRO", 4) || startsWith(head, length, "IIRS", 4) || startsWith(head, length, "MMOR", 4))
+    if (startsWith(head, length, "IIRO", 4) || startsWith(head, length, "IIRS", 4)
+        || startsWith(head, length, "MMOR", 4))
         return Orf;
     if (startsWith(head, length, "IIU\0", 4))
         return Rw2;
@@ -111,19 +112,32 @@ FileKind::Kind FileKind::kindOfHead(const uint8_t* head, size_t length, uint64_t
 const char* FileKind::name(Kind kind)
 {
     switch (kind) {
-    case Unknown: return "unknown";
-    case Jpeg: return "JPEG";
-    case Tiff: return "TIFF";
-    case BigTiff: return "BigTIFF";
-    case Orf: return "ORF";
-    case Rw2: return "RW2";
-    case Raf: return "RAF";
-    case Heif: return "HEIF";
-    case Avif: return "AVIF";
-    case Cr3: return "CR3";
-    case Movie: return "movie";
-    case Png: return "PNG";
-    case WebP: return "WebP";
+    case Unknown:
+        return "unknown";
+    case Jpeg:
+        return "JPEG";
+    case Tiff:
+        return "TIFF";
+    case BigTiff:
+        return "BigTIFF";
+    case Orf:
+        return "ORF";
+    case Rw2:
+        return "RW2";
+    case Raf:
+        return "RAF";
+    case Heif:
+        return "HEIF";
+    case Avif:
+        return "AVIF";
+    case Cr3:
+        return "CR3";
+    case Movie:
+        return "movie";
+    case Png:
+        return "PNG";
+    case WebP:
+        return "WebP";
     }
     return "unknown";
 }
@@ -131,12 +145,9 @@ const char* FileKind::name(Kind kind)
 const QStringList& FileKind::extensions()
 {
     static const QStringList list = {
-        "jpg", "jpeg", "jpe", "tif", "tiff",
-        "dng", "nef", "nrw", "cr2", "arw", "sr2", "srf", "pef", "srw", "3fr", "erf", "mef", "mos", "iiq",
-        "orf", "rw2", "raf", "cr3",
-        "heic", "heif", "hif", "avif",
-        "png", "webp",
-        "mov", "mp4", "m4v", "3gp",
+        "jpg", "jpeg", "jpe",  "tif", "tiff", "dng", "nef",  "nrw", "cr2", "arw", "sr2",
+        "srf", "pef",  "srw",  "3fr", "erf",  "mef", "mos",  "iiq", "orf", "rw2", "raf",
+        "cr3", "heic", "heif", "hif", "avif", "png", "webp", "mov", "mp4", "m4v", "3gp",
     };
     return list;
 }

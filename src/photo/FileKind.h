@@ -22,8 +22,8 @@ public:
         Raf,     // Fujifilm: a header pointing at an embedded JPEG
         Heif,    // ISO base media file with HEIF brands
         Avif,
-        Cr3,     // ISO base media file of Canon ("crx ")
-        Movie,   // QuickTime or MP4-family movie
+        Cr3,   // ISO base media file of Canon ("crx ")
+        Movie, // QuickTime or MP4-family movie
         Png,
         WebP,
     };

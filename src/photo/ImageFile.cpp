@@ -72,9 +72,8 @@ std::optional<uint8_t> readMarker(ByteSource& bytes, uint64_t& cursor)
 
 ByteReader readerOf(ByteSource& bytes)
 {
-    return ByteReader(bytes.size(), [&bytes](uint64_t position, uint64_t length) {
-        return bytes.span(position, length);
-    });
+    return ByteReader(bytes.size(),
+                      [&bytes](uint64_t position, uint64_t length) { return bytes.span(position, length); });
 }
 }
 
@@ -93,8 +92,7 @@ bool ImageFile::openPath(const QString& path, Error* error)
     auto bytes = ByteSource::fromFile(path, &readError);
     if (!bytes) {
         if (!readError.reason().isEmpty())
-            qWarning("ImageFile: read error %s, %s, %s", qUtf8Printable(readError.reason()),
-                     qUtf8Printable(path), "");
+            qWarning("ImageFile: read error %s, %s, %s", qUtf8Printable(readError.reason()), qUtf8Printable(path), "");
         if (error)
             *error = readError;
         return false;
@@ -136,7 +134,7 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
         // A TIFF is not read whole: its directories and values are read
         // where they lie, so a scan of gigabytes costs kilobytes.
         std::shared_ptr<const Tiff> tiff = tiffFile ? Tiff::exifWithReader(readerOf(bytes), 0)
-                                                      : Tiff::exifWithPtr(bytes.data(), location, exifEnd);
+                                                    : Tiff::exifWithPtr(bytes.data(), location, exifEnd);
         std::lock_guard guard(m_lock);
         m_tiff = std::move(tiff);
     }
@@ -204,7 +202,9 @@ bool ImageFile::searchJfif(ByteSource& bytes, uint64_t* location, std::shared_pt
         char version[16];
         std::snprintf(version, sizeof version, "%d.%.d", int(int8_t(p[0])), int(int8_t(p[1])));
         jfif->emplace_back(QStringLiteral("JFIF Version"), QString::fromLatin1(version));
-        const QString unit = p[2] == 1 ? QStringLiteral("dpi") : p[2] == 2 ? QStringLiteral("dpc") : QStringLiteral("No Units");
+        const QString unit = p[2] == 1 ? QStringLiteral("dpi")
+            : p[2] == 2                ? QStringLiteral("dpc")
+                                       : QStringLiteral("No Units");
         jfif->emplace_back(QStringLiteral("Density Unit"), unit);
         jfif->emplace_back(QStringLiteral("X Density"), QString::number((p[3] << 8) | p[4]));
         jfif->emplace_back(QStringLiteral("Y Density"), QString::number((p[5] << 8) | p[6]));

@@ -113,9 +113,8 @@ std::vector<DateTwin> IptcDateReader::readIIM(QByteArrayView bytes, uint64_t off
         twin.name = QStringLiteral("IPTC ") + names.join(QLatin1Char('+'));
         twin.value = texts.join(QLatin1Char(' '));
         if (date.start >= 0)
-            twin.form = DateTwinForm::fromIptc(twin.spans[0].oldBytes,
-                                               time.start >= 0 ? QByteArrayView(twin.spans[1].oldBytes)
-                                                               : QByteArrayView());
+            twin.form = DateTwinForm::fromIptc(
+                twin.spans[0].oldBytes, time.start >= 0 ? QByteArrayView(twin.spans[1].oldBytes) : QByteArrayView());
         if (!twin.form)
             twin.problem = DateTwin::Problem::NoDateForm;
         twins.push_back(std::move(twin));

@@ -17,7 +17,7 @@ struct IsoBox {
     uint64_t offset = 0;     // of the size field
     uint64_t size = 0;       // of the whole box, header included
     uint64_t headerSize = 0; // 8, 16, 24 or 32
-    UserType userType{}; // of a "uuid" box
+    UserType userType{};     // of a "uuid" box
 
     uint64_t payloadOffset() const { return offset + headerSize; }
     uint64_t payloadSize() const { return size - headerSize; }

@@ -68,8 +68,8 @@ std::optional<IsoBox> IsoBoxWalker::find(const ContainerReader& reader, ByteSpan
     return std::nullopt;
 }
 
-std::optional<ByteSpan> IsoBoxWalker::fullBoxPayload(const ContainerReader& reader, const IsoBox& box,
-                                                     uint8_t* version, uint32_t* flags)
+std::optional<ByteSpan> IsoBoxWalker::fullBoxPayload(const ContainerReader& reader, const IsoBox& box, uint8_t* version,
+                                                     uint32_t* flags)
 {
     if (box.payloadSize() < 4)
         return std::nullopt;

@@ -11,7 +11,7 @@
 namespace chronoscribe {
 
 namespace {
-constexpr uint32_t dayType = 0xA9646179u; // "©day"
+constexpr uint32_t dayType = 0xA9646179u;                                            // "©day"
 constexpr uint64_t lastSecond = 253402300799ull + MovieTimes::secondsFrom1904To1970; // 9999-12-31 23:59:59
 
 class MovieWalk {

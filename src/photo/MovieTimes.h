@@ -26,19 +26,27 @@ struct IsoBox;
 // - XMP (udta/XMP_ or Adobe's top-level uuid box) and Canon's Exif boxes.
 class MovieTimes {
 public:
-    enum class Header { Movie, Track, Media };
+    enum class Header {
+        Movie,
+        Track,
+        Media
+    };
     struct TimeField {
         Header header;
         bool creation = false; // else the modification time
         uint64_t offset = 0;
-        unsigned width = 4;    // 4 or 8 bytes
-        uint64_t seconds = 0;  // since 1904; 0 is what writers leave when they know no time
+        unsigned width = 4;   // 4 or 8 bytes
+        uint64_t seconds = 0; // since 1904; 0 is what writers leave when they know no time
         ByteSpan span() const { return {offset, width}; }
     };
-    enum class TextSource { UserDataDay, ItemListDay, CreationDateKey };
+    enum class TextSource {
+        UserDataDay,
+        ItemListDay,
+        CreationDateKey
+    };
     struct TextField {
         TextSource source;
-        ByteSpan span;   // the text's bytes, which a rewrite keeps at this length
+        ByteSpan span; // the text's bytes, which a rewrite keeps at this length
         QByteArray text;
     };
     struct Location {

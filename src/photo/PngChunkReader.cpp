@@ -85,8 +85,8 @@ std::optional<uint32_t> PngChunkReader::chunkCrc(const ContainerReader& reader, 
 std::optional<PngChunkReader::Location> PngChunkReader::locate(const ContainerReader& reader)
 {
     uint8_t signature[8];
-    if (!reader.readAt(0, signature, 8) || QByteArray::fromRawData(reinterpret_cast<const char*>(signature), 8)
-                                               != QByteArray("\x89PNG\r\n\x1A\n", 8))
+    if (!reader.readAt(0, signature, 8)
+        || QByteArray::fromRawData(reinterpret_cast<const char*>(signature), 8) != QByteArray("\x89PNG\r\n\x1A\n", 8))
         return std::nullopt;
     Location location;
     uint64_t at = 8;

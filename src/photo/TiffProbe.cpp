@@ -46,10 +46,17 @@ toff_t seekTo(thandle_t handle, toff_t offset, int whence)
     auto* file = static_cast<SourceFile*>(handle);
     uint64_t base = 0;
     switch (whence) {
-    case SEEK_SET: base = 0; break;
-    case SEEK_CUR: base = file->position; break;
-    case SEEK_END: base = file->source->size(); break;
-    default: return toff_t(-1);
+    case SEEK_SET:
+        base = 0;
+        break;
+    case SEEK_CUR:
+        base = file->position;
+        break;
+    case SEEK_END:
+        base = file->source->size();
+        break;
+    default:
+        return toff_t(-1);
     }
     const uint64_t target = base + offset;
     if (whence != SEEK_SET && int64_t(offset) < 0 && target > base)
@@ -75,7 +82,9 @@ int mapNothing(thandle_t, void**, toff_t*)
     return 0;
 }
 
-void unmapNothing(thandle_t, void*, toff_t) {}
+void unmapNothing(thandle_t, void*, toff_t)
+{
+}
 
 // Returning 1 keeps the message from libtiff's global handlers, which print
 // to the standard error.
@@ -115,8 +124,7 @@ const LibTIFF* libTIFF()
             && resolve(library, "TIFFOpenOptionsSetErrorHandlerExtR", &functions.setErrorHandler)
             && resolve(library, "TIFFOpenOptionsSetWarningHandlerExtR", &functions.setWarningHandler)
             && resolve(library, "TIFFClientOpenExt", &functions.clientOpen)
-            && resolve(library, "TIFFGetField", &functions.getField)
-            && resolve(library, "TIFFClose", &functions.close))
+            && resolve(library, "TIFFGetField", &functions.getField) && resolve(library, "TIFFClose", &functions.close))
             return &functions;
         qWarning("TiffProbe: cannot use %s: %s; TIFF files cannot be opened", CHS_LIBTIFF_SONAME, dlerror());
         return nullptr;

@@ -44,7 +44,10 @@ const Property* propertyNamed(QStringView namespaceUri, QStringView localName)
     return nullptr;
 }
 
-bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // What the parser reports for text whose bytes are `raw` (no references in
 // it): line ends become "\n", and in an attribute every white space a space.
@@ -103,8 +106,8 @@ private:
 // for UTF-16 or UTF-32 by the parser's first look at the leading bytes.
 bool isPlainUtf8(QByteArrayView bytes)
 {
-    if (bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0' || bytes.startsWith("\xFE\xFF")
-                              || bytes.startsWith("\xFF\xFE")))
+    if (bytes.size() >= 2
+        && (bytes[0] == '\0' || bytes[1] == '\0' || bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE")))
         return false;
     const QByteArrayView body = bytes.sliced(CharacterOffsets::bomLength(bytes));
     return QString::fromUtf8(body).toUtf8() == body;
@@ -125,8 +128,7 @@ std::optional<std::vector<RawAttribute>> rawAttributes(QByteArrayView bytes, qsi
     std::vector<RawAttribute> attributes;
     qsizetype i = start + 1;
     auto nameEnd = [&](qsizetype from) {
-        while (from < end && !isXmlSpace(bytes[from]) && bytes[from] != '=' && bytes[from] != '/'
-               && bytes[from] != '>')
+        while (from < end && !isXmlSpace(bytes[from]) && bytes[from] != '=' && bytes[from] != '/' && bytes[from] != '>')
             ++from;
         return from;
     };
@@ -315,7 +317,7 @@ void PacketReader::endElement()
 }
 
 void PacketReader::addTwin(const Property& property, qsizetype start, qsizetype end, const QString& parsed,
-                            bool attribute)
+                           bool attribute)
 {
     const QByteArrayView raw = m_packet.sliced(start, end - start);
     if (raw.contains('&') || normalizedText(raw, attribute) != parsed) {

@@ -18,8 +18,14 @@
 namespace chronoscribe {
 
 namespace {
-EntryValue none() { return std::monostate(); }
-EntryValue empty() { return QString(""); }
+EntryValue none()
+{
+    return std::monostate();
+}
+EntryValue empty()
+{
+    return QString("");
+}
 
 // The index-th value byte: from the data field or the value buffer, 0 past
 // what the entry holds.
@@ -73,11 +79,16 @@ EntryValue ycbcrSubSampling(uint16_t a, uint16_t b)
 EntryValue tiffShort(const IfdEntry& entry, uint16_t tag, uint16_t a)
 {
     switch (tag) {
-    case 0x0100: case 0x0101:
+    case 0x0100:
+    case 0x0101:
         return formatted(tag, Ifd::TIFF, a);
     case 0x0102:
         return bitsPerSample(entry);
-    case 0x0103: case 0x0106: case 0x0112: case 0x0128: case 0x0213:
+    case 0x0103:
+    case 0x0106:
+    case 0x0112:
+    case 0x0128:
+    case 0x0213:
         return enumeratedValueText(a, tag, Ifd::TIFF, 0);
     case 0x0212:
         return ycbcrSubSampling(a, shortAt(entry, 1));
@@ -89,15 +100,32 @@ EntryValue tiffShort(const IfdEntry& entry, uint16_t tag, uint16_t a)
 EntryValue exifShort(const IfdEntry& entry, uint16_t tag, uint16_t a)
 {
     switch (tag) {
-    case 0x8827: case 0xA002: case 0xA003: case 0xA405:
+    case 0x8827:
+    case 0xA002:
+    case 0xA003:
+    case 0xA405:
         return formatted(tag, Ifd::Exif, a);
-    case 0x8822: case 0x9207: case 0xA001: case 0xA300: case 0xA301: case 0xA401: case 0xA402: case 0xA403:
+    case 0x8822:
+    case 0x9207:
+    case 0xA001:
+    case 0xA300:
+    case 0xA301:
+    case 0xA401:
+    case 0xA402:
+    case 0xA403:
         return enumeratedValueText(a, tag, Ifd::Exif, 0);
     case 0x9208:
         return enumeratedValueText(a, tag, Ifd::Exif, entry.version());
     case 0x9209:
         return flashText(a);
-    case 0xA210: case 0xA217: case 0xA406: case 0xA407: case 0xA408: case 0xA409: case 0xA40A: case 0xA40C:
+    case 0xA210:
+    case 0xA217:
+    case 0xA406:
+    case 0xA407:
+    case 0xA408:
+    case 0xA409:
+    case 0xA40A:
+    case 0xA40C:
         return exifDirectListText(tag, a);
     default:
         return empty();
@@ -114,7 +142,8 @@ EntryValue gpsRational(const IfdEntry& entry, uint16_t tag, uint32_t n0, uint32_
     switch (tag) {
     case GpsTag::Altitude:
         return formatted(tag, Ifd::GPS, d0 == 0 ? 0.0 : double(n0) / d0);
-    case GpsTag::Latitude: case GpsTag::Longitude:
+    case GpsTag::Latitude:
+    case GpsTag::Longitude:
         return entry.dataCount() == 3 ? EntryValue(coordinateText(entry)) : empty();
     case GpsTag::TimeStamp:
         if (entry.dataCount() != 3)
@@ -137,7 +166,15 @@ EntryValue exifRational(uint16_t tag, uint32_t n0, uint32_t d0)
         if (n0 == std::numeric_limits<uint32_t>::max())
             return Translations::localizedIFDString(QStringLiteral(QT_TRANSLATE_NOOP("IFD", "Infinity")));
         return formatted(tag, Ifd::Exif, quotient);
-    case 0x829D: case 0x9102: case 0x9202: case 0x9205: case 0x920A: case 0xA20E: case 0xA20F: case 0xA404: case 0xA500:
+    case 0x829D:
+    case 0x9102:
+    case 0x9202:
+    case 0x9205:
+    case 0x920A:
+    case 0xA20E:
+    case 0xA20F:
+    case 0xA404:
+    case 0xA500:
         return formatted(tag, Ifd::Exif, quotient);
     default:
         return empty();
@@ -147,9 +184,13 @@ EntryValue exifRational(uint16_t tag, uint32_t n0, uint32_t d0)
 EntryValue tiffRational(const IfdEntry& entry, uint16_t tag)
 {
     switch (tag) {
-    case 0x011A: case 0x011B:
+    case 0x011A:
+    case 0x011B:
         return rationalListText(entry, formatterWithIFDTag(tag, Ifd::TIFF));
-    case 0x013E: case 0x013F: case 0x0211: case 0x0214:
+    case 0x013E:
+    case 0x013F:
+    case 0x0211:
+    case 0x0214:
         return rationalListText(entry, nullptr);
     default:
         return empty();
@@ -208,20 +249,34 @@ EntryValue dataObject(const IfdEntry& entry)
     if (entry.dataCount() == 0)
         return empty();
     switch (entry.type()) {
-    case FieldType::Byte: return objectUnsignedByte(entry);
-    case FieldType::ASCII: return objectAscii(entry);
-    case FieldType::Short: return objectUnsignedShort(entry);
-    case FieldType::Long: return objectUnsignedLong(entry);
-    case FieldType::Rational: return objectUnsignedRational(entry);
-    case FieldType::SByte: return objectSignedByte(entry);
-    case FieldType::Undefined: return objectUndefined(entry);
-    case FieldType::SShort: return objectSignedShort(entry);
-    case FieldType::SLong: return objectSignedLong(entry);
-    case FieldType::SRational: return objectSignedRational(entry);
-    case FieldType::Float: return objectSingleFloat(entry);
-    case FieldType::Double: return objectDouble(entry);
-    case FieldType::UTF8: return objectUTF8(entry);
-    default: return empty();
+    case FieldType::Byte:
+        return objectUnsignedByte(entry);
+    case FieldType::ASCII:
+        return objectAscii(entry);
+    case FieldType::Short:
+        return objectUnsignedShort(entry);
+    case FieldType::Long:
+        return objectUnsignedLong(entry);
+    case FieldType::Rational:
+        return objectUnsignedRational(entry);
+    case FieldType::SByte:
+        return objectSignedByte(entry);
+    case FieldType::Undefined:
+        return objectUndefined(entry);
+    case FieldType::SShort:
+        return objectSignedShort(entry);
+    case FieldType::SLong:
+        return objectSignedLong(entry);
+    case FieldType::SRational:
+        return objectSignedRational(entry);
+    case FieldType::Float:
+        return objectSingleFloat(entry);
+    case FieldType::Double:
+        return objectDouble(entry);
+    case FieldType::UTF8:
+        return objectUTF8(entry);
+    default:
+        return empty();
     }
 }
 
@@ -340,7 +395,8 @@ EntryValue objectUndefined(const IfdEntry& entry)
     if (entry.ifdID() != Ifd::Exif)
         return empty();
     switch (tag) {
-    case 0x9000: case 0xA000:
+    case 0x9000:
+    case 0xA000:
         return versionDigits(entry);
     case 0x9101:
         return componentsConfiguration(entry);
@@ -348,7 +404,8 @@ EntryValue objectUndefined(const IfdEntry& entry)
         if (entry.dataCount() < 9 || !entry.value())
             return empty();
         return fromOptional(stringWithUndefined(entry));
-    case 0xA300: case 0xA301:
+    case 0xA300:
+    case 0xA301:
         return enumeratedValueText(uint32_t(int32_t(int8_t(byteAt(entry, 0)))), tag, Ifd::Exif, 0);
     case 0xA302:
         return cfaPatternText(entry);
@@ -357,11 +414,26 @@ EntryValue objectUndefined(const IfdEntry& entry)
     }
 }
 
-EntryValue objectSignedByte(const IfdEntry&) { return empty(); }
-EntryValue objectSignedShort(const IfdEntry&) { return empty(); }
-EntryValue objectSignedLong(const IfdEntry&) { return empty(); }
-EntryValue objectSingleFloat(const IfdEntry&) { return empty(); }
-EntryValue objectDouble(const IfdEntry&) { return empty(); }
+EntryValue objectSignedByte(const IfdEntry&)
+{
+    return empty();
+}
+EntryValue objectSignedShort(const IfdEntry&)
+{
+    return empty();
+}
+EntryValue objectSignedLong(const IfdEntry&)
+{
+    return empty();
+}
+EntryValue objectSingleFloat(const IfdEntry&)
+{
+    return empty();
+}
+EntryValue objectDouble(const IfdEntry&)
+{
+    return empty();
+}
 
 std::optional<QString> stringWithUndefined(const IfdEntry& entry)
 {

@@ -21,8 +21,14 @@ void appendCharacter(QString& text, uint8_t c)
         text += QChar(c);
 }
 
-uint16_t big16(const uint8_t* p) { return uint16_t((p[0] << 8) | p[1]); }
-uint16_t little16(const uint8_t* p) { return uint16_t((p[1] << 8) | p[0]); }
+uint16_t big16(const uint8_t* p)
+{
+    return uint16_t((p[0] << 8) | p[1]);
+}
+uint16_t little16(const uint8_t* p)
+{
+    return uint16_t((p[1] << 8) | p[0]);
+}
 
 QString cfaColour(uint8_t colour)
 {

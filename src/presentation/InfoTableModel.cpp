@@ -93,9 +93,12 @@ InfoTableModel::InfoTableModel(QObject* parent) : QAbstractTableModel(parent)
 QString InfoTableModel::columnIdentifier(int column)
 {
     switch (column) {
-    case TagNameColumn: return tagNameIdentifier;
-    case ValueColumn: return valueIdentifier;
-    default: return {};
+    case TagNameColumn:
+        return tagNameIdentifier;
+    case ValueColumn:
+        return valueIdentifier;
+    default:
+        return {};
     }
 }
 
@@ -210,8 +213,7 @@ QVariant InfoTableModel::jfifValue(const QString& identifier, const QString& key
     return QString("");
 }
 
-QVariant InfoTableModel::gpsObjectValueForTableColumn(const QString& identifier, const IfdEntry& entry,
-                                                          int) const
+QVariant InfoTableModel::gpsObjectValueForTableColumn(const QString& identifier, const IfdEntry& entry, int) const
 {
     if (identifier != valueIdentifier)
         return QString("");
@@ -256,10 +258,10 @@ QVariant InfoTableModel::coordinateValue(const IfdEntry& entry, uint16_t referen
     QString shown = *reference;
     if (*reference == (latitude ? u"N" : u"E"))
         shown = Translations::localizedIFDString(latitude ? QStringLiteral(QT_TRANSLATE_NOOP("IFD", "GPS N"))
-                                                             : QStringLiteral(QT_TRANSLATE_NOOP("IFD", "GPS E")));
+                                                          : QStringLiteral(QT_TRANSLATE_NOOP("IFD", "GPS E")));
     else if (*reference == (latitude ? u"S" : u"W"))
         shown = Translations::localizedIFDString(latitude ? QStringLiteral(QT_TRANSLATE_NOOP("IFD", "GPS S"))
-                                                             : QStringLiteral(QT_TRANSLATE_NOOP("IFD", "GPS W")));
+                                                          : QStringLiteral(QT_TRANSLATE_NOOP("IFD", "GPS W")));
     const QString format = Translations::localizedIFDString(
         latitude ? QStringLiteral(QT_TRANSLATE_NOOP("IFD", "GPS Latitude format"))
                  : QStringLiteral(QT_TRANSLATE_NOOP("IFD", "GPS Longitude format")));
@@ -358,9 +360,12 @@ QVariant InfoTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case TagNameColumn: return tr("Name");
-    case ValueColumn: return tr("Value");
-    default: return {};
+    case TagNameColumn:
+        return tr("Name");
+    case ValueColumn:
+        return tr("Value");
+    default:
+        return {};
     }
 }
 

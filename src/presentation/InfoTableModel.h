@@ -28,7 +28,10 @@ public:
     // A group header or JFIF key, or an entry.
     using Row = std::variant<QString, IfdEntryRef>;
 
-    enum Column { TagNameColumn = 0, ValueColumn = 1 };
+    enum Column {
+        TagNameColumn = 0,
+        ValueColumn = 1
+    };
     // True for the group header rows, which the window draws with a background
     // (ShadedInfoTableModel).
     static constexpr int HeaderRole = Qt::UserRole + 1;

@@ -41,8 +41,7 @@ std::optional<QString> decodeText(const uint8_t* bytes, uint64_t length, const c
     return QString(reinterpret_cast<const QChar*>(units.data()), written);
 }
 
-std::optional<QString> unicodeUnitsToHost(const uint8_t* bytes, uint64_t length, bool skipMark,
-                                          bool littleEndianFile)
+std::optional<QString> unicodeUnitsToHost(const uint8_t* bytes, uint64_t length, bool skipMark, bool littleEndianFile)
 {
     if (!bytes || length < 2)
         return QString("");
@@ -95,10 +94,17 @@ QString escapeControlCharacters(const QString& text)
             continue;
         }
         switch (c.unicode()) {
-        case u'\t': escaped += QLatin1String("\\t"); break;
-        case u'\n': escaped += QLatin1String("\\n"); break;
-        case u'\r': escaped += QLatin1String("\\r"); break;
-        default: escaped += QLatin1String("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        case u'\t':
+            escaped += QLatin1String("\\t");
+            break;
+        case u'\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case u'\r':
+            escaped += QLatin1String("\\r");
+            break;
+        default:
+            escaped += QLatin1String("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
         }
     }
     return escaped;

@@ -27,10 +27,8 @@ std::optional<QString> find(Words words, uint32_t value)
 }
 
 constexpr Word compression[] = {
-    {1, QT_TRANSLATE_NOOP("IFD", "Uncompressed")},
-    {5, QT_TRANSLATE_NOOP("IFD", "LZW")},
-    {6, QT_TRANSLATE_NOOP("IFD", "JPEG Compression")},
-    {32766, QT_TRANSLATE_NOOP("IFD", "NEXT")},
+    {1, QT_TRANSLATE_NOOP("IFD", "Uncompressed")},     {5, QT_TRANSLATE_NOOP("IFD", "LZW")},
+    {6, QT_TRANSLATE_NOOP("IFD", "JPEG Compression")}, {32766, QT_TRANSLATE_NOOP("IFD", "NEXT")},
     {32773, QT_TRANSLATE_NOOP("IFD", "PackBits")},
 };
 
@@ -48,14 +46,10 @@ constexpr Word photometricInterpretation[] = {
 };
 
 constexpr Word orientation[] = {
-    {1, QT_TRANSLATE_NOOP("IFD", "1 Top-Left")},
-    {2, QT_TRANSLATE_NOOP("IFD", "2 Top-Right")},
-    {3, QT_TRANSLATE_NOOP("IFD", "3 Bottom-Right")},
-    {4, QT_TRANSLATE_NOOP("IFD", "4 Bottom-Left")},
-    {5, QT_TRANSLATE_NOOP("IFD", "5 Left-Top")},
-    {6, QT_TRANSLATE_NOOP("IFD", "6 Right-Top")},
-    {7, QT_TRANSLATE_NOOP("IFD", "7 Right-Bottom")},
-    {8, QT_TRANSLATE_NOOP("IFD", "8 Left-Bottom")},
+    {1, QT_TRANSLATE_NOOP("IFD", "1 Top-Left")},     {2, QT_TRANSLATE_NOOP("IFD", "2 Top-Right")},
+    {3, QT_TRANSLATE_NOOP("IFD", "3 Bottom-Right")}, {4, QT_TRANSLATE_NOOP("IFD", "4 Bottom-Left")},
+    {5, QT_TRANSLATE_NOOP("IFD", "5 Left-Top")},     {6, QT_TRANSLATE_NOOP("IFD", "6 Right-Top")},
+    {7, QT_TRANSLATE_NOOP("IFD", "7 Right-Bottom")}, {8, QT_TRANSLATE_NOOP("IFD", "8 Left-Bottom")},
 };
 
 // ResolutionUnit and FocalPlaneResolutionUnit: 1 means "no unit", shown empty.
@@ -71,14 +65,10 @@ constexpr Word ycbcrPositioning[] = {
 };
 
 constexpr Word exposureProgram[] = {
-    {0, QT_TRANSLATE_NOOP("IFD", "Not Defined")},
-    {1, QT_TRANSLATE_NOOP("IFD", "Manual")},
-    {2, QT_TRANSLATE_NOOP("IFD", "Normal Program")},
-    {3, QT_TRANSLATE_NOOP("IFD", "Aperture Priority")},
-    {4, QT_TRANSLATE_NOOP("IFD", "Shutter Priority")},
-    {5, QT_TRANSLATE_NOOP("IFD", "Creative Program")},
-    {6, QT_TRANSLATE_NOOP("IFD", "Action Program")},
-    {7, QT_TRANSLATE_NOOP("IFD", "Portrait Mode")},
+    {0, QT_TRANSLATE_NOOP("IFD", "Not Defined")},      {1, QT_TRANSLATE_NOOP("IFD", "Manual")},
+    {2, QT_TRANSLATE_NOOP("IFD", "Normal Program")},   {3, QT_TRANSLATE_NOOP("IFD", "Aperture Priority")},
+    {4, QT_TRANSLATE_NOOP("IFD", "Shutter Priority")}, {5, QT_TRANSLATE_NOOP("IFD", "Creative Program")},
+    {6, QT_TRANSLATE_NOOP("IFD", "Action Program")},   {7, QT_TRANSLATE_NOOP("IFD", "Portrait Mode")},
     {8, QT_TRANSLATE_NOOP("IFD", "Landscape Mode")},
 };
 
@@ -205,10 +195,8 @@ constexpr Word sceneCaptureType[] = {
 };
 
 constexpr Word gainControl[] = {
-    {0, QT_TRANSLATE_NOOP("IFD", "None")},
-    {1, QT_TRANSLATE_NOOP("IFD", "Low Gain Up")},
-    {2, QT_TRANSLATE_NOOP("IFD", "High Gain Up")},
-    {3, QT_TRANSLATE_NOOP("IFD", "Low Gain Down")},
+    {0, QT_TRANSLATE_NOOP("IFD", "None")},           {1, QT_TRANSLATE_NOOP("IFD", "Low Gain Up")},
+    {2, QT_TRANSLATE_NOOP("IFD", "High Gain Up")},   {3, QT_TRANSLATE_NOOP("IFD", "Low Gain Down")},
     {4, QT_TRANSLATE_NOOP("IFD", "High Gain Down")},
 };
 
@@ -253,26 +241,42 @@ Words enumeratedWords(uint16_t tag, uint32_t ifdID)
 {
     if (ifdID == Ifd::TIFF) {
         switch (tag) {
-        case 0x0103: return compression;
-        case 0x0106: return photometricInterpretation;
-        case 0x0112: return orientation;
-        case 0x0128: return resolutionUnit;
-        case 0x0213: return ycbcrPositioning;
-        default: return {};
+        case 0x0103:
+            return compression;
+        case 0x0106:
+            return photometricInterpretation;
+        case 0x0112:
+            return orientation;
+        case 0x0128:
+            return resolutionUnit;
+        case 0x0213:
+            return ycbcrPositioning;
+        default:
+            return {};
         }
     }
     if (ifdID == Ifd::Exif) {
         switch (tag) {
-        case 0x8822: return exposureProgram;
-        case 0x9207: return meteringMode;
-        case 0x9208: return lightSource;
-        case 0xA001: return colorSpace;
-        case 0xA300: return fileSource;
-        case 0xA301: return sceneType;
-        case 0xA401: return customRendered;
-        case 0xA402: return exposureMode;
-        case 0xA403: return whiteBalance;
-        default: return {};
+        case 0x8822:
+            return exposureProgram;
+        case 0x9207:
+            return meteringMode;
+        case 0x9208:
+            return lightSource;
+        case 0xA001:
+            return colorSpace;
+        case 0xA300:
+            return fileSource;
+        case 0xA301:
+            return sceneType;
+        case 0xA401:
+            return customRendered;
+        case 0xA402:
+            return exposureMode;
+        case 0xA403:
+            return whiteBalance;
+        default:
+            return {};
         }
     }
     return {};
@@ -281,15 +285,24 @@ Words enumeratedWords(uint16_t tag, uint32_t ifdID)
 Words exifDirectWords(uint16_t tag)
 {
     switch (tag) {
-    case 0xA210: return resolutionUnit;
-    case 0xA217: return sensingMethod;
-    case 0xA406: return sceneCaptureType;
-    case 0xA407: return gainControl;
-    case 0xA408: return contrast;
-    case 0xA409: return saturation;
-    case 0xA40A: return sharpness;
-    case 0xA40C: return subjectDistanceRange;
-    default: return {};
+    case 0xA210:
+        return resolutionUnit;
+    case 0xA217:
+        return sensingMethod;
+    case 0xA406:
+        return sceneCaptureType;
+    case 0xA407:
+        return gainControl;
+    case 0xA408:
+        return contrast;
+    case 0xA409:
+        return saturation;
+    case 0xA40A:
+        return sharpness;
+    case 0xA40C:
+        return subjectDistanceRange;
+    default:
+        return {};
     }
 }
 

@@ -83,8 +83,11 @@ TEST(MakeThumbnail, JPEGAndTIFFFilesGetTheirFittedThumbnail)
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
     // The last is moved to a name that is not UTF-8, which Qt cannot open by itself.
-    struct { const char* name; const char* format; QByteArray movedTo; } files[] = {
-        {"wide.jpg", "jpeg", {}}, {"wide.tif", "tiff", {}}, {"latin.jpg", "jpeg", "/wid\xE9.jpg"}};
+    struct {
+        const char* name;
+        const char* format;
+        QByteArray movedTo;
+    } files[] = {{"wide.jpg", "jpeg", {}}, {"wide.tif", "tiff", {}}, {"latin.jpg", "jpeg", "/wid\xE9.jpg"}};
     for (const auto& f : files) {
         QString path = dir.filePath(f.name);
         QImageWriter writer(path, f.format);

@@ -178,9 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
     ShiftAndSet, ChangeCommandCaseTest,
     ::testing::Values(
         ChangeCase{{"shift", "0:0:0", "1:0:0"}, 7, [](const QString& d, int) { return shifted(d, 0, 0, 0, 3600); }},
-        ChangeCase{{"shift", "--backward", "--targets", "original,edited", "1:1:1 1:1:1"}, 5,
+        ChangeCase{{"shift", "--backward", "--targets", "original,edited", "1:1:1 1:1:1"},
+                   5,
                    [](const QString& d, int) { return shifted(d, -1, -1, -1, -3661); }},
-        ChangeCase{{"set", "2024:02:29 12:34:56", "--targets=digitized,edited"}, 6,
+        ChangeCase{{"set", "2024:02:29 12:34:56", "--targets=digitized,edited"},
+                   6,
                    [](const QString&, int) { return QStringLiteral("2024:02:29 12:34:56"); }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) {
         return testNameOf(info.param.arguments.join(' ').toStdString());
@@ -232,7 +234,8 @@ TEST_F(ChangeCommandTest, WhatCannotBeReadIsReportedAndTheRestIsStillSaved)
     text.open(QIODevice::WriteOnly);
     text.write("not a photo");
     text.close();
-    const Finished r = cli({"shift", "0:0:0", "0:0:1", copy(sample), dir.path() + "/text.jpg", dir.path() + "/missing.jpg"});
+    const Finished r = cli(
+        {"shift", "0:0:0", "0:0:1", copy(sample), dir.path() + "/text.jpg", dir.path() + "/missing.jpg"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("missing.jpg: No such file or folder.")) << qPrintable(r.err);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8("\u201Ctext.jpg\u201D could not be opened."))) << qPrintable(r.err);
@@ -320,13 +323,15 @@ TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)
     EXPECT_EQ(lines.takeLast(), "shifted 3 photos (3 dates); 1 photo holds none of these dates");
     std::sort(lines.begin(), lines.end());
     const QString folder = dir.path() + '/';
-    EXPECT_EQ(lines, QStringList({
-                         folder + "a.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t2008:07:31 10:38:13\t"
-                                  "2008:07:31 10:38:13",
-                         folder + "new\\nline.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t-\t-",
-                         folder + "tab\\tname.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t-\t-",
-                         folder + "undated.jpg\t-\t-\t-\t-\t-\t-",
-                     }));
+    EXPECT_EQ(lines,
+              QStringList({
+                  folder
+                      + "a.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t2008:07:31 10:38:13\t"
+                        "2008:07:31 10:38:13",
+                  folder + "new\\nline.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t-\t-",
+                  folder + "tab\\tname.jpg\t2008:05:30 15:56:03\t2008:05:30 15:56:04\t-\t-\t-\t-",
+                  folder + "undated.jpg\t-\t-\t-\t-\t-\t-",
+              }));
 }
 
 TEST_F(ChangeCommandOutputTest, ThousandsOfPhotosAreCountedWithSeparators)

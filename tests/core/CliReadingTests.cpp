@@ -58,7 +58,8 @@ TEST(CliReading, EveryCommandFailsAtOnceOnAFIFO)
         const ShellRun run = runShell(command, dir.path());
         ASSERT_TRUE(run.finished) << command;
         EXPECT_EQ(run.status, 1) << command;
-        EXPECT_TRUE(run.err.contains("\xE2\x80\x9C" "fifo.jpg\xE2\x80\x9D could not be opened. It is not a regular file."))
+        EXPECT_TRUE(run.err.contains("\xE2\x80\x9C"
+                                     "fifo.jpg\xE2\x80\x9D could not be opened. It is not a regular file."))
             << command << ": " << run.err.constData();
     }
 }
@@ -77,10 +78,12 @@ TEST(CliReading, NamedFilesThatAreNoPhotosAreReportedAndExtensionsMatchInAnyCase
     EXPECT_EQ(run.out, "photo.Jpg" + datesOfPhoto);
     const QList<QByteArray> errors = run.err.split('\n');
     ASSERT_EQ(errors.size(), 3) << run.err.constData();
-    EXPECT_EQ(errors[0], "\xE2\x80\x9Cscan.tIf\xE2\x80\x9D could not be opened. "
-                         "It uses a file format that Chronoscribe does not recognize.");
-    EXPECT_EQ(errors[1], "\xE2\x80\x9Cnotes.txt\xE2\x80\x9D could not be opened. "
-                         "It uses a file format that Chronoscribe does not recognize.");
+    EXPECT_EQ(errors[0],
+              "\xE2\x80\x9Cscan.tIf\xE2\x80\x9D could not be opened. "
+              "It uses a file format that Chronoscribe does not recognize.");
+    EXPECT_EQ(errors[1],
+              "\xE2\x80\x9Cnotes.txt\xE2\x80\x9D could not be opened. "
+              "It uses a file format that Chronoscribe does not recognize.");
 
     const ShellRun folder = runShell("$CLI dates .", dir.path());
     EXPECT_EQ(folder.status, 1) << "the broken TIFF of the folder";
@@ -95,7 +98,8 @@ TEST(CliReading, FileNamesThatAreNotUTF8AreListedAndWorkLikeAnyOther)
     ASSERT_TRUE(QDir(dir.path()).mkdir("f"));
     const QByteArray name = "f/caf\xE9-\xFF.jpg";
     const QString written = testWriteFile(dir.path(), "placeholder", datedPhoto());
-    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), (QFile::encodeName(dir.path()) + '/' + name).constData()), 0);
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(written).constData(), (QFile::encodeName(dir.path()) + '/' + name).constData()), 0);
     const QByteArray quoted = "\"$(printf 'f/caf\\351-\\377.jpg')\"";
 
     const ShellRun listed = runShell("$CLI dates f", dir.path());
@@ -133,7 +137,8 @@ TEST(CliReading, WhatMayNotBeReadIsReportedWithTheReason)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "top/open.jpg" + datesOfPhoto);
-    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Clocked\xE2\x80\x9D could not be opened. Permission denied.")) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Clocked\xE2\x80\x9D could not be opened. Permission denied."))
+        << run.err.constData();
     EXPECT_TRUE(run.err.contains("\xE2\x80\x9Csecret.jpg\xE2\x80\x9D could not be opened. Permission denied."))
         << run.err.constData();
 }
@@ -146,9 +151,14 @@ TEST(CliReading, TIFFsOfGigabytesAreReadWithoutHoldingThem)
     QTemporaryDir dir;
     constexpr qint64 size = qint64(2) << 30;
     TestTiffBuilder b;
-    b.ifd0 = {b.longs(0x0100, {32768}), b.longs(0x0101, {21844}), b.shorts(0x0102, {8, 8, 8}),
-              b.shorts(0x0106, {2}), b.shorts(0x0115, {3}), b.longs(0x0111, {4096}),
-              b.longs(0x0117, {uint32_t(32768) * 21844 * 3}), b.ascii(0x0132, "2020:01:02 03:04:07")};
+    b.ifd0 = {b.longs(0x0100, {32768}),
+              b.longs(0x0101, {21844}),
+              b.shorts(0x0102, {8, 8, 8}),
+              b.shorts(0x0106, {2}),
+              b.shorts(0x0115, {3}),
+              b.longs(0x0111, {4096}),
+              b.longs(0x0117, {uint32_t(32768) * 21844 * 3}),
+              b.ascii(0x0132, "2020:01:02 03:04:07")};
     b.exif = {b.ascii(0x9003, "2020:01:02 03:04:05")};
     QByteArray expected;
     for (int i = 1; i <= 4; ++i) {

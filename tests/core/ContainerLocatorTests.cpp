@@ -89,8 +89,8 @@ std::vector<ByteSpan> everySpan(const ContainerReader& reader)
     return spans;
 }
 
-const char* const allFixtures[] = {"a.heic", "a.avif", "iloc64.heic", "a.cr3", "a.png", "a.webp", "a.raf",
-                                   "a.mov", "a.mp4", "raw_le.dng", "raw.rw2"};
+const char* const allFixtures[] = {"a.heic", "a.avif", "iloc64.heic", "a.cr3",      "a.png",  "a.webp",
+                                   "a.raf",  "a.mov",  "a.mp4",       "raw_le.dng", "raw.rw2"};
 
 // A HEIF whose iinf names item 1 Exif and whose iloc is the given payload
 // (built knowing where the item data begins); the item data follows in mdat.
@@ -99,7 +99,8 @@ QByteArray heifWith(const std::function<QByteArray(uint64_t itemAt)>& ilocPayloa
 {
     const QByteArray ftyp = testBox("ftyp", QByteArray("heic") + testBE(0, 4) + "mif1heic");
     const QByteArray hdlr = testFullBox("hdlr", 0, testBE(0, 4) + "pict" + QByteArray(13, '\0'));
-    const QByteArray iinf = testFullBox("iinf", 0, testBE(1, 2) + testFullBox("infe", 2, testBE(1, 2) + testBE(0, 2) + "Exif" + QByteArray(1, '\0')));
+    const QByteArray iinf = testFullBox(
+        "iinf", 0, testBE(1, 2) + testFullBox("infe", 2, testBE(1, 2) + testBE(0, 2) + "Exif" + QByteArray(1, '\0')));
     const QByteArray idatBox = idat.isEmpty() ? QByteArray() : testBox("idat", idat);
     const auto metaOf = [&](uint64_t at) {
         return testFullBox("meta", 0, hdlr + iinf + testFullBox("iloc", ilocVersion, ilocPayload(at)) + idatBox);
@@ -227,7 +228,11 @@ TEST(ContainerLocators, RafEmbeddedJpegCarriesTheDatesExiftoolReads)
     ASSERT_TRUE(image.tiff());
     EXPECT_EQ(testTiffDates(*image.tiff()), exiftoolDates(path));
 
-    struct Case { const char* what; uint64_t field; uint32_t value; };
+    struct Case {
+        const char* what;
+        uint64_t field;
+        uint32_t value;
+    };
     const Case lies[] = {
         {"offset past the end", RafLocator::jpegOffsetField, 0xFFFFFFF0u},
         {"length past the end", RafLocator::jpegLengthField, 0xFFFFFFF0u},
@@ -245,7 +250,11 @@ TEST(ContainerLocators, RafEmbeddedJpegCarriesTheDatesExiftoolReads)
 // in its place the TIFF reader reads every date ExifTool reads.
 TEST(ContainerLocators, TiffBasedRawsReadByTheTiffReaderOnceTheirMagicIsAccepted)
 {
-    struct Case { const char* file; FileKind::Kind kind; bool readAsIs; };
+    struct Case {
+        const char* file;
+        FileKind::Kind kind;
+        bool readAsIs;
+    };
     const Case cases[] = {
         {"raw_le.dng", FileKind::Tiff, true},   {"raw_be.nef", FileKind::Tiff, true},
         {"raw.cr2", FileKind::Tiff, true},      {"raw_iiro.orf", FileKind::Orf, false},
@@ -257,7 +266,8 @@ TEST(ContainerLocators, TiffBasedRawsReadByTheTiffReaderOnceTheirMagicIsAccepted
         const QString path = testContainerFixture(c.file);
         QByteArray file = testReadFile(path);
         EXPECT_EQ(FileKind::kindOfHead(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()),
-                                       uint64_t(file.size())), c.kind);
+                                       uint64_t(file.size())),
+                  c.kind);
         EXPECT_EQ(testTiffDates(file, {0, uint64_t(file.size())}) != QStringList{"no TIFF"}, c.readAsIs);
         file.replace(2, 2, file.startsWith("II") ? QByteArray("*\0", 2) : QByteArray("\0*", 2));
         const QStringList ours = testTiffDates(file, {0, uint64_t(file.size())});
@@ -280,11 +290,13 @@ TEST(ContainerLocators, HeifExifItemAtA64BitOffset)
     const uint64_t itemAt = (uint64_t(1) << 32) + 4096;
     const QByteArray ftyp = testBox("ftyp", QByteArray("heic") + testBE(0, 4) + "mif1heic");
     const QByteArray hdlr = testFullBox("hdlr", 0, testBE(0, 4) + "pict" + QByteArray(13, '\0'));
-    const QByteArray iinf = testFullBox("iinf", 0, testBE(1, 2) + testFullBox("infe", 2, testBE(1, 2) + testBE(0, 2) + "Exif" + QByteArray(1, '\0')));
+    const QByteArray iinf = testFullBox(
+        "iinf", 0, testBE(1, 2) + testFullBox("infe", 2, testBE(1, 2) + testBE(0, 2) + "Exif" + QByteArray(1, '\0')));
     // version 1: offset_size 8, length_size 4, base_offset_size 8, index_size 0
-    const QByteArray iloc = testFullBox("iloc", 1, QByteArray("\x84\x80", 2) + testBE(1, 2) + testBE(1, 2) + testBE(0, 2)
-                                                       + testBE(0, 2) + testBE(itemAt - 16, 8) + testBE(1, 2)
-                                                       + testBE(16, 8) + testBE(uint64_t(item.size()), 4));
+    const QByteArray iloc = testFullBox("iloc", 1,
+                                        QByteArray("\x84\x80", 2) + testBE(1, 2) + testBE(1, 2) + testBE(0, 2)
+                                            + testBE(0, 2) + testBE(itemAt - 16, 8) + testBE(1, 2) + testBE(16, 8)
+                                            + testBE(uint64_t(item.size()), 4));
     const QByteArray head = ftyp + testFullBox("meta", 0, hdlr + iinf + iloc);
     const uint64_t fileSize = itemAt + uint64_t(item.size());
     {
@@ -313,8 +325,8 @@ TEST(ContainerLocators, HeifItemLocationsThatLieOrCannotBeWrittenInPlace)
     // version 0 iloc: sizes(2) item_count(2) item: id(2) dri(2) [base] extent_count(2) extents
     const auto v0 = [&](uint8_t sizes, uint8_t baseSize, QByteArray extents, int extentCount = 1, uint64_t base = 0) {
         return [=](uint64_t) {
-            return QByteArray(1, char(sizes)) + QByteArray(1, char(baseSize << 4)) + testBE(1, 2) + testBE(1, 2) + testBE(0, 2)
-                + testBE(base, baseSize) + testBE(uint64_t(extentCount), 2) + extents;
+            return QByteArray(1, char(sizes)) + QByteArray(1, char(baseSize << 4)) + testBE(1, 2) + testBE(1, 2)
+                + testBE(0, 2) + testBE(base, baseSize) + testBE(uint64_t(extentCount), 2) + extents;
         };
     };
     struct Case {
@@ -326,17 +338,74 @@ TEST(ContainerLocators, HeifItemLocationsThatLieOrCannotBeWrittenInPlace)
         bool located = true;
     };
     const std::vector<Case> cases = {
-        {"one extent, 32-bit fields", [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(len, 4))(at); }, 0, {}, true, true},
-        {"length 0 runs to the end", [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(0, 4))(at); }, 0, {}, true, true},
-        {"two extents end to end", [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(10, 4) + testBE(at + 10, 4) + testBE(len - 10, 4), 2)(at); }, 0, {}, true, true},
-        {"two extents apart", [&](uint64_t at) { return v0(0x44, 0, testBE(at + 10, 4) + testBE(len - 10, 4) + testBE(at, 4) + testBE(10, 4), 2)(at); }, 0, {}, true, false},
-        {"extent past the end", [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(len + 1, 4))(at); }, 0, {}, true, false},
-        {"base plus offset wraps", [&](uint64_t at) { return v0(0x84, 8, testBE(at + 32, 8) + testBE(len, 4), 1, ~uint64_t(0) - 31)(at); }, 0, {}, true, false},
-        {"TIFF-header offset past the item", [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(len, 4))(at); }, 0, testBE(0xFFFF, 4) + item.mid(4), true, false},
-        {"field width 3", [&](uint64_t at) { return v0(0x34, 0, testBE(at, 3) + testBE(len, 4))(at); }, 0, {}, false, false},
+        {"one extent, 32-bit fields",
+         [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(len, 4))(at); },
+         0,
+         {},
+         true,
+         true},
+        {"length 0 runs to the end",
+         [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(0, 4))(at); },
+         0,
+         {},
+         true,
+         true},
+        {"two extents end to end",
+         [&](uint64_t at) {
+             return v0(0x44, 0, testBE(at, 4) + testBE(10, 4) + testBE(at + 10, 4) + testBE(len - 10, 4), 2)(at);
+         },
+         0,
+         {},
+         true,
+         true},
+        {"two extents apart",
+         [&](uint64_t at) {
+             return v0(0x44, 0, testBE(at + 10, 4) + testBE(len - 10, 4) + testBE(at, 4) + testBE(10, 4), 2)(at);
+         },
+         0,
+         {},
+         true,
+         false},
+        {"extent past the end",
+         [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(len + 1, 4))(at); },
+         0,
+         {},
+         true,
+         false},
+        {"base plus offset wraps",
+         [&](uint64_t at) { return v0(0x84, 8, testBE(at + 32, 8) + testBE(len, 4), 1, ~uint64_t(0) - 31)(at); },
+         0,
+         {},
+         true,
+         false},
+        {"TIFF-header offset past the item",
+         [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4) + testBE(len, 4))(at); }, 0,
+         testBE(0xFFFF, 4) + item.mid(4), true, false},
+        {"field width 3",
+         [&](uint64_t at) { return v0(0x34, 0, testBE(at, 3) + testBE(len, 4))(at); },
+         0,
+         {},
+         false,
+         false},
         {"extents cut short", [&](uint64_t at) { return v0(0x44, 0, testBE(at, 4), 3)(at); }, 0, {}, false, false},
-        {"item count beyond the box", [&](uint64_t at) { return QByteArray("\x44\x00", 2) + testBE(0xFFFFFFFFu, 4) + testBE(1, 4) + testBE(0, 4) + testBE(1, 2) + testBE(at, 4) + testBE(len, 4); }, 2, {}, false, false},
-        {"another file (data reference 1)", [&](uint64_t at) { return QByteArray("\x44\x00", 2) + testBE(1, 2) + testBE(1, 2) + testBE(1, 2) + testBE(1, 2) + testBE(at, 4) + testBE(len, 4); }, 0, {}, true, false},
+        {"item count beyond the box",
+         [&](uint64_t at) {
+             return QByteArray("\x44\x00", 2) + testBE(0xFFFFFFFFu, 4) + testBE(1, 4) + testBE(0, 4) + testBE(1, 2)
+                 + testBE(at, 4) + testBE(len, 4);
+         },
+         2,
+         {},
+         false,
+         false},
+        {"another file (data reference 1)",
+         [&](uint64_t at) {
+             return QByteArray("\x44\x00", 2) + testBE(1, 2) + testBE(1, 2) + testBE(1, 2) + testBE(1, 2)
+                 + testBE(at, 4) + testBE(len, 4);
+         },
+         0,
+         {},
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -353,9 +422,12 @@ TEST(ContainerLocators, HeifItemLocationsThatLieOrCannotBeWrittenInPlace)
     }
 
     // construction method 1: the item lies in the meta box's idat
-    const auto idatFile = heifWith([&](uint64_t) {
-        return QByteArray("\x44\x00", 2) + testBE(1, 2) + testBE(1, 2) + testBE(1, 2) + testBE(0, 2) + testBE(1, 2) + testBE(0, 4) + testBE(len, 4);
-    }, 1, QByteArray(4, '\0'), item);
+    const auto idatFile = heifWith(
+        [&](uint64_t) {
+            return QByteArray("\x44\x00", 2) + testBE(1, 2) + testBE(1, 2) + testBE(1, 2) + testBE(0, 2) + testBE(1, 2)
+                + testBE(0, 4) + testBE(len, 4);
+        },
+        1, QByteArray(4, '\0'), item);
     const auto inIdat = HeifExifLocator::locate(MemoryContainerReader(idatFile));
     ASSERT_TRUE(inIdat && inIdat->tiff);
     EXPECT_EQ(testTiffDates(idatFile, *inIdat->tiff), fixtureDates);
@@ -408,9 +480,20 @@ TEST(ContainerLocators, ChunkSizesThatLie)
     const qsizetype exifRiff = webp.indexOf("EXIF");
     ASSERT_GT(exifChunk, 0);
     ASSERT_GT(exifRiff, 0);
-    struct Case { const char* what; QByteArray bytes; bool png; bool photo; };
-    const auto patched = [](QByteArray b, qsizetype at, const QByteArray& with) { return b.replace(at, with.size(), with); };
-    const auto le = [](uint32_t v) { QByteArray b = testBE(v, 4); std::reverse(b.begin(), b.end()); return b; };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool png;
+        bool photo;
+    };
+    const auto patched = [](QByteArray b, qsizetype at, const QByteArray& with) {
+        return b.replace(at, with.size(), with);
+    };
+    const auto le = [](uint32_t v) {
+        QByteArray b = testBE(v, 4);
+        std::reverse(b.begin(), b.end());
+        return b;
+    };
     const Case cases[] = {
         {"PNG chunk past the end", patched(png, exifChunk, testBE(0x10000, 4)), true, false},
         {"PNG chunk length above 2^31-1", patched(png, exifChunk, testBE(0x80000000u, 4)), true, false},
@@ -430,7 +513,8 @@ TEST(ContainerLocators, ChunkSizesThatLie)
     }
     // odd chunk sizes are padded to even: an EXIF after an odd chunk is found
     const QByteArray tiff = datedTiff();
-    const QByteArray odd = QByteArray("ABCD") + le(3) + "xyz" + '\0' + "EXIF" + le(uint32_t(tiff.size()) + 6) + QByteArray("Exif\0\0", 6) + tiff;
+    const QByteArray odd = QByteArray("ABCD") + le(3) + "xyz" + '\0' + "EXIF" + le(uint32_t(tiff.size()) + 6)
+        + QByteArray("Exif\0\0", 6) + tiff;
     const QByteArray riff = QByteArray("RIFF") + le(uint32_t(odd.size()) + 4) + "WEBP" + odd;
     const auto location = RiffChunkReader::locate(MemoryContainerReader(riff));
     ASSERT_TRUE(location && location->tiff);
@@ -448,7 +532,8 @@ TEST(ContainerLocators, FilesCutShortGiveOnlySpansInsideThem)
         for (qsizetype n = 0; n <= file.size(); ++n) {
             const QByteArray cut = file.left(n); // its own allocation, so a read past it is caught
             const MemoryContainerReader reader(cut);
-            (void)FileKind::kindOfHead(reinterpret_cast<const uint8_t*>(cut.constData()), size_t(cut.size()), uint64_t(n));
+            (void)FileKind::kindOfHead(reinterpret_cast<const uint8_t*>(cut.constData()), size_t(cut.size()),
+                                       uint64_t(n));
             for (const ByteSpan& span : everySpan(reader))
                 ASSERT_TRUE(span.liesWithin(uint64_t(n))) << n << ": " << span.offset << "+" << span.length;
         }

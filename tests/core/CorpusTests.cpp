@@ -124,8 +124,9 @@ TEST(CliDates, FailuresGoToStandardErrorAndTheOthersAreStillListed)
     const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[0], QString::fromUtf8("\u201Cempty.jpg\u201D could not be opened. An unknown cause."));
-    EXPECT_EQ(errors[1], QString::fromUtf8("\u201Ctext.jpg\u201D could not be opened. "
-                                           "It uses a file format that Chronoscribe does not recognize."));
+    EXPECT_EQ(errors[1],
+              QString::fromUtf8("\u201Ctext.jpg\u201D could not be opened. "
+                                "It uses a file format that Chronoscribe does not recognize."));
 }
 
 // Broken TIFFs are reported by the program's own line alone: the decoder

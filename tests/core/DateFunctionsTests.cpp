@@ -21,10 +21,10 @@ TEST(IsNumericTextTest, AcceptsDigitsOnePointAndALeadingSign)
         bool expected;
     };
     const Case cases[] = {
-        {"12", false, true},      {"09.5", false, true},  {"+3", false, true},     {".", false, true},
-        {"5.", false, true},      {"-3", true, true},     {"-3", false, false},    {"", false, false},
-        {"1a", false, false},     {"1.2.3", false, false}, {"3+", false, false},   {"+-3", true, false},
-        {" 3", false, false},     {"3-", true, false},    {"\u0663", false, false}, {"１２", false, false},
+        {"12", false, true},  {"09.5", false, true},   {"+3", false, true},      {".", false, true},
+        {"5.", false, true},  {"-3", true, true},      {"-3", false, false},     {"", false, false},
+        {"1a", false, false}, {"1.2.3", false, false}, {"3+", false, false},     {"+-3", true, false},
+        {" 3", false, false}, {"3-", true, false},     {"\u0663", false, false}, {"１２", false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isNumericText(QString::fromUtf8(c.text), c.allowMinus), c.expected) << c.text;
@@ -37,8 +37,16 @@ TEST(IntegerValueOfTextTest, ReadsLikeAtoiWithoutOverflow)
         int expected;
     };
     const Case cases[] = {
-        {"42", 42},   {"09.5", 9},  {"--0001", 0}, {"  42x", 42},           {"-7", -7},
-        {"+3", 3},    {"", 0},      {"x1", 0},     {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {"42", 42},
+        {"09.5", 9},
+        {"--0001", 0},
+        {"  42x", 42},
+        {"-7", -7},
+        {"+3", 3},
+        {"", 0},
+        {"x1", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
     };
     for (const Case& c : cases)
         EXPECT_EQ(integerValueOfText(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -101,29 +109,24 @@ TEST_P(NormalizedTiffTest, GivesTheTIFFTextOrNone)
         EXPECT_EQ(date.tiffString(), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, NormalizedTiffTest, ::testing::Values(
-    NormalizeCase{"2021:07:04 09:30:05", "2021:07:04 09:30:05"},
-    NormalizeCase{"2021//07--04  9:30:5", "2021:07:04 09:30:05"},
-    NormalizeCase{"2021/7/4 9.30.5", "2021:07:04 09:30:05"},
-    NormalizeCase{"2021'07\"04,09;30.05", "2021:07:04 09:30:05"},
-    NormalizeCase{"  -2021:07:04 09:30:05  ", "2021:07:04 09:30:05"},
-    NormalizeCase{"2021:02:29 10:00:00", "2021:03:01 10:00:00"},
-    NormalizeCase{"2021:12:31 23:59:60", "2022:01:01 00:00:00"},
-    NormalizeCase{"0001:01:01 00:00:00", "0001:01:01 00:00:00"},
-    NormalizeCase{"9999:12:31 23:59:59", "9999:12:31 23:59:59"},
-    NormalizeCase{"2021:00:01 00:00:00", "2020:12:01 00:00:00"},
-    NormalizeCase{"2021:07:04 09:30", ""},
-    NormalizeCase{"2021:07:04 09:30:05:00", ""},
-    NormalizeCase{"2021:07:04 09:30:05:", ""},
-    NormalizeCase{"10000:01:01 00:00:00", ""},
-    NormalizeCase{"0:01:01 00:00:00", ""},
-    NormalizeCase{"9999:12:31 23:59:60", ""},
-    NormalizeCase{"0001:01:00 00:00:00", ""},
-    NormalizeCase{"2021:99999999999:01 00:00:00", ""},
-    NormalizeCase{"2021:07:04T09:30:05", ""},
-    NormalizeCase{"2021:07:04 09:30:05a", ""},
-    NormalizeCase{"--2021:07:04 09:30:05", ""},
-    NormalizeCase{"", ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Typed, NormalizedTiffTest,
+    ::testing::Values(NormalizeCase{"2021:07:04 09:30:05", "2021:07:04 09:30:05"},
+                      NormalizeCase{"2021//07--04  9:30:5", "2021:07:04 09:30:05"},
+                      NormalizeCase{"2021/7/4 9.30.5", "2021:07:04 09:30:05"},
+                      NormalizeCase{"2021'07\"04,09;30.05", "2021:07:04 09:30:05"},
+                      NormalizeCase{"  -2021:07:04 09:30:05  ", "2021:07:04 09:30:05"},
+                      NormalizeCase{"2021:02:29 10:00:00", "2021:03:01 10:00:00"},
+                      NormalizeCase{"2021:12:31 23:59:60", "2022:01:01 00:00:00"},
+                      NormalizeCase{"0001:01:01 00:00:00", "0001:01:01 00:00:00"},
+                      NormalizeCase{"9999:12:31 23:59:59", "9999:12:31 23:59:59"},
+                      NormalizeCase{"2021:00:01 00:00:00", "2020:12:01 00:00:00"},
+                      NormalizeCase{"2021:07:04 09:30", ""}, NormalizeCase{"2021:07:04 09:30:05:00", ""},
+                      NormalizeCase{"2021:07:04 09:30:05:", ""}, NormalizeCase{"10000:01:01 00:00:00", ""},
+                      NormalizeCase{"0:01:01 00:00:00", ""}, NormalizeCase{"9999:12:31 23:59:60", ""},
+                      NormalizeCase{"0001:01:00 00:00:00", ""}, NormalizeCase{"2021:99999999999:01 00:00:00", ""},
+                      NormalizeCase{"2021:07:04T09:30:05", ""}, NormalizeCase{"2021:07:04 09:30:05a", ""},
+                      NormalizeCase{"--2021:07:04 09:30:05", ""}, NormalizeCase{"", ""}),
     [](const ::testing::TestParamInfo<NormalizeCase>& info) { return testNameOf(info.index, info.param.typed); });
 
 TEST(NormalizedTiff, AcceptsOnlyStrings)
@@ -143,8 +146,8 @@ TEST(DaysInMonthTest, FollowsTheGregorianLeapRule)
         int expected;
     };
     const Case cases[] = {
-        {2000, 2, 29}, {2024, 2, 29}, {1900, 2, 28}, {2023, 2, 28}, {2100, 2, 28}, {1600, 2, 29},
-        {2023, 1, 31}, {2023, 4, 30}, {2023, 6, 30}, {2023, 9, 30}, {2023, 11, 30}, {2023, 12, 31},
+        {2000, 2, 29}, {2024, 2, 29},  {1900, 2, 28}, {2023, 2, 28}, {2100, 2, 28},  {1600, 2, 29},
+        {2023, 1, 31}, {2023, 4, 30},  {2023, 6, 30}, {2023, 9, 30}, {2023, 11, 30}, {2023, 12, 31},
         {2023, 0, 31}, {2023, 13, 31}, {2023, 7, 31}, {2023, 8, 31},
     };
     for (const Case& c : cases)
@@ -160,8 +163,7 @@ TEST(DaysInMonthTest, AgreesWithTheCalendar)
         for (quint32 month = 1; month <= 12; ++month) {
             const Date first = Date::dateWithY(year, month, 1, gmt).value();
             const Date next = Date::dateWithY(year, month + 1, 1, gmt).value();
-            EXPECT_EQ((next.millis() - first.millis()) / 86400000.0, daysInMonth(year, month))
-                << year << "-" << month;
+            EXPECT_EQ((next.millis() - first.millis()) / 86400000.0, daysInMonth(year, month)) << year << "-" << month;
         }
     }
 }

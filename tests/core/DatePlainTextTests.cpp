@@ -22,7 +22,8 @@ TEST(DatePlainText, AgreesWithTheCalendarEverywhere)
             }
         }
     }
-    for (const char* edge : {"0001:01:01 00:00:00", "9999:12:31 23:59:59", "1582:10:10 12:00:00", "2000:02:29 00:00:00"}) {
+    for (const char* edge :
+         {"0001:01:01 00:00:00", "9999:12:31 23:59:59", "1582:10:10 12:00:00", "2000:02:29 00:00:00"}) {
         const auto read = Date::dateWithDateTimeString(QString::fromLatin1(edge));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->tiffString(), QString::fromLatin1(edge));

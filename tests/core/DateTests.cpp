@@ -191,7 +191,8 @@ TEST(DateConstruction, CarriesOutOfRangeComponents)
         {9999, 12, 31, 23, 59, 60, utc(10000, 1, 1)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.hour << ":" << c.minute << ":" << c.second);
+        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.hour << ":" << c.minute << ":"
+                                        << c.second);
         EXPECT_EQ(Date::dateWithY(c.y, c.m, c.d, c.hour, c.minute, c.second, gmt()), c.expected);
     }
 }
@@ -275,8 +276,8 @@ TEST(DateSplit, LeavesTheOutsAloneForAnInstantThatIsNoNumber)
 {
     qint64 year = -7;
     bool bc = true;
-    Date(std::numeric_limits<double>::quiet_NaN()).getYear(&year, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                             nullptr, &gmt(), &bc);
+    Date(std::numeric_limits<double>::quiet_NaN())
+        .getYear(&year, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &gmt(), &bc);
     EXPECT_EQ(year, -7);
     EXPECT_TRUE(bc);
     EXPECT_TRUE(Date(std::numeric_limits<double>::infinity()).tiffString().isEmpty());
@@ -313,34 +314,36 @@ TEST_P(DateShiftTest, ShiftsInGMTAndPinsTheDayToTheMonthsEnd)
 {
     const ShiftCase& c = GetParam();
     bool bc = !c.bc;
-    const std::optional<Date> shifted =
-        c.start.dateByAddingWithYears(c.years, c.months, c.days, c.hours, c.minutes, c.seconds, &bc);
+    const std::optional<Date> shifted = c.start.dateByAddingWithYears(c.years, c.months, c.days, c.hours, c.minutes,
+                                                                      c.seconds, &bc);
     ASSERT_TRUE(shifted);
     EXPECT_EQ(shifted->tiffString(), QString::fromUtf8(c.expected));
     EXPECT_EQ(bc, c.bc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Intervals, DateShiftTest, ::testing::Values(
-    ShiftCase{utc(2020, 2, 29), 1, 0, 0, 0, 0, 0, "2021:02:28 00:00:00", false},
-    ShiftCase{utc(2021, 1, 31), 0, 1, 0, 0, 0, 0, "2021:02:28 00:00:00", false},
-    ShiftCase{utc(2020, 1, 31), 0, 1, 0, 0, 0, 0, "2020:02:29 00:00:00", false},
-    ShiftCase{utc(2021, 3, 31), 0, -1, 0, 0, 0, 0, "2021:02:28 00:00:00", false},
-    ShiftCase{utc(2021, 1, 31), 0, 1, -1, 0, 0, 0, "2021:02:27 00:00:00", false},
-    // Years first, then months: the day pinned by the year stays pinned.
-    ShiftCase{utc(2020, 2, 29), 1, 1, 0, 0, 0, 0, "2021:03:28 00:00:00", false},
-    ShiftCase{utc(2021, 12, 31, 23, 59, 59), 0, 0, 0, 0, 0, 1, "2022:01:01 00:00:00", false},
-    ShiftCase{utc(2021, 7, 4, 9, 30, 5), 0, 0, 0, 25, 0, 0, "2021:07:05 10:30:05", false},
-    ShiftCase{utc(2021, 7, 4, 9, 30, 5), 0, 0, 0, 0, -570, -5, "2021:07:04 00:00:00", false},
-    ShiftCase{utc(2021, 7, 4, 9, 30, 5), 0, 0, 0, 0, 0, 0, "2021:07:04 09:30:05", false},
-    // An hour is always 3600 seconds, also across a daylight-saving night.
-    ShiftCase{utc(2021, 3, 14, 1, 30, 0), 0, 0, 0, 1, 0, 0, "2021:03:14 02:30:00", false},
-    // Both ends of the legal range.
-    ShiftCase{utc(1, 1, 1), 0, 0, 3652058, 23, 59, 59, "9999:12:31 23:59:59", false},
-    ShiftCase{utc(9999, 12, 31, 23, 59, 59), 0, 0, -3652058, -23, -59, -59, "0001:01:01 00:00:00", false},
-    ShiftCase{utc(1, 1, 1), 0, 0, -1, 0, 0, 0, "0001:12:31 00:00:00", true},
-    ShiftCase{utc(1, 1, 1), 0, 0, 0, 0, 0, -1, "0001:12:31 23:59:59", true},
-    ShiftCase{utc(-44, 3, 15), 44, 0, 0, 0, 0, 0, "0001:03:15 00:00:00", false},
-    ShiftCase{utc(-44, 3, 15), -1, 0, 0, 0, 0, 0, "0045:03:15 00:00:00", true}),
+INSTANTIATE_TEST_SUITE_P(
+    Intervals, DateShiftTest,
+    ::testing::Values(ShiftCase{utc(2020, 2, 29), 1, 0, 0, 0, 0, 0, "2021:02:28 00:00:00", false},
+                      ShiftCase{utc(2021, 1, 31), 0, 1, 0, 0, 0, 0, "2021:02:28 00:00:00", false},
+                      ShiftCase{utc(2020, 1, 31), 0, 1, 0, 0, 0, 0, "2020:02:29 00:00:00", false},
+                      ShiftCase{utc(2021, 3, 31), 0, -1, 0, 0, 0, 0, "2021:02:28 00:00:00", false},
+                      ShiftCase{utc(2021, 1, 31), 0, 1, -1, 0, 0, 0, "2021:02:27 00:00:00", false},
+                      // Years first, then months: the day pinned by the year stays pinned.
+                      ShiftCase{utc(2020, 2, 29), 1, 1, 0, 0, 0, 0, "2021:03:28 00:00:00", false},
+                      ShiftCase{utc(2021, 12, 31, 23, 59, 59), 0, 0, 0, 0, 0, 1, "2022:01:01 00:00:00", false},
+                      ShiftCase{utc(2021, 7, 4, 9, 30, 5), 0, 0, 0, 25, 0, 0, "2021:07:05 10:30:05", false},
+                      ShiftCase{utc(2021, 7, 4, 9, 30, 5), 0, 0, 0, 0, -570, -5, "2021:07:04 00:00:00", false},
+                      ShiftCase{utc(2021, 7, 4, 9, 30, 5), 0, 0, 0, 0, 0, 0, "2021:07:04 09:30:05", false},
+                      // An hour is always 3600 seconds, also across a daylight-saving night.
+                      ShiftCase{utc(2021, 3, 14, 1, 30, 0), 0, 0, 0, 1, 0, 0, "2021:03:14 02:30:00", false},
+                      // Both ends of the legal range.
+                      ShiftCase{utc(1, 1, 1), 0, 0, 3652058, 23, 59, 59, "9999:12:31 23:59:59", false},
+                      ShiftCase{utc(9999, 12, 31, 23, 59, 59), 0, 0, -3652058, -23, -59, -59, "0001:01:01 00:00:00",
+                                false},
+                      ShiftCase{utc(1, 1, 1), 0, 0, -1, 0, 0, 0, "0001:12:31 00:00:00", true},
+                      ShiftCase{utc(1, 1, 1), 0, 0, 0, 0, 0, -1, "0001:12:31 23:59:59", true},
+                      ShiftCase{utc(-44, 3, 15), 44, 0, 0, 0, 0, 0, "0001:03:15 00:00:00", false},
+                      ShiftCase{utc(-44, 3, 15), -1, 0, 0, 0, 0, 0, "0045:03:15 00:00:00", true}),
     [](const ::testing::TestParamInfo<ShiftCase>& info) {
         return testNameOf(info.index, std::string("to ") + info.param.expected + (info.param.bc ? " BC" : ""));
     });

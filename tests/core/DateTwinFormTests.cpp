@@ -27,12 +27,25 @@ TEST(DateTwinForm, ReadsEveryXmpPrecisionAndTheExifForm)
         {"2008-05-30T15:56", Precision::Minutes, '-', 'T', ':', 0, "", std::nullopt, {2008, 5, 30, 15, 56, 0}},
         {"2008-05-30T15:56Z", Precision::Minutes, '-', 'T', ':', 0, "Z", 0, {2008, 5, 30, 15, 56, 0}},
         {"2008-05-30T15:56:01", Precision::Seconds, '-', 'T', ':', 0, "", std::nullopt, {2008, 5, 30, 15, 56, 1}},
-        {"2008-05-30T15:56:01.00+02:00", Precision::Fraction, '-', 'T', ':', 2, "+02:00", 7200,
+        {"2008-05-30T15:56:01.00+02:00",
+         Precision::Fraction,
+         '-',
+         'T',
+         ':',
+         2,
+         "+02:00",
+         7200,
          {2008, 5, 30, 15, 56, 1}},
-        {"2008-05-30T15:56:01,123456-05:30", Precision::Fraction, '-', 'T', ':', 6, "-05:30", -19800,
+        {"2008-05-30T15:56:01,123456-05:30",
+         Precision::Fraction,
+         '-',
+         'T',
+         ':',
+         6,
+         "-05:30",
+         -19800,
          {2008, 5, 30, 15, 56, 1}},
-        {"2008-05-30T15:56:01+0930", Precision::Seconds, '-', 'T', ':', 0, "+0930", 34200,
-         {2008, 5, 30, 15, 56, 1}},
+        {"2008-05-30T15:56:01+0930", Precision::Seconds, '-', 'T', ':', 0, "+0930", 34200, {2008, 5, 30, 15, 56, 1}},
         {"2008:05:30 15:56:01", Precision::Seconds, ':', ' ', ':', 0, "", std::nullopt, {2008, 5, 30, 15, 56, 1}},
         {"2024-02-29", Precision::Date, '-', 0, 0, 0, "", std::nullopt, {2024, 2, 29, 0, 0, 0}},
     };
@@ -53,12 +66,31 @@ TEST(DateTwinForm, ReadsEveryXmpPrecisionAndTheExifForm)
 
 TEST(DateTwinForm, RefusesWhatItCouldNotWriteBackInTheSameForm)
 {
-    for (const char* text :
-         {"", "08", "0000", "0000-00-00", "2008-13", "2008-02-30", "2023-02-29", "2008-05-30T", "2008-05-30T15",
-          "2008-05-30T24:00", "2008-05-30T15:60", "2008-05-30T15:56:60", "2008-05-30T15:56:01.",
-          "2008-05-30T15:56:01+2", "2008-05-30T15:56:01+24:00", "2008-05-30T15:56:01+02:60", "2008-05-30Z",
-          "2008-05:30", "2008/05/30", "2008-05-30T15:56:01 ", " 2008", "2008-05-30T15:56:01Zjunk",
-          "2008-05-30T15:56:01.5.5", "２００８", "-0044-03-15"}) {
+    for (const char* text : {"",
+                             "08",
+                             "0000",
+                             "0000-00-00",
+                             "2008-13",
+                             "2008-02-30",
+                             "2023-02-29",
+                             "2008-05-30T",
+                             "2008-05-30T15",
+                             "2008-05-30T24:00",
+                             "2008-05-30T15:60",
+                             "2008-05-30T15:56:60",
+                             "2008-05-30T15:56:01.",
+                             "2008-05-30T15:56:01+2",
+                             "2008-05-30T15:56:01+24:00",
+                             "2008-05-30T15:56:01+02:60",
+                             "2008-05-30Z",
+                             "2008-05:30",
+                             "2008/05/30",
+                             "2008-05-30T15:56:01 ",
+                             " 2008",
+                             "2008-05-30T15:56:01Zjunk",
+                             "2008-05-30T15:56:01.5.5",
+                             "２００８",
+                             "-0044-03-15"}) {
         EXPECT_FALSE(DateTwinForm::fromText(text)) << text;
     }
 }
@@ -73,10 +105,8 @@ struct IptcCase {
 TEST(DateTwinForm, ReadsIptcDatesWithTheirUnknownMonthsAndDays)
 {
     const IptcCase cases[] = {
-        {"20080530", "", Precision::Date, ""},
-        {"20080530", "155601+0200", Precision::Seconds, "+0200"},
-        {"20080530", "155601", Precision::Seconds, ""},
-        {"20080500", "", Precision::YearMonth, ""},
+        {"20080530", "", Precision::Date, ""},          {"20080530", "155601+0200", Precision::Seconds, "+0200"},
+        {"20080530", "155601", Precision::Seconds, ""}, {"20080500", "", Precision::YearMonth, ""},
         {"20080000", "", Precision::Year, ""},
     };
     for (const IptcCase& c : cases) {
@@ -88,15 +118,15 @@ TEST(DateTwinForm, ReadsIptcDatesWithTheirUnknownMonthsAndDays)
         EXPECT_EQ(form->text(), QByteArray(c.date) + c.time);
     }
     const std::pair<const char*, const char*> refused[] = {
-        {"", "155601+0200"},       // a time alone
-        {"20080000", "155601"},    // a time of a day nobody knew
-        {"20080030", ""},          // a day without month
-        {"2008053", ""},           // too short
-        {"20080530", "1556"},      // no seconds
-        {"20080530", "155601Z"},   // no IPTC zone
-        {"20080530", "255601"},    // no hour
-        {"20080231", ""},          // no day
-        {"2008-05-30", ""},        // XMP's form
+        {"", "155601+0200"},     // a time alone
+        {"20080000", "155601"},  // a time of a day nobody knew
+        {"20080030", ""},        // a day without month
+        {"2008053", ""},         // too short
+        {"20080530", "1556"},    // no seconds
+        {"20080530", "155601Z"}, // no IPTC zone
+        {"20080530", "255601"},  // no hour
+        {"20080231", ""},        // no day
+        {"2008-05-30", ""},      // XMP's form
     };
     for (const auto& [date, time] : refused)
         EXPECT_FALSE(DateTwinForm::fromIptc(date, time)) << date << ' ' << time;

@@ -21,7 +21,11 @@ QByteArray ftyp(const QByteArray& major, const QByteArray& compatible)
 
 TEST(FileKind, ContentDecides)
 {
-    struct Case { const char* what; QByteArray head; FileKind::Kind kind; };
+    struct Case {
+        const char* what;
+        QByteArray head;
+        FileKind::Kind kind;
+    };
     const Case cases[] = {
         {"JPEG", QByteArray("\xFF\xD8\xFF\xE1", 4), FileKind::Jpeg},
         {"TIFF little-endian", QByteArray("II*\0\x08\0\0\0", 8), FileKind::Tiff},
@@ -62,7 +66,10 @@ TEST(FileKind, ContentDecides)
 
 TEST(FileKind, FixturesByContentWhateverTheirName)
 {
-    struct Case { const char* file; FileKind::Kind kind; };
+    struct Case {
+        const char* file;
+        FileKind::Kind kind;
+    };
     const Case cases[] = {
         {"a.heic", FileKind::Heif}, {"iloc64.heic", FileKind::Heif}, {"a.avif", FileKind::Avif},
         {"a.cr3", FileKind::Cr3},   {"a.mov", FileKind::Movie},      {"a.mp4", FileKind::Movie},
@@ -72,15 +79,17 @@ TEST(FileKind, FixturesByContentWhateverTheirName)
         const QByteArray file = testReadFile(testContainerFixture(c.file));
         const QByteArray head = file.left(FileKind::headLength);
         EXPECT_EQ(FileKind::kindOfHead(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()),
-                                       uint64_t(file.size())), c.kind) << c.file;
+                                       uint64_t(file.size())),
+                  c.kind)
+            << c.file;
     }
 }
 
 TEST(FileKind, ExtensionsAreAFirstFilterInAnyCase)
 {
-    for (const char* name : {"a.JPG", "b.jpeg", "c.Tif", "d.DNG", "e.nef", "f.CR2", "g.cr3", "h.ORF", "i.rw2",
-                             "j.RAF", "k.heic", "l.HEIF", "m.avif", "n.PNG", "o.webp", "p.MOV", "q.mp4", "r.M4V",
-                             "s.3gp", "t.arw", "u.3FR", "v.iiq", "w.hif"})
+    for (const char* name : {"a.JPG", "b.jpeg", "c.Tif",  "d.DNG",  "e.nef",  "f.CR2", "g.cr3",  "h.ORF",
+                             "i.rw2", "j.RAF",  "k.heic", "l.HEIF", "m.avif", "n.PNG", "o.webp", "p.MOV",
+                             "q.mp4", "r.M4V",  "s.3gp",  "t.arw",  "u.3FR",  "v.iiq", "w.hif"})
         EXPECT_TRUE(FileKind::hasKnownExtension(name)) << name;
     for (const char* name : {"a.txt", "b", "jpg", "c.jpg.part", "d.", "/dir.jpg/e"})
         EXPECT_FALSE(FileKind::hasKnownExtension(name)) << name;

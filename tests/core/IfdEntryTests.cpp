@@ -12,12 +12,22 @@ std::vector<uint8_t> record(bool little, uint16_t tag, uint16_t type, uint32_t c
 {
     std::vector<uint8_t> r;
     auto p16 = [&](uint16_t v) {
-        if (little) { r.push_back(uint8_t(v)); r.push_back(uint8_t(v >> 8)); }
-        else { r.push_back(uint8_t(v >> 8)); r.push_back(uint8_t(v)); }
+        if (little) {
+            r.push_back(uint8_t(v));
+            r.push_back(uint8_t(v >> 8));
+        } else {
+            r.push_back(uint8_t(v >> 8));
+            r.push_back(uint8_t(v));
+        }
     };
     auto p32 = [&](uint32_t v) {
-        if (little) { p16(uint16_t(v)); p16(uint16_t(v >> 16)); }
-        else { p16(uint16_t(v >> 16)); p16(uint16_t(v)); }
+        if (little) {
+            p16(uint16_t(v));
+            p16(uint16_t(v >> 16));
+        } else {
+            p16(uint16_t(v >> 16));
+            p16(uint16_t(v));
+        }
     };
     p16(tag);
     p16(type);
@@ -67,10 +77,14 @@ TEST(IfdEntry, SettersWriteFileByteOrderAndGettersReadItBack)
 
 TEST(IfdEntry, ByteCountIsUnitSizeTimesCount)
 {
-    struct Case { uint16_t type; uint32_t count; uint32_t bytes; };
+    struct Case {
+        uint16_t type;
+        uint32_t count;
+        uint32_t bytes;
+    };
     const Case cases[] = {
-        {0, 7, 7}, {13, 7, 7}, {1, 3, 3}, {2, 20, 20}, {3, 2, 4}, {4, 1, 4}, {5, 1, 8}, {6, 1, 1},
-        {7, 9, 9}, {8, 3, 6}, {9, 2, 8}, {10, 2, 16}, {11, 1, 4}, {12, 1, 8}, {129, 5, 5},
+        {0, 7, 7}, {13, 7, 7}, {1, 3, 3}, {2, 20, 20}, {3, 2, 4},  {4, 1, 4},  {5, 1, 8},   {6, 1, 1},
+        {7, 9, 9}, {8, 3, 6},  {9, 2, 8}, {10, 2, 16}, {11, 1, 4}, {12, 1, 8}, {129, 5, 5},
     };
     for (const Case& c : cases) {
         IfdEntry e;
@@ -124,13 +138,16 @@ TEST(IfdEntry, UnitReadersNeverReadPastAShortBuffer)
 
 TEST(IfdEntry, DateValuesAreCutToNineteenCharactersAndANul)
 {
-    struct Case { uint32_t ifd; uint16_t tag; size_t length; size_t kept; bool nulLast; };
+    struct Case {
+        uint32_t ifd;
+        uint16_t tag;
+        size_t length;
+        size_t kept;
+        bool nulLast;
+    };
     const Case cases[] = {
-        {Ifd::Exif, 0x9003, 26, 20, true},
-        {Ifd::Exif, 0x9004, 21, 20, true},
-        {Ifd::TIFF, 0x0132, 20, 20, true},
-        {Ifd::Exif, 0x9003, 19, 19, false},
-        {Ifd::Exif, 0x0132, 21, 21, false}, // tag 0x0132 counts only in TIFF IFDs
+        {Ifd::Exif, 0x9003, 26, 20, true},  {Ifd::Exif, 0x9004, 21, 20, true},  {Ifd::TIFF, 0x0132, 20, 20, true},
+        {Ifd::Exif, 0x9003, 19, 19, false}, {Ifd::Exif, 0x0132, 21, 21, false}, // tag 0x0132 counts only in TIFF IFDs
         {Ifd::TIFF, 0x9003, 26, 26, false},
     };
     for (const Case& c : cases) {
@@ -157,12 +174,15 @@ TEST(IfdEntry, NoBytesOrNoCountLeavesNoValue)
 
 TEST(IfdEntry, ExifVersionReadsOnlyTheExifVersionEntry)
 {
-    struct Case { uint32_t ifd; uint16_t tag; std::vector<uint8_t> data; uint32_t version; };
+    struct Case {
+        uint32_t ifd;
+        uint16_t tag;
+        std::vector<uint8_t> data;
+        uint32_t version;
+    };
     const Case cases[] = {
-        {Ifd::Exif, 0x9000, {'0', '2', '2', '1'}, 221},
-        {Ifd::Exif, 0x9000, {'0', '3', '0', '0'}, 300},
-        {Ifd::Exif, 0x9000, {'x', '2', '2', '1'}, 0},
-        {Ifd::TIFF, 0x9000, {'0', '2', '2', '1'}, 0},
+        {Ifd::Exif, 0x9000, {'0', '2', '2', '1'}, 221}, {Ifd::Exif, 0x9000, {'0', '3', '0', '0'}, 300},
+        {Ifd::Exif, 0x9000, {'x', '2', '2', '1'}, 0},   {Ifd::TIFF, 0x9000, {'0', '2', '2', '1'}, 0},
         {Ifd::Exif, 0xA000, {'0', '1', '0', '0'}, 0},
     };
     for (const Case& c : cases)

@@ -58,16 +58,22 @@ TEST_F(ImageFileTest, ExifRightAfterStartOfImageHasItsHeaderAtTwelve)
 
 TEST_F(ImageFileTest, JFIFHeaderIsReadAndTheExifAfterItFound)
 {
-    struct Case { uint8_t tw, th; QStringList keys; uint64_t header; };
+    struct Case {
+        uint8_t tw, th;
+        QStringList keys;
+        uint64_t header;
+    };
     const Case cases[] = {
         {0, 0, {"JFIF Version", "Density Unit", "X Density", "Y Density"}, 2 + 18 + 10},
-        {8, 8, {"JFIF Version", "Density Unit", "X Density", "Y Density", "Thumbnail Width", "Thumbnail Height"},
+        {8,
+         8,
+         {"JFIF Version", "Density Unit", "X Density", "Y Density", "Thumbnail Width", "Thumbnail Height"},
          2 + 18 + 192 + 10},
         {200, 1, {"JFIF Version", "Density Unit", "X Density", "Y Density", "Thumbnail Height"}, 2 + 18 + 600 + 10},
     };
     for (const Case& c : cases) {
-        const auto file = load(testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, c.tw, c.th)},
-                                                     {0xE1, testExifPayload(datedTiff())}}));
+        const auto file = load(testJPEGWithSegments(
+            {{0xE0, testJFIFPayload(1, 1, 1, 72, 72, c.tw, c.th)}, {0xE1, testExifPayload(datedTiff())}}));
         ASSERT_TRUE(file);
         EXPECT_EQ(file->JFIFKeys(), c.keys);
         EXPECT_EQ(file->tiff()->tiffHeaderLocation(), c.header);
@@ -80,7 +86,10 @@ TEST_F(ImageFileTest, JFIFHeaderIsReadAndTheExifAfterItFound)
 
 TEST_F(ImageFileTest, JFIFTextsFollowTheirFormats)
 {
-    struct Case { uint8_t major, minor, unit; QString version, unitText; };
+    struct Case {
+        uint8_t major, minor, unit;
+        QString version, unitText;
+    };
     const Case cases[] = {{1, 2, 2, "1.2", "dpc"}, {1, 0, 0, "1.", "No Units"}, {1, 1, 7, "1.1", "No Units"}};
     for (const Case& c : cases) {
         const auto file = load(testJPEGWithSegments({{0xE0, testJFIFPayload(c.major, c.minor, c.unit, 1, 1, 0, 0)}}));
@@ -94,7 +103,8 @@ TEST_F(ImageFileTest, JFIFTextsFollowTheirFormats)
 
 TEST_F(ImageFileTest, JFXXInsteadOfJFIFGivesNoTableButTheWalkGoesOn)
 {
-    const auto file = load(testJPEGWithSegments({{0xE0, QByteArray("JFXX\0\x10", 6)}, {0xE1, testExifPayload(datedTiff())}}));
+    const auto file = load(
+        testJPEGWithSegments({{0xE0, QByteArray("JFXX\0\x10", 6)}, {0xE1, testExifPayload(datedTiff())}}));
     ASSERT_TRUE(file);
     EXPECT_FALSE(file->JFIF());
     EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01");
@@ -144,7 +154,10 @@ TEST_F(ImageFileTest, TIFFFileHasItsHeaderAtZero)
 
 TEST_F(ImageFileTest, FilesThatAreNoPhotosFailWithTheirCodes)
 {
-    struct Case { QByteArray bytes; int code; };
+    struct Case {
+        QByteArray bytes;
+        int code;
+    };
     const Case cases[] = {
         {QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), Error::NotAPhoto},
         {QByteArray(), Error::Unreadable},
@@ -168,7 +181,13 @@ TEST_F(ImageFileTest, FilesThatAreNoPhotosFailWithTheirCodes)
 // directory must read and give the size and how the samples are read.
 TEST_F(ImageFileTest, TIFFFilesOpenWhenTheirFirstDirectoryDescribesAPicture)
 {
-    struct Case { const char* what; std::vector<uint16_t> leftOut; uint32_t ifdOffset; qsizetype keep; bool opens; };
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> leftOut;
+        uint32_t ifdOffset;
+        qsizetype keep;
+        bool opens;
+    };
     const Case cases[] = {
         {"a whole directory", {}, 0, -1, true},
         {"both byte orders need the same", {}, 0, -1, true},
@@ -180,9 +199,10 @@ TEST_F(ImageFileTest, TIFFFilesOpenWhenTheirFirstDirectoryDescribesAPicture)
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         TestTiffBuilder b(i != 1);
-        for (const TestEntry& entry : {b.shorts(0x0100, {2}), b.shorts(0x0101, {2}), b.shorts(0x0102, {8}),
-                                       b.shorts(0x0103, {1}), b.shorts(0x0106, {1}), b.longs(0x0111, {8}),
-                                       b.shorts(0x0116, {2}), b.longs(0x0117, {4}), b.ascii(0x0132, "2008:07:31 10:38:11")}) {
+        for (const TestEntry& entry :
+             {b.shorts(0x0100, {2}), b.shorts(0x0101, {2}), b.shorts(0x0102, {8}), b.shorts(0x0103, {1}),
+              b.shorts(0x0106, {1}), b.longs(0x0111, {8}), b.shorts(0x0116, {2}), b.longs(0x0117, {4}),
+              b.ascii(0x0132, "2008:07:31 10:38:11")}) {
             if (std::find(c.leftOut.begin(), c.leftOut.end(), entry.tag) == c.leftOut.end())
                 b.ifd0.push_back(entry);
         }
@@ -207,7 +227,8 @@ TEST_F(ImageFileTest, TIFFFilesOpenWhenTheirFirstDirectoryDescribesAPicture)
 TEST_F(ImageFileTest, DirectoryNamedLikeAPhotoAndMissingFileAreUnreadableWithTheirReasons)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
-    const std::pair<QString, int> cases[] = {{dir.path() + "/folder.jpg", EISDIR}, {dir.path() + "/missing.jpg", ENOENT}};
+    const std::pair<QString, int> cases[] = {{dir.path() + "/folder.jpg", EISDIR},
+                                             {dir.path() + "/missing.jpg", ENOENT}};
     for (const auto& [path, reason] : cases) {
         Error error;
         EXPECT_FALSE(ImageFile::fromPath(path, &error));
@@ -258,7 +279,10 @@ TEST_F(ImageFileTest, StrayBytesBetweenSegmentsAreSkippedToTheNextMarker)
     const qsizetype afterExif = 2 + 4 + exif.size();
     const qsizetype afterJFIF = 2 + 4 + 14;
     const qsizetype xmpLength = 4;
-    struct Case { const char* what; QByteArray bytes; };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
     QByteArray shortLength = testJPEGWithSegments({{0xE1, xmp}, {0xE1, exif}});
     shortLength[xmpLength + 1] = char(shortLength[xmpLength + 1] - 2);
     QByteArray stuffed = testJPEGWithSegments({{0xE1, exif}});
@@ -303,11 +327,18 @@ TEST_F(ImageFileTest, StrayBytesWithoutANextMarkerMakeNoPhoto)
 // too large to be shown is not held, and the entry stays.
 TEST_F(ImageFileTest, TIFFDirectoriesAndValuesAreReadWhereverTheyLie)
 {
-    struct Case { size_t valueSize; uint64_t held; };
+    struct Case {
+        size_t valueSize;
+        uint64_t held;
+    };
     for (const Case c : {Case{200 * 1024, 200 * 1024}, Case{3 * 1024 * 1024, 0}}) {
         TestTiffBuilder b;
-        b.ifd0 = {b.shorts(0x0100, {2}), b.shorts(0x0101, {2}), b.shorts(0x0106, {1}), b.longs(0x0111, {8}),
-                  b.ascii(0x0132, "2008:07:31 10:38:11"), b.bytes(0x8773, 7, std::vector<uint8_t>(c.valueSize, 0x5A))};
+        b.ifd0 = {b.shorts(0x0100, {2}),
+                  b.shorts(0x0101, {2}),
+                  b.shorts(0x0106, {1}),
+                  b.longs(0x0111, {8}),
+                  b.ascii(0x0132, "2008:07:31 10:38:11"),
+                  b.bytes(0x8773, 7, std::vector<uint8_t>(c.valueSize, 0x5A))};
         b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01")};
         const auto file = load(b.build(), nullptr, "t.tif");
         ASSERT_TRUE(file) << c.valueSize;
@@ -338,7 +369,10 @@ TEST_F(ImageFileTest, AFileShortenedWhileReadGivesNothingBeyondItsNewEnd)
 
 TEST_F(ImageFileTest, OnlyDatesThatParseBecomeOriginals)
 {
-    struct Case { TestEntry entry; QString original; };
+    struct Case {
+        TestEntry entry;
+        QString original;
+    };
     TestTiffBuilder b;
     const Case cases[] = {
         {b.ascii(0x0132, "2008:07:31 10:38:11"), "2008:07:31 10:38:11"},
@@ -346,11 +380,14 @@ TEST_F(ImageFileTest, OnlyDatesThatParseBecomeOriginals)
         {b.ascii(0x0132, "2008:07:31 10:38"), QString()},
         {b.ascii(0x0132, "    :  :     :  :  "), QString()},
         {b.ascii(0x0132, "", true), QString()},
-        {b.bytes(0x0132, 129, {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', '1', 0}),
+        {b.bytes(0x0132, 129,
+                 {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', '1', 0}),
          "2008:07:31 10:38:11"},
-        {b.bytes(0x0132, 7, {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', '1', 0}),
+        {b.bytes(0x0132, 7,
+                 {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', '1', 0}),
          QString()},
-        {b.bytes(0x0132, 2, {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', 0xB9, 0}),
+        {b.bytes(0x0132, 2,
+                 {'2', '0', '0', '8', ':', '0', '7', ':', '3', '1', ' ', '1', '0', ':', '3', '8', ':', '1', 0xB9, 0}),
          QString()},
     };
     for (const Case& c : cases) {
@@ -394,8 +431,8 @@ TEST_F(ImageFileTest, ReloadTakesTheDatesOnDiskAsNewOriginals)
 // that no read leaves the data.
 TEST_F(ImageFileTest, EveryTruncationOfAPhotoFailsCleanlyOrLoads)
 {
-    const QByteArray whole = testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, 0, 0)},
-                                                   {0xE1, testExifPayload(datedTiff(false))}});
+    const QByteArray whole = testJPEGWithSegments(
+        {{0xE0, testJFIFPayload(1, 1, 1, 72, 72, 0, 0)}, {0xE1, testExifPayload(datedTiff(false))}});
     for (qsizetype n = 0; n < whole.size(); ++n) {
         auto source = ByteSource::fromBytes(whole.left(n));
         ImageFile file;

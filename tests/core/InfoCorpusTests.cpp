@@ -145,24 +145,31 @@ const std::vector<Field>& fields()
         {{"Copyright"}, "IFD0:Copyright", sameText},
         {{"User Comment"}, "ExifIFD:UserComment", sameText},
         // The listing names the orientation after its number: "6 Right-Top".
-        {{"Orientation"}, "IFD0:Orientation",
-         [](const QString& ours, const QJsonValue& theirs) { return ours.section(' ', 0, 0).toInt() == theirs.toInt(); }},
+        {{"Orientation"},
+         "IFD0:Orientation",
+         [](const QString& ours, const QJsonValue& theirs) {
+             return ours.section(' ', 0, 0).toInt() == theirs.toInt();
+         }},
         // The listing keeps a fraction below one second as stored ("10/300").
         {{"Exposure Time"}, "ExifIFD:ExposureTime", sameNumber},
         {{"F Number"}, "ExifIFD:FNumber", sameNumber},
         {{"Photographic Sensitivity", "ISO Speed Ratings"}, "ExifIFD:ISO", sameNumber},
         // The listing gives the flash modes in words.
-        {{"Flash"}, "ExifIFD:Flash",
+        {{"Flash"},
+         "ExifIFD:Flash",
          [](const QString& ours, const QJsonValue& theirs) { return ours == flashText(uint32_t(theirs.toInt())); }},
         {{"Focal Length"}, "ExifIFD:FocalLength", sameNumber},
         // exiftool gives the stored digits ("0221"), the listing the version ("2.21").
-        {{"Exif Version"}, "ExifIFD:ExifVersion",
+        {{"Exif Version"},
+         "ExifIFD:ExifVersion",
          [](const QString& ours, const QJsonValue& theirs) {
              const QByteArray digits = theirs.toVariant().toString().toLatin1();
              return digits.size() == 4
-                 && ours == versionDigitsText(uint8_t(digits[0]), uint8_t(digits[1]), uint8_t(digits[2]), uint8_t(digits[3]));
+                 && ours
+                 == versionDigitsText(uint8_t(digits[0]), uint8_t(digits[1]), uint8_t(digits[2]), uint8_t(digits[3]));
          }},
-        {{"Color Space"}, "ExifIFD:ColorSpace",
+        {{"Color Space"},
+         "ExifIFD:ColorSpace",
          [](const QString& ours, const QJsonValue& theirs) {
              return ours == enumeratedValueText(uint32_t(theirs.toInt()), 0xA001, Ifd::Exif, 0);
          }},
@@ -171,7 +178,8 @@ const std::vector<Field>& fields()
         {{"GPS Latitude"}, "GPS:GPSLatitude", coordinatesAgree},
         {{"GPS Longitude"}, "GPS:GPSLongitude", coordinatesAgree},
         // The listing rounds the seconds to hundredths.
-        {{"GPS Time Stamp"}, "GPS:GPSTimeStamp",
+        {{"GPS Time Stamp"},
+         "GPS:GPSTimeStamp",
          [](const QString& ours, const QJsonValue& theirs) {
              return std::abs(secondsOfDay(ours) - secondsOfDay(theirs.toString())) <= 0.005 + 1e-9;
          }},
@@ -188,7 +196,8 @@ TEST(CorpusInfo, ListingAgreesWithExiftool)
     QStringList tags;
     for (const Field& field : fields())
         tags << field.tag;
-    tags << "GPS:GPSLatitudeRef" << "GPS:GPSLongitudeRef";
+    tags << "GPS:GPSLatitudeRef"
+         << "GPS:GPSLongitudeRef";
     const auto theirs = exiftoolValues(photos, tags);
     ASSERT_EQ(theirs.size(), size_t(photos.size())) << "exiftool did not read every photo";
     int compared = 0;
@@ -206,14 +215,16 @@ TEST(CorpusInfo, ListingAgreesWithExiftool)
             if (title.isEmpty())
                 continue;
             const QString& cell = ours.at(title);
-            EXPECT_TRUE(field.agree(cell, their[name])) << qPrintable(path) << ": " << qPrintable(title) << " is " << qPrintable(cell)
-                               << ", exiftool reads "
-                               << qPrintable(QJsonDocument(QJsonArray{their[name]}).toJson(QJsonDocument::Compact));
+            EXPECT_TRUE(field.agree(cell, their[name]))
+                << qPrintable(path) << ": " << qPrintable(title) << " is " << qPrintable(cell) << ", exiftool reads "
+                << qPrintable(QJsonDocument(QJsonArray{their[name]}).toJson(QJsonDocument::Compact));
             ++compared;
         }
-        for (const auto& [title, refTag] : {std::pair{"GPS Latitude", "GPSLatitudeRef"}, {"GPS Longitude", "GPSLongitudeRef"}}) {
+        for (const auto& [title, refTag] :
+             {std::pair{"GPS Latitude", "GPSLatitudeRef"}, {"GPS Longitude", "GPSLongitudeRef"}}) {
             if (ours.count(title) && their.contains(refTag)) {
-                EXPECT_EQ(coordinate(ours.at(title)).second, their[refTag].toString()) << qPrintable(path) << ": " << refTag;
+                EXPECT_EQ(coordinate(ours.at(title)).second, their[refTag].toString())
+                    << qPrintable(path) << ": " << refTag;
             }
         }
     }
@@ -231,7 +242,8 @@ CliRun runInfo(const QStringList& arguments)
     QProcess cli;
     cli.start(QStringLiteral(CHS_CLI_PATH), QStringList{"info"} + arguments);
     cli.waitForFinished(60000);
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+            QString::fromUtf8(cli.readAllStandardError())};
 }
 }
 

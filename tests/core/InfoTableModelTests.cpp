@@ -56,15 +56,29 @@ TEST_F(InfoTableModelTest, GroupsInOrderWithJFIFAndTheByteOrder)
     b.exif = {b.bytes(0x9000, 7, {'0', '2', '2', '1'}), b.ascii(0x9003, "2008:05:30 15:56:01"),
               b.shorts(0x8827, {1600}), b.rationals(0x829A, {r(1, 250)})};
     b.interop = {b.ascii(0x0001, "R98"), b.longs(0x1001, {70000})};
-    EXPECT_EQ(linesOf(photo(b.build(), true)), (QStringList{
-        "JFIF", "JFIF Version\t1.1", "Density Unit\tdpi", "X Density\t72", "Y Density\t72",
-        "TIFF", "Byte Order\tLittle Endian", "Date Time\t2008:07:31 10:38:11", "Make\tCanon",
-        "Orientation\t1 Top-Left", "X Resolution\t72",
-        "Exif", "Date Time Original\t2008:05:30 15:56:01", "Exif Version\t2.21", "Exposure Time\t1/250",
-        "ISO Speed Ratings\t1,600",
-        // The related image size is a number, written without grouping.
-        "Interoperability", "Interoperability Index\tR98", "Related Image Width\t70000",
-    }));
+    EXPECT_EQ(linesOf(photo(b.build(), true)),
+              (QStringList{
+                  "JFIF",
+                  "JFIF Version\t1.1",
+                  "Density Unit\tdpi",
+                  "X Density\t72",
+                  "Y Density\t72",
+                  "TIFF",
+                  "Byte Order\tLittle Endian",
+                  "Date Time\t2008:07:31 10:38:11",
+                  "Make\tCanon",
+                  "Orientation\t1 Top-Left",
+                  "X Resolution\t72",
+                  "Exif",
+                  "Date Time Original\t2008:05:30 15:56:01",
+                  "Exif Version\t2.21",
+                  "Exposure Time\t1/250",
+                  "ISO Speed Ratings\t1,600",
+                  // The related image size is a number, written without grouping.
+                  "Interoperability",
+                  "Interoperability Index\tR98",
+                  "Related Image Width\t70000",
+              }));
 }
 
 TEST_F(InfoTableModelTest, ByteOrderOfABigEndianFile)
@@ -94,9 +108,9 @@ TEST_F(InfoTableModelTest, DateRowsShowTheOriginalStrings)
     b.ifd0 = {b.ascii(0x0132, "    :  :     :  :  ")};
     b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01 and more"), b.ascii(0x9004, "2008:05:30 15:56:02")};
     const auto file = photo(b.build());
-    EXPECT_EQ(linesOf(file), (QStringList{"TIFF", "Byte Order\tLittle Endian", "Date Time\t", "Exif",
-                                          "Date Time Original\t2008:05:30 15:56:01",
-                                          "Date Time Digitized\t2008:05:30 15:56:02"}));
+    EXPECT_EQ(linesOf(file),
+              (QStringList{"TIFF", "Byte Order\tLittle Endian", "Date Time\t", "Exif",
+                           "Date Time Original\t2008:05:30 15:56:01", "Date Time Digitized\t2008:05:30 15:56:02"}));
 }
 
 TEST_F(InfoTableModelTest, GPSRowsCarryTheirReferences)
@@ -162,8 +176,8 @@ TEST_F(InfoTableModelTest, HeaderRowsAreMarkedAndColoured)
     b.ifd0 = {b.ascii(0x010F, "Canon")};
     ShadedInfoTableModel listing;
     listing.imageFileDidChange(photo(b.build(), true));
-    const auto header = listing.index(0, 0);   // "JFIF"
-    const auto jfifKey = listing.index(1, 0);  // "JFIF Version"
+    const auto header = listing.index(0, 0);  // "JFIF"
+    const auto jfifKey = listing.index(1, 0); // "JFIF Version"
     EXPECT_TRUE(listing.data(header, InfoTableModel::HeaderRole).toBool());
     EXPECT_FALSE(listing.data(jfifKey, InfoTableModel::HeaderRole).toBool());
     EXPECT_EQ(listing.data(listing.index(0, 1)).toString(), "");
@@ -187,7 +201,8 @@ TEST_F(InfoTableModelTest, CellsShowControlCharactersEscaped)
     InfoTableModel listing;
     listing.imageFileDidChange(photo(b.build()));
     EXPECT_TRUE(testListingLines(listing).contains("Image Description\tone\\ntwo"));
-    EXPECT_TRUE(testListingLines(listing).contains("Exif Version\t\\x08\\t.\\n\\x0B")) << qPrintable(testListingLines(listing).join('|'));
+    EXPECT_TRUE(testListingLines(listing).contains("Exif Version\t\\x08\\t.\\n\\x0B"))
+        << qPrintable(testListingLines(listing).join('|'));
     for (int row = 0; row < listing.rowCount(); ++row) {
         if (listing.data(listing.index(row, 0)).toString() != "Exif Version")
             continue;

@@ -17,8 +17,14 @@ QByteArray bytes(std::initializer_list<int> values)
     return out;
 }
 
-QByteArray be16(uint16_t v) { return bytes({v >> 8, v & 0xFF}); }
-QByteArray be32(uint32_t v) { return be16(uint16_t(v >> 16)) + be16(uint16_t(v)); }
+QByteArray be16(uint16_t v)
+{
+    return bytes({v >> 8, v & 0xFF});
+}
+QByteArray be32(uint32_t v)
+{
+    return be16(uint16_t(v >> 16)) + be16(uint16_t(v));
+}
 
 QByteArray dataset(uint8_t record, uint8_t number, const QByteArray& value)
 {
@@ -107,10 +113,10 @@ TEST(IptcDateReader, StopsWhereALengthClaimsMoreThanThereIs)
     const QByteArray cases[] = {
         dataset(2, 55, "20080530").chopped(1),
         bytes({0x1C, 2, 55}) + be16(0xFFFF) + "20080530",
-        extendedDataset(2, 55, "20080530", 8),                                             // too many length bytes
-        bytes({0x1C, 2, 55}) + be16(0x8000) + "20080530",                              // no length bytes
+        extendedDataset(2, 55, "20080530", 8),                                                // too many length bytes
+        bytes({0x1C, 2, 55}) + be16(0x8000) + "20080530",                                     // no length bytes
         bytes({0x1C, 2, 55}) + be16(0x8004) + QByteArray("\xFF\xFF\xFF\xFF", 4) + "20080530", // 4 GB
-        bytes({0x1C, 2, 55}) + be16(0x8002),                                            // ends in the length
+        bytes({0x1C, 2, 55}) + be16(0x8002),                                                  // ends in the length
         bytes({0x1C, 2}),
         QByteArray(),
     };

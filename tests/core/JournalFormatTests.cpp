@@ -51,8 +51,8 @@ TEST(JournalFormat, RecordsReadBackAsWrittenWithTheirFinishes)
 {
     JournalRecord first = sampleRecord(1), second = sampleRecord(2, 0), resolving = sampleRecord(3, 1);
     resolving.resolves = 2;
-    const QByteArray file = JournalFormat::header() + JournalFormat::beginFrame(first) + JournalFormat::beginFrame(second)
-        + JournalFormat::finishFrame(1) + JournalFormat::beginFrame(resolving);
+    const QByteArray file = JournalFormat::header() + JournalFormat::beginFrame(first)
+        + JournalFormat::beginFrame(second) + JournalFormat::finishFrame(1) + JournalFormat::beginFrame(resolving);
     const auto contents = JournalFormat::read(file);
     ASSERT_TRUE(contents.headerValid);
     EXPECT_EQ(contents.validEnd, file.size());

@@ -55,19 +55,21 @@ protected:
 
     // Saves the photos in a child process that is killed just before its
     // span write number `killedBefore` (counting from 0).
-    static void killedWhileWriting(const QString& folder, const QString& command, const std::vector<JournalPhoto>& photos,
-                                   uint64_t killedBefore, uint64_t resolves = 0)
+    static void killedWhileWriting(const QString& folder, const QString& command,
+                                   const std::vector<JournalPhoto>& photos, uint64_t killedBefore,
+                                   uint64_t resolves = 0)
     {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             SaveJournal journal(folder);
-            JournalWriter::save(journal, command, photos,
-                                [&](uint64_t written) {
-                                    if (written == killedBefore)
-                                        ::raise(SIGKILL);
-                                },
-                                resolves);
+            JournalWriter::save(
+                journal, command, photos,
+                [&](uint64_t written) {
+                    if (written == killedBefore)
+                        ::raise(SIGKILL);
+                },
+                resolves);
             ::_exit(3); // never reached: the kill comes first
         }
         int status = 0;
@@ -79,14 +81,14 @@ protected:
     {
         const auto open = journal.unfinished();
         EXPECT_EQ(open.size(), 1u);
-        return open.empty() ? JournalRecord {} : open[0];
+        return open.empty() ? JournalRecord{} : open[0];
     }
 
     void expectAll(const QList<QByteArray>& expected, const char* what, uint64_t kill) const
     {
         for (qsizetype i = 0; i < paths.size(); ++i)
-            EXPECT_TRUE(testReadFile(paths[i]) == expected[i]) << what << " after a kill before write " << kill
-                                                                << ": " << qPrintable(paths[i]);
+            EXPECT_TRUE(testReadFile(paths[i]) == expected[i])
+                << what << " after a kill before write " << kill << ": " << qPrintable(paths[i]);
     }
 };
 }
@@ -127,8 +129,8 @@ TEST_F(JournalRecoveryTest, AKilledSaveIsCompletedOrRolledBackWhereverItStopped)
             const auto outcome = JournalWriter::apply(journal, plan, QStringLiteral("recover"));
             EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
             EXPECT_TRUE(journal.unfinished().empty()) << kill;
-            expectAll(goal == Goal::Complete ? shifted : originals, goal == Goal::Complete ? "completed" : "rolled back",
-                      kill);
+            expectAll(goal == Goal::Complete ? shifted : originals,
+                      goal == Goal::Complete ? "completed" : "rolled back", kill);
         }
     }
 }
@@ -181,7 +183,8 @@ TEST(JournalCost, AThousandPhotosOfThreeDates)
     std::vector<JournalPhoto> photos;
     for (int i = 0; i < 1000; ++i) {
         JournalPhoto photo;
-        photo.path = QStringLiteral("/home/someone/Pictures/2024/Trip/IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+        photo.path =
+            QStringLiteral("/home/someone/Pictures/2024/Trip/IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
         photo.device = 0x803;
         photo.inode = 1000000 + uint64_t(i);
         photo.size = 6000000;

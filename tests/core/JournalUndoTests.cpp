@@ -48,7 +48,8 @@ protected:
 
     static uint64_t shift(SaveJournal& journal, const QStringList& paths)
     {
-        const auto outcome = JournalWriter::save(journal, QStringLiteral("shift 0:0:0 1:0:0"), testShiftedPhotos(paths));
+        const auto outcome = JournalWriter::save(journal, QStringLiteral("shift 0:0:0 1:0:0"),
+                                                 testShiftedPhotos(paths));
         EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
         EXPECT_TRUE(outcome.result.failures.empty());
         return outcome.saveId.value_or(0);
@@ -58,7 +59,7 @@ protected:
     {
         const auto record = journal.record(id);
         EXPECT_TRUE(record) << id;
-        return record.value_or(JournalRecord {});
+        return record.value_or(JournalRecord{});
     }
 
     static void expectFiles(const QStringList& paths, const QList<QByteArray>& expected, const char* what)
@@ -89,8 +90,8 @@ const Interference interferences[] = {
          testPutFile(path, bytes);
      },
      Found::Changed},
-    {"bytes added",
-     [](const QString& path, const DateWriter::Span&) { testPutFile(path, testReadFile(path) + "x"); }, Found::Resized},
+    {"bytes added", [](const QString& path, const DateWriter::Span&) { testPutFile(path, testReadFile(path) + "x"); },
+     Found::Resized},
     {"a copy renamed over it",
      [](const QString& path, const DateWriter::Span&) {
          testPutFile(path + ".tmp", testReadFile(path));
@@ -198,7 +199,7 @@ TEST_F(JournalUndoTest, HardLinkedNamesAreOnePhoto)
     const JournalPlan plan = JournalPlan::make(recordOf(journal, saved), Goal::Undo);
     ASSERT_EQ(plan.photos().size(), 2u);
     EXPECT_EQ(plan.photos()[0].change.path, QFile::encodeName(link));
-    EXPECT_EQ(plan.photos()[0].otherNames, QList<QByteArray> {QFile::encodeName(photos.paths[0])});
+    EXPECT_EQ(plan.photos()[0].otherNames, QList<QByteArray>{QFile::encodeName(photos.paths[0])});
     EXPECT_TRUE(JournalWriter::apply(journal, plan, QStringLiteral("undo")).finished);
     expectFiles({link, photos.paths[1]}, photos.originals, "undone through the name left");
 }
@@ -207,7 +208,8 @@ TEST_F(JournalUndoTest, TheJournalMayLieOnAnotherFilesystem)
 {
     QTemporaryDir shm(QStringLiteral("/dev/shm/chronoscribe-journal-XXXXXX"));
     ASSERT_TRUE(shm.isValid());
-    struct stat photoFs {}, journalFs {};
+    struct stat photoFs {
+    }, journalFs{};
     ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &photoFs), 0);
     ASSERT_EQ(::stat(QFile::encodeName(shm.path()).constData(), &journalFs), 0);
     if (photoFs.st_dev == journalFs.st_dev)

@@ -18,9 +18,12 @@ namespace {
 QString exiftoolKey(const MovieTimes::TimeField& t)
 {
     switch (t.header) {
-    case MovieTimes::Header::Movie: return t.creation ? "QuickTime:CreateDate" : "QuickTime:ModifyDate";
-    case MovieTimes::Header::Track: return t.creation ? "Track1:TrackCreateDate" : "Track1:TrackModifyDate";
-    case MovieTimes::Header::Media: return t.creation ? "Track1:MediaCreateDate" : "Track1:MediaModifyDate";
+    case MovieTimes::Header::Movie:
+        return t.creation ? "QuickTime:CreateDate" : "QuickTime:ModifyDate";
+    case MovieTimes::Header::Track:
+        return t.creation ? "Track1:TrackCreateDate" : "Track1:TrackModifyDate";
+    case MovieTimes::Header::Media:
+        return t.creation ? "Track1:MediaCreateDate" : "Track1:MediaModifyDate";
     }
     return {};
 }
@@ -50,10 +53,14 @@ std::optional<MovieTimes::Location> readBytes(const QByteArray& bytes)
 
 TEST(MovieTimes, HeaderTimesTextsAndXmpAsExiftoolReadsThem)
 {
-    struct Case { const char* file; std::vector<std::pair<MovieTimes::TextSource, QString>> texts; };
+    struct Case {
+        const char* file;
+        std::vector<std::pair<MovieTimes::TextSource, QString>> texts;
+    };
     const Case cases[] = {
-        {"a.mov", {{MovieTimes::TextSource::CreationDateKey, "Keys:CreationDate"},
-                   {MovieTimes::TextSource::UserDataDay, "UserData:ContentCreateDate"}}},
+        {"a.mov",
+         {{MovieTimes::TextSource::CreationDateKey, "Keys:CreationDate"},
+          {MovieTimes::TextSource::UserDataDay, "UserData:ContentCreateDate"}}},
         {"a.mp4", {{MovieTimes::TextSource::ItemListDay, "ItemList:ContentCreateDate"}}},
     };
     for (const Case& c : cases) {
@@ -124,7 +131,10 @@ TEST(MovieTimes, ShiftedTimesWrittenInPlace)
 
 TEST(MovieTimes, SecondsSince1904AndTheWidthOfTheirField)
 {
-    struct Case { uint64_t seconds; const char* text; };
+    struct Case {
+        uint64_t seconds;
+        const char* text;
+    };
     const Case cases[] = {
         {0, "1904:01:01 00:00:00"},
         {MovieTimes::secondsFrom1904To1970, "1970:01:01 00:00:00"},
@@ -162,35 +172,42 @@ TEST(MovieTimes, HandBuiltMovieWith64BitTimesAndAppleKeys)
         const int w = version == 1 ? 8 : 4;
         return testFullBox(type, version, testBE(created, w) + testBE(modified, w) + QByteArray(20, '\0'));
     };
-    const QByteArray keys = testFullBox("keys", 0, testBE(2, 4) + testBE(8 + 8, 4) + "mdtaabcdefgh"
-                                                       + testBE(8 + 32, 4) + "mdtacom.apple.quicktime.creationdate");
+    const QByteArray keys = testFullBox("keys", 0,
+                                        testBE(2, 4) + testBE(8 + 8, 4) + "mdtaabcdefgh" + testBE(8 + 32, 4)
+                                            + "mdtacom.apple.quicktime.creationdate");
     const QByteArray data = testBox("data", testBE(1, 4) + testBE(0, 4) + "2021-07-04T09:30:05+0200");
     const auto item = [](uint32_t index, const QByteArray& payload) {
         return testBE(8 + uint64_t(payload.size()), 4) + testBE(index, 4) + payload;
     };
-    const QByteArray ilst = testBox("ilst", item(1, testBox("data", testBE(1, 4) + testBE(0, 4) + "none")) + item(2, data));
-    const QByteArray meta = testBox("meta", testFullBox("hdlr", 0, testBE(0, 4) + "mdta" + QByteArray(13, '\0')) + keys + ilst);
-    const QByteArray trak = testBox("trak", header("tkhd", 1, 0x100000000ull, 0x100000001ull)
-                                                + testBox("mdia", header("mdhd", 0, 7, 8)));
+    const QByteArray ilst = testBox("ilst",
+                                    item(1, testBox("data", testBE(1, 4) + testBE(0, 4) + "none")) + item(2, data));
+    const QByteArray meta = testBox("meta",
+                                    testFullBox("hdlr", 0, testBE(0, 4) + "mdta" + QByteArray(13, '\0')) + keys + ilst);
+    const QByteArray trak = testBox(
+        "trak", header("tkhd", 1, 0x100000000ull, 0x100000001ull) + testBox("mdia", header("mdhd", 0, 7, 8)));
     const QByteArray moov = testBox("moov", header("mvhd", 1, 0x100000002ull, 0x100000003ull) + trak + meta);
     const QByteArray file = testBox("ftyp", QByteArray("qt  ") + testBE(0, 4) + "qt  ") + moov;
 
     const auto movie = readBytes(file);
     ASSERT_TRUE(movie);
     ASSERT_EQ(movie->times.size(), 6u);
-    const std::pair<unsigned, uint64_t> expected[] = {{8, 0x100000002ull}, {8, 0x100000003ull}, {8, 0x100000000ull},
-                                                      {8, 0x100000001ull}, {4, 7},           {4, 8}};
+    const std::pair<unsigned, uint64_t> expected[] = {
+        {8, 0x100000002ull}, {8, 0x100000003ull}, {8, 0x100000000ull}, {8, 0x100000001ull}, {4, 7}, {4, 8}};
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(movie->times[i].width, expected[i].first) << i;
         EXPECT_EQ(movie->times[i].seconds, expected[i].second) << i;
-        EXPECT_EQ(file.mid(qsizetype(movie->times[i].offset), int(expected[i].first)), testBE(expected[i].second, int(expected[i].first)));
+        EXPECT_EQ(file.mid(qsizetype(movie->times[i].offset), int(expected[i].first)),
+                  testBE(expected[i].second, int(expected[i].first)));
     }
     ASSERT_EQ(movie->texts.size(), 1u);
     EXPECT_EQ(movie->texts[0].source, MovieTimes::TextSource::CreationDateKey);
     EXPECT_EQ(movie->texts[0].text, "2021-07-04T09:30:05+0200");
 
     // what makes it no movie
-    struct Case { const char* what; QByteArray bytes; };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
     QByteArray badVersion = file;
     badVersion[file.indexOf("mvhd") + 4] = 2;
     QByteArray lyingTrack = file;

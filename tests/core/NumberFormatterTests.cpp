@@ -36,8 +36,13 @@ TEST(NumberFormatterShared, DoubleValueWritesUpToFifteenFractionDigitsWithAPoint
 {
     const NumberFormatter& formatter = NumberFormatter::doubleValueFormatter();
     const FormatCase cases[] = {
-        {2.5, "2.5"}, {1234.5, "1,234.5"}, {0.1 + 0.2, "0.3"}, {3.0, "3"},
-        {-0.25, "-0.25"}, {1e-16, "0"}, {0.000000000000001, "0.000000000000001"},
+        {2.5, "2.5"},
+        {1234.5, "1,234.5"},
+        {0.1 + 0.2, "0.3"},
+        {3.0, "3"},
+        {-0.25, "-0.25"},
+        {1e-16, "0"},
+        {0.000000000000001, "0.000000000000001"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(formatter.stringFromNumber(c.number), grouped(formatter, c.expected)) << c.number;
@@ -117,10 +122,18 @@ TEST(NumberFormatterBounds, RefusesTextOutsideTheBoundsAndFractions)
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {"0", true, 0.0},          {"359.9999999", true, 359.9999999}, {"360", true, std::nullopt},
-        {"-1", true, std::nullopt}, {"12.5", true, 12.5},               {"12.5", false, std::nullopt},
-        {"12", false, 12.0},        {"12.0", false, 12.0},             {" 12", false, std::nullopt},
-        {"12 ", false, std::nullopt}, {"NaN", true, std::nullopt},     {"", false, std::nullopt},
+        {"0", true, 0.0},
+        {"359.9999999", true, 359.9999999},
+        {"360", true, std::nullopt},
+        {"-1", true, std::nullopt},
+        {"12.5", true, 12.5},
+        {"12.5", false, std::nullopt},
+        {"12", false, 12.0},
+        {"12.0", false, 12.0},
+        {" 12", false, std::nullopt},
+        {"12 ", false, std::nullopt},
+        {"NaN", true, std::nullopt},
+        {"", false, std::nullopt},
     };
     for (const Case& c : cases) {
         formatter.setAllowsFloats(c.allowsFloats);

@@ -29,10 +29,16 @@ struct OrderCase {
 
 const OrderCase orderCases[] = {
     {"numbers by value", {"p10.jpg", "p2.jpg", "p1.jpg"}, {"p1.jpg", "p2.jpg", "p10.jpg"}},
-    {"digit runs longer than 64 bits", {"x123456789012345678901.jpg", "x9.jpg"}, {"x9.jpg", "x123456789012345678901.jpg"}},
-    {"case does not count, input order kept", {"b.jpg", "A.jpg", "a.jpg", "B.jpg"}, {"A.jpg", "a.jpg", "b.jpg", "B.jpg"}},
+    {"digit runs longer than 64 bits",
+     {"x123456789012345678901.jpg", "x9.jpg"},
+     {"x9.jpg", "x123456789012345678901.jpg"}},
+    {"case does not count, input order kept",
+     {"b.jpg", "A.jpg", "a.jpg", "B.jpg"},
+     {"A.jpg", "a.jpg", "b.jpg", "B.jpg"}},
     {"accents after plain letters", {"f.jpg", "\u00e9.jpg", "e.jpg"}, {"e.jpg", "\u00e9.jpg", "f.jpg"}},
-    {"folders before their neighbours' names", {"/p/b/a.jpg", "/p/a b.jpg", "/p/a/z.jpg"}, {"/p/a b.jpg", "/p/a/z.jpg", "/p/b/a.jpg"}},
+    {"folders before their neighbours' names",
+     {"/p/b/a.jpg", "/p/a b.jpg", "/p/a/z.jpg"},
+     {"/p/a b.jpg", "/p/a/z.jpg", "/p/b/a.jpg"}},
     {"an empty path first", {"a.jpg", ""}, {"", "a.jpg"}},
 };
 
@@ -102,10 +108,10 @@ TEST(PhotoCollector, CollectsPhotosAndReportsNamedFilesThatAreNone)
     ASSERT_TRUE(QFile::link(d + "/elsewhere/d.jpg", d + "/top/filelink.jpg"));
     const QString named = touch(d, "readme.md");
 
-    const PhotoCollector::Result result =
-        PhotoCollector::collectPhotos({d + "/top", named, d + "/missing.jpg", d + "/top/a.Jpg"});
-    EXPECT_EQ(result.photos, (QStringList{d + "/top/a.Jpg", d + "/top/filelink.jpg", d + "/top/sub/b.TIFF",
-                                          d + "/top/sub/c.jpeg"}));
+    const PhotoCollector::Result result = PhotoCollector::collectPhotos(
+        {d + "/top", named, d + "/missing.jpg", d + "/top/a.Jpg"});
+    EXPECT_EQ(result.photos,
+              (QStringList{d + "/top/a.Jpg", d + "/top/filelink.jpg", d + "/top/sub/b.TIFF", d + "/top/sub/c.jpeg"}));
     ASSERT_EQ(result.leftOut.size(), 1);
     EXPECT_EQ(result.leftOut[0].path, named);
     EXPECT_EQ(result.leftOut[0].code, Error::NotAPhoto);

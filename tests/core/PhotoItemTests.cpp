@@ -15,8 +15,8 @@ class PhotoItemTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
-    std::shared_ptr<PhotoItem> item(const QString& name, const std::string& original,
-                                         const std::string& digitized, const std::string& edited)
+    std::shared_ptr<PhotoItem> item(const QString& name, const std::string& original, const std::string& digitized,
+                                    const std::string& edited)
     {
         const QString path = dir.path() + '/' + name;
         QDir().mkpath(QFileInfo(path).path());
@@ -30,9 +30,8 @@ protected:
     static QStringList namesSortedBy(std::vector<std::shared_ptr<PhotoItem>> items, const QString& column)
     {
         const auto comparison = PhotoItem::comparisonForColumn(column);
-        std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) {
-            return ((*a).*comparison)(*b) < 0;
-        });
+        std::stable_sort(items.begin(), items.end(),
+                         [&](const auto& a, const auto& b) { return ((*a).*comparison)(*b) < 0; });
         QStringList names;
         for (const auto& i : items)
             names << QDir(QFileInfo(i->filePath()).path()).dirName() + '/' + QFileInfo(i->filePath()).fileName();

@@ -15,8 +15,8 @@
 
 #include <functional>
 #include <numeric>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace chronoscribe;
@@ -152,10 +152,9 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
         QString folder;
         bool unreadable = false; // reading finds something it cannot read, rather than no journal
     } cases[] = {
-        {"a file where a parent folder belongs",
-         [&] { testPutFile(dir.path() + "/file", "x"); }, dir.path() + "/file/chronoscribe"},
-        {"a file where the folder belongs", [&] { testPutFile(dir.path() + "/plain", "x"); },
-         dir.path() + "/plain"},
+        {"a file where a parent folder belongs", [&] { testPutFile(dir.path() + "/file", "x"); },
+         dir.path() + "/file/chronoscribe"},
+        {"a file where the folder belongs", [&] { testPutFile(dir.path() + "/plain", "x"); }, dir.path() + "/plain"},
         {"a folder where the journal belongs", [&] { QDir().mkpath(dir.path() + "/d1/journal"); }, dir.path() + "/d1",
          true},
         {"a link where the journal belongs",
@@ -171,8 +170,8 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
              QFile::link(elsewhere, dir.path() + "/d3/lock");
          },
          dir.path() + "/d3"},
-        {"another program's file under the journal's name",
-         [&] { testPutFile(dir.path() + "/d4/journal", foreign); }, dir.path() + "/d4", true},
+        {"another program's file under the journal's name", [&] { testPutFile(dir.path() + "/d4/journal", foreign); },
+         dir.path() + "/d4", true},
         {"a name too long for the filesystem", [] {}, dir.path() + '/' + QString(300, 'n'), true},
     };
     QDir().mkpath(dir.path() + "/photos");
@@ -229,13 +228,13 @@ TEST_F(SaveJournalTest, PruningKeepsTheLastSavesOrTheRecentDaysWhicheverHoldsMor
     const uint64_t open = begun(journal, QStringLiteral("interrupted"));
     for (int i = 0; i < 4; ++i)
         finished(journal, begun(journal, QStringLiteral("save")));
-    ASSERT_EQ(ids(journal), (std::vector<uint64_t> {5, 4, 3, 2, 1}));
+    ASSERT_EQ(ids(journal), (std::vector<uint64_t>{5, 4, 3, 2, 1}));
     QString reason;
     const int64_t now = QDateTime::currentMSecsSinceEpoch();
     ASSERT_TRUE(journal.prune(now, &reason)) << qPrintable(reason);
     EXPECT_EQ(ids(journal).size(), 5u) << "all are younger than 90 days";
     ASSERT_TRUE(journal.prune(now + 91 * msPerDay, &reason)) << qPrintable(reason);
-    EXPECT_EQ(ids(journal), (std::vector<uint64_t> {5, 4, open})) << "the last two, and the unfinished one";
+    EXPECT_EQ(ids(journal), (std::vector<uint64_t>{5, 4, open})) << "the last two, and the unfinished one";
     EXPECT_EQ(journal.unfinished().size(), 1u);
     EXPECT_EQ(modeOf(journalPath()), 0600);
     EXPECT_FALSE(QFile::exists(state() + "/journal.new"));
@@ -246,7 +245,7 @@ TEST_F(SaveJournalTest, PruningKeepsTheLastSavesOrTheRecentDaysWhicheverHoldsMor
     SaveJournal small(dir.path() + QStringLiteral("/small"), {3, 0});
     for (int i = 0; i < 8; ++i)
         finished(small, begun(small, QStringLiteral("save")));
-    EXPECT_EQ(ids(small), (std::vector<uint64_t> {8, 7, 6}));
+    EXPECT_EQ(ids(small), (std::vector<uint64_t>{8, 7, 6}));
 }
 
 TEST_F(SaveJournalTest, RetentionIsASetting)

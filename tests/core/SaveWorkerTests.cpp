@@ -1,6 +1,6 @@
+#include "DiskCalls.h"
 #include "SaveFailureTexts.h"
 #include "SaveWorker.h"
-#include "DiskCalls.h"
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
@@ -75,7 +75,12 @@ TEST_F(SaveWorkerTest, OnlyTheBytesOfChangedDatesDiffer)
 struct FaultCase {
     const char* what;
     std::function<void(const QString& path)> fault;
-    enum { EmptyReason, ChangedReason, SomeReason, Saved } outcome;
+    enum {
+        EmptyReason,
+        ChangedReason,
+        SomeReason,
+        Saved
+    } outcome;
     std::function<bool(const QString& path)> fileAfter; // what the faulty file must be afterwards
 };
 
@@ -277,7 +282,8 @@ TEST_F(SaveWorkerTest, TheDatesAreNeverWrittenOverTheEntryRecords)
     overRecords.rawData = 10;
     b.ifd0 = {b.ascii(0x010F, "Make of the camera"), overRecords};
     b.exif = {b.ascii(0x9003, originalDate)};
-    const QString path = testWriteFile(dir.path(), "over.jpg", testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+    const QString path = testWriteFile(dir.path(), "over.jpg",
+                                       testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
     const auto photo = ImageFile::fromPath(path);
     ASSERT_TRUE(photo);
     const DateStrings strings = {"2001:01:01 00:00:00", "2001:01:01 00:00:00", "2001:01:01 00:00:00"};
@@ -340,7 +346,7 @@ private:
             return -1;
         }
         return DiskCalls::system().pwrite(fd, bytes, writes == shortWrite ? std::min<size_t>(length, 5) : length,
-                                             offset);
+                                          offset);
     }
     static int fdatasync(int fd)
     {

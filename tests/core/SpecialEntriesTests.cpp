@@ -9,10 +9,10 @@ using namespace chronoscribe;
 
 namespace {
 std::shared_ptr<IfdEntry> gpsRationals(uint16_t tag, std::initializer_list<std::pair<uint32_t, uint32_t>> values,
-                                         uint32_t count = 0)
+                                       uint32_t count = 0)
 {
-    return testIFDEntry({Ifd::GPS, tag, FieldType::Rational, count ? count : uint32_t(values.size()),
-                         testBigRationals(values)});
+    return testIFDEntry(
+        {Ifd::GPS, tag, FieldType::Rational, count ? count : uint32_t(values.size()), testBigRationals(values)});
 }
 
 struct DegreeCase {
@@ -88,7 +88,8 @@ TEST(SpecialEntries, GPSTimeStamps)
         // Rounded to hundredths before carrying into the minute and the hour.
         {"10:05:59.999", gpsRationals(7, {{10, 1}, {5, 1}, {59999, 1000}}), 36359.999, 10, 6, 0.0f, 0, "10:06:00.00"},
         {"23:59:59.995", gpsRationals(7, {{23, 1}, {59, 1}, {59995, 1000}}), 86399.995, 24, 0, 0.0f, 0, "24:00:00.00"},
-        {"10:05:59.994", gpsRationals(7, {{10, 1}, {5, 1}, {59994, 1000}}), 36359.994, 10, 5, 59.99f, 99, "10:05:59.99"},
+        {"10:05:59.994", gpsRationals(7, {{10, 1}, {5, 1}, {59994, 1000}}), 36359.994, 10, 5, 59.99f, 99,
+         "10:05:59.99"},
         {"9:5:1.5", gpsRationals(7, {{9, 1}, {5, 1}, {3, 2}}), 32701.5, 9, 5, 1.5f, 50, "09:05:01.50"},
         {"fractional minutes", gpsRationals(7, {{14, 1}, {275, 10}, {0, 1}}), 14 * 3600 + 27.5 * 60, 14, 27, 30.0f, 0,
          "14:27:30.00"},
@@ -97,8 +98,8 @@ TEST(SpecialEntries, GPSTimeStamps)
         {"zero denominators leave components out", gpsRationals(7, {{10, 0}, {5, 1}, {7, 0}}), 300, 0, 5, 0.0f, 0,
          "00:05:00.00"},
         {"count 2", gpsRationals(7, {{10, 1}, {5, 1}}), 0.0, 0, 0, 0.0f, 0, "00:00:00.00"},
-        {"largest hour", gpsRationals(7, {{4294967295u, 1}, {0, 1}, {0, 1}}), 4294967295.0 * 3600, 4294967295u, 0,
-         0.0f, 0, "4294967295:00:00.00"},
+        {"largest hour", gpsRationals(7, {{4294967295u, 1}, {0, 1}, {0, 1}}), 4294967295.0 * 3600, 4294967295u, 0, 0.0f,
+         0, "4294967295:00:00.00"},
     };
     for (const StampCase& c : cases) {
         EXPECT_DOUBLE_EQ(gpsTimeStamp(*c.entry), c.seconds) << c.name;

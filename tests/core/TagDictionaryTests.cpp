@@ -69,18 +69,28 @@ struct TypeCase {
 };
 
 const TypeCase typeCases[] = {
-    {0x0152, Ifd::TIFF, FieldType::Byte},      {0x0214, Ifd::TIFF, FieldType::Long},
-    {0x0100, Ifd::TIFF, FieldType::Long},      {0x0132, Ifd::TIFF, FieldType::ASCII},
-    {0x882A, Ifd::TIFF, FieldType::SShort},    {0x0000, Ifd::TIFF, 0},
-    {0x800D, Ifd::TIFF, 0},                      {0xC4A5, Ifd::TIFF, FieldType::Undefined},
-    {0xA436, Ifd::Exif, FieldType::ASCII},     {0xA408, Ifd::Exif, FieldType::Short},
-    {0x8833, Ifd::Exif, FieldType::Long},      {0x9204, Ifd::Exif, FieldType::SRational},
-    {0x9009, Ifd::Exif, 0},                      {0x9286, Ifd::Exif, FieldType::Undefined},
+    {0x0152, Ifd::TIFF, FieldType::Byte},
+    {0x0214, Ifd::TIFF, FieldType::Long},
+    {0x0100, Ifd::TIFF, FieldType::Long},
+    {0x0132, Ifd::TIFF, FieldType::ASCII},
+    {0x882A, Ifd::TIFF, FieldType::SShort},
+    {0x0000, Ifd::TIFF, 0},
+    {0x800D, Ifd::TIFF, 0},
+    {0xC4A5, Ifd::TIFF, FieldType::Undefined},
+    {0xA436, Ifd::Exif, FieldType::ASCII},
+    {0xA408, Ifd::Exif, FieldType::Short},
+    {0x8833, Ifd::Exif, FieldType::Long},
+    {0x9204, Ifd::Exif, FieldType::SRational},
+    {0x9009, Ifd::Exif, 0},
+    {0x9286, Ifd::Exif, FieldType::Undefined},
     {0x1001, Ifd::Interoperability, FieldType::Long},
     {0x0002, Ifd::Interoperability, FieldType::Undefined},
-    {0, Ifd::GPS, FieldType::Byte},            {7, Ifd::GPS, FieldType::Rational},
-    {30, Ifd::GPS, FieldType::Short},          {31, Ifd::GPS, FieldType::Rational},
-    {32, Ifd::GPS, 0},                           {0x0103, 0x50000, 0},
+    {0, Ifd::GPS, FieldType::Byte},
+    {7, Ifd::GPS, FieldType::Rational},
+    {30, Ifd::GPS, FieldType::Short},
+    {31, Ifd::GPS, FieldType::Rational},
+    {32, Ifd::GPS, 0},
+    {0x0103, 0x50000, 0},
 };
 }
 
@@ -99,24 +109,24 @@ struct FormatterCase {
 };
 
 const FormatterCase formatterCases[] = {
-    {0x0112, Ifd::TIFF, 4032, "4,032"},            // unsigned 16-bit
-    {0x0214, Ifd::TIFF, 1234567, "1,234,567"},     // LONG: unsigned 32-bit
+    {0x0112, Ifd::TIFF, 4032, "4,032"},        // unsigned 16-bit
+    {0x0214, Ifd::TIFF, 1234567, "1,234,567"}, // LONG: unsigned 32-bit
     {0x0100, Ifd::TIFF, 0, "0"},
-    {0x829D, Ifd::Exif, 2.8, "2.8"},               // unsigned real
+    {0x829D, Ifd::Exif, 2.8, "2.8"}, // unsigned real
     {0x829D, Ifd::Exif, 1234.5, "1,234.5"},
     {0x9204, Ifd::Exif, -1.0 / 3, "-0.3333333333"}, // signed real keeps ten decimals
     {0x9204, Ifd::Exif, -12345.25, "-12,345.25"},
-    {2, Ifd::GPS, 35.5, "35.5"},                    // other GPS rationals: signed real
-    {6, Ifd::GPS, 0, "0.0"},                        // altitude
+    {2, Ifd::GPS, 35.5, "35.5"}, // other GPS rationals: signed real
+    {6, Ifd::GPS, 0, "0.0"},     // altitude
     {6, Ifd::GPS, 1234.5678, "1,234.568"},
-    {15, Ifd::GPS, 12.5, "12.50"},                  // direction
+    {15, Ifd::GPS, 12.5, "12.50"}, // direction
     {24, Ifd::GPS, 359.12345678, "359.1234568"},
-    {7, Ifd::GPS, 1, nullptr},                      // time stamp
-    {0x882A, Ifd::TIFF, 1, nullptr},                // SSHORT
+    {7, Ifd::GPS, 1, nullptr},       // time stamp
+    {0x882A, Ifd::TIFF, 1, nullptr}, // SSHORT
     {0x882A, Ifd::Exif, 1, nullptr},
-    {0x010F, Ifd::TIFF, 1, nullptr},                // ASCII
-    {0x9000, Ifd::Exif, 1, nullptr},                // UNDEFINED
-    {0, Ifd::GPS, 1, nullptr},                      // BYTE
+    {0x010F, Ifd::TIFF, 1, nullptr}, // ASCII
+    {0x9000, Ifd::Exif, 1, nullptr}, // UNDEFINED
+    {0, Ifd::GPS, 1, nullptr},       // BYTE
     {0x0103, 0x50000, 1, nullptr},
 };
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct TestCorpusPhoto {
-    QString file; // relative to the corpus folder
+    QString file;                        // relative to the corpus folder
     QString original, digitized, edited; // "-" when ExifTool found none
     QStringList dates() const { return {original, digitized, edited}; }
 };

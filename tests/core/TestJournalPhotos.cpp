@@ -22,7 +22,8 @@ QStringList testCopySamplePhotos(const QString& folder, int count)
     }
     QStringList copies;
     for (int i = 0; !samples.isEmpty() && i < count; ++i) {
-        const QString copy = QStringLiteral("%1/%2-%3").arg(folder).arg(i).arg(samples[i % samples.size()].section('/', -1));
+        const QString copy =
+            QStringLiteral("%1/%2-%3").arg(folder).arg(i).arg(samples[i % samples.size()].section('/', -1));
         EXPECT_TRUE(QFile::copy(samples[i % samples.size()], copy)) << qPrintable(copy);
         copies << copy;
     }
@@ -35,7 +36,7 @@ std::vector<DateWriter::Span> testShiftSpans(const QString& path)
     if (!photo)
         return {};
     DateStrings dates = {photo->originalDateTimeOriginalString(), photo->originalDateTimeDigitizedString(),
-                            photo->originalDateTimeString()};
+                         photo->originalDateTimeString()};
     for (QString& date : dates) {
         const QDateTime when(QDate::fromString(date.left(10), QStringLiteral("yyyy:MM:dd")),
                              QTime::fromString(date.mid(11, 8), QStringLiteral("HH:mm:ss")), Qt::UTC);

@@ -75,9 +75,18 @@ struct Patch {
 
 QByteArray TestTiffBuilder::build() const
 {
-    enum { IFD0, Exif, Interop, GPS, IFD1, Count };
+    enum {
+        IFD0,
+        Exif,
+        Interop,
+        GPS,
+        IFD1,
+        Count
+    };
     std::vector<TestEntry> lists[Count] = {ifd0, exif, interop, gps, ifd1};
-    auto pointer = [&](std::vector<TestEntry>& into, uint16_t tag) { into.push_back(TestEntry{tag, 4, 1, {0, 0, 0, 0}, {}}); };
+    auto pointer = [&](std::vector<TestEntry>& into, uint16_t tag) {
+        into.push_back(TestEntry{tag, 4, 1, {0, 0, 0, 0}, {}});
+    };
     if (!lists[Interop].empty())
         pointer(lists[Exif], 0xA005);
     if (!lists[Exif].empty())
@@ -111,9 +120,12 @@ QByteArray TestTiffBuilder::build() const
                 external.emplace_back(field, &e);
             }
             if (!e.rawData) {
-                if (e.tag == 0x8769 && ifd == IFD0) patches.push_back({field, Exif});
-                if (e.tag == 0x8825 && ifd == IFD0) patches.push_back({field, GPS});
-                if (e.tag == 0xA005 && ifd == Exif) patches.push_back({field, Interop});
+                if (e.tag == 0x8769 && ifd == IFD0)
+                    patches.push_back({field, Exif});
+                if (e.tag == 0x8825 && ifd == IFD0)
+                    patches.push_back({field, GPS});
+                if (e.tag == 0xA005 && ifd == Exif)
+                    patches.push_back({field, Interop});
             }
         }
         const size_t next = out.size();

@@ -54,8 +54,7 @@ QByteArray testPlainJPEG();
 QByteArray testJPEGWithSegments(const std::vector<std::pair<uint8_t, QByteArray>>& segments);
 // The payload of an Exif APP1 segment: "Exif\0\0" and the TIFF bytes.
 QByteArray testExifPayload(const QByteArray& tiff);
-QByteArray testJFIFPayload(uint8_t major, uint8_t minor, uint8_t unit, uint16_t x, uint16_t y, uint8_t tw,
-                           uint8_t th);
+QByteArray testJFIFPayload(uint8_t major, uint8_t minor, uint8_t unit, uint16_t x, uint16_t y, uint8_t tw, uint8_t th);
 
 // Writes bytes into a file of a temporary folder and gives its path.
 QString testWriteFile(const QString& dir, const QString& name, const QByteArray& bytes);

@@ -27,14 +27,14 @@ TestTiffBuilder cameraLike(bool little)
 
 TEST(Tiff, HeaderNeedsAByteOrderMarkAndFortyTwoInThatOrder)
 {
-    struct Case { QByteArray header; bool valid; };
+    struct Case {
+        QByteArray header;
+        bool valid;
+    };
     const Case cases[] = {
-        {QByteArray("II\x2A\x00\x00\x00\x00\x00", 8), true},
-        {QByteArray("MM\x00\x2A\x00\x00\x00\x00", 8), true},
-        {QByteArray("II\x00\x2A\x00\x00\x00\x00", 8), false},
-        {QByteArray("MM\x2A\x00\x00\x00\x00\x00", 8), false},
-        {QByteArray("IM\x2A\x00\x00\x00\x00\x00", 8), false},
-        {QByteArray("II\x2A", 3), false},
+        {QByteArray("II\x2A\x00\x00\x00\x00\x00", 8), true},  {QByteArray("MM\x00\x2A\x00\x00\x00\x00", 8), true},
+        {QByteArray("II\x00\x2A\x00\x00\x00\x00", 8), false}, {QByteArray("MM\x2A\x00\x00\x00\x00\x00", 8), false},
+        {QByteArray("IM\x2A\x00\x00\x00\x00\x00", 8), false}, {QByteArray("II\x2A", 3), false},
     };
     for (const Case& c : cases) {
         const auto tiff = parse(c.header);

@@ -77,10 +77,9 @@ QStringList everyKey()
         }
     }
     const std::pair<uint32_t, uint16_t> enumerated[] = {
-        {Ifd::TIFF, 0x0103}, {Ifd::TIFF, 0x0106}, {Ifd::TIFF, 0x0112}, {Ifd::TIFF, 0x0128},
-        {Ifd::TIFF, 0x0213}, {Ifd::Exif, 0x8822}, {Ifd::Exif, 0x9207}, {Ifd::Exif, 0x9208},
-        {Ifd::Exif, 0xA001}, {Ifd::Exif, 0xA300}, {Ifd::Exif, 0xA301}, {Ifd::Exif, 0xA401},
-        {Ifd::Exif, 0xA402}, {Ifd::Exif, 0xA403},
+        {Ifd::TIFF, 0x0103}, {Ifd::TIFF, 0x0106}, {Ifd::TIFF, 0x0112}, {Ifd::TIFF, 0x0128}, {Ifd::TIFF, 0x0213},
+        {Ifd::Exif, 0x8822}, {Ifd::Exif, 0x9207}, {Ifd::Exif, 0x9208}, {Ifd::Exif, 0xA001}, {Ifd::Exif, 0xA300},
+        {Ifd::Exif, 0xA301}, {Ifd::Exif, 0xA401}, {Ifd::Exif, 0xA402}, {Ifd::Exif, 0xA403},
     };
     // Every listed value is below 256 but for three.
     std::vector<uint32_t> values(256);
@@ -100,9 +99,25 @@ QStringList everyKey()
             keys << exifDirectListText(tag, value);
         keys << gpsAltitudeRefText(value, 2300) << gpsAltitudeRefText(value, 2400);
     }
-    keys << "Little Endian" << "Big Endian" << "GPS N" << "GPS S" << "GPS E" << "GPS W" << "Unknown" << "Infinity"
-         << "GPS Latitude format" << "GPS Longitude format" << "JFIF Version" << "Density Unit" << "X Density"
-         << "Y Density" << "Thumbnail Width" << "Thumbnail Height" << "dpi" << "dpc" << "No Units";
+    keys << "Little Endian"
+         << "Big Endian"
+         << "GPS N"
+         << "GPS S"
+         << "GPS E"
+         << "GPS W"
+         << "Unknown"
+         << "Infinity"
+         << "GPS Latitude format"
+         << "GPS Longitude format"
+         << "JFIF Version"
+         << "Density Unit"
+         << "X Density"
+         << "Y Density"
+         << "Thumbnail Width"
+         << "Thumbnail Height"
+         << "dpi"
+         << "dpc"
+         << "No Units";
     keys.removeDuplicates();
     keys.removeAll(QString());
     keys.removeAll(QString(""));
@@ -129,7 +144,8 @@ TEST_F(TranslationsTest, OnlyWordsAreTranslatedNeverTextsFromTheFile)
                                     {"Little Endian", "Little-Endian (II)"},
                                     {"1 Top-Left", "1 Oben links"}});
     const std::tuple<const char*, TestIFDEntrySpec, const char*> cases[] = {
-        {"ASCII stays as the camera wrote it", {Ifd::TIFF, 0x010F, FieldType::ASCII, 9, {'D', 'a', 'y', 'l', 'i', 'g', 'h', 't', 0}},
+        {"ASCII stays as the camera wrote it",
+         {Ifd::TIFF, 0x010F, FieldType::ASCII, 9, {'D', 'a', 'y', 'l', 'i', 'g', 'h', 't', 0}},
          "Daylight"},
         {"LightSource word", {Ifd::Exif, 0x9208, FieldType::Short, 1, testBig16({1}), 230}, "Tageslicht"},
         {"Orientation word", {Ifd::TIFF, 0x0112, FieldType::Short, 1, testBig16({1})}, "1 Oben links"},

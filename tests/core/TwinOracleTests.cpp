@@ -64,7 +64,10 @@ Scan scanJPEG(const QByteArray& file)
     return scan;
 }
 
-Scan scanSidecar(const QByteArray& file) { return {XmpDateReader::read(file, 0, DateTwin::Source::Sidecar), {}}; }
+Scan scanSidecar(const QByteArray& file)
+{
+    return {XmpDateReader::read(file, 0, DateTwin::Source::Sidecar), {}};
+}
 
 // The Exif dates every fixture holds, and what they become 8 h 5 min later
 // (over midnight, so that the date-only twins move too).
@@ -110,7 +113,8 @@ void expectOnlySpansChanged(const QByteArray& before, const QByteArray& after,
     for (qsizetype at : testDifferingBytes(before, after)) {
         bool inSpan = false;
         for (const TwinRewriter::Span& span : spans)
-            inSpan = inSpan || (uint64_t(at) >= span.offset && uint64_t(at) < span.offset + uint64_t(span.newBytes.size()));
+            inSpan = inSpan
+                || (uint64_t(at) >= span.offset && uint64_t(at) < span.offset + uint64_t(span.newBytes.size()));
         EXPECT_TRUE(inSpan) << "byte " << at << " changed outside the spans";
     }
 }
@@ -170,7 +174,8 @@ protected:
             is.remove(tag);
         }
         for (const QString& tag : was.keys() + is.keys())
-            EXPECT_EQ(is.value(tag).toVariant().toString().toStdString(), was.value(tag).toVariant().toString().toStdString())
+            EXPECT_EQ(is.value(tag).toVariant().toString().toStdString(),
+                      was.value(tag).toVariant().toString().toStdString())
                 << c.file << ' ' << qPrintable(tag);
     }
 };
@@ -186,7 +191,8 @@ TEST_F(TwinOracle, ExiftoolReadsEveryTwinOfTheFixturesFollowingItsExifDate)
         {"Composite:DateTimeCreated", "2008:05:31 00:01:01+00:00"},
     };
     const OracleCase cases[] = {
-        {"attributes.jpg", false,
+        {"attributes.jpg",
+         false,
          {
              {"XMP-exif:DateTimeOriginal", "2008:05:31 00:01:01.00+02:00"},
              {"XMP-photoshop:DateCreated", "2008:05:31"},
@@ -204,11 +210,13 @@ TEST_F(TwinOracle, ExiftoolReadsEveryTwinOfTheFixturesFollowingItsExifDate)
          true},
         {"elements.jpg", false, elements, false},
         {"xmp_first.jpg", false, elements, false},
-        {"sidecar_attributes.xmp", true,
+        {"sidecar_attributes.xmp",
+         true,
          {{"XMP-exif:DateTimeOriginal", "2008:05:31 00:01:01.00+02:00"},
           {"XMP-xmp:ModifyDate", "2008:06:01 18:05:00+02:00"}},
          false},
-        {"sidecar_elements.xmp", true,
+        {"sidecar_elements.xmp",
+         true,
          {{"XMP-exif:DateTimeOriginal", "2008:05:31 00:01:01"}, {"XMP-xmp:CreateDate", "2008:05:31 00:01:01"}},
          false},
     };
@@ -284,7 +292,8 @@ TEST_F(TwinOracle, ExiftoolReadsHandMadeTwinsLongerThanTheyNeedAndAStaleDigestSt
     QByteArray jpeg = testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:06:01 10:00:00");
     jpeg.insert(2, segment(0xE1, xmp) + segment(0xED, photoshop));
 
-    const OracleCase c{"handmade.jpg", false,
+    const OracleCase c{"handmade.jpg",
+                       false,
                        {
                            // ExifTool shows the white space, so no other bytes changed.
                            {"XMP-exif:DateTimeOriginal", "\n   2008-05-31T00:01:01.123456+02:00\n "},
@@ -317,14 +326,15 @@ TEST(TwinCorpus, TheReadersFindTheXmpDatesExiftoolReads)
 {
     const QString corpus = testCorpusDir();
     QProcess p;
-    p.start("exiftool", {"-j", "-G1", "-r", "-ext", "jpg", "-XMP-exif:DateTimeOriginal", "-XMP-photoshop:DateCreated",
-                         "-XMP-exif:DateTimeDigitized", "-XMP-xmp:CreateDate", "-XMP-xmp:ModifyDate",
-                         "-XMP-tiff:DateTime", "-XMP-xmp:MetadataDate", corpus + "/jpg"});
+    p.start("exiftool",
+            {"-j", "-G1", "-r", "-ext", "jpg", "-XMP-exif:DateTimeOriginal", "-XMP-photoshop:DateCreated",
+             "-XMP-exif:DateTimeDigitized", "-XMP-xmp:CreateDate", "-XMP-xmp:ModifyDate", "-XMP-tiff:DateTime",
+             "-XMP-xmp:MetadataDate", corpus + "/jpg"});
     ASSERT_TRUE(p.waitForFinished(120000));
     const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
     ASSERT_FALSE(rows.isEmpty());
-    const std::map<QString, QString> groups = {{"exif", "XMP-exif"}, {"photoshop", "XMP-photoshop"},
-                                               {"xmp", "XMP-xmp"}, {"tiff", "XMP-tiff"}};
+    const std::map<QString, QString> groups = {
+        {"exif", "XMP-exif"}, {"photoshop", "XMP-photoshop"}, {"xmp", "XMP-xmp"}, {"tiff", "XMP-tiff"}};
     int found = 0;
     for (const QJsonValue& row : rows) {
         QJsonObject expected = row.toObject();

@@ -48,10 +48,8 @@ TEST(TwinRewriter, TwinsFollowTheirExifDateInTheirOwnForm)
     const FollowCase cases[] = {
         {"2008-05-30T15:56:01.00+02:00", "2008:05:30 15:56:01", "2008:05:30 16:56:01", Outcome::Changed,
          "2008-05-30T16:56:01.00+02:00"},
-        {"2008-05-30T15:56:01", "2008:05:30 15:56:01", "2009:01:01 00:00:00", Outcome::Changed,
-         "2009-01-01T00:00:00"},
-        {"2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:05:30 16:56:01", Outcome::Changed,
-         "2008:05:30 16:56:01"},
+        {"2008-05-30T15:56:01", "2008:05:30 15:56:01", "2009:01:01 00:00:00", Outcome::Changed, "2009-01-01T00:00:00"},
+        {"2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:05:30 16:56:01", Outcome::Changed, "2008:05:30 16:56:01"},
         {"2008-05-30T15:56Z", "2008:05:30 15:56:01", "2008:05:30 16:56:30", Outcome::Changed, "2008-05-30T16:56Z"},
         // A twin that shows less changes only what it shows.
         {"2008-05-30", "2008:05:30 15:56:01", "2008:05:30 16:56:01", Outcome::Unchanged, nullptr},
@@ -164,7 +162,9 @@ TEST(TwinRewriter, IptcTwinsWriteOnlyTheDatasetsThatChange)
 
 TEST(TwinRewriter, KeepsAMatchingDigestTrueAndLeavesAStaleOne)
 {
-    const QByteArray data("\x1C\x02\x37\x00\x08" "20080530", 13);
+    const QByteArray data("\x1C\x02\x37\x00\x08"
+                          "20080530",
+                          13);
     IptcDateReader::Digest digest;
     digest.dataOffset = 1000;
     digest.data = data;

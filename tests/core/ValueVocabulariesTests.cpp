@@ -70,11 +70,21 @@ struct DirectCase {
 };
 
 const DirectCase directCases[] = {
-    {0xA210, 1, ""},           {0xA210, 3, "centimeters"},   {0xA210, 4, ""},
-    {0xA217, 0, ""},           {0xA217, 2, "One-Chip Color Area Sensor"}, {0xA217, 6, ""},
-    {0xA217, 9, ""},           {0xA406, 3, "Night Scene"},  {0xA406, 4, ""},
-    {0xA407, 4, "High Gain Down"}, {0xA408, 2, "Hard"},     {0xA409, 1, "Low Saturation"},
-    {0xA40A, 2, "Hard Sharpness"}, {0xA40C, 0, "Unknown"},  {0xA40C, 3, "Distant View"},
+    {0xA210, 1, ""},
+    {0xA210, 3, "centimeters"},
+    {0xA210, 4, ""},
+    {0xA217, 0, ""},
+    {0xA217, 2, "One-Chip Color Area Sensor"},
+    {0xA217, 6, ""},
+    {0xA217, 9, ""},
+    {0xA406, 3, "Night Scene"},
+    {0xA406, 4, ""},
+    {0xA407, 4, "High Gain Down"},
+    {0xA408, 2, "Hard"},
+    {0xA409, 1, "Low Saturation"},
+    {0xA40A, 2, "Hard Sharpness"},
+    {0xA40C, 0, "Unknown"},
+    {0xA40C, 3, "Distant View"},
     {0x8822, 1, ""},
 };
 }
@@ -82,7 +92,8 @@ const DirectCase directCases[] = {
 TEST(ValueVocabularies, DirectListsGiveEmptyOutsideThem)
 {
     for (const DirectCase& c : directCases)
-        EXPECT_EQ(exifDirectListText(c.tag, c.value), QString::fromLatin1(c.text)) << std::hex << c.tag << " = " << c.value;
+        EXPECT_EQ(exifDirectListText(c.tag, c.value), QString::fromLatin1(c.text))
+            << std::hex << c.tag << " = " << c.value;
 }
 
 TEST(ValueVocabularies, FlashWordsOrTheNumber)
@@ -102,10 +113,14 @@ TEST(ValueVocabularies, FlashWordsOrTheNumber)
 TEST(ValueVocabularies, AltitudeReferenceByGPSVersion)
 {
     const std::tuple<uint32_t, uint32_t, const char*> cases[] = {
-        {0, 2300, "GPS Above Sea Level"},          {1, 2300, "GPS Below Sea Level"},
-        {2, 2300, ""},                             {3, 2300, ""},
-        {0, 2400, "GPS Above Ellipsoidal Surface"}, {1, 2400, "GPS Below Ellipsoidal Surface"},
-        {3, 2400, "GPS Below Sea Level"},          {4, 2400, ""},
+        {0, 2300, "GPS Above Sea Level"},
+        {1, 2300, "GPS Below Sea Level"},
+        {2, 2300, ""},
+        {3, 2300, ""},
+        {0, 2400, "GPS Above Ellipsoidal Surface"},
+        {1, 2400, "GPS Below Ellipsoidal Surface"},
+        {3, 2400, "GPS Below Sea Level"},
+        {4, 2400, ""},
         {1, 0, "GPS Below Sea Level"},
     };
     for (const auto& [value, version, text] : cases)

@@ -66,14 +66,15 @@ TEST(XmpDateReader, FindsEveryDateAsAttributeOrElementUnderAnyPrefix)
         "<t:DateTime >2008-06-01T10:00Z</t:DateTime>"
         "</rdf:Description>");
     const auto twins = XmpDateReader::read(bytes, 1000);
-    expectTwins(twins, {
-                           {"exif:DateTimeOriginal", Dates::Original, "2008-05-30T15:56:01.00+02:00"},
-                           {"photoshop:DateCreated", Dates::Original, "2008-05-30"},
-                           {"xmp:MetadataDate", DateTwin::NoDate, "2008-06-01T10:00:00+02:00"},
-                           {"exif:DateTimeDigitized", Dates::Digitized, "2008-05-30T15:56:01"},
-                           {"xmp:CreateDate", Dates::Digitized, "2008-05-30T15:56:01+02:00"},
-                           {"tiff:DateTime", Dates::Edited, "2008-06-01T10:00Z"},
-                       });
+    expectTwins(twins,
+                {
+                    {"exif:DateTimeOriginal", Dates::Original, "2008-05-30T15:56:01.00+02:00"},
+                    {"photoshop:DateCreated", Dates::Original, "2008-05-30"},
+                    {"xmp:MetadataDate", DateTwin::NoDate, "2008-06-01T10:00:00+02:00"},
+                    {"exif:DateTimeDigitized", Dates::Digitized, "2008-05-30T15:56:01"},
+                    {"xmp:CreateDate", Dates::Digitized, "2008-05-30T15:56:01+02:00"},
+                    {"tiff:DateTime", Dates::Edited, "2008-06-01T10:00Z"},
+                });
     expectSpansInPlace(twins, bytes, 1000);
     EXPECT_FALSE(twins[2].isWritable()) << "xmp:MetadataDate never follows a change";
 }
@@ -83,21 +84,26 @@ TEST(XmpDateReader, LocatesBytesAfterMultiByteCharactersLineEndsAndAByteOrderMar
     // é is two bytes and one unit, € three bytes and one unit, 😀 four bytes
     // and two units; CR LF is two characters the parser counts as they are.
     const QByteArray text = "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80";
-    const QByteArray description =
-        "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'\r\n"
-        " xmlns:exif='http://ns.adobe.com/exif/1.0/' dc:title='" + text + "'\r\n"
-        " exif:DateTimeOriginal='2008-05-30T15:56:01'>\r\n"
-        "<dc:description>" + text + text + "</dc:description>\r\n"
-        "<exif:DateTimeDigitized>\r\n  2008-05-30T15:56:02\r\n</exif:DateTimeDigitized>\r\n"
-        "</rdf:Description>";
-    for (const QByteArray& before : {QByteArray(), QByteArray("\xEF\xBB\xBF"),
-                                     QByteArray("\xEF\xBB\xBF<?xpacket begin='\xEF\xBB\xBF' id='W5M0MpCehiHzreSzNTczkc9d'?>\r\n")}) {
+    const QByteArray description = "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'\r\n"
+                                   " xmlns:exif='http://ns.adobe.com/exif/1.0/' dc:title='"
+        + text
+        + "'\r\n"
+          " exif:DateTimeOriginal='2008-05-30T15:56:01'>\r\n"
+          "<dc:description>"
+        + text + text
+        + "</dc:description>\r\n"
+          "<exif:DateTimeDigitized>\r\n  2008-05-30T15:56:02\r\n</exif:DateTimeDigitized>\r\n"
+          "</rdf:Description>";
+    for (const QByteArray& before :
+         {QByteArray(), QByteArray("\xEF\xBB\xBF"),
+          QByteArray("\xEF\xBB\xBF<?xpacket begin='\xEF\xBB\xBF' id='W5M0MpCehiHzreSzNTczkc9d'?>\r\n")}) {
         const QByteArray bytes = packet(description, before) + "<?xpacket end='w'?>";
         const auto twins = XmpDateReader::read(bytes, 7);
-        expectTwins(twins, {
-                               {"exif:DateTimeOriginal", Dates::Original, "2008-05-30T15:56:01"},
-                               {"exif:DateTimeDigitized", Dates::Digitized, "2008-05-30T15:56:02"},
-                           });
+        expectTwins(twins,
+                    {
+                        {"exif:DateTimeOriginal", Dates::Original, "2008-05-30T15:56:01"},
+                        {"exif:DateTimeDigitized", Dates::Digitized, "2008-05-30T15:56:02"},
+                    });
         expectSpansInPlace(twins, bytes, 7);
     }
 }
@@ -145,11 +151,11 @@ TEST(XmpDateReader, ReadsNothingFromPacketsItCannotLocateBytesIn)
     const QString text = QString::fromLatin1(packet(date));
     const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     const QByteArray cases[] = {
-        packet(date).chopped(3),                                             // cut short
-        packet(date).replace("</rdf:RDF>", "</rdf:rdf>"),                    // not well-formed
+        packet(date).chopped(3),                                                   // cut short
+        packet(date).replace("</rdf:RDF>", "</rdf:rdf>"),                          // not well-formed
         "<?xml version='1.0' encoding='ISO-8859-1'?>" + packet(date, "") + "\xE9", // another encoding
-        packet(date, "<!-- \xC3\x28 -->"),                                   // not UTF-8
-        packet(date, "<!-- \xC0\xAE -->"),                                   // an overlong sequence
+        packet(date, "<!-- \xC3\x28 -->"),                                         // not UTF-8
+        packet(date, "<!-- \xC0\xAE -->"),                                         // an overlong sequence
         utf16,
         "",
         "\0\0\0\0",

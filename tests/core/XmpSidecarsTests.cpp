@@ -26,8 +26,8 @@ TEST(XmpSidecars, FindsBothNamesInAnyCaseAndOnlyRegularFiles)
 {
     QTemporaryDir dir;
     const QString d = dir.path();
-    for (const char* name : {"trip.jpg", "trip.XMP", "trip.jpg.xmp", "trip2.jpg.xmp", "trip.jpeg.xmp",
-                             "other.xmp", "elsewhere.xmp"})
+    for (const char* name :
+         {"trip.jpg", "trip.XMP", "trip.jpg.xmp", "trip2.jpg.xmp", "trip.jpeg.xmp", "other.xmp", "elsewhere.xmp"})
         testWriteFile(d, name, "x");
     ASSERT_TRUE(QDir(d).mkdir("sub"));
     testWriteFile(d + "/sub", "trip.xmp", "x");
@@ -50,7 +50,8 @@ TEST(XmpSidecars, FindsBothNamesInAnyCaseAndOnlyRegularFiles)
     EXPECT_EQ(names(XmpSidecars::sidecarsOf(d + "/other.xmp")), QStringList());
     testWriteFile(d, "hard.jpg", "x");
     testWriteFile(d, "hard.xmp", "x");
-    ASSERT_EQ(::link(QFile::encodeName(d + "/hard.xmp").constData(), QFile::encodeName(d + "/hard.jpg.xmp").constData()), 0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(d + "/hard.xmp").constData(), QFile::encodeName(d + "/hard.jpg.xmp").constData()), 0);
     EXPECT_EQ(names(XmpSidecars::sidecarsOf(d + "/hard.jpg")), QStringList({"hard.xmp"}));
     EXPECT_EQ(names(XmpSidecars::sidecarsOf(d + "/a.b.jpg")), QStringList());
     testWriteFile(d, "a.b.xmp", "x");

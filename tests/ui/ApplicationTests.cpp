@@ -134,7 +134,10 @@ protected:
         m_launches.push_back(std::move(process));
         return *m_launches.back();
     }
-    static bool ended(const QProcess& process) { return waitUntil([&] { return process.state() == QProcess::NotRunning; }); }
+    static bool ended(const QProcess& process)
+    {
+        return waitUntil([&] { return process.state() == QProcess::NotRunning; });
+    }
     QStringList sockets() const { return QDir(m_runtime.path()).entryList(QDir::System | QDir::NoDotAndDotDot); }
 
     QTemporaryDir m_runtime;
@@ -167,7 +170,8 @@ TEST_F(SingleInstanceLaunchTest, ALaunchOnAnotherDisplayNeverReachesThisOne)
     QProcess& other = launch(":72", {photo});
     // It hands over before it listens: once its own socket is there, it has
     // decided to run on its own.
-    ASSERT_TRUE(waitUntil([&] { return sockets().contains("chronoscribe-:72") || other.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return sockets().contains("chronoscribe-:72") || other.state() == QProcess::NotRunning; }));
     EXPECT_EQ(other.state(), QProcess::Running) << other.readAllStandardError().toStdString();
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_TRUE(sockets().contains("chronoscribe-:71")) << "this instance keeps its socket";

@@ -140,8 +140,7 @@ TEST_F(ButtonTest, TheLinkToggleIsAnUnborderedOnOffButton)
     EXPECT_FALSE(link->cell().bordered);
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_TRUE(link->isChecked());
-    EXPECT_NE(LinkButtonPainter::linkColor(false, true, false),
-              LinkButtonPainter::linkColor(false, false, false));
+    EXPECT_NE(LinkButtonPainter::linkColor(false, true, false), LinkButtonPainter::linkColor(false, false, false));
 }
 
 TEST_F(ButtonTest, AMixedCheckboxNeverReturnsToMixedByClicking)

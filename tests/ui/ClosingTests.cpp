@@ -61,8 +61,7 @@ TEST_F(ClosingTest, ClosingWithUnsavedPhotosIsAnsweredByTheSheet)
         ModalAnswer answer(c.button);
         document->window()->close();
         ASSERT_TRUE(waitUntil([&] { return answer.answered(); })) << c.button;
-        EXPECT_EQ(answer.text(),
-                  "There are 3 photos with unsaved changes. Do you want to save them before closing?");
+        EXPECT_EQ(answer.text(), "There are 3 photos with unsaved changes. Do you want to save them before closing?");
         EXPECT_EQ(answer.informativeText(), "Your changes will be lost if you don't save them.");
         waitUntil([&] { return !isOpen(document) || !document->isSaving(); });
         waitUntil([&] { return !isOpen(document); }, c.staysOpen ? 200 : 60000);
@@ -167,14 +166,12 @@ TEST_F(ClosingTest, QuitKeepsWorkingAfterACancelInAnotherWindowsQuestion)
         ModalAnswer dontSave("Don't Save");
         delegate().terminate();
         ASSERT_TRUE(waitUntil([&] { return dontSave.answered(); }));
-        EXPECT_EQ(dontSave.text(),
-                  "There are 3 photos with unsaved changes. Do you want to save them before closing?");
+        EXPECT_EQ(dontSave.text(), "There are 3 photos with unsaved changes. Do you want to save them before closing?");
     }
     {
         ModalAnswer cancel("Cancel");
         ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
-        EXPECT_EQ(cancel.text(),
-                  "There are 2 photos with unsaved changes. Do you want to save them before closing?");
+        EXPECT_EQ(cancel.text(), "There are 2 photos with unsaved changes. Do you want to save them before closing?");
     }
     EXPECT_TRUE(waitUntil([&] { return !delegate().isTerminating(); }, 1000));
     EXPECT_TRUE(terminate.isEmpty());
@@ -190,7 +187,11 @@ TEST_F(ClosingTest, QuitKeepsWorkingAfterACancelInAnotherWindowsQuestion)
 // dropping it.
 TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
 {
-    enum Ending { Close, Quit, Logout };
+    enum Ending {
+        Close,
+        Quit,
+        Logout
+    };
     for (const Ending ending : {Close, Quit, Logout}) {
         const QString folder = QStringLiteral("typed%1").arg(int(ending));
         const QStringList paths = {writeTestPhoto(dir(), folder + "/a.jpg", "2020:05:06 07:08:09"),

@@ -38,12 +38,9 @@ TEST(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)
         Date first, second;
         const char* text;
     } const cases[] = {
-        {day(2024, 2, 28), day(2024, 2, 28), "0 days"},
-        {day(2024, 2, 28), day(2024, 3, 1), "2 days"},
-        {day(2023, 2, 28), day(2023, 3, 1), "1 day"},
-        {day(2023, 3, 1), day(2023, 2, 28), "1 day"},
-        {day(1, 1, 1), day(9999, 12, 31), "3652058 days"},
-        {day(1582, 10, 4), day(1582, 10, 15), "11 days"},
+        {day(2024, 2, 28), day(2024, 2, 28), "0 days"},    {day(2024, 2, 28), day(2024, 3, 1), "2 days"},
+        {day(2023, 2, 28), day(2023, 3, 1), "1 day"},      {day(2023, 3, 1), day(2023, 2, 28), "1 day"},
+        {day(1, 1, 1), day(9999, 12, 31), "3652058 days"}, {day(1582, 10, 4), day(1582, 10, 15), "11 days"},
     };
     DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
     for (const Case& c : cases) {

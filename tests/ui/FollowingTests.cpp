@@ -1,17 +1,17 @@
 #include "UITestSupport.h"
 
+#include "AppSettings.h"
 #include "DayCalculatorWindow.h"
 #include "ImageFile.h"
-#include "PreviewPictureWidget.h"
-#include "PreviewWindow.h"
 #include "InfoWindow.h"
-#include "ShadedInfoTableModel.h"
 #include "MainMenu.h"
 #include "PhotoTableModel.h"
-#include "SinglePhotoWindow.h"
 #include "PhotoTableView.h"
-#include "AppSettings.h"
 #include "PreviewOverlayLabel.h"
+#include "PreviewPictureWidget.h"
+#include "PreviewWindow.h"
+#include "ShadedInfoTableModel.h"
+#include "SinglePhotoWindow.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -61,8 +61,8 @@ protected:
     static bool previewShows(const ImageFile* file)
     {
         return waitUntil([file] {
-            return preview()->imageFile().get() == file &&
-                   (file ? preview()->window()->windowTitle() == QFileInfo(file->filePath()).fileName()
+            return preview()->imageFile().get() == file
+                && (file ? preview()->window()->windowTitle() == QFileInfo(file->filePath()).fileName()
                          : !preview()->m_picture->hasImage());
         });
     }

@@ -72,8 +72,9 @@ protected:
     {
         QCoreApplication::processEvents();
         QTest::qWait(0);
-        waitUntil([] { return ctr()->imageFile() == nullptr || ctr()->m_picture->hasImage() ||
-                              !ctr()->m_overlay->text().isEmpty(); });
+        waitUntil([] {
+            return ctr()->imageFile() == nullptr || ctr()->m_picture->hasImage() || !ctr()->m_overlay->text().isEmpty();
+        });
         QCoreApplication::processEvents();
     }
     static void showAndWait(std::shared_ptr<ImageFile> file)

@@ -1,16 +1,16 @@
 #include "UITestSupport.h"
 
+#include "AppNotifier.h"
+#include "IfdTypes.h"
 #include "ImageFile.h"
 #include "InfoWindow.h"
-#include "ShadedInfoTableModel.h"
-#include "AppNotifier.h"
 #include "PhotoTableView.h"
-#include "IfdTypes.h"
+#include "ShadedInfoTableModel.h"
 #include "TestPhotoBuilder.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -81,13 +81,14 @@ TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
     tiff.ifd0.push_back(tiff.ascii(0x0110, "X100"));
     tiff.ifd0.push_back(tiff.ascii(Ifd::TagDateTime, "2021:01:01 00:00:00"));
     tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, "2020:05:06 07:08:09"));
-    const QString path = testWriteFile(dir(), "jfif.jpg",
-                                       testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, 0, 0)},
-                                                             {0xE1, testExifPayload(tiff.build())}}));
+    const QString path = testWriteFile(
+        dir(), "jfif.jpg",
+        testJPEGWithSegments({{0xE0, testJFIFPayload(1, 1, 1, 72, 72, 0, 0)}, {0xE1, testExifPayload(tiff.build())}}));
     auto file = photo(path);
     follow(file);
-    EXPECT_EQ(shownTitles(), (QStringList{"JFIF", "JFIF Version", "Density Unit", "X Density", "Y Density", "TIFF",
-                                          "Byte Order", "Date Time", "Make", "Model", "Exif", "Date Time Original"}));
+    EXPECT_EQ(shownTitles(),
+              (QStringList{"JFIF", "JFIF Version", "Density Unit", "X Density", "Y Density", "TIFF", "Byte Order",
+                           "Date Time", "Make", "Model", "Exif", "Date Time Original"}));
     EXPECT_EQ(valueOf("JFIF Version"), "1.1");
     EXPECT_EQ(valueOf("X Density"), "72");
     EXPECT_EQ(valueOf("Byte Order"), "Little Endian");
@@ -115,7 +116,8 @@ TEST_F(InfoWindowTest, APhotoWithoutListedTIFFEntriesShowsNoTIFFGroup)
 {
     TestTiffBuilder tiff;
     tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, "2020:05:06 07:08:09"));
-    auto file = photo(testWriteFile(dir(), "exifonly.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}})));
+    auto file = photo(
+        testWriteFile(dir(), "exifonly.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}})));
     follow(file);
     const QStringList titles = shownTitles();
     EXPECT_FALSE(titles.contains("TIFF"));
@@ -132,8 +134,9 @@ TEST_F(InfoWindowTest, AGPSPhotoShowsItsCoordinatesWithTheirReferences)
     const QStringList titles = shownTitles();
     const qsizetype gps = titles.indexOf("GPS");
     ASSERT_GE(gps, 0);
-    EXPECT_EQ(titles.mid(gps), (QStringList{"GPS", "GPS Latitude", "GPS Longitude", "GPS Altitude Reference",
-                                            "GPS Satellites", "GPS Date Stamp", "GPS Time Stamp"}));
+    EXPECT_EQ(titles.mid(gps),
+              (QStringList{"GPS", "GPS Latitude", "GPS Longitude", "GPS Altitude Reference", "GPS Satellites",
+                           "GPS Date Stamp", "GPS Time Stamp"}));
     EXPECT_EQ(valueOf("GPS Latitude"), QString::fromUtf8("43° 28' 2.81\" N"));
     EXPECT_EQ(valueOf("GPS Longitude"), QString::fromUtf8("11° 53' 6.46\" E"));
     EXPECT_EQ(valueOf("GPS Time Stamp"), "14:27:07.24");

@@ -1,27 +1,27 @@
 #include "UITestSupport.h"
 
+#include "AppSettings.h"
 #include "ImageFile.h"
 #include "ImageFileThumbnail.h"
 #include "LoadProgressDialog.h"
-#include "SinglePhotoWindow.h"
 #include "OpenDialog.h"
-#include "AppSettings.h"
+#include "SinglePhotoWindow.h"
 #include "TestQtPrinters.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,8 +160,8 @@ QListView* shownList(OpenDialog* panel, const QString& folder)
     auto* list = panel->findChild<QListView*>("listView");
     if (!list || !waitUntil([&] {
             auto* model = qobject_cast<QFileSystemModel*>(list->model());
-            return model && model->filePath(list->rootIndex()) == folder &&
-                   list->model()->rowCount(list->rootIndex()) > 0;
+            return model && model->filePath(list->rootIndex()) == folder
+                && list->model()->rowCount(list->rootIndex()) > 0;
         }))
         return nullptr;
     return list;
@@ -241,7 +241,8 @@ TEST_F(OpeningTest, ASidebarEntryIsNeverChosenNorRemembered)
     panel->setSidebarUrls({QUrl::fromLocalFile(here)});
     auto* sidebar = panel->findChild<QListView*>("sidebar");
     ASSERT_NE(sidebar, nullptr);
-    QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, sidebar->visualRect(sidebar->model()->index(0, 0)).center());
+    QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {},
+                      sidebar->visualRect(sidebar->model()->index(0, 0)).center());
     ASSERT_TRUE(sidebar->selectionModel()->hasSelection());
     QListView* list = shownList(panel, here);
     ASSERT_NE(list, nullptr);
@@ -440,9 +441,9 @@ TEST_F(OpeningTest, AFolderThatMayNotBeReadIsReported)
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                         QCoreApplication::applicationFilePath(),
-                                         "--gtest_filter=OpeningTest.AFolderThatMayNotBeReadIsReported"});
+        child.start("/usr/bin/setpriv",
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
+                     "--gtest_filter=OpeningTest.AFolderThatMayNotBeReadIsReported"});
         ASSERT_TRUE(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
         EXPECT_EQ(child.exitCode(), 0) << output.constData();
@@ -455,7 +456,8 @@ TEST_F(OpeningTest, AFolderThatMayNotBeReadIsReported)
     QFile::setPermissions(dir() + "/top/locked", QFileDevice::Permissions());
     ModalAnswer ok("OK");
     MultiPhotoWindow* document = openAndWait({dir() + "/top"}, true);
-    QFile::setPermissions(dir() + "/top/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir() + "/top/locked",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(ok.answered());
     EXPECT_EQ(ok.text(), QStringLiteral("\u201Clocked\u201D could not be opened."));
     EXPECT_EQ(ok.informativeText(), QStringLiteral("Permission denied."));

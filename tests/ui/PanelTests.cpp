@@ -1,5 +1,5 @@
-#include "UITestSupport.h"
 #include "TestQtPrinters.h"
+#include "UITestSupport.h"
 
 #include "MainMenu.h"
 #include "PhotoTableModel.h"
@@ -85,10 +85,10 @@ TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
 {
     document->m_digitizedCheck->setChecked(false);
     document->m_editedCheck->setChecked(false);
-    document->setEditTarget(int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(),
-                                          itemAt(document, b)) -
-                                document->itemDocuments().begin()),
-                            false);
+    document->setEditTarget(
+        int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), itemAt(document, b))
+            - document->itemDocuments().begin()),
+        false);
     chooseMode(0);
     typeInto(document->m_dayField, "1");
     QTest::keyClick(document->m_dayField, Qt::Key_Return);
@@ -219,8 +219,8 @@ protected:
     QLineEdit* startTypingInCell(const QString& path, int column, const QString& text)
     {
         const auto item = itemAt(document, path);
-        const int row = int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), item) -
-                            document->itemDocuments().begin());
+        const int row = int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), item)
+                            - document->itemDocuments().begin());
         PhotoTableView* table = document->m_tableView;
         const QModelIndex index = table->model()->index(row, column);
         table->setCurrentIndex(index);
@@ -343,7 +343,8 @@ TEST_F(PanelTest, EditFlagsAndSortingFollowTheMenusAndHeaders)
     document->sortByColumn(Model::Edited);
     EXPECT_EQ(QFileInfo(document->itemDocuments().front()->filePath()).fileName(), "b.jpg");
     document->sortByColumn(Model::Edited);
-    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->filePath()).fileName(), "a.jpg") << "second click: descending";
+    EXPECT_EQ(QFileInfo(document->itemDocuments().front()->filePath()).fileName(), "a.jpg")
+        << "second click: descending";
 }
 
 TEST_F(PanelTest, ColumnOrderWidthsAndSortAreKeptForTheNextWindow)

@@ -60,8 +60,12 @@ TEST_F(MixablePopUpTest, SelectionRules)
         {"not-found tag, then index 0",
          false,
          {{true, notFound, true, true, -1, "Multiple Values"}, {false, 0, false, false, 0, "Zero"}}},
-        {"-1 keeps the mixed state", false, {{false, notFound, false, true, -1, "Multiple Values"}, {false, -1, false, true, -1, "Multiple Values"}}},
-        {"-1 after a normal selection shows nothing", false, {{false, 2, false, false, 2, "Two"}, {false, -1, false, false, -1, ""}}},
+        {"-1 keeps the mixed state",
+         false,
+         {{false, notFound, false, true, -1, "Multiple Values"}, {false, -1, false, true, -1, "Multiple Values"}}},
+        {"-1 after a normal selection shows nothing",
+         false,
+         {{false, 2, false, false, 2, "Two"}, {false, -1, false, false, -1, ""}}},
         {"a tag selects its item and ends the mixed state", true, {{true, 11, true, false, 1, "One"}}},
         {"an unknown tag ends the mixed state and keeps the item", true, {{true, 99, false, false, 0, "Zero"}}},
         {"an index past the items selects none", false, {{false, 7, false, false, -1, ""}}},
@@ -114,7 +118,8 @@ TEST_F(MixablePopUpTest, AChoiceFromTheMenuEndsTheMixedState)
         // release of the press that opened it).
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         const QRect item = menu->visualRect(popUp.model()->index(c.chosen, 0));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, QPoint(menu->viewport()->width() / 2, item.center().y()));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                          QPoint(menu->viewport()->width() / 2, item.center().y()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->window()->isVisible(); }));
         EXPECT_EQ(activated.size(), 1);
         EXPECT_FALSE(popUp.isMixed());
@@ -223,7 +228,8 @@ TEST(ActionPopUpTest, DotGraysFollowTheAppearanceAndTheContrastSetting)
     struct Case {
         bool contrast, dark;
         double plain, active;
-    } const cases[] = {{false, false, 0.6, 0.35}, {false, true, 0.6, 0.75}, {true, false, 0.3, 0.0}, {true, true, 0.75, 1.0}};
+    } const cases[] = {
+        {false, false, 0.6, 0.35}, {false, true, 0.6, 0.75}, {true, false, 0.3, 0.0}, {true, true, 0.75, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "contrast " << c.contrast << " dark " << c.dark);
         EXPECT_DOUBLE_EQ(ActionMenuButtonPainter::dotGray(false, c.dark, c.contrast), c.plain);

@@ -1,22 +1,22 @@
 #include "UITestSupport.h"
 
+#include "AppNotifier.h"
+#include "AppSettings.h"
+#include "BezelButton.h"
+#include "DatePicker.h"
+#include "DatePickerField.h"
 #include "DatePickerGroup.h"
+#include "DatePickerStepper.h"
 #include "DiskCalls.h"
+#include "IfdTypes.h"
 #include "ImageFile.h"
+#include "IntervalDialog.h"
+#include "MainMenu.h"
 #include "PhotoLabel.h"
 #include "PreviewPictureWidget.h"
 #include "PreviewWindow.h"
-#include "IntervalDialog.h"
-#include "MainMenu.h"
-#include "AppNotifier.h"
-#include "AppSettings.h"
 #include "SharedFormats.h"
 #include "SinglePhotoWindow.h"
-#include "BezelButton.h"
-#include "DatePicker.h"
-#include "DatePickerStepper.h"
-#include "IfdTypes.h"
-#include "DatePickerField.h"
 #include "TestPhotoBuilder.h"
 
 #include <QAction>
@@ -95,8 +95,8 @@ protected:
 
 TEST_F(SingleFileDocTest, ShowsThePhotosThreeDatesAsTheFileHoldsThem)
 {
-    const QString path =
-        writeTestPhoto(dir(), "a.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:08", "2022:01:02 03:04:05");
+    const QString path = writeTestPhoto(dir(), "a.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:08",
+                                        "2022:01:02 03:04:05");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->window()->isVisible());
@@ -144,8 +144,8 @@ TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
 
 TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
 {
-    SinglePhotoWindow* document =
-        openSingle(writeTestPhoto(dir(), "t.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:07", "2021:03:04 05:06:07"));
+    SinglePhotoWindow* document = openSingle(
+        writeTestPhoto(dir(), "t.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:07", "2021:03:04 05:06:07"));
     ASSERT_NE(document, nullptr);
     // Edited once, so that Restore takes part in the loop too.
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 4);
@@ -241,8 +241,8 @@ TEST_F(SingleFileDocTest, AYearTypedDigitByDigitKeepsTheTwentyNinthOfFebruary)
 
 TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllAreInRange)
 {
-    SinglePhotoWindow* document =
-        openSingle(writeTestPhoto(dir(), "i.jpg", "2024:01:31 10:00:00", "2024:01:31 10:00:00", "2024:06:01 00:00:00"));
+    SinglePhotoWindow* document = openSingle(
+        writeTestPhoto(dir(), "i.jpg", "2024:01:31 10:00:00", "2024:01:31 10:00:00", "2024:06:01 00:00:00"));
     ASSERT_NE(document, nullptr);
     QTest::mouseClick(document->intervalButton, Qt::LeftButton);
     IntervalDialog* sheet = document->intervalSheet();
@@ -258,8 +258,8 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
     QTest::keyClicks(sheet->m_yearField, "2025");
     QLineEdit* results[] = {sheet->m_originalResult, sheet->m_digitizedResult, sheet->m_editedResult};
     for (QLineEdit* result : results) {
-        EXPECT_TRUE(result->text().endsWith(QStringLiteral("-0002:01:31 10:00:00")) ||
-                    result->text().endsWith(QStringLiteral("-0002:06:01 00:00:00")))
+        EXPECT_TRUE(result->text().endsWith(QStringLiteral("-0002:01:31 10:00:00"))
+                    || result->text().endsWith(QStringLiteral("-0002:06:01 00:00:00")))
             << result->text().toStdString();
         EXPECT_EQ(result->palette().color(QPalette::Text), QColor(Qt::red));
         EXPECT_NE(result->text().front(), QLatin1Char('-')) << "a mark stands before the date";
@@ -290,8 +290,8 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
 
 TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
 {
-    SinglePhotoWindow* document =
-        openSingle(writeTestPhoto(dir(), "k.jpg", "2024:01:31 10:00:00", "", "2024:01:31 10:00:00"));
+    SinglePhotoWindow* document = openSingle(
+        writeTestPhoto(dir(), "k.jpg", "2024:01:31 10:00:00", "", "2024:01:31 10:00:00"));
     ASSERT_NE(document, nullptr);
     document->showChangeByTimeIntervalSheet();
     IntervalDialog* sheet = document->intervalSheet();
@@ -364,8 +364,7 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     const auto spans = differingSpans(before, after);
     ASSERT_EQ(spans.size(), 1u);
     EXPECT_LE(spans.front().second - spans.front().first, 3) << "only the year's digits differ";
-    EXPECT_EQ(ImageFile::fromPath(path)->originalDateTimeOriginalString(),
-              QStringLiteral("1999:05:06 07:08:09"));
+    EXPECT_EQ(ImageFile::fromPath(path)->originalDateTimeOriginalString(), QStringLiteral("1999:05:06 07:08:09"));
     EXPECT_EQ(document->imageFile()->originalDateTimeOriginalString(), QStringLiteral("1999:05:06 07:08:09"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->window()->isWindowModified());
@@ -436,8 +435,7 @@ TEST_F(SingleFileDocTest, AFailedFlushSaysTheDatesAreWrittenButNotConfirmedAndTh
     DiskCalls::current() = DiskCalls::system();
     EXPECT_TRUE(saved);
     ASSERT_TRUE(answer.answered());
-    EXPECT_EQ(answer.text(),
-              "The new dates of \u201Cflush.jpg\u201D were written but could not be confirmed on disk.");
+    EXPECT_EQ(answer.text(), "The new dates of \u201Cflush.jpg\u201D were written but could not be confirmed on disk.");
     EXPECT_EQ(answer.informativeText(), QString::fromLocal8Bit(std::strerror(EIO)));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_TRUE(bytesOf(path).contains("2021:05:06 07:08:09"));
@@ -539,8 +537,8 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
     const Case cases[] = {{{1200, 800}, {320, 213}}, {{100, 80}, {100, 80}}, {{600, 2000}, {72, 240}}};
     int n = 0;
     for (const Case& c : cases) {
-        SinglePhotoWindow* document =
-            openSingle(writePictureWithDate(dir(), QStringLiteral("pic%1.jpg").arg(n++), c.photo));
+        SinglePhotoWindow* document = openSingle(
+            writePictureWithDate(dir(), QStringLiteral("pic%1.jpg").arg(n++), c.photo));
         ASSERT_NE(document, nullptr);
         EXPECT_EQ(document->photoLabel->pixmap().size(), c.shown) << c.photo.width() << "x" << c.photo.height();
         QTest::mouseClick(document->photoLabel, Qt::LeftButton);
@@ -654,7 +652,8 @@ TEST_F(SingleFileDocTest, ClosingAnEditedWindowAsksAndDontSaveClosesIt)
     EXPECT_TRUE(answer.text().contains(QStringLiteral("c.jpg")));
     EXPECT_TRUE(waitUntil([&] { return controller().documents().isEmpty(); }));
 }
-}TEST_F(SingleFileDocTest, AReadOnlyPhotoSaysSoInItsTitleAndItsFailedSaveNamesTheCause)
+}
+TEST_F(SingleFileDocTest, AReadOnlyPhotoSaysSoInItsTitleAndItsFailedSaveNamesTheCause)
 {
     const QString path = writeTestPhoto(dir(), "ro.jpg", "2020:05:06 07:08:09");
     ReadOnlyFile readOnly(path);
@@ -674,4 +673,3 @@ TEST_F(SingleFileDocTest, ClosingAnEditedWindowAsksAndDontSaveClosesIt)
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_TRUE(document->hasEditedFile());
 }
-

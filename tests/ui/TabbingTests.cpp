@@ -72,10 +72,7 @@ protected:
         QObject::disconnect(connection);
         return opened;
     }
-    static TabGroupWindow* groupOf(Document* document)
-    {
-        return TabGroupWindow::tabGroupOf(document->window());
-    }
+    static TabGroupWindow* groupOf(Document* document) { return TabGroupWindow::tabGroupOf(document->window()); }
     static QAction* command(Document* document, MenuCommand which)
     {
         auto* menu = document->window()->findChild<MainMenu*>();

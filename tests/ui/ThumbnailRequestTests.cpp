@@ -35,8 +35,8 @@ protected:
         // A thumbnail is made when the model says that row's picture changed.
         QObject::connect(m_model, &QAbstractItemModel::dataChanged, m_model,
                          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
-                             if (first.column() == PhotoTableModel::Thumbnail && first == last &&
-                                 roles.contains(Qt::DecorationRole)) {
+                             if (first.column() == PhotoTableModel::Thumbnail && first == last
+                                 && roles.contains(Qt::DecorationRole)) {
                                  m_made.insert(photoAt(first.row()));
                                  ++m_times[photoAt(first.row())];
                                  ++m_madeCount;
@@ -73,8 +73,8 @@ protected:
     {
         return waitUntil([this] {
             QCoreApplication::processEvents();
-            return photosInView().subtract(m_made).isEmpty() && !m_model->hasPendingThumbnails() &&
-                   m_model->operationQueue()->activeThreadCount() == 0;
+            return photosInView().subtract(m_made).isEmpty() && !m_model->hasPendingThumbnails()
+                && m_model->operationQueue()->activeThreadCount() == 0;
         });
     }
 

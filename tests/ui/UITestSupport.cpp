@@ -41,8 +41,8 @@ ReadOnlyFile::~ReadOnlyFile()
 {
     if (m_immutable)
         setImmutable(false);
-    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                      QFileDevice::ReadOther);
+    QFile::setPermissions(
+        m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 bool ReadOnlyFile::isReadOnly() const

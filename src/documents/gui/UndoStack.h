@@ -11,8 +11,8 @@ namespace chronoscribe {
 // the Edit menu and the date pickers' own field steps share one history.
 class UndoStack : public QUndoStack, public UndoHistory {
 public:
-    using QUndoStack::QUndoStack;
     using QUndoStack::push;
+    using QUndoStack::QUndoStack;
 
     void push(std::unique_ptr<UndoStep> step) override;
     void clear() override { QUndoStack::clear(); }

@@ -13,9 +13,9 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QFileInfo>
 #include <QWidget>
 
 #include <optional>
@@ -69,9 +69,9 @@ void AppController::applicationDidFinishLaunching()
 {
     AppSettings& defaults = AppSettings::standardUserDefaults();
     if (defaults.integerForKey(BuildNumberKey) < 92) {
-        for (const char* key : {"NSTableView Supports v2 CHSTableViewInformation",
-                                "NSTableView Columns v2 CHSTableViewInformation",
-                                "NSTableView Sort Ordering v2 CHSTableViewInformation"})
+        for (const char* key :
+             {"NSTableView Supports v2 CHSTableViewInformation", "NSTableView Columns v2 CHSTableViewInformation",
+              "NSTableView Sort Ordering v2 CHSTableViewInformation"})
             defaults.removeObjectForKey(QString::fromLatin1(key));
     }
     defaults.setInteger(buildNumber, BuildNumberKey);

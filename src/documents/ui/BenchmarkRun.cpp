@@ -51,7 +51,8 @@ void BenchmarkRun::start()
     QElapsedTimer walk;
     walk.start();
     const qsizetype found = PhotoCollector::allPhotoPathsFromPaths(m_paths).size();
-    report(QStringLiteral("walk and sort %1 photos alone in %2 s").arg(found).arg(walk.nsecsElapsed() / 1e9, 0, 'f', 3));
+    report(
+        QStringLiteral("walk and sort %1 photos alone in %2 s").arg(found).arg(walk.nsecsElapsed() / 1e9, 0, 'f', 3));
     m_clock.start();
     controller.openFiles(m_paths, false);
     m_requested = m_clock.nsecsElapsed() / 1e9;

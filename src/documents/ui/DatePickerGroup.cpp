@@ -9,7 +9,9 @@
 
 namespace chronoscribe {
 
-DatePickerGroup::DatePickerGroup(QWidget* parent) : QWidget(parent) {}
+DatePickerGroup::DatePickerGroup(QWidget* parent) : QWidget(parent)
+{
+}
 
 QColor DatePickerGroup::bracketColor(bool dark, bool contrast)
 {

@@ -9,16 +9,21 @@
 #include "PreviewWindow.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QAction>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace chronoscribe {
 
 namespace {
 // The buttons of the confirmation, in the order they are added.
-enum ConfirmationChoice { ChoiceSave, ChoiceCancel, ChoiceDontSave, ChoiceOther };
+enum ConfirmationChoice {
+    ChoiceSave,
+    ChoiceCancel,
+    ChoiceDontSave,
+    ChoiceOther
+};
 }
 
 Document::Document()
@@ -170,10 +175,10 @@ void Document::askToSaveAndQuitApp(bool quitting)
 
     connect(alert, &QMessageBox::finished, this, [this, alert, save, cancel, dontSave] {
         QAbstractButton* clicked = alert->clickedButton();
-        const int choice = clicked == save       ? ChoiceSave
-                           : clicked == cancel   ? ChoiceCancel
-                           : clicked == dontSave ? ChoiceDontSave
-                                                 : ChoiceOther;
+        const int choice = clicked == save ? ChoiceSave
+            : clicked == cancel            ? ChoiceCancel
+            : clicked == dontSave          ? ChoiceDontSave
+                                           : ChoiceOther;
         confirmationDidEnd(choice, m_confirmationQuits);
     });
     alert->open();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DocumentWindow.h"
 #include <QObject>
 #include <QPointer>
-#include "DocumentWindow.h"
 
 #include "UndoStack.h"
 

@@ -19,9 +19,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <QTimer>
 #include <memory>
 #include <optional>
-#include <QTimer>
 
 namespace chronoscribe {
 
@@ -144,7 +144,7 @@ int DocumentController::runOpenStyleQuestion(int photoCount)
 {
     QMessageBox question(QMessageBox::Information, QString(),
                          LocalizedFormat("chronoscribe::DocumentController", "You are opening multiple files.",
-                                            "You are opening %1 files.")
+                                         "You are opening %1 files.")
                              .arg(photoCount),
                          QMessageBox::NoButton, QApplication::activeWindow());
     question.setInformativeText(tr("How would you like to open them?"));
@@ -162,8 +162,7 @@ int DocumentController::runOpenStyleQuestion(int photoCount)
     return -1;
 }
 
-void DocumentController::openDocumentsWithPaths(const QStringList& photos, int style,
-                                                   const QList<OpenError>& leftOut)
+void DocumentController::openDocumentsWithPaths(const QStringList& photos, int style, const QList<OpenError>& leftOut)
 {
     // A single photo, or the first fifty of the separate style, get windows
     // of their own; the rest share one window, so that a large selection
@@ -237,7 +236,7 @@ void DocumentController::removeWaitingSingleDocs()
 }
 
 void DocumentController::didLoadPhotoDocs(const LoadProgressDialog::ImageFiles& imageFiles,
-                                             const QList<OpenError>& errors, bool cancelled)
+                                          const QList<OpenError>& errors, bool cancelled)
 {
     std::unique_ptr<MultiPhotoWindow> pending(m_pendingMultiFileDoc.data());
     m_pendingMultiFileDoc = nullptr;
@@ -276,9 +275,7 @@ void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos)
     if (infos.isEmpty())
         return;
     QMessageBox alert(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
-    auto codeOf = [](const OpenError& info) {
-        return info.hasError && info.domain == Error::domain() ? info.code : 0;
-    };
+    auto codeOf = [](const OpenError& info) { return info.hasError && info.domain == Error::domain() ? info.code : 0; };
     if (infos.size() == 1) {
         alert.setText(OpenErrorTexts::messageForFile(infos.first().path));
         alert.setInformativeText(OpenErrorTexts::informativeText(codeOf(infos.first()), infos.first().systemError));
@@ -297,8 +294,10 @@ void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos)
             }
             paths << OpenErrorTexts::componentPathString(info.path);
         }
-        alert.setInformativeText(OpenErrorTexts::informativeText(
-            notAPhoto ? Error::NotAPhoto : unreadable ? Error::Unreadable : 0, systemError.value_or(0)));
+        alert.setInformativeText(OpenErrorTexts::informativeText(notAPhoto        ? Error::NotAPhoto
+                                                                     : unreadable ? Error::Unreadable
+                                                                                  : 0,
+                                                                 systemError.value_or(0)));
         // The list goes above the buttons.
         auto* list = new PathListWidget(paths, &alert);
         if (auto* grid = qobject_cast<QGridLayout*>(alert.layout())) {

@@ -72,8 +72,12 @@ void IntervalDialog::makeControls()
     const QString titles[] = {tr("Years"), tr("Months"), tr("Days"), tr("Hours"), tr("Minutes"), tr("Seconds")};
     QLineEdit** outlets[] = {&m_yearField, &m_monthField, &m_dayField, &m_hourField, &m_minuteField, &m_secondField};
     const qint64 months = SharedFormats::maximumAmount(SharedFormats::monthFormat());
-    const qint64 maxima[] = {SharedFormats::maximumAmount(SharedFormats::yearFormat()), months,
-                             SharedFormats::maximumAmount(SharedFormats::dayFormat()), months, months, months};
+    const qint64 maxima[] = {SharedFormats::maximumAmount(SharedFormats::yearFormat()),
+                             months,
+                             SharedFormats::maximumAmount(SharedFormats::dayFormat()),
+                             months,
+                             months,
+                             months};
     for (int i = 0; i < 6; ++i) {
         auto* field = new QLineEdit(QStringLiteral("0"));
         *outlets[i] = field;
@@ -101,8 +105,8 @@ void IntervalDialog::makeControls()
         auto* result = new QLineEdit;
         result->setReadOnly(true);
         result->setFocusPolicy(Qt::NoFocus);
-        result->setMinimumWidth(result->fontMetrics().horizontalAdvance(QStringLiteral("\u2757-0000:00:00 00:00:00")) +
-                                16);
+        result->setMinimumWidth(result->fontMetrics().horizontalAdvance(QStringLiteral("\u2757-0000:00:00 00:00:00"))
+                                + 16);
         *checkOutlets[date] = check;
         *resultOutlets[date] = result;
         targets->addWidget(check, date, 0);
@@ -151,9 +155,8 @@ QString IntervalDialog::eraText(const Date& date)
     return bc ? QStringLiteral("-") + text : text;
 }
 
-void IntervalDialog::setUpWithOriginalDate(const std::optional<Date>& original,
-                                             const std::optional<Date>& digitized,
-                                             const std::optional<Date>& edited)
+void IntervalDialog::setUpWithOriginalDate(const std::optional<Date>& original, const std::optional<Date>& digitized,
+                                           const std::optional<Date>& edited)
 {
     m_dates = {original, digitized, edited};
     for (int date = 0; date < Dates::Count; ++date) {
@@ -183,8 +186,8 @@ void IntervalDialog::changeDateFromFields()
         const auto& value = m_dates[size_t(date)];
         if (!value || !checks()[size_t(date)]->isChecked())
             continue;
-        const std::optional<Date> shifted =
-            value->dateByAddingWithYears(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5]);
+        const std::optional<Date> shifted = value->dateByAddingWithYears(amounts[0], amounts[1], amounts[2], amounts[3],
+                                                                         amounts[4], amounts[5]);
         // A shift the calendar cannot make is as unusable as one out of range.
         const bool illegal = !shifted || !SharedFormats::isLegalDate(*shifted);
         m_illegal[size_t(date)] = illegal;
@@ -250,8 +253,8 @@ void IntervalDialog::closeCTISheet(int tag)
     if (tag == 1) {
         if (!m_okButton->isEnabled())
             return;
-        emit changeDateRequested(amountOf(m_yearField), amountOf(m_monthField), amountOf(m_dayField), amountOf(m_hourField),
-                                 amountOf(m_minuteField), amountOf(m_secondField),
+        emit changeDateRequested(amountOf(m_yearField), amountOf(m_monthField), amountOf(m_dayField),
+                                 amountOf(m_hourField), amountOf(m_minuteField), amountOf(m_secondField),
                                  m_modePopUp->currentData().toInt() != 0, checkedTargetMask());
     }
     QDialog::done(tag == 1 ? QDialog::Accepted : QDialog::Rejected);

@@ -58,8 +58,8 @@ public:
 
 signals:
     // OK with the amounts as typed; forward is false for Backward.
-    void changeDateRequested(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
-                             qint64 seconds, bool forward, int targetMask);
+    void changeDateRequested(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes, qint64 seconds,
+                             bool forward, int targetMask);
 
 protected:
     void reject() override;

@@ -58,8 +58,9 @@ void LoadProgressDialog::makeWindow()
     // The window's text changes while loading; it must not resize with it.
     m_pathLabel->setMinimumWidth(120);
     if (m_fileCount >= 2) {
-        m_titleLabel->setText(LocalizedFormat("chronoscribe::LoadProgressDialog", "Loading files", "Loading %1 files...")
-                              .arg(NumberFormatter::thousandSeparateFormatter().stringFromNumber(m_fileCount)));
+        m_titleLabel->setText(
+            LocalizedFormat("chronoscribe::LoadProgressDialog", "Loading files", "Loading %1 files...")
+                .arg(NumberFormatter::thousandSeparateFormatter().stringFromNumber(m_fileCount)));
         m_percentLabel->setText(QStringLiteral("0"));
         m_percentLabel->show();
         m_percentMarkLabel->show();
@@ -130,7 +131,8 @@ void LoadProgressDialog::makePhotoItemsInBackground(QStringList photos)
             return;
         const int done = ++counter;
         if (done % reportEvery == 0 || done == n)
-            QMetaObject::invokeMethod(this, [this, done] { updateProgress(done); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, done] { updateProgress(done); }, Qt::QueuedConnection);
         Error error;
         auto photo = ImageFile::fromPath(path, &error);
         if (photo) {
@@ -142,9 +144,8 @@ void LoadProgressDialog::makePhotoItemsInBackground(QStringList photos)
         }
     });
     // The workers finish in any order; the alert lists the files as the folder does.
-    std::sort(errors.begin(), errors.end(), [](const OpenError& a, const OpenError& b) {
-        return PhotoCollector::comparePaths(a.path, b.path);
-    });
+    std::sort(errors.begin(), errors.end(),
+              [](const OpenError& a, const OpenError& b) { return PhotoCollector::comparePaths(a.path, b.path); });
     const bool cancelled = m_cancelOpen;
     QMetaObject::invokeMethod(
         this,

@@ -51,8 +51,7 @@ public:
 signals:
     // On the main thread when every photo was visited or the loading was
     // cancelled; the failures include those handed to loadFiles.
-    void didLoadPhotoDocs(LoadProgressDialog::ImageFiles imageFiles, QList<OpenError> errorFileInfos,
-                          bool cancelled);
+    void didLoadPhotoDocs(LoadProgressDialog::ImageFiles imageFiles, QList<OpenError> errorFileInfos, bool cancelled);
 
 protected:
     void reject() override;

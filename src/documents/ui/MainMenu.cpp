@@ -1,11 +1,11 @@
 #include "MainMenu.h"
 
 #include "AppController.h"
+#include "AppNotifier.h"
+#include "Appearance.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
 #include "WindowTabbing.h"
-#include "AppNotifier.h"
-#include "Appearance.h"
 
 #include <QFileInfo>
 #include <QMenuBar>
@@ -106,8 +106,8 @@ void MainMenu::validate()
         const auto command = MenuCommand(action->property("chsCommand").toInt());
         if (command == MenuCommand::OpenDocument)
             action->setEnabled(!opening);
-        else if (command == MenuCommand::Quit || command == MenuCommand::ShowDayCalculator ||
-                 command == MenuCommand::ChangeIncreaseContrast)
+        else if (command == MenuCommand::Quit || command == MenuCommand::ShowDayCalculator
+                 || command == MenuCommand::ChangeIncreaseContrast)
             action->setEnabled(true);
         else if (command == MenuCommand::ShowInformation)
             action->setEnabled(AppController::sharedDelegate().validateShowInformation(action));
@@ -134,9 +134,8 @@ void MainMenu::fillOpenRecentMenu()
     for (const QString& path : recent) {
         QAction* item = m_openRecent->addAction(QFileInfo(path).fileName());
         item->setToolTip(path);
-        connect(item, &QAction::triggered, &controller, [path] {
-            DocumentController::sharedDocumentController().openFiles({path}, false);
-        });
+        connect(item, &QAction::triggered, &controller,
+                [path] { DocumentController::sharedDocumentController().openFiles({path}, false); });
     }
     if (!recent.isEmpty())
         m_openRecent->addSeparator();

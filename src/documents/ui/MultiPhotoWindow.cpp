@@ -61,7 +61,7 @@ int rowHeightForListSize(qint64 size)
 // The failures of the writing and of the new readings, in the order of the
 // items. A photo written but not confirmed on disk is read again like the others.
 QList<SaveFailure> reloadWritten(const MultiPhotoWindow::ItemList& items, const std::vector<ImageFile*>& written,
-                                    const QList<SaveFailure>& failures)
+                                 const QList<SaveFailure>& failures)
 {
     const std::unordered_set<const ImageFile*> toReload(written.begin(), written.end());
     QHash<const PhotoItem*, SaveFailure> found;
@@ -125,8 +125,7 @@ MultiPhotoWindow::~MultiPhotoWindow()
 void MultiPhotoWindow::buildWidgets()
 {
     DocumentWindow* win = window();
-    connect(&AppNotifier::defaultCenter(), &AppNotifier::listSizeDidChange, this,
-            &MultiPhotoWindow::listSizeDidChange);
+    connect(&AppNotifier::defaultCenter(), &AppNotifier::listSizeDidChange, this, &MultiPhotoWindow::listSizeDidChange);
     win->setMinimumSize(minimumWidth, minimumHeight);
     win->resize(980, 680);
 
@@ -157,9 +156,11 @@ void MultiPhotoWindow::buildWidgets()
     header->setSortIndicator(Model::FileName, Qt::AscendingOrder);
     // The narrow columns are as wide as their titles, whatever the language.
     for (int c : {int(Model::Edit), int(Model::Edited)})
-        header->resizeSection(c, std::max(44, header->fontMetrics().horizontalAdvance(
-                                                   m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
-                                                   24));
+        header->resizeSection(c,
+                              std::max(44,
+                                       header->fontMetrics().horizontalAdvance(
+                                           m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString())
+                                           + 24));
     header->resizeSection(Model::FileName, 240);
     const int dateWidth = m_tableView->fontMetrics().horizontalAdvance(QStringLiteral("0000:00:00 00:00:00")) + 24;
     for (int c = Model::DateTimeOriginal; c <= Model::DateTime; ++c)
@@ -179,8 +180,7 @@ void MultiPhotoWindow::buildWidgets()
     connect(header, &QHeaderView::sectionMoved, this, &MultiPhotoWindow::saveTableLayout);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MultiPhotoWindow::tableViewSelectionDidChange);
-    connect(m_tableView, &PhotoTableView::visibleRowsChanged, m_model,
-            &PhotoTableModel::keepThumbnailRequestsForRows);
+    connect(m_tableView, &PhotoTableView::visibleRowsChanged, m_model, &PhotoTableModel::keepThumbnailRequestsForRows);
     connect(m_tableView, &PhotoTableView::showImageWindow, this, &Document::showImageWindow);
     connect(m_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         m_clickedRow = m_tableView->rowAt(point.y());
@@ -365,8 +365,8 @@ void MultiPhotoWindow::closeAlertTitle(QString* title, QString* message) const
         const auto it = std::find_if(m_itemDocuments.begin(), m_itemDocuments.end(),
                                      [](const ItemRef& item) { return item->isEdited(); });
         t = LocalizedFormat("chronoscribe::Document",
-                               "The document has unsaved changes. Do you want to save the changes before closing?",
-                               "Do you want to save the changes made to \u201C%1\u201D?")
+                            "The document has unsaved changes. Do you want to save the changes before closing?",
+                            "Do you want to save the changes made to \u201C%1\u201D?")
                 .arg(QFileInfo((*it)->filePath()).fileName());
     } else if (edited > 1) {
         t = LocalizedFormat(
@@ -392,8 +392,11 @@ QList<QLineEdit*> MultiPhotoWindow::fields() const
 
 DateValues MultiPhotoWindow::fieldValues() const
 {
-    auto value = [](const QLineEdit* field) { return int32_t(std::clamp<qint64>(field->text().toLongLong(), 0, INT32_MAX)); };
-    return {value(m_yearField), value(m_monthField), value(m_dayField), value(m_hourField), value(m_minuteField), value(m_secondField)};
+    auto value = [](const QLineEdit* field) {
+        return int32_t(std::clamp<qint64>(field->text().toLongLong(), 0, INT32_MAX));
+    };
+    return {value(m_yearField), value(m_monthField),  value(m_dayField),
+            value(m_hourField), value(m_minuteField), value(m_secondField)};
 }
 
 bool MultiPhotoWindow::anyFieldEmpty() const
@@ -558,11 +561,10 @@ void MultiPhotoWindow::showSkippedDates(const std::vector<ItemDate>& skipped)
         const ItemDate& date = skipped[i];
         list += QStringLiteral("\n%1: %2 %3")
                     .arg(QFileInfo(date.item->filePath()).fileName(),
-                         QLatin1String(Dates::targets[size_t(date.date)].column),
-                         date.item->dateString(date.date));
+                         QLatin1String(Dates::targets[size_t(date.date)].column), date.item->dateString(date.date));
     }
-    QMessageBox alert(QMessageBox::Warning, QString(),
-                      tr("These dates are no valid dates and were left as they are."), QMessageBox::Ok, window());
+    QMessageBox alert(QMessageBox::Warning, QString(), tr("These dates are no valid dates and were left as they are."),
+                      QMessageBox::Ok, window());
     alert.setInformativeText(list.mid(1));
     alert.exec();
 }
@@ -610,8 +612,8 @@ void MultiPhotoWindow::typedDateInCell(int row, int date, const QVariant& typed,
 
 MultiPhotoWindow::ItemList MultiPhotoWindow::documentsByRightClick(bool* clicked) const
 {
-    const bool outside = m_clickedRow >= 0 && m_clickedRow < int(m_itemDocuments.size()) &&
-                         !m_tableView->selectionModel()->isRowSelected(m_clickedRow, {});
+    const bool outside = m_clickedRow >= 0 && m_clickedRow < int(m_itemDocuments.size())
+        && !m_tableView->selectionModel()->isRowSelected(m_clickedRow, {});
     if (clicked)
         *clicked = outside;
     if (outside)
@@ -644,7 +646,7 @@ void MultiPhotoWindow::sortByColumn(int column)
         // The thumbnail column has no order; keep showing the current one.
         const SortDescriptor& front = m_sortDescriptors.front();
         m_tableView->horizontalHeader()->setSortIndicator(front.column,
-                                                           front.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+                                                          front.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         return;
     }
     auto it = std::find_if(m_sortDescriptors.begin(), m_sortDescriptors.end(),
@@ -658,7 +660,7 @@ void MultiPhotoWindow::sortByColumn(int column)
         m_sortDescriptors.erase(it);
     m_sortDescriptors.insert(m_sortDescriptors.begin(), descriptor);
     m_tableView->horizontalHeader()->setSortIndicator(column,
-                                                       descriptor.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+                                                      descriptor.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     sortTableView();
     updatePathField();
     saveTableLayout();
@@ -686,8 +688,8 @@ void MultiPhotoWindow::sortTableView()
     const ItemList selected = m_tableView->selectionModel() ? selectedDocuments() : ItemList();
     const int currentRow = m_tableView->currentIndex().row();
     const ItemRef current = currentRow >= 0 && currentRow < int(m_itemDocuments.size())
-                                ? m_itemDocuments[size_t(currentRow)]
-                                : nullptr;
+        ? m_itemDocuments[size_t(currentRow)]
+        : nullptr;
     emit m_model->layoutAboutToBeChanged();
     std::stable_sort(m_itemDocuments.begin(), m_itemDocuments.end(), less);
     m_engine.setItems(m_itemDocuments);
@@ -695,7 +697,7 @@ void MultiPhotoWindow::sortTableView()
     m_model->reloadAll();
     if (current)
         m_tableView->selectionModel()->setCurrentIndex(m_model->index(rowOfItem(current.get()), Model::FileName),
-                                                        QItemSelectionModel::NoUpdate);
+                                                       QItemSelectionModel::NoUpdate);
     selectItems(selected, true);
 }
 
@@ -738,8 +740,7 @@ void MultiPhotoWindow::listSizeDidChange()
 
 void MultiPhotoWindow::saveTableLayout()
 {
-    AppSettings::standardUserDefaults().setObject(m_tableView->horizontalHeader()->saveState(),
-                                                      TableLayoutKey);
+    AppSettings::standardUserDefaults().setObject(m_tableView->horizontalHeader()->saveState(), TableLayoutKey);
 }
 
 void MultiPhotoWindow::restoreTableLayout()
@@ -777,7 +778,8 @@ void MultiPhotoWindow::updatePathField()
     const ItemRef item = selectedDocument();
     const QString path = item ? item->filePath() : QString();
     m_pathLabel->setToolTip(path);
-    m_pathLabel->setText(m_pathLabel->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(100, m_pathLabel->width())));
+    m_pathLabel->setText(
+        m_pathLabel->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(100, m_pathLabel->width())));
 }
 
 void MultiPhotoWindow::updateFilePathAndWindowTitle()
@@ -834,8 +836,8 @@ bool MultiPhotoWindow::validateMenuItem(QAction* item)
     case MenuCommand::RestoreAllFiles:
         return hasEditedFile();
     case MenuCommand::ChangeListSize:
-        item->setChecked(item->property("chsTag").toInt() ==
-                         AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
+        item->setChecked(item->property("chsTag").toInt()
+                         == AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
         return true;
     default:
         return Document::validateMenuItem(item);
@@ -929,8 +931,8 @@ bool MultiPhotoWindow::saveFileAll(bool all, bool closeAfterSave, bool quitApp)
 void MultiPhotoWindow::saveOnWorkerThread(const ItemList& items)
 {
     constexpr size_t flushTogetherFrom = 32;
-    const DateWriter::Flush flush =
-        items.size() >= flushTogetherFrom ? DateWriter::Flush::ByCaller : DateWriter::Flush::Now;
+    const DateWriter::Flush flush = items.size() >= flushTogetherFrom ? DateWriter::Flush::ByCaller
+                                                                      : DateWriter::Flush::Now;
     if (m_saveThread) {
         m_saveThread->wait();
         delete m_saveThread;

@@ -42,7 +42,7 @@ void PhotoItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 }
 
 QWidget* PhotoItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) const
+                                         const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -55,8 +55,8 @@ bool PhotoItemDelegate::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab ||
-            key->key() == Qt::Key_Backtab) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab
+            || key->key() == Qt::Key_Backtab) {
             m_shiftAtCommit = key->modifiers().testFlag(Qt::ShiftModifier);
             m_committedByKey = true;
         }

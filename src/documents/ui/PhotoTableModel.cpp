@@ -39,7 +39,7 @@ void PhotoTableModel::stopThumbnails()
 
 QString PhotoTableModel::identifier(int column)
 {
-    static const char* const identifiers[] = {"Thumbnail",        "Edit",     "Edited", "FileName", "DateTimeOriginal",
+    static const char* const identifiers[] = {"Thumbnail",         "Edit",    "Edited", "FileName", "DateTimeOriginal",
                                               "DateTimeDigitized", "DateTime"};
     return column >= 0 && column < ColumnCount ? QString::fromLatin1(identifiers[column]) : QString();
 }
@@ -59,14 +59,22 @@ QVariant PhotoTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Thumbnail: return QString();
-    case Edit: return tr("Edit");
-    case Edited: return tr("Changed");
-    case FileName: return tr("File Name");
-    case DateTimeOriginal: return tr("Original");
-    case DateTimeDigitized: return tr("Digitized");
-    case DateTime: return tr("Edited Date");
-    default: return {};
+    case Thumbnail:
+        return QString();
+    case Edit:
+        return tr("Edit");
+    case Edited:
+        return tr("Changed");
+    case FileName:
+        return tr("File Name");
+    case DateTimeOriginal:
+        return tr("Original");
+    case DateTimeDigitized:
+        return tr("Digitized");
+    case DateTime:
+        return tr("Edited Date");
+    default:
+        return {};
     }
 }
 

@@ -24,7 +24,16 @@ class MultiPhotoWindow;
 class PhotoTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Thumbnail, Edit, Edited, FileName, DateTimeOriginal, DateTimeDigitized, DateTime, ColumnCount };
+    enum Column {
+        Thumbnail,
+        Edit,
+        Edited,
+        FileName,
+        DateTimeOriginal,
+        DateTimeDigitized,
+        DateTime,
+        ColumnCount
+    };
     static QString identifier(int column);
     static int columnOfDate(int date) { return DateTimeOriginal + date; }
     static int dateOfColumn(int column) { return column - DateTimeOriginal; }
@@ -66,7 +75,11 @@ private:
     mutable QThreadPool m_operationQueue;
     // A request waits for a thread, runs, or was dropped before it ran; the
     // pool's thread and the scrolling settle which of the last two it is.
-    enum class RequestState { Waiting, Running, Dropped };
+    enum class RequestState {
+        Waiting,
+        Running,
+        Dropped
+    };
     using Request = std::shared_ptr<std::atomic<RequestState>>;
     // The requests not yet answered. A running one stays until its answer
     // comes, so that its row, scrolled back meanwhile, does not ask again.

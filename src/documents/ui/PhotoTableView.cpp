@@ -7,7 +7,9 @@
 
 namespace chronoscribe {
 
-PhotoTableView::PhotoTableView(QWidget* parent) : QTableView(parent) {}
+PhotoTableView::PhotoTableView(QWidget* parent) : QTableView(parent)
+{
+}
 
 void PhotoTableView::endEditing()
 {

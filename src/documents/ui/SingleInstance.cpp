@@ -93,8 +93,8 @@ SingleInstance::HandOver SingleInstance::handOverToRunningInstance(const QString
     while (socket.bytesToWrite() > 0 && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
         socket.waitForBytesWritten(int(deadline.remainingTime()));
     while (socket.bytesAvailable() == 0) {
-        if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired() ||
-            !socket.waitForReadyRead(int(deadline.remainingTime())))
+        if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired()
+            || !socket.waitForReadyRead(int(deadline.remainingTime())))
             break;
     }
     const bool acknowledged = socket.read(1) == QByteArray(1, acknowledgement);

@@ -283,8 +283,8 @@ void SinglePhotoWindow::datePickerValueDidChange(DatePicker* picker)
 
 bool SinglePhotoWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_background && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && window()->window()->windowHandle()) {
+    if (watched == m_background && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && window()->window()->windowHandle()) {
         // A window held as a tab moves its whole group.
         window()->window()->windowHandle()->startSystemMove();
         return true;
@@ -366,8 +366,8 @@ void SinglePhotoWindow::closeAlertTitle(QString* title, QString* message) const
     QString t, m;
     if (hasEditedFile()) {
         t = LocalizedFormat("chronoscribe::Document",
-                               "The document has unsaved changes. Do you want to save the changes before closing?",
-                               "Do you want to save the changes made to \u201C%1\u201D?")
+                            "The document has unsaved changes. Do you want to save the changes before closing?",
+                            "Do you want to save the changes made to \u201C%1\u201D?")
                 .arg(QFileInfo(filePath()).fileName());
         m = QCoreApplication::translate("chronoscribe::Document", "Your changes will be lost if you don't save them.");
     }
@@ -425,24 +425,24 @@ void SinglePhotoWindow::saveUnconfirmed(const QString& reason)
 void SinglePhotoWindow::showSkippedDates(int skippedMask)
 {
     const DateStrings originals = {m_imageFile->originalDateTimeOriginalString(),
-                                      m_imageFile->originalDateTimeDigitizedString(),
-                                      m_imageFile->originalDateTimeString()};
+                                   m_imageFile->originalDateTimeDigitizedString(),
+                                   m_imageFile->originalDateTimeString()};
     QStringList lines;
     for (int date = 0; date < Dates::Count; ++date) {
         if (Dates::inMask(skippedMask, date))
             lines << QStringLiteral("%1: %2").arg(QLatin1String(Dates::targets[size_t(date)].column),
                                                   originals[size_t(date)]);
     }
-    QMessageBox alert(QMessageBox::Warning, QString(),
-                      tr("These dates are no valid dates and were left as they are."), QMessageBox::Ok, window());
+    QMessageBox alert(QMessageBox::Warning, QString(), tr("These dates are no valid dates and were left as they are."),
+                      QMessageBox::Ok, window());
     alert.setInformativeText(lines.join(QLatin1Char('\n')));
     alert.exec();
 }
 
 void SinglePhotoWindow::saveFailed(const QString& reason)
 {
-    QMessageBox alert(QMessageBox::Critical, QString(), SaveFailureTexts::messageForFile(filePath()),
-                      QMessageBox::Ok, window());
+    QMessageBox alert(QMessageBox::Critical, QString(), SaveFailureTexts::messageForFile(filePath()), QMessageBox::Ok,
+                      window());
     alert.setInformativeText(reason);
     alert.exec();
 }

@@ -73,7 +73,7 @@ public:
     DatePicker* editedPicker = nullptr;
     BezelButton* linkButton = nullptr;
     QPushButton* intervalButton = nullptr; // titled "Adjust by Offset..."
-    QPushButton* restoreButton = nullptr;    // the end of the keyboard loop
+    QPushButton* restoreButton = nullptr;  // the end of the keyboard loop
     QLabel* labelOriginal = nullptr;
     QLabel* labelDigitized = nullptr;
     QLabel* labelEdited = nullptr;

@@ -17,8 +17,8 @@ QPointer<DocumentWindow> lastMainWindow;
 
 bool WindowTabbing::isOpen(const DocumentWindow* window)
 {
-    return window && window->document() && !window->document()->isClosed() &&
-           (window->isVisible() || TabGroupWindow::tabGroupOf(window));
+    return window && window->document() && !window->document()->isClosed()
+        && (window->isVisible() || TabGroupWindow::tabGroupOf(window));
 }
 
 DocumentWindow* WindowTabbing::frontDocumentWindow()

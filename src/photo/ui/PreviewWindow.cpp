@@ -129,7 +129,8 @@ void PreviewWindow::setImageFile(std::shared_ptr<ImageFile> file)
         generation = ++m_generation;
     }
     if (!file) {
-        QMetaObject::invokeMethod(this, [this, generation] { showNothing(generation); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation] { showNothing(generation); }, Qt::QueuedConnection);
         return;
     }
     m_decoder.start([this, file, generation] { decode(file, generation); });
@@ -146,7 +147,8 @@ void PreviewWindow::decode(std::shared_ptr<ImageFile> file, quint64 generation)
     const QString text = informationText(image, *file);
     const QString title = QFileInfo(file->filePath()).fileName();
     QMetaObject::invokeMethod(
-        this, [this, title, image = std::move(image), text, generation]() mutable {
+        this,
+        [this, title, image = std::move(image), text, generation]() mutable {
             showDecoded(title, std::move(image), text, generation);
         },
         Qt::QueuedConnection);
@@ -163,8 +165,9 @@ QString PreviewWindow::informationText(const QImage& image, const ImageFile& fil
     if (!name)
         return text;
     // A UTF-8 name may have a translation; an ASCII one is shown as it is.
-    return text + QStringLiteral(", %1").arg(model->type() == FieldType::UTF8 ? Translations::localizedIFDString(*name)
-                                                                                : *name);
+    return text
+        + QStringLiteral(", %1").arg(model->type() == FieldType::UTF8 ? Translations::localizedIFDString(*name)
+                                                                      : *name);
 }
 
 void PreviewWindow::showDecoded(const QString& title, QImage image, const QString& text, quint64 generation)

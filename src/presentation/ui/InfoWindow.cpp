@@ -125,8 +125,7 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
         case QEvent::Resize:
             if (m_window->isVisible())
-                AppSettings::standardUserDefaults().setObject(m_window->saveGeometry(),
-                                                                  QString::fromLatin1(frameKey));
+                AppSettings::standardUserDefaults().setObject(m_window->saveGeometry(), QString::fromLatin1(frameKey));
             break;
         default:
             break;
