@@ -1559,6 +1559,56 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ClockNote</name>
+    <message>
+        <source>No offset tag to update.</source>
+        <translation>No offset tag to update.</translation>
+    </message>
+    <message>
+        <source>An offset tag cannot be updated in place.</source>
+        <translation>An offset tag cannot be updated in place.</translation>
+    </message>
+    <message>
+        <source>Left alone: other camera.</source>
+        <translation>Left alone: other camera.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from.</source>
+        <translation>Left alone: no OffsetTimeOriginal and no --from.</translation>
+    </message>
+    <message>
+        <source>Left alone: no DateTimeOriginal.</source>
+        <translation>Left alone: no DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>No GPS date and time.</source>
+        <translation>No GPS date and time.</translation>
+    </message>
+    <message>
+        <source>No offset tag and no --zone: its clock error is unknown.</source>
+        <translation>No offset tag and no --zone: its clock error is unknown.</translation>
+    </message>
+    <message>
+        <source>Left alone: no photo of this camera has a GPS time.</source>
+        <translation>Left alone: no photo of this camera has a GPS time.</translation>
+    </message>
+    <message>
+        <source>Left alone: the interval is too large.</source>
+        <translation>Left alone: the interval is too large.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockSync</name>
+    <message>
+        <source>The reference photo has no DateTimeOriginal.</source>
+        <translation type="unfinished">The reference photo has no DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
+        <translation type="unfinished">&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2250,6 +2300,17 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Enter Full Screen</source>
         <translation>Enter Full Screen</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ZoneOffset</name>
+    <message>
+        <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
+        <translation>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone.</source>
+        <translation>&quot;%1&quot; is no known time zone.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <unicode/timezone.h>
+
+#include <memory>
+#include <optional>
+
+namespace chronoscribe {
+
+// The zone a clock was set for: a fixed offset east of GMT ("+09:00",
+// "-0530", "Z") or an IANA zone ("Europe/Berlin"), whose offset depends on
+// the date. Copies share one immutable ICU zone, so a value may be used from
+// any thread.
+class ZoneOffset {
+public:
+    // "Z", "+HH:MM", "-HHMM" (whole minutes, at most 18 hours) or an IANA
+    // zone name that ICU knows. nullopt with a reason otherwise.
+    static std::optional<ZoneOffset> fromText(const QString& text, QString* error = nullptr);
+    // Only the offsets, as the Exif offset tags hold them; no names.
+    static std::optional<ZoneOffset> fromOffsetText(const QString& text);
+    static ZoneOffset fixed(int secondsEast);
+
+    bool isFixed() const { return !m_zone; }
+    // "+05:30" for an offset, the zone's name for a zone.
+    QString name() const;
+
+    // The offset in force at a wall-clock time "YYYY:MM:DD HH:MM:SS" of this
+    // zone. A time that happened twice (clocks put back) is read as its
+    // first occurrence, and a time that never happened (clocks put forward)
+    // with the offset in force just before: in both cases the offset before
+    // the change. nullopt when the text is no date-time.
+    std::optional<int> secondsEastAtLocal(const QString& localDateTime) const;
+    // The offset at an instant, in ICU milliseconds since 1970 UTC.
+    int secondsEastAtInstant(double utcMillis) const;
+
+    // "+HH:MM" as the Exif offset tags hold it; a null string for an offset
+    // of seconds (local mean time of old dates) or beyond 99:59.
+    static QString offsetText(int secondsEast);
+
+private:
+    int m_fixedSeconds = 0;
+    std::shared_ptr<const icu::TimeZone> m_zone;
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace chronoscribe {
+
+// Why a photo of a clock correction was left alone or not fully updated.
+enum class ClockNote {
+    NoOffsetTag,          // shifted; it has no offset tag to rewrite
+    OffsetTagNotWritable, // shifted; an offset tag is too short or lies where it cannot be rewritten
+    OtherCamera,          // left alone: another camera than the reference's
+    NoOffsetTimeOriginal, // left alone: no zone to change from
+    NoDateTimeOriginal,   // left alone: no DateTimeOriginal to work from
+    NoGpsTime,            // no GPS date and time: not counted in its camera's error
+    NoZone,               // no offset tag and no zone given: not counted in its camera's error
+    NoGpsOfCamera,        // left alone: no photo of its camera has a GPS time
+    OutOfRange,           // left alone: the interval is too large to apply
+};
+
+// The note as the user reads it, in the user's language.
+QString clockNoteText(ClockNote note);
+
+} // namespace chronoscribe

@@ -1,0 +1,23 @@
+#include "PhotoClockFacts.h"
+
+#include "GpsClockError.h"
+#include "ImageFile.h"
+#include "OffsetTags.h"
+
+namespace chronoscribe {
+
+PhotoClockFacts PhotoClockFacts::ofPhoto(const ImageFile& photo)
+{
+    PhotoClockFacts facts;
+    facts.path = photo.filePath();
+    facts.camera = CameraIdentity::ofPhoto(photo);
+    facts.dateTimeOriginal = photo.originalDateTimeOriginalString();
+    if (const auto tiff = photo.tiff()) {
+        facts.offsetTimeOriginal = OffsetTags::textOf(*tiff, OffsetTags::TagOffsetTimeOriginal);
+        facts.hasOffsetTags = OffsetTags::hasAny(*tiff);
+        facts.gpsUtcSeconds = GpsClockError::gpsUtcSeconds(*tiff);
+    }
+    return facts;
+}
+
+} // namespace chronoscribe
