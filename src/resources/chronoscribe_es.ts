@@ -1,0 +1,2316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>IFD</name>
+    <message>
+        <source>Byte Order</source>
+        <translation>Orden de bytes</translation>
+    </message>
+    <message>
+        <source>New Subfile Type</source>
+        <translation>Tipo de subarchivo nuevo</translation>
+    </message>
+    <message>
+        <source>Subfile Type</source>
+        <translation>Tipo de subarchivo</translation>
+    </message>
+    <message>
+        <source>Image Width</source>
+        <translation>Ancho de imagen</translation>
+    </message>
+    <message>
+        <source>Image Length</source>
+        <translation>Alto de imagen</translation>
+    </message>
+    <message>
+        <source>Bits per Sample</source>
+        <translation>Bits por muestra</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>Photometric Interpretation</source>
+        <translation>Interpretación fotométrica</translation>
+    </message>
+    <message>
+        <source>Threshholding</source>
+        <translation>Umbralización</translation>
+    </message>
+    <message>
+        <source>Cell Width</source>
+        <translation>Ancho de celda</translation>
+    </message>
+    <message>
+        <source>Cell Length</source>
+        <translation>Alto de celda</translation>
+    </message>
+    <message>
+        <source>Fill Order</source>
+        <translation>Orden de relleno</translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation>Nombre del documento</translation>
+    </message>
+    <message>
+        <source>Image Description</source>
+        <translation>Descripción de la imagen</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Strip Offsets</source>
+        <translation>Desplazamientos de tiras</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientación</translation>
+    </message>
+    <message>
+        <source>Samples per Pixel</source>
+        <translation>Muestras por píxel</translation>
+    </message>
+    <message>
+        <source>Rows per Strip</source>
+        <translation>Filas por tira</translation>
+    </message>
+    <message>
+        <source>Strip Byte Counts</source>
+        <translation>Bytes por tira</translation>
+    </message>
+    <message>
+        <source>Min Sample Value</source>
+        <translation>Valor mínimo de muestra</translation>
+    </message>
+    <message>
+        <source>Max Sample Value</source>
+        <translation>Valor máximo de muestra</translation>
+    </message>
+    <message>
+        <source>X Resolution</source>
+        <translation>Resolución X</translation>
+    </message>
+    <message>
+        <source>Y Resolution</source>
+        <translation>Resolución Y</translation>
+    </message>
+    <message>
+        <source>Planar Configuration</source>
+        <translation>Configuración planar</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>Nombre de página</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Posición X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Posición Y</translation>
+    </message>
+    <message>
+        <source>Free Offsets</source>
+        <translation>Desplazamientos libres</translation>
+    </message>
+    <message>
+        <source>Free ByteCounts</source>
+        <translation>Bytes libres</translation>
+    </message>
+    <message>
+        <source>Gray ResponseUnit</source>
+        <translation>Unidad de respuesta de gris</translation>
+    </message>
+    <message>
+        <source>Gray ResponseCurve</source>
+        <translation>Curva de respuesta de gris</translation>
+    </message>
+    <message>
+        <source>T4 Options</source>
+        <translation>Opciones T4</translation>
+    </message>
+    <message>
+        <source>T6 Options</source>
+        <translation>Opciones T6</translation>
+    </message>
+    <message>
+        <source>Resolution Unit</source>
+        <translation>Unidad de resolución</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Número de página</translation>
+    </message>
+    <message>
+        <source>Transfer Function</source>
+        <translation>Función de transferencia</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artista</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>Equipo anfitrión</translation>
+    </message>
+    <message>
+        <source>Predictor</source>
+        <translation>Predictor</translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation>Punto blanco</translation>
+    </message>
+    <message>
+        <source>Primary Chromaticities</source>
+        <translation>Cromaticidades primarias</translation>
+    </message>
+    <message>
+        <source>Color Map</source>
+        <translation>Mapa de colores</translation>
+    </message>
+    <message>
+        <source>Halftone Hints</source>
+        <translation>Indicaciones de medios tonos</translation>
+    </message>
+    <message>
+        <source>Tile Width</source>
+        <translation>Ancho de mosaico</translation>
+    </message>
+    <message>
+        <source>Tile Length</source>
+        <translation>Alto de mosaico</translation>
+    </message>
+    <message>
+        <source>Tile Offsets</source>
+        <translation>Desplazamientos de mosaicos</translation>
+    </message>
+    <message>
+        <source>Tile Byte Counts</source>
+        <translation>Bytes por mosaico</translation>
+    </message>
+    <message>
+        <source>Ink Set</source>
+        <translation>Conjunto de tintas</translation>
+    </message>
+    <message>
+        <source>Ink Names</source>
+        <translation>Nombres de tintas</translation>
+    </message>
+    <message>
+        <source>Number of Inks</source>
+        <translation>Número de tintas</translation>
+    </message>
+    <message>
+        <source>Dot Range</source>
+        <translation>Rango de puntos</translation>
+    </message>
+    <message>
+        <source>Target Printer</source>
+        <translation>Impresora de destino</translation>
+    </message>
+    <message>
+        <source>Extra Samples</source>
+        <translation>Muestras adicionales</translation>
+    </message>
+    <message>
+        <source>Sample Format</source>
+        <translation>Formato de muestra</translation>
+    </message>
+    <message>
+        <source>S Min Sample Value</source>
+        <translation>Valor mínimo de muestra S</translation>
+    </message>
+    <message>
+        <source>S Max Sample Value</source>
+        <translation>Valor máximo de muestra S</translation>
+    </message>
+    <message>
+        <source>Transfer Range</source>
+        <translation>Rango de transferencia</translation>
+    </message>
+    <message>
+        <source>JPEG Proc</source>
+        <translation>Proceso JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format</source>
+        <translation>Formato de intercambio JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format Lngth</source>
+        <translation>Longitud del formato de intercambio JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Restart Interval</source>
+        <translation>Intervalo de reinicio JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Lossless Predictors</source>
+        <translation>Predictores sin pérdida JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Point Transforms</source>
+        <translation>Transformaciones de punto JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Q Tables</source>
+        <translation>Tablas Q JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG DC Tables</source>
+        <translation>Tablas DC JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG AC Tables</source>
+        <translation>Tablas AC JPEG</translation>
+    </message>
+    <message>
+        <source>YCbCr Coefficients</source>
+        <translation>Coeficientes YCbCr</translation>
+    </message>
+    <message>
+        <source>YCbCr SubSampling</source>
+        <translation>Submuestreo YCbCr</translation>
+    </message>
+    <message>
+        <source>YCbCr Positioning</source>
+        <translation>Posicionamiento YCbCr</translation>
+    </message>
+    <message>
+        <source>Reference Black White</source>
+        <translation>Referencia de negro y blanco</translation>
+    </message>
+    <message>
+        <source>Strip Row Counts</source>
+        <translation>Recuentos de filas de tiras</translation>
+    </message>
+    <message>
+        <source>XMP Data</source>
+        <translation>Datos XMP</translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation>ID de imagen</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Derechos de autor</translation>
+    </message>
+    <message>
+        <source>IPTC IIM</source>
+        <translation>IPTC IIM</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Perfil ICC</translation>
+    </message>
+    <message>
+        <source>Image Layer</source>
+        <translation>Capa de imagen</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Time Zone Offset</source>
+        <translation>Desfase de zona horaria</translation>
+    </message>
+    <message>
+        <source>TIFF/EP StandardID</source>
+        <translation>ID de estándar TIFF/EP</translation>
+    </message>
+    <message>
+        <source>Image Source Data</source>
+        <translation>Datos de origen de la imagen</translation>
+    </message>
+    <message>
+        <source>Print Image Matching</source>
+        <translation>Print Image Matching</translation>
+    </message>
+    <message>
+        <source>Maker Note Safety</source>
+        <translation>Seguridad de la nota del fabricante</translation>
+    </message>
+    <message>
+        <source>Unknown2 0xC6D2</source>
+        <translation>Desconocido 0xC6D2</translation>
+    </message>
+    <message>
+        <source>Unknown3 0xC6D3</source>
+        <translation>Desconocido 0xC6D3</translation>
+    </message>
+    <message>
+        <source>ISO Speed Ratings</source>
+        <translation>Sensibilidad ISO</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Tiempo de exposición</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Número f</translation>
+    </message>
+    <message>
+        <source>Exposure Program</source>
+        <translation>Programa de exposición</translation>
+    </message>
+    <message>
+        <source>Spectral Sensitivity</source>
+        <translation>Sensibilidad espectral</translation>
+    </message>
+    <message>
+        <source>Photographic Sensitivity</source>
+        <translation>Sensibilidad fotográfica</translation>
+    </message>
+    <message>
+        <source>OECF</source>
+        <translation>OECF</translation>
+    </message>
+    <message>
+        <source>Self Timer Mode</source>
+        <translation>Modo de autodisparador</translation>
+    </message>
+    <message>
+        <source>Sensitivity Type</source>
+        <translation>Tipo de sensibilidad</translation>
+    </message>
+    <message>
+        <source>SOS (Standard Output Sensitivity)</source>
+        <translation>SOS (sensibilidad de salida estándar)</translation>
+    </message>
+    <message>
+        <source>REI (Recommended Exposure Index)</source>
+        <translation>REI (índice de exposición recomendado)</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>Velocidad ISO</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude yyy</source>
+        <translation>Latitud de velocidad ISO yyy</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude zzz</source>
+        <translation>Latitud de velocidad ISO zzz</translation>
+    </message>
+    <message>
+        <source>Exif Version</source>
+        <translation>Versión Exif</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Fecha y hora original</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Fecha y hora de digitalización</translation>
+    </message>
+    <message>
+        <source>Google Plus Upload Code</source>
+        <translation>Código de subida de Google Plus</translation>
+    </message>
+    <message>
+        <source>Offset Time</source>
+        <translation>Desfase horario</translation>
+    </message>
+    <message>
+        <source>Offset Time Original</source>
+        <translation>Desfase horario original</translation>
+    </message>
+    <message>
+        <source>Offset Time Digitized</source>
+        <translation>Desfase horario de digitalización</translation>
+    </message>
+    <message>
+        <source>Components Configuration</source>
+        <translation>Configuración de componentes</translation>
+    </message>
+    <message>
+        <source>Compressed Bits per Pixel</source>
+        <translation>Bits comprimidos por píxel</translation>
+    </message>
+    <message>
+        <source>Shutter Speed Value</source>
+        <translation>Velocidad de obturación</translation>
+    </message>
+    <message>
+        <source>Aperture Value</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Brightness Value</source>
+        <translation>Valor de brillo</translation>
+    </message>
+    <message>
+        <source>Exposure Bias Value</source>
+        <translation>Compensación de exposición</translation>
+    </message>
+    <message>
+        <source>Max Aperture Value</source>
+        <translation>Apertura máxima</translation>
+    </message>
+    <message>
+        <source>Subject Distance</source>
+        <translation>Distancia al sujeto</translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation>Modo de medición</translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation>Fuente de luz</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Distancia focal</translation>
+    </message>
+    <message>
+        <source>Subject Area</source>
+        <translation>Área del sujeto</translation>
+    </message>
+    <message>
+        <source>Maker Note</source>
+        <translation>Nota del fabricante</translation>
+    </message>
+    <message>
+        <source>User Comment</source>
+        <translation>Comentario del usuario</translation>
+    </message>
+    <message>
+        <source>Subsecond Time</source>
+        <translation>Fracción de segundo</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Original</source>
+        <translation>Fracción de segundo original</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Digitized</source>
+        <translation>Fracción de segundo de digitalización</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Water Depth</source>
+        <translation>Profundidad del agua</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Camera Elevation Angle</source>
+        <translation>Ángulo de elevación de la cámara</translation>
+    </message>
+    <message>
+        <source>Flashpix Version</source>
+        <translation>Versión de Flashpix</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>Espacio de color</translation>
+    </message>
+    <message>
+        <source>Pixel X Dimension</source>
+        <translation>Dimensión X en píxeles</translation>
+    </message>
+    <message>
+        <source>Pixel Y Dimension</source>
+        <translation>Dimensión Y en píxeles</translation>
+    </message>
+    <message>
+        <source>Related Sound File</source>
+        <translation>Archivo de sonido relacionado</translation>
+    </message>
+    <message>
+        <source>DCF Interoperability Data</source>
+        <translation>Datos de interoperabilidad DCF</translation>
+    </message>
+    <message>
+        <source>Flash Energy</source>
+        <translation>Energía del flash</translation>
+    </message>
+    <message>
+        <source>Spatial Frequency Response</source>
+        <translation>Respuesta de frecuencia espacial</translation>
+    </message>
+    <message>
+        <source>Focal Plane X Resolution</source>
+        <translation>Resolución X del plano focal</translation>
+    </message>
+    <message>
+        <source>Focal Plane Y Resolution</source>
+        <translation>Resolución Y del plano focal</translation>
+    </message>
+    <message>
+        <source>Focal Plane Resolution Unit</source>
+        <translation>Unidad de resolución del plano focal</translation>
+    </message>
+    <message>
+        <source>Subject Location</source>
+        <translation>Ubicación del sujeto</translation>
+    </message>
+    <message>
+        <source>Exposure Index</source>
+        <translation>Índice de exposición</translation>
+    </message>
+    <message>
+        <source>Sensing Method</source>
+        <translation>Método de detección</translation>
+    </message>
+    <message>
+        <source>File Source</source>
+        <translation>Origen del archivo</translation>
+    </message>
+    <message>
+        <source>Scene Type</source>
+        <translation>Tipo de escena</translation>
+    </message>
+    <message>
+        <source>CFA Pattern</source>
+        <translation>Patrón CFA</translation>
+    </message>
+    <message>
+        <source>Custom Rendered</source>
+        <translation>Procesado personalizado</translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation>Modo de exposición</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Balance de blancos</translation>
+    </message>
+    <message>
+        <source>Digital Zoom Ratio</source>
+        <translation>Relación de zoom digital</translation>
+    </message>
+    <message>
+        <source>Focal Length in 35mm Film</source>
+        <translation>Distancia focal equivalente en 35 mm</translation>
+    </message>
+    <message>
+        <source>Scene Capture Type</source>
+        <translation>Tipo de captura de escena</translation>
+    </message>
+    <message>
+        <source>Gain Control</source>
+        <translation>Control de ganancia</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Device Setting Description</source>
+        <translation>Descripción de los ajustes del dispositivo</translation>
+    </message>
+    <message>
+        <source>Subject Distance Range</source>
+        <translation>Rango de distancia al sujeto</translation>
+    </message>
+    <message>
+        <source>Image Unique ID</source>
+        <translation>ID único de imagen</translation>
+    </message>
+    <message>
+        <source>Camera Owner Name</source>
+        <translation>Propietario de la cámara</translation>
+    </message>
+    <message>
+        <source>Body Serial Number</source>
+        <translation>Número de serie del cuerpo</translation>
+    </message>
+    <message>
+        <source>Lens Specification</source>
+        <translation>Especificación del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens Make</source>
+        <translation>Fabricante del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens Model</source>
+        <translation>Modelo del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens Serial Number</source>
+        <translation>Número de serie del objetivo</translation>
+    </message>
+    <message>
+        <source>Image Title</source>
+        <translation>Título de la imagen</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Fotógrafo</translation>
+    </message>
+    <message>
+        <source>Image Editor</source>
+        <translation>Editor de la imagen</translation>
+    </message>
+    <message>
+        <source>Camera Firmware</source>
+        <translation>Firmware de la cámara</translation>
+    </message>
+    <message>
+        <source>RAW Developing Software</source>
+        <translation>Software de revelado RAW</translation>
+    </message>
+    <message>
+        <source>Image Editing Software</source>
+        <translation>Software de edición de imágenes</translation>
+    </message>
+    <message>
+        <source>Metadata Editing Software</source>
+        <translation>Software de edición de metadatos</translation>
+    </message>
+    <message>
+        <source>Composite Image</source>
+        <translation>Imagen compuesta</translation>
+    </message>
+    <message>
+        <source>Source Image Number of Composite Image</source>
+        <translation>Número de imágenes de origen de la imagen compuesta</translation>
+    </message>
+    <message>
+        <source>Source Exposure Times of Composite Image</source>
+        <translation>Tiempos de exposición de origen de la imagen compuesta</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Interoperability Index</source>
+        <translation>Índice de interoperabilidad</translation>
+    </message>
+    <message>
+        <source>Interoperability Version</source>
+        <translation>Versión de interoperabilidad</translation>
+    </message>
+    <message>
+        <source>Related Image File Format</source>
+        <translation>Formato del archivo de imagen relacionado</translation>
+    </message>
+    <message>
+        <source>Related Image Width</source>
+        <translation>Ancho de la imagen relacionada</translation>
+    </message>
+    <message>
+        <source>Related Image Length</source>
+        <translation>Alto de la imagen relacionada</translation>
+    </message>
+    <message>
+        <source>GPS Version</source>
+        <translation>Versión GPS</translation>
+    </message>
+    <message>
+        <source>GPS Latitude Reference</source>
+        <translation>Referencia de latitud GPS</translation>
+    </message>
+    <message>
+        <source>GPS Latitude</source>
+        <translation>Latitud GPS</translation>
+    </message>
+    <message>
+        <source>GPS Longitude Reference</source>
+        <translation>Referencia de longitud GPS</translation>
+    </message>
+    <message>
+        <source>GPS Longitude</source>
+        <translation>Longitud GPS</translation>
+    </message>
+    <message>
+        <source>GPS Altitude Reference</source>
+        <translation>Referencia de altitud GPS</translation>
+    </message>
+    <message>
+        <source>GPS Altitude</source>
+        <translation>Altitud GPS</translation>
+    </message>
+    <message>
+        <source>GPS Time Stamp</source>
+        <translation>Hora GPS</translation>
+    </message>
+    <message>
+        <source>GPS Satellites</source>
+        <translation>Satélites GPS</translation>
+    </message>
+    <message>
+        <source>GPS Status</source>
+        <translation>Estado GPS</translation>
+    </message>
+    <message>
+        <source>GPS Measure Mode</source>
+        <translation>Modo de medición GPS</translation>
+    </message>
+    <message>
+        <source>GPS DOP</source>
+        <translation>DOP GPS</translation>
+    </message>
+    <message>
+        <source>GPS Speed Reference</source>
+        <translation>Referencia de velocidad GPS</translation>
+    </message>
+    <message>
+        <source>GPS Speed</source>
+        <translation>Velocidad GPS</translation>
+    </message>
+    <message>
+        <source>GPS Track Reference</source>
+        <translation>Referencia de dirección de movimiento GPS</translation>
+    </message>
+    <message>
+        <source>GPS Track</source>
+        <translation>Dirección de movimiento GPS</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction Reference</source>
+        <translation>Referencia de dirección de la imagen GPS</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction</source>
+        <translation>Dirección de la imagen GPS</translation>
+    </message>
+    <message>
+        <source>GPS Map Datum</source>
+        <translation>Datum geodésico GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude Reference</source>
+        <translation>Referencia de latitud de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude</source>
+        <translation>Latitud de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude Reference</source>
+        <translation>Referencia de longitud de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude</source>
+        <translation>Longitud de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing Reference</source>
+        <translation>Referencia de rumbo al destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing</source>
+        <translation>Rumbo al destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance Reference</source>
+        <translation>Referencia de distancia al destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance</source>
+        <translation>Distancia al destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Processing Method</source>
+        <translation>Método de procesamiento GPS</translation>
+    </message>
+    <message>
+        <source>GPS Area Information</source>
+        <translation>Información de área GPS</translation>
+    </message>
+    <message>
+        <source>GPS Date Stamp</source>
+        <translation>Fecha GPS</translation>
+    </message>
+    <message>
+        <source>GPS Differential</source>
+        <translation>Corrección diferencial GPS</translation>
+    </message>
+    <message>
+        <source>GPS HPositioning Error</source>
+        <translation>Error de posicionamiento horizontal GPS</translation>
+    </message>
+    <message>
+        <source>JFIF Version</source>
+        <translation>Versión JFIF</translation>
+    </message>
+    <message>
+        <source>Density Unit</source>
+        <translation>Unidad de densidad</translation>
+    </message>
+    <message>
+        <source>X Density</source>
+        <translation>Densidad X</translation>
+    </message>
+    <message>
+        <source>Y Density</source>
+        <translation>Densidad Y</translation>
+    </message>
+    <message>
+        <source>Thumbnail Width</source>
+        <translation>Ancho de la miniatura</translation>
+    </message>
+    <message>
+        <source>Thumbnail Height</source>
+        <translation>Alto de la miniatura</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>ppp</translation>
+    </message>
+    <message>
+        <source>dpc</source>
+        <translation>ppc</translation>
+    </message>
+    <message>
+        <source>No Units</source>
+        <translation>Sin unidades</translation>
+    </message>
+    <message>
+        <source>GPS N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>GPS E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>GPS S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>GPS W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>GPS Latitude format</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GPS Longitude format</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation>Little-endian</translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation>Big-endian</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>Infinito</translation>
+    </message>
+    <message>
+        <source>Uncompressed</source>
+        <translation>Sin comprimir</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG Compression</source>
+        <translation>Compresión JPEG</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>PackBits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Palette Color</source>
+        <translation>Color de paleta</translation>
+    </message>
+    <message>
+        <source>Transparency Mask</source>
+        <translation>Máscara de transparencia</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>YCbCr</source>
+        <translation>YCbCr</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>1 Top-Left</source>
+        <translation>1 Superior-Izquierda</translation>
+    </message>
+    <message>
+        <source>2 Top-Right</source>
+        <translation>2 Superior-Derecha</translation>
+    </message>
+    <message>
+        <source>3 Bottom-Right</source>
+        <translation>3 Inferior-Derecha</translation>
+    </message>
+    <message>
+        <source>4 Bottom-Left</source>
+        <translation>4 Inferior-Izquierda</translation>
+    </message>
+    <message>
+        <source>5 Left-Top</source>
+        <translation>5 Izquierda-Superior</translation>
+    </message>
+    <message>
+        <source>6 Right-Top</source>
+        <translation>6 Derecha-Superior</translation>
+    </message>
+    <message>
+        <source>7 Right-Bottom</source>
+        <translation>7 Derecha-Inferior</translation>
+    </message>
+    <message>
+        <source>8 Left-Bottom</source>
+        <translation>8 Izquierda-Inferior</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Co-sited</source>
+        <translation>Cosituado</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation>No definido</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Normal Program</source>
+        <translation>Programa normal</translation>
+    </message>
+    <message>
+        <source>Aperture Priority</source>
+        <translation>Prioridad a la apertura</translation>
+    </message>
+    <message>
+        <source>Shutter Priority</source>
+        <translation>Prioridad al obturador</translation>
+    </message>
+    <message>
+        <source>Creative Program</source>
+        <translation>Programa creativo</translation>
+    </message>
+    <message>
+        <source>Action Program</source>
+        <translation>Programa de acción</translation>
+    </message>
+    <message>
+        <source>Portrait Mode</source>
+        <translation>Modo retrato</translation>
+    </message>
+    <message>
+        <source>Landscape Mode</source>
+        <translation>Modo paisaje</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Center Weighted Average</source>
+        <translation>Promedio ponderado al centro</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Puntual</translation>
+    </message>
+    <message>
+        <source>Multi-Spot</source>
+        <translation>Multipuntual</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Matricial</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Luz de día</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Fluorescente</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungsteno</translation>
+    </message>
+    <message>
+        <source>Fine Weather</source>
+        <translation>Buen tiempo</translation>
+    </message>
+    <message>
+        <source>Cloudy Weather</source>
+        <translation>Nublado</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Daylight Fluorescent</source>
+        <translation>Fluorescente luz de día</translation>
+    </message>
+    <message>
+        <source>Standard Light A</source>
+        <translation>Luz estándar A</translation>
+    </message>
+    <message>
+        <source>Standard Light B</source>
+        <translation>Luz estándar B</translation>
+    </message>
+    <message>
+        <source>Standard Light C</source>
+        <translation>Luz estándar C</translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translation>D55</translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translation>D65</translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translation>D75</translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translation>D50</translation>
+    </message>
+    <message>
+        <source>ISO Studio Tungsten</source>
+        <translation>Tungsteno de estudio ISO</translation>
+    </message>
+    <message>
+        <source>Other Light Source</source>
+        <translation>Otra fuente de luz</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent</source>
+        <translation>Fluorescente blanco día</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent</source>
+        <translation>Fluorescente blanco frío</translation>
+    </message>
+    <message>
+        <source>White Fluorescent</source>
+        <translation>Fluorescente blanco</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent 0230</source>
+        <translation>Fluorescente blanco día</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent 0230</source>
+        <translation>Fluorescente blanco frío</translation>
+    </message>
+    <message>
+        <source>White Fluorescent 0230</source>
+        <translation>Fluorescente blanco</translation>
+    </message>
+    <message>
+        <source>Warm White Fluorescent</source>
+        <translation>Fluorescente blanco cálido</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Sin calibrar</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Scanner of Transparent Type</source>
+        <translation>Escáner de transparencias</translation>
+    </message>
+    <message>
+        <source>Scanner of Reflex Type</source>
+        <translation>Escáner de reflexión</translation>
+    </message>
+    <message>
+        <source>DSC</source>
+        <translation>Cámara digital (DSC)</translation>
+    </message>
+    <message>
+        <source>Directly Photographed Image</source>
+        <translation>Imagen fotografiada directamente</translation>
+    </message>
+    <message>
+        <source>Normal Process</source>
+        <translation>Proceso normal</translation>
+    </message>
+    <message>
+        <source>Custom Process</source>
+        <translation>Proceso personalizado</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposición automática</translation>
+    </message>
+    <message>
+        <source>Manual Exposure</source>
+        <translation>Exposición manual</translation>
+    </message>
+    <message>
+        <source>Auto Bracket</source>
+        <translation>Horquillado automático</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>Balance de blancos manual</translation>
+    </message>
+    <message>
+        <source>Did not Fire</source>
+        <translation>No disparado</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>Disparado</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light not Detected</source>
+        <translation>Disparado, luz de retorno no detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light Detected</source>
+        <translation>Disparado, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode</source>
+        <translation>Disparado, modo de flash forzado</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
+        <translation>Disparado, modo de flash forzado, luz de retorno no detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
+        <translation>Disparado, modo de flash forzado, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Compulsory Flash Suppression Mode</source>
+        <translation>No disparado, modo de flash suprimido</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Auto Mode</source>
+        <translation>No disparado, modo automático</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode</source>
+        <translation>Disparado, modo automático</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected</source>
+        <translation>Disparado, modo automático, luz de retorno no detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected</source>
+        <translation>Disparado, modo automático, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>No Flash Function</source>
+        <translation>Sin función de flash</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode</source>
+        <translation>Disparado, modo de reducción de ojos rojos</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Disparado, modo de reducción de ojos rojos, luz de retorno no detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Disparado, modo de reducción de ojos rojos, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
+        <translation>Disparado, modo de flash forzado, modo de reducción de ojos rojos</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Disparado, modo de flash forzado, modo de reducción de ojos rojos, luz de retorno no detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Disparado, modo de flash forzado, modo de reducción de ojos rojos, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
+        <translation>Disparado, modo automático, modo de reducción de ojos rojos</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
+        <translation>Disparado, modo automático, luz de retorno no detectada, modo de reducción de ojos rojos</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
+        <translation>Disparado, modo automático, luz de retorno detectada, modo de reducción de ojos rojos</translation>
+    </message>
+    <message>
+        <source>One-Chip Color Area Sensor</source>
+        <translation>Sensor de área de color de un chip</translation>
+    </message>
+    <message>
+        <source>Two-Chip Color Area Sensor</source>
+        <translation>Sensor de área de color de dos chips</translation>
+    </message>
+    <message>
+        <source>Three-Chip Color Area Sensor</source>
+        <translation>Sensor de área de color de tres chips</translation>
+    </message>
+    <message>
+        <source>Color Sequential Area Sensor</source>
+        <translation>Sensor de área de color secuencial</translation>
+    </message>
+    <message>
+        <source>Trilinear Sensor</source>
+        <translation>Sensor trilineal</translation>
+    </message>
+    <message>
+        <source>Color Sequential Linear Sensor</source>
+        <translation>Sensor lineal de color secuencial</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisaje</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Escena nocturna</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Low Gain Up</source>
+        <translation>Aumento de ganancia bajo</translation>
+    </message>
+    <message>
+        <source>High Gain Up</source>
+        <translation>Aumento de ganancia alto</translation>
+    </message>
+    <message>
+        <source>Low Gain Down</source>
+        <translation>Reducción de ganancia baja</translation>
+    </message>
+    <message>
+        <source>High Gain Down</source>
+        <translation>Reducción de ganancia alta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Low Saturation</source>
+        <translation>Saturación baja</translation>
+    </message>
+    <message>
+        <source>High Saturation</source>
+        <translation>Saturación alta</translation>
+    </message>
+    <message>
+        <source>Soft Sharpness</source>
+        <translation>Nitidez baja</translation>
+    </message>
+    <message>
+        <source>Hard Sharpness</source>
+        <translation>Nitidez alta</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Close View</source>
+        <translation>Vista cercana</translation>
+    </message>
+    <message>
+        <source>Distant View</source>
+        <translation>Vista lejana</translation>
+    </message>
+    <message>
+        <source>GPS Above Sea Level</source>
+        <translation>Sobre el nivel del mar</translation>
+    </message>
+    <message>
+        <source>GPS Below Sea Level</source>
+        <translation>Bajo el nivel del mar</translation>
+    </message>
+    <message>
+        <source>GPS Above Ellipsoidal Surface</source>
+        <translation>Sobre la superficie del elipsoide</translation>
+    </message>
+    <message>
+        <source>GPS Below Ellipsoidal Surface</source>
+        <translation>Bajo la superficie del elipsoide</translation>
+    </message>
+</context>
+<context>
+    <name>SaveJournal</name>
+    <message>
+        <source>Save %1 (%2), begun %3, was not finished.</source>
+        <translation>El guardado %1 (%2), iniciado el %3, no se terminó.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold its new dates.</source>
+        <translation>
+            <numerusform>%n foto tiene las fechas nuevas de este guardado.</numerusform>
+            <numerusform>%n fotos tienen las fechas nuevas de este guardado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) still hold their old dates.</source>
+        <translation>
+            <numerusform>%n foto conserva aún sus fechas antiguas.</numerusform>
+            <numerusform>%n fotos conservan aún sus fechas antiguas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold some old and some new dates.</source>
+        <translation>
+            <numerusform>%n foto tiene fechas antiguas y nuevas a la vez.</numerusform>
+            <numerusform>%n fotos tienen fechas antiguas y nuevas a la vez.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be left alone either way:</source>
+        <translation>
+            <numerusform>%n foto no se tocará en ningún caso:</numerusform>
+            <numerusform>%n fotos no se tocarán en ningún caso:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be written: %2</source>
+        <translation>No se puede escribir el diario de guardado en %1: %2</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since the save.</source>
+        <translation>Otro archivo ha ocupado su lugar desde el guardado.</translation>
+    </message>
+    <message>
+        <source>Its size has changed since the save.</source>
+        <translation>Su tamaño ha cambiado desde el guardado.</translation>
+    </message>
+    <message>
+        <source>Another program has changed its dates since the save.</source>
+        <translation>Otro programa ha cambiado sus fechas desde el guardado.</translation>
+    </message>
+    <message>
+        <source>It no longer holds the dates this save wrote.</source>
+        <translation>Ya no tiene las fechas que escribió este guardado.</translation>
+    </message>
+    <message>
+        <source>It already holds these dates.</source>
+        <translation>Ya tiene estas fechas.</translation>
+    </message>
+    <message>
+        <source>The journal holds two different records of it.</source>
+        <translation>El diario tiene dos registros distintos de este archivo.</translation>
+    </message>
+    <message>
+        <source>The journal holds no save %1.</source>
+        <translation>El diario no tiene ningún guardado %1.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation>No se puede leer el diario de guardado en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AppController</name>
+    <message>
+        <source>Hide Information</source>
+        <translation>Ocultar información</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Mostrar información</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockNote</name>
+    <message>
+        <source>No offset tag to update.</source>
+        <translation>No hay ninguna etiqueta de desfase que actualizar.</translation>
+    </message>
+    <message>
+        <source>An offset tag cannot be updated in place.</source>
+        <translation>Una etiqueta de desfase no se puede actualizar en su sitio.</translation>
+    </message>
+    <message>
+        <source>Left alone: other camera.</source>
+        <translation>Sin cambios: otra cámara.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from.</source>
+        <translation>Sin cambios: no hay OffsetTimeOriginal ni --from.</translation>
+    </message>
+    <message>
+        <source>Left alone: no DateTimeOriginal.</source>
+        <translation>Sin cambios: no hay DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>No GPS date and time.</source>
+        <translation>No hay fecha y hora GPS.</translation>
+    </message>
+    <message>
+        <source>No offset tag and no --zone: its clock error is unknown.</source>
+        <translation>No hay etiqueta de desfase ni --zone: se desconoce el error de su reloj.</translation>
+    </message>
+    <message>
+        <source>Left alone: no photo of this camera has a GPS time.</source>
+        <translation>Sin cambios: ninguna foto de esta cámara tiene hora GPS.</translation>
+    </message>
+    <message>
+        <source>Left alone: the interval is too large.</source>
+        <translation>Sin cambios: el intervalo es demasiado grande.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockSync</name>
+    <message>
+        <source>The reference photo has no DateTimeOriginal.</source>
+        <translation>La foto de referencia no tiene DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>«%1» no es una fecha y hora: indíquela como YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatePicker</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Varios valores</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayCalculatorWindow</name>
+    <message>
+        <source>day</source>
+        <translation>%1 día</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Calculadora de días</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayPicker</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::Document</name>
+    <message>
+        <source>The file was changed by another program after it was opened.</source>
+        <translation>Otro programa modificó el archivo después de abrirlo.</translation>
+    </message>
+    <message>
+        <source>Save a file Failed.</source>
+        <translation>No se pudo guardar «%1».</translation>
+    </message>
+    <message>
+        <source>Save files Failed.</source>
+        <translation>No se pudieron guardar %1 archivos.</translation>
+    </message>
+    <message>
+        <source>Save Completed:</source>
+        <translation>Archivos guardados: %1</translation>
+    </message>
+    <message>
+        <source>The dates were written, but the file could not be read again.</source>
+        <translation>Las fechas se escribieron, pero el archivo no se pudo volver a leer.</translation>
+    </message>
+    <message>
+        <source>A date lies outside the years 1 to 9999.</source>
+        <translation>Una fecha queda fuera de los años 1 a 9999.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
+        <comment>Do you want to save the changes made to “%1”?</comment>
+        <translation>¿Desea guardar los cambios realizados en «%1»?</translation>
+    </message>
+    <message>
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>Hay %1 fotos con cambios sin guardar. ¿Desea guardarlas antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Si no los guarda, se perderán los cambios.</translation>
+    </message>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>«%1» es de solo lectura: %2</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [Solo lectura]</translation>
+    </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>Se restauraron las fechas ya escritas.</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>Estas fechas pueden tener ya sus valores nuevos: %1.</translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>Las fechas nuevas de «%1» se escribieron, pero no se pudieron confirmar en el disco.</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>las fechas nuevas se escribieron, pero no se pudieron confirmar en el disco</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>Las fechas nuevas se escribieron, pero no se pudieron confirmar en el disco.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>Las fechas nuevas se escribieron, pero no se pudieron confirmar en el disco:</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>El mismo archivo también está abierto como «%1», cuyas fechas se guardaron en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DocumentController</name>
+    <message>
+        <source>Could not be opened.</source>
+        <translation>No se pudo abrir «%1».</translation>
+    </message>
+    <message>
+        <source>The files could not be opened.</source>
+        <translation>No se pudieron abrir los archivos.</translation>
+    </message>
+    <message>
+        <source>It uses a file format that Chronoscribe does not recognize.</source>
+        <translation>Usa un formato de archivo que Chronoscribe no reconoce.</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Causa desconocida.</translation>
+    </message>
+    <message>
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %1 files.</comment>
+        <translation>Va a abrir %1 archivos.</translation>
+    </message>
+    <message>
+        <source>How would you like to open them?</source>
+        <translation>¿Cómo desea abrirlos?</translation>
+    </message>
+    <message>
+        <source>Open in One Window</source>
+        <translation>Abrir en una ventana</translation>
+    </message>
+    <message>
+        <source>Open in Separate Windows</source>
+        <translation>Abrir en ventanas separadas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permiso denegado.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::IntervalDialog</name>
+    <message>
+        <source>Adjust by Offset</source>
+        <translation>Ajustar por desplazamiento</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Desplazar las fechas</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Hacia atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Hacia delante</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>en:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Fecha y hora original:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Fecha y hora de digitalización:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Fecha y hora de edición:</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressDialog</name>
+    <message>
+        <source>Open Files</source>
+        <translation>Abrir archivos</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <comment>Loading %1 files...</comment>
+        <translation>Cargando %1 archivos...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Guardar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Restaurar los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>Restore All Files</source>
+        <translation>Restaurar todos los archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Check All Files</source>
+        <translation>Marcar todos los archivos</translation>
+    </message>
+    <message>
+        <source>Uncheck All Files</source>
+        <translation>Desmarcar todos los archivos</translation>
+    </message>
+    <message>
+        <source>Check Selected Files</source>
+        <translation>Marcar los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>Uncheck Selected Files</source>
+        <translation>Desmarcar los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Small List</source>
+        <translation>Lista pequeña</translation>
+    </message>
+    <message>
+        <source>Medium List</source>
+        <translation>Lista mediana</translation>
+    </message>
+    <message>
+        <source>Large List</source>
+        <translation>Lista grande</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Mostrar información</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Mostrar vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Calculadora de días</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Borrar menú</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Aumentar contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Mostrar barra de pestañas</translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation>Mostrar pestaña anterior</translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation>Mostrar pestaña siguiente</translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation>Mover pestaña a una ventana nueva</translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation>Combinar todas las ventanas</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MixableComboBox</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Varios valores</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MultiPhotoWindow</name>
+    <message>
+        <source>Backward</source>
+        <translation>Hacia atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Hacia delante</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Establecer fecha y hora</translation>
+    </message>
+    <message>
+        <source>Restore Clicked File</source>
+        <translation>Restaurar el archivo pulsado</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Restaurar los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Desplazar las fechas hacia atrás o hacia delante, o fijarlas en una fecha y hora</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Cambiar:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Fecha original</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Fecha de digitalización</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Fecha de edición</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Algunas fechas saldrían del intervalo de 0001-01-01 a 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%2 photos)</comment>
+        <translation>%1 (%2 fotos)</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>Guardando %1 fotos...</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>Estas fechas no son válidas y se dejaron como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::OpenDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>JPEG and TIFF photos (%1)</source>
+        <translation>Fotos JPEG y TIFF (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open photos:</source>
+        <translation>Abrir las fotos:</translation>
+    </message>
+    <message>
+        <source>In One Window</source>
+        <translation>En una ventana</translation>
+    </message>
+    <message>
+        <source>In Separate Windows</source>
+        <translation>En ventanas separadas</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTableModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modificada</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Fecha original</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Fecha de digitalización</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Fecha de edición</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Sin fecha y hora</translation>
+    </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+Solo lectura: sus fechas no se pueden guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PreviewWindow</name>
+    <message>
+        <source>Chronoscribe</source>
+        <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SinglePhotoWindow</name>
+    <message>
+        <source>Show the photo in the preview window</source>
+        <translation>Mostrar la foto en la ventana de vista previa</translation>
+    </message>
+    <message>
+        <source>Adjust by Offset...</source>
+        <translation>Ajustar por desplazamiento...</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Back to the dates the file holds</source>
+        <translation>Volver a las fechas que tiene el archivo</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Fecha y hora original:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Fecha y hora de digitalización:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Fecha y hora de edición:</translation>
+    </message>
+    <message>
+        <source>Link all dates and times</source>
+        <translation>Vincular todas las fechas y horas</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Causa desconocida.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>Esta foto no tiene ninguna fecha que se pueda cambiar.</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>Estas fechas no son válidas y se dejaron como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::WindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation>Ocultar barra de pestañas</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Mostrar barra de pestañas</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ZoneOffset</name>
+    <message>
+        <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
+        <translation>«%1» no es un desfase: indíquelo como +HH:MM, hasta 18 horas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone.</source>
+        <translation>«%1» no es una zona horaria conocida.</translation>
+    </message>
+</context>
+</TS>

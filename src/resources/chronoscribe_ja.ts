@@ -1,0 +1,2312 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>IFD</name>
+    <message>
+        <source>Byte Order</source>
+        <translation>バイトオーダー</translation>
+    </message>
+    <message>
+        <source>New Subfile Type</source>
+        <translation>新サブファイル種別</translation>
+    </message>
+    <message>
+        <source>Subfile Type</source>
+        <translation>サブファイル種別</translation>
+    </message>
+    <message>
+        <source>Image Width</source>
+        <translation>画像の幅</translation>
+    </message>
+    <message>
+        <source>Image Length</source>
+        <translation>画像の高さ</translation>
+    </message>
+    <message>
+        <source>Bits per Sample</source>
+        <translation>サンプルあたりのビット数</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>圧縮方式</translation>
+    </message>
+    <message>
+        <source>Photometric Interpretation</source>
+        <translation>画素構成</translation>
+    </message>
+    <message>
+        <source>Threshholding</source>
+        <translation>しきい値処理</translation>
+    </message>
+    <message>
+        <source>Cell Width</source>
+        <translation>セルの幅</translation>
+    </message>
+    <message>
+        <source>Cell Length</source>
+        <translation>セルの高さ</translation>
+    </message>
+    <message>
+        <source>Fill Order</source>
+        <translation>ビット充填順序</translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation>ドキュメント名</translation>
+    </message>
+    <message>
+        <source>Image Description</source>
+        <translation>画像の説明</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>メーカー</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Strip Offsets</source>
+        <translation>ストリップのオフセット</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>画像の向き</translation>
+    </message>
+    <message>
+        <source>Samples per Pixel</source>
+        <translation>ピクセルあたりのサンプル数</translation>
+    </message>
+    <message>
+        <source>Rows per Strip</source>
+        <translation>ストリップあたりの行数</translation>
+    </message>
+    <message>
+        <source>Strip Byte Counts</source>
+        <translation>ストリップのバイト数</translation>
+    </message>
+    <message>
+        <source>Min Sample Value</source>
+        <translation>サンプルの最小値</translation>
+    </message>
+    <message>
+        <source>Max Sample Value</source>
+        <translation>サンプルの最大値</translation>
+    </message>
+    <message>
+        <source>X Resolution</source>
+        <translation>水平解像度</translation>
+    </message>
+    <message>
+        <source>Y Resolution</source>
+        <translation>垂直解像度</translation>
+    </message>
+    <message>
+        <source>Planar Configuration</source>
+        <translation>画像データの並び</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>ページ名</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>水平位置</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>垂直位置</translation>
+    </message>
+    <message>
+        <source>Free Offsets</source>
+        <translation>空き領域のオフセット</translation>
+    </message>
+    <message>
+        <source>Free ByteCounts</source>
+        <translation>空き領域のバイト数</translation>
+    </message>
+    <message>
+        <source>Gray ResponseUnit</source>
+        <translation>グレー応答の単位</translation>
+    </message>
+    <message>
+        <source>Gray ResponseCurve</source>
+        <translation>グレー応答曲線</translation>
+    </message>
+    <message>
+        <source>T4 Options</source>
+        <translation>T4オプション</translation>
+    </message>
+    <message>
+        <source>T6 Options</source>
+        <translation>T6オプション</translation>
+    </message>
+    <message>
+        <source>Resolution Unit</source>
+        <translation>解像度の単位</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>ページ番号</translation>
+    </message>
+    <message>
+        <source>Transfer Function</source>
+        <translation>伝達関数</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>ソフトウェア</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>変更日時</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>ホストコンピューター</translation>
+    </message>
+    <message>
+        <source>Predictor</source>
+        <translation>予測子</translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation>白色点</translation>
+    </message>
+    <message>
+        <source>Primary Chromaticities</source>
+        <translation>原色の色度</translation>
+    </message>
+    <message>
+        <source>Color Map</source>
+        <translation>カラーマップ</translation>
+    </message>
+    <message>
+        <source>Halftone Hints</source>
+        <translation>ハーフトーンのヒント</translation>
+    </message>
+    <message>
+        <source>Tile Width</source>
+        <translation>タイルの幅</translation>
+    </message>
+    <message>
+        <source>Tile Length</source>
+        <translation>タイルの高さ</translation>
+    </message>
+    <message>
+        <source>Tile Offsets</source>
+        <translation>タイルのオフセット</translation>
+    </message>
+    <message>
+        <source>Tile Byte Counts</source>
+        <translation>タイルのバイト数</translation>
+    </message>
+    <message>
+        <source>Ink Set</source>
+        <translation>インクセット</translation>
+    </message>
+    <message>
+        <source>Ink Names</source>
+        <translation>インク名</translation>
+    </message>
+    <message>
+        <source>Number of Inks</source>
+        <translation>インク数</translation>
+    </message>
+    <message>
+        <source>Dot Range</source>
+        <translation>ドット範囲</translation>
+    </message>
+    <message>
+        <source>Target Printer</source>
+        <translation>対象プリンター</translation>
+    </message>
+    <message>
+        <source>Extra Samples</source>
+        <translation>追加サンプル</translation>
+    </message>
+    <message>
+        <source>Sample Format</source>
+        <translation>サンプル形式</translation>
+    </message>
+    <message>
+        <source>S Min Sample Value</source>
+        <translation>サンプルの最小値 (S)</translation>
+    </message>
+    <message>
+        <source>S Max Sample Value</source>
+        <translation>サンプルの最大値 (S)</translation>
+    </message>
+    <message>
+        <source>Transfer Range</source>
+        <translation>伝達範囲</translation>
+    </message>
+    <message>
+        <source>JPEG Proc</source>
+        <translation>JPEGプロセス</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format</source>
+        <translation>JPEG交換フォーマット</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format Lngth</source>
+        <translation>JPEG交換フォーマットの長さ</translation>
+    </message>
+    <message>
+        <source>JPEG Restart Interval</source>
+        <translation>JPEGリスタート間隔</translation>
+    </message>
+    <message>
+        <source>JPEG Lossless Predictors</source>
+        <translation>JPEGロスレス予測子</translation>
+    </message>
+    <message>
+        <source>JPEG Point Transforms</source>
+        <translation>JPEGポイント変換</translation>
+    </message>
+    <message>
+        <source>JPEG Q Tables</source>
+        <translation>JPEG量子化テーブル</translation>
+    </message>
+    <message>
+        <source>JPEG DC Tables</source>
+        <translation>JPEG DCテーブル</translation>
+    </message>
+    <message>
+        <source>JPEG AC Tables</source>
+        <translation>JPEG ACテーブル</translation>
+    </message>
+    <message>
+        <source>YCbCr Coefficients</source>
+        <translation>YCbCr変換係数</translation>
+    </message>
+    <message>
+        <source>YCbCr SubSampling</source>
+        <translation>YCbCrサブサンプリング</translation>
+    </message>
+    <message>
+        <source>YCbCr Positioning</source>
+        <translation>YCbCrの位置</translation>
+    </message>
+    <message>
+        <source>Reference Black White</source>
+        <translation>黒白の基準値</translation>
+    </message>
+    <message>
+        <source>Strip Row Counts</source>
+        <translation>ストリップの行数</translation>
+    </message>
+    <message>
+        <source>XMP Data</source>
+        <translation>XMPデータ</translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation>画像ID</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>著作権</translation>
+    </message>
+    <message>
+        <source>IPTC IIM</source>
+        <translation>IPTC IIM</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICCプロファイル</translation>
+    </message>
+    <message>
+        <source>Image Layer</source>
+        <translation>画像レイヤー</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Time Zone Offset</source>
+        <translation>タイムゾーンのオフセット</translation>
+    </message>
+    <message>
+        <source>TIFF/EP StandardID</source>
+        <translation>TIFF/EP規格ID</translation>
+    </message>
+    <message>
+        <source>Image Source Data</source>
+        <translation>画像ソースデータ</translation>
+    </message>
+    <message>
+        <source>Print Image Matching</source>
+        <translation>プリントイメージマッチング</translation>
+    </message>
+    <message>
+        <source>Maker Note Safety</source>
+        <translation>メーカーノートの安全性</translation>
+    </message>
+    <message>
+        <source>Unknown2 0xC6D2</source>
+        <translation>不明 0xC6D2</translation>
+    </message>
+    <message>
+        <source>Unknown3 0xC6D3</source>
+        <translation>不明 0xC6D3</translation>
+    </message>
+    <message>
+        <source>ISO Speed Ratings</source>
+        <translation>ISO感度</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>露出時間</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>F値</translation>
+    </message>
+    <message>
+        <source>Exposure Program</source>
+        <translation>露出プログラム</translation>
+    </message>
+    <message>
+        <source>Spectral Sensitivity</source>
+        <translation>分光感度</translation>
+    </message>
+    <message>
+        <source>Photographic Sensitivity</source>
+        <translation>撮影感度</translation>
+    </message>
+    <message>
+        <source>OECF</source>
+        <translation>光電変換関数 (OECF)</translation>
+    </message>
+    <message>
+        <source>Self Timer Mode</source>
+        <translation>セルフタイマーモード</translation>
+    </message>
+    <message>
+        <source>Sensitivity Type</source>
+        <translation>感度の種類</translation>
+    </message>
+    <message>
+        <source>SOS (Standard Output Sensitivity)</source>
+        <translation>SOS（標準出力感度）</translation>
+    </message>
+    <message>
+        <source>REI (Recommended Exposure Index)</source>
+        <translation>REI（推奨露光指数）</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>ISOスピード</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude yyy</source>
+        <translation>ISOスピードラチチュード yyy</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude zzz</source>
+        <translation>ISOスピードラチチュード zzz</translation>
+    </message>
+    <message>
+        <source>Exif Version</source>
+        <translation>Exifバージョン</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>撮影日時</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>デジタル化日時</translation>
+    </message>
+    <message>
+        <source>Google Plus Upload Code</source>
+        <translation>Google Plusアップロードコード</translation>
+    </message>
+    <message>
+        <source>Offset Time</source>
+        <translation>変更日時の時差</translation>
+    </message>
+    <message>
+        <source>Offset Time Original</source>
+        <translation>撮影日時の時差</translation>
+    </message>
+    <message>
+        <source>Offset Time Digitized</source>
+        <translation>デジタル化日時の時差</translation>
+    </message>
+    <message>
+        <source>Components Configuration</source>
+        <translation>コンポーネント構成</translation>
+    </message>
+    <message>
+        <source>Compressed Bits per Pixel</source>
+        <translation>ピクセルあたりの圧縮ビット数</translation>
+    </message>
+    <message>
+        <source>Shutter Speed Value</source>
+        <translation>シャッタースピード値</translation>
+    </message>
+    <message>
+        <source>Aperture Value</source>
+        <translation>絞り値</translation>
+    </message>
+    <message>
+        <source>Brightness Value</source>
+        <translation>輝度値</translation>
+    </message>
+    <message>
+        <source>Exposure Bias Value</source>
+        <translation>露出補正値</translation>
+    </message>
+    <message>
+        <source>Max Aperture Value</source>
+        <translation>開放絞り値</translation>
+    </message>
+    <message>
+        <source>Subject Distance</source>
+        <translation>被写体距離</translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation>測光方式</translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation>光源</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>フラッシュ</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>焦点距離</translation>
+    </message>
+    <message>
+        <source>Subject Area</source>
+        <translation>被写体領域</translation>
+    </message>
+    <message>
+        <source>Maker Note</source>
+        <translation>メーカーノート</translation>
+    </message>
+    <message>
+        <source>User Comment</source>
+        <translation>ユーザーコメント</translation>
+    </message>
+    <message>
+        <source>Subsecond Time</source>
+        <translation>変更日時の秒未満</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Original</source>
+        <translation>撮影日時の秒未満</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Digitized</source>
+        <translation>デジタル化日時の秒未満</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>気圧</translation>
+    </message>
+    <message>
+        <source>Water Depth</source>
+        <translation>水深</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>Camera Elevation Angle</source>
+        <translation>カメラの仰角</translation>
+    </message>
+    <message>
+        <source>Flashpix Version</source>
+        <translation>Flashpixバージョン</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>色空間</translation>
+    </message>
+    <message>
+        <source>Pixel X Dimension</source>
+        <translation>実効画像の幅</translation>
+    </message>
+    <message>
+        <source>Pixel Y Dimension</source>
+        <translation>実効画像の高さ</translation>
+    </message>
+    <message>
+        <source>Related Sound File</source>
+        <translation>関連音声ファイル</translation>
+    </message>
+    <message>
+        <source>DCF Interoperability Data</source>
+        <translation>DCF互換性データ</translation>
+    </message>
+    <message>
+        <source>Flash Energy</source>
+        <translation>フラッシュ強度</translation>
+    </message>
+    <message>
+        <source>Spatial Frequency Response</source>
+        <translation>空間周波数応答</translation>
+    </message>
+    <message>
+        <source>Focal Plane X Resolution</source>
+        <translation>焦点面の水平解像度</translation>
+    </message>
+    <message>
+        <source>Focal Plane Y Resolution</source>
+        <translation>焦点面の垂直解像度</translation>
+    </message>
+    <message>
+        <source>Focal Plane Resolution Unit</source>
+        <translation>焦点面解像度の単位</translation>
+    </message>
+    <message>
+        <source>Subject Location</source>
+        <translation>被写体位置</translation>
+    </message>
+    <message>
+        <source>Exposure Index</source>
+        <translation>露出インデックス</translation>
+    </message>
+    <message>
+        <source>Sensing Method</source>
+        <translation>センサー方式</translation>
+    </message>
+    <message>
+        <source>File Source</source>
+        <translation>ファイルソース</translation>
+    </message>
+    <message>
+        <source>Scene Type</source>
+        <translation>シーンタイプ</translation>
+    </message>
+    <message>
+        <source>CFA Pattern</source>
+        <translation>CFAパターン</translation>
+    </message>
+    <message>
+        <source>Custom Rendered</source>
+        <translation>個別画像処理</translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation>露出モード</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>ホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Digital Zoom Ratio</source>
+        <translation>デジタルズーム倍率</translation>
+    </message>
+    <message>
+        <source>Focal Length in 35mm Film</source>
+        <translation>35mm換算焦点距離</translation>
+    </message>
+    <message>
+        <source>Scene Capture Type</source>
+        <translation>撮影シーンタイプ</translation>
+    </message>
+    <message>
+        <source>Gain Control</source>
+        <translation>ゲイン制御</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Device Setting Description</source>
+        <translation>デバイス設定の説明</translation>
+    </message>
+    <message>
+        <source>Subject Distance Range</source>
+        <translation>被写体距離範囲</translation>
+    </message>
+    <message>
+        <source>Image Unique ID</source>
+        <translation>画像ユニークID</translation>
+    </message>
+    <message>
+        <source>Camera Owner Name</source>
+        <translation>カメラ所有者名</translation>
+    </message>
+    <message>
+        <source>Body Serial Number</source>
+        <translation>ボディのシリアル番号</translation>
+    </message>
+    <message>
+        <source>Lens Specification</source>
+        <translation>レンズの仕様</translation>
+    </message>
+    <message>
+        <source>Lens Make</source>
+        <translation>レンズのメーカー</translation>
+    </message>
+    <message>
+        <source>Lens Model</source>
+        <translation>レンズのモデル</translation>
+    </message>
+    <message>
+        <source>Lens Serial Number</source>
+        <translation>レンズのシリアル番号</translation>
+    </message>
+    <message>
+        <source>Image Title</source>
+        <translation>画像タイトル</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>撮影者</translation>
+    </message>
+    <message>
+        <source>Image Editor</source>
+        <translation>画像編集者</translation>
+    </message>
+    <message>
+        <source>Camera Firmware</source>
+        <translation>カメラのファームウェア</translation>
+    </message>
+    <message>
+        <source>RAW Developing Software</source>
+        <translation>RAW現像ソフトウェア</translation>
+    </message>
+    <message>
+        <source>Image Editing Software</source>
+        <translation>画像編集ソフトウェア</translation>
+    </message>
+    <message>
+        <source>Metadata Editing Software</source>
+        <translation>メタデータ編集ソフトウェア</translation>
+    </message>
+    <message>
+        <source>Composite Image</source>
+        <translation>合成画像</translation>
+    </message>
+    <message>
+        <source>Source Image Number of Composite Image</source>
+        <translation>合成画像の元画像数</translation>
+    </message>
+    <message>
+        <source>Source Exposure Times of Composite Image</source>
+        <translation>合成画像の元画像の露出時間</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Interoperability Index</source>
+        <translation>互換性インデックス</translation>
+    </message>
+    <message>
+        <source>Interoperability Version</source>
+        <translation>互換性バージョン</translation>
+    </message>
+    <message>
+        <source>Related Image File Format</source>
+        <translation>関連画像のファイル形式</translation>
+    </message>
+    <message>
+        <source>Related Image Width</source>
+        <translation>関連画像の幅</translation>
+    </message>
+    <message>
+        <source>Related Image Length</source>
+        <translation>関連画像の高さ</translation>
+    </message>
+    <message>
+        <source>GPS Version</source>
+        <translation>GPSバージョン</translation>
+    </message>
+    <message>
+        <source>GPS Latitude Reference</source>
+        <translation>GPS緯度の基準</translation>
+    </message>
+    <message>
+        <source>GPS Latitude</source>
+        <translation>GPS緯度</translation>
+    </message>
+    <message>
+        <source>GPS Longitude Reference</source>
+        <translation>GPS経度の基準</translation>
+    </message>
+    <message>
+        <source>GPS Longitude</source>
+        <translation>GPS経度</translation>
+    </message>
+    <message>
+        <source>GPS Altitude Reference</source>
+        <translation>GPS高度の基準</translation>
+    </message>
+    <message>
+        <source>GPS Altitude</source>
+        <translation>GPS高度</translation>
+    </message>
+    <message>
+        <source>GPS Time Stamp</source>
+        <translation>GPS時刻</translation>
+    </message>
+    <message>
+        <source>GPS Satellites</source>
+        <translation>GPS衛星</translation>
+    </message>
+    <message>
+        <source>GPS Status</source>
+        <translation>GPS受信状態</translation>
+    </message>
+    <message>
+        <source>GPS Measure Mode</source>
+        <translation>GPS測位方式</translation>
+    </message>
+    <message>
+        <source>GPS DOP</source>
+        <translation>GPS測位精度 (DOP)</translation>
+    </message>
+    <message>
+        <source>GPS Speed Reference</source>
+        <translation>GPS速度の単位</translation>
+    </message>
+    <message>
+        <source>GPS Speed</source>
+        <translation>GPS速度</translation>
+    </message>
+    <message>
+        <source>GPS Track Reference</source>
+        <translation>GPS進行方向の基準</translation>
+    </message>
+    <message>
+        <source>GPS Track</source>
+        <translation>GPS進行方向</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction Reference</source>
+        <translation>GPS撮影方向の基準</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction</source>
+        <translation>GPS撮影方向</translation>
+    </message>
+    <message>
+        <source>GPS Map Datum</source>
+        <translation>GPS測地系</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude Reference</source>
+        <translation>GPS目的地の緯度の基準</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude</source>
+        <translation>GPS目的地の緯度</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude Reference</source>
+        <translation>GPS目的地の経度の基準</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude</source>
+        <translation>GPS目的地の経度</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing Reference</source>
+        <translation>GPS目的地の方角の基準</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing</source>
+        <translation>GPS目的地の方角</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance Reference</source>
+        <translation>GPS目的地までの距離の単位</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance</source>
+        <translation>GPS目的地までの距離</translation>
+    </message>
+    <message>
+        <source>GPS Processing Method</source>
+        <translation>GPS測位方法</translation>
+    </message>
+    <message>
+        <source>GPS Area Information</source>
+        <translation>GPS測位地点名</translation>
+    </message>
+    <message>
+        <source>GPS Date Stamp</source>
+        <translation>GPS日付</translation>
+    </message>
+    <message>
+        <source>GPS Differential</source>
+        <translation>GPSディファレンシャル補正</translation>
+    </message>
+    <message>
+        <source>GPS HPositioning Error</source>
+        <translation>GPS水平測位誤差</translation>
+    </message>
+    <message>
+        <source>JFIF Version</source>
+        <translation>JFIFバージョン</translation>
+    </message>
+    <message>
+        <source>Density Unit</source>
+        <translation>密度の単位</translation>
+    </message>
+    <message>
+        <source>X Density</source>
+        <translation>水平密度</translation>
+    </message>
+    <message>
+        <source>Y Density</source>
+        <translation>垂直密度</translation>
+    </message>
+    <message>
+        <source>Thumbnail Width</source>
+        <translation>サムネイルの幅</translation>
+    </message>
+    <message>
+        <source>Thumbnail Height</source>
+        <translation>サムネイルの高さ</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>dpc</source>
+        <translation>dpc</translation>
+    </message>
+    <message>
+        <source>No Units</source>
+        <translation>単位なし</translation>
+    </message>
+    <message>
+        <source>GPS N</source>
+        <translation>北緯</translation>
+    </message>
+    <message>
+        <source>GPS E</source>
+        <translation>東経</translation>
+    </message>
+    <message>
+        <source>GPS S</source>
+        <translation>南緯</translation>
+    </message>
+    <message>
+        <source>GPS W</source>
+        <translation>西経</translation>
+    </message>
+    <message>
+        <source>GPS Latitude format</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>GPS Longitude format</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation>リトルエンディアン</translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation>ビッグエンディアン</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>無限遠</translation>
+    </message>
+    <message>
+        <source>Uncompressed</source>
+        <translation>非圧縮</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG Compression</source>
+        <translation>JPEG圧縮</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>PackBits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Palette Color</source>
+        <translation>パレットカラー</translation>
+    </message>
+    <message>
+        <source>Transparency Mask</source>
+        <translation>透過マスク</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>YCbCr</source>
+        <translation>YCbCr</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>1 Top-Left</source>
+        <translation>1 上/左</translation>
+    </message>
+    <message>
+        <source>2 Top-Right</source>
+        <translation>2 上/右</translation>
+    </message>
+    <message>
+        <source>3 Bottom-Right</source>
+        <translation>3 下/右</translation>
+    </message>
+    <message>
+        <source>4 Bottom-Left</source>
+        <translation>4 下/左</translation>
+    </message>
+    <message>
+        <source>5 Left-Top</source>
+        <translation>5 左/上</translation>
+    </message>
+    <message>
+        <source>6 Right-Top</source>
+        <translation>6 右/上</translation>
+    </message>
+    <message>
+        <source>7 Right-Bottom</source>
+        <translation>7 右/下</translation>
+    </message>
+    <message>
+        <source>8 Left-Bottom</source>
+        <translation>8 左/下</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>センチメートル</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Co-sited</source>
+        <translation>コサイト</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>マニュアル</translation>
+    </message>
+    <message>
+        <source>Normal Program</source>
+        <translation>プログラムAE</translation>
+    </message>
+    <message>
+        <source>Aperture Priority</source>
+        <translation>絞り優先AE</translation>
+    </message>
+    <message>
+        <source>Shutter Priority</source>
+        <translation>シャッター優先AE</translation>
+    </message>
+    <message>
+        <source>Creative Program</source>
+        <translation>クリエイティブプログラム</translation>
+    </message>
+    <message>
+        <source>Action Program</source>
+        <translation>アクションプログラム</translation>
+    </message>
+    <message>
+        <source>Portrait Mode</source>
+        <translation>ポートレートモード</translation>
+    </message>
+    <message>
+        <source>Landscape Mode</source>
+        <translation>風景モード</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均測光</translation>
+    </message>
+    <message>
+        <source>Center Weighted Average</source>
+        <translation>中央重点平均測光</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>スポット測光</translation>
+    </message>
+    <message>
+        <source>Multi-Spot</source>
+        <translation>マルチスポット測光</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>分割測光</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>部分測光</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>太陽光</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>蛍光灯</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>白熱電球</translation>
+    </message>
+    <message>
+        <source>Fine Weather</source>
+        <translation>晴天</translation>
+    </message>
+    <message>
+        <source>Cloudy Weather</source>
+        <translation>曇天</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>日陰</translation>
+    </message>
+    <message>
+        <source>Daylight Fluorescent</source>
+        <translation>昼光色蛍光灯</translation>
+    </message>
+    <message>
+        <source>Standard Light A</source>
+        <translation>標準光源A</translation>
+    </message>
+    <message>
+        <source>Standard Light B</source>
+        <translation>標準光源B</translation>
+    </message>
+    <message>
+        <source>Standard Light C</source>
+        <translation>標準光源C</translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translation>D55</translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translation>D65</translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translation>D75</translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translation>D50</translation>
+    </message>
+    <message>
+        <source>ISO Studio Tungsten</source>
+        <translation>ISOスタジオタングステン</translation>
+    </message>
+    <message>
+        <source>Other Light Source</source>
+        <translation>その他の光源</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent</source>
+        <translation>昼白色蛍光灯</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent</source>
+        <translation>白色蛍光灯</translation>
+    </message>
+    <message>
+        <source>White Fluorescent</source>
+        <translation>温白色蛍光灯</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent 0230</source>
+        <translation>昼白色蛍光灯</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent 0230</source>
+        <translation>白色蛍光灯</translation>
+    </message>
+    <message>
+        <source>White Fluorescent 0230</source>
+        <translation>温白色蛍光灯</translation>
+    </message>
+    <message>
+        <source>Warm White Fluorescent</source>
+        <translation>電球色蛍光灯</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>未校正</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Scanner of Transparent Type</source>
+        <translation>透過型スキャナー</translation>
+    </message>
+    <message>
+        <source>Scanner of Reflex Type</source>
+        <translation>反射型スキャナー</translation>
+    </message>
+    <message>
+        <source>DSC</source>
+        <translation>デジタルスチルカメラ (DSC)</translation>
+    </message>
+    <message>
+        <source>Directly Photographed Image</source>
+        <translation>直接撮影された画像</translation>
+    </message>
+    <message>
+        <source>Normal Process</source>
+        <translation>通常処理</translation>
+    </message>
+    <message>
+        <source>Custom Process</source>
+        <translation>特殊処理</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動露出</translation>
+    </message>
+    <message>
+        <source>Manual Exposure</source>
+        <translation>マニュアル露出</translation>
+    </message>
+    <message>
+        <source>Auto Bracket</source>
+        <translation>オートブラケット</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>オートホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>マニュアルホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Did not Fire</source>
+        <translation>非発光</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>発光</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light not Detected</source>
+        <translation>発光、リターン光検出なし</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light Detected</source>
+        <translation>発光、リターン光検出あり</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode</source>
+        <translation>発光、強制発光モード</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
+        <translation>発光、強制発光モード、リターン光検出なし</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
+        <translation>発光、強制発光モード、リターン光検出あり</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Compulsory Flash Suppression Mode</source>
+        <translation>非発光、強制非発光モード</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Auto Mode</source>
+        <translation>非発光、オートモード</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode</source>
+        <translation>発光、オートモード</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected</source>
+        <translation>発光、オートモード、リターン光検出なし</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected</source>
+        <translation>発光、オートモード、リターン光検出あり</translation>
+    </message>
+    <message>
+        <source>No Flash Function</source>
+        <translation>フラッシュ機能なし</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode</source>
+        <translation>発光、赤目軽減モード</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>発光、赤目軽減モード、リターン光検出なし</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>発光、赤目軽減モード、リターン光検出あり</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
+        <translation>発光、強制発光モード、赤目軽減モード</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>発光、強制発光モード、赤目軽減モード、リターン光検出なし</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>発光、強制発光モード、赤目軽減モード、リターン光検出あり</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
+        <translation>発光、オートモード、赤目軽減モード</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
+        <translation>発光、オートモード、リターン光検出なし、赤目軽減モード</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
+        <translation>発光、オートモード、リターン光検出あり、赤目軽減モード</translation>
+    </message>
+    <message>
+        <source>One-Chip Color Area Sensor</source>
+        <translation>単板式カラーエリアセンサー</translation>
+    </message>
+    <message>
+        <source>Two-Chip Color Area Sensor</source>
+        <translation>2板式カラーエリアセンサー</translation>
+    </message>
+    <message>
+        <source>Three-Chip Color Area Sensor</source>
+        <translation>3板式カラーエリアセンサー</translation>
+    </message>
+    <message>
+        <source>Color Sequential Area Sensor</source>
+        <translation>色順次カラーエリアセンサー</translation>
+    </message>
+    <message>
+        <source>Trilinear Sensor</source>
+        <translation>3線リニアセンサー</translation>
+    </message>
+    <message>
+        <source>Color Sequential Linear Sensor</source>
+        <translation>色順次カラーリニアセンサー</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>風景</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>ポートレート</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>夜景</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Low Gain Up</source>
+        <translation>低ゲインアップ</translation>
+    </message>
+    <message>
+        <source>High Gain Up</source>
+        <translation>高ゲインアップ</translation>
+    </message>
+    <message>
+        <source>Low Gain Down</source>
+        <translation>低ゲインダウン</translation>
+    </message>
+    <message>
+        <source>High Gain Down</source>
+        <translation>高ゲインダウン</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>軟調</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬調</translation>
+    </message>
+    <message>
+        <source>Low Saturation</source>
+        <translation>低彩度</translation>
+    </message>
+    <message>
+        <source>High Saturation</source>
+        <translation>高彩度</translation>
+    </message>
+    <message>
+        <source>Soft Sharpness</source>
+        <translation>シャープネス弱</translation>
+    </message>
+    <message>
+        <source>Hard Sharpness</source>
+        <translation>シャープネス強</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Close View</source>
+        <translation>近景</translation>
+    </message>
+    <message>
+        <source>Distant View</source>
+        <translation>遠景</translation>
+    </message>
+    <message>
+        <source>GPS Above Sea Level</source>
+        <translation>海面より上</translation>
+    </message>
+    <message>
+        <source>GPS Below Sea Level</source>
+        <translation>海面より下</translation>
+    </message>
+    <message>
+        <source>GPS Above Ellipsoidal Surface</source>
+        <translation>楕円体面より上</translation>
+    </message>
+    <message>
+        <source>GPS Below Ellipsoidal Surface</source>
+        <translation>楕円体面より下</translation>
+    </message>
+</context>
+<context>
+    <name>SaveJournal</name>
+    <message>
+        <source>Save %1 (%2), begun %3, was not finished.</source>
+        <translation>%3 に開始した保存 %1（%2）は完了していません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold its new dates.</source>
+        <translation>
+            <numerusform>%n 枚の写真は、この保存による新しい日時になっています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) still hold their old dates.</source>
+        <translation>
+            <numerusform>%n 枚の写真は、まだ元の日時のままです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold some old and some new dates.</source>
+        <translation>
+            <numerusform>%n 枚の写真には、元の日時と新しい日時が混在しています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be left alone either way:</source>
+        <translation>
+            <numerusform>%n 枚の写真は、どちらの場合も変更されません：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be written: %2</source>
+        <translation>%1 の保存ジャーナルに書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since the save.</source>
+        <translation>保存の後、別のファイルに置き換えられています。</translation>
+    </message>
+    <message>
+        <source>Its size has changed since the save.</source>
+        <translation>保存の後、サイズが変わっています。</translation>
+    </message>
+    <message>
+        <source>Another program has changed its dates since the save.</source>
+        <translation>保存の後、別のプログラムが日時を変更しています。</translation>
+    </message>
+    <message>
+        <source>It no longer holds the dates this save wrote.</source>
+        <translation>この保存で書き込んだ日時ではなくなっています。</translation>
+    </message>
+    <message>
+        <source>It already holds these dates.</source>
+        <translation>すでにこの日時になっています。</translation>
+    </message>
+    <message>
+        <source>The journal holds two different records of it.</source>
+        <translation>ジャーナルにこのファイルの異なる記録が 2 つあります。</translation>
+    </message>
+    <message>
+        <source>The journal holds no save %1.</source>
+        <translation>ジャーナルに保存 %1 はありません。</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation>%1 の保存ジャーナルを読み込めません：%2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AppController</name>
+    <message>
+        <source>Hide Information</source>
+        <translation>情報を隠す</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>情報を表示</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockNote</name>
+    <message>
+        <source>No offset tag to update.</source>
+        <translation>更新する時差タグがありません。</translation>
+    </message>
+    <message>
+        <source>An offset tag cannot be updated in place.</source>
+        <translation>時差タグをその場で更新できません。</translation>
+    </message>
+    <message>
+        <source>Left alone: other camera.</source>
+        <translation>変更なし：別のカメラです。</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from.</source>
+        <translation>変更なし：OffsetTimeOriginal も --from もありません。</translation>
+    </message>
+    <message>
+        <source>Left alone: no DateTimeOriginal.</source>
+        <translation>変更なし：DateTimeOriginal がありません。</translation>
+    </message>
+    <message>
+        <source>No GPS date and time.</source>
+        <translation>GPS の日時がありません。</translation>
+    </message>
+    <message>
+        <source>No offset tag and no --zone: its clock error is unknown.</source>
+        <translation>時差タグも --zone もありません：時計のずれが不明です。</translation>
+    </message>
+    <message>
+        <source>Left alone: no photo of this camera has a GPS time.</source>
+        <translation>変更なし：このカメラの写真に GPS 時刻を持つものがありません。</translation>
+    </message>
+    <message>
+        <source>Left alone: the interval is too large.</source>
+        <translation>変更なし：間隔が大きすぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockSync</name>
+    <message>
+        <source>The reference photo has no DateTimeOriginal.</source>
+        <translation>基準の写真に DateTimeOriginal がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>「%1」は日時ではありません。YYYY:MM:DD HH:MM:SS の形式で指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatePicker</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>複数の値</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayCalculatorWindow</name>
+    <message>
+        <source>day</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>開始日：</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>終了日：</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>日数計算</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayPicker</name>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::Document</name>
+    <message>
+        <source>The file was changed by another program after it was opened.</source>
+        <translation>ファイルを開いた後に、別のプログラムによって変更されました。</translation>
+    </message>
+    <message>
+        <source>Save a file Failed.</source>
+        <translation>「%1」を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save files Failed.</source>
+        <translation>%1 個のファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save Completed:</source>
+        <translation>保存したファイル：%1</translation>
+    </message>
+    <message>
+        <source>The dates were written, but the file could not be read again.</source>
+        <translation>日時は書き込まれましたが、ファイルを読み込み直せませんでした。</translation>
+    </message>
+    <message>
+        <source>A date lies outside the years 1 to 9999.</source>
+        <translation>1 年から 9999 年の範囲外の日時があります。</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 を元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 をやり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
+        <comment>Do you want to save the changes made to “%1”?</comment>
+        <translation>「%1」への変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>変更が保存されていない写真が %1 枚あります。閉じる前に保存しますか？</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>保存しないと、変更は失われます。</translation>
+    </message>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>「%1」は読み取り専用です：%2</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [読み取り専用]</translation>
+    </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>書き込み済みの日時は元に戻されました。</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>次の日時は新しい値になっている可能性があります：%1。</translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>「%1」の新しい日時は書き込まれましたが、ディスク上で確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>新しい日時は書き込まれましたが、ディスク上で確認できませんでした</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>ファイルはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>新しい日時は書き込まれましたが、ディスク上で確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>新しい日時は書き込まれましたが、ディスク上で確認できませんでした：</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>同じファイルが「%1」としても開かれており、代わりにそちらの日時が保存されました。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DocumentController</name>
+    <message>
+        <source>Could not be opened.</source>
+        <translation>「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The files could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>It uses a file format that Chronoscribe does not recognize.</source>
+        <translation>Chronoscribe が認識できないファイル形式です。</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>原因は不明です。</translation>
+    </message>
+    <message>
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %1 files.</comment>
+        <translation>%1 個のファイルを開こうとしています。</translation>
+    </message>
+    <message>
+        <source>How would you like to open them?</source>
+        <translation>どのように開きますか？</translation>
+    </message>
+    <message>
+        <source>Open in One Window</source>
+        <translation>1 つのウィンドウで開く</translation>
+    </message>
+    <message>
+        <source>Open in Separate Windows</source>
+        <translation>別々のウィンドウで開く</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>アクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>フォルダーです。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::IntervalDialog</name>
+    <message>
+        <source>Adjust by Offset</source>
+        <translation>時間をずらして調整</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>日時をずらす</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>戻す</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進める</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>ずらす量：</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>撮影日時：</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>デジタル化日時：</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>編集日時：</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressDialog</name>
+    <message>
+        <source>Open Files</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>準備しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <comment>Loading %1 files...</comment>
+        <translation>%1 個のファイルを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイルを開く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>すべて保存(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>選択したファイルを復元</translation>
+    </message>
+    <message>
+        <source>Restore All Files</source>
+        <translation>すべてのファイルを復元</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Check All Files</source>
+        <translation>すべてのファイルにチェックを付ける</translation>
+    </message>
+    <message>
+        <source>Uncheck All Files</source>
+        <translation>すべてのファイルのチェックを外す</translation>
+    </message>
+    <message>
+        <source>Check Selected Files</source>
+        <translation>選択したファイルにチェックを付ける</translation>
+    </message>
+    <message>
+        <source>Uncheck Selected Files</source>
+        <translation>選択したファイルのチェックを外す</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Small List</source>
+        <translation>小さいリスト</translation>
+    </message>
+    <message>
+        <source>Medium List</source>
+        <translation>中くらいのリスト</translation>
+    </message>
+    <message>
+        <source>Large List</source>
+        <translation>大きいリスト</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>情報を表示</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>プレビューを表示</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>日数計算</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>メニューを消去</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>コントラストを上げる</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>タブバーを表示</translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation>前のタブを表示</translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation>次のタブを表示</translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation>タブを新しいウィンドウに移動</translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation>すべてのウィンドウを結合</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>フルスクリーンにする</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MixableComboBox</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>複数の値</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MultiPhotoWindow</name>
+    <message>
+        <source>Backward</source>
+        <translation>戻す</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進める</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>日時を設定</translation>
+    </message>
+    <message>
+        <source>Restore Clicked File</source>
+        <translation>クリックしたファイルを復元</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>選択したファイルを復元</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>日時を戻すか進めるか、1 つの日時に設定します</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>変更する日時：</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>撮影日時</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>デジタル化日時</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>編集日時</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>一部の日時が 0001-01-01～9999-12-31 の範囲外になります。</translation>
+    </message>
+    <message>
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%2 photos)</comment>
+        <translation>%1（写真 %2 枚）</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>%1 枚の写真を保存しています...</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>これらの日時は有効な日時ではないため、そのままにしました。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::OpenDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>JPEG and TIFF photos (%1)</source>
+        <translation>JPEG と TIFF の写真 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Open photos:</source>
+        <translation>写真の開き方：</translation>
+    </message>
+    <message>
+        <source>In One Window</source>
+        <translation>1 つのウィンドウで</translation>
+    </message>
+    <message>
+        <source>In Separate Windows</source>
+        <translation>別々のウィンドウで</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTableModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>変更済み</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>撮影日時</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>デジタル化日時</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>編集日時</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存の変更</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>日時なし</translation>
+    </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+読み取り専用：日時を保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PreviewWindow</name>
+    <message>
+        <source>Chronoscribe</source>
+        <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SinglePhotoWindow</name>
+    <message>
+        <source>Show the photo in the preview window</source>
+        <translation>写真をプレビューウィンドウに表示</translation>
+    </message>
+    <message>
+        <source>Adjust by Offset...</source>
+        <translation>時間をずらして調整...</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Back to the dates the file holds</source>
+        <translation>ファイルに記録されている日時に戻す</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>撮影日時：</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>デジタル化日時：</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>編集日時：</translation>
+    </message>
+    <message>
+        <source>Link all dates and times</source>
+        <translation>すべての日時を連動</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>原因は不明です。</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>ファイルはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>この写真には変更できる日時がありません。</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>これらの日時は有効な日時ではないため、そのままにしました。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::WindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation>タブバーを隠す</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>タブバーを表示</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>フルスクリーンを解除</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>フルスクリーンにする</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ZoneOffset</name>
+    <message>
+        <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
+        <translation>「%1」は時差ではありません。+HH:MM の形式で、18 時間以内で指定してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone.</source>
+        <translation>「%1」は既知のタイムゾーンではありません。</translation>
+    </message>
+</context>
+</TS>
