@@ -1,6 +1,5 @@
 #include "DatePicker.h"
 
-#include "AppNotifier.h"
 #include "Appearance.h"
 #include "DateFunctions.h"
 #include "DatePickerField.h"
@@ -294,7 +293,6 @@ void DatePicker::changeFieldValue(DatePickerField* field)
         m_undoStack->beginMacro(QString());
         m_undoStack->push(new FieldUndo(this, field, old, value, m_undoSession));
     }
-    emit AppNotifier::defaultCenter().datePickerValueChanged(this);
     if (m_delegate)
         m_delegate->datePickerValueDidChange(this);
     if (m_undoStack)

@@ -23,8 +23,6 @@ signals:
     void imageFileDidSave(ImageFile* imageFile);
     void listSizeDidChange();
     void appEffectiveAppearanceDidChange(bool dark);
-    // A date picker's field took a new value (the picker is the object).
-    void datePickerValueChanged(QObject* picker);
 };
 
 } // namespace chronoscribe
