@@ -106,11 +106,6 @@ QWidget* DatePicker::firstKeyView() const
     return yearField();
 }
 
-QWidget* DatePicker::lastKeyView() const
-{
-    return m_stepper;
-}
-
 int DatePicker::componentOfField(const QObject* field) const
 {
     for (int c = 0; c < ComponentCount; ++c) {
