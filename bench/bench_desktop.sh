@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The desktop application, timed in itself (CHRONOSCRIBE_BENCH, see
-# src/documents/ui/BenchmarkRun.h), against chronoscribe-cli on the same photos:
+# The desktop application, timed in itself (chronoscribe-bench, see
+# bench/BenchmarkRun.h), against chronoscribe-cli on the same photos:
 #
 #   bench/bench_desktop.sh [BUILD_DIR]        (BUILD_DIR defaults to build/)
 #
@@ -21,7 +21,7 @@ set -u -o pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$repo" || exit 1
 build_dir=${1:-build}
-app="$build_dir/chronoscribe"
+app="$build_dir/chronoscribe-bench"
 cli="$build_dir/chronoscribe-cli"
 out=${OUT:-bench/out-desktop}
 runs=${RUNS:-3}
@@ -50,7 +50,7 @@ seconds() {
 }
 # bench_line MODE PATTERN PATH: runs the application and prints the seconds of its report line
 bench_line() {
-    CHRONOSCRIBE_BENCH=$1 "$app" "$3" 2>&1 >/dev/null | sed -n "s/^chronoscribe-bench: $2 in \([0-9.]*\) s.*/\1/p" | head -n1
+    "$app" "$1" "$3" 2>&1 >/dev/null | sed -n "s/^chronoscribe-bench: $2 in \([0-9.]*\) s.*/\1/p" | head -n1
 }
 
 "$cli" dates "$out/large" >/dev/null
@@ -62,7 +62,7 @@ for _ in $(seq "$runs"); do
     cli_shift+=("$(seconds "$cli" shift 0:0:0 1:0:0 "$out/large")"); restore
     app_save+=("$(bench_line save 'apply and save' "$out/large")"); restore
 done
-memory_line=$(CHRONOSCRIBE_BENCH=memory "$app" "$out/small" 2>&1 >/dev/null | grep '^chronoscribe-bench: scrolled')
+memory_line=$("$app" memory "$out/small" 2>&1 >/dev/null | grep '^chronoscribe-bench: scrolled')
 
 verdict() {  # verdict MEASURED LIMIT
     awk -v m="$1" -v l="$2" 'BEGIN { print (m != "" && m <= l) ? "met" : "MISSED" }'

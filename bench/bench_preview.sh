@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The preview window on a photo of 100 megapixels, timed in the application
-# itself (CHRONOSCRIBE_BENCH=preview, see src/documents/ui/BenchmarkRun.h):
+# itself (chronoscribe-bench preview, see bench/BenchmarkRun.h):
 #
 #   bench/bench_preview.sh [BUILD_DIR]        (BUILD_DIR defaults to build/)
 #
@@ -15,7 +15,7 @@ set -u -o pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$repo" || exit 1
 build_dir=${1:-build}
-app="$build_dir/chronoscribe"
+app="$build_dir/chronoscribe-bench"
 out=${OUT:-bench/out-preview}
 runs=${RUNS:-3}
 [ -x "$app" ] || { echo "bench_preview: $app is not built" >&2; exit 1; }
@@ -38,7 +38,7 @@ fi
 
 shown=(); stalls=()
 for _ in $(seq "$runs"); do
-    line=$(CHRONOSCRIBE_BENCH=preview "$app" "$out" 2>&1 >/dev/null | grep '^chronoscribe-bench: preview')
+    line=$("$app" preview "$out" 2>&1 >/dev/null | grep '^chronoscribe-bench: preview')
     shown+=("$(sed -n 's/.* shown in \([0-9.]*\) s.*/\1/p' <<<"$line")")
     stalls+=("$(sed -n 's/.* event loop \([0-9.]*\) ms.*/\1/p' <<<"$line")")
 done

@@ -1,6 +1,5 @@
 #include "Appearance.h"
 
-#include "AppNotifier.h"
 #include "AppSettings.h"
 
 #include <QApplication>
@@ -34,8 +33,7 @@ bool isIncreaseContrast()
 void setIncreaseContrast(bool increase)
 {
     AppSettings::standardUserDefaults().setBool(increase, QString::fromLatin1(IncreaseContrastKey));
-    emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(isAppDarkAppearance());
-    // Most controls read the setting only while drawing.
+    // The controls read the setting only while drawing.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->update();
 }

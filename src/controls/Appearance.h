@@ -17,9 +17,8 @@ bool isAppDarkAppearance();
 bool isDarkMode(const QWidget* view);
 // The accessibility wish for stronger outlines: the setting "IncreaseContrast", off by default.
 bool isIncreaseContrast();
-// Stores the setting and redraws every window at once. Stronger outlines are
-// part of the appearance, so the appearance notification tells the controls
-// and menus that follow it.
+// Stores the setting and redraws every window at once; the controls read it
+// while drawing.
 void setIncreaseContrast(bool increase);
 // The colour of disabled control text, for texts that stand for several differing values.
 QColor dataMultipleColor();

@@ -1,6 +1,5 @@
 #include "BezelButton.h"
 
-#include "AppNotifier.h"
 #include "Appearance.h"
 
 #include <QKeyEvent>
@@ -25,19 +24,11 @@ void BezelButton::initialize()
     m_cell->darkMode = isAppDarkAppearance();
     setFocusPolicy(Qt::StrongFocus);
     updateCheckable();
-    connect(&AppNotifier::defaultCenter(), &AppNotifier::appEffectiveAppearanceDidChange, this,
-            &BezelButton::appEffectiveAppearanceDidChange);
 }
 
 void BezelButton::updateCheckable()
 {
     setCheckable(m_cell->onAndOff || m_cell->radioStyle);
-}
-
-void BezelButton::appEffectiveAppearanceDidChange(bool dark)
-{
-    m_cell->darkMode = dark;
-    update();
 }
 
 void BezelButton::setIconType(uint64_t type)
@@ -165,7 +156,8 @@ bool BezelButton::event(QEvent* event)
 void BezelButton::changeEvent(QEvent* event)
 {
     QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    // The desktop's colour scheme reaches the widgets as a new palette.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
         m_cell->darkMode = isDarkMode(this);
         update();
     }

@@ -40,8 +40,6 @@ public:
     QPixmap highlightedAlternateImage() const { return m_cell->highlightedAlternateImage; }
     void setHighlightedAlternateImage(const QPixmap& image);
 
-    void appEffectiveAppearanceDidChange(bool dark);
-
     QSize sizeHint() const override;
 
 protected:

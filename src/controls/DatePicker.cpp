@@ -1,6 +1,5 @@
 #include "DatePicker.h"
 
-#include "AppNotifier.h"
 #include "Appearance.h"
 #include "DateFunctions.h"
 #include "DatePickerField.h"
@@ -105,11 +104,6 @@ DatePicker::~DatePicker() = default;
 QWidget* DatePicker::firstKeyView() const
 {
     return yearField();
-}
-
-QWidget* DatePicker::lastKeyView() const
-{
-    return m_stepper;
 }
 
 int DatePicker::componentOfField(const QObject* field) const
@@ -294,7 +288,6 @@ void DatePicker::changeFieldValue(DatePickerField* field)
         m_undoStack->beginMacro(QString());
         m_undoStack->push(new FieldUndo(this, field, old, value, m_undoSession));
     }
-    emit AppNotifier::defaultCenter().datePickerValueChanged(this);
     if (m_delegate)
         m_delegate->datePickerValueDidChange(this);
     if (m_undoStack)

@@ -91,9 +91,8 @@ public:
     DatePickerField* minuteField() const { return field(Minute); }
     DatePickerField* secondField() const { return field(Second); }
     DatePickerField* subSecondField() const { return field(SubSecond); }
-    // The two ends of the picker's part of the keyboard order.
+    // Where the picker's part of the keyboard order begins.
     QWidget* firstKeyView() const;
-    QWidget* lastKeyView() const;
 
     // The components as last accepted from the fields (sub-second in ms).
     qint64 component(Component c) const { return m_components[size_t(c)]; }

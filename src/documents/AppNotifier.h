@@ -16,13 +16,13 @@ public:
 signals:
     // A document window became main, or the main or last one closed (null).
     void documentDidChange(QObject* document);
+    // A document window is closing; the windows that follow it let go of it.
+    void documentWillClose(QObject* document);
     // The photo to follow in the information and preview windows, or null.
     void imageFileDidChange(ImageFile* imageFile);
     void imageFileDidSave(ImageFile* imageFile);
     void listSizeDidChange();
     void appEffectiveAppearanceDidChange(bool dark);
-    // A date picker's field took a new value (the picker is the object).
-    void datePickerValueChanged(QObject* picker);
 };
 
 } // namespace chronoscribe

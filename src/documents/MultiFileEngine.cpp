@@ -39,15 +39,6 @@ MultiFileEngine::~MultiFileEngine()
     m_history->clear();
 }
 
-MultiFileEngine::ItemRef MultiFileEngine::itemWithURL(const QString& path) const
-{
-    for (const ItemRef& item : m_items) {
-        if (item->filePath() == path)
-            return item;
-    }
-    return nullptr;
-}
-
 MultiFileEngine::ItemList MultiFileEngine::editTargetDocuments() const
 {
     ItemList targets;
@@ -86,11 +77,6 @@ int MultiFileEngine::illegalTargets(const DateValues& values, int targetMask, co
             illegal |= Dates::targets[size_t(date)].bit;
     }
     return illegal;
-}
-
-bool MultiFileEngine::isIllegalChangeDate(const DateValues& values, int targetMask, const PhotoItem& item) const
-{
-    return illegalTargets(values, targetMask, item) != 0;
 }
 
 // Dates are read and shifted for every item at once: a thousand photos take

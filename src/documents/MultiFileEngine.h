@@ -76,7 +76,6 @@ public:
     // changes find their items by location, so the order never matters here.
     void setItems(ItemList items) { m_items = std::move(items); }
     const ItemList& items() const { return m_items; }
-    ItemRef itemWithURL(const QString& path) const;
     // The items whose edit flag is on, in list order.
     ItemList editTargetDocuments() const;
 
@@ -86,7 +85,6 @@ public:
     // The dates (a mask of target bits) of one item that the interval would
     // move out of the legal range; 0 for an item whose edit flag is off.
     int illegalTargets(const DateValues& values, int targetMask, const PhotoItem& item) const;
-    bool isIllegalChangeDate(const DateValues& values, int targetMask, const PhotoItem& item) const;
     // Every such date of the edit targets, in list and table order.
     std::vector<IllegalDate> illegalDates(const DateValues& values, int targetMask) const;
 

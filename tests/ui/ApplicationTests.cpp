@@ -201,22 +201,12 @@ TEST_F(SingleInstanceLaunchTest, ALaunchWhoseHandOverIsNotAcknowledgedFailsAndLe
 
 class ApplicationTest : public UITest {};
 
-TEST_F(ApplicationTest, ALaunchAfterAnOldBuildForgetsTheOldColumnLayoutOnce)
+TEST_F(ApplicationTest, ALaunchRecordsItsBuildNumberOverAnOlderOne)
 {
     AppSettings& defaults = AppSettings::standardUserDefaults();
-    const QString oldLayout = QStringLiteral("NSTableView Columns v2 CHSTableViewInformation");
-    struct Case {
-        int storedBuild;
-        bool removed;
-    } cases[] = {{91, true}, {92, false}};
-    for (const Case& c : cases) {
-        defaults.setInteger(c.storedBuild, BuildNumberKey);
-        defaults.setObject(QStringLiteral("columns"), oldLayout);
-        delegate().applicationDidFinishLaunching();
-        EXPECT_EQ(defaults.objectForKey(oldLayout).isValid(), !c.removed) << c.storedBuild;
-        EXPECT_EQ(defaults.integerForKey(BuildNumberKey), AppController::buildNumber);
-    }
-    defaults.removeObjectForKey(oldLayout);
+    defaults.setInteger(91, BuildNumberKey);
+    delegate().applicationDidFinishLaunching();
+    EXPECT_EQ(defaults.integerForKey(BuildNumberKey), AppController::buildNumber);
 }
 
 TEST_F(ApplicationTest, ListSizeCommandAlwaysTellsTheWindows)

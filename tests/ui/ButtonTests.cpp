@@ -9,6 +9,7 @@
 #include "SpaceClickLineEdit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -78,8 +79,16 @@ TEST_F(ButtonTest, AnOnAndOffButtonTogglesAndFollowsTheAppearance)
     EXPECT_TRUE(button->isChecked());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(button->isChecked());
-    button->appEffectiveAppearanceDidChange(true);
+    // A desktop switching to its dark scheme gives the application a dark palette.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(button->cell().darkMode);
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(button->cell().darkMode);
 }
 
 TEST(BezelButtonPainter, ChoosesTheImageOfItsStateAndDrawsTheTitleOnlyWithoutOne)

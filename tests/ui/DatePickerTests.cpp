@@ -210,20 +210,17 @@ TEST_F(DatePickerTest, AClickSelectsTheWholeNumber)
 
 TEST_F(DatePickerTest, FieldLevelUndoRestoresTheFieldSilentlyAndEndsWithEditing)
 {
-    QSignalSpy notified(&AppNotifier::defaultCenter(), &AppNotifier::datePickerValueChanged);
     DatePickerField* hour = picker->hourField();
     focus(hour);
     const int endingsBefore = delegate.endings;
     QTest::keyClick(hour, Qt::Key_Up);
     ASSERT_EQ(hour->text(), QStringLiteral("11"));
-    ASSERT_EQ(notified.count(), 1);
     ASSERT_EQ(delegate.changes, 1);
 
     QTest::keySequence(hour, QKeySequence::Undo);
     EXPECT_EQ(hour->text(), QStringLiteral("10"));
     EXPECT_EQ(picker->hour(), 10);
-    EXPECT_EQ(notified.count(), 1) << "undo posts no notification";
-    EXPECT_EQ(delegate.changes, 1) << "nor tells the delegate";
+    EXPECT_EQ(delegate.changes, 1) << "undo does not tell the delegate";
 
     undo.redo();
     EXPECT_EQ(hour->text(), QStringLiteral("11"));

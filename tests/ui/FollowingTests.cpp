@@ -186,6 +186,12 @@ TEST_F(FollowingTest, BothWindowsFollowTheFrontDocumentWindow)
     EXPECT_TRUE(previewShows(list->selectedImageFile()));
     EXPECT_EQ(preview()->document(), list);
     EXPECT_EQ(InfoWindow::controller().imageFile().get(), list->selectedImageFile());
+
+    // Another window closing leaves the one followed as it is.
+    single->close();
+    QTest::qWait(20);
+    EXPECT_EQ(preview()->document(), list);
+    EXPECT_TRUE(previewShows(list->selectedImageFile()));
 }
 
 TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)

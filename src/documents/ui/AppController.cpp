@@ -68,12 +68,6 @@ AppController& AppController::sharedDelegate()
 void AppController::applicationDidFinishLaunching()
 {
     AppSettings& defaults = AppSettings::standardUserDefaults();
-    if (defaults.integerForKey(BuildNumberKey) < 92) {
-        for (const char* key :
-             {"NSTableView Supports v2 CHSTableViewInformation", "NSTableView Columns v2 CHSTableViewInformation",
-              "NSTableView Sort Ordering v2 CHSTableViewInformation"})
-            defaults.removeObjectForKey(QString::fromLatin1(key));
-    }
     defaults.setInteger(buildNumber, BuildNumberKey);
     // The preview comes back, empty, when it was open at the last quit.
     if (defaults.boolForKey(ShowPreviewKey))

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "DatePicker.h"
+
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 
-class QAbstractButton;
-
 namespace chronoscribe {
-
-class DatePicker;
 
 // The area of the one-photo window that holds the three date pickers. It
 // draws the bracket that joins the first and the last picker to the link

@@ -226,7 +226,7 @@ void Document::close()
         return;
     m_closed = true;
     windowWillClose();
-    emit documentWillClose(this);
+    emit AppNotifier::defaultCenter().documentWillClose(this);
     DocumentController::sharedDocumentController().removeDocument(this);
     if (m_window) {
         m_window->closeWithoutAsking();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentWindow.h"
+#include "PhotoSelection.h"
 #include <QObject>
 #include <QPointer>
 
@@ -49,8 +50,9 @@ enum class MenuCommand {
 // What every photo window has in common: its window and undo stack, the
 // confirmation before a window with unsaved dates closes, and its part in the
 // review of unsaved windows when the application quits.
-class Document : public QObject {
+class Document : public QObject, public PhotoSelection {
     Q_OBJECT
+    Q_INTERFACES(chronoscribe::PhotoSelection)
 public:
     Document();
     ~Document() override;
@@ -58,7 +60,7 @@ public:
     DocumentWindow* window() const { return m_window; }
     UndoStack* undoStack() { return &m_undoStack; }
 
-    virtual ImageFile* selectedImageFile() const { return nullptr; }
+    ImageFile* selectedImageFile() const override { return nullptr; }
     virtual bool hasEditedFile() const { return false; }
     virtual unsigned editedFileCount() const { return 0; }
     // Saves the edited photos (all of them, or the selected ones); may finish
@@ -92,9 +94,6 @@ public:
 
     virtual void windowDidBecomeMain();
     virtual void windowWillClose();
-
-signals:
-    void documentWillClose(Document* document);
 
 protected:
     void setWindow(DocumentWindow* window);

@@ -166,6 +166,9 @@ void MainMenu::perform(QAction* action)
         break;
     case MenuCommand::ChangeIncreaseContrast:
         setIncreaseContrast(!isIncreaseContrast());
+        // Stronger outlines are part of the appearance: the menus of every
+        // window follow it.
+        emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(isAppDarkAppearance());
         break;
     default:
         if (WindowTabbing::isTabbingCommand(command))

@@ -1077,7 +1077,6 @@ void MultiPhotoWindow::windowWillClose()
 {
     for (const ItemRef& item : m_itemDocuments)
         item->imageFile()->setOwnerDocument(nullptr);
-    m_willClose = true;
     m_model->stopThumbnails();
     Document::windowWillClose();
 }

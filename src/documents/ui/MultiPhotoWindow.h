@@ -151,7 +151,6 @@ private:
     // As the engine last computed it for the panel; Apply is off until then.
     ApplyState m_applyState{true, false, false, false};
     unsigned m_year = 0, m_month = 0, m_day = 0;
-    bool m_willClose = false;
     bool m_saving = false;
     int m_clickedRow = -1;
     std::vector<SortDescriptor> m_sortDescriptors;

@@ -35,7 +35,6 @@ public:
         ColumnCount
     };
     static QString identifier(int column);
-    static int columnOfDate(int date) { return DateTimeOriginal + date; }
     static int dateOfColumn(int column) { return column - DateTimeOriginal; }
 
     explicit PhotoTableModel(MultiPhotoWindow* document);

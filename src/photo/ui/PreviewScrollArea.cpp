@@ -25,7 +25,7 @@ QColor PreviewScrollArea::backgroundColor(bool dark)
 
 void PreviewScrollArea::mousePressEvent(QMouseEvent* event)
 {
-    m_didDragged = false;
+    m_dragged = false;
     if (event->button() != Qt::LeftButton) {
         QScrollArea::mousePressEvent(event);
         return;
@@ -44,9 +44,9 @@ void PreviewScrollArea::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint moved = event->globalPosition().toPoint() - m_pressPosition;
-    if (!m_didDragged && moved.manhattanLength() < QApplication::startDragDistance())
+    if (!m_dragged && moved.manhattanLength() < QApplication::startDragDistance())
         return;
-    m_didDragged = true;
+    m_dragged = true;
     const bool scrollable = horizontalScrollBar()->maximum() > 0 || verticalScrollBar()->maximum() > 0;
     if (scrollable) {
         horizontalScrollBar()->setValue(m_scrollAtPress.x() - moved.x());
@@ -60,10 +60,10 @@ void PreviewScrollArea::mouseMoveEvent(QMouseEvent* event)
 
 void PreviewScrollArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_pressed && !m_didDragged && m_previewWindow)
+    if (event->button() == Qt::LeftButton && m_pressed && !m_dragged && m_previewWindow)
         m_previewWindow->showOrHideInformation();
     m_pressed = false;
-    m_didDragged = false;
+    m_dragged = false;
     m_movingWindow = false;
     event->accept();
 }

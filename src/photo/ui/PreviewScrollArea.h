@@ -15,7 +15,6 @@ class PreviewScrollArea : public QScrollArea {
 public:
     explicit PreviewScrollArea(QWidget* parent = nullptr);
 
-    bool didDragged() const { return m_didDragged; }
     PreviewWindow* previewWindow() const { return m_previewWindow; }
     void setPreviewWindow(PreviewWindow* controller) { m_previewWindow = controller; }
 
@@ -28,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool m_didDragged = false;
+    bool m_dragged = false;
     bool m_pressed = false;
     bool m_movingWindow = false;
     QPoint m_pressPosition;

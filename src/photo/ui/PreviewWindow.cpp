@@ -2,9 +2,9 @@
 
 #include "AppNotifier.h"
 #include "AppSettings.h"
-#include "Document.h"
 #include "EntryText.h"
 #include "ImageFile.h"
+#include "PhotoSelection.h"
 #include "PreviewOverlayLabel.h"
 #include "PreviewPictureWidget.h"
 #include "PreviewScrollArea.h"
@@ -83,6 +83,12 @@ PreviewWindow::PreviewWindow()
         if (document && isVisible()) {
             setDocument(document);
             followSelection();
+        }
+    });
+    connect(&center, &AppNotifier::documentWillClose, this, [this](QObject* document) {
+        if (document == m_document) {
+            setImageFile(nullptr);
+            setDocument(nullptr);
         }
     });
     connect(&center, &AppNotifier::imageFileDidChange, this, [this] {
@@ -206,17 +212,7 @@ void PreviewWindow::showOrHideInformation()
 
 void PreviewWindow::setDocument(QObject* document)
 {
-    if (document == m_document)
-        return;
-    if (m_document)
-        disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
-    if (auto* owner = qobject_cast<Document*>(document)) {
-        connect(owner, &Document::documentWillClose, this, [this] {
-            setImageFile(nullptr);
-            setDocument(nullptr);
-        });
-    }
 }
 
 // The photo selected in the document the window belongs to. Asked on every
@@ -224,7 +220,7 @@ void PreviewWindow::setDocument(QObject* document)
 // information window's) leaves the preview as it is.
 void PreviewWindow::followSelection()
 {
-    if (auto* owner = qobject_cast<Document*>(m_document.data()))
+    if (auto* owner = qobject_cast<PhotoSelection*>(m_document.data()))
         setImageFile(ImageFile::sharedImageFile(owner->selectedImageFile()));
 }
 

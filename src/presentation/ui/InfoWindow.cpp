@@ -3,9 +3,9 @@
 #include "AppNotifier.h"
 #include "AppSettings.h"
 #include "Appearance.h"
-#include "Document.h"
 #include "ImageFile.h"
 #include "InfoRowDelegate.h"
+#include "PhotoSelection.h"
 #include "ShadedInfoTableModel.h"
 #include "Translations.h"
 
@@ -100,7 +100,7 @@ void InfoWindow::setImageFile(std::shared_ptr<ImageFile> file)
 
 void InfoWindow::documentDidChange(QObject* document)
 {
-    auto* owner = qobject_cast<Document*>(document);
+    auto* owner = qobject_cast<PhotoSelection*>(document);
     setImageFile(owner ? ImageFile::sharedImageFile(owner->selectedImageFile()) : nullptr);
 }
 

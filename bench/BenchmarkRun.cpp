@@ -30,9 +30,11 @@ BenchmarkRun::BenchmarkRun(QString mode, QStringList paths, AppController& deleg
 {
 }
 
-QString BenchmarkRun::modeFromEnvironment()
+bool BenchmarkRun::isMode(const QString& mode)
 {
-    return qEnvironmentVariable("CHRONOSCRIBE_BENCH");
+    static const QStringList modes = {QStringLiteral("open"), QStringLiteral("open-cold"), QStringLiteral("save"),
+                                      QStringLiteral("memory"), QStringLiteral("preview")};
+    return modes.contains(mode);
 }
 
 void BenchmarkRun::start()

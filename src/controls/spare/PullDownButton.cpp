@@ -1,7 +1,5 @@
 #include "PullDownButton.h"
 
-#include "AppNotifier.h"
-
 #include <QPainter>
 
 namespace chronoscribe {
@@ -9,8 +7,6 @@ namespace chronoscribe {
 PullDownButton::PullDownButton(QWidget* parent) : SpaceClickToolButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    connect(&AppNotifier::defaultCenter(), &AppNotifier::appEffectiveAppearanceDidChange, this,
-            qOverload<>(&QWidget::update));
 }
 
 void PullDownButton::setIconType(uint64_t type)

@@ -9,8 +9,8 @@ namespace chronoscribe {
 class AppController;
 class MultiPhotoWindow;
 
-// A scripted run for the benchmarks, chosen by the environment variable
-// CHRONOSCRIBE_BENCH (the application itself takes no options):
+// A scripted run of the desktop application for the benchmarks, chosen by
+// the first argument of chronoscribe-bench:
 //   open    open the paths into one window and report when it lists them all
 //   open-cold the same as the first window of a fresh process (see warmUp)
 //   save    then shift every date forward by one hour, Save All, report
@@ -24,7 +24,7 @@ class BenchmarkRun : public QObject {
     Q_OBJECT
 public:
     BenchmarkRun(QString mode, QStringList paths, AppController& delegate);
-    static QString modeFromEnvironment();
+    static bool isMode(const QString& mode);
     void start();
 
 private:
