@@ -1,0 +1,2315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>IFD</name>
+    <message>
+        <source>Byte Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Subfile Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subfile Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits per Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photometric Interpretation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshholding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip Offsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples per Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows per Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip Byte Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Sample Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Sample Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planar Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Offsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free ByteCounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray ResponseUnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray ResponseCurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T4 Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T6 Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predictor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary Chromaticities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halftone Hints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile Offsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile Byte Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ink Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Inks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dot Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S Min Sample Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S Max Sample Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Proc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format Lngth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Restart Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Lossless Predictors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Point Transforms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Q Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG DC Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG AC Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YCbCr Coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YCbCr SubSampling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YCbCr Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Black White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip Row Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XMP Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPTC IIM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF/EP StandardID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Source Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Image Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maker Note Safety</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown2 0xC6D2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown3 0xC6D3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Speed Ratings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectral Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photographic Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OECF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Timer Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOS (Standard Output Sensitivity)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REI (Recommended Exposure Index)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude yyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude zzz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Plus Upload Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Time Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Time Digitized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Components Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed Bits per Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter Speed Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Bias Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Aperture Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maker Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsecond Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsecond Time Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsecond Time Digitized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Elevation Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashpix Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel X Dimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel Y Dimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related Sound File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCF Interoperability Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial Frequency Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal Plane X Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal Plane Y Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal Plane Resolution Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensing Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CFA Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Rendered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal Length in 35mm Film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Capture Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Setting Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject Distance Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Unique ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Owner Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Specification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Developing Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Editing Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metadata Editing Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Image Number of Composite Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Exposure Times of Composite Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interoperability Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interoperability Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related Image File Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related Image Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related Image Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Latitude Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Longitude Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Altitude Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Time Stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Measure Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS DOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Speed Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Track Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Image Direction Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Image Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Map Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Processing Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Area Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Date Stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Differential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS HPositioning Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JFIF Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dpc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Latitude format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Longitude format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncompressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PackBits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YCbCr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Top-Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Top-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Bottom-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Bottom-Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Left-Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Right-Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 Right-Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 Left-Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-sited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creative Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Weighted Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fine Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudy Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight Fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Light A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Light B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Light C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Studio Tungsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Light Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent 0230</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent 0230</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Fluorescent 0230</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm White Fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner of Transparent Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner of Reflex Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directly Photographed Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did not Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Return Light not Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Return Light Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did not Fire, Compulsory Flash Suppression Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did not Fire, Auto Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Flash Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-Chip Color Area Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-Chip Color Area Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three-Chip Color Area Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Sequential Area Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trilinear Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Sequential Linear Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Gain Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Gain Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Gain Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Gain Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distant View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Above Sea Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Below Sea Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Above Ellipsoidal Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Below Ellipsoidal Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveJournal</name>
+    <message>
+        <source>Save %1 (%2), begun %3, was not finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold its new dates.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) still hold their old dates.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold some old and some new dates.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be left alone either way:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since the save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its size has changed since the save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program has changed its dates since the save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It no longer holds the dates this save wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It already holds these dates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal holds two different records of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal holds no save %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AppController</name>
+    <message>
+        <source>Hide Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockNote</name>
+    <message>
+        <source>No offset tag to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An offset tag cannot be updated in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone: other camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone: no DateTimeOriginal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No GPS date and time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No offset tag and no --zone: its clock error is unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone: no photo of this camera has a GPS time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone: the interval is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockSync</name>
+    <message>
+        <source>The reference photo has no DateTimeOriginal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatePicker</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayCalculatorWindow</name>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayPicker</name>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::Document</name>
+    <message>
+        <source>The file was changed by another program after it was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a file Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save files Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Completed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dates were written, but the file could not be read again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date lies outside the years 1 to 9999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
+        <comment>Do you want to save the changes made to “%1”?</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DocumentController</name>
+    <message>
+        <source>Could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It uses a file format that Chronoscribe does not recognize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %1 files.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How would you like to open them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in One Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Separate Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoWindow</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::IntervalDialog</name>
+    <message>
+        <source>Adjust by Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressDialog</name>
+    <message>
+        <source>Open Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <comment>Loading %1 files...</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Selected Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck Selected Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MixableComboBox</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MultiPhotoWindow</name>
+    <message>
+        <source>Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Clicked File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%2 photos)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::OpenDialog</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG and TIFF photos (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open photos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In One Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Separate Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTableModel</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PreviewWindow</name>
+    <message>
+        <source>Chronoscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SinglePhotoWindow</name>
+    <message>
+        <source>Show the photo in the preview window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust by Offset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the dates the file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link all dates and times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::WindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ZoneOffset</name>
+    <message>
+        <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
