@@ -5,1471 +5,1500 @@
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte-Reihenfolge</translation>
     </message>
     <message>
         <source>New Subfile Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Unterdateityp</translation>
     </message>
     <message>
         <source>Subfile Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdateityp</translation>
     </message>
     <message>
         <source>Image Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbreite</translation>
     </message>
     <message>
         <source>Image Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildhöhe</translation>
     </message>
     <message>
         <source>Bits per Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits pro Farbkanal</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung</translation>
     </message>
     <message>
         <source>Photometric Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbinterpretation</translation>
     </message>
     <message>
         <source>Threshholding</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwertverfahren</translation>
     </message>
     <message>
         <source>Cell Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellenbreite</translation>
     </message>
     <message>
         <source>Cell Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellenhöhe</translation>
     </message>
     <message>
         <source>Fill Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitreihenfolge</translation>
     </message>
     <message>
         <source>Document Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentname</translation>
     </message>
     <message>
         <source>Image Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbeschreibung</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Strip Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen-Offsets</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Samples per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanäle pro Pixel</translation>
     </message>
     <message>
         <source>Rows per Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen pro Streifen</translation>
     </message>
     <message>
         <source>Strip Byte Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen-Bytezahlen</translation>
     </message>
     <message>
         <source>Min Sample Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinster Kanalwert</translation>
     </message>
     <message>
         <source>Max Sample Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Kanalwert</translation>
     </message>
     <message>
         <source>X Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Auflösung</translation>
     </message>
     <message>
         <source>Y Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Auflösung</translation>
     </message>
     <message>
         <source>Planar Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelanordnung</translation>
     </message>
     <message>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenname</translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Position</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Position</translation>
     </message>
     <message>
         <source>Free Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Offsets freier Bereiche</translation>
     </message>
     <message>
         <source>Free ByteCounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytezahlen freier Bereiche</translation>
     </message>
     <message>
         <source>Gray ResponseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Graukurve</translation>
     </message>
     <message>
         <source>Gray ResponseCurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Graukurve</translation>
     </message>
     <message>
         <source>T4 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>T4-Optionen</translation>
     </message>
     <message>
         <source>T6 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>T6-Optionen</translation>
     </message>
     <message>
         <source>Resolution Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungseinheit</translation>
     </message>
     <message>
         <source>Page Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitennummer</translation>
     </message>
     <message>
         <source>Transfer Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsfunktion</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograf</translation>
     </message>
     <message>
         <source>Host Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Predictor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prädiktor</translation>
     </message>
     <message>
         <source>White Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>Primary Chromaticities</source>
-        <translation type="unfinished"></translation>
+        <translation>Primärfarbwerte</translation>
     </message>
     <message>
         <source>Color Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette</translation>
     </message>
     <message>
         <source>Halftone Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbtonhinweise</translation>
     </message>
     <message>
         <source>Tile Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelbreite</translation>
     </message>
     <message>
         <source>Tile Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelhöhe</translation>
     </message>
     <message>
         <source>Tile Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachel-Offsets</translation>
     </message>
     <message>
         <source>Tile Byte Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachel-Bytezahlen</translation>
     </message>
     <message>
         <source>Ink Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsatz</translation>
     </message>
     <message>
         <source>Ink Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnamen</translation>
     </message>
     <message>
         <source>Number of Inks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Druckfarben</translation>
     </message>
     <message>
         <source>Dot Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktbereich</translation>
     </message>
     <message>
         <source>Target Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldrucker</translation>
     </message>
     <message>
         <source>Extra Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Kanäle</translation>
     </message>
     <message>
         <source>Sample Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalformat</translation>
     </message>
     <message>
         <source>S Min Sample Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinster Kanalwert (vorzeichenbehaftet)</translation>
     </message>
     <message>
         <source>S Max Sample Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Kanalwert (vorzeichenbehaftet)</translation>
     </message>
     <message>
         <source>Transfer Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsbereich</translation>
     </message>
     <message>
         <source>JPEG Proc</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Verfahren</translation>
     </message>
     <message>
         <source>JPEG Interchange Format</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Vorschaubild</translation>
     </message>
     <message>
         <source>JPEG Interchange Format Lngth</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge des JPEG-Vorschaubilds</translation>
     </message>
     <message>
         <source>JPEG Restart Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Neustartintervall</translation>
     </message>
     <message>
         <source>JPEG Lossless Predictors</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfreie JPEG-Prädiktoren</translation>
     </message>
     <message>
         <source>JPEG Point Transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Punkttransformationen</translation>
     </message>
     <message>
         <source>JPEG Q Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Quantisierungstabellen</translation>
     </message>
     <message>
         <source>JPEG DC Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-DC-Tabellen</translation>
     </message>
     <message>
         <source>JPEG AC Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-AC-Tabellen</translation>
     </message>
     <message>
         <source>YCbCr Coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>YCbCr-Koeffizienten</translation>
     </message>
     <message>
         <source>YCbCr SubSampling</source>
-        <translation type="unfinished"></translation>
+        <translation>YCbCr-Unterabtastung</translation>
     </message>
     <message>
         <source>YCbCr Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>YCbCr-Positionierung</translation>
     </message>
     <message>
         <source>Reference Black White</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz-/Weiß-Referenzwerte</translation>
     </message>
     <message>
         <source>Strip Row Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen pro Streifen (Liste)</translation>
     </message>
     <message>
         <source>XMP Data</source>
-        <translation type="unfinished"></translation>
+        <translation>XMP-Daten</translation>
     </message>
     <message>
         <source>Image ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild-ID</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>IPTC IIM</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC-IIM</translation>
     </message>
     <message>
         <source>Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil</translation>
     </message>
     <message>
         <source>Image Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildebene</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Time Zone Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonenversatz</translation>
     </message>
     <message>
         <source>TIFF/EP StandardID</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF/EP-Standard-ID</translation>
     </message>
     <message>
         <source>Image Source Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildquelldaten</translation>
     </message>
     <message>
         <source>Print Image Matching</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Print Image Matching</translation>
     </message>
     <message>
         <source>Maker Note Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit der Herstellerdaten</translation>
     </message>
     <message>
         <source>Unknown2 0xC6D2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt 0xC6D2</translation>
     </message>
     <message>
         <source>Unknown3 0xC6D3</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt 0xC6D3</translation>
     </message>
     <message>
         <source>ISO Speed Ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Empfindlichkeit</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit</translation>
     </message>
     <message>
         <source>F Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende</translation>
     </message>
     <message>
         <source>Exposure Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsprogramm</translation>
     </message>
     <message>
         <source>Spectral Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrale Empfindlichkeit</translation>
     </message>
     <message>
         <source>Photographic Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit</translation>
     </message>
     <message>
         <source>OECF</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>OECF</translation>
     </message>
     <message>
         <source>Self Timer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstauslöser</translation>
     </message>
     <message>
         <source>Sensitivity Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Empfindlichkeit</translation>
     </message>
     <message>
         <source>SOS (Standard Output Sensitivity)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOS (Standard-Ausgabeempfindlichkeit)</translation>
     </message>
     <message>
         <source>REI (Recommended Exposure Index)</source>
-        <translation type="unfinished"></translation>
+        <translation>REI (empfohlener Belichtungsindex)</translation>
     </message>
     <message>
         <source>ISO Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Wert</translation>
     </message>
     <message>
         <source>ISO Speed Latitude yyy</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Spielraum yyy</translation>
     </message>
     <message>
         <source>ISO Speed Latitude zzz</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Spielraum zzz</translation>
     </message>
     <message>
         <source>Exif Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif-Version</translation>
     </message>
     <message>
         <source>Date Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>Date Time Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalisierungsdatum</translation>
     </message>
     <message>
         <source>Google Plus Upload Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Google+-Upload-Code</translation>
     </message>
     <message>
         <source>Offset Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone Änderungsdatum</translation>
     </message>
     <message>
         <source>Offset Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone Aufnahmedatum</translation>
     </message>
     <message>
         <source>Offset Time Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone Digitalisierungsdatum</translation>
     </message>
     <message>
         <source>Components Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponentenanordnung</translation>
     </message>
     <message>
         <source>Compressed Bits per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierte Bits pro Pixel</translation>
     </message>
     <message>
         <source>Shutter Speed Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusszeit (APEX)</translation>
     </message>
     <message>
         <source>Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenwert (APEX)</translation>
     </message>
     <message>
         <source>Brightness Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitswert</translation>
     </message>
     <message>
         <source>Exposure Bias Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskorrektur</translation>
     </message>
     <message>
         <source>Max Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Blende</translation>
     </message>
     <message>
         <source>Subject Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiventfernung</translation>
     </message>
     <message>
         <source>Metering Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmessung</translation>
     </message>
     <message>
         <source>Light Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquelle</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite</translation>
     </message>
     <message>
         <source>Subject Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivbereich</translation>
     </message>
     <message>
         <source>Maker Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellerdaten</translation>
     </message>
     <message>
         <source>User Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkommentar</translation>
     </message>
     <message>
         <source>Subsecond Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundenbruchteile Änderungsdatum</translation>
     </message>
     <message>
         <source>Subsecond Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundenbruchteile Aufnahmedatum</translation>
     </message>
     <message>
         <source>Subsecond Time Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundenbruchteile Digitalisierungsdatum</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfeuchtigkeit</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruck</translation>
     </message>
     <message>
         <source>Water Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertiefe</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung</translation>
     </message>
     <message>
         <source>Camera Elevation Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigungswinkel der Kamera</translation>
     </message>
     <message>
         <source>Flashpix Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashpix-Version</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraum</translation>
     </message>
     <message>
         <source>Pixel X Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbreite in Pixeln</translation>
     </message>
     <message>
         <source>Pixel Y Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildhöhe in Pixeln</translation>
     </message>
     <message>
         <source>Related Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehörige Tondatei</translation>
     </message>
     <message>
         <source>DCF Interoperability Data</source>
-        <translation type="unfinished"></translation>
+        <translation>DCF-Interoperabilitätsdaten</translation>
     </message>
     <message>
         <source>Flash Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitzleistung</translation>
     </message>
     <message>
         <source>Spatial Frequency Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortsfrequenzgang</translation>
     </message>
     <message>
         <source>Focal Plane X Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Sensorauflösung</translation>
     </message>
     <message>
         <source>Focal Plane Y Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Sensorauflösung</translation>
     </message>
     <message>
         <source>Focal Plane Resolution Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Sensorauflösung</translation>
     </message>
     <message>
         <source>Subject Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivposition</translation>
     </message>
     <message>
         <source>Exposure Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsindex</translation>
     </message>
     <message>
         <source>Sensing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensortyp</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiquelle</translation>
     </message>
     <message>
         <source>Scene Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenentyp</translation>
     </message>
     <message>
         <source>CFA Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>CFA-Muster</translation>
     </message>
     <message>
         <source>Custom Rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildverarbeitung</translation>
     </message>
     <message>
         <source>Exposure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmodus</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>Digital Zoom Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalzoom-Faktor</translation>
     </message>
     <message>
         <source>Focal Length in 35mm Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite (KB-Äquivalent)</translation>
     </message>
     <message>
         <source>Scene Capture Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeart</translation>
     </message>
     <message>
         <source>Gain Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Device Setting Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Subject Distance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernungsbereich</translation>
     </message>
     <message>
         <source>Image Unique ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Bild-ID</translation>
     </message>
     <message>
         <source>Camera Owner Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerabesitzer</translation>
     </message>
     <message>
         <source>Body Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer der Kamera</translation>
     </message>
     <message>
         <source>Lens Specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivdaten</translation>
     </message>
     <message>
         <source>Lens Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivhersteller</translation>
     </message>
     <message>
         <source>Lens Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivmodell</translation>
     </message>
     <message>
         <source>Lens Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Objektivs</translation>
     </message>
     <message>
         <source>Image Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtitel</translation>
     </message>
     <message>
         <source>Photographer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograf</translation>
     </message>
     <message>
         <source>Image Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter</translation>
     </message>
     <message>
         <source>Camera Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera-Firmware</translation>
     </message>
     <message>
         <source>RAW Developing Software</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklungssoftware</translation>
     </message>
     <message>
         <source>Image Editing Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeitungssoftware</translation>
     </message>
     <message>
         <source>Metadata Editing Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten-Software</translation>
     </message>
     <message>
         <source>Composite Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetztes Bild</translation>
     </message>
     <message>
         <source>Source Image Number of Composite Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Quellbilder</translation>
     </message>
     <message>
         <source>Source Exposure Times of Composite Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeiten der Quellbilder</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Interoperability Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Interoperabilitätsindex</translation>
     </message>
     <message>
         <source>Interoperability Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Interoperabilitätsversion</translation>
     </message>
     <message>
         <source>Related Image File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehöriges Bilddateiformat</translation>
     </message>
     <message>
         <source>Related Image Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehörige Bildbreite</translation>
     </message>
     <message>
         <source>Related Image Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehörige Bildhöhe</translation>
     </message>
     <message>
         <source>GPS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Version</translation>
     </message>
     <message>
         <source>GPS Latitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Breitenbezug</translation>
     </message>
     <message>
         <source>GPS Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Breitengrad</translation>
     </message>
     <message>
         <source>GPS Longitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Längenbezug</translation>
     </message>
     <message>
         <source>GPS Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Längengrad</translation>
     </message>
     <message>
         <source>GPS Altitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Höhenbezug</translation>
     </message>
     <message>
         <source>GPS Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Höhe</translation>
     </message>
     <message>
         <source>GPS Time Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Uhrzeit</translation>
     </message>
     <message>
         <source>GPS Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Satelliten</translation>
     </message>
     <message>
         <source>GPS Status</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Status</translation>
     </message>
     <message>
         <source>GPS Measure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Messmodus</translation>
     </message>
     <message>
         <source>GPS DOP</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Genauigkeit (DOP)</translation>
     </message>
     <message>
         <source>GPS Speed Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Geschwindigkeitseinheit</translation>
     </message>
     <message>
         <source>GPS Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Geschwindigkeit</translation>
     </message>
     <message>
         <source>GPS Track Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Bewegungsrichtungsbezug</translation>
     </message>
     <message>
         <source>GPS Track</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Bewegungsrichtung</translation>
     </message>
     <message>
         <source>GPS Image Direction Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Bildrichtungsbezug</translation>
     </message>
     <message>
         <source>GPS Image Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Bildrichtung</translation>
     </message>
     <message>
         <source>GPS Map Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Kartendatum</translation>
     </message>
     <message>
         <source>GPS Destination Latitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Zielbreitenbezug</translation>
     </message>
     <message>
         <source>GPS Destination Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Zielbreitengrad</translation>
     </message>
     <message>
         <source>GPS Destination Longitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Ziellängenbezug</translation>
     </message>
     <message>
         <source>GPS Destination Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Ziellängengrad</translation>
     </message>
     <message>
         <source>GPS Destination Bearing Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Zielrichtungsbezug</translation>
     </message>
     <message>
         <source>GPS Destination Bearing</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Zielrichtung</translation>
     </message>
     <message>
         <source>GPS Destination Distance Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Zielentfernungseinheit</translation>
     </message>
     <message>
         <source>GPS Destination Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Zielentfernung</translation>
     </message>
     <message>
         <source>GPS Processing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Ortungsverfahren</translation>
     </message>
     <message>
         <source>GPS Area Information</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Gebietsname</translation>
     </message>
     <message>
         <source>GPS Date Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Datum</translation>
     </message>
     <message>
         <source>GPS Differential</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Differentialkorrektur</translation>
     </message>
     <message>
         <source>GPS HPositioning Error</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Horizontalfehler</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Infinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Unendlich</translation>
     </message>
     <message>
         <source>JFIF Version</source>
-        <translation type="unfinished"></translation>
+        <translation>JFIF-Version</translation>
     </message>
     <message>
         <source>Density Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Pixeldichte</translation>
     </message>
     <message>
         <source>X Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Pixeldichte</translation>
     </message>
     <message>
         <source>Y Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Pixeldichte</translation>
     </message>
     <message>
         <source>Thumbnail Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Miniaturbilds</translation>
     </message>
     <message>
         <source>Thumbnail Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Miniaturbilds</translation>
     </message>
     <message>
         <source>dpi</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>dpi</translation>
     </message>
     <message>
         <source>dpc</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel/cm</translation>
     </message>
     <message>
         <source>No Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Einheit</translation>
     </message>
     <message>
         <source>GPS N</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>N</translation>
     </message>
     <message>
         <source>GPS E</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>GPS S</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>S</translation>
     </message>
     <message>
         <source>GPS W</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>W</translation>
     </message>
     <message>
         <source>GPS Latitude format</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>GPS Longitude format</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian (Intel)</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian (Motorola)</translation>
     </message>
     <message>
         <source>Uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unkomprimiert</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>LZW</translation>
     </message>
     <message>
         <source>JPEG Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Komprimierung</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>NEXT</translation>
     </message>
     <message>
         <source>PackBits</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>Palette Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizierte Farben</translation>
     </message>
     <message>
         <source>Transparency Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenzmaske</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>YCbCr</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>YCbCr</translation>
     </message>
     <message>
         <source>Lab</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Lab</translation>
     </message>
     <message>
         <source>1 Top-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Oben links</translation>
     </message>
     <message>
         <source>2 Top-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Oben rechts</translation>
     </message>
     <message>
         <source>3 Bottom-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Unten rechts</translation>
     </message>
     <message>
         <source>4 Bottom-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Unten links</translation>
     </message>
     <message>
         <source>5 Left-Top</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Links oben</translation>
     </message>
     <message>
         <source>6 Right-Top</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Rechts oben</translation>
     </message>
     <message>
         <source>7 Right-Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Rechts unten</translation>
     </message>
     <message>
         <source>8 Left-Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Links unten</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>Centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Co-sited</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckungsgleich</translation>
     </message>
     <message>
         <source>Not Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht festgelegt</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Normal Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmautomatik</translation>
     </message>
     <message>
         <source>Aperture Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitautomatik</translation>
     </message>
     <message>
         <source>Shutter Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenautomatik</translation>
     </message>
     <message>
         <source>Creative Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreativprogramm</translation>
     </message>
     <message>
         <source>Action Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sportprogramm</translation>
     </message>
     <message>
         <source>Portrait Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträtmodus</translation>
     </message>
     <message>
         <source>Landscape Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaftsmodus</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Center Weighted Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenbetont</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>Multi-Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfeld-Spot</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfeld</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektiv</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühlampe</translation>
     </message>
     <message>
         <source>Fine Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnig</translation>
     </message>
     <message>
         <source>Cloudy Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewölkt</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Daylight Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht-Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Standard Light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht A</translation>
     </message>
     <message>
         <source>Standard Light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht B</translation>
     </message>
     <message>
         <source>Standard Light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO Studio Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Studio-Kunstlicht</translation>
     </message>
     <message>
         <source>Other Light Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Lichtquelle</translation>
     </message>
     <message>
         <source>Day White Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralweiße Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Cool White Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaltweiße Leuchtstofflampe</translation>
     </message>
     <message>
         <source>White Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Day White Fluorescent 0230</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralweiße Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Cool White Fluorescent 0230</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaltweiße Leuchtstofflampe</translation>
     </message>
     <message>
         <source>White Fluorescent 0230</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Warm White Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmweiße Leuchtstofflampe</translation>
     </message>
     <message>
         <source>sRGB</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kalibriert</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Scanner of Transparent Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchlichtscanner</translation>
     </message>
     <message>
         <source>Scanner of Reflex Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflichtscanner</translation>
     </message>
     <message>
         <source>DSC</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalkamera</translation>
     </message>
     <message>
         <source>Directly Photographed Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt fotografiertes Bild</translation>
     </message>
     <message>
         <source>Normal Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Custom Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsautomatik</translation>
     </message>
     <message>
         <source>Manual Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Belichtung</translation>
     </message>
     <message>
         <source>Auto Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Weißabgleich</translation>
     </message>
     <message>
         <source>Manual White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Weißabgleich</translation>
     </message>
     <message>
         <source>Did not Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgelöst</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst</translation>
     </message>
     <message>
         <source>Fired, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, kein Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Fired, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Blitz erzwungen</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Blitz erzwungen, kein Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Blitz erzwungen, Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Did not Fire, Compulsory Flash Suppression Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgelöst, Blitz unterdrückt</translation>
     </message>
     <message>
         <source>Did not Fire, Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgelöst, Automatik</translation>
     </message>
     <message>
         <source>Fired, Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Automatik</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Automatik, kein Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Automatik, Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>No Flash Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Blitzfunktion</translation>
     </message>
     <message>
         <source>Fired, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Rote-Augen-Reduzierung, kein Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Rote-Augen-Reduzierung, Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Blitz erzwungen, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Blitz erzwungen, Rote-Augen-Reduzierung, kein Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Blitz erzwungen, Rote-Augen-Reduzierung, Reflexlicht erkannt</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Automatik, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Automatik, kein Reflexlicht erkannt, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst, Automatik, Reflexlicht erkannt, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>One-Chip Color Area Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Chip-Farbflächensensor</translation>
     </message>
     <message>
         <source>Two-Chip Color Area Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Chip-Farbflächensensor</translation>
     </message>
     <message>
         <source>Three-Chip Color Area Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei-Chip-Farbflächensensor</translation>
     </message>
     <message>
         <source>Color Sequential Area Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsequenzieller Flächensensor</translation>
     </message>
     <message>
         <source>Trilinear Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinearer Sensor</translation>
     </message>
     <message>
         <source>Color Sequential Linear Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsequenzieller Zeilensensor</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>Night Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtaufnahme</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Low Gain Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Verstärkung</translation>
     </message>
     <message>
         <source>High Gain Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Verstärkung</translation>
     </message>
     <message>
         <source>Low Gain Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Abschwächung</translation>
     </message>
     <message>
         <source>High Gain Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Abschwächung</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Hart</translation>
     </message>
     <message>
         <source>Low Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Sättigung</translation>
     </message>
     <message>
         <source>High Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Sättigung</translation>
     </message>
     <message>
         <source>Soft Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Hard Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hart</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Close View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahaufnahme</translation>
     </message>
     <message>
         <source>Distant View</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernaufnahme</translation>
     </message>
     <message>
         <source>GPS Above Sea Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Meeresspiegel</translation>
     </message>
     <message>
         <source>GPS Below Sea Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dem Meeresspiegel</translation>
     </message>
     <message>
         <source>GPS Above Ellipsoidal Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Ellipsoid</translation>
     </message>
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dem Ellipsoid</translation>
     </message>
 </context>
 <context>

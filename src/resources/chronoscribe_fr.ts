@@ -5,1471 +5,1505 @@
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des octets</translation>
     </message>
     <message>
         <source>New Subfile Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau type de sous-fichier</translation>
     </message>
     <message>
         <source>Subfile Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de sous-fichier</translation>
     </message>
     <message>
         <source>Image Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l’image</translation>
     </message>
     <message>
         <source>Image Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de l’image</translation>
     </message>
     <message>
         <source>Bits per Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits par échantillon</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Photometric Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation photométrique</translation>
     </message>
     <message>
         <source>Threshholding</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuillage</translation>
     </message>
     <message>
         <source>Cell Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de cellule</translation>
     </message>
     <message>
         <source>Cell Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de cellule</translation>
     </message>
     <message>
         <source>Fill Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre de remplissage</translation>
     </message>
     <message>
         <source>Document Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du document</translation>
     </message>
     <message>
         <source>Image Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l’image</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Strip Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalages des bandes</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Samples per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons par pixel</translation>
     </message>
     <message>
         <source>Rows per Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes par bande</translation>
     </message>
     <message>
         <source>Strip Byte Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets par bande</translation>
     </message>
     <message>
         <source>Min Sample Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d’échantillon minimale</translation>
     </message>
     <message>
         <source>Max Sample Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d’échantillon maximale</translation>
     </message>
     <message>
         <source>X Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution horizontale</translation>
     </message>
     <message>
         <source>Y Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution verticale</translation>
     </message>
     <message>
         <source>Planar Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des plans</translation>
     </message>
     <message>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la page</translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Free Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalages des zones libres</translation>
     </message>
     <message>
         <source>Free ByteCounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets des zones libres</translation>
     </message>
     <message>
         <source>Gray ResponseUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la courbe des gris</translation>
     </message>
     <message>
         <source>Gray ResponseCurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de réponse des gris</translation>
     </message>
     <message>
         <source>T4 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options T4</translation>
     </message>
     <message>
         <source>T6 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options T6</translation>
     </message>
     <message>
         <source>Resolution Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de résolution</translation>
     </message>
     <message>
         <source>Page Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page</translation>
     </message>
     <message>
         <source>Transfer Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction de transfert</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Host Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur hôte</translation>
     </message>
     <message>
         <source>Predictor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédicteur</translation>
     </message>
     <message>
         <source>White Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc</translation>
     </message>
     <message>
         <source>Primary Chromaticities</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromaticités primaires</translation>
     </message>
     <message>
         <source>Color Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>Halftone Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indications de demi-teinte</translation>
     </message>
     <message>
         <source>Tile Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur des tuiles</translation>
     </message>
     <message>
         <source>Tile Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur des tuiles</translation>
     </message>
     <message>
         <source>Tile Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalages des tuiles</translation>
     </message>
     <message>
         <source>Tile Byte Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets par tuile</translation>
     </message>
     <message>
         <source>Ink Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu d’encres</translation>
     </message>
     <message>
         <source>Ink Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des encres</translation>
     </message>
     <message>
         <source>Number of Inks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’encres</translation>
     </message>
     <message>
         <source>Dot Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de points</translation>
     </message>
     <message>
         <source>Target Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante cible</translation>
     </message>
     <message>
         <source>Extra Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons supplémentaires</translation>
     </message>
     <message>
         <source>Sample Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d’échantillon</translation>
     </message>
     <message>
         <source>S Min Sample Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d’échantillon minimale (signée)</translation>
     </message>
     <message>
         <source>S Max Sample Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d’échantillon maximale (signée)</translation>
     </message>
     <message>
         <source>Transfer Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de transfert</translation>
     </message>
     <message>
         <source>JPEG Proc</source>
-        <translation type="unfinished"></translation>
+        <translation>Procédé JPEG</translation>
     </message>
     <message>
         <source>JPEG Interchange Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignette JPEG</translation>
     </message>
     <message>
         <source>JPEG Interchange Format Lngth</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la vignette JPEG</translation>
     </message>
     <message>
         <source>JPEG Restart Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de redémarrage JPEG</translation>
     </message>
     <message>
         <source>JPEG Lossless Predictors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédicteurs JPEG sans perte</translation>
     </message>
     <message>
         <source>JPEG Point Transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformations ponctuelles JPEG</translation>
     </message>
     <message>
         <source>JPEG Q Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables de quantification JPEG</translation>
     </message>
     <message>
         <source>JPEG DC Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables DC JPEG</translation>
     </message>
     <message>
         <source>JPEG AC Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables AC JPEG</translation>
     </message>
     <message>
         <source>YCbCr Coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficients YCbCr</translation>
     </message>
     <message>
         <source>YCbCr SubSampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-échantillonnage YCbCr</translation>
     </message>
     <message>
         <source>YCbCr Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionnement YCbCr</translation>
     </message>
     <message>
         <source>Reference Black White</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence noir et blanc</translation>
     </message>
     <message>
         <source>Strip Row Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de lignes des bandes</translation>
     </message>
     <message>
         <source>XMP Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données XMP</translation>
     </message>
     <message>
         <source>Image ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l’image</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>IPTC IIM</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>IPTC IIM</translation>
     </message>
     <message>
         <source>Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC</translation>
     </message>
     <message>
         <source>Image Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque d’image</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Time Zone Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage horaire</translation>
     </message>
     <message>
         <source>TIFF/EP StandardID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de norme TIFF/EP</translation>
     </message>
     <message>
         <source>Image Source Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données source de l’image</translation>
     </message>
     <message>
         <source>Print Image Matching</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Print Image Matching</translation>
     </message>
     <message>
         <source>Maker Note Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité des données du fabricant</translation>
     </message>
     <message>
         <source>Unknown2 0xC6D2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu 0xC6D2</translation>
     </message>
     <message>
         <source>Unknown3 0xC6D3</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu 0xC6D3</translation>
     </message>
     <message>
         <source>ISO Speed Ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité ISO</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d’exposition</translation>
     </message>
     <message>
         <source>F Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture</translation>
     </message>
     <message>
         <source>Exposure Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d’exposition</translation>
     </message>
     <message>
         <source>Spectral Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité spectrale</translation>
     </message>
     <message>
         <source>Photographic Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité</translation>
     </message>
     <message>
         <source>OECF</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>OECF</translation>
     </message>
     <message>
         <source>Self Timer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardateur</translation>
     </message>
     <message>
         <source>Sensitivity Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de sensibilité</translation>
     </message>
     <message>
         <source>SOS (Standard Output Sensitivity)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOS (sensibilité de sortie standard)</translation>
     </message>
     <message>
         <source>REI (Recommended Exposure Index)</source>
-        <translation type="unfinished"></translation>
+        <translation>REI (indice d’exposition recommandé)</translation>
     </message>
     <message>
         <source>ISO Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité ISO (valeur)</translation>
     </message>
     <message>
         <source>ISO Speed Latitude yyy</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude ISO yyy</translation>
     </message>
     <message>
         <source>ISO Speed Latitude zzz</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude ISO zzz</translation>
     </message>
     <message>
         <source>Exif Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Exif</translation>
     </message>
     <message>
         <source>Date Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de prise de vue</translation>
     </message>
     <message>
         <source>Date Time Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de numérisation</translation>
     </message>
     <message>
         <source>Google Plus Upload Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’envoi Google+</translation>
     </message>
     <message>
         <source>Offset Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau de la date de modification</translation>
     </message>
     <message>
         <source>Offset Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau de la date de prise de vue</translation>
     </message>
     <message>
         <source>Offset Time Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau de la date de numérisation</translation>
     </message>
     <message>
         <source>Components Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des composantes</translation>
     </message>
     <message>
         <source>Compressed Bits per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits compressés par pixel</translation>
     </message>
     <message>
         <source>Shutter Speed Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d’obturation (APEX)</translation>
     </message>
     <message>
         <source>Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d’ouverture (APEX)</translation>
     </message>
     <message>
         <source>Brightness Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Exposure Bias Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d’exposition</translation>
     </message>
     <message>
         <source>Max Aperture Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture maximale</translation>
     </message>
     <message>
         <source>Subject Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance du sujet</translation>
     </message>
     <message>
         <source>Metering Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de mesure</translation>
     </message>
     <message>
         <source>Light Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale</translation>
     </message>
     <message>
         <source>Subject Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone du sujet</translation>
     </message>
     <message>
         <source>Maker Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du fabricant</translation>
     </message>
     <message>
         <source>User Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire de l’utilisateur</translation>
     </message>
     <message>
         <source>Subsecond Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions de seconde de la modification</translation>
     </message>
     <message>
         <source>Subsecond Time Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions de seconde de la prise de vue</translation>
     </message>
     <message>
         <source>Subsecond Time Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions de seconde de la numérisation</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>Water Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur d’eau</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>Camera Elevation Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle d’inclinaison de l’appareil</translation>
     </message>
     <message>
         <source>Flashpix Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Flashpix</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace colorimétrique</translation>
     </message>
     <message>
         <source>Pixel X Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur en pixels</translation>
     </message>
     <message>
         <source>Pixel Y Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur en pixels</translation>
     </message>
     <message>
         <source>Related Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son associé</translation>
     </message>
     <message>
         <source>DCF Interoperability Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d’interopérabilité DCF</translation>
     </message>
     <message>
         <source>Flash Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance du flash</translation>
     </message>
     <message>
         <source>Spatial Frequency Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse en fréquence spatiale</translation>
     </message>
     <message>
         <source>Focal Plane X Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution horizontale du capteur</translation>
     </message>
     <message>
         <source>Focal Plane Y Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution verticale du capteur</translation>
     </message>
     <message>
         <source>Focal Plane Resolution Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de résolution du capteur</translation>
     </message>
     <message>
         <source>Subject Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du sujet</translation>
     </message>
     <message>
         <source>Exposure Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice d’exposition</translation>
     </message>
     <message>
         <source>Sensing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de capteur</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du fichier</translation>
     </message>
     <message>
         <source>Scene Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de scène</translation>
     </message>
     <message>
         <source>CFA Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice CFA</translation>
     </message>
     <message>
         <source>Custom Rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement de l’image</translation>
     </message>
     <message>
         <source>Exposure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’exposition</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs</translation>
     </message>
     <message>
         <source>Digital Zoom Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de zoom numérique</translation>
     </message>
     <message>
         <source>Focal Length in 35mm Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale (équivalent 24×36)</translation>
     </message>
     <message>
         <source>Scene Capture Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de prise de vue</translation>
     </message>
     <message>
         <source>Gain Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du gain</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Device Setting Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l’appareil</translation>
     </message>
     <message>
         <source>Subject Distance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de distance du sujet</translation>
     </message>
     <message>
         <source>Image Unique ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID unique de l’image</translation>
     </message>
     <message>
         <source>Camera Owner Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire de l’appareil</translation>
     </message>
     <message>
         <source>Body Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série du boîtier</translation>
     </message>
     <message>
         <source>Lens Specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques de l’objectif</translation>
     </message>
     <message>
         <source>Lens Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant de l’objectif</translation>
     </message>
     <message>
         <source>Lens Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d’objectif</translation>
     </message>
     <message>
         <source>Lens Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série de l’objectif</translation>
     </message>
     <message>
         <source>Image Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de l’image</translation>
     </message>
     <message>
         <source>Photographer</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographe</translation>
     </message>
     <message>
         <source>Image Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Retoucheur</translation>
     </message>
     <message>
         <source>Camera Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel de l’appareil</translation>
     </message>
     <message>
         <source>RAW Developing Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de développement RAW</translation>
     </message>
     <message>
         <source>Image Editing Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de retouche</translation>
     </message>
     <message>
         <source>Metadata Editing Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel d’édition des métadonnées</translation>
     </message>
     <message>
         <source>Composite Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image composite</translation>
     </message>
     <message>
         <source>Source Image Number of Composite Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’images source</translation>
     </message>
     <message>
         <source>Source Exposure Times of Composite Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d’exposition des images source</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Interoperability Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice d’interopérabilité</translation>
     </message>
     <message>
         <source>Interoperability Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version d’interopérabilité</translation>
     </message>
     <message>
         <source>Related Image File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du fichier image associé</translation>
     </message>
     <message>
         <source>Related Image Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l’image associée</translation>
     </message>
     <message>
         <source>Related Image Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de l’image associée</translation>
     </message>
     <message>
         <source>GPS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version GPS</translation>
     </message>
     <message>
         <source>GPS Latitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de latitude GPS</translation>
     </message>
     <message>
         <source>GPS Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude GPS</translation>
     </message>
     <message>
         <source>GPS Longitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de longitude GPS</translation>
     </message>
     <message>
         <source>GPS Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude GPS</translation>
     </message>
     <message>
         <source>GPS Altitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence d’altitude GPS</translation>
     </message>
     <message>
         <source>GPS Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude GPS</translation>
     </message>
     <message>
         <source>GPS Time Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure GPS</translation>
     </message>
     <message>
         <source>GPS Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellites GPS</translation>
     </message>
     <message>
         <source>GPS Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du GPS</translation>
     </message>
     <message>
         <source>GPS Measure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de mesure GPS</translation>
     </message>
     <message>
         <source>GPS DOP</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision GPS (DOP)</translation>
     </message>
     <message>
         <source>GPS Speed Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de vitesse GPS</translation>
     </message>
     <message>
         <source>GPS Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse GPS</translation>
     </message>
     <message>
         <source>GPS Track Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence du cap GPS</translation>
     </message>
     <message>
         <source>GPS Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap GPS</translation>
     </message>
     <message>
         <source>GPS Image Direction Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de direction de l’image GPS</translation>
     </message>
     <message>
         <source>GPS Image Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction de l’image GPS</translation>
     </message>
     <message>
         <source>GPS Map Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Système géodésique GPS</translation>
     </message>
     <message>
         <source>GPS Destination Latitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de latitude de destination GPS</translation>
     </message>
     <message>
         <source>GPS Destination Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude de destination GPS</translation>
     </message>
     <message>
         <source>GPS Destination Longitude Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de longitude de destination GPS</translation>
     </message>
     <message>
         <source>GPS Destination Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude de destination GPS</translation>
     </message>
     <message>
         <source>GPS Destination Bearing Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de relèvement de destination GPS</translation>
     </message>
     <message>
         <source>GPS Destination Bearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Relèvement de destination GPS</translation>
     </message>
     <message>
         <source>GPS Destination Distance Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de distance de destination GPS</translation>
     </message>
     <message>
         <source>GPS Destination Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de destination GPS</translation>
     </message>
     <message>
         <source>GPS Processing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de localisation GPS</translation>
     </message>
     <message>
         <source>GPS Area Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la zone GPS</translation>
     </message>
     <message>
         <source>GPS Date Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Date GPS</translation>
     </message>
     <message>
         <source>GPS Differential</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction différentielle GPS</translation>
     </message>
     <message>
         <source>GPS HPositioning Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de position horizontale GPS</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Infinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Infini</translation>
     </message>
     <message>
         <source>JFIF Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version JFIF</translation>
     </message>
     <message>
         <source>Density Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de densité</translation>
     </message>
     <message>
         <source>X Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité horizontale</translation>
     </message>
     <message>
         <source>Y Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité verticale</translation>
     </message>
     <message>
         <source>Thumbnail Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la vignette</translation>
     </message>
     <message>
         <source>Thumbnail Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la vignette</translation>
     </message>
     <message>
         <source>dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>ppp</translation>
     </message>
     <message>
         <source>dpc</source>
-        <translation type="unfinished"></translation>
+        <translation>ppc</translation>
     </message>
     <message>
         <source>No Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans unité</translation>
     </message>
     <message>
         <source>GPS N</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>N</translation>
     </message>
     <message>
         <source>GPS E</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>E</translation>
     </message>
     <message>
         <source>GPS S</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>S</translation>
     </message>
     <message>
         <source>GPS W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>GPS Latitude format</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>GPS Longitude format</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit-boutiste (Intel)</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gros-boutiste (Motorola)</translation>
     </message>
     <message>
         <source>Uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non compressé</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>LZW</translation>
     </message>
     <message>
         <source>JPEG Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression JPEG</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>NEXT</translation>
     </message>
     <message>
         <source>PackBits</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RVB</translation>
     </message>
     <message>
         <source>Palette Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs indexées</translation>
     </message>
     <message>
         <source>Transparency Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de transparence</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMJN</translation>
     </message>
     <message>
         <source>YCbCr</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>YCbCr</translation>
     </message>
     <message>
         <source>Lab</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Lab</translation>
     </message>
     <message>
         <source>1 Top-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Haut gauche</translation>
     </message>
     <message>
         <source>2 Top-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Haut droite</translation>
     </message>
     <message>
         <source>3 Bottom-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Bas droite</translation>
     </message>
     <message>
         <source>4 Bottom-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Bas gauche</translation>
     </message>
     <message>
         <source>5 Left-Top</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Gauche haut</translation>
     </message>
     <message>
         <source>6 Right-Top</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Droite haut</translation>
     </message>
     <message>
         <source>7 Right-Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Droite bas</translation>
     </message>
     <message>
         <source>8 Left-Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Gauche bas</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pouces</translation>
     </message>
     <message>
         <source>centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>centimètres</translation>
     </message>
     <message>
         <source>Centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Co-sited</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-situé</translation>
     </message>
     <message>
         <source>Not Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Normal Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme normal</translation>
     </message>
     <message>
         <source>Aperture Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité à l’ouverture</translation>
     </message>
     <message>
         <source>Shutter Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité à la vitesse</translation>
     </message>
     <message>
         <source>Creative Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme créatif</translation>
     </message>
     <message>
         <source>Action Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme sport</translation>
     </message>
     <message>
         <source>Portrait Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode portrait</translation>
     </message>
     <message>
         <source>Landscape Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode paysage</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Center Weighted Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondérée centrale</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>Multi-Spot</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Multi-spot</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Matricielle</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Partielle</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du jour</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Fluorescent</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungstène</translation>
     </message>
     <message>
         <source>Fine Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Beau temps</translation>
     </message>
     <message>
         <source>Cloudy Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps nuageux</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Daylight Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent lumière du jour</translation>
     </message>
     <message>
         <source>Standard Light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard A</translation>
     </message>
     <message>
         <source>Standard Light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard B</translation>
     </message>
     <message>
         <source>Standard Light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO Studio Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungstène studio ISO</translation>
     </message>
     <message>
         <source>Other Light Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre source lumineuse</translation>
     </message>
     <message>
         <source>Day White Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc neutre</translation>
     </message>
     <message>
         <source>Cool White Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc froid</translation>
     </message>
     <message>
         <source>White Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc</translation>
     </message>
     <message>
         <source>Day White Fluorescent 0230</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc neutre</translation>
     </message>
     <message>
         <source>Cool White Fluorescent 0230</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc froid</translation>
     </message>
     <message>
         <source>White Fluorescent 0230</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc</translation>
     </message>
     <message>
         <source>Warm White Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc chaud</translation>
     </message>
     <message>
         <source>sRGB</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibré</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Scanner of Transparent Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner de film</translation>
     </message>
     <message>
         <source>Scanner of Reflex Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner à plat</translation>
     </message>
     <message>
         <source>DSC</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil photo numérique</translation>
     </message>
     <message>
         <source>Directly Photographed Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image photographiée directement</translation>
     </message>
     <message>
         <source>Normal Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement normal</translation>
     </message>
     <message>
         <source>Custom Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement personnalisé</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition automatique</translation>
     </message>
     <message>
         <source>Manual Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition manuelle</translation>
     </message>
     <message>
         <source>Auto Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketing automatique</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs automatique</translation>
     </message>
     <message>
         <source>Manual White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs manuelle</translation>
     </message>
     <message>
         <source>Did not Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Non déclenché</translation>
     </message>
     <message>
         <source>Fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché</translation>
     </message>
     <message>
         <source>Fired, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, retour de lumière non détecté</translation>
     </message>
     <message>
         <source>Fired, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, retour de lumière détecté</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, flash forcé</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, flash forcé, retour de lumière non détecté</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, flash forcé, retour de lumière détecté</translation>
     </message>
     <message>
         <source>Did not Fire, Compulsory Flash Suppression Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Non déclenché, flash désactivé</translation>
     </message>
     <message>
         <source>Did not Fire, Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Non déclenché, mode automatique</translation>
     </message>
     <message>
         <source>Fired, Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, mode automatique</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, mode automatique, retour de lumière non détecté</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, mode automatique, retour de lumière détecté</translation>
     </message>
     <message>
         <source>No Flash Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fonction flash</translation>
     </message>
     <message>
         <source>Fired, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, réduction des yeux rouges</translation>
     </message>
     <message>
         <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, réduction des yeux rouges, retour de lumière non détecté</translation>
     </message>
     <message>
         <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, réduction des yeux rouges, retour de lumière détecté</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, flash forcé, réduction des yeux rouges</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, flash forcé, réduction des yeux rouges, retour de lumière non détecté</translation>
     </message>
     <message>
         <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, flash forcé, réduction des yeux rouges, retour de lumière détecté</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, mode automatique, réduction des yeux rouges</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, mode automatique, retour de lumière non détecté, réduction des yeux rouges</translation>
     </message>
     <message>
         <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché, mode automatique, retour de lumière détecté, réduction des yeux rouges</translation>
     </message>
     <message>
         <source>One-Chip Color Area Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur couleur matriciel à une puce</translation>
     </message>
     <message>
         <source>Two-Chip Color Area Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur couleur matriciel à deux puces</translation>
     </message>
     <message>
         <source>Three-Chip Color Area Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur couleur matriciel à trois puces</translation>
     </message>
     <message>
         <source>Color Sequential Area Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur matriciel couleur séquentiel</translation>
     </message>
     <message>
         <source>Trilinear Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur trilinéaire</translation>
     </message>
     <message>
         <source>Color Sequential Linear Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur linéaire couleur séquentiel</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Night Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène de nuit</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Low Gain Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible gain positif</translation>
     </message>
     <message>
         <source>High Gain Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort gain positif</translation>
     </message>
     <message>
         <source>Low Gain Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible gain négatif</translation>
     </message>
     <message>
         <source>High Gain Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort gain négatif</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Low Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation faible</translation>
     </message>
     <message>
         <source>High Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation forte</translation>
     </message>
     <message>
         <source>Soft Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté faible</translation>
     </message>
     <message>
         <source>Hard Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté forte</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Close View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue rapprochée</translation>
     </message>
     <message>
         <source>Distant View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue éloignée</translation>
     </message>
     <message>
         <source>GPS Above Sea Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus du niveau de la mer</translation>
     </message>
     <message>
         <source>GPS Below Sea Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessous du niveau de la mer</translation>
     </message>
     <message>
         <source>GPS Above Ellipsoidal Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de l’ellipsoïde</translation>
     </message>
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessous de l’ellipsoïde</translation>
     </message>
 </context>
 <context>
