@@ -1505,840 +1505,844 @@
     <name>SaveJournal</name>
     <message>
         <source>Save %1 (%2), begun %3, was not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichervorgang %1 (%2), begonnen %3, wurde nicht abgeschlossen.</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) hold its new dates.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto enthält die neuen Daten.</numerusform>
+            <numerusform>%n Fotos enthalten die neuen Daten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) still hold their old dates.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto enthält noch die alten Daten.</numerusform>
+            <numerusform>%n Fotos enthalten noch die alten Daten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) hold some old and some new dates.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto enthält teils alte, teils neue Daten.</numerusform>
+            <numerusform>%n Fotos enthalten teils alte, teils neue Daten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) will be left alone either way:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto bleibt in jedem Fall unverändert:</numerusform>
+            <numerusform>%n Fotos bleiben in jedem Fall unverändert:</numerusform>
         </translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>The save journal in %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speicherprotokoll in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The save journal in %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speicherprotokoll in %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Another file has taken its place since the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem Speichern ist eine andere Datei an ihre Stelle getreten.</translation>
     </message>
     <message>
         <source>Its size has changed since the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Größe hat sich seit dem Speichern geändert.</translation>
     </message>
     <message>
         <source>Another program has changed its dates since the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat ihre Daten seit dem Speichern geändert.</translation>
     </message>
     <message>
         <source>It no longer holds the dates this save wrote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält nicht mehr die Daten, die dieser Speichervorgang geschrieben hat.</translation>
     </message>
     <message>
         <source>It already holds these dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält diese Daten bereits.</translation>
     </message>
     <message>
         <source>The journal holds two different records of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll enthält zwei verschiedene Einträge dazu.</translation>
     </message>
     <message>
         <source>The journal holds no save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll enthält keinen Speichervorgang %1.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::AppController</name>
     <message>
         <source>Hide Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen ausblenden</translation>
     </message>
     <message>
         <source>Show Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen einblenden</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeitzonen-Tag zum Aktualisieren.</translation>
     </message>
     <message>
         <source>An offset tag cannot be updated in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zeitzonen-Tag kann nicht an Ort und Stelle aktualisiert werden.</translation>
     </message>
     <message>
         <source>Left alone: other camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert: andere Kamera.</translation>
     </message>
     <message>
         <source>Left alone: no OffsetTimeOriginal and no --from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert: weder OffsetTimeOriginal noch --from.</translation>
     </message>
     <message>
         <source>Left alone: no DateTimeOriginal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert: kein DateTimeOriginal.</translation>
     </message>
     <message>
         <source>No GPS date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein GPS-Datum und keine GPS-Uhrzeit.</translation>
     </message>
     <message>
         <source>No offset tag and no --zone: its clock error is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder Zeitzonen-Tag noch --zone: Die Abweichung der Uhr ist unbekannt.</translation>
     </message>
     <message>
         <source>Left alone: no photo of this camera has a GPS time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert: Kein Foto dieser Kamera hat eine GPS-Uhrzeit.</translation>
     </message>
     <message>
         <source>Left alone: the interval is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert: Der Zeitabstand ist zu groß.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
     <message>
         <source>The reference photo has no DateTimeOriginal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Referenzfoto hat kein DateTimeOriginal.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum mit Uhrzeit: Geben Sie es als YYYY:MM:DD HH:MM:SS an.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Werte</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>Day Count Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesrechner</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::DayPicker</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::Document</name>
     <message>
         <source>The file was changed by another program after it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nach dem Öffnen von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <source>The dates already written were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bereits geschriebenen Daten wurden zurückgesetzt.</translation>
     </message>
     <message>
         <source>These dates may hold their new values: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Daten haben möglicherweise ihre neuen Werte: %1.</translation>
     </message>
     <message>
         <source>Save a file Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Daten von „%1“ wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden.</translation>
     </message>
     <message>
         <source>the new dates were written but could not be confirmed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>die neuen Daten wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht mehr.</translation>
     </message>
     <message>
         <source>The new dates were written but could not be confirmed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Daten wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden.</translation>
     </message>
     <message>
         <source>Save files Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Save Completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Dateien: %1</translation>
     </message>
     <message>
         <source>The new dates were written but could not be confirmed on disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Daten wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden:</translation>
     </message>
     <message>
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselbe Datei ist auch als „%1“ geöffnet; stattdessen wurden deren Daten gespeichert.</translation>
     </message>
     <message>
         <source>The dates were written, but the file could not be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten wurden geschrieben, aber die Datei konnte nicht erneut gelesen werden.</translation>
     </message>
     <message>
         <source>A date lies outside the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datum liegt außerhalb der Jahre 1 bis 9999.</translation>
     </message>
     <message>
         <source>%1 [Read-Only]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [Schreibgeschützt]</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
         <comment>Do you want to save the changes made to “%1”?</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
         <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
         <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fotos haben ungesicherte Änderungen. Möchten Sie sie vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
     <message>
         <source>“%1” is read-only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist schreibgeschützt: %2</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
     <message>
         <source>Could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The files could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien konnten nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>It uses a file format that Chronoscribe does not recognize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronoscribe erkennt das Dateiformat nicht.</translation>
     </message>
     <message>
         <source>An unknown cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Ursache.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert.</translation>
     </message>
     <message>
         <source>No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner.</translation>
     </message>
     <message>
         <source>You are opening multiple files.</source>
         <comment>You are opening %1 files.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie öffnen %1 Dateien.</translation>
     </message>
     <message>
         <source>How would you like to open them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie möchten Sie sie öffnen?</translation>
     </message>
     <message>
         <source>Open in One Window</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Fenster öffnen</translation>
     </message>
     <message>
         <source>Open in Separate Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>In getrennten Fenstern öffnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::InfoTableModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::InfoWindow</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::IntervalDialog</name>
     <message>
         <source>Adjust by Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Zeitabstand verschieben</translation>
     </message>
     <message>
         <source>Shift the dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten verschieben</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>vor</translation>
     </message>
     <message>
         <source>by:</source>
-        <translation type="unfinished"></translation>
+        <translation>um:</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Date Time Original:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum:</translation>
     </message>
     <message>
         <source>Date Time Digitized:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalisierungsdatum:</translation>
     </message>
     <message>
         <source>Date Time Edited:</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum:</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::LoadProgressDialog</name>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien öffnen</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung …</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Loading files</source>
         <comment>Loading %1 files...</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien werden geladen …</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen …</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen …</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter …</translation>
     </message>
     <message>
         <source>Restore Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien wiederherstellen</translation>
     </message>
     <message>
         <source>Restore All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Check All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien markieren</translation>
     </message>
     <message>
         <source>Uncheck All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung aller Dateien aufheben</translation>
     </message>
     <message>
         <source>Check Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien markieren</translation>
     </message>
     <message>
         <source>Uncheck Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung ausgewählter Dateien aufheben</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Small List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Liste</translation>
     </message>
     <message>
         <source>Medium List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Liste</translation>
     </message>
     <message>
         <source>Large List</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Liste</translation>
     </message>
     <message>
         <source>Show Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen einblenden</translation>
     </message>
     <message>
         <source>Show Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau einblenden</translation>
     </message>
     <message>
         <source>Increase Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast erhöhen</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>Day Count Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesrechner</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableiste einblenden</translation>
     </message>
     <message>
         <source>Show Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Tab</translation>
     </message>
     <message>
         <source>Show Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tab</translation>
     </message>
     <message>
         <source>Move Tab to New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab in neues Fenster verschieben</translation>
     </message>
     <message>
         <source>Merge All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster zusammenführen</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Werte</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::MultiPhotoWindow</name>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückstellen</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorstellen</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit festlegen</translation>
     </message>
     <message>
         <source>Restore Clicked File</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeklickte Datei wiederherstellen</translation>
     </message>
     <message>
         <source>Restore Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien wiederherstellen</translation>
     </message>
     <message>
         <source>Shift the dates backward or forward, or set them to one date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten zurück- oder vorstellen oder auf ein Datum und eine Uhrzeit festlegen</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern:</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalisierung</translation>
     </message>
     <message>
         <source>Edited Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Daten lägen außerhalb des Bereichs 0001-01-01 bis 9999-12-31.</translation>
     </message>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
     </message>
     <message>
         <source>LocalST_ImagesWindowTitle</source>
         <comment>%1 (%2 photos)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Fotos)</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Saving %1 photos...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fotos werden gespeichert …</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>JPEG and TIFF photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG- und TIFF-Fotos (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Open photos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos öffnen:</translation>
     </message>
     <message>
         <source>In One Window</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Fenster</translation>
     </message>
     <message>
         <source>In Separate Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>In getrennten Fenstern</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalisierung</translation>
     </message>
     <message>
         <source>Edited Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungesicherte Änderungen</translation>
     </message>
     <message>
         <source>%1
 Read-only: its dates cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>No Date-Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datum</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
     <message>
         <source>Chronoscribe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Chronoscribe</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>
     <message>
         <source>Show the photo in the preview window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto im Vorschaufenster zeigen</translation>
     </message>
     <message>
         <source>This photo holds no date that can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Foto enthält kein Datum, das geändert werden kann.</translation>
     </message>
     <message>
         <source>Adjust by Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Zeitabstand verschieben …</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Back to the dates the file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Daten, die die Datei enthält</translation>
     </message>
     <message>
         <source>Date Time Original:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum:</translation>
     </message>
     <message>
         <source>Date Time Digitized:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalisierungsdatum:</translation>
     </message>
     <message>
         <source>Date Time Edited:</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum:</translation>
     </message>
     <message>
         <source>Link all dates and times</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten und Uhrzeiten verknüpfen</translation>
     </message>
     <message>
         <source>An unknown cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Ursache.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht mehr.</translation>
     </message>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableiste ausblenden</translation>
     </message>
     <message>
         <source>Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableiste einblenden</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::ZoneOffset</name>
     <message>
         <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Zeitversatz: Geben Sie ihn als +HH:MM an, höchstens 18 Stunden.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no known time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine bekannte Zeitzone.</translation>
     </message>
 </context>
 </TS>

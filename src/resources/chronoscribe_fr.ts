@@ -1510,840 +1510,845 @@
     <name>SaveJournal</name>
     <message>
         <source>Save %1 (%2), begun %3, was not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement %1 (%2), commencé le %3, n’a pas été terminé.</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) hold its new dates.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo contient les nouvelles dates.</numerusform>
+            <numerusform>%n photos contiennent les nouvelles dates.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) still hold their old dates.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo contient encore ses anciennes dates.</numerusform>
+            <numerusform>%n photos contiennent encore leurs anciennes dates.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) hold some old and some new dates.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo contient des dates anciennes et des dates nouvelles.</numerusform>
+            <numerusform>%n photos contiennent des dates anciennes et des dates nouvelles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) will be left alone either way:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo restera inchangée dans tous les cas&#xa0;:</numerusform>
+            <numerusform>%n photos resteront inchangées dans tous les cas&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The save journal in %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des enregistrements dans %1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>The save journal in %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des enregistrements dans %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Another file has taken its place since the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre fichier a pris sa place depuis l’enregistrement.</translation>
     </message>
     <message>
         <source>Its size has changed since the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa taille a changé depuis l’enregistrement.</translation>
     </message>
     <message>
         <source>Another program has changed its dates since the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié ses dates depuis l’enregistrement.</translation>
     </message>
     <message>
         <source>It no longer holds the dates this save wrote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne contient plus les dates écrites par cet enregistrement.</translation>
     </message>
     <message>
         <source>It already holds these dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient déjà ces dates.</translation>
     </message>
     <message>
         <source>The journal holds two different records of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal en contient deux enregistrements différents.</translation>
     </message>
     <message>
         <source>The journal holds no save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal ne contient aucun enregistrement %1.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::AppController</name>
     <message>
         <source>Hide Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les informations</translation>
     </message>
     <message>
         <source>Show Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune balise de fuseau à mettre à jour.</translation>
     </message>
     <message>
         <source>An offset tag cannot be updated in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une balise de fuseau ne peut pas être mise à jour sur place.</translation>
     </message>
     <message>
         <source>Left alone: other camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangée&#xa0;: autre appareil.</translation>
     </message>
     <message>
         <source>Left alone: no OffsetTimeOriginal and no --from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangée&#xa0;: ni OffsetTimeOriginal ni --from.</translation>
     </message>
     <message>
         <source>Left alone: no DateTimeOriginal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangée&#xa0;: pas de DateTimeOriginal.</translation>
     </message>
     <message>
         <source>No GPS date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de date ni d’heure GPS.</translation>
     </message>
     <message>
         <source>No offset tag and no --zone: its clock error is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni balise de fuseau ni --zone&#xa0;: l’écart de son horloge est inconnu.</translation>
     </message>
     <message>
         <source>Left alone: no photo of this camera has a GPS time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangée&#xa0;: aucune photo de cet appareil n’a d’heure GPS.</translation>
     </message>
     <message>
         <source>Left alone: the interval is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangée&#xa0;: l’écart est trop grand.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
     <message>
         <source>The reference photo has no DateTimeOriginal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo de référence n’a pas de DateTimeOriginal.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date et heure&#xa0;: indiquez-la sous la forme YYYY:MM:DD HH:MM:SS.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs multiples</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&#xa0;:</translation>
     </message>
     <message>
         <source>Day Count Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur de jours</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::DayPicker</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::Document</name>
     <message>
         <source>The file was changed by another program after it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été modifié par un autre programme après son ouverture.</translation>
     </message>
     <message>
         <source>The dates already written were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates déjà écrites ont été restaurées.</translation>
     </message>
     <message>
         <source>These dates may hold their new values: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces dates ont peut-être leurs nouvelles valeurs&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Save a file Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouvelles dates de «&#xa0;%1&#xa0;» ont été écrites, mais n’ont pas pu être confirmées sur le disque.</translation>
     </message>
     <message>
         <source>the new dates were written but could not be confirmed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>les nouvelles dates ont été écrites, mais n’ont pas pu être confirmées sur le disque</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’existe plus.</translation>
     </message>
     <message>
         <source>The new dates were written but could not be confirmed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouvelles dates ont été écrites, mais n’ont pas pu être confirmées sur le disque.</translation>
     </message>
     <message>
         <source>Save files Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n’ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Save Completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The new dates were written but could not be confirmed on disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouvelles dates ont été écrites, mais n’ont pas pu être confirmées sur le disque&#xa0;:</translation>
     </message>
     <message>
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le même fichier est aussi ouvert sous le nom «&#xa0;%1&#xa0;», dont les dates ont été enregistrées à la place.</translation>
     </message>
     <message>
         <source>The dates were written, but the file could not be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates ont été écrites, mais le fichier n’a pas pu être relu.</translation>
     </message>
     <message>
         <source>A date lies outside the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une date se trouve en dehors des années 1 à 9999.</translation>
     </message>
     <message>
         <source>%1 [Read-Only]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [lecture seule]</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
         <comment>Do you want to save the changes made to “%1”?</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications apportées à «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
         <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 photos ont des modifications non enregistrées. Voulez-vous les enregistrer avant de fermer&#x202f;?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
     <message>
         <source>“%1” is read-only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est en lecture seule&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
     <message>
         <source>Could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The files could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers n’ont pas pu être ouverts.</translation>
     </message>
     <message>
         <source>It uses a file format that Chronoscribe does not recognize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son format de fichier n’est pas reconnu par Chronoscribe.</translation>
     </message>
     <message>
         <source>An unknown cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cause inconnue.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée.</translation>
     </message>
     <message>
         <source>No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier.</translation>
     </message>
     <message>
         <source>You are opening multiple files.</source>
         <comment>You are opening %1 files.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ouvrez %1 fichiers.</translation>
     </message>
     <message>
         <source>How would you like to open them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment voulez-vous les ouvrir&#x202f;?</translation>
     </message>
     <message>
         <source>Open in One Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans une seule fenêtre</translation>
     </message>
     <message>
         <source>Open in Separate Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans des fenêtres séparées</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::InfoTableModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::InfoWindow</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::IntervalDialog</name>
     <message>
         <source>Adjust by Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler d’un intervalle</translation>
     </message>
     <message>
         <source>Shift the dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler les dates</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>en arrière</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>en avant</translation>
     </message>
     <message>
         <source>by:</source>
-        <translation type="unfinished"></translation>
+        <translation>de&#xa0;:</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Date Time Original:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de prise de vue&#xa0;:</translation>
     </message>
     <message>
         <source>Date Time Digitized:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de numérisation&#xa0;:</translation>
     </message>
     <message>
         <source>Date Time Edited:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de modification&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::LoadProgressDialog</name>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des fichiers</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Loading files</source>
         <comment>Loading %1 files...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de %1 fichiers…</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation…</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;tout</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>Restore Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les fichiers sélectionnés</translation>
     </message>
     <message>
         <source>Restore All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer tous les fichiers</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Check All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher tous les fichiers</translation>
     </message>
     <message>
         <source>Uncheck All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher tous les fichiers</translation>
     </message>
     <message>
         <source>Check Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher les fichiers sélectionnés</translation>
     </message>
     <message>
         <source>Uncheck Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher les fichiers sélectionnés</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Small List</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite liste</translation>
     </message>
     <message>
         <source>Medium List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste moyenne</translation>
     </message>
     <message>
         <source>Large List</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande liste</translation>
     </message>
     <message>
         <source>Show Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations</translation>
     </message>
     <message>
         <source>Show Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aperçu</translation>
     </message>
     <message>
         <source>Increase Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le contraste</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>Day Count Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur de jours</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d’onglets</translation>
     </message>
     <message>
         <source>Show Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet précédent</translation>
     </message>
     <message>
         <source>Show Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet suivant</translation>
     </message>
     <message>
         <source>Move Tab to New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’onglet dans une nouvelle fenêtre</translation>
     </message>
     <message>
         <source>Merge All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner toutes les fenêtres</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la liste</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs multiples</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::MultiPhotoWindow</name>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l’heure</translation>
     </message>
     <message>
         <source>Restore Clicked File</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer le fichier cliqué</translation>
     </message>
     <message>
         <source>Restore Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les fichiers sélectionnés</translation>
     </message>
     <message>
         <source>Shift the dates backward or forward, or set them to one date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer ou avancer les dates, ou les régler sur une date et une heure</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier&#xa0;:</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise de vue</translation>
     </message>
     <message>
         <source>Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation</translation>
     </message>
     <message>
         <source>Edited Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines dates sortiraient de la plage 0001-01-01 à 9999-12-31.</translation>
     </message>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces dates ne sont pas valides et ont été laissées telles quelles.</translation>
     </message>
     <message>
         <source>LocalST_ImagesWindowTitle</source>
         <comment>%1 (%2 photos)</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 (%2 photos)</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Saving %1 photos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1 photos…</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>JPEG and TIFF photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos JPEG et TIFF (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Open photos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les photos&#xa0;:</translation>
     </message>
     <message>
         <source>In One Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans une seule fenêtre</translation>
     </message>
     <message>
         <source>In Separate Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans des fenêtres séparées</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise de vue</translation>
     </message>
     <message>
         <source>Digitized</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation</translation>
     </message>
     <message>
         <source>Edited Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <source>%1
 Read-only: its dates cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     </message>
     <message>
         <source>No Date-Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de date</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
     <message>
         <source>Chronoscribe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Chronoscribe</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>
     <message>
         <source>Show the photo in the preview window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la photo dans la fenêtre d’aperçu</translation>
     </message>
     <message>
         <source>This photo holds no date that can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette photo ne contient aucune date modifiable.</translation>
     </message>
     <message>
         <source>Adjust by Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler d’un intervalle…</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Back to the dates the file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux dates que contient le fichier</translation>
     </message>
     <message>
         <source>Date Time Original:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de prise de vue&#xa0;:</translation>
     </message>
     <message>
         <source>Date Time Digitized:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de numérisation&#xa0;:</translation>
     </message>
     <message>
         <source>Date Time Edited:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de modification&#xa0;:</translation>
     </message>
     <message>
         <source>Link all dates and times</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier toutes les dates et heures</translation>
     </message>
     <message>
         <source>An unknown cause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cause inconnue.</translation>
     </message>
     <message>
         <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’existe plus.</translation>
     </message>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces dates ne sont pas valides et ont été laissées telles quelles.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la barre d’onglets</translation>
     </message>
     <message>
         <source>Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d’onglets</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le plein écran</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::ZoneOffset</name>
     <message>
         <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un décalage&#xa0;: indiquez-le sous la forme +HH:MM, jusqu’à 18 heures.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no known time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fuseau horaire connu.</translation>
     </message>
 </context>
 </TS>
