@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <mutex>
@@ -34,6 +35,17 @@ void addNames(QStringList& names, const QByteArray& entry)
         if (!names.contains(candidate))
             names << candidate;
     }
+}
+
+void installTable(QCoreApplication* app, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    auto* table = new QTranslator(app);
+    if (table->load(path))
+        QCoreApplication::installTranslator(table);
+    else
+        delete table;
 }
 
 QByteArray environmentVariable(const char* name)
@@ -79,15 +91,12 @@ void Translations::install()
         const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
         if (englishAt >= 0)
             names.resize(englishAt);
+        // Qt's own texts (standard buttons, key names) come from the tables
+        // the system's Qt translations install, where there are any.
+        const QString qtTables = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         for (auto name = names.crbegin(); name != names.crend(); ++name) {
-            const QString path = directory + QLatin1Char('/') + prefix + *name + QStringLiteral(".qm");
-            if (!QFileInfo::exists(path))
-                continue;
-            auto* table = new QTranslator(app);
-            if (table->load(path))
-                QCoreApplication::installTranslator(table);
-            else
-                delete table;
+            installTable(app, qtTables + QStringLiteral("/qtbase_") + *name + QStringLiteral(".qm"));
+            installTable(app, directory + QLatin1Char('/') + prefix + *name + QStringLiteral(".qm"));
         }
     });
 }

@@ -2225,7 +2225,7 @@
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation>Modifier</translation>
+        <translation>Éditer</translation>
     </message>
     <message>
         <source>Changed</source>
