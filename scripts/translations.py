@@ -41,7 +41,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES = os.path.join(ROOT, "src")
 RESOURCES = os.path.join(ROOT, "src", "resources")
 DEFAULT_LUPDATE = "/usr/lib/qt6/bin/lupdate"
-ENGLISH_TS = os.path.join(RESOURCES, "chronoscribe_en.ts")
+ENGLISH_TS = "chronoscribe_en.ts"
 # Languages whose every text is translated: a text left untranslated fails the check.
 COMPLETE = {"de", "fr"}
 
@@ -81,38 +81,51 @@ def language(ts_file):
     return found.group(1) if found else ""
 
 
-def carried(held):
-    """A fill for untranslated messages from the translations a file held, found by English text."""
+FINISHED = re.compile(r"<translation>(.*?)</translation>", re.S)
+ANY_TRANSLATION = re.compile(r"<translation[^>]*>.*?</translation>", re.S)
+
+
+def finished_translations(text):
+    """(context, source, comment) -> (translator comment, translation) of every finished message,
+    as the file holds them."""
+    held = {}
+    for context in re.finditer(r"<context>(.*?)</context>", text, re.S):
+        name = element(context.group(1), "name")
+        for match in MESSAGE.finditer(context.group(1)):
+            body = match.group("body")
+            found = FINISHED.search(body)
+            if found:
+                held[(name, element(body, "source"), element(body, "comment"))] = (
+                    element(body, "translatorcomment"), found.group(1))
+    return held
+
+
+def carried(moved):
+    """A fill for the unfinished messages that take the translation of a text that moved."""
     def carry(match):
         attributes, body = match.group("attributes"), match.group("body")
-        if 'numerus="yes"' in attributes or not UNFINISHED.search(body):
+        if FINISHED.search(body):
             return match.group(0)
-        translation = held.get((element(body, "source"), element(body, "comment")))
-        if translation is None:
+        found = moved.get((element(body, "source"), element(body, "comment")))
+        if found is None:
             return match.group(0)
-        body = UNFINISHED.sub(lambda _: "<translation>%s</translation>" % translation, body)
+        note, translation = found
+        pad = re.search(r"\n([ \t]*)<translation", body)
+        written = "<translation>%s</translation>" % translation
+        if note is not None and element(body, "translatorcomment") is None:
+            written = "<translatorcomment>%s</translatorcomment>\n%s%s" % (note, pad.group(1) if pad else "", written)
+        body = ANY_TRANSLATION.sub(lambda _: written, body)
         return "%s<message%s>%s</message>" % (match.group("indent"), attributes, body)
     return carry
 
 
-def finished_translations(text):
-    """(source, comment) -> translation of every finished, plain message, as the file holds them."""
-    held = {}
-    for match in MESSAGE.finditer(text):
-        body = match.group("body")
-        found = re.search(r"<translation>(.+?)</translation>", body, re.S)
-        if 'numerus="yes"' not in match.group("attributes") and found:
-            held.setdefault((element(body, "source"), element(body, "comment")), found.group(1))
-    return held
-
-
-def refresh(lupdate, ts_file):
+def refresh(lupdate, ts_file, sources):
     with open(ts_file, encoding="utf-8") as f:
         held = finished_translations(f.read())
     command = [
         lupdate, "-silent", "-locations", "none", "-no-obsolete", "-source-language", "en",
         "-tr-function-alias", "translate+=LocalizedFormat",
-        "-extensions", "cpp,h", SOURCES, "-ts", ts_file,
+        "-extensions", "cpp,h", sources, "-ts", ts_file,
     ]
     run = subprocess.run(command, capture_output=True, text=True)
     if run.returncode != 0:
@@ -121,7 +134,15 @@ def refresh(lupdate, ts_file):
     # translators, but keep what they wrote for a text that moved.
     with open(ts_file, encoding="utf-8") as f:
         text = f.read()
-    text = MESSAGE.sub(fill if language(ts_file).startswith("en") else carried(held), text)
+    if language(ts_file).startswith("en"):
+        text = MESSAGE.sub(fill, text)
+    else:
+        # A text gone from one context and new in another moved with its
+        # class: it keeps what its translator wrote.
+        kept = finished_translations(text)
+        moved = {(source, comment): translation for (context, source, comment), translation in held.items()
+                 if (context, source, comment) not in kept}
+        text = MESSAGE.sub(carried(moved), text)
     with open(ts_file, "w", encoding="utf-8") as f:
         f.write(text)
     # lupdate's warnings name texts it could not collect (a key that is no literal).
@@ -178,10 +199,10 @@ def untranslated(ts_file, english):
     return missing, misplaced
 
 
-def report_language(ts_file, english):
+def report_language(ts_file, english, complete_languages):
     lang = language(ts_file)
     missing, misplaced = untranslated(ts_file, english)
-    complete = lang in COMPLETE
+    complete = lang in complete_languages
     if missing:
         print("%s: %d text(s) untranslated%s:" % (lang, len(missing), "" if complete else " (not yet complete)"))
         for name in missing:
@@ -191,11 +212,11 @@ def report_language(ts_file, english):
     return not misplaced and not (complete and missing)
 
 
-def check(lupdate, ts_file):
+def check(lupdate, ts_file, sources):
     with tempfile.TemporaryDirectory() as scratch:
         fresh = os.path.join(scratch, os.path.basename(ts_file))
         shutil.copyfile(ts_file, fresh)
-        warnings = refresh(lupdate, fresh)
+        warnings = refresh(lupdate, fresh, sources)
         held, wanted = set(messages(ts_file)), set(messages(fresh))
         problems = ["looked up but missing: %s / %r%s" % (c, k, " (%r)" % d if d else "")
                     for c, k, d in sorted(wanted - held)]
@@ -215,19 +236,26 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--lupdate", default=DEFAULT_LUPDATE)
+    # Another tree and its finished languages, for the script's own tests.
+    parser.add_argument("--sources", default=SOURCES, help=argparse.SUPPRESS)
+    parser.add_argument("--resources", default=RESOURCES, help=argparse.SUPPRESS)
+    parser.add_argument("--complete", default=",".join(sorted(COMPLETE)), help=argparse.SUPPRESS)
     arguments = parser.parse_args()
-    ts_files = sorted(os.path.join(RESOURCES, f) for f in os.listdir(RESOURCES) if f.endswith(".ts"))
+    resources = arguments.resources
+    ts_files = sorted(os.path.join(resources, f) for f in os.listdir(resources) if f.endswith(".ts"))
+    english_ts = os.path.join(resources, ENGLISH_TS)
     if arguments.check:
-        sound = [check(arguments.lupdate, ts) for ts in ts_files]
-        english = translations(ENGLISH_TS)
-        sound += [report_language(ts, english) for ts in ts_files if ts != ENGLISH_TS]
+        complete = set(filter(None, arguments.complete.split(",")))
+        sound = [check(arguments.lupdate, ts, arguments.sources) for ts in ts_files]
+        english = translations(english_ts)
+        sound += [report_language(ts, english, complete) for ts in ts_files if ts != english_ts]
         if not all(sound):
             print("run scripts/translations.py to refresh the translation sources, then write the "
                   "translations of new key names and the missing translations by hand")
             return 1
         return 0
     for ts in ts_files:
-        for warning in refresh(arguments.lupdate, ts):
+        for warning in refresh(arguments.lupdate, ts, arguments.sources):
             print(warning)
     return 0
 
