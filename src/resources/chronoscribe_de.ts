@@ -2005,19 +2005,19 @@
     </message>
     <message>
         <source>Check All Files</source>
-        <translation>Alle Dateien markieren</translation>
+        <translation>Alle Dateien einbeziehen</translation>
     </message>
     <message>
         <source>Uncheck All Files</source>
-        <translation>Markierung aller Dateien aufheben</translation>
+        <translation>Alle Dateien ausschließen</translation>
     </message>
     <message>
         <source>Check Selected Files</source>
-        <translation>Ausgewählte Dateien markieren</translation>
+        <translation>Ausgewählte Dateien einbeziehen</translation>
     </message>
     <message>
         <source>Uncheck Selected Files</source>
-        <translation>Markierung ausgewählter Dateien aufheben</translation>
+        <translation>Ausgewählte Dateien ausschließen</translation>
     </message>
     <message>
         <source>&amp;View</source>
