@@ -202,7 +202,7 @@ def untranslated(ts_file, english):
 def report_language(ts_file, english, complete_languages):
     lang = language(ts_file)
     missing, misplaced = untranslated(ts_file, english)
-    complete = lang in complete_languages
+    complete = lang in complete_languages or lang.split("_")[0] in complete_languages
     if missing:
         print("%s: %d text(s) untranslated%s:" % (lang, len(missing), "" if complete else " (not yet complete)"))
         for name in missing:
