@@ -1,6 +1,8 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <mutex>
@@ -10,25 +12,92 @@ namespace chronoscribe {
 namespace {
 const QString directory = QStringLiteral(":/i18n");
 const QString prefix = QStringLiteral("chronoscribe_");
+
+// "de_DE.UTF-8@euro" -> de_DE, de: the codeset says nothing about the
+// language, and a region without a table of its own falls back to the
+// language's.
+void addNames(QStringList& names, const QByteArray& entry)
+{
+    QString name = QString::fromLatin1(entry).trimmed();
+    for (const QChar end : {QLatin1Char('@'), QLatin1Char('.')}) {
+        const qsizetype at = name.indexOf(end);
+        if (at >= 0)
+            name.truncate(at);
+    }
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return;
+    QStringList candidates{name};
+    const qsizetype region = name.indexOf(QLatin1Char('_'));
+    if (region > 0)
+        candidates << name.left(region);
+    for (const QString& candidate : candidates) {
+        if (!names.contains(candidate))
+            names << candidate;
+    }
 }
 
-void Translations::install(const QLocale& locale)
+void installTable(QCoreApplication* app, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    auto* table = new QTranslator(app);
+    if (table->load(path))
+        QCoreApplication::installTranslator(table);
+    else
+        delete table;
+}
+
+QByteArray environmentVariable(const char* name)
+{
+    return qgetenv(name);
+}
+}
+
+QStringList Translations::requestedLanguages(const std::function<QByteArray(const char*)>& variable)
+{
+    QByteArray locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = variable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    // gettext leaves every text untranslated in the C locale, whatever
+    // LANGUAGE says: a user who chose C asked for the program's own texts.
+    if (locale.isEmpty() || locale == "C" || locale == "POSIX")
+        return {};
+    QStringList names;
+    const QByteArray languages = variable("LANGUAGE");
+    const QList<QByteArray> entries = languages.isEmpty() ? QList<QByteArray>{locale} : languages.split(':');
+    for (const QByteArray& entry : entries)
+        addNames(names, entry);
+    return names;
+}
+
+void Translations::install()
 {
     static std::once_flag once;
-    std::call_once(once, [&locale] {
+    std::call_once(once, [] {
         auto* app = QCoreApplication::instance();
         if (!app)
             return;
-        // Translators installed later are asked first.
+        // Translators installed later are asked first: English at the bottom,
+        // the first choice on top.
         auto* english = new QTranslator(app);
         if (english->load(prefix + QStringLiteral("en"), directory))
             QCoreApplication::installTranslator(english);
-        auto* own = new QTranslator(app);
-        if (own->load(locale, QStringLiteral("chronoscribe"), QStringLiteral("_"), directory)
-            && own->filePath() != english->filePath())
-            QCoreApplication::installTranslator(own);
-        else
-            delete own;
+        QStringList names = requestedLanguages(environmentVariable);
+        // English holds every text: what is asked for after it is never reached.
+        const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
+        if (englishAt >= 0)
+            names.resize(englishAt);
+        // Qt's own texts (standard buttons, key names) come from the tables
+        // the system's Qt translations install, where there are any.
+        const QString qtTables = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (auto name = names.crbegin(); name != names.crend(); ++name) {
+            installTable(app, qtTables + QStringLiteral("/qtbase_") + *name + QStringLiteral(".qm"));
+            installTable(app, directory + QLatin1Char('/') + prefix + *name + QStringLiteral(".qm"));
+        }
     });
 }
 

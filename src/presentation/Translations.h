@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QLocale>
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace chronoscribe {
 
@@ -13,9 +16,17 @@ class Translations {
 public:
     // Installs, once for the application, the English table (which gives the
     // formats and the short words whose keys are not meant to be read) and,
-    // over it, the table of the locale's language when there is one. Later
-    // calls do nothing. Needs a QCoreApplication.
-    static void install(const QLocale& locale = QLocale::system());
+    // over it, the tables of the languages the environment asks for, so that a
+    // text missing from the first is looked up in the next and English comes
+    // last. Later calls do nothing. Needs a QCoreApplication.
+    static void install();
+
+    // The table names (as in chronoscribe_<name>.qm) to look in, first choice
+    // first, read as gettext reads the environment: the locale of messages is
+    // LC_ALL, else LC_MESSAGES, else LANG; under the C locale nothing is
+    // translated, otherwise LANGUAGE (a colon-separated list) wins over it.
+    // "de_DE.UTF-8@euro" is looked for as de_DE, then de.
+    static QStringList requestedLanguages(const std::function<QByteArray(const char*)>& variable);
 
     // The translation of a key of the context "IFD", or the key itself.
     static QString localizedIFDString(const QString& key);

@@ -176,3 +176,34 @@ TEST(CliReading, TIFFsOfGigabytesAreReadWithoutHoldingThem)
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
     EXPECT_LT(usage.ru_maxrss, 400 * 1024) << "peak kilobytes";
 }
+
+// The titles of `info` are those of the information window, in the language
+// the environment asks for; the 19-character date texts and the numbers keep
+// the listing's own form in every language.
+TEST(CliReading, InfoTitlesAreInTheLanguageTheEnvironmentAsksFor)
+{
+    struct Case {
+        const char* environment;
+        QByteArray exposure, date, orientation;
+    };
+    const Case cases[] = {
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "Belichtungszeit\t1/160\n",
+         "Aufnahmedatum\t2008:05:30 15:56:01\n", "Ausrichtung\t1 Oben links\n"},
+        {"LANGUAGE= LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8",
+         "Temps d\xE2\x80\x99"
+         "exposition\t1/160\n",
+         "Date de prise de vue\t2008:05:30 15:56:01\n", "Orientation\t1 Haut gauche\n"},
+        {"LANGUAGE=de:fr LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8", "Belichtungszeit\t1/160\n",
+         "Aufnahmedatum\t2008:05:30 15:56:01\n", "Ausrichtung\t1 Oben links\n"},
+        {"LANGUAGE=de LC_ALL= LC_MESSAGES= LANG=C", "Exposure Time\t1/160\n",
+         "Date Time Original\t2008:05:30 15:56:01\n", "Orientation\t1 Top-Left\n"},
+    };
+    for (const Case& c : cases) {
+        const ShellRun run = runShell(
+            QByteArray("env ") + c.environment + " $CLI info " CHS_CORPUS_DIR "/jpg/Canon_40D.jpg", ".");
+        ASSERT_TRUE(run.finished) << c.environment;
+        EXPECT_EQ(run.status, 0) << c.environment << ": " << run.err.constData();
+        for (const QByteArray& line : {c.exposure, c.date, c.orientation})
+            EXPECT_TRUE(run.out.contains("\n" + line)) << c.environment << ": " << line.constData();
+    }
+}

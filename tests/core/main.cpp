@@ -21,6 +21,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIntValue("CHS_TEST_LOG") == 0)
         qInstallMessageHandler(quietHandler);
+    // The tests read the programs' English texts, whatever language the
+    // desktop that runs them asks for; the command-line runs inherit this.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(name);
+    qputenv("LANG", "C.UTF-8");
     QCoreApplication::setOrganizationName("Chronoscribe");
     QCoreApplication::setApplicationName("ChronoscribeTests");
     QCoreApplication app(argc, argv);

@@ -14,6 +14,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    // The tests read the programs' English texts, whatever language the
+    // desktop that runs them asks for; the command-line runs inherit this.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(name);
+    qputenv("LANG", "C.UTF-8");
     QApplication::setOrganizationName("Chronoscribe");
     QApplication::setApplicationName("ChronoscribeUITests");
     QApplication app(argc, argv);

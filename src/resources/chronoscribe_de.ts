@@ -1,0 +1,2348 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>IFD</name>
+    <message>
+        <source>Byte Order</source>
+        <translation>Byte-Reihenfolge</translation>
+    </message>
+    <message>
+        <source>New Subfile Type</source>
+        <translation>Neuer Unterdateityp</translation>
+    </message>
+    <message>
+        <source>Subfile Type</source>
+        <translation>Unterdateityp</translation>
+    </message>
+    <message>
+        <source>Image Width</source>
+        <translation>Bildbreite</translation>
+    </message>
+    <message>
+        <source>Image Length</source>
+        <translation>Bildhöhe</translation>
+    </message>
+    <message>
+        <source>Bits per Sample</source>
+        <translation>Bits pro Farbkanal</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Komprimierung</translation>
+    </message>
+    <message>
+        <source>Photometric Interpretation</source>
+        <translation>Farbinterpretation</translation>
+    </message>
+    <message>
+        <source>Threshholding</source>
+        <translation>Schwellenwertverfahren</translation>
+    </message>
+    <message>
+        <source>Cell Width</source>
+        <translation>Zellenbreite</translation>
+    </message>
+    <message>
+        <source>Cell Length</source>
+        <translation>Zellenhöhe</translation>
+    </message>
+    <message>
+        <source>Fill Order</source>
+        <translation>Bitreihenfolge</translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation>Dokumentname</translation>
+    </message>
+    <message>
+        <source>Image Description</source>
+        <translation>Bildbeschreibung</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Strip Offsets</source>
+        <translation>Streifen-Offsets</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Samples per Pixel</source>
+        <translation>Farbkanäle pro Pixel</translation>
+    </message>
+    <message>
+        <source>Rows per Strip</source>
+        <translation>Zeilen pro Streifen</translation>
+    </message>
+    <message>
+        <source>Strip Byte Counts</source>
+        <translation>Streifen-Bytezahlen</translation>
+    </message>
+    <message>
+        <source>Min Sample Value</source>
+        <translation>Kleinster Kanalwert</translation>
+    </message>
+    <message>
+        <source>Max Sample Value</source>
+        <translation>Größter Kanalwert</translation>
+    </message>
+    <message>
+        <source>X Resolution</source>
+        <translation>Horizontale Auflösung</translation>
+    </message>
+    <message>
+        <source>Y Resolution</source>
+        <translation>Vertikale Auflösung</translation>
+    </message>
+    <message>
+        <source>Planar Configuration</source>
+        <translation>Pixelanordnung</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>Seitenname</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X-Position</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y-Position</translation>
+    </message>
+    <message>
+        <source>Free Offsets</source>
+        <translation>Offsets freier Bereiche</translation>
+    </message>
+    <message>
+        <source>Free ByteCounts</source>
+        <translation>Bytezahlen freier Bereiche</translation>
+    </message>
+    <message>
+        <source>Gray ResponseUnit</source>
+        <translation>Einheit der Graukurve</translation>
+    </message>
+    <message>
+        <source>Gray ResponseCurve</source>
+        <translation>Graukurve</translation>
+    </message>
+    <message>
+        <source>T4 Options</source>
+        <translation>T4-Optionen</translation>
+    </message>
+    <message>
+        <source>T6 Options</source>
+        <translation>T6-Optionen</translation>
+    </message>
+    <message>
+        <source>Resolution Unit</source>
+        <translation>Auflösungseinheit</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Seitennummer</translation>
+    </message>
+    <message>
+        <source>Transfer Function</source>
+        <translation>Übertragungsfunktion</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Fotograf</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Predictor</source>
+        <translation>Prädiktor</translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>Primary Chromaticities</source>
+        <translation>Primärfarbwerte</translation>
+    </message>
+    <message>
+        <source>Color Map</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Halftone Hints</source>
+        <translation>Halbtonhinweise</translation>
+    </message>
+    <message>
+        <source>Tile Width</source>
+        <translation>Kachelbreite</translation>
+    </message>
+    <message>
+        <source>Tile Length</source>
+        <translation>Kachelhöhe</translation>
+    </message>
+    <message>
+        <source>Tile Offsets</source>
+        <translation>Kachel-Offsets</translation>
+    </message>
+    <message>
+        <source>Tile Byte Counts</source>
+        <translation>Kachel-Bytezahlen</translation>
+    </message>
+    <message>
+        <source>Ink Set</source>
+        <translation>Farbsatz</translation>
+    </message>
+    <message>
+        <source>Ink Names</source>
+        <translation>Farbnamen</translation>
+    </message>
+    <message>
+        <source>Number of Inks</source>
+        <translation>Anzahl der Druckfarben</translation>
+    </message>
+    <message>
+        <source>Dot Range</source>
+        <translation>Punktbereich</translation>
+    </message>
+    <message>
+        <source>Target Printer</source>
+        <translation>Zieldrucker</translation>
+    </message>
+    <message>
+        <source>Extra Samples</source>
+        <translation>Zusätzliche Kanäle</translation>
+    </message>
+    <message>
+        <source>Sample Format</source>
+        <translation>Kanalformat</translation>
+    </message>
+    <message>
+        <source>S Min Sample Value</source>
+        <translation>Kleinster Kanalwert (vorzeichenbehaftet)</translation>
+    </message>
+    <message>
+        <source>S Max Sample Value</source>
+        <translation>Größter Kanalwert (vorzeichenbehaftet)</translation>
+    </message>
+    <message>
+        <source>Transfer Range</source>
+        <translation>Übertragungsbereich</translation>
+    </message>
+    <message>
+        <source>JPEG Proc</source>
+        <translation>JPEG-Verfahren</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format</source>
+        <translation>JPEG-Vorschaubild</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format Lngth</source>
+        <translation>Länge des JPEG-Vorschaubilds</translation>
+    </message>
+    <message>
+        <source>JPEG Restart Interval</source>
+        <translation>JPEG-Neustartintervall</translation>
+    </message>
+    <message>
+        <source>JPEG Lossless Predictors</source>
+        <translation>Verlustfreie JPEG-Prädiktoren</translation>
+    </message>
+    <message>
+        <source>JPEG Point Transforms</source>
+        <translation>JPEG-Punkttransformationen</translation>
+    </message>
+    <message>
+        <source>JPEG Q Tables</source>
+        <translation>JPEG-Quantisierungstabellen</translation>
+    </message>
+    <message>
+        <source>JPEG DC Tables</source>
+        <translation>JPEG-DC-Tabellen</translation>
+    </message>
+    <message>
+        <source>JPEG AC Tables</source>
+        <translation>JPEG-AC-Tabellen</translation>
+    </message>
+    <message>
+        <source>YCbCr Coefficients</source>
+        <translation>YCbCr-Koeffizienten</translation>
+    </message>
+    <message>
+        <source>YCbCr SubSampling</source>
+        <translation>YCbCr-Unterabtastung</translation>
+    </message>
+    <message>
+        <source>YCbCr Positioning</source>
+        <translation>YCbCr-Positionierung</translation>
+    </message>
+    <message>
+        <source>Reference Black White</source>
+        <translation>Schwarz-/Weiß-Referenzwerte</translation>
+    </message>
+    <message>
+        <source>Strip Row Counts</source>
+        <translation>Zeilen pro Streifen (Liste)</translation>
+    </message>
+    <message>
+        <source>XMP Data</source>
+        <translation>XMP-Daten</translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation>Bild-ID</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>IPTC IIM</source>
+        <translation>IPTC-IIM</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC-Profil</translation>
+    </message>
+    <message>
+        <source>Image Layer</source>
+        <translation>Bildebene</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Time Zone Offset</source>
+        <translation>Zeitzonenversatz</translation>
+    </message>
+    <message>
+        <source>TIFF/EP StandardID</source>
+        <translation>TIFF/EP-Standard-ID</translation>
+    </message>
+    <message>
+        <source>Image Source Data</source>
+        <translation>Bildquelldaten</translation>
+    </message>
+    <message>
+        <source>Print Image Matching</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Print Image Matching</translation>
+    </message>
+    <message>
+        <source>Maker Note Safety</source>
+        <translation>Sicherheit der Herstellerdaten</translation>
+    </message>
+    <message>
+        <source>Unknown2 0xC6D2</source>
+        <translation>Unbekannt 0xC6D2</translation>
+    </message>
+    <message>
+        <source>Unknown3 0xC6D3</source>
+        <translation>Unbekannt 0xC6D3</translation>
+    </message>
+    <message>
+        <source>ISO Speed Ratings</source>
+        <translation>ISO-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>Exposure Program</source>
+        <translation>Belichtungsprogramm</translation>
+    </message>
+    <message>
+        <source>Spectral Sensitivity</source>
+        <translation>Spektrale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Photographic Sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>OECF</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>OECF</translation>
+    </message>
+    <message>
+        <source>Self Timer Mode</source>
+        <translation>Selbstauslöser</translation>
+    </message>
+    <message>
+        <source>Sensitivity Type</source>
+        <translation>Art der Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>SOS (Standard Output Sensitivity)</source>
+        <translation>SOS (Standard-Ausgabeempfindlichkeit)</translation>
+    </message>
+    <message>
+        <source>REI (Recommended Exposure Index)</source>
+        <translation>REI (empfohlener Belichtungsindex)</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>ISO-Wert</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude yyy</source>
+        <translation>ISO-Spielraum yyy</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude zzz</source>
+        <translation>ISO-Spielraum zzz</translation>
+    </message>
+    <message>
+        <source>Exif Version</source>
+        <translation>Exif-Version</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Digitalisierungsdatum</translation>
+    </message>
+    <message>
+        <source>Google Plus Upload Code</source>
+        <translation>Google+-Upload-Code</translation>
+    </message>
+    <message>
+        <source>Offset Time</source>
+        <translation>Zeitzone Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Offset Time Original</source>
+        <translation>Zeitzone Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Offset Time Digitized</source>
+        <translation>Zeitzone Digitalisierungsdatum</translation>
+    </message>
+    <message>
+        <source>Components Configuration</source>
+        <translation>Komponentenanordnung</translation>
+    </message>
+    <message>
+        <source>Compressed Bits per Pixel</source>
+        <translation>Komprimierte Bits pro Pixel</translation>
+    </message>
+    <message>
+        <source>Shutter Speed Value</source>
+        <translation>Verschlusszeit (APEX)</translation>
+    </message>
+    <message>
+        <source>Aperture Value</source>
+        <translation>Blendenwert (APEX)</translation>
+    </message>
+    <message>
+        <source>Brightness Value</source>
+        <translation>Helligkeitswert</translation>
+    </message>
+    <message>
+        <source>Exposure Bias Value</source>
+        <translation>Belichtungskorrektur</translation>
+    </message>
+    <message>
+        <source>Max Aperture Value</source>
+        <translation>Größte Blende</translation>
+    </message>
+    <message>
+        <source>Subject Distance</source>
+        <translation>Motiventfernung</translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation>Belichtungsmessung</translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>Subject Area</source>
+        <translation>Motivbereich</translation>
+    </message>
+    <message>
+        <source>Maker Note</source>
+        <translation>Herstellerdaten</translation>
+    </message>
+    <message>
+        <source>User Comment</source>
+        <translation>Benutzerkommentar</translation>
+    </message>
+    <message>
+        <source>Subsecond Time</source>
+        <translation>Sekundenbruchteile Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Original</source>
+        <translation>Sekundenbruchteile Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Digitized</source>
+        <translation>Sekundenbruchteile Digitalisierungsdatum</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Luftfeuchtigkeit</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Water Depth</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Camera Elevation Angle</source>
+        <translation>Neigungswinkel der Kamera</translation>
+    </message>
+    <message>
+        <source>Flashpix Version</source>
+        <translation>Flashpix-Version</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>Pixel X Dimension</source>
+        <translation>Bildbreite in Pixeln</translation>
+    </message>
+    <message>
+        <source>Pixel Y Dimension</source>
+        <translation>Bildhöhe in Pixeln</translation>
+    </message>
+    <message>
+        <source>Related Sound File</source>
+        <translation>Zugehörige Tondatei</translation>
+    </message>
+    <message>
+        <source>DCF Interoperability Data</source>
+        <translation>DCF-Interoperabilitätsdaten</translation>
+    </message>
+    <message>
+        <source>Flash Energy</source>
+        <translation>Blitzleistung</translation>
+    </message>
+    <message>
+        <source>Spatial Frequency Response</source>
+        <translation>Ortsfrequenzgang</translation>
+    </message>
+    <message>
+        <source>Focal Plane X Resolution</source>
+        <translation>Horizontale Sensorauflösung</translation>
+    </message>
+    <message>
+        <source>Focal Plane Y Resolution</source>
+        <translation>Vertikale Sensorauflösung</translation>
+    </message>
+    <message>
+        <source>Focal Plane Resolution Unit</source>
+        <translation>Einheit der Sensorauflösung</translation>
+    </message>
+    <message>
+        <source>Subject Location</source>
+        <translation>Motivposition</translation>
+    </message>
+    <message>
+        <source>Exposure Index</source>
+        <translation>Belichtungsindex</translation>
+    </message>
+    <message>
+        <source>Sensing Method</source>
+        <translation>Sensortyp</translation>
+    </message>
+    <message>
+        <source>File Source</source>
+        <translation>Dateiquelle</translation>
+    </message>
+    <message>
+        <source>Scene Type</source>
+        <translation>Szenentyp</translation>
+    </message>
+    <message>
+        <source>CFA Pattern</source>
+        <translation>CFA-Muster</translation>
+    </message>
+    <message>
+        <source>Custom Rendered</source>
+        <translation>Bildverarbeitung</translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation>Belichtungsmodus</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Digital Zoom Ratio</source>
+        <translation>Digitalzoom-Faktor</translation>
+    </message>
+    <message>
+        <source>Focal Length in 35mm Film</source>
+        <translation>Brennweite (KB-Äquivalent)</translation>
+    </message>
+    <message>
+        <source>Scene Capture Type</source>
+        <translation>Aufnahmeart</translation>
+    </message>
+    <message>
+        <source>Gain Control</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Device Setting Description</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Subject Distance Range</source>
+        <translation>Entfernungsbereich</translation>
+    </message>
+    <message>
+        <source>Image Unique ID</source>
+        <translation>Eindeutige Bild-ID</translation>
+    </message>
+    <message>
+        <source>Camera Owner Name</source>
+        <translation>Kamerabesitzer</translation>
+    </message>
+    <message>
+        <source>Body Serial Number</source>
+        <translation>Seriennummer der Kamera</translation>
+    </message>
+    <message>
+        <source>Lens Specification</source>
+        <translation>Objektivdaten</translation>
+    </message>
+    <message>
+        <source>Lens Make</source>
+        <translation>Objektivhersteller</translation>
+    </message>
+    <message>
+        <source>Lens Model</source>
+        <translation>Objektivmodell</translation>
+    </message>
+    <message>
+        <source>Lens Serial Number</source>
+        <translation>Seriennummer des Objektivs</translation>
+    </message>
+    <message>
+        <source>Image Title</source>
+        <translation>Bildtitel</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Fotograf</translation>
+    </message>
+    <message>
+        <source>Image Editor</source>
+        <translation>Bildbearbeiter</translation>
+    </message>
+    <message>
+        <source>Camera Firmware</source>
+        <translation>Kamera-Firmware</translation>
+    </message>
+    <message>
+        <source>RAW Developing Software</source>
+        <translation>RAW-Entwicklungssoftware</translation>
+    </message>
+    <message>
+        <source>Image Editing Software</source>
+        <translation>Bildbearbeitungssoftware</translation>
+    </message>
+    <message>
+        <source>Metadata Editing Software</source>
+        <translation>Metadaten-Software</translation>
+    </message>
+    <message>
+        <source>Composite Image</source>
+        <translation>Zusammengesetztes Bild</translation>
+    </message>
+    <message>
+        <source>Source Image Number of Composite Image</source>
+        <translation>Anzahl der Quellbilder</translation>
+    </message>
+    <message>
+        <source>Source Exposure Times of Composite Image</source>
+        <translation>Belichtungszeiten der Quellbilder</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Interoperability Index</source>
+        <translation>Interoperabilitätsindex</translation>
+    </message>
+    <message>
+        <source>Interoperability Version</source>
+        <translation>Interoperabilitätsversion</translation>
+    </message>
+    <message>
+        <source>Related Image File Format</source>
+        <translation>Zugehöriges Bilddateiformat</translation>
+    </message>
+    <message>
+        <source>Related Image Width</source>
+        <translation>Zugehörige Bildbreite</translation>
+    </message>
+    <message>
+        <source>Related Image Length</source>
+        <translation>Zugehörige Bildhöhe</translation>
+    </message>
+    <message>
+        <source>GPS Version</source>
+        <translation>GPS-Version</translation>
+    </message>
+    <message>
+        <source>GPS Latitude Reference</source>
+        <translation>GPS-Breitenbezug</translation>
+    </message>
+    <message>
+        <source>GPS Latitude</source>
+        <translation>GPS-Breitengrad</translation>
+    </message>
+    <message>
+        <source>GPS Longitude Reference</source>
+        <translation>GPS-Längenbezug</translation>
+    </message>
+    <message>
+        <source>GPS Longitude</source>
+        <translation>GPS-Längengrad</translation>
+    </message>
+    <message>
+        <source>GPS Altitude Reference</source>
+        <translation>GPS-Höhenbezug</translation>
+    </message>
+    <message>
+        <source>GPS Altitude</source>
+        <translation>GPS-Höhe</translation>
+    </message>
+    <message>
+        <source>GPS Time Stamp</source>
+        <translation>GPS-Uhrzeit</translation>
+    </message>
+    <message>
+        <source>GPS Satellites</source>
+        <translation>GPS-Satelliten</translation>
+    </message>
+    <message>
+        <source>GPS Status</source>
+        <translation>GPS-Status</translation>
+    </message>
+    <message>
+        <source>GPS Measure Mode</source>
+        <translation>GPS-Messmodus</translation>
+    </message>
+    <message>
+        <source>GPS DOP</source>
+        <translation>GPS-Genauigkeit (DOP)</translation>
+    </message>
+    <message>
+        <source>GPS Speed Reference</source>
+        <translation>GPS-Geschwindigkeitseinheit</translation>
+    </message>
+    <message>
+        <source>GPS Speed</source>
+        <translation>GPS-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>GPS Track Reference</source>
+        <translation>GPS-Bewegungsrichtungsbezug</translation>
+    </message>
+    <message>
+        <source>GPS Track</source>
+        <translation>GPS-Bewegungsrichtung</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction Reference</source>
+        <translation>GPS-Bildrichtungsbezug</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction</source>
+        <translation>GPS-Bildrichtung</translation>
+    </message>
+    <message>
+        <source>GPS Map Datum</source>
+        <translation>GPS-Kartendatum</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude Reference</source>
+        <translation>GPS-Zielbreitenbezug</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude</source>
+        <translation>GPS-Zielbreitengrad</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude Reference</source>
+        <translation>GPS-Ziellängenbezug</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude</source>
+        <translation>GPS-Ziellängengrad</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing Reference</source>
+        <translation>GPS-Zielrichtungsbezug</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing</source>
+        <translation>GPS-Zielrichtung</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance Reference</source>
+        <translation>GPS-Zielentfernungseinheit</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance</source>
+        <translation>GPS-Zielentfernung</translation>
+    </message>
+    <message>
+        <source>GPS Processing Method</source>
+        <translation>GPS-Ortungsverfahren</translation>
+    </message>
+    <message>
+        <source>GPS Area Information</source>
+        <translation>GPS-Gebietsname</translation>
+    </message>
+    <message>
+        <source>GPS Date Stamp</source>
+        <translation>GPS-Datum</translation>
+    </message>
+    <message>
+        <source>GPS Differential</source>
+        <translation>GPS-Differentialkorrektur</translation>
+    </message>
+    <message>
+        <source>GPS HPositioning Error</source>
+        <translation>GPS-Horizontalfehler</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>Unendlich</translation>
+    </message>
+    <message>
+        <source>JFIF Version</source>
+        <translation>JFIF-Version</translation>
+    </message>
+    <message>
+        <source>Density Unit</source>
+        <translation>Einheit der Pixeldichte</translation>
+    </message>
+    <message>
+        <source>X Density</source>
+        <translation>Horizontale Pixeldichte</translation>
+    </message>
+    <message>
+        <source>Y Density</source>
+        <translation>Vertikale Pixeldichte</translation>
+    </message>
+    <message>
+        <source>Thumbnail Width</source>
+        <translation>Breite des Miniaturbilds</translation>
+    </message>
+    <message>
+        <source>Thumbnail Height</source>
+        <translation>Höhe des Miniaturbilds</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>dpc</source>
+        <translation>Pixel/cm</translation>
+    </message>
+    <message>
+        <source>No Units</source>
+        <translation>Ohne Einheit</translation>
+    </message>
+    <message>
+        <source>GPS N</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>GPS E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>GPS S</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>GPS W</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>GPS Latitude format</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GPS Longitude format</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation>Little Endian (Intel)</translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation>Big Endian (Motorola)</translation>
+    </message>
+    <message>
+        <source>Uncompressed</source>
+        <translation>Unkomprimiert</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG Compression</source>
+        <translation>JPEG-Komprimierung</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>PackBits</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Palette Color</source>
+        <translation>Indizierte Farben</translation>
+    </message>
+    <message>
+        <source>Transparency Mask</source>
+        <translation>Transparenzmaske</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>YCbCr</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>YCbCr</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>1 Top-Left</source>
+        <translation>1 Oben links</translation>
+    </message>
+    <message>
+        <source>2 Top-Right</source>
+        <translation>2 Oben rechts</translation>
+    </message>
+    <message>
+        <source>3 Bottom-Right</source>
+        <translation>3 Unten rechts</translation>
+    </message>
+    <message>
+        <source>4 Bottom-Left</source>
+        <translation>4 Unten links</translation>
+    </message>
+    <message>
+        <source>5 Left-Top</source>
+        <translation>5 Links oben</translation>
+    </message>
+    <message>
+        <source>6 Right-Top</source>
+        <translation>6 Rechts oben</translation>
+    </message>
+    <message>
+        <source>7 Right-Bottom</source>
+        <translation>7 Rechts unten</translation>
+    </message>
+    <message>
+        <source>8 Left-Bottom</source>
+        <translation>8 Links unten</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Co-sited</source>
+        <translation>Deckungsgleich</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Normal Program</source>
+        <translation>Programmautomatik</translation>
+    </message>
+    <message>
+        <source>Aperture Priority</source>
+        <translation>Zeitautomatik</translation>
+    </message>
+    <message>
+        <source>Shutter Priority</source>
+        <translation>Blendenautomatik</translation>
+    </message>
+    <message>
+        <source>Creative Program</source>
+        <translation>Kreativprogramm</translation>
+    </message>
+    <message>
+        <source>Action Program</source>
+        <translation>Sportprogramm</translation>
+    </message>
+    <message>
+        <source>Portrait Mode</source>
+        <translation>Porträtmodus</translation>
+    </message>
+    <message>
+        <source>Landscape Mode</source>
+        <translation>Landschaftsmodus</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Center Weighted Average</source>
+        <translation>Mittenbetont</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Multi-Spot</source>
+        <translation>Mehrfeld-Spot</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mehrfeld</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Selektiv</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Glühlampe</translation>
+    </message>
+    <message>
+        <source>Fine Weather</source>
+        <translation>Sonnig</translation>
+    </message>
+    <message>
+        <source>Cloudy Weather</source>
+        <translation>Bewölkt</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Daylight Fluorescent</source>
+        <translation>Tageslicht-Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Standard Light A</source>
+        <translation>Normlicht A</translation>
+    </message>
+    <message>
+        <source>Standard Light B</source>
+        <translation>Normlicht B</translation>
+    </message>
+    <message>
+        <source>Standard Light C</source>
+        <translation>Normlicht C</translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>D55</translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>D65</translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>D75</translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>D50</translation>
+    </message>
+    <message>
+        <source>ISO Studio Tungsten</source>
+        <translation>ISO-Studio-Kunstlicht</translation>
+    </message>
+    <message>
+        <source>Other Light Source</source>
+        <translation>Andere Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent</source>
+        <translation>Neutralweiße Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent</source>
+        <translation>Kaltweiße Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>White Fluorescent</source>
+        <translation>Weiße Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent 0230</source>
+        <translation>Neutralweiße Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent 0230</source>
+        <translation>Kaltweiße Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>White Fluorescent 0230</source>
+        <translation>Weiße Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Warm White Fluorescent</source>
+        <translation>Warmweiße Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Nicht kalibriert</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Scanner of Transparent Type</source>
+        <translation>Durchlichtscanner</translation>
+    </message>
+    <message>
+        <source>Scanner of Reflex Type</source>
+        <translation>Auflichtscanner</translation>
+    </message>
+    <message>
+        <source>DSC</source>
+        <translation>Digitalkamera</translation>
+    </message>
+    <message>
+        <source>Directly Photographed Image</source>
+        <translation>Direkt fotografiertes Bild</translation>
+    </message>
+    <message>
+        <source>Normal Process</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Custom Process</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Belichtungsautomatik</translation>
+    </message>
+    <message>
+        <source>Manual Exposure</source>
+        <translation>Manuelle Belichtung</translation>
+    </message>
+    <message>
+        <source>Auto Bracket</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>Manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Did not Fire</source>
+        <translation>Nicht ausgelöst</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>Ausgelöst</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light not Detected</source>
+        <translation>Ausgelöst, kein Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light Detected</source>
+        <translation>Ausgelöst, Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode</source>
+        <translation>Ausgelöst, Blitz erzwungen</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
+        <translation>Ausgelöst, Blitz erzwungen, kein Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
+        <translation>Ausgelöst, Blitz erzwungen, Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Compulsory Flash Suppression Mode</source>
+        <translation>Nicht ausgelöst, Blitz unterdrückt</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Auto Mode</source>
+        <translation>Nicht ausgelöst, Automatik</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode</source>
+        <translation>Ausgelöst, Automatik</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected</source>
+        <translation>Ausgelöst, Automatik, kein Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected</source>
+        <translation>Ausgelöst, Automatik, Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>No Flash Function</source>
+        <translation>Keine Blitzfunktion</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode</source>
+        <translation>Ausgelöst, Rote-Augen-Reduzierung</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Ausgelöst, Rote-Augen-Reduzierung, kein Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Ausgelöst, Rote-Augen-Reduzierung, Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
+        <translation>Ausgelöst, Blitz erzwungen, Rote-Augen-Reduzierung</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Ausgelöst, Blitz erzwungen, Rote-Augen-Reduzierung, kein Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Ausgelöst, Blitz erzwungen, Rote-Augen-Reduzierung, Reflexlicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
+        <translation>Ausgelöst, Automatik, Rote-Augen-Reduzierung</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
+        <translation>Ausgelöst, Automatik, kein Reflexlicht erkannt, Rote-Augen-Reduzierung</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
+        <translation>Ausgelöst, Automatik, Reflexlicht erkannt, Rote-Augen-Reduzierung</translation>
+    </message>
+    <message>
+        <source>One-Chip Color Area Sensor</source>
+        <translation>Ein-Chip-Farbflächensensor</translation>
+    </message>
+    <message>
+        <source>Two-Chip Color Area Sensor</source>
+        <translation>Zwei-Chip-Farbflächensensor</translation>
+    </message>
+    <message>
+        <source>Three-Chip Color Area Sensor</source>
+        <translation>Drei-Chip-Farbflächensensor</translation>
+    </message>
+    <message>
+        <source>Color Sequential Area Sensor</source>
+        <translation>Farbsequenzieller Flächensensor</translation>
+    </message>
+    <message>
+        <source>Trilinear Sensor</source>
+        <translation>Trilinearer Sensor</translation>
+    </message>
+    <message>
+        <source>Color Sequential Linear Sensor</source>
+        <translation>Farbsequenzieller Zeilensensor</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Low Gain Up</source>
+        <translation>Geringe Verstärkung</translation>
+    </message>
+    <message>
+        <source>High Gain Up</source>
+        <translation>Hohe Verstärkung</translation>
+    </message>
+    <message>
+        <source>Low Gain Down</source>
+        <translation>Geringe Abschwächung</translation>
+    </message>
+    <message>
+        <source>High Gain Down</source>
+        <translation>Hohe Abschwächung</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <source>Low Saturation</source>
+        <translation>Geringe Sättigung</translation>
+    </message>
+    <message>
+        <source>High Saturation</source>
+        <translation>Hohe Sättigung</translation>
+    </message>
+    <message>
+        <source>Soft Sharpness</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Hard Sharpness</source>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Close View</source>
+        <translation>Nahaufnahme</translation>
+    </message>
+    <message>
+        <source>Distant View</source>
+        <translation>Fernaufnahme</translation>
+    </message>
+    <message>
+        <source>GPS Above Sea Level</source>
+        <translation>Über dem Meeresspiegel</translation>
+    </message>
+    <message>
+        <source>GPS Below Sea Level</source>
+        <translation>Unter dem Meeresspiegel</translation>
+    </message>
+    <message>
+        <source>GPS Above Ellipsoidal Surface</source>
+        <translation>Über dem Ellipsoid</translation>
+    </message>
+    <message>
+        <source>GPS Below Ellipsoidal Surface</source>
+        <translation>Unter dem Ellipsoid</translation>
+    </message>
+</context>
+<context>
+    <name>SaveJournal</name>
+    <message>
+        <source>Save %1 (%2), begun %3, was not finished.</source>
+        <translation>Speichervorgang %1 (%2), begonnen %3, wurde nicht abgeschlossen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold its new dates.</source>
+        <translation>
+            <numerusform>%n Foto enthält die neuen Daten.</numerusform>
+            <numerusform>%n Fotos enthalten die neuen Daten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) still hold their old dates.</source>
+        <translation>
+            <numerusform>%n Foto enthält noch die alten Daten.</numerusform>
+            <numerusform>%n Fotos enthalten noch die alten Daten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold some old and some new dates.</source>
+        <translation>
+            <numerusform>%n Foto enthält teils alte, teils neue Daten.</numerusform>
+            <numerusform>%n Fotos enthalten teils alte, teils neue Daten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be left alone either way:</source>
+        <translation>
+            <numerusform>%n Foto bleibt in jedem Fall unverändert:</numerusform>
+            <numerusform>%n Fotos bleiben in jedem Fall unverändert:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be written: %2</source>
+        <translation>Das Speicherprotokoll in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation>Das Speicherprotokoll in %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since the save.</source>
+        <translation>Seit dem Speichern ist eine andere Datei an ihre Stelle getreten.</translation>
+    </message>
+    <message>
+        <source>Its size has changed since the save.</source>
+        <translation>Ihre Größe hat sich seit dem Speichern geändert.</translation>
+    </message>
+    <message>
+        <source>Another program has changed its dates since the save.</source>
+        <translation>Ein anderes Programm hat ihre Daten seit dem Speichern geändert.</translation>
+    </message>
+    <message>
+        <source>It no longer holds the dates this save wrote.</source>
+        <translation>Sie enthält nicht mehr die Daten, die dieser Speichervorgang geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>It already holds these dates.</source>
+        <translation>Sie enthält diese Daten bereits.</translation>
+    </message>
+    <message>
+        <source>The journal holds two different records of it.</source>
+        <translation>Das Protokoll enthält zwei verschiedene Einträge dazu.</translation>
+    </message>
+    <message>
+        <source>The journal holds no save %1.</source>
+        <translation>Das Protokoll enthält keinen Speichervorgang %1.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AppController</name>
+    <message>
+        <source>Hide Information</source>
+        <translation>Informationen ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Informationen einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockNote</name>
+    <message>
+        <source>No offset tag to update.</source>
+        <translation>Kein Zeitzonen-Tag zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>An offset tag cannot be updated in place.</source>
+        <translation>Ein Zeitzonen-Tag kann nicht an Ort und Stelle aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Left alone: other camera.</source>
+        <translation>Unverändert: andere Kamera.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from.</source>
+        <translation>Unverändert: weder OffsetTimeOriginal noch --from.</translation>
+    </message>
+    <message>
+        <source>Left alone: no DateTimeOriginal.</source>
+        <translation>Unverändert: kein DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>No GPS date and time.</source>
+        <translation>Kein GPS-Datum und keine GPS-Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>No offset tag and no --zone: its clock error is unknown.</source>
+        <translation>Weder Zeitzonen-Tag noch --zone: Die Abweichung der Uhr ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Left alone: no photo of this camera has a GPS time.</source>
+        <translation>Unverändert: Kein Foto dieser Kamera hat eine GPS-Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Left alone: the interval is too large.</source>
+        <translation>Unverändert: Der Zeitabstand ist zu groß.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockSync</name>
+    <message>
+        <source>The reference photo has no DateTimeOriginal.</source>
+        <translation>Das Referenzfoto hat kein DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit: Geben Sie es als YYYY:MM:DD HH:MM:SS an.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatePicker</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Mehrere Werte</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayCalculatorWindow</name>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Tagesrechner</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>%1 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayPicker</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::Document</name>
+    <message>
+        <source>The file was changed by another program after it was opened.</source>
+        <translation>Die Datei wurde nach dem Öffnen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>Die bereits geschriebenen Daten wurden zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>Diese Daten haben möglicherweise ihre neuen Werte: %1.</translation>
+    </message>
+    <message>
+        <source>Save a file Failed.</source>
+        <translation>„%1“ konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>Die neuen Daten von „%1“ wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden.</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>die neuen Daten wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>Die neuen Daten wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden.</translation>
+    </message>
+    <message>
+        <source>Save files Failed.</source>
+        <translation>%1 Dateien konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save Completed:</source>
+        <translation>Gespeicherte Dateien: %1</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>Die neuen Daten wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden:</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>Dieselbe Datei ist auch als „%1“ geöffnet; stattdessen wurden deren Daten gespeichert.</translation>
+    </message>
+    <message>
+        <source>The dates were written, but the file could not be read again.</source>
+        <translation>Die Daten wurden geschrieben, aber die Datei konnte nicht erneut gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A date lies outside the years 1 to 9999.</source>
+        <translation>Ein Datum liegt außerhalb der Jahre 1 bis 9999.</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [Schreibgeschützt]</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
+        <comment>Do you want to save the changes made to “%1”?</comment>
+        <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>%1 Fotos haben ungesicherte Änderungen. Möchten Sie sie vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>„%1“ ist schreibgeschützt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DocumentController</name>
+    <message>
+        <source>Could not be opened.</source>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The files could not be opened.</source>
+        <translation>Die Dateien konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>It uses a file format that Chronoscribe does not recognize.</source>
+        <translation>Chronoscribe erkennt das Dateiformat nicht.</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Unbekannte Ursache.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %1 files.</comment>
+        <translation>Sie öffnen %1 Dateien.</translation>
+    </message>
+    <message>
+        <source>How would you like to open them?</source>
+        <translation>Wie möchten Sie sie öffnen?</translation>
+    </message>
+    <message>
+        <source>Open in One Window</source>
+        <translation>In einem Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Open in Separate Windows</source>
+        <translation>In getrennten Fenstern öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoTableModel</name>
+    <message>
+        <source>Name</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::IntervalDialog</name>
+    <message>
+        <source>Adjust by Offset</source>
+        <translation>Um Zeitabstand verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Daten verschieben</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>vor</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>um:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Aufnahmedatum:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Digitalisierungsdatum:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Änderungsdatum:</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressDialog</name>
+    <message>
+        <source>Open Files</source>
+        <translation>Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Vorbereitung …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <comment>Loading %1 files...</comment>
+        <translation>%1 Dateien werden geladen …</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen …</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>A&amp;lle speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Ausgewählte Dateien wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore All Files</source>
+        <translation>Alle Dateien wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Check All Files</source>
+        <translation>Alle Dateien einbeziehen</translation>
+    </message>
+    <message>
+        <source>Uncheck All Files</source>
+        <translation>Alle Dateien ausschließen</translation>
+    </message>
+    <message>
+        <source>Check Selected Files</source>
+        <translation>Ausgewählte Dateien einbeziehen</translation>
+    </message>
+    <message>
+        <source>Uncheck Selected Files</source>
+        <translation>Ausgewählte Dateien ausschließen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Small List</source>
+        <translation>Kleine Liste</translation>
+    </message>
+    <message>
+        <source>Medium List</source>
+        <translation>Mittlere Liste</translation>
+    </message>
+    <message>
+        <source>Large List</source>
+        <translation>Große Liste</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Informationen einblenden</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Vorschau einblenden</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Tagesrechner</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Tableiste einblenden</translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation>Vorheriger Tab</translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation>Nächster Tab</translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation>Tab in neues Fenster verschieben</translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation>Alle Fenster zusammenführen</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Liste leeren</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MixableComboBox</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Mehrere Werte</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MultiPhotoWindow</name>
+    <message>
+        <source>Backward</source>
+        <translation>Zurückstellen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorstellen</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Zeit festlegen</translation>
+    </message>
+    <message>
+        <source>Restore Clicked File</source>
+        <translation>Angeklickte Datei wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Ausgewählte Dateien wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Die Daten zurück- oder vorstellen oder auf ein Datum und eine Uhrzeit festlegen</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Ändern:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalisierung</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Einige Daten lägen außerhalb des Bereichs 0001-01-01 bis 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%2 photos)</comment>
+        <translation>%1 (%2 Fotos)</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>%1 Fotos werden gespeichert …</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::OpenDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>JPEG and TIFF photos (%1)</source>
+        <translation>JPEG- und TIFF-Fotos (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open photos:</source>
+        <translation>Fotos öffnen:</translation>
+    </message>
+    <message>
+        <source>In One Window</source>
+        <translation>In einem Fenster</translation>
+    </message>
+    <message>
+        <source>In Separate Windows</source>
+        <translation>In getrennten Fenstern</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTableModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalisierung</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungesicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Kein Datum</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PreviewWindow</name>
+    <message>
+        <source>Chronoscribe</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SinglePhotoWindow</name>
+    <message>
+        <source>Show the photo in the preview window</source>
+        <translation>Das Foto im Vorschaufenster zeigen</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>Dieses Foto enthält kein Datum, das geändert werden kann.</translation>
+    </message>
+    <message>
+        <source>Adjust by Offset...</source>
+        <translation>Um Zeitabstand verschieben …</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Back to the dates the file holds</source>
+        <translation>Zurück zu den Daten, die die Datei enthält</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Aufnahmedatum:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Digitalisierungsdatum:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Änderungsdatum:</translation>
+    </message>
+    <message>
+        <source>Link all dates and times</source>
+        <translation>Alle Daten und Uhrzeiten verknüpfen</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Unbekannte Ursache.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::WindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation>Tableiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Tableiste einblenden</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ZoneOffset</name>
+    <message>
+        <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
+        <translation>„%1“ ist kein Zeitversatz: Geben Sie ihn als +HH:MM an, höchstens 18 Stunden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone.</source>
+        <translation>„%1“ ist keine bekannte Zeitzone.</translation>
+    </message>
+</context>
+</TS>

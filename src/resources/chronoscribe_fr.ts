@@ -1,0 +1,2354 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>IFD</name>
+    <message>
+        <source>Byte Order</source>
+        <translation>Ordre des octets</translation>
+    </message>
+    <message>
+        <source>New Subfile Type</source>
+        <translation>Nouveau type de sous-fichier</translation>
+    </message>
+    <message>
+        <source>Subfile Type</source>
+        <translation>Type de sous-fichier</translation>
+    </message>
+    <message>
+        <source>Image Width</source>
+        <translation>Largeur de l’image</translation>
+    </message>
+    <message>
+        <source>Image Length</source>
+        <translation>Hauteur de l’image</translation>
+    </message>
+    <message>
+        <source>Bits per Sample</source>
+        <translation>Bits par échantillon</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Photometric Interpretation</source>
+        <translation>Interprétation photométrique</translation>
+    </message>
+    <message>
+        <source>Threshholding</source>
+        <translation>Seuillage</translation>
+    </message>
+    <message>
+        <source>Cell Width</source>
+        <translation>Largeur de cellule</translation>
+    </message>
+    <message>
+        <source>Cell Length</source>
+        <translation>Hauteur de cellule</translation>
+    </message>
+    <message>
+        <source>Fill Order</source>
+        <translation>Ordre de remplissage</translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation>Nom du document</translation>
+    </message>
+    <message>
+        <source>Image Description</source>
+        <translation>Description de l’image</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Strip Offsets</source>
+        <translation>Décalages des bandes</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Samples per Pixel</source>
+        <translation>Échantillons par pixel</translation>
+    </message>
+    <message>
+        <source>Rows per Strip</source>
+        <translation>Lignes par bande</translation>
+    </message>
+    <message>
+        <source>Strip Byte Counts</source>
+        <translation>Octets par bande</translation>
+    </message>
+    <message>
+        <source>Min Sample Value</source>
+        <translation>Valeur d’échantillon minimale</translation>
+    </message>
+    <message>
+        <source>Max Sample Value</source>
+        <translation>Valeur d’échantillon maximale</translation>
+    </message>
+    <message>
+        <source>X Resolution</source>
+        <translation>Résolution horizontale</translation>
+    </message>
+    <message>
+        <source>Y Resolution</source>
+        <translation>Résolution verticale</translation>
+    </message>
+    <message>
+        <source>Planar Configuration</source>
+        <translation>Configuration des plans</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>Nom de la page</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Position X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Position Y</translation>
+    </message>
+    <message>
+        <source>Free Offsets</source>
+        <translation>Décalages des zones libres</translation>
+    </message>
+    <message>
+        <source>Free ByteCounts</source>
+        <translation>Octets des zones libres</translation>
+    </message>
+    <message>
+        <source>Gray ResponseUnit</source>
+        <translation>Unité de la courbe des gris</translation>
+    </message>
+    <message>
+        <source>Gray ResponseCurve</source>
+        <translation>Courbe de réponse des gris</translation>
+    </message>
+    <message>
+        <source>T4 Options</source>
+        <translation>Options T4</translation>
+    </message>
+    <message>
+        <source>T6 Options</source>
+        <translation>Options T6</translation>
+    </message>
+    <message>
+        <source>Resolution Unit</source>
+        <translation>Unité de résolution</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Numéro de page</translation>
+    </message>
+    <message>
+        <source>Transfer Function</source>
+        <translation>Fonction de transfert</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>Ordinateur hôte</translation>
+    </message>
+    <message>
+        <source>Predictor</source>
+        <translation>Prédicteur</translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>Primary Chromaticities</source>
+        <translation>Chromaticités primaires</translation>
+    </message>
+    <message>
+        <source>Color Map</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Halftone Hints</source>
+        <translation>Indications de demi-teinte</translation>
+    </message>
+    <message>
+        <source>Tile Width</source>
+        <translation>Largeur des tuiles</translation>
+    </message>
+    <message>
+        <source>Tile Length</source>
+        <translation>Hauteur des tuiles</translation>
+    </message>
+    <message>
+        <source>Tile Offsets</source>
+        <translation>Décalages des tuiles</translation>
+    </message>
+    <message>
+        <source>Tile Byte Counts</source>
+        <translation>Octets par tuile</translation>
+    </message>
+    <message>
+        <source>Ink Set</source>
+        <translation>Jeu d’encres</translation>
+    </message>
+    <message>
+        <source>Ink Names</source>
+        <translation>Noms des encres</translation>
+    </message>
+    <message>
+        <source>Number of Inks</source>
+        <translation>Nombre d’encres</translation>
+    </message>
+    <message>
+        <source>Dot Range</source>
+        <translation>Plage de points</translation>
+    </message>
+    <message>
+        <source>Target Printer</source>
+        <translation>Imprimante cible</translation>
+    </message>
+    <message>
+        <source>Extra Samples</source>
+        <translation>Échantillons supplémentaires</translation>
+    </message>
+    <message>
+        <source>Sample Format</source>
+        <translation>Format d’échantillon</translation>
+    </message>
+    <message>
+        <source>S Min Sample Value</source>
+        <translation>Valeur d’échantillon minimale (signée)</translation>
+    </message>
+    <message>
+        <source>S Max Sample Value</source>
+        <translation>Valeur d’échantillon maximale (signée)</translation>
+    </message>
+    <message>
+        <source>Transfer Range</source>
+        <translation>Plage de transfert</translation>
+    </message>
+    <message>
+        <source>JPEG Proc</source>
+        <translation>Procédé JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format</source>
+        <translation>Vignette JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format Lngth</source>
+        <translation>Longueur de la vignette JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Restart Interval</source>
+        <translation>Intervalle de redémarrage JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Lossless Predictors</source>
+        <translation>Prédicteurs JPEG sans perte</translation>
+    </message>
+    <message>
+        <source>JPEG Point Transforms</source>
+        <translation>Transformations ponctuelles JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Q Tables</source>
+        <translation>Tables de quantification JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG DC Tables</source>
+        <translation>Tables DC JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG AC Tables</source>
+        <translation>Tables AC JPEG</translation>
+    </message>
+    <message>
+        <source>YCbCr Coefficients</source>
+        <translation>Coefficients YCbCr</translation>
+    </message>
+    <message>
+        <source>YCbCr SubSampling</source>
+        <translation>Sous-échantillonnage YCbCr</translation>
+    </message>
+    <message>
+        <source>YCbCr Positioning</source>
+        <translation>Positionnement YCbCr</translation>
+    </message>
+    <message>
+        <source>Reference Black White</source>
+        <translation>Référence noir et blanc</translation>
+    </message>
+    <message>
+        <source>Strip Row Counts</source>
+        <translation>Nombres de lignes des bandes</translation>
+    </message>
+    <message>
+        <source>XMP Data</source>
+        <translation>Données XMP</translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation>ID de l’image</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>IPTC IIM</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>IPTC IIM</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Profil ICC</translation>
+    </message>
+    <message>
+        <source>Image Layer</source>
+        <translation>Calque d’image</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Time Zone Offset</source>
+        <translation>Décalage horaire</translation>
+    </message>
+    <message>
+        <source>TIFF/EP StandardID</source>
+        <translation>ID de norme TIFF/EP</translation>
+    </message>
+    <message>
+        <source>Image Source Data</source>
+        <translation>Données source de l’image</translation>
+    </message>
+    <message>
+        <source>Print Image Matching</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Print Image Matching</translation>
+    </message>
+    <message>
+        <source>Maker Note Safety</source>
+        <translation>Sécurité des données du fabricant</translation>
+    </message>
+    <message>
+        <source>Unknown2 0xC6D2</source>
+        <translation>Inconnu 0xC6D2</translation>
+    </message>
+    <message>
+        <source>Unknown3 0xC6D3</source>
+        <translation>Inconnu 0xC6D3</translation>
+    </message>
+    <message>
+        <source>ISO Speed Ratings</source>
+        <translation>Sensibilité ISO</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Temps d’exposition</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Exposure Program</source>
+        <translation>Programme d’exposition</translation>
+    </message>
+    <message>
+        <source>Spectral Sensitivity</source>
+        <translation>Sensibilité spectrale</translation>
+    </message>
+    <message>
+        <source>Photographic Sensitivity</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>OECF</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>OECF</translation>
+    </message>
+    <message>
+        <source>Self Timer Mode</source>
+        <translation>Retardateur</translation>
+    </message>
+    <message>
+        <source>Sensitivity Type</source>
+        <translation>Type de sensibilité</translation>
+    </message>
+    <message>
+        <source>SOS (Standard Output Sensitivity)</source>
+        <translation>SOS (sensibilité de sortie standard)</translation>
+    </message>
+    <message>
+        <source>REI (Recommended Exposure Index)</source>
+        <translation>REI (indice d’exposition recommandé)</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>Sensibilité ISO (valeur)</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude yyy</source>
+        <translation>Latitude ISO yyy</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude zzz</source>
+        <translation>Latitude ISO zzz</translation>
+    </message>
+    <message>
+        <source>Exif Version</source>
+        <translation>Version Exif</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Date de numérisation</translation>
+    </message>
+    <message>
+        <source>Google Plus Upload Code</source>
+        <translation>Code d’envoi Google+</translation>
+    </message>
+    <message>
+        <source>Offset Time</source>
+        <translation>Fuseau de la date de modification</translation>
+    </message>
+    <message>
+        <source>Offset Time Original</source>
+        <translation>Fuseau de la date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Offset Time Digitized</source>
+        <translation>Fuseau de la date de numérisation</translation>
+    </message>
+    <message>
+        <source>Components Configuration</source>
+        <translation>Configuration des composantes</translation>
+    </message>
+    <message>
+        <source>Compressed Bits per Pixel</source>
+        <translation>Bits compressés par pixel</translation>
+    </message>
+    <message>
+        <source>Shutter Speed Value</source>
+        <translation>Vitesse d’obturation (APEX)</translation>
+    </message>
+    <message>
+        <source>Aperture Value</source>
+        <translation>Valeur d’ouverture (APEX)</translation>
+    </message>
+    <message>
+        <source>Brightness Value</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Exposure Bias Value</source>
+        <translation>Correction d’exposition</translation>
+    </message>
+    <message>
+        <source>Max Aperture Value</source>
+        <translation>Ouverture maximale</translation>
+    </message>
+    <message>
+        <source>Subject Distance</source>
+        <translation>Distance du sujet</translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation>Mode de mesure</translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation>Source lumineuse</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>Subject Area</source>
+        <translation>Zone du sujet</translation>
+    </message>
+    <message>
+        <source>Maker Note</source>
+        <translation>Données du fabricant</translation>
+    </message>
+    <message>
+        <source>User Comment</source>
+        <translation>Commentaire de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>Subsecond Time</source>
+        <translation>Fractions de seconde de la modification</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Original</source>
+        <translation>Fractions de seconde de la prise de vue</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Digitized</source>
+        <translation>Fractions de seconde de la numérisation</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Water Depth</source>
+        <translation>Profondeur d’eau</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
+    </message>
+    <message>
+        <source>Camera Elevation Angle</source>
+        <translation>Angle d’inclinaison de l’appareil</translation>
+    </message>
+    <message>
+        <source>Flashpix Version</source>
+        <translation>Version Flashpix</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Pixel X Dimension</source>
+        <translation>Largeur en pixels</translation>
+    </message>
+    <message>
+        <source>Pixel Y Dimension</source>
+        <translation>Hauteur en pixels</translation>
+    </message>
+    <message>
+        <source>Related Sound File</source>
+        <translation>Fichier son associé</translation>
+    </message>
+    <message>
+        <source>DCF Interoperability Data</source>
+        <translation>Données d’interopérabilité DCF</translation>
+    </message>
+    <message>
+        <source>Flash Energy</source>
+        <translation>Puissance du flash</translation>
+    </message>
+    <message>
+        <source>Spatial Frequency Response</source>
+        <translation>Réponse en fréquence spatiale</translation>
+    </message>
+    <message>
+        <source>Focal Plane X Resolution</source>
+        <translation>Résolution horizontale du capteur</translation>
+    </message>
+    <message>
+        <source>Focal Plane Y Resolution</source>
+        <translation>Résolution verticale du capteur</translation>
+    </message>
+    <message>
+        <source>Focal Plane Resolution Unit</source>
+        <translation>Unité de résolution du capteur</translation>
+    </message>
+    <message>
+        <source>Subject Location</source>
+        <translation>Position du sujet</translation>
+    </message>
+    <message>
+        <source>Exposure Index</source>
+        <translation>Indice d’exposition</translation>
+    </message>
+    <message>
+        <source>Sensing Method</source>
+        <translation>Type de capteur</translation>
+    </message>
+    <message>
+        <source>File Source</source>
+        <translation>Source du fichier</translation>
+    </message>
+    <message>
+        <source>Scene Type</source>
+        <translation>Type de scène</translation>
+    </message>
+    <message>
+        <source>CFA Pattern</source>
+        <translation>Matrice CFA</translation>
+    </message>
+    <message>
+        <source>Custom Rendered</source>
+        <translation>Traitement de l’image</translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation>Mode d’exposition</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Digital Zoom Ratio</source>
+        <translation>Rapport de zoom numérique</translation>
+    </message>
+    <message>
+        <source>Focal Length in 35mm Film</source>
+        <translation>Focale (équivalent 24×36)</translation>
+    </message>
+    <message>
+        <source>Scene Capture Type</source>
+        <translation>Type de prise de vue</translation>
+    </message>
+    <message>
+        <source>Gain Control</source>
+        <translation>Contrôle du gain</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Device Setting Description</source>
+        <translation>Réglages de l’appareil</translation>
+    </message>
+    <message>
+        <source>Subject Distance Range</source>
+        <translation>Plage de distance du sujet</translation>
+    </message>
+    <message>
+        <source>Image Unique ID</source>
+        <translation>ID unique de l’image</translation>
+    </message>
+    <message>
+        <source>Camera Owner Name</source>
+        <translation>Propriétaire de l’appareil</translation>
+    </message>
+    <message>
+        <source>Body Serial Number</source>
+        <translation>Numéro de série du boîtier</translation>
+    </message>
+    <message>
+        <source>Lens Specification</source>
+        <translation>Caractéristiques de l’objectif</translation>
+    </message>
+    <message>
+        <source>Lens Make</source>
+        <translation>Fabricant de l’objectif</translation>
+    </message>
+    <message>
+        <source>Lens Model</source>
+        <translation>Modèle d’objectif</translation>
+    </message>
+    <message>
+        <source>Lens Serial Number</source>
+        <translation>Numéro de série de l’objectif</translation>
+    </message>
+    <message>
+        <source>Image Title</source>
+        <translation>Titre de l’image</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Photographe</translation>
+    </message>
+    <message>
+        <source>Image Editor</source>
+        <translation>Retoucheur</translation>
+    </message>
+    <message>
+        <source>Camera Firmware</source>
+        <translation>Micrologiciel de l’appareil</translation>
+    </message>
+    <message>
+        <source>RAW Developing Software</source>
+        <translation>Logiciel de développement RAW</translation>
+    </message>
+    <message>
+        <source>Image Editing Software</source>
+        <translation>Logiciel de retouche</translation>
+    </message>
+    <message>
+        <source>Metadata Editing Software</source>
+        <translation>Logiciel d’édition des métadonnées</translation>
+    </message>
+    <message>
+        <source>Composite Image</source>
+        <translation>Image composite</translation>
+    </message>
+    <message>
+        <source>Source Image Number of Composite Image</source>
+        <translation>Nombre d’images source</translation>
+    </message>
+    <message>
+        <source>Source Exposure Times of Composite Image</source>
+        <translation>Temps d’exposition des images source</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Interoperability Index</source>
+        <translation>Indice d’interopérabilité</translation>
+    </message>
+    <message>
+        <source>Interoperability Version</source>
+        <translation>Version d’interopérabilité</translation>
+    </message>
+    <message>
+        <source>Related Image File Format</source>
+        <translation>Format du fichier image associé</translation>
+    </message>
+    <message>
+        <source>Related Image Width</source>
+        <translation>Largeur de l’image associée</translation>
+    </message>
+    <message>
+        <source>Related Image Length</source>
+        <translation>Hauteur de l’image associée</translation>
+    </message>
+    <message>
+        <source>GPS Version</source>
+        <translation>Version GPS</translation>
+    </message>
+    <message>
+        <source>GPS Latitude Reference</source>
+        <translation>Référence de latitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Latitude</source>
+        <translation>Latitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Longitude Reference</source>
+        <translation>Référence de longitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Longitude</source>
+        <translation>Longitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Altitude Reference</source>
+        <translation>Référence d’altitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Altitude</source>
+        <translation>Altitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Time Stamp</source>
+        <translation>Heure GPS</translation>
+    </message>
+    <message>
+        <source>GPS Satellites</source>
+        <translation>Satellites GPS</translation>
+    </message>
+    <message>
+        <source>GPS Status</source>
+        <translation>État du GPS</translation>
+    </message>
+    <message>
+        <source>GPS Measure Mode</source>
+        <translation>Mode de mesure GPS</translation>
+    </message>
+    <message>
+        <source>GPS DOP</source>
+        <translation>Précision GPS (DOP)</translation>
+    </message>
+    <message>
+        <source>GPS Speed Reference</source>
+        <translation>Unité de vitesse GPS</translation>
+    </message>
+    <message>
+        <source>GPS Speed</source>
+        <translation>Vitesse GPS</translation>
+    </message>
+    <message>
+        <source>GPS Track Reference</source>
+        <translation>Référence du cap GPS</translation>
+    </message>
+    <message>
+        <source>GPS Track</source>
+        <translation>Cap GPS</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction Reference</source>
+        <translation>Référence de direction de l’image GPS</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction</source>
+        <translation>Direction de l’image GPS</translation>
+    </message>
+    <message>
+        <source>GPS Map Datum</source>
+        <translation>Système géodésique GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude Reference</source>
+        <translation>Référence de latitude de destination GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude</source>
+        <translation>Latitude de destination GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude Reference</source>
+        <translation>Référence de longitude de destination GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude</source>
+        <translation>Longitude de destination GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing Reference</source>
+        <translation>Référence de relèvement de destination GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing</source>
+        <translation>Relèvement de destination GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance Reference</source>
+        <translation>Unité de distance de destination GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance</source>
+        <translation>Distance de destination GPS</translation>
+    </message>
+    <message>
+        <source>GPS Processing Method</source>
+        <translation>Méthode de localisation GPS</translation>
+    </message>
+    <message>
+        <source>GPS Area Information</source>
+        <translation>Nom de la zone GPS</translation>
+    </message>
+    <message>
+        <source>GPS Date Stamp</source>
+        <translation>Date GPS</translation>
+    </message>
+    <message>
+        <source>GPS Differential</source>
+        <translation>Correction différentielle GPS</translation>
+    </message>
+    <message>
+        <source>GPS HPositioning Error</source>
+        <translation>Erreur de position horizontale GPS</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>Infini</translation>
+    </message>
+    <message>
+        <source>JFIF Version</source>
+        <translation>Version JFIF</translation>
+    </message>
+    <message>
+        <source>Density Unit</source>
+        <translation>Unité de densité</translation>
+    </message>
+    <message>
+        <source>X Density</source>
+        <translation>Densité horizontale</translation>
+    </message>
+    <message>
+        <source>Y Density</source>
+        <translation>Densité verticale</translation>
+    </message>
+    <message>
+        <source>Thumbnail Width</source>
+        <translation>Largeur de la vignette</translation>
+    </message>
+    <message>
+        <source>Thumbnail Height</source>
+        <translation>Hauteur de la vignette</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>ppp</translation>
+    </message>
+    <message>
+        <source>dpc</source>
+        <translation>ppc</translation>
+    </message>
+    <message>
+        <source>No Units</source>
+        <translation>Sans unité</translation>
+    </message>
+    <message>
+        <source>GPS N</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>GPS E</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>GPS S</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>GPS W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>GPS Latitude format</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GPS Longitude format</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation>Petit-boutiste (Intel)</translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation>Gros-boutiste (Motorola)</translation>
+    </message>
+    <message>
+        <source>Uncompressed</source>
+        <translation>Non compressé</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG Compression</source>
+        <translation>Compression JPEG</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>PackBits</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>Palette Color</source>
+        <translation>Couleurs indexées</translation>
+    </message>
+    <message>
+        <source>Transparency Mask</source>
+        <translation>Masque de transparence</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMJN</translation>
+    </message>
+    <message>
+        <source>YCbCr</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>YCbCr</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>1 Top-Left</source>
+        <translation>1 Haut gauche</translation>
+    </message>
+    <message>
+        <source>2 Top-Right</source>
+        <translation>2 Haut droite</translation>
+    </message>
+    <message>
+        <source>3 Bottom-Right</source>
+        <translation>3 Bas droite</translation>
+    </message>
+    <message>
+        <source>4 Bottom-Left</source>
+        <translation>4 Bas gauche</translation>
+    </message>
+    <message>
+        <source>5 Left-Top</source>
+        <translation>5 Gauche haut</translation>
+    </message>
+    <message>
+        <source>6 Right-Top</source>
+        <translation>6 Droite haut</translation>
+    </message>
+    <message>
+        <source>7 Right-Bottom</source>
+        <translation>7 Droite bas</translation>
+    </message>
+    <message>
+        <source>8 Left-Bottom</source>
+        <translation>8 Gauche bas</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Co-sited</source>
+        <translation>Co-situé</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Normal Program</source>
+        <translation>Programme normal</translation>
+    </message>
+    <message>
+        <source>Aperture Priority</source>
+        <translation>Priorité à l’ouverture</translation>
+    </message>
+    <message>
+        <source>Shutter Priority</source>
+        <translation>Priorité à la vitesse</translation>
+    </message>
+    <message>
+        <source>Creative Program</source>
+        <translation>Programme créatif</translation>
+    </message>
+    <message>
+        <source>Action Program</source>
+        <translation>Programme sport</translation>
+    </message>
+    <message>
+        <source>Portrait Mode</source>
+        <translation>Mode portrait</translation>
+    </message>
+    <message>
+        <source>Landscape Mode</source>
+        <translation>Mode paysage</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Center Weighted Average</source>
+        <translation>Pondérée centrale</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Multi-Spot</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Multi-spot</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Matricielle</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Partielle</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Fluorescent</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungstène</translation>
+    </message>
+    <message>
+        <source>Fine Weather</source>
+        <translation>Beau temps</translation>
+    </message>
+    <message>
+        <source>Cloudy Weather</source>
+        <translation>Temps nuageux</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Daylight Fluorescent</source>
+        <translation>Fluorescent lumière du jour</translation>
+    </message>
+    <message>
+        <source>Standard Light A</source>
+        <translation>Lumière standard A</translation>
+    </message>
+    <message>
+        <source>Standard Light B</source>
+        <translation>Lumière standard B</translation>
+    </message>
+    <message>
+        <source>Standard Light C</source>
+        <translation>Lumière standard C</translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>D55</translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>D65</translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>D75</translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>D50</translation>
+    </message>
+    <message>
+        <source>ISO Studio Tungsten</source>
+        <translation>Tungstène studio ISO</translation>
+    </message>
+    <message>
+        <source>Other Light Source</source>
+        <translation>Autre source lumineuse</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent</source>
+        <translation>Fluorescent blanc neutre</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent</source>
+        <translation>Fluorescent blanc froid</translation>
+    </message>
+    <message>
+        <source>White Fluorescent</source>
+        <translation>Fluorescent blanc</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent 0230</source>
+        <translation>Fluorescent blanc neutre</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent 0230</source>
+        <translation>Fluorescent blanc froid</translation>
+    </message>
+    <message>
+        <source>White Fluorescent 0230</source>
+        <translation>Fluorescent blanc</translation>
+    </message>
+    <message>
+        <source>Warm White Fluorescent</source>
+        <translation>Fluorescent blanc chaud</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Non calibré</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Scanner of Transparent Type</source>
+        <translation>Scanner de film</translation>
+    </message>
+    <message>
+        <source>Scanner of Reflex Type</source>
+        <translation>Scanner à plat</translation>
+    </message>
+    <message>
+        <source>DSC</source>
+        <translation>Appareil photo numérique</translation>
+    </message>
+    <message>
+        <source>Directly Photographed Image</source>
+        <translation>Image photographiée directement</translation>
+    </message>
+    <message>
+        <source>Normal Process</source>
+        <translation>Traitement normal</translation>
+    </message>
+    <message>
+        <source>Custom Process</source>
+        <translation>Traitement personnalisé</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Manual Exposure</source>
+        <translation>Exposition manuelle</translation>
+    </message>
+    <message>
+        <source>Auto Bracket</source>
+        <translation>Bracketing automatique</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>Did not Fire</source>
+        <translation>Non déclenché</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>Déclenché</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light not Detected</source>
+        <translation>Déclenché, retour de lumière non détecté</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light Detected</source>
+        <translation>Déclenché, retour de lumière détecté</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode</source>
+        <translation>Déclenché, flash forcé</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
+        <translation>Déclenché, flash forcé, retour de lumière non détecté</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
+        <translation>Déclenché, flash forcé, retour de lumière détecté</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Compulsory Flash Suppression Mode</source>
+        <translation>Non déclenché, flash désactivé</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Auto Mode</source>
+        <translation>Non déclenché, mode automatique</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode</source>
+        <translation>Déclenché, mode automatique</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected</source>
+        <translation>Déclenché, mode automatique, retour de lumière non détecté</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected</source>
+        <translation>Déclenché, mode automatique, retour de lumière détecté</translation>
+    </message>
+    <message>
+        <source>No Flash Function</source>
+        <translation>Pas de fonction flash</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode</source>
+        <translation>Déclenché, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Déclenché, réduction des yeux rouges, retour de lumière non détecté</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Déclenché, réduction des yeux rouges, retour de lumière détecté</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
+        <translation>Déclenché, flash forcé, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Déclenché, flash forcé, réduction des yeux rouges, retour de lumière non détecté</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Déclenché, flash forcé, réduction des yeux rouges, retour de lumière détecté</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
+        <translation>Déclenché, mode automatique, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
+        <translation>Déclenché, mode automatique, retour de lumière non détecté, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
+        <translation>Déclenché, mode automatique, retour de lumière détecté, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>One-Chip Color Area Sensor</source>
+        <translation>Capteur couleur matriciel à une puce</translation>
+    </message>
+    <message>
+        <source>Two-Chip Color Area Sensor</source>
+        <translation>Capteur couleur matriciel à deux puces</translation>
+    </message>
+    <message>
+        <source>Three-Chip Color Area Sensor</source>
+        <translation>Capteur couleur matriciel à trois puces</translation>
+    </message>
+    <message>
+        <source>Color Sequential Area Sensor</source>
+        <translation>Capteur matriciel couleur séquentiel</translation>
+    </message>
+    <message>
+        <source>Trilinear Sensor</source>
+        <translation>Capteur trilinéaire</translation>
+    </message>
+    <message>
+        <source>Color Sequential Linear Sensor</source>
+        <translation>Capteur linéaire couleur séquentiel</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Scène de nuit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Low Gain Up</source>
+        <translation>Faible gain positif</translation>
+    </message>
+    <message>
+        <source>High Gain Up</source>
+        <translation>Fort gain positif</translation>
+    </message>
+    <message>
+        <source>Low Gain Down</source>
+        <translation>Faible gain négatif</translation>
+    </message>
+    <message>
+        <source>High Gain Down</source>
+        <translation>Fort gain négatif</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Low Saturation</source>
+        <translation>Saturation faible</translation>
+    </message>
+    <message>
+        <source>High Saturation</source>
+        <translation>Saturation forte</translation>
+    </message>
+    <message>
+        <source>Soft Sharpness</source>
+        <translation>Netteté faible</translation>
+    </message>
+    <message>
+        <source>Hard Sharpness</source>
+        <translation>Netteté forte</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Close View</source>
+        <translation>Vue rapprochée</translation>
+    </message>
+    <message>
+        <source>Distant View</source>
+        <translation>Vue éloignée</translation>
+    </message>
+    <message>
+        <source>GPS Above Sea Level</source>
+        <translation>Au-dessus du niveau de la mer</translation>
+    </message>
+    <message>
+        <source>GPS Below Sea Level</source>
+        <translation>Au-dessous du niveau de la mer</translation>
+    </message>
+    <message>
+        <source>GPS Above Ellipsoidal Surface</source>
+        <translation>Au-dessus de l’ellipsoïde</translation>
+    </message>
+    <message>
+        <source>GPS Below Ellipsoidal Surface</source>
+        <translation>Au-dessous de l’ellipsoïde</translation>
+    </message>
+</context>
+<context>
+    <name>SaveJournal</name>
+    <message>
+        <source>Save %1 (%2), begun %3, was not finished.</source>
+        <translation>L’enregistrement %1 (%2), commencé le %3, n’a pas été terminé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold its new dates.</source>
+        <translation>
+            <numerusform>%n photo contient les nouvelles dates.</numerusform>
+            <numerusform>%n photos contiennent les nouvelles dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) still hold their old dates.</source>
+        <translation>
+            <numerusform>%n photo contient encore ses anciennes dates.</numerusform>
+            <numerusform>%n photos contiennent encore leurs anciennes dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold some old and some new dates.</source>
+        <translation>
+            <numerusform>%n photo contient des dates anciennes et des dates nouvelles.</numerusform>
+            <numerusform>%n photos contiennent des dates anciennes et des dates nouvelles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be left alone either way:</source>
+        <translation>
+            <numerusform>%n photo restera inchangée dans tous les cas&#xa0;:</numerusform>
+            <numerusform>%n photos resteront inchangées dans tous les cas&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be written: %2</source>
+        <translation>Le journal des enregistrements dans %1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation>Le journal des enregistrements dans %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since the save.</source>
+        <translation>Un autre fichier a pris sa place depuis l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Its size has changed since the save.</source>
+        <translation>Sa taille a changé depuis l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Another program has changed its dates since the save.</source>
+        <translation>Un autre programme a modifié ses dates depuis l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>It no longer holds the dates this save wrote.</source>
+        <translation>Il ne contient plus les dates écrites par cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>It already holds these dates.</source>
+        <translation>Il contient déjà ces dates.</translation>
+    </message>
+    <message>
+        <source>The journal holds two different records of it.</source>
+        <translation>Le journal en contient deux enregistrements différents.</translation>
+    </message>
+    <message>
+        <source>The journal holds no save %1.</source>
+        <translation>Le journal ne contient aucun enregistrement %1.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AppController</name>
+    <message>
+        <source>Hide Information</source>
+        <translation>Masquer les informations</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Afficher les informations</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockNote</name>
+    <message>
+        <source>No offset tag to update.</source>
+        <translation>Aucune balise de fuseau à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>An offset tag cannot be updated in place.</source>
+        <translation>Une balise de fuseau ne peut pas être mise à jour sur place.</translation>
+    </message>
+    <message>
+        <source>Left alone: other camera.</source>
+        <translation>Inchangée&#xa0;: autre appareil.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from.</source>
+        <translation>Inchangée&#xa0;: ni OffsetTimeOriginal ni --from.</translation>
+    </message>
+    <message>
+        <source>Left alone: no DateTimeOriginal.</source>
+        <translation>Inchangée&#xa0;: pas de DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>No GPS date and time.</source>
+        <translation>Pas de date ni d’heure GPS.</translation>
+    </message>
+    <message>
+        <source>No offset tag and no --zone: its clock error is unknown.</source>
+        <translation>Ni balise de fuseau ni --zone&#xa0;: l’écart de son horloge est inconnu.</translation>
+    </message>
+    <message>
+        <source>Left alone: no photo of this camera has a GPS time.</source>
+        <translation>Inchangée&#xa0;: aucune photo de cet appareil n’a d’heure GPS.</translation>
+    </message>
+    <message>
+        <source>Left alone: the interval is too large.</source>
+        <translation>Inchangée&#xa0;: l’écart est trop grand.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockSync</name>
+    <message>
+        <source>The reference photo has no DateTimeOriginal.</source>
+        <translation>La photo de référence n’a pas de DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date et heure&#xa0;: indiquez-la sous la forme YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatePicker</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Valeurs multiples</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayCalculatorWindow</name>
+    <message>
+        <source>From:</source>
+        <translation>Du&#xa0;:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Au&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Calculateur de jours</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>%1 jours</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayPicker</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::Document</name>
+    <message>
+        <source>The file was changed by another program after it was opened.</source>
+        <translation>Le fichier a été modifié par un autre programme après son ouverture.</translation>
+    </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>Les dates déjà écrites ont été restaurées.</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>Ces dates ont peut-être leurs nouvelles valeurs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Save a file Failed.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>Les nouvelles dates de «&#xa0;%1&#xa0;» ont été écrites, mais n’ont pas pu être confirmées sur le disque.</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>les nouvelles dates ont été écrites, mais n’ont pas pu être confirmées sur le disque</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Le fichier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>Les nouvelles dates ont été écrites, mais n’ont pas pu être confirmées sur le disque.</translation>
+    </message>
+    <message>
+        <source>Save files Failed.</source>
+        <translation>%1 fichiers n’ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Save Completed:</source>
+        <translation>Fichiers enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>Les nouvelles dates ont été écrites, mais n’ont pas pu être confirmées sur le disque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>Le même fichier est aussi ouvert sous le nom «&#xa0;%1&#xa0;», dont les dates ont été enregistrées à la place.</translation>
+    </message>
+    <message>
+        <source>The dates were written, but the file could not be read again.</source>
+        <translation>Les dates ont été écrites, mais le fichier n’a pas pu être relu.</translation>
+    </message>
+    <message>
+        <source>A date lies outside the years 1 to 9999.</source>
+        <translation>Une date se trouve en dehors des années 1 à 9999.</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [lecture seule]</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
+        <comment>Do you want to save the changes made to “%1”?</comment>
+        <translation>Voulez-vous enregistrer les modifications apportées à «&#xa0;%1&#xa0;»&#x202f;?</translation>
+    </message>
+    <message>
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>%1 photos ont des modifications non enregistrées. Voulez-vous les enregistrer avant de fermer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>«&#xa0;%1&#xa0;» est en lecture seule&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DocumentController</name>
+    <message>
+        <source>Could not be opened.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The files could not be opened.</source>
+        <translation>Les fichiers n’ont pas pu être ouverts.</translation>
+    </message>
+    <message>
+        <source>It uses a file format that Chronoscribe does not recognize.</source>
+        <translation>Son format de fichier n’est pas reconnu par Chronoscribe.</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Cause inconnue.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permission refusée.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C’est un dossier.</translation>
+    </message>
+    <message>
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %1 files.</comment>
+        <translation>Vous ouvrez %1 fichiers.</translation>
+    </message>
+    <message>
+        <source>How would you like to open them?</source>
+        <translation>Comment voulez-vous les ouvrir&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Open in One Window</source>
+        <translation>Ouvrir dans une seule fenêtre</translation>
+    </message>
+    <message>
+        <source>Open in Separate Windows</source>
+        <translation>Ouvrir dans des fenêtres séparées</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::IntervalDialog</name>
+    <message>
+        <source>Adjust by Offset</source>
+        <translation>Décaler d’un intervalle</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Décaler les dates</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>en arrière</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>en avant</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Date de prise de vue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Date de numérisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Date de modification&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressDialog</name>
+    <message>
+        <source>Open Files</source>
+        <translation>Ouvrir des fichiers</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Préparation…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <comment>Loading %1 files...</comment>
+        <translation>Chargement de %1 fichiers…</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Enregistrer &amp;tout</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Restaurer les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>Restore All Files</source>
+        <translation>Restaurer tous les fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Check All Files</source>
+        <translation>Cocher tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Uncheck All Files</source>
+        <translation>Décocher tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Check Selected Files</source>
+        <translation>Cocher les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>Uncheck Selected Files</source>
+        <translation>Décocher les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Small List</source>
+        <translation>Petite liste</translation>
+    </message>
+    <message>
+        <source>Medium List</source>
+        <translation>Liste moyenne</translation>
+    </message>
+    <message>
+        <source>Large List</source>
+        <translation>Grande liste</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Afficher les informations</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Afficher l’aperçu</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Augmenter le contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Calculateur de jours</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Afficher la barre d’onglets</translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation>Onglet précédent</translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation>Onglet suivant</translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation>Déplacer l’onglet dans une nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation>Fusionner toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Effacer la liste</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MixableComboBox</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Valeurs multiples</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MultiPhotoWindow</name>
+    <message>
+        <source>Backward</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Régler l’heure</translation>
+    </message>
+    <message>
+        <source>Restore Clicked File</source>
+        <translation>Restaurer le fichier cliqué</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Restaurer les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Reculer ou avancer les dates, ou les régler sur une date et une heure</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Modifier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Prise de vue</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Numérisation</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Certaines dates sortiraient de la plage 0001-01-01 à 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>Ces dates ne sont pas valides et ont été laissées telles quelles.</translation>
+    </message>
+    <message>
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%2 photos)</comment>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 (%2 photos)</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>Enregistrement de %1 photos…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::OpenDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>JPEG and TIFF photos (%1)</source>
+        <translation>Photos JPEG et TIFF (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open photos:</source>
+        <translation>Ouvrir les photos&#xa0;:</translation>
+    </message>
+    <message>
+        <source>In One Window</source>
+        <translation>Dans une seule fenêtre</translation>
+    </message>
+    <message>
+        <source>In Separate Windows</source>
+        <translation>Dans des fenêtres séparées</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTableModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Éditer</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Prise de vue</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Numérisation</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Pas de date</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PreviewWindow</name>
+    <message>
+        <source>Chronoscribe</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SinglePhotoWindow</name>
+    <message>
+        <source>Show the photo in the preview window</source>
+        <translation>Afficher la photo dans la fenêtre d’aperçu</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>Cette photo ne contient aucune date modifiable.</translation>
+    </message>
+    <message>
+        <source>Adjust by Offset...</source>
+        <translation>Décaler d’un intervalle…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Back to the dates the file holds</source>
+        <translation>Revenir aux dates que contient le fichier</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Date de prise de vue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Date de numérisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Date de modification&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Link all dates and times</source>
+        <translation>Lier toutes les dates et heures</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Cause inconnue.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Le fichier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>Ces dates ne sont pas valides et ont été laissées telles quelles.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::WindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation>Masquer la barre d’onglets</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Afficher la barre d’onglets</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ZoneOffset</name>
+    <message>
+        <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un décalage&#xa0;: indiquez-le sous la forme +HH:MM, jusqu’à 18 heures.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fuseau horaire connu.</translation>
+    </message>
+</context>
+</TS>
