@@ -250,13 +250,13 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
     ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->parentWidget(), document->window());
-    EXPECT_EQ(sheet->m_editedResult->text(), QStringLiteral("2024:06:01 00:00:00"));
+    EXPECT_EQ(control<QLineEdit>(sheet, "editedResult")->text(), QStringLiteral("2024:06:01 00:00:00"));
 
-    sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(0));
-    sheet->selectChangeDateMode();
-    sheet->m_yearField->selectAll();
-    QTest::keyClicks(sheet->m_yearField, "2025");
-    QLineEdit* results[] = {sheet->m_originalResult, sheet->m_digitizedResult, sheet->m_editedResult};
+    chooseActionMode(sheet, ActionMode::Backward);
+    control<QLineEdit>(sheet, "yearField")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(sheet, "yearField"), "2025");
+    QLineEdit* results[] = {control<QLineEdit>(sheet, "originalResult"), control<QLineEdit>(sheet, "digitizedResult"),
+                            control<QLineEdit>(sheet, "editedResult")};
     for (QLineEdit* result : results) {
         EXPECT_TRUE(result->text().endsWith(QStringLiteral("-0002:01:31 10:00:00"))
                     || result->text().endsWith(QStringLiteral("-0002:06:01 00:00:00")))
@@ -264,26 +264,26 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
         EXPECT_EQ(result->palette().color(QPalette::Text), QColor(Qt::red));
         EXPECT_NE(result->text().front(), QLatin1Char('-')) << "a mark stands before the date";
     }
-    EXPECT_FALSE(sheet->m_okButton->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(sheet, "okButton")->isEnabled());
 
-    sheet->m_originalCheck->click();
-    sheet->m_digitizedCheck->click();
-    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "the edited date is still out of range";
+    control<QCheckBox>(sheet, "originalCheck")->click();
+    control<QCheckBox>(sheet, "digitizedCheck")->click();
+    EXPECT_FALSE(control<QPushButton>(sheet, "okButton")->isEnabled()) << "the edited date is still out of range";
     EXPECT_TRUE(sheet->illegalFlag(Dates::Edited));
-    EXPECT_EQ(sheet->m_originalResult->text(), QStringLiteral("2024:01:31 10:00:00"));
-    sheet->m_editedCheck->click();
-    EXPECT_TRUE(sheet->m_okButton->isEnabled());
-    EXPECT_EQ(sheet->m_editedResult->text(), QStringLiteral("2024:06:01 00:00:00"));
-    EXPECT_NE(sheet->m_editedResult->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(control<QLineEdit>(sheet, "originalResult")->text(), QStringLiteral("2024:01:31 10:00:00"));
+    control<QCheckBox>(sheet, "editedCheck")->click();
+    EXPECT_TRUE(control<QPushButton>(sheet, "okButton")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(sheet, "editedResult")->text(), QStringLiteral("2024:06:01 00:00:00"));
+    EXPECT_NE(control<QLineEdit>(sheet, "editedResult")->palette().color(QPalette::Text), QColor(Qt::red));
 
     // Emptying a field shows 0 at once.
-    sheet->m_dayField->selectAll();
-    QTest::keyClick(sheet->m_dayField, Qt::Key_Backspace);
-    EXPECT_EQ(sheet->m_dayField->text(), QStringLiteral("0"));
+    control<QLineEdit>(sheet, "dayField")->selectAll();
+    QTest::keyClick(control<QLineEdit>(sheet, "dayField"), Qt::Key_Backspace);
+    EXPECT_EQ(control<QLineEdit>(sheet, "dayField")->text(), QStringLiteral("0"));
 
-    QTest::mouseClick(sheet->m_cancelButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(sheet, "cancelButton"), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(sheet->m_yearField->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(sheet, "yearField")->text(), QStringLiteral("0"));
     EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-01-31 10:00:00"));
     EXPECT_FALSE(document->hasEditedFile());
 }
@@ -295,17 +295,16 @@ TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
     ASSERT_NE(document, nullptr);
     document->showChangeByTimeIntervalSheet();
     IntervalDialog* sheet = document->intervalSheet();
-    EXPECT_FALSE(sheet->m_digitizedCheck->isEnabled()) << "the photo has no DateTimeDigitized";
-    EXPECT_TRUE(sheet->m_digitizedResult->text().isEmpty());
-    for (QCheckBox* check : {sheet->m_originalCheck, sheet->m_editedCheck})
+    EXPECT_FALSE(control<QCheckBox>(sheet, "digitizedCheck")->isEnabled()) << "the photo has no DateTimeDigitized";
+    EXPECT_TRUE(control<QLineEdit>(sheet, "digitizedResult")->text().isEmpty());
+    for (QCheckBox* check : {control<QCheckBox>(sheet, "originalCheck"), control<QCheckBox>(sheet, "editedCheck")})
         check->setChecked(true);
-    sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(1));
-    sheet->selectChangeDateMode();
-    sheet->m_monthField->selectAll();
-    QTest::keyClicks(sheet->m_monthField, "1");
-    EXPECT_EQ(sheet->m_originalResult->text(), QStringLiteral("2024:02:29 10:00:00"));
-    EXPECT_TRUE(sheet->m_digitizedResult->text().isEmpty());
-    QTest::mouseClick(sheet->m_okButton, Qt::LeftButton);
+    chooseActionMode(sheet, ActionMode::Forward);
+    control<QLineEdit>(sheet, "monthField")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(sheet, "monthField"), "1");
+    EXPECT_EQ(control<QLineEdit>(sheet, "originalResult")->text(), QStringLiteral("2024:02:29 10:00:00"));
+    EXPECT_TRUE(control<QLineEdit>(sheet, "digitizedResult")->text().isEmpty());
+    QTest::mouseClick(control<QPushButton>(sheet, "okButton"), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 10:00:00"));
     EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2024-02-29 10:00:00"));
@@ -329,17 +328,17 @@ TEST_F(SingleFileDocTest, OKChangesThePhotoOfTheSheetsOwnWindowWhicheverIsInFron
     IntervalDialog* sheet = first->intervalSheet();
     second->window()->activateWindow();
     ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
-    sheet->m_dayField->setFocus();
-    sheet->m_dayField->selectAll();
-    QTest::keyClicks(sheet->m_dayField, "2");
-    QTest::keyClick(sheet->m_dayField, Qt::Key_Return);
+    control<QLineEdit>(sheet, "dayField")->setFocus();
+    control<QLineEdit>(sheet, "dayField")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(sheet, "dayField"), "2");
+    QTest::keyClick(control<QLineEdit>(sheet, "dayField"), Qt::Key_Return);
     EXPECT_FALSE(sheet->isVisible()) << "Return is OK";
     EXPECT_EQ(shown(first->originalPicker), QStringLiteral("2020-01-03 00:00:00"));
     EXPECT_EQ(shown(second->originalPicker), QStringLiteral("2020-01-01 00:00:00"));
 
     first->showChangeByTimeIntervalSheet();
-    QTest::keyClicks(sheet->m_hourField, "5");
-    QTest::keyClick(sheet->m_hourField, Qt::Key_Escape);
+    QTest::keyClicks(control<QLineEdit>(sheet, "hourField"), "5");
+    QTest::keyClick(control<QLineEdit>(sheet, "hourField"), Qt::Key_Escape);
     EXPECT_FALSE(sheet->isVisible()) << "Escape is Cancel";
     EXPECT_EQ(shown(first->originalPicker), QStringLiteral("2020-01-03 00:00:00"));
 }
@@ -394,15 +393,15 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
 
         document->showChangeByTimeIntervalSheet();
         IntervalDialog* sheet = document->intervalSheet();
-        for (QCheckBox* check : {sheet->m_originalCheck, sheet->m_digitizedCheck, sheet->m_editedCheck})
+        for (QCheckBox* check : {control<QCheckBox>(sheet, "originalCheck"),
+                                 control<QCheckBox>(sheet, "digitizedCheck"), control<QCheckBox>(sheet, "editedCheck")})
             check->setChecked(check->isEnabled());
-        sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(1));
-        sheet->selectChangeDateMode();
-        sheet->m_hourField->selectAll();
-        QTest::keyClicks(sheet->m_hourField, "1");
+        chooseActionMode(sheet, ActionMode::Forward);
+        control<QLineEdit>(sheet, "hourField")->selectAll();
+        QTest::keyClicks(control<QLineEdit>(sheet, "hourField"), "1");
         {
             ModalAnswer answer(QStringLiteral("OK"), c.named ? TestPatience : 500);
-            QTest::mouseClick(sheet->m_okButton, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(sheet, "okButton"), Qt::LeftButton);
             EXPECT_EQ(answer.answered(), c.named);
             if (c.named) {
                 EXPECT_TRUE(answer.informativeText().contains("DateTimeDigitized: 2008:02:30 10:00:00"))
@@ -431,7 +430,7 @@ TEST_F(SingleFileDocTest, AFailedFlushSaysTheDatesAreWrittenButNotConfirmedAndTh
         return -1;
     };
     ModalAnswer answer(QStringLiteral("OK"));
-    const bool saved = document->saveFileAll(false, false, false);
+    const bool saved = document->saveFileAll({});
     DiskCalls::current() = DiskCalls::system();
     EXPECT_TRUE(saved);
     ASSERT_TRUE(answer.answered());
@@ -459,7 +458,7 @@ TEST_F(SingleFileDocTest, AWriteThatFailsPartWayLeavesThePhotoAsItWas)
         return DiskCalls::system().pwrite(fd, bytes, length, offset);
     };
     ModalAnswer answer(QStringLiteral("OK"));
-    const bool saved = document->saveFileAll(false, false, false);
+    const bool saved = document->saveFileAll({});
     DiskCalls::current() = DiskCalls::system();
     EXPECT_FALSE(saved);
     ASSERT_TRUE(answer.answered());
@@ -477,7 +476,7 @@ TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
     ASSERT_TRUE(QFile::remove(path));
     ModalAnswer answer(QStringLiteral("OK"));
-    EXPECT_FALSE(document->saveFileAll(false, false, false));
+    EXPECT_FALSE(document->saveFileAll({}));
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(answer.text().contains(QStringLiteral("gone.jpg")));
     EXPECT_FALSE(answer.informativeText().isEmpty());
@@ -665,7 +664,7 @@ TEST_F(SingleFileDocTest, AReadOnlyPhotoSaysSoInItsTitleAndItsFailedSaveNamesThe
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("ro.jpg [Read-Only][*]"));
     document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
     ModalAnswer answer(QStringLiteral("OK"));
-    EXPECT_FALSE(document->saveFileAll(false, false, false));
+    EXPECT_FALSE(document->saveFileAll({}));
     ASSERT_TRUE(answer.answered());
     const QString cause = QStringLiteral("\u201Cro.jpg\u201D is read-only: ");
     EXPECT_TRUE(answer.informativeText().startsWith(cause)) << answer.informativeText().toStdString();

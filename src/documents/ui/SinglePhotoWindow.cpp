@@ -314,15 +314,14 @@ void SinglePhotoWindow::showChangeByTimeIntervalSheet()
     endEditing();
     if (!m_sheet) {
         m_sheet = new IntervalDialog(window());
-        connect(m_sheet, &IntervalDialog::changeDateRequested, this,
-                [this](qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes, qint64 seconds,
-                       bool forward, int mask) {
-                    int skipped = 0;
-                    m_engine->changeDateWithYears(years, months, days, hours, minutes, seconds, forward, mask,
-                                                  &skipped);
-                    if (skipped != 0)
-                        showSkippedDates(skipped);
-                });
+        connect(m_sheet, &IntervalDialog::changeDateRequested, this, [this](const IntervalDialog::Change& change) {
+            const DateValues& a = change.amounts;
+            int skipped = 0;
+            m_engine->changeDateWithYears(a.years, a.months, a.days, a.hours, a.minutes, a.seconds, change.forward,
+                                          change.targetMask, &skipped);
+            if (skipped != 0)
+                showSkippedDates(skipped);
+        });
         connect(m_sheet, &QDialog::finished, this, [this] {
             window()->raise();
             window()->activateWindow();
@@ -379,7 +378,7 @@ void SinglePhotoWindow::closeAlertTitle(QString* title, QString* message) const
 
 // ---- saving
 
-bool SinglePhotoWindow::saveFileAll(bool, bool closeAfterSave, bool quitApp)
+bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
 {
     endEditing();
     DocumentController& controller = DocumentController::sharedDocumentController();
@@ -391,22 +390,22 @@ bool SinglePhotoWindow::saveFileAll(bool, bool closeAfterSave, bool quitApp)
         // The dates that were not written stay in the open window: no close,
         // and a quit in progress stops.
         setWillCloseDocument(false);
-        if (quitApp)
+        if (options.quitAfterSave)
             controller.reviewChangesAndQuitEnumeration(false);
         return false;
     }
     updateUI();
     if (!unconfirmed.isEmpty())
         saveUnconfirmed(unconfirmed);
-    if (closeAfterSave) {
+    if (options.closeAfterSave) {
         if (askToSaveAndQuitAppSheet())
             setWillCloseDocument(true);
         else
             close();
     }
-    if (quitApp)
+    if (options.quitAfterSave)
         controller.reviewChangesAndQuitEnumeration(true);
-    if (!closeAfterSave && !quitApp)
+    if (!options.closeAfterSave && !options.quitAfterSave)
         emit AppNotifier::defaultCenter().imageFileDidSave(m_imageFile.get());
     return true;
 }

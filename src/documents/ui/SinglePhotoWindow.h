@@ -49,7 +49,7 @@ public:
     ImageFile* selectedImageFile() const override { return m_imageFile.get(); }
     bool hasEditedFile() const override;
     unsigned editedFileCount() const override { return hasEditedFile() ? 1 : 0; }
-    bool saveFileAll(bool all, bool closeAfterSave, bool quitApp) override;
+    bool saveFileAll(const SaveOptions& options) override;
     void closeAlertTitle(QString* title, QString* message) const override;
     bool validateMenuItem(QAction* item) override;
     void performCommand(MenuCommand command, QAction* item) override;
