@@ -18,6 +18,8 @@ namespace chronoscribe {
 
 namespace {
 constexpr int barSteps = 1000;
+constexpr int minimumDialogWidth = 420;
+constexpr int minimumPathWidth = 120;
 }
 
 int LoadProgressDialog::showDelayMilliseconds = 200;
@@ -54,9 +56,9 @@ void LoadProgressDialog::makeWindow()
     layout->addWidget(m_pathLabel, 2, 2);
     layout->addWidget(m_cancelButton, 2, 3);
     layout->setColumnStretch(2, 1);
-    setMinimumWidth(420);
+    setMinimumWidth(minimumDialogWidth);
     // The window's text changes while loading; it must not resize with it.
-    m_pathLabel->setMinimumWidth(120);
+    m_pathLabel->setMinimumWidth(minimumPathWidth);
     if (m_fileCount >= 2) {
         m_titleLabel->setText(
             LocalizedFormat("chronoscribe::LoadProgressDialog", "Loading files", "Loading %1 files...")

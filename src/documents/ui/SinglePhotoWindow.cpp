@@ -33,6 +33,16 @@
 
 namespace chronoscribe {
 
+namespace {
+constexpr int contentMargin = 16;
+// Between the picture and the dates.
+constexpr int pictureSpacing = 20;
+constexpr int pickerSpacing = 10;
+constexpr int buttonSpacing = 8;
+// Between a date's title and its picker.
+constexpr int labelGap = 7;
+}
+
 SinglePhotoWindow::SinglePhotoWindow() = default;
 
 SinglePhotoWindow::~SinglePhotoWindow()
@@ -95,8 +105,8 @@ void SinglePhotoWindow::buildWidgets()
     content->installEventFilter(this);
     m_background = content;
     auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(20);
+    row->setContentsMargins(contentMargin, contentMargin, contentMargin, contentMargin);
+    row->setSpacing(pictureSpacing);
 
     photoLabel = new PhotoLabel;
     photoLabel->setFixedSize(imageWidth, imageHeight);
@@ -122,7 +132,7 @@ void SinglePhotoWindow::buildWidgets()
     buttons->addWidget(intervalButton);
     buttons->addWidget(restoreButton);
     buttons->addStretch();
-    column->addSpacing(8);
+    column->addSpacing(buttonSpacing);
     column->addLayout(buttons);
     column->addStretch();
     row->addLayout(column);
@@ -141,7 +151,7 @@ QWidget* SinglePhotoWindow::makeDateBox()
     grid->setContentsMargins(0, 0, 0, 0);
     // The link sits one point right of the pickers, where the bracket starts.
     grid->setHorizontalSpacing(1);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(pickerSpacing);
 
     labelOriginal = new QLabel(tr("Date Time Original:"));
     labelDigitized = new QLabel(tr("Date Time Digitized:"));
@@ -161,7 +171,7 @@ QWidget* SinglePhotoWindow::makeDateBox()
         picker->setToolTip(QString::fromLatin1(Dates::targets[size_t(date)].column));
         labels[date]->setBuddy(picker->yearField());
         labels[date]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        labels[date]->setContentsMargins(0, 0, 7, 0);
+        labels[date]->setContentsMargins(0, 0, labelGap, 0);
         grid->addWidget(labels[date], date, 0);
         grid->addWidget(picker, date, 1);
     }
