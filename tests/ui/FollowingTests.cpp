@@ -63,7 +63,7 @@ protected:
         return waitUntil([file] {
             return preview()->imageFile().get() == file
                 && (file ? preview()->window()->windowTitle() == QFileInfo(file->filePath()).fileName()
-                         : !preview()->m_picture->hasImage());
+                         : !preview()->picture()->hasImage());
         });
     }
 };
@@ -203,7 +203,7 @@ TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
     ASSERT_TRUE(previewShows(nullptr));
     delegate().applicationDidFinishLaunching();
     EXPECT_TRUE(PreviewWindow::isVisible());
-    EXPECT_FALSE(preview()->m_picture->hasImage());
+    EXPECT_FALSE(preview()->picture()->hasImage());
     EXPECT_EQ(preview()->window()->windowTitle(), QStringLiteral("Chronoscribe"));
 
     preview()->window()->close();

@@ -24,7 +24,7 @@ using Rows = std::vector<std::pair<QString, QString>>;
 // What the window's table shows, row by row: the title and the value.
 Rows shownRows()
 {
-    const QAbstractItemModel* model = InfoWindow::controller().m_tableView->model();
+    const QAbstractItemModel* model = InfoWindow::controller().tableView()->model();
     Rows rows;
     for (int row = 0; row < model->rowCount(); ++row)
         rows.emplace_back(model->index(row, 0).data().toString(), model->index(row, 1).data().toString());
@@ -95,7 +95,7 @@ TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
     EXPECT_EQ(valueOf("Model"), "X100");
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
     EXPECT_EQ(valueOf("JFIF"), "") << "header rows have no value";
-    const QAbstractItemModel* model = InfoWindow::controller().m_tableView->model();
+    const QAbstractItemModel* model = InfoWindow::controller().tableView()->model();
     EXPECT_TRUE(model->index(0, 0).data(InfoTableModel::HeaderRole).toBool());
     EXPECT_FALSE(model->index(1, 0).data(InfoTableModel::HeaderRole).toBool());
 }
@@ -199,7 +199,7 @@ TEST_F(InfoWindowTest, HeaderRowsAreDrawnByAppearance)
     follow(photo(testWriteFile(dir(), "header.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}))));
     InfoWindow& info = InfoWindow::controller();
     info.window()->show();
-    QTableView* table = info.m_tableView;
+    QTableView* table = info.tableView();
     ASSERT_EQ(table->model()->index(0, 0).data().toString(), "TIFF");
 
     auto headerPixels = [table] {

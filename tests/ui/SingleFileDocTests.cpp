@@ -101,12 +101,12 @@ TEST_F(SingleFileDocTest, ShowsThePhotosThreeDatesAsTheFileHoldsThem)
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->window()->isVisible());
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("a.jpg[*]"));
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-03-04 05:06:07"));
-    EXPECT_EQ(shown(document->digitizedPicker), QStringLiteral("2021-03-04 05:06:08"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2022-01-02 03:04:05"));
-    EXPECT_EQ(document->labelOriginal->text(), QStringLiteral("Date Time Original:"));
-    EXPECT_EQ(document->intervalButton->text(), QStringLiteral("Adjust by Offset..."));
-    EXPECT_EQ(document->linkButton->toolTip(), QStringLiteral("Link all dates and times"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-03-04 05:06:07"));
+    EXPECT_EQ(shown(document->picker(Dates::Digitized)), QStringLiteral("2021-03-04 05:06:08"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2022-01-02 03:04:05"));
+    EXPECT_EQ(control<QLabel>(document, "labelOriginal")->text(), QStringLiteral("Date Time Original:"));
+    EXPECT_EQ(control<QPushButton>(document, "intervalButton")->text(), QStringLiteral("Adjust by Offset..."));
+    EXPECT_EQ(control<BezelButton>(document, "linkButton")->toolTip(), QStringLiteral("Link all dates and times"));
     EXPECT_FALSE(document->window()->isWindowModified());
 }
 
@@ -135,10 +135,10 @@ TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
             EXPECT_EQ(picker->stepper()->isEnabled(), expected[date]) << date;
             EXPECT_EQ(picker->dateTimeString().isNull(), !expected[date]) << date;
         }
-        EXPECT_EQ(document->linkButton->isEnabled(), c.expectButtons);
-        EXPECT_EQ(document->intervalButton->isEnabled(), c.expectButtons);
+        EXPECT_EQ(control<BezelButton>(document, "linkButton")->isEnabled(), c.expectButtons);
+        EXPECT_EQ(control<QPushButton>(document, "intervalButton")->isEnabled(), c.expectButtons);
         // Greyed controls alone do not say why nothing can be changed.
-        EXPECT_EQ(document->noDatesText->isHidden(), c.expectButtons);
+        EXPECT_EQ(control<QLabel>(document, "noDatesText")->isHidden(), c.expectButtons);
     }
 }
 
@@ -155,13 +155,14 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
             expected << picker->field(DatePicker::Component(c));
         expected << picker->stepper();
     };
-    addPicker(document->originalPicker);
-    addPicker(document->digitizedPicker);
-    expected << document->linkButton;
-    addPicker(document->editedPicker);
-    expected << document->intervalButton << document->restoreButton << document->originalPicker->yearField();
+    addPicker(document->picker(Dates::Original));
+    addPicker(document->picker(Dates::Digitized));
+    expected << control<BezelButton>(document, "linkButton");
+    addPicker(document->picker(Dates::Edited));
+    expected << control<QPushButton>(document, "intervalButton") << control<QPushButton>(document, "restoreButton")
+             << document->picker(Dates::Original)->yearField();
 
-    document->originalPicker->yearField()->setFocus(Qt::TabFocusReason);
+    document->picker(Dates::Original)->yearField()->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited{QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -171,13 +172,13 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
 
     // Shift-Tab goes back, and the arrow keys move between a picker's fields.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), document->restoreButton);
-    document->digitizedPicker->monthField()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(document, "restoreButton"));
+    document->picker(Dates::Digitized)->monthField()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(QApplication::focusWidget(), document->digitizedPicker->dayField());
+    EXPECT_EQ(QApplication::focusWidget(), document->picker(Dates::Digitized)->dayField());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), document->digitizedPicker->yearField());
+    EXPECT_EQ(QApplication::focusWidget(), document->picker(Dates::Digitized)->yearField());
 }
 
 TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackInOneStep)
@@ -185,16 +186,16 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
     const QString path = writeTestPhoto(dir(), "l.jpg", "2020:05:06 07:08:09", "", "2021:01:01 00:00:00");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    QTest::mouseClick(document->linkButton, Qt::LeftButton);
-    ASSERT_TRUE(document->linkButton->isChecked());
+    QTest::mouseClick(control<BezelButton>(document, "linkButton"), Qt::LeftButton);
+    ASSERT_TRUE(control<BezelButton>(document, "linkButton")->isChecked());
 
-    DatePickerField* day = document->editedPicker->dayField();
+    DatePickerField* day = document->picker(Dates::Edited)->dayField();
     day->setFocus();
     QTest::keyClick(day, Qt::Key_Up);
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 00:00:00"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-02 00:00:00"));
-    EXPECT_FALSE(document->digitizedPicker->isPickerEnabled()) << "a missing date stays missing";
-    EXPECT_TRUE(document->digitizedPicker->dateTimeString().isNull());
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_FALSE(document->picker(Dates::Digitized)->isPickerEnabled()) << "a missing date stays missing";
+    EXPECT_TRUE(document->picker(Dates::Digitized)->dateTimeString().isNull());
     EXPECT_TRUE(document->hasEditedFile());
     EXPECT_TRUE(document->window()->isWindowModified());
     EXPECT_TRUE(menuAction(document, MenuCommand::SaveDocument)->isEnabled());
@@ -204,20 +205,20 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
     QAction* undo = menuAction(document, MenuCommand::Undo);
     ASSERT_TRUE(undo->isEnabled());
     undo->trigger();
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2020-05-06 07:08:09"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-01 00:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2020-05-06 07:08:09"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2021-01-01 00:00:00"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->undoStack()->canUndo());
     menuAction(document, MenuCommand::Redo)->trigger();
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-01-02 00:00:00"));
 
     // Without the link only the picker's own date changes.
-    QTest::mouseClick(document->linkButton, Qt::LeftButton);
-    DatePickerField* hour = document->originalPicker->hourField();
+    QTest::mouseClick(control<BezelButton>(document, "linkButton"), Qt::LeftButton);
+    DatePickerField* hour = document->picker(Dates::Original)->hourField();
     hour->setFocus();
     QTest::keyClick(hour, Qt::Key_Down);
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 23:00:00"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-01-02 23:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2021-01-02 00:00:00"));
 }
 
 // The window takes every digit as a date and shows it back; the day must
@@ -227,13 +228,13 @@ TEST_F(SingleFileDocTest, AYearTypedDigitByDigitKeepsTheTwentyNinthOfFebruary)
     const QString path = writeTestPhoto(dir(), "leap.jpg", "2020:02:29 07:08:09");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    DatePickerField* year = document->originalPicker->yearField();
+    DatePickerField* year = document->picker(Dates::Original)->yearField();
     year->setFocus();
     year->selectAll();
     QTest::keyClicks(year, "2024");
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 07:08:09"));
-    document->originalPicker->hourField()->setFocus();
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 07:08:09"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-02-29 07:08:09"));
+    document->picker(Dates::Original)->hourField()->setFocus();
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-02-29 07:08:09"));
     ASSERT_TRUE(document->engine().currentDates()[Dates::Original]);
     EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDates()[Dates::Original]),
               QStringLiteral("2024:02:29 07:08:09"));
@@ -244,7 +245,7 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
     SinglePhotoWindow* document = openSingle(
         writeTestPhoto(dir(), "i.jpg", "2024:01:31 10:00:00", "2024:01:31 10:00:00", "2024:06:01 00:00:00"));
     ASSERT_NE(document, nullptr);
-    QTest::mouseClick(document->intervalButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(document, "intervalButton"), Qt::LeftButton);
     IntervalDialog* sheet = document->intervalSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
@@ -284,7 +285,7 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
     QTest::mouseClick(control<QPushButton>(sheet, "cancelButton"), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(control<QLineEdit>(sheet, "yearField")->text(), QStringLiteral("0"));
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-01-31 10:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-01-31 10:00:00"));
     EXPECT_FALSE(document->hasEditedFile());
 }
 
@@ -306,12 +307,12 @@ TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
     EXPECT_TRUE(control<QLineEdit>(sheet, "digitizedResult")->text().isEmpty());
     QTest::mouseClick(control<QPushButton>(sheet, "okButton"), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 10:00:00"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2024-02-29 10:00:00"));
-    EXPECT_FALSE(document->digitizedPicker->isPickerEnabled());
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-02-29 10:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2024-02-29 10:00:00"));
+    EXPECT_FALSE(document->picker(Dates::Digitized)->isPickerEnabled());
     EXPECT_EQ(document->undoStack()->count(), 1);
     document->undoStack()->undo();
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-01-31 10:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-01-31 10:00:00"));
 }
 
 // The sheet is modal to its own window only: another window may become the
@@ -333,14 +334,14 @@ TEST_F(SingleFileDocTest, OKChangesThePhotoOfTheSheetsOwnWindowWhicheverIsInFron
     QTest::keyClicks(control<QLineEdit>(sheet, "dayField"), "2");
     QTest::keyClick(control<QLineEdit>(sheet, "dayField"), Qt::Key_Return);
     EXPECT_FALSE(sheet->isVisible()) << "Return is OK";
-    EXPECT_EQ(shown(first->originalPicker), QStringLiteral("2020-01-03 00:00:00"));
-    EXPECT_EQ(shown(second->originalPicker), QStringLiteral("2020-01-01 00:00:00"));
+    EXPECT_EQ(shown(first->picker(Dates::Original)), QStringLiteral("2020-01-03 00:00:00"));
+    EXPECT_EQ(shown(second->picker(Dates::Original)), QStringLiteral("2020-01-01 00:00:00"));
 
     first->showChangeByTimeIntervalSheet();
     QTest::keyClicks(control<QLineEdit>(sheet, "hourField"), "5");
     QTest::keyClick(control<QLineEdit>(sheet, "hourField"), Qt::Key_Escape);
     EXPECT_FALSE(sheet->isVisible()) << "Escape is Cancel";
-    EXPECT_EQ(shown(first->originalPicker), QStringLiteral("2020-01-03 00:00:00"));
+    EXPECT_EQ(shown(first->picker(Dates::Original)), QStringLiteral("2020-01-03 00:00:00"));
 }
 
 TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
@@ -351,11 +352,11 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
-    DatePickerField* year = document->originalPicker->yearField();
+    DatePickerField* year = document->picker(Dates::Original)->yearField();
     year->setFocus();
     year->selectAll();
     QTest::keyClicks(year, "1999");
-    ASSERT_EQ(shown(document->originalPicker), QStringLiteral("1999-05-06 07:08:09"));
+    ASSERT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("1999-05-06 07:08:09"));
 
     menuAction(document, MenuCommand::SaveDocument)->trigger();
     const QByteArray after = bytesOf(path);
@@ -389,7 +390,7 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
         ASSERT_NE(document, nullptr);
         EXPECT_FALSE(document->window()->isWindowModified());
         EXPECT_FALSE(document->hasEditedFile());
-        EXPECT_EQ(document->digitizedPicker->isPickerEnabled(), c.named);
+        EXPECT_EQ(document->picker(Dates::Digitized)->isPickerEnabled(), c.named);
 
         document->showChangeByTimeIntervalSheet();
         IntervalDialog* sheet = document->intervalSheet();
@@ -408,7 +409,7 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
                     << qPrintable(answer.informativeText());
             }
         }
-        EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2008-05-30 16:56:01"));
+        EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2008-05-30 16:56:01"));
         menuAction(document, MenuCommand::SaveDocument)->trigger();
         const QByteArray after = bytesOf(path);
         EXPECT_TRUE(after.contains(c.digitized));
@@ -509,11 +510,11 @@ TEST_F(SingleFileDocTest, RestoreReturnsToTheFilesDatesAndCannotBeUndone)
 {
     SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "r.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
-    EXPECT_FALSE(document->restoreButton->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(document, "restoreButton")->isEnabled());
     document->engine().changeDateWithYears(0, 0, 1, 0, 0, 0, true, 1);
-    ASSERT_TRUE(document->restoreButton->isEnabled());
-    QTest::mouseClick(document->restoreButton, Qt::LeftButton);
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2020-05-06 07:08:09"));
+    ASSERT_TRUE(control<QPushButton>(document, "restoreButton")->isEnabled());
+    QTest::mouseClick(control<QPushButton>(document, "restoreButton"), Qt::LeftButton);
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2020-05-06 07:08:09"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->undoStack()->canUndo());
 }
@@ -539,8 +540,9 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
         SinglePhotoWindow* document = openSingle(
             writePictureWithDate(dir(), QStringLiteral("pic%1.jpg").arg(n++), c.photo));
         ASSERT_NE(document, nullptr);
-        EXPECT_EQ(document->photoLabel->pixmap().size(), c.shown) << c.photo.width() << "x" << c.photo.height();
-        QTest::mouseClick(document->photoLabel, Qt::LeftButton);
+        EXPECT_EQ(control<PhotoLabel>(document, "photoLabel")->pixmap().size(), c.shown)
+            << c.photo.width() << "x" << c.photo.height();
+        QTest::mouseClick(control<PhotoLabel>(document, "photoLabel"), Qt::LeftButton);
         PreviewWindow* preview = PreviewWindow::sharedImageWindow();
         EXPECT_TRUE(PreviewWindow::isVisible()) << "a click shows the preview window";
         EXPECT_EQ(preview->imageFile().get(), document->imageFile().get());
@@ -553,18 +555,18 @@ TEST_F(SingleFileDocTest, ThePictureAndItsPreviewAreUprightAsTheOrientationSays)
 {
     SinglePhotoWindow* document = openSingle(testWriteFile(dir(), "turned.jpg", testHalvesWithOrientation(6)));
     ASSERT_NE(document, nullptr);
-    const QImage picture = document->photoLabel->pixmap().toImage();
+    const QImage picture = control<PhotoLabel>(document, "photoLabel")->pixmap().toImage();
     ASSERT_EQ(picture.size(), QSize(20, 40));
     EXPECT_GT(picture.pixelColor(10, 5).red(), 200) << "the stored left half is on top";
     EXPECT_GT(picture.pixelColor(10, 35).blue(), 200);
 
     PreviewWindow* preview = PreviewWindow::sharedImageWindow();
-    QTest::mouseClick(document->photoLabel, Qt::LeftButton);
+    QTest::mouseClick(control<PhotoLabel>(document, "photoLabel"), Qt::LeftButton);
     // The preview may follow the window already, from an earlier test.
     ASSERT_TRUE(waitUntil([&] {
         return preview->imageFile() == document->imageFile() && preview->window()->windowTitle() == "turned.jpg";
     }));
-    const QImage previewed = preview->m_picture->image();
+    const QImage previewed = preview->picture()->image();
     ASSERT_EQ(previewed.size(), QSize(20, 40));
     EXPECT_GT(previewed.pixelColor(10, 5).red(), 200);
     EXPECT_GT(previewed.pixelColor(10, 35).blue(), 200);
@@ -575,10 +577,10 @@ TEST_F(SingleFileDocTest, TheBracketJoinsTheFirstAndLastPickerToTheLink)
 {
     SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "b.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
-    const QRectF bracket = document->pickerGroup->bracketPath().boundingRect();
-    const QRect link = document->linkButton->geometry();
-    const QRect first = document->originalPicker->geometry();
-    const QRect last = document->editedPicker->geometry();
+    const QRectF bracket = control<DatePickerGroup>(document, "pickerGroup")->bracketPath().boundingRect();
+    const QRect link = control<BezelButton>(document, "linkButton")->geometry();
+    const QRect first = document->picker(Dates::Original)->geometry();
+    const QRect last = document->picker(Dates::Edited)->geometry();
     EXPECT_NEAR(bracket.top(), first.center().y(), 1.0);
     EXPECT_NEAR(bracket.bottom(), last.center().y(), 1.0);
     EXPECT_NEAR(bracket.right(), link.x() + link.width() / 2.0 + 0.5, 0.01);

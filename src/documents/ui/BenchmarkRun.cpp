@@ -185,7 +185,7 @@ void BenchmarkRun::showPreview(MultiPhotoWindow* document)
     PreviewWindow* preview = PreviewWindow::sharedImageWindow();
     connect(preview, &PreviewWindow::imageFileDidShow, this, [this, preview, ticks, longest] {
         ticks->stop();
-        const QSize size = preview->m_picture->image().size();
+        const QSize size = preview->picture()->image().size();
         report(QStringLiteral("preview of %1 x %2 shown in %3 s, longest stall of the event loop %4 ms")
                    .arg(size.width())
                    .arg(size.height())

@@ -33,6 +33,7 @@ void LoadProgressDialog::makeWindow()
     setWindowTitle(tr("Open Files"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_titleLabel = new QLabel(tr("Preparing..."));
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_progressBar = new QProgressBar;
     m_progressBar->setRange(0, barSteps);
     m_progressBar->setValue(0);
@@ -46,6 +47,7 @@ void LoadProgressDialog::makeWindow()
     m_pathLabel = new QLabel;
     m_pathLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_cancelButton = new QPushButton(tr("Cancel"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(m_cancelButton, &QPushButton::clicked, this, &LoadProgressDialog::cancel);
 
     auto* layout = new QGridLayout(this);
