@@ -326,7 +326,7 @@ TEST_F(PanelTest, EditFlagsAndSortingFollowTheMenusAndHeaders)
     ASSERT_NE(other, nullptr);
     const auto item = other->itemDocuments().front();
     EXPECT_FALSE(item->isEdit()) << "a photo without dates is never a target";
-    other->setEditStateOfFiles(true, false);
+    other->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
     EXPECT_FALSE(item->isEdit());
     const QModelIndex cell = other->tableView()->model()->index(0, Model::DateTimeOriginal);
     EXPECT_EQ(cell.data().toString(), "No Date-Time");

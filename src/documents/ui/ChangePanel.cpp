@@ -183,13 +183,13 @@ int ChangePanel::targetMask() const
     return Dates::maskOf([this](int date) { return m_checks[size_t(date)] && m_checks[size_t(date)]->isChecked(); });
 }
 
-void ChangePanel::setApplyState(bool applyEnabled, bool warningVisible)
+void ChangePanel::setApplyState(const ApplyState& state)
 {
     if (!m_applyButton)
         return;
-    m_applyButton->setEnabled(applyEnabled);
-    m_alertIcon->setVisible(warningVisible);
-    m_alertText->setVisible(warningVisible);
+    m_applyButton->setEnabled(state.applyEnabled);
+    m_alertIcon->setVisible(state.warningVisible);
+    m_alertText->setVisible(state.warningVisible);
 }
 
 void ChangePanel::clearFields()

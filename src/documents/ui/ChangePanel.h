@@ -48,7 +48,7 @@ public:
     // The dates to change, of the window form's checkboxes.
     int targetMask() const;
 
-    void setApplyState(bool applyEnabled, bool warningVisible);
+    void setApplyState(const ApplyState& state);
     // Every field back to 0, and Apply off until the owner's next check.
     void clearFields();
     // Ends the editing of the field that has the focus, as leaving it would.

@@ -271,7 +271,7 @@ void MultiPhotoWindow::checkDateChanged()
 
 void MultiPhotoWindow::validateApplyButton()
 {
-    m_panel->setApplyState(m_applyState.applyEnabled, m_applyState.warningVisible);
+    m_panel->setApplyState(m_applyState);
 }
 
 void MultiPhotoWindow::applyToAllFiles()
@@ -330,11 +330,11 @@ void MultiPhotoWindow::setEditTarget(int row, bool on)
     sortTableView();
 }
 
-void MultiPhotoWindow::setEditStateOfFiles(bool on, bool selectedOnly)
+void MultiPhotoWindow::setEditStateOfFiles(bool on, FileScope scope)
 {
     if (isSaving())
         return;
-    const ItemList items = selectedOnly ? selectedDocuments() : m_itemDocuments;
+    const ItemList items = scope == FileScope::Selected ? selectedDocuments() : m_itemDocuments;
     for (const ItemRef& item : items)
         item->setEdit(on && !item->noDateTimes());
     m_model->reloadAll();
@@ -559,16 +559,16 @@ void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
         saveFileAll({.all = true});
         break;
     case MenuCommand::SetEditStateOnAllFiles:
-        setEditStateOfFiles(true, false);
+        setEditStateOfFiles(true, FileScope::All);
         break;
     case MenuCommand::SetEditStateOffAllFiles:
-        setEditStateOfFiles(false, false);
+        setEditStateOfFiles(false, FileScope::All);
         break;
     case MenuCommand::SetEditStateOnSelectedFiles:
-        setEditStateOfFiles(true, true);
+        setEditStateOfFiles(true, FileScope::Selected);
         break;
     case MenuCommand::SetEditStateOffSelectedFiles:
-        setEditStateOfFiles(false, true);
+        setEditStateOfFiles(false, FileScope::Selected);
         break;
     case MenuCommand::RestoreSelectedFiles:
         restoreSelectedFiles();

@@ -69,7 +69,11 @@ public:
     // The table.
     void setEditTarget(int row, bool on);
     void typedDateInCell(int row, int date, const QVariant& typed, bool shiftHeld);
-    void setEditStateOfFiles(bool on, bool selectedOnly);
+    enum class FileScope {
+        All,
+        Selected
+    };
+    void setEditStateOfFiles(bool on, FileScope scope);
     void restoreSelectedFiles();
     void restoreAllFiles();
     void sortByColumn(int column);
