@@ -148,7 +148,7 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
         writeTestPhoto(dir(), "t.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:07", "2021:03:04 05:06:07"));
     ASSERT_NE(document, nullptr);
     // Edited once, so that Restore takes part in the loop too.
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 4);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 4);
     QList<QWidget*> expected;
     auto addPicker = [&expected](DatePicker* picker) {
         for (int c = DatePicker::Year; c <= DatePicker::Second; ++c)
@@ -425,7 +425,7 @@ TEST_F(SingleFileDocTest, AFailedFlushSaysTheDatesAreWrittenButNotConfirmedAndTh
     const QString path = writeTestPhoto(dir(), "flush.jpg", "2020:05:06 07:08:09");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     DiskCalls::current().fdatasync = [](int) {
         errno = EIO;
         return -1;
@@ -448,7 +448,7 @@ TEST_F(SingleFileDocTest, AWriteThatFailsPartWayLeavesThePhotoAsItWas)
     const QByteArray before = bytesOf(path);
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 7);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 7);
     static int writes;
     writes = 0;
     DiskCalls::current().pwrite = [](int fd, const void* bytes, size_t length, off_t offset) -> ssize_t {
@@ -474,7 +474,7 @@ TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
     const QString path = writeTestPhoto(dir(), "gone.jpg", "2020:05:06 07:08:09");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     ASSERT_TRUE(QFile::remove(path));
     ModalAnswer answer(QStringLiteral("OK"));
     EXPECT_FALSE(document->saveFileAll({}));
@@ -491,7 +491,7 @@ TEST_F(SingleFileDocTest, ASaveThatFailsWhileQuittingStopsTheQuitAndKeepsTheWind
     const QString path = writeTestPhoto(dir(), "q.jpg", "2020:05:06 07:08:09");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     ASSERT_TRUE(QFile::remove(path));
     QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
     ModalAnswer save(QStringLiteral("Save"));
@@ -511,7 +511,7 @@ TEST_F(SingleFileDocTest, RestoreReturnsToTheFilesDatesAndCannotBeUndone)
     SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "r.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
     EXPECT_FALSE(control<QPushButton>(document, "restoreButton")->isEnabled());
-    document->engine().changeDateWithYears(0, 0, 1, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{0, 0, 1, 0, 0, 0}, true, 1);
     ASSERT_TRUE(control<QPushButton>(document, "restoreButton")->isEnabled());
     QTest::mouseClick(control<QPushButton>(document, "restoreButton"), Qt::LeftButton);
     EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2020-05-06 07:08:09"));
@@ -646,7 +646,7 @@ TEST_F(SingleFileDocTest, ClosingAnEditedWindowAsksAndDontSaveClosesIt)
 {
     SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "c.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     ModalAnswer answer(QStringLiteral("Don't Save"));
     document->window()->close();
     ASSERT_TRUE(waitUntil([&] { return answer.answered(); }));
@@ -664,7 +664,7 @@ TEST_F(SingleFileDocTest, AReadOnlyPhotoSaysSoInItsTitleAndItsFailedSaveNamesThe
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("ro.jpg [Read-Only][*]"));
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     ModalAnswer answer(QStringLiteral("OK"));
     EXPECT_FALSE(document->saveFileAll({}));
     ASSERT_TRUE(answer.answered());

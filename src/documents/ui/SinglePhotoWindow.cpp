@@ -332,10 +332,8 @@ void SinglePhotoWindow::showChangeByTimeIntervalSheet()
     if (!m_sheet) {
         m_sheet = new IntervalDialog(window());
         connect(m_sheet, &IntervalDialog::changeDateRequested, this, [this](const IntervalDialog::Change& change) {
-            const DateValues& a = change.amounts;
             int skipped = 0;
-            m_engine->changeDateWithYears(a.years, a.months, a.days, a.hours, a.minutes, a.seconds, change.forward,
-                                          change.targetMask, &skipped);
+            m_engine->changeDateWithYears(change.amounts, change.forward, change.targetMask, &skipped);
             if (skipped != 0)
                 showSkippedDates(skipped);
         });
