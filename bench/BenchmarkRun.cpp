@@ -1,6 +1,7 @@
 #include "BenchmarkRun.h"
 
 #include "AppController.h"
+#include "ChangePanel.h"
 #include "DocumentController.h"
 #include "FirstPaintWatcher.h"
 #include "MultiPhotoWindow.h"
@@ -81,7 +82,7 @@ void BenchmarkRun::didOpen(MultiPhotoWindow* document)
 {
     // Listed means drawn: the end of the list's first paint once the window shows.
     m_loaded = m_clock.nsecsElapsed() / 1e9;
-    auto* firstPaint = new FirstPaintWatcher(document->m_tableView->viewport());
+    auto* firstPaint = new FirstPaintWatcher(document->tableView()->viewport());
     connect(firstPaint, &FirstPaintWatcher::painted, this, [this, document] {
         report(QStringLiteral("open %1 photos listed in %2 s (collected in %3 s, loaded and shown at %4 s)")
                    .arg(document->itemDocuments().size())
@@ -106,8 +107,8 @@ void BenchmarkRun::afterListed(MultiPhotoWindow* document)
 
 void BenchmarkRun::applyAndSave(MultiPhotoWindow* document)
 {
-    document->changeActionMode(1);
-    document->m_hourField->setText(QStringLiteral("1"));
+    document->changeActionMode(ActionMode::Forward);
+    document->changePanel()->field(ChangePanel::Hour)->setText(QStringLiteral("1"));
     document->checkDateChanged();
     m_clock.restart();
     document->applyToAllFiles();
@@ -123,14 +124,14 @@ void BenchmarkRun::applyAndSave(MultiPhotoWindow* document)
         report(QStringLiteral("apply and save in %1 s").arg(total, 0, 'f', 3));
         finish(failures == 0 ? 0 : 1);
     });
-    document->saveFileAll(true, false, false);
+    document->saveFileAll({.all = true});
 }
 
 void BenchmarkRun::scrollThrough(MultiPhotoWindow* document)
 {
     m_clock.restart();
-    QScrollBar* bar = document->m_tableView->verticalScrollBar();
-    auto* model = static_cast<PhotoTableModel*>(document->m_tableView->model());
+    QScrollBar* bar = document->tableView()->verticalScrollBar();
+    auto* model = static_cast<PhotoTableModel*>(document->tableView()->model());
     // A page at a time, each page's thumbnails made before going on, as a
     // user paging through the list would see them.
     auto step = std::make_shared<std::function<void()>>();
@@ -158,10 +159,10 @@ void BenchmarkRun::scrollThrough(MultiPhotoWindow* document)
             return;
         }
         bar->setValue(bar->value() + bar->pageStep());
-        document->m_tableView->viewport()->repaint();
+        document->tableView()->viewport()->repaint();
         QTimer::singleShot(0, this, *step);
     };
-    document->m_tableView->viewport()->repaint();
+    document->tableView()->viewport()->repaint();
     QTimer::singleShot(0, this, *step);
 }
 
@@ -175,7 +176,7 @@ void BenchmarkRun::showPreview(MultiPhotoWindow* document)
     const auto largest = std::max_element(items.begin(), items.end(), [](const auto& a, const auto& b) {
         return a->imageFile()->fileSize() < b->imageFile()->fileSize();
     });
-    document->m_tableView->selectRow(int(largest - items.begin()));
+    document->tableView()->selectRow(int(largest - items.begin()));
     auto* ticks = new QTimer(this);
     auto sinceTick = std::make_shared<QElapsedTimer>();
     auto longest = std::make_shared<qint64>(0);
@@ -186,7 +187,7 @@ void BenchmarkRun::showPreview(MultiPhotoWindow* document)
     PreviewWindow* preview = PreviewWindow::sharedImageWindow();
     connect(preview, &PreviewWindow::imageFileDidShow, this, [this, preview, ticks, longest] {
         ticks->stop();
-        const QSize size = preview->m_picture->image().size();
+        const QSize size = preview->picture()->image().size();
         report(QStringLiteral("preview of %1 x %2 shown in %3 s, longest stall of the event loop %4 ms")
                    .arg(size.width())
                    .arg(size.height())

@@ -74,8 +74,7 @@ bool SingleFileEngine::hasEditedFile() const
 // A date that is no well-formed date and that the user has not set is left
 // as it stands: shifting its lenient reading would turn a damaged text into a
 // plausible but made-up date.
-bool SingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
-                                           qint64 seconds, bool forward, int targetMask, int* skippedMask)
+bool SingleFileEngine::changeDateWithYears(const DateValues& amounts, bool forward, int targetMask, int* skippedMask)
 {
     const qint64 sign = forward ? 1 : -1;
     DateTimes shifted = m_current;
@@ -88,8 +87,8 @@ bool SingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 d
             skipped |= Dates::targets[size_t(date)].bit;
             continue;
         }
-        value = value->dateByAddingWithYears(sign * years, sign * months, sign * days, sign * hours, sign * minutes,
-                                             sign * seconds);
+        value = value->dateByAddingWithYears(sign * amounts.years, sign * amounts.months, sign * amounts.days,
+                                             sign * amounts.hours, sign * amounts.minutes, sign * amounts.seconds);
         if (!value || !SharedFormats::isLegalDate(*value))
             return false;
     }

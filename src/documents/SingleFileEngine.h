@@ -2,6 +2,7 @@
 
 #include "Date.h"
 #include "DateTarget.h"
+#include "DateValues.h"
 #include "ImageFile.h"
 #include "UndoHistory.h"
 
@@ -56,8 +57,7 @@ public:
     // False, and nothing changes, when a shifted date would leave the legal
     // range or nothing changed. Malformed dates are left; skippedMask gets
     // their target bits.
-    bool changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes, qint64 seconds,
-                             bool forward, int targetMask, int* skippedMask = nullptr);
+    bool changeDateWithYears(const DateValues& amounts, bool forward, int targetMask, int* skippedMask = nullptr);
     // A picker's new value: the date of that picker (Dates::Original ...)
     // takes it, or with the link on every date the photo has.
     bool datePickerValueDidChange(int date, const Date& value, bool linked);

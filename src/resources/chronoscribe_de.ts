@@ -1588,6 +1588,116 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ChangePanel</name>
+    <message>
+        <source>Backward</source>
+        <translation>Zurückstellen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorstellen</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Zeit festlegen</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Die Daten zurück- oder vorstellen oder auf ein Datum und eine Uhrzeit festlegen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Daten verschieben</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>um:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Ändern:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalisierung</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Einige Daten lägen außerhalb des Bereichs 0001-01-01 bis 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>vor</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1873,46 +1983,6 @@
         <translation>Um Zeitabstand verschieben</translation>
     </message>
     <message>
-        <source>Shift the dates</source>
-        <translation>Daten verschieben</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>zurück</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>vor</translation>
-    </message>
-    <message>
-        <source>by:</source>
-        <translation>um:</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Jahre</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Monate</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
         <source>Date Time Original:</source>
         <translation>Aufnahmedatum:</translation>
     </message>
@@ -2118,59 +2188,6 @@
         <translation>Ausgewählte Dateien wiederherstellen</translation>
     </message>
     <message>
-        <source>Shift the dates backward or forward, or set them to one date and time</source>
-        <translation>Die Daten zurück- oder vorstellen oder auf ein Datum und eine Uhrzeit festlegen</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translatorcomment>Same in German.</translatorcomment>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Sekunde</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Change:</source>
-        <translation>Ändern:</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Aufnahme</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitalisierung</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Änderung</translation>
-    </message>
-    <message>
-        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
-        <translation>Einige Daten lägen außerhalb des Bereichs 0001-01-01 bis 9999-12-31.</translation>
-    </message>
-    <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
     </message>
@@ -2178,14 +2195,6 @@
         <source>LocalST_ImagesWindowTitle</source>
         <comment>%1 (%2 photos)</comment>
         <translation>%1 (%2 Fotos)</translation>
-    </message>
-    <message>
-        <source>Saving</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>%1 Fotos werden gespeichert …</translation>
     </message>
 </context>
 <context>
@@ -2262,6 +2271,17 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Same in German.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SaveController</name>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>%1 Fotos werden gespeichert …</translation>
     </message>
 </context>
 <context>

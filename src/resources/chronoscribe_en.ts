@@ -1559,6 +1559,115 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ChangePanel</name>
+    <message>
+        <source>Backward</source>
+        <translation type="unfinished">Backward</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished">Forward</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation type="unfinished">Set Time</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation type="unfinished">Shift the dates backward or forward, or set them to one date and time</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Apply</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation type="unfinished">Shift the dates</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation type="unfinished">by:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished">Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished">Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished">Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished">Second</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation type="unfinished">Years</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished">Months</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished">Days</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished">Hours</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished">Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">Seconds</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation type="unfinished">Change:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished">Original</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation type="unfinished">Digitized</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation type="unfinished">Edited Date</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation type="unfinished">Some dates would leave the range 0001-01-01 to 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation type="unfinished">Backward</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation type="unfinished">Forward</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1843,46 +1952,6 @@
         <translation>Adjust by Offset</translation>
     </message>
     <message>
-        <source>Shift the dates</source>
-        <translation>Shift the dates</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Backward</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>by:</source>
-        <translation>by:</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Years</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Hours</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
         <source>Date Time Original:</source>
         <translation>Date Time Original:</translation>
     </message>
@@ -2088,69 +2157,9 @@
         <translation>Restore Selected Files</translation>
     </message>
     <message>
-        <source>Shift the dates backward or forward, or set them to one date and time</source>
-        <translation>Shift the dates backward or forward, or set them to one date and time</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Second</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Change:</source>
-        <translation>Change:</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitized</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Edited Date</translation>
-    </message>
-    <message>
-        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
-        <translation>Some dates would leave the range 0001-01-01 to 9999-12-31.</translation>
-    </message>
-    <message>
         <source>LocalST_ImagesWindowTitle</source>
         <comment>%1 (%2 photos)</comment>
         <translation>%1 (%2 photos)</translation>
-    </message>
-    <message>
-        <source>Saving</source>
-        <translation>Saving</translation>
-    </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>Saving %1 photos...</translation>
     </message>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
@@ -2230,6 +2239,17 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SaveController</name>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished">Saving</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation type="unfinished">Saving %1 photos...</translation>
     </message>
 </context>
 <context>

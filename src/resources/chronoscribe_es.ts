@@ -1559,6 +1559,115 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ChangePanel</name>
+    <message>
+        <source>Backward</source>
+        <translation>Hacia atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Hacia delante</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Establecer fecha y hora</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Desplazar las fechas hacia atrás o hacia delante, o fijarlas en una fecha y hora</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Desplazar las fechas</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>en:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Cambiar:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Fecha original</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Fecha de digitalización</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Fecha de edición</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Algunas fechas saldrían del intervalo de 0001-01-01 a 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>Hacia atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>Hacia delante</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1843,46 +1952,6 @@
         <translation>Ajustar por desplazamiento</translation>
     </message>
     <message>
-        <source>Shift the dates</source>
-        <translation>Desplazar las fechas</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Hacia atrás</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Hacia delante</translation>
-    </message>
-    <message>
-        <source>by:</source>
-        <translation>en:</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Años</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Meses</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Días</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutos</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Segundos</translation>
-    </message>
-    <message>
         <source>Date Time Original:</source>
         <translation>Fecha y hora original:</translation>
     </message>
@@ -2088,69 +2157,9 @@
         <translation>Restaurar los archivos seleccionados</translation>
     </message>
     <message>
-        <source>Shift the dates backward or forward, or set them to one date and time</source>
-        <translation>Desplazar las fechas hacia atrás o hacia delante, o fijarlas en una fecha y hora</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Segundo</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Change:</source>
-        <translation>Cambiar:</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Fecha original</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Fecha de digitalización</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Fecha de edición</translation>
-    </message>
-    <message>
-        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
-        <translation>Algunas fechas saldrían del intervalo de 0001-01-01 a 9999-12-31.</translation>
-    </message>
-    <message>
         <source>LocalST_ImagesWindowTitle</source>
         <comment>%1 (%2 photos)</comment>
         <translation>%1 (%2 fotos)</translation>
-    </message>
-    <message>
-        <source>Saving</source>
-        <translation>Guardando</translation>
-    </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>Guardando %1 fotos...</translation>
     </message>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
@@ -2230,6 +2239,17 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SaveController</name>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>Guardando %1 fotos...</translation>
     </message>
 </context>
 <context>

@@ -1593,6 +1593,117 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ChangePanel</name>
+    <message>
+        <source>Backward</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Régler l’heure</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Reculer ou avancer les dates, ou les régler sur une date et une heure</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Décaler les dates</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Modifier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Prise de vue</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Numérisation</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Certaines dates sortiraient de la plage 0001-01-01 à 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>en arrière</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>en avant</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1877,47 +1988,6 @@
         <translation>Décaler d’un intervalle</translation>
     </message>
     <message>
-        <source>Shift the dates</source>
-        <translation>Décaler les dates</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>en arrière</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>en avant</translation>
-    </message>
-    <message>
-        <source>by:</source>
-        <translation>de&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Années</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Jours</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Heures</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translatorcomment>Same in French.</translatorcomment>
-        <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Secondes</translation>
-    </message>
-    <message>
         <source>Date Time Original:</source>
         <translation>Date de prise de vue&#xa0;:</translation>
     </message>
@@ -2123,59 +2193,6 @@
         <translation>Restaurer les fichiers sélectionnés</translation>
     </message>
     <message>
-        <source>Shift the dates backward or forward, or set them to one date and time</source>
-        <translation>Reculer ou avancer les dates, ou les régler sur une date et une heure</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translatorcomment>Same in French.</translatorcomment>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Seconde</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Change:</source>
-        <translation>Modifier&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Prise de vue</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Numérisation</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Modification</translation>
-    </message>
-    <message>
-        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
-        <translation>Certaines dates sortiraient de la plage 0001-01-01 à 9999-12-31.</translation>
-    </message>
-    <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>Ces dates ne sont pas valides et ont été laissées telles quelles.</translation>
     </message>
@@ -2184,14 +2201,6 @@
         <comment>%1 (%2 photos)</comment>
         <translatorcomment>Same in French.</translatorcomment>
         <translation>%1 (%2 photos)</translation>
-    </message>
-    <message>
-        <source>Saving</source>
-        <translation>Enregistrement</translation>
-    </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>Enregistrement de %1 photos…</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2277,17 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Same in French.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SaveController</name>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>Enregistrement de %1 photos…</translation>
     </message>
 </context>
 <context>

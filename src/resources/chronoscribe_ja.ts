@@ -1555,6 +1555,115 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ChangePanel</name>
+    <message>
+        <source>Backward</source>
+        <translation>戻す</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進める</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>日時を設定</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>日時を戻すか進めるか、1 つの日時に設定します</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>日時をずらす</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>ずらす量：</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>変更する日時：</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>撮影日時</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>デジタル化日時</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>編集日時</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>一部の日時が 0001-01-01～9999-12-31 の範囲外になります。</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>戻す</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>進める</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1839,46 +1948,6 @@
         <translation>時間をずらして調整</translation>
     </message>
     <message>
-        <source>Shift the dates</source>
-        <translation>日時をずらす</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>戻す</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>進める</translation>
-    </message>
-    <message>
-        <source>by:</source>
-        <translation>ずらす量：</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>か月</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>Date Time Original:</source>
         <translation>撮影日時：</translation>
     </message>
@@ -2084,69 +2153,9 @@
         <translation>選択したファイルを復元</translation>
     </message>
     <message>
-        <source>Shift the dates backward or forward, or set them to one date and time</source>
-        <translation>日時を戻すか進めるか、1 つの日時に設定します</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>時</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>Change:</source>
-        <translation>変更する日時：</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>撮影日時</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>デジタル化日時</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>編集日時</translation>
-    </message>
-    <message>
-        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
-        <translation>一部の日時が 0001-01-01～9999-12-31 の範囲外になります。</translation>
-    </message>
-    <message>
         <source>LocalST_ImagesWindowTitle</source>
         <comment>%1 (%2 photos)</comment>
         <translation>%1（写真 %2 枚）</translation>
-    </message>
-    <message>
-        <source>Saving</source>
-        <translation>保存中</translation>
-    </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>%1 枚の写真を保存しています...</translation>
     </message>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
@@ -2226,6 +2235,17 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SaveController</name>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Saving %1 photos...</source>
+        <translation>%1 枚の写真を保存しています...</translation>
     </message>
 </context>
 <context>

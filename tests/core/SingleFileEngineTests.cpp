@@ -79,7 +79,7 @@ TEST_F(SingleFileEngineTest, APickerChangesItsDateOrWithTheLinkEveryDateThePhoto
 }
 
 struct IntervalCase {
-    qint64 y, mo, d, h, mi, s;
+    int32_t y, mo, d, h, mi, s;
     bool forward;
     int mask;
     bool changes;
@@ -100,7 +100,7 @@ TEST_F(SingleFileEngineTest, TheIntervalShiftsTheChosenDatesWithinTheLegalRange)
         {0, 0, 0, 1, 0, 0, true, 0, false, asRead},
     };
     for (const IntervalCase& c : cases) {
-        EXPECT_EQ(engine->changeDateWithYears(c.y, c.mo, c.d, c.h, c.mi, c.s, c.forward, c.mask), c.changes);
+        EXPECT_EQ(engine->changeDateWithYears({c.y, c.mo, c.d, c.h, c.mi, c.s}, c.forward, c.mask), c.changes);
         EXPECT_EQ(texts(engine->currentDates()), c.after);
         if (c.changes)
             undoStack.undo();
@@ -111,7 +111,7 @@ TEST_F(SingleFileEngineTest, TheIntervalShiftsTheChosenDatesWithinTheLegalRange)
 TEST_F(SingleFileEngineTest, RestoreGoesBackToTheLastSaveAndCannotBeUndone)
 {
     const auto engine = open("2024:01:31 10:00:00", "2024:01:31 10:00:00", "");
-    ASSERT_TRUE(engine->changeDateWithYears(0, 0, 1, 0, 0, 0, true, 1));
+    ASSERT_TRUE(engine->changeDateWithYears(DateValues{0, 0, 1, 0, 0, 0}, true, 1));
     QString reason;
     ASSERT_TRUE(engine->saveFile(&reason)) << qPrintable(reason);
     EXPECT_EQ(undoStack.count(), 0);
@@ -129,7 +129,7 @@ TEST_F(SingleFileEngineTest, ASaveWritesOnlyTheDatesThePhotoHas)
 {
     const auto engine = open("2024:01:31 10:00:00", "", "2024:01:31 11:00:00");
     const QByteArray before = testReadFile(path);
-    ASSERT_TRUE(engine->changeDateWithYears(0, 0, 0, 0, 0, 30, true, 7));
+    ASSERT_TRUE(engine->changeDateWithYears(DateValues{0, 0, 0, 0, 0, 30}, true, 7));
     QString reason;
     ASSERT_TRUE(engine->saveFile(&reason)) << qPrintable(reason);
     const QByteArray after = testReadFile(path);
@@ -143,7 +143,7 @@ TEST_F(SingleFileEngineTest, ASaveWritesOnlyTheDatesThePhotoHas)
 TEST_F(SingleFileEngineTest, AFailedSaveKeepsTheDocumentEdited)
 {
     const auto engine = open("2024:01:31 10:00:00", "", "");
-    ASSERT_TRUE(engine->changeDateWithYears(1, 0, 0, 0, 0, 0, true, 7));
+    ASSERT_TRUE(engine->changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 7));
     ASSERT_TRUE(QFile::remove(path));
     QString reason = "untouched";
     EXPECT_FALSE(engine->saveFile(&reason));
@@ -179,7 +179,7 @@ TEST_F(SingleFileEngineTest, ADateThatIsNoRealDateIsNeverRewrittenBehindTheUsers
         const qsizetype at = testPositionOf(before, c.digitized);
 
         int skipped = -1;
-        ASSERT_TRUE(engine->changeDateWithYears(0, 0, 0, 1, 0, 0, true, Dates::AllTargets, &skipped));
+        ASSERT_TRUE(engine->changeDateWithYears(DateValues{0, 0, 0, 1, 0, 0}, true, Dates::AllTargets, &skipped));
         EXPECT_EQ(skipped, c.absent ? 0 : 2);
         QString reason;
         ASSERT_TRUE(engine->saveFile(&reason)) << qPrintable(reason);

@@ -23,8 +23,8 @@ protected:
         MultiPhotoWindow* document = openAndWait(paths);
         if (!document)
             return nullptr;
-        typeInto(document->m_dayField, "1");
-        QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+        typeInto(control<QLineEdit>(document, "dayField"), "1");
+        QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
         return document;
     }
     static QString onDisk(const QString& path)
@@ -198,7 +198,7 @@ TEST_F(ClosingTest, ADateStillBeingTypedInACellIsAskedAbout)
                                    writeTestPhoto(dir(), folder + "/b.jpg", "2020:05:06 07:08:09")};
         MultiPhotoWindow* document = openAndWait(paths);
         ASSERT_NE(document, nullptr);
-        PhotoTableView* table = document->m_tableView;
+        PhotoTableView* table = document->tableView();
         const QModelIndex cell = table->model()->index(0, PhotoTableModel::DateTimeOriginal);
         table->setCurrentIndex(cell);
         table->edit(cell);

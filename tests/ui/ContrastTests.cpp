@@ -96,7 +96,7 @@ TEST_F(ContrastTest, ControlsAreDrawnWithStrongerOutlinesAtOnce)
 {
     SinglePhotoWindow* single = openBothKinds();
     ASSERT_NE(single, nullptr);
-    BezelButton* link = single->linkButton;
+    BezelButton* link = control<BezelButton>(single, "linkButton");
     // The link toggle shows the setting when it is on.
     link->setChecked(true);
     QCoreApplication::processEvents();

@@ -26,10 +26,10 @@ TEST(DayCalculatorTest, StartsOnTodayWithNoDays)
     DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
     EXPECT_EQ(&calculator, &DayCalculatorWindow::sharedCalculator());
     EXPECT_EQ(calculator.windowTitle(), QStringLiteral("Day Count Calculator"));
-    if (calculator.m_fromPicker->dateValue() == calculator.m_toPicker->dateValue()) {
-        EXPECT_EQ(calculator.m_daysLabel->text(), QStringLiteral("0 days"));
+    if (calculator.fromPicker()->dateValue() == calculator.toPicker()->dateValue()) {
+        EXPECT_EQ(calculator.daysLabel()->text(), QStringLiteral("0 days"));
     }
-    EXPECT_TRUE(shown(calculator.m_fromPicker).endsWith(QStringLiteral(" 00:00:00")));
+    EXPECT_TRUE(shown(calculator.fromPicker()).endsWith(QStringLiteral(" 00:00:00")));
 }
 
 TEST(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)
@@ -45,9 +45,9 @@ TEST(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)
     DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        calculator.m_fromPicker->setDateValue(c.first);
-        calculator.m_toPicker->setDateValue(c.second);
-        EXPECT_EQ(calculator.m_daysLabel->text(), QString::fromLatin1(c.text));
+        calculator.fromPicker()->setDateValue(c.first);
+        calculator.toPicker()->setDateValue(c.second);
+        EXPECT_EQ(calculator.daysLabel()->text(), QString::fromLatin1(c.text));
     }
 }
 
@@ -55,20 +55,20 @@ TEST(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)
 TEST(DayCalculatorTest, SteppingAFieldRecalculates)
 {
     DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
-    calculator.m_fromPicker->setDateValue(day(2023, 2, 28));
-    calculator.m_toPicker->setDateValue(day(2023, 2, 28));
+    calculator.fromPicker()->setDateValue(day(2023, 2, 28));
+    calculator.toPicker()->setDateValue(day(2023, 2, 28));
     calculator.show();
-    QTest::keyClick(calculator.m_toPicker->dayField(), Qt::Key_Up);
-    EXPECT_EQ(shown(calculator.m_toPicker), QStringLiteral("2023:02:28 00:00:00")) << "February 2023 ends on the 28th";
-    QTest::keyClick(calculator.m_toPicker->monthField(), Qt::Key_Up);
-    EXPECT_EQ(calculator.m_daysLabel->text(), QStringLiteral("28 days"));
+    QTest::keyClick(calculator.toPicker()->dayField(), Qt::Key_Up);
+    EXPECT_EQ(shown(calculator.toPicker()), QStringLiteral("2023:02:28 00:00:00")) << "February 2023 ends on the 28th";
+    QTest::keyClick(calculator.toPicker()->monthField(), Qt::Key_Up);
+    EXPECT_EQ(calculator.daysLabel()->text(), QStringLiteral("28 days"));
     calculator.hide();
 }
 
 TEST(DayCalculatorTest, DaysOutsideTheLegalRangeCannotBePicked)
 {
     DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
-    DayPicker* picker = calculator.m_fromPicker;
+    DayPicker* picker = calculator.fromPicker();
     picker->setDateValue(day(1, 1, 1));
     QTest::keyClick(picker->dayField(), Qt::Key_Down);
     QTest::keyClick(picker->yearField(), Qt::Key_Down);

@@ -47,7 +47,7 @@ protected:
         writeTestPhoto(dir(), "w/b.jpg", "2019:01:01 00:00:00");
         MultiPhotoWindow* document = openAndWait({dir() + "/w"});
         if (document)
-            document->m_tableView->selectRow(0);
+            document->tableView()->selectRow(0);
         return document;
     }
     static QAction* command(Document* document, MenuCommand which)
@@ -63,7 +63,7 @@ protected:
         return waitUntil([file] {
             return preview()->imageFile().get() == file
                 && (file ? preview()->window()->windowTitle() == QFileInfo(file->filePath()).fileName()
-                         : !preview()->m_picture->hasImage());
+                         : !preview()->picture()->hasImage());
         });
     }
 };
@@ -88,7 +88,7 @@ TEST_F(FollowingTest, ShowAndHideInformationEmptiesAndRefillsTheList)
     EXPECT_EQ(infoRows(), 0);
     EXPECT_EQ(command(document, MenuCommand::ShowInformation)->text(), QStringLiteral("Show Information"));
 
-    document->m_tableView->selectRow(1);
+    document->tableView()->selectRow(1);
     item->trigger();
     EXPECT_EQ(InfoWindow::controller().imageFile().get(), document->selectedImageFile());
     EXPECT_GT(infoRows(), 0);
@@ -117,7 +117,7 @@ TEST_F(FollowingTest, ThePreviewFollowsTheSelectionButNotTheInformationCommand)
 
     document->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000));
-    document->m_tableView->selectRow(1);
+    document->tableView()->selectRow(1);
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
 
     // Showing and hiding the information window posts other photos and none.
@@ -138,7 +138,7 @@ TEST_F(FollowingTest, ADoubleClickOnTheThumbnailShowsThePreview)
 {
     MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    PhotoTableView* table = document->m_tableView;
+    PhotoTableView* table = document->tableView();
     QHeaderView* header = table->horizontalHeader();
     // As a mouse gives it: a click, then the double click.
     auto doubleClick = [table](int row, int column) {
@@ -209,7 +209,7 @@ TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
     ASSERT_TRUE(previewShows(nullptr));
     delegate().applicationDidFinishLaunching();
     EXPECT_TRUE(PreviewWindow::isVisible());
-    EXPECT_FALSE(preview()->m_picture->hasImage());
+    EXPECT_FALSE(preview()->picture()->hasImage());
     EXPECT_EQ(preview()->window()->windowTitle(), QStringLiteral("Chronoscribe"));
 
     preview()->window()->close();

@@ -73,7 +73,7 @@ protected:
         QCoreApplication::processEvents();
         QTest::qWait(0);
         waitUntil([] {
-            return ctr()->imageFile() == nullptr || ctr()->m_picture->hasImage() || !ctr()->m_overlay->text().isEmpty();
+            return ctr()->imageFile() == nullptr || ctr()->picture()->hasImage() || !ctr()->overlay()->text().isEmpty();
         });
         QCoreApplication::processEvents();
     }
@@ -120,12 +120,12 @@ TEST_F(ImageWindowTest, OverlayGivesThePixelSizeAndTheCameraModel)
         auto file = photo(QString::fromLatin1(c.name), c.bytes);
         ASSERT_TRUE(file);
         showAndWait(file);
-        EXPECT_EQ(ctr()->m_overlay->text(), QString::fromUtf8(c.text));
-        EXPECT_TRUE(ctr()->m_overlay->isVisible());
-        EXPECT_EQ(ctr()->m_overlay->height(), 18);
+        EXPECT_EQ(ctr()->overlay()->text(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(ctr()->overlay()->isVisible());
+        EXPECT_EQ(ctr()->overlay()->height(), 18);
         EXPECT_EQ(ctr()->window()->windowTitle(), QString::fromLatin1(c.name));
-        const QSize size = ctr()->m_picture->image().size();
-        EXPECT_EQ(ctr()->m_picture->size(), size) << "one point per pixel";
+        const QSize size = ctr()->picture()->image().size();
+        EXPECT_EQ(ctr()->picture()->size(), size) << "one point per pixel";
     }
 }
 
@@ -149,14 +149,14 @@ TEST_F(ImageWindowTest, ThePictureIsShownUprightAsItsOrientationSays)
         auto file = photo(QStringLiteral("o%1.jpg").arg(c.orientation), testHalvesWithOrientation(c.orientation));
         ASSERT_TRUE(file);
         showAndWait(file);
-        const QImage& shown = ctr()->m_picture->image();
+        const QImage& shown = ctr()->picture()->image();
         ASSERT_EQ(shown.size(), c.size);
         const QColor red = shown.pixelColor(c.red);
         const QColor other = shown.pixelColor(c.size.width() - 1 - c.red.x(), c.size.height() - 1 - c.red.y());
         EXPECT_GT(red.red(), 200) << red.name().toStdString();
         EXPECT_LT(red.blue(), 60) << red.name().toStdString();
         EXPECT_GT(other.blue(), 200) << other.name().toStdString();
-        EXPECT_EQ(ctr()->m_overlay->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(ctr()->overlay()->text(), QString::fromLatin1(c.text));
     }
 }
 
@@ -169,8 +169,8 @@ TEST_F(ImageWindowTest, APictureThatNoLongerDecodesShowsNothingAndZeroByZero)
     damaged.write("not a picture any more");
     damaged.close();
     showAndWait(file);
-    EXPECT_FALSE(ctr()->m_picture->hasImage());
-    EXPECT_EQ(ctr()->m_overlay->text(), QStringLiteral("0 x 0, X100"));
+    EXPECT_FALSE(ctr()->picture()->hasImage());
+    EXPECT_EQ(ctr()->overlay()->text(), QStringLiteral("0 x 0, X100"));
 }
 
 TEST_F(ImageWindowTest, TheSamePhotoIsNotDecodedTwice)
@@ -193,9 +193,9 @@ TEST_F(ImageWindowTest, ShowingNoPhotoEmptiesTheWindowOnlyWhenItShowsOne)
 
     showAndWait(photo("shown.jpg", pictureWithModel(64, 48, "X100")));
     showAndWait(nullptr);
-    EXPECT_FALSE(ctr()->m_picture->hasImage());
-    EXPECT_FALSE(ctr()->m_overlay->isVisible());
-    EXPECT_TRUE(ctr()->m_overlay->text().isEmpty());
+    EXPECT_FALSE(ctr()->picture()->hasImage());
+    EXPECT_FALSE(ctr()->overlay()->isVisible());
+    EXPECT_TRUE(ctr()->overlay()->text().isEmpty());
     EXPECT_EQ(ctr()->window()->windowTitle(), QStringLiteral("Chronoscribe"));
 }
 
@@ -206,19 +206,19 @@ TEST_F(ImageWindowTest, AClickTogglesTheOverlayAndTheSettingButADragDoesNot)
     ASSERT_TRUE(defaults.boolForKey(ShowInformationKey));
 
     pressAndRelease({});
-    EXPECT_FALSE(ctr()->m_overlay->isVisible());
+    EXPECT_FALSE(ctr()->overlay()->isVisible());
     EXPECT_FALSE(defaults.boolForKey(ShowInformationKey));
 
     QScrollBar* horizontal = ctr()->clipView()->horizontalScrollBar();
     ASSERT_GT(horizontal->maximum(), 0);
     horizontal->setValue(500);
     pressAndRelease({40, 0});
-    EXPECT_FALSE(ctr()->m_overlay->isVisible());
+    EXPECT_FALSE(ctr()->overlay()->isVisible());
     EXPECT_FALSE(defaults.boolForKey(ShowInformationKey));
     EXPECT_EQ(horizontal->value(), 460) << "the drag scrolled the picture";
 
     pressAndRelease({});
-    EXPECT_TRUE(ctr()->m_overlay->isVisible());
+    EXPECT_TRUE(ctr()->overlay()->isVisible());
     EXPECT_TRUE(defaults.boolForKey(ShowInformationKey));
 }
 
@@ -226,12 +226,12 @@ TEST_F(ImageWindowTest, WithTheOverlayOffANewPhotoUpdatesItsTextButKeepsItHidden
 {
     showAndWait(photo("first.jpg", pictureWithModel(64, 48, "X100")));
     ctr()->showOrHideInformation();
-    ASSERT_FALSE(ctr()->m_overlay->isVisible());
+    ASSERT_FALSE(ctr()->overlay()->isVisible());
     showAndWait(photo("second.jpg", pictureWithModel(320, 240, "")));
-    EXPECT_FALSE(ctr()->m_overlay->isVisible());
-    EXPECT_EQ(ctr()->m_overlay->text(), QStringLiteral("320 x 240"));
+    EXPECT_FALSE(ctr()->overlay()->isVisible());
+    EXPECT_EQ(ctr()->overlay()->text(), QStringLiteral("320 x 240"));
     ctr()->showOrHideInformation();
-    EXPECT_TRUE(ctr()->m_overlay->isVisible());
+    EXPECT_TRUE(ctr()->overlay()->isVisible());
 }
 
 // The window decodes on a thread of its own: the event loop keeps running
@@ -248,13 +248,13 @@ TEST_F(ImageWindowTest, LargePhotosDecodeWithoutBlockingAndTheLastSelectionWins)
     bool timerFired = false;
     QTimer::singleShot(0, [&] { timerFired = true; });
     ctr()->setImageFile(large);
-    EXPECT_FALSE(ctr()->m_picture->hasImage()) << "setImageFile does not decode on the calling thread";
+    EXPECT_FALSE(ctr()->picture()->hasImage()) << "setImageFile does not decode on the calling thread";
     ctr()->setImageFile(middle);
     ctr()->setImageFile(last);
     ASSERT_TRUE(waitUntil([&] { return timerFired; }));
     ASSERT_TRUE(waitUntil([&] { return ctr()->window()->windowTitle() == QStringLiteral("last.jpg"); }, 30000));
     QTest::qWait(50);
-    EXPECT_EQ(ctr()->m_overlay->text(), QStringLiteral("100 x 80, Last"));
+    EXPECT_EQ(ctr()->overlay()->text(), QStringLiteral("100 x 80, Last"));
     EXPECT_EQ(shown.count(), 1) << "the superseded selections never reach the window";
 }
 
@@ -266,7 +266,7 @@ TEST_F(ImageWindowTest, SetImageFileMayBeCalledFromAnotherThread)
     std::thread worker([file] { ctr()->setImageFile(file); });
     worker.join();
     ASSERT_TRUE(shown.wait(10000));
-    EXPECT_EQ(ctr()->m_overlay->text(), QStringLiteral("64 x 48, X100"));
+    EXPECT_EQ(ctr()->overlay()->text(), QStringLiteral("64 x 48, X100"));
 }
 
 TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
@@ -275,7 +275,7 @@ TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
     ctr()->window()->close();
     EXPECT_EQ(ctr()->imageFile(), nullptr);
     EXPECT_FALSE(PreviewWindow::isVisible());
-    waitUntil([] { return !ctr()->m_picture->hasImage(); });
-    EXPECT_FALSE(ctr()->m_picture->hasImage());
+    waitUntil([] { return !ctr()->picture()->hasImage(); });
+    EXPECT_FALSE(ctr()->picture()->hasImage());
 }
 }

@@ -24,7 +24,7 @@ using Rows = std::vector<std::pair<QString, QString>>;
 // What the window's table shows, row by row: the title and the value.
 Rows shownRows()
 {
-    const QAbstractItemModel* model = InfoWindow::controller().m_tableView->model();
+    const QAbstractItemModel* model = InfoWindow::controller().tableView()->model();
     Rows rows;
     for (int row = 0; row < model->rowCount(); ++row)
         rows.emplace_back(model->index(row, 0).data().toString(), model->index(row, 1).data().toString());
@@ -95,7 +95,7 @@ TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
     EXPECT_EQ(valueOf("Model"), "X100");
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
     EXPECT_EQ(valueOf("JFIF"), "") << "header rows have no value";
-    const QAbstractItemModel* model = InfoWindow::controller().m_tableView->model();
+    const QAbstractItemModel* model = InfoWindow::controller().tableView()->model();
     EXPECT_TRUE(model->index(0, 0).data(InfoTableModel::HeaderRole).toBool());
     EXPECT_FALSE(model->index(1, 0).data(InfoTableModel::HeaderRole).toBool());
 }
@@ -151,15 +151,15 @@ TEST_F(InfoWindowTest, RowsShowTheSavedDatesOnlyAfterASave)
     writeTestPhoto(dir(), "s/b.jpg", "2020:05:06 07:08:09");
     MultiPhotoWindow* document = openAndWait({dir() + "/s"});
     ASSERT_NE(document, nullptr);
-    document->m_tableView->selectRow(0);
+    document->tableView()->selectRow(0);
     ASSERT_EQ(document->selectedImageFile()->filePath(), first);
     emit AppNotifier::defaultCenter().documentDidChange(document);
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
 
     QSignalSpy rebuilt(InfoWindow::controller().dataSource(), &QAbstractItemModel::modelReset);
-    document->m_editedCheck->setChecked(false);
-    typeInto(document->m_yearField, "1");
-    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+    control<QCheckBox>(document, "editedCheck")->setChecked(false);
+    typeInto(control<QLineEdit>(document, "yearField"), "1");
+    QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
     ASSERT_TRUE(document->hasEditedFile());
     follow(document->itemDocuments()[0]->imageFile());
     emit AppNotifier::defaultCenter().imageFileDidSave(document->itemDocuments()[1]->imageFile().get());
@@ -167,7 +167,7 @@ TEST_F(InfoWindowTest, RowsShowTheSavedDatesOnlyAfterASave)
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09") << "an unsaved edit does not show";
 
     QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
-    document->saveFileAll(true, false, false);
+    document->saveFileAll({.all = true});
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_EQ(rebuilt.count(), 1);
     EXPECT_EQ(valueOf("Date Time Original"), "2021:05:06 07:08:09");
@@ -179,13 +179,13 @@ TEST_F(InfoWindowTest, TheWindowFollowsTheSelectionOfTheFrontDocument)
     writeTestPhoto(dir(), "f/b.jpg", "2019:01:01 00:00:00");
     MultiPhotoWindow* document = openAndWait({dir() + "/f"});
     ASSERT_NE(document, nullptr);
-    document->m_tableView->selectRow(0);
+    document->tableView()->selectRow(0);
     const QString firstDate = valueOf("Date Time Original");
-    document->m_tableView->selectRow(1);
+    document->tableView()->selectRow(1);
     const QString secondDate = valueOf("Date Time Original");
     EXPECT_NE(firstDate, secondDate);
     EXPECT_EQ(QStringList({firstDate, secondDate}).join(' ').contains("2019:01:01 00:00:00"), true);
-    document->m_tableView->clearSelection();
+    document->tableView()->clearSelection();
     EXPECT_TRUE(shownRows().empty());
 }
 
@@ -199,7 +199,7 @@ TEST_F(InfoWindowTest, HeaderRowsAreDrawnByAppearance)
     follow(photo(testWriteFile(dir(), "header.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}))));
     InfoWindow& info = InfoWindow::controller();
     info.window()->show();
-    QTableView* table = info.m_tableView;
+    QTableView* table = info.tableView();
     ASSERT_EQ(table->model()->index(0, 0).data().toString(), "TIFF");
 
     auto headerPixels = [table] {

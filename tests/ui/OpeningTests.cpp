@@ -320,10 +320,10 @@ TEST_F(OpeningTest, LoadingShowsProgressAndCancelMakesNoWindowAndNoAlert)
     LoadProgressDialog* loader = controller().loadProgressDialog();
     ASSERT_NE(loader, nullptr);
     loader->makeWindow(); // as it is when the loading has run for a moment
-    EXPECT_EQ(loader->m_titleLabel->text(), QStringLiteral("Loading 401 files..."));
+    EXPECT_EQ(control<QLabel>(loader, "titleLabel")->text(), QStringLiteral("Loading 401 files..."));
     EXPECT_EQ(loader->windowTitle(), QStringLiteral("Open Files"));
     // Cancel before the result reaches the window, however fast the reading was.
-    QTest::mouseClick(loader->m_cancelButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(loader, "cancelButton"), Qt::LeftButton);
     {
         ModalAnswer unexpected("OK", 3000);
         ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));

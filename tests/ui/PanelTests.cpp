@@ -36,11 +36,7 @@ protected:
         const auto item = itemAt(document, path);
         return {item->dateTimeOriginalString(), item->dateTimeDigitizedString(), item->dateTimeString()};
     }
-    void chooseMode(int tag)
-    {
-        document->m_modePopUp->setCurrentIndex(document->m_modePopUp->findData(tag));
-        emit document->m_modePopUp->activated(document->m_modePopUp->currentIndex());
-    }
+    void chooseMode(int tag) { chooseActionMode(document->window(), ActionMode(tag)); }
     QAction* menuItem(MenuCommand command, int tag = 0) const
     {
         auto* menu = document->window()->findChild<MainMenu*>();
@@ -53,20 +49,20 @@ protected:
 
 TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
 {
-    EXPECT_FALSE(document->m_applyButton->isEnabled()) << "all six fields are zero";
-    EXPECT_FALSE(document->m_alertText->isVisible());
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled()) << "all six fields are zero";
+    EXPECT_FALSE(control<QLabel>(document, "alertText")->isVisible());
     EXPECT_FALSE(menuItem(MenuCommand::SaveAllDocuments)->isEnabled());
-    typeInto(document->m_monthField, "1");
-    typeInto(document->m_hourField, "2");
-    EXPECT_TRUE(document->m_applyButton->isEnabled());
-    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+    typeInto(control<QLineEdit>(document, "monthField"), "1");
+    typeInto(control<QLineEdit>(document, "hourField"), "2");
+    EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
+    QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
 
     // 2024:01:31 plus one month pins to the end of February.
     EXPECT_EQ(datesOf(a), (QStringList{"2024:02:29 12:00:00", "2024:02:29 12:00:01", "2024:03:01 10:00:00"}));
     EXPECT_EQ(datesOf(b), (QStringList{"2023:07:15 14:30:00", QString(), "2023:07:15 14:30:00"}))
         << "a photo without DateTimeDigitized never gets one";
-    EXPECT_EQ(document->m_monthField->text(), "0") << "the fields are cleared after a shift";
-    EXPECT_FALSE(document->m_applyButton->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(document, "monthField")->text(), "0") << "the fields are cleared after a shift";
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
     EXPECT_EQ(document->undoStack()->undoText(), "Forward");
     EXPECT_TRUE(menuItem(MenuCommand::SaveAllDocuments)->isEnabled());
     EXPECT_FALSE(menuItem(MenuCommand::SaveDocumentAs)->isEnabled());
@@ -83,15 +79,15 @@ TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
 
 TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
 {
-    document->m_digitizedCheck->setChecked(false);
-    document->m_editedCheck->setChecked(false);
+    control<QCheckBox>(document, "digitizedCheck")->setChecked(false);
+    control<QCheckBox>(document, "editedCheck")->setChecked(false);
     document->setEditTarget(
         int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), itemAt(document, b))
             - document->itemDocuments().begin()),
         false);
     chooseMode(0);
-    typeInto(document->m_dayField, "1");
-    QTest::keyClick(document->m_dayField, Qt::Key_Return);
+    typeInto(control<QLineEdit>(document, "dayField"), "1");
+    QTest::keyClick(control<QLineEdit>(document, "dayField"), Qt::Key_Return);
     EXPECT_EQ(datesOf(a), (QStringList{"2024:01:30 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
     EXPECT_EQ(datesOf(b), (QStringList{"2023:06:15 12:30:00", QString(), "2023:06:15 12:30:00"}));
     EXPECT_EQ(document->undoStack()->undoText(), "Backward");
@@ -108,19 +104,19 @@ TEST_F(PanelTest, ShiftOutOfTheLegalRangeIsRefusedWithTheWarning)
         bool legal;
     } cases[] = {{1, "1", false}, {0, "1", true}, {1, "0", false}};
     for (const Case& c : cases) {
-        lateDocument->m_modePopUp->setCurrentIndex(lateDocument->m_modePopUp->findData(c.mode));
-        emit lateDocument->m_modePopUp->activated(lateDocument->m_modePopUp->currentIndex());
-        typeInto(lateDocument->m_secondField, c.seconds);
-        EXPECT_EQ(lateDocument->m_applyButton->isEnabled(), c.legal) << c.mode << " " << c.seconds;
+        chooseActionMode(lateDocument->window(), ActionMode(c.mode));
+        typeInto(control<QLineEdit>(lateDocument, "secondField"), c.seconds);
+        EXPECT_EQ(control<QPushButton>(lateDocument, "applyButton")->isEnabled(), c.legal)
+            << c.mode << " " << c.seconds;
         const bool warning = !c.legal && QString(c.seconds) != "0";
-        EXPECT_EQ(lateDocument->m_alertText->isVisibleTo(lateDocument->window()), warning) << c.mode << c.seconds;
+        EXPECT_EQ(control<QLabel>(lateDocument, "alertText")->isVisibleTo(lateDocument->window()), warning)
+            << c.mode << c.seconds;
     }
     // Apply is not reachable while refused: Return in a field changes nothing.
     chooseMode(1);
-    lateDocument->m_modePopUp->setCurrentIndex(lateDocument->m_modePopUp->findData(1));
-    emit lateDocument->m_modePopUp->activated(lateDocument->m_modePopUp->currentIndex());
-    typeInto(lateDocument->m_secondField, "1");
-    QTest::keyClick(lateDocument->m_secondField, Qt::Key_Return);
+    chooseActionMode(lateDocument->window(), ActionMode::Forward);
+    typeInto(control<QLineEdit>(lateDocument, "secondField"), "1");
+    QTest::keyClick(control<QLineEdit>(lateDocument, "secondField"), Qt::Key_Return);
     EXPECT_EQ(lateDocument->itemDocuments().front()->dateTimeOriginalString(), "9999:12:31 23:59:59");
 }
 
@@ -142,62 +138,62 @@ TEST_F(PanelTest, AnEmptyFieldDisablesApplyWithoutHidingTheRangeWarning)
         {"0", "", false, false},
     };
     for (const Case& c : cases) {
-        typeInto(lateDocument->m_secondField, c.seconds);
-        typeInto(lateDocument->m_minuteField, c.minutes);
+        typeInto(control<QLineEdit>(lateDocument, "secondField"), c.seconds);
+        typeInto(control<QLineEdit>(lateDocument, "minuteField"), c.minutes);
         const std::string what = std::string(c.seconds) + "/" + c.minutes;
-        EXPECT_EQ(lateDocument->m_applyButton->isEnabled(), c.apply) << what;
-        EXPECT_EQ(lateDocument->m_alertText->isVisibleTo(lateDocument->window()), c.warning) << what;
-        EXPECT_EQ(lateDocument->m_alertIcon->isVisibleTo(lateDocument->window()), c.warning) << what;
+        EXPECT_EQ(control<QPushButton>(lateDocument, "applyButton")->isEnabled(), c.apply) << what;
+        EXPECT_EQ(control<QLabel>(lateDocument, "alertText")->isVisibleTo(lateDocument->window()), c.warning) << what;
+        EXPECT_EQ(control<QLabel>(lateDocument, "alertIcon")->isVisibleTo(lateDocument->window()), c.warning) << what;
     }
     // Going backward the same photo can move, once the field is finished.
-    lateDocument->changeActionMode(0);
-    typeInto(lateDocument->m_secondField, "1");
-    typeInto(lateDocument->m_minuteField, "");
-    EXPECT_FALSE(lateDocument->m_applyButton->isEnabled());
-    EXPECT_FALSE(lateDocument->m_alertText->isVisibleTo(lateDocument->window()));
-    typeInto(lateDocument->m_minuteField, "0");
-    EXPECT_TRUE(lateDocument->m_applyButton->isEnabled());
+    lateDocument->changeActionMode(ActionMode::Backward);
+    typeInto(control<QLineEdit>(lateDocument, "secondField"), "1");
+    typeInto(control<QLineEdit>(lateDocument, "minuteField"), "");
+    EXPECT_FALSE(control<QPushButton>(lateDocument, "applyButton")->isEnabled());
+    EXPECT_FALSE(control<QLabel>(lateDocument, "alertText")->isVisibleTo(lateDocument->window()));
+    typeInto(control<QLineEdit>(lateDocument, "minuteField"), "0");
+    EXPECT_TRUE(control<QPushButton>(lateDocument, "applyButton")->isEnabled());
 }
 
 TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
 {
     chooseMode(2);
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(document->m_yearField->text().toInt(), today.year());
-    EXPECT_EQ(document->m_monthField->text().toInt(), today.month());
-    EXPECT_TRUE(document->m_applyButton->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(document, "yearField")->text().toInt(), today.year());
+    EXPECT_EQ(control<QLineEdit>(document, "monthField")->text().toInt(), today.month());
+    EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
 
-    typeInto(document->m_yearField, "2023");
-    typeInto(document->m_monthField, "2");
-    typeInto(document->m_dayField, "29");
-    EXPECT_NE(document->m_dayField->text(), "29") << "2023 has no 29 February";
-    typeInto(document->m_yearField, "2024");
-    typeInto(document->m_monthField, "2");
-    typeInto(document->m_dayField, "29");
-    EXPECT_EQ(document->m_dayField->text(), "29");
-    typeInto(document->m_hourField, "0");
-    typeInto(document->m_minuteField, "0");
-    typeInto(document->m_secondField, "0");
-    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+    typeInto(control<QLineEdit>(document, "yearField"), "2023");
+    typeInto(control<QLineEdit>(document, "monthField"), "2");
+    typeInto(control<QLineEdit>(document, "dayField"), "29");
+    EXPECT_NE(control<QLineEdit>(document, "dayField")->text(), "29") << "2023 has no 29 February";
+    typeInto(control<QLineEdit>(document, "yearField"), "2024");
+    typeInto(control<QLineEdit>(document, "monthField"), "2");
+    typeInto(control<QLineEdit>(document, "dayField"), "29");
+    EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "29");
+    typeInto(control<QLineEdit>(document, "hourField"), "0");
+    typeInto(control<QLineEdit>(document, "minuteField"), "0");
+    typeInto(control<QLineEdit>(document, "secondField"), "0");
+    QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
     EXPECT_EQ(datesOf(a), (QStringList(3, "2024:02:29 00:00:00")));
     EXPECT_EQ(datesOf(b), (QStringList{"2024:02:29 00:00:00", QString(), "2024:02:29 00:00:00"}));
     EXPECT_EQ(document->undoStack()->undoText(), "Set Time 2024:02:29 00:00:00");
-    EXPECT_EQ(document->m_yearField->text(), "2024") << "Set Time keeps its fields";
+    EXPECT_EQ(control<QLineEdit>(document, "yearField")->text(), "2024") << "Set Time keeps its fields";
 
     // Changing the month to a shorter one lowers the day.
-    typeInto(document->m_monthField, "4");
-    typeInto(document->m_dayField, "31");
-    EXPECT_EQ(document->m_dayField->text(), "3") << "31 April is refused as it is typed";
-    typeInto(document->m_dayField, "30");
-    typeInto(document->m_monthField, "2");
-    EXPECT_EQ(document->m_dayField->text(), "29");
+    typeInto(control<QLineEdit>(document, "monthField"), "4");
+    typeInto(control<QLineEdit>(document, "dayField"), "31");
+    EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "3") << "31 April is refused as it is typed";
+    typeInto(control<QLineEdit>(document, "dayField"), "30");
+    typeInto(control<QLineEdit>(document, "monthField"), "2");
+    EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "29");
 
     // An emptied field disables Apply; leaving it brings the last value back.
-    typeInto(document->m_yearField, "");
-    EXPECT_FALSE(document->m_applyButton->isEnabled());
-    QTest::keyClick(document->m_yearField, Qt::Key_Tab);
-    EXPECT_EQ(document->m_yearField->text(), "2024") << document->window()->isActiveWindow();
-    EXPECT_TRUE(document->m_applyButton->isEnabled());
+    typeInto(control<QLineEdit>(document, "yearField"), "");
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
+    QTest::keyClick(control<QLineEdit>(document, "yearField"), Qt::Key_Tab);
+    EXPECT_EQ(control<QLineEdit>(document, "yearField")->text(), "2024") << document->window()->isActiveWindow();
+    EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
 }
 
 // Collects what Qt logs while it lives.
@@ -221,7 +217,7 @@ protected:
         const auto item = itemAt(document, path);
         const int row = int(std::find(document->itemDocuments().begin(), document->itemDocuments().end(), item)
                             - document->itemDocuments().begin());
-        PhotoTableView* table = document->m_tableView;
+        PhotoTableView* table = document->tableView();
         const QModelIndex index = table->model()->index(row, column);
         table->setCurrentIndex(index);
         table->edit(index);
@@ -235,7 +231,7 @@ protected:
     // Edits the cell as a user would: double click, type, Return (with Shift or not).
     void typeInCell(const QString& path, int column, const QString& text, bool shift)
     {
-        PhotoTableView* table = document->m_tableView;
+        PhotoTableView* table = document->tableView();
         QLineEdit* editor = startTypingInCell(path, column, text);
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Return, shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -280,11 +276,11 @@ TEST_F(TypedCellTest, EndingACellsEditingLeavesTheViewWithoutStrayEditors)
 
     // Ended by leaving the cell for the panel, and by Apply (with nothing to
     // apply), which commits the cell first.
-    PhotoTableView* table = document->m_tableView;
+    PhotoTableView* table = document->tableView();
     for (const char* typed : {"1999:01:01 00:00:00", "1998:01:01 00:00:00"}) {
         ASSERT_NE(startTypingInCell(b, Model::DateTimeOriginal, typed), nullptr);
         if (QString(typed).startsWith("1999"))
-            document->m_yearField->setFocus();
+            control<QLineEdit>(document, "yearField")->setFocus();
         else
             document->applyToAllFiles();
         ASSERT_TRUE(waitUntil([&] { return !table->isEditing(); }));
@@ -299,8 +295,8 @@ TEST_F(TypedCellTest, EndingACellsEditingLeavesTheViewWithoutStrayEditors)
 
 TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
 {
-    typeInto(document->m_yearField, "1");
-    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+    typeInto(control<QLineEdit>(document, "yearField"), "1");
+    QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
     ASSERT_TRUE(document->hasEditedFile());
     EXPECT_TRUE(menuItem(MenuCommand::RestoreAllFiles)->isEnabled());
     EXPECT_FALSE(menuItem(MenuCommand::RestoreSelectedFiles)->isEnabled()) << "nothing selected";
@@ -330,16 +326,16 @@ TEST_F(PanelTest, EditFlagsAndSortingFollowTheMenusAndHeaders)
     ASSERT_NE(other, nullptr);
     const auto item = other->itemDocuments().front();
     EXPECT_FALSE(item->isEdit()) << "a photo without dates is never a target";
-    other->setEditStateOfFiles(true, false);
+    other->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
     EXPECT_FALSE(item->isEdit());
-    const QModelIndex cell = other->m_tableView->model()->index(0, Model::DateTimeOriginal);
+    const QModelIndex cell = other->tableView()->model()->index(0, Model::DateTimeOriginal);
     EXPECT_EQ(cell.data().toString(), "No Date-Time");
     EXPECT_FALSE(cell.flags().testFlag(Qt::ItemIsEditable));
 
     // Sorting by the edited mark lists the edited photo first.
-    typeInto(document->m_yearField, "1");
+    typeInto(control<QLineEdit>(document, "yearField"), "1");
     document->setEditTarget(0, false); // a.jpg is first by file name
-    QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
     document->sortByColumn(Model::Edited);
     EXPECT_EQ(QFileInfo(document->itemDocuments().front()->filePath()).fileName(), "b.jpg");
     document->sortByColumn(Model::Edited);
@@ -349,7 +345,7 @@ TEST_F(PanelTest, EditFlagsAndSortingFollowTheMenusAndHeaders)
 
 TEST_F(PanelTest, ColumnOrderWidthsAndSortAreKeptForTheNextWindow)
 {
-    QHeaderView* header = document->m_tableView->horizontalHeader();
+    QHeaderView* header = document->tableView()->horizontalHeader();
     header->moveSection(header->visualIndex(Model::DateTime), 1);
     header->resizeSection(Model::FileName, 321);
     document->sortByColumn(Model::DateTimeOriginal);
@@ -360,7 +356,7 @@ TEST_F(PanelTest, ColumnOrderWidthsAndSortAreKeptForTheNextWindow)
     const QString d = writeTestPhoto(dir(), "d.jpg", "2030:01:01 00:00:00");
     MultiPhotoWindow* next = openAndWait({c, d});
     ASSERT_NE(next, nullptr);
-    QHeaderView* nextHeader = next->m_tableView->horizontalHeader();
+    QHeaderView* nextHeader = next->tableView()->horizontalHeader();
     EXPECT_EQ(nextHeader->visualIndex(Model::DateTime), 1);
     EXPECT_EQ(nextHeader->sectionSize(Model::FileName), 321);
     ASSERT_FALSE(next->sortDescriptors().empty());
@@ -378,8 +374,8 @@ TEST_F(PanelTest, ListSizeSetsRowHeightAndThumbnailWidthInEveryWindow)
     } cases[] = {{3, 78, 78}, {1, 18, 48}, {2, 48, 48}};
     for (const Case& c : cases) {
         menuItem(MenuCommand::ChangeListSize, c.tag)->trigger();
-        EXPECT_EQ(document->m_tableView->verticalHeader()->defaultSectionSize(), c.rowHeight);
-        EXPECT_EQ(document->m_tableView->horizontalHeader()->sectionSize(Model::Thumbnail), c.thumbnailWidth);
+        EXPECT_EQ(document->tableView()->verticalHeader()->defaultSectionSize(), c.rowHeight);
+        EXPECT_EQ(document->tableView()->horizontalHeader()->sectionSize(Model::Thumbnail), c.thumbnailWidth);
         EXPECT_TRUE(menuItem(MenuCommand::ChangeListSize, c.tag)->isChecked());
     }
 }

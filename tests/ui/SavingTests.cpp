@@ -37,9 +37,9 @@ protected:
     }
     void shiftOneYear(MultiPhotoWindow* document)
     {
-        document->m_editedCheck->setChecked(false);
-        typeInto(document->m_yearField, "1");
-        QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+        control<QCheckBox>(document, "editedCheck")->setChecked(false);
+        typeInto(control<QLineEdit>(document, "yearField"), "1");
+        QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
     }
     static QByteArray bytesOf(const QString& path)
     {
@@ -69,7 +69,7 @@ protected:
     bool saveAndWait(MultiPhotoWindow* document, bool all)
     {
         QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
-        document->saveFileAll(all, false, false);
+        document->saveFileAll({.all = all});
         // Flushing to disk takes what the disk needs on a busy machine.
         return waitUntil([&] { return !finished.isEmpty(); }, 60000);
     }
@@ -84,7 +84,8 @@ TEST_F(SavingTest, SavingOnePhotoWritesOnlyItsDateAndEndsTheUndoSteps)
     shiftOneYear(document);
     QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
     ASSERT_TRUE(saveAndWait(document, true));
-    EXPECT_EQ(document->m_saveProgress, nullptr) << "no progress sheet for one file";
+    EXPECT_EQ(document->window()->findChild<QProgressDialog*>("saveProgress"), nullptr)
+        << "no progress sheet for one file";
     expectOnlyTheDateChanged(before, bytesOf(paths[0]));
     EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
     EXPECT_FALSE(document->hasEditedFile());
@@ -108,10 +109,10 @@ TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)
     ASSERT_TRUE(saveAll->isEnabled());
     QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
     saveAll->trigger();
-    ASSERT_NE(document->m_saveProgress, nullptr);
-    EXPECT_TRUE(document->m_saveProgress->isVisible() || !finished.isEmpty());
+    ASSERT_NE(control<QProgressDialog>(document, "saveProgress"), nullptr);
+    EXPECT_TRUE(control<QProgressDialog>(document, "saveProgress")->isVisible() || !finished.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
-    EXPECT_FALSE(document->m_saveProgress->isVisible());
+    EXPECT_FALSE(control<QProgressDialog>(document, "saveProgress")->isVisible());
     for (const QString& path : paths)
         EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
     EXPECT_FALSE(document->hasEditedFile());
@@ -128,11 +129,11 @@ TEST_F(SavingTest, DatesThatAreNoRealDatesKeepNoBatchFromItsShiftAndAreNeverWrit
     ASSERT_NE(document, nullptr);
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->window()->isWindowModified());
-    typeInto(document->m_hourField, "1");
-    ASSERT_TRUE(document->m_applyButton->isEnabled());
+    typeInto(control<QLineEdit>(document, "hourField"), "1");
+    ASSERT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
     {
         ModalAnswer answer(QStringLiteral("OK"));
-        QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
         ASSERT_TRUE(answer.answered());
         EXPECT_EQ(answer.informativeText(), "damaged.jpg: DateTimeOriginal 2008:02:30 10:00:00");
     }
@@ -198,7 +199,7 @@ TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)
     MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    document->m_tableView->selectRow(0);
+    document->tableView()->selectRow(0);
     const QString selected = document->itemDocuments()[0]->filePath();
     const QString other = document->itemDocuments()[1]->filePath();
     ASSERT_TRUE(saveAndWait(document, false));
@@ -233,19 +234,19 @@ TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
     QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
-    ASSERT_TRUE(document->saveFileAll(true, false, false));
+    ASSERT_TRUE(document->saveFileAll({.all = true}));
     // Nothing below runs the event loop, so the save cannot have ended.
     ASSERT_TRUE(document->isSaving());
-    QProgressDialog* sheet = document->m_saveProgress;
+    QProgressDialog* sheet = control<QProgressDialog>(document, "saveProgress");
     ASSERT_NE(sheet, nullptr);
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_TRUE(sheet->isVisible()) << "Escape";
     sheet->close();
     EXPECT_TRUE(sheet->isVisible()) << "the close button";
 
-    typeInto(document->m_yearField, "1");
+    typeInto(control<QLineEdit>(document, "yearField"), "1");
     document->applyToAllFiles();
-    QAbstractItemModel* model = document->m_tableView->model();
+    QAbstractItemModel* model = document->tableView()->model();
     model->setData(model->index(0, PhotoTableModel::DateTimeOriginal), "2000:01:01 00:00:00", Qt::EditRole);
     document->performCommand(MenuCommand::Undo, nullptr);
     document->restoreAllFiles();
@@ -271,7 +272,7 @@ TEST_F(SavingTest, ThePhotosAreReadAgainOnTheWindowsThreadAfterTheWriting)
         ASSERT_NE(document, nullptr);
         shiftOneYear(document);
         QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
-        ASSERT_TRUE(document->saveFileAll(true, false, false));
+        ASSERT_TRUE(document->saveFileAll({.all = true}));
         ASSERT_NE(document->saveThread(), nullptr);
         ASSERT_TRUE(document->saveThread()->wait(60000));
         EXPECT_EQ(originalOnDisk(paths.back()), "2021:05:06 07:08:09");
@@ -297,13 +298,13 @@ TEST_F(SavingTest, AReadOnlyPhotoIsMarkedBeforeAnyEditAndItsSaveNamesTheCause)
     const QByteArray before = bytesOf(paths[0]);
     MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
-    QAbstractItemModel* model = document->m_tableView->model();
+    QAbstractItemModel* model = document->tableView()->model();
     for (int row = 0; row < 2; ++row) {
         const bool locked = document->itemDocuments()[size_t(row)]->filePath() == paths[0];
         const QModelIndex name = model->index(row, PhotoTableModel::FileName);
         EXPECT_EQ(model->data(name, Qt::DecorationRole).isNull(), !locked) << row;
         EXPECT_EQ(model->data(name, Qt::ToolTipRole).toString().contains("Read-only"), locked) << row;
-        document->m_tableView->selectRow(row);
+        document->tableView()->selectRow(row);
         EXPECT_EQ(document->window()->windowTitle(),
                   locked ? "p0.jpg [Read-Only] (2 photos)[*]" : "p1.jpg (2 photos)[*]");
     }

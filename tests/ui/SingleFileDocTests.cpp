@@ -101,12 +101,12 @@ TEST_F(SingleFileDocTest, ShowsThePhotosThreeDatesAsTheFileHoldsThem)
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->window()->isVisible());
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("a.jpg[*]"));
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-03-04 05:06:07"));
-    EXPECT_EQ(shown(document->digitizedPicker), QStringLiteral("2021-03-04 05:06:08"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2022-01-02 03:04:05"));
-    EXPECT_EQ(document->labelOriginal->text(), QStringLiteral("Date Time Original:"));
-    EXPECT_EQ(document->intervalButton->text(), QStringLiteral("Adjust by Offset..."));
-    EXPECT_EQ(document->linkButton->toolTip(), QStringLiteral("Link all dates and times"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-03-04 05:06:07"));
+    EXPECT_EQ(shown(document->picker(Dates::Digitized)), QStringLiteral("2021-03-04 05:06:08"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2022-01-02 03:04:05"));
+    EXPECT_EQ(control<QLabel>(document, "labelOriginal")->text(), QStringLiteral("Date Time Original:"));
+    EXPECT_EQ(control<QPushButton>(document, "intervalButton")->text(), QStringLiteral("Adjust by Offset..."));
+    EXPECT_EQ(control<BezelButton>(document, "linkButton")->toolTip(), QStringLiteral("Link all dates and times"));
     EXPECT_FALSE(document->window()->isWindowModified());
 }
 
@@ -135,10 +135,10 @@ TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
             EXPECT_EQ(picker->stepper()->isEnabled(), expected[date]) << date;
             EXPECT_EQ(picker->dateTimeString().isNull(), !expected[date]) << date;
         }
-        EXPECT_EQ(document->linkButton->isEnabled(), c.expectButtons);
-        EXPECT_EQ(document->intervalButton->isEnabled(), c.expectButtons);
+        EXPECT_EQ(control<BezelButton>(document, "linkButton")->isEnabled(), c.expectButtons);
+        EXPECT_EQ(control<QPushButton>(document, "intervalButton")->isEnabled(), c.expectButtons);
         // Greyed controls alone do not say why nothing can be changed.
-        EXPECT_EQ(document->noDatesText->isHidden(), c.expectButtons);
+        EXPECT_EQ(control<QLabel>(document, "noDatesText")->isHidden(), c.expectButtons);
     }
 }
 
@@ -148,20 +148,21 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
         writeTestPhoto(dir(), "t.jpg", "2021:03:04 05:06:07", "2021:03:04 05:06:07", "2021:03:04 05:06:07"));
     ASSERT_NE(document, nullptr);
     // Edited once, so that Restore takes part in the loop too.
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 4);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 4);
     QList<QWidget*> expected;
     auto addPicker = [&expected](DatePicker* picker) {
         for (int c = DatePicker::Year; c <= DatePicker::Second; ++c)
             expected << picker->field(DatePicker::Component(c));
         expected << picker->stepper();
     };
-    addPicker(document->originalPicker);
-    addPicker(document->digitizedPicker);
-    expected << document->linkButton;
-    addPicker(document->editedPicker);
-    expected << document->intervalButton << document->restoreButton << document->originalPicker->yearField();
+    addPicker(document->picker(Dates::Original));
+    addPicker(document->picker(Dates::Digitized));
+    expected << control<BezelButton>(document, "linkButton");
+    addPicker(document->picker(Dates::Edited));
+    expected << control<QPushButton>(document, "intervalButton") << control<QPushButton>(document, "restoreButton")
+             << document->picker(Dates::Original)->yearField();
 
-    document->originalPicker->yearField()->setFocus(Qt::TabFocusReason);
+    document->picker(Dates::Original)->yearField()->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited{QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -171,13 +172,13 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
 
     // Shift-Tab goes back, and the arrow keys move between a picker's fields.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), document->restoreButton);
-    document->digitizedPicker->monthField()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(document, "restoreButton"));
+    document->picker(Dates::Digitized)->monthField()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(QApplication::focusWidget(), document->digitizedPicker->dayField());
+    EXPECT_EQ(QApplication::focusWidget(), document->picker(Dates::Digitized)->dayField());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), document->digitizedPicker->yearField());
+    EXPECT_EQ(QApplication::focusWidget(), document->picker(Dates::Digitized)->yearField());
 }
 
 TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackInOneStep)
@@ -185,16 +186,16 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
     const QString path = writeTestPhoto(dir(), "l.jpg", "2020:05:06 07:08:09", "", "2021:01:01 00:00:00");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    QTest::mouseClick(document->linkButton, Qt::LeftButton);
-    ASSERT_TRUE(document->linkButton->isChecked());
+    QTest::mouseClick(control<BezelButton>(document, "linkButton"), Qt::LeftButton);
+    ASSERT_TRUE(control<BezelButton>(document, "linkButton")->isChecked());
 
-    DatePickerField* day = document->editedPicker->dayField();
+    DatePickerField* day = document->picker(Dates::Edited)->dayField();
     day->setFocus();
     QTest::keyClick(day, Qt::Key_Up);
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 00:00:00"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-02 00:00:00"));
-    EXPECT_FALSE(document->digitizedPicker->isPickerEnabled()) << "a missing date stays missing";
-    EXPECT_TRUE(document->digitizedPicker->dateTimeString().isNull());
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_FALSE(document->picker(Dates::Digitized)->isPickerEnabled()) << "a missing date stays missing";
+    EXPECT_TRUE(document->picker(Dates::Digitized)->dateTimeString().isNull());
     EXPECT_TRUE(document->hasEditedFile());
     EXPECT_TRUE(document->window()->isWindowModified());
     EXPECT_TRUE(menuAction(document, MenuCommand::SaveDocument)->isEnabled());
@@ -204,20 +205,20 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
     QAction* undo = menuAction(document, MenuCommand::Undo);
     ASSERT_TRUE(undo->isEnabled());
     undo->trigger();
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2020-05-06 07:08:09"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-01 00:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2020-05-06 07:08:09"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2021-01-01 00:00:00"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->undoStack()->canUndo());
     menuAction(document, MenuCommand::Redo)->trigger();
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-01-02 00:00:00"));
 
     // Without the link only the picker's own date changes.
-    QTest::mouseClick(document->linkButton, Qt::LeftButton);
-    DatePickerField* hour = document->originalPicker->hourField();
+    QTest::mouseClick(control<BezelButton>(document, "linkButton"), Qt::LeftButton);
+    DatePickerField* hour = document->picker(Dates::Original)->hourField();
     hour->setFocus();
     QTest::keyClick(hour, Qt::Key_Down);
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2021-01-02 23:00:00"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2021-01-02 00:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-01-02 23:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2021-01-02 00:00:00"));
 }
 
 // The window takes every digit as a date and shows it back; the day must
@@ -227,13 +228,13 @@ TEST_F(SingleFileDocTest, AYearTypedDigitByDigitKeepsTheTwentyNinthOfFebruary)
     const QString path = writeTestPhoto(dir(), "leap.jpg", "2020:02:29 07:08:09");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    DatePickerField* year = document->originalPicker->yearField();
+    DatePickerField* year = document->picker(Dates::Original)->yearField();
     year->setFocus();
     year->selectAll();
     QTest::keyClicks(year, "2024");
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 07:08:09"));
-    document->originalPicker->hourField()->setFocus();
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 07:08:09"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-02-29 07:08:09"));
+    document->picker(Dates::Original)->hourField()->setFocus();
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-02-29 07:08:09"));
     ASSERT_TRUE(document->engine().currentDates()[Dates::Original]);
     EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDates()[Dates::Original]),
               QStringLiteral("2024:02:29 07:08:09"));
@@ -244,19 +245,19 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
     SinglePhotoWindow* document = openSingle(
         writeTestPhoto(dir(), "i.jpg", "2024:01:31 10:00:00", "2024:01:31 10:00:00", "2024:06:01 00:00:00"));
     ASSERT_NE(document, nullptr);
-    QTest::mouseClick(document->intervalButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(document, "intervalButton"), Qt::LeftButton);
     IntervalDialog* sheet = document->intervalSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->parentWidget(), document->window());
-    EXPECT_EQ(sheet->m_editedResult->text(), QStringLiteral("2024:06:01 00:00:00"));
+    EXPECT_EQ(control<QLineEdit>(sheet, "editedResult")->text(), QStringLiteral("2024:06:01 00:00:00"));
 
-    sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(0));
-    sheet->selectChangeDateMode();
-    sheet->m_yearField->selectAll();
-    QTest::keyClicks(sheet->m_yearField, "2025");
-    QLineEdit* results[] = {sheet->m_originalResult, sheet->m_digitizedResult, sheet->m_editedResult};
+    chooseActionMode(sheet, ActionMode::Backward);
+    control<QLineEdit>(sheet, "yearField")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(sheet, "yearField"), "2025");
+    QLineEdit* results[] = {control<QLineEdit>(sheet, "originalResult"), control<QLineEdit>(sheet, "digitizedResult"),
+                            control<QLineEdit>(sheet, "editedResult")};
     for (QLineEdit* result : results) {
         EXPECT_TRUE(result->text().endsWith(QStringLiteral("-0002:01:31 10:00:00"))
                     || result->text().endsWith(QStringLiteral("-0002:06:01 00:00:00")))
@@ -264,27 +265,27 @@ TEST_F(SingleFileDocTest, TheIntervalSheetShowsRedResultsAndAllowsOKOnlyWhenAllA
         EXPECT_EQ(result->palette().color(QPalette::Text), QColor(Qt::red));
         EXPECT_NE(result->text().front(), QLatin1Char('-')) << "a mark stands before the date";
     }
-    EXPECT_FALSE(sheet->m_okButton->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(sheet, "okButton")->isEnabled());
 
-    sheet->m_originalCheck->click();
-    sheet->m_digitizedCheck->click();
-    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "the edited date is still out of range";
+    control<QCheckBox>(sheet, "originalCheck")->click();
+    control<QCheckBox>(sheet, "digitizedCheck")->click();
+    EXPECT_FALSE(control<QPushButton>(sheet, "okButton")->isEnabled()) << "the edited date is still out of range";
     EXPECT_TRUE(sheet->illegalFlag(Dates::Edited));
-    EXPECT_EQ(sheet->m_originalResult->text(), QStringLiteral("2024:01:31 10:00:00"));
-    sheet->m_editedCheck->click();
-    EXPECT_TRUE(sheet->m_okButton->isEnabled());
-    EXPECT_EQ(sheet->m_editedResult->text(), QStringLiteral("2024:06:01 00:00:00"));
-    EXPECT_NE(sheet->m_editedResult->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(control<QLineEdit>(sheet, "originalResult")->text(), QStringLiteral("2024:01:31 10:00:00"));
+    control<QCheckBox>(sheet, "editedCheck")->click();
+    EXPECT_TRUE(control<QPushButton>(sheet, "okButton")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(sheet, "editedResult")->text(), QStringLiteral("2024:06:01 00:00:00"));
+    EXPECT_NE(control<QLineEdit>(sheet, "editedResult")->palette().color(QPalette::Text), QColor(Qt::red));
 
     // Emptying a field shows 0 at once.
-    sheet->m_dayField->selectAll();
-    QTest::keyClick(sheet->m_dayField, Qt::Key_Backspace);
-    EXPECT_EQ(sheet->m_dayField->text(), QStringLiteral("0"));
+    control<QLineEdit>(sheet, "dayField")->selectAll();
+    QTest::keyClick(control<QLineEdit>(sheet, "dayField"), Qt::Key_Backspace);
+    EXPECT_EQ(control<QLineEdit>(sheet, "dayField")->text(), QStringLiteral("0"));
 
-    QTest::mouseClick(sheet->m_cancelButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(sheet, "cancelButton"), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(sheet->m_yearField->text(), QStringLiteral("0"));
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-01-31 10:00:00"));
+    EXPECT_EQ(control<QLineEdit>(sheet, "yearField")->text(), QStringLiteral("0"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-01-31 10:00:00"));
     EXPECT_FALSE(document->hasEditedFile());
 }
 
@@ -295,24 +296,23 @@ TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
     ASSERT_NE(document, nullptr);
     document->showChangeByTimeIntervalSheet();
     IntervalDialog* sheet = document->intervalSheet();
-    EXPECT_FALSE(sheet->m_digitizedCheck->isEnabled()) << "the photo has no DateTimeDigitized";
-    EXPECT_TRUE(sheet->m_digitizedResult->text().isEmpty());
-    for (QCheckBox* check : {sheet->m_originalCheck, sheet->m_editedCheck})
+    EXPECT_FALSE(control<QCheckBox>(sheet, "digitizedCheck")->isEnabled()) << "the photo has no DateTimeDigitized";
+    EXPECT_TRUE(control<QLineEdit>(sheet, "digitizedResult")->text().isEmpty());
+    for (QCheckBox* check : {control<QCheckBox>(sheet, "originalCheck"), control<QCheckBox>(sheet, "editedCheck")})
         check->setChecked(true);
-    sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(1));
-    sheet->selectChangeDateMode();
-    sheet->m_monthField->selectAll();
-    QTest::keyClicks(sheet->m_monthField, "1");
-    EXPECT_EQ(sheet->m_originalResult->text(), QStringLiteral("2024:02:29 10:00:00"));
-    EXPECT_TRUE(sheet->m_digitizedResult->text().isEmpty());
-    QTest::mouseClick(sheet->m_okButton, Qt::LeftButton);
+    chooseActionMode(sheet, ActionMode::Forward);
+    control<QLineEdit>(sheet, "monthField")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(sheet, "monthField"), "1");
+    EXPECT_EQ(control<QLineEdit>(sheet, "originalResult")->text(), QStringLiteral("2024:02:29 10:00:00"));
+    EXPECT_TRUE(control<QLineEdit>(sheet, "digitizedResult")->text().isEmpty());
+    QTest::mouseClick(control<QPushButton>(sheet, "okButton"), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-02-29 10:00:00"));
-    EXPECT_EQ(shown(document->editedPicker), QStringLiteral("2024-02-29 10:00:00"));
-    EXPECT_FALSE(document->digitizedPicker->isPickerEnabled());
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-02-29 10:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2024-02-29 10:00:00"));
+    EXPECT_FALSE(document->picker(Dates::Digitized)->isPickerEnabled());
     EXPECT_EQ(document->undoStack()->count(), 1);
     document->undoStack()->undo();
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2024-01-31 10:00:00"));
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-01-31 10:00:00"));
 }
 
 // The sheet is modal to its own window only: another window may become the
@@ -329,19 +329,19 @@ TEST_F(SingleFileDocTest, OKChangesThePhotoOfTheSheetsOwnWindowWhicheverIsInFron
     IntervalDialog* sheet = first->intervalSheet();
     second->window()->activateWindow();
     ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
-    sheet->m_dayField->setFocus();
-    sheet->m_dayField->selectAll();
-    QTest::keyClicks(sheet->m_dayField, "2");
-    QTest::keyClick(sheet->m_dayField, Qt::Key_Return);
+    control<QLineEdit>(sheet, "dayField")->setFocus();
+    control<QLineEdit>(sheet, "dayField")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(sheet, "dayField"), "2");
+    QTest::keyClick(control<QLineEdit>(sheet, "dayField"), Qt::Key_Return);
     EXPECT_FALSE(sheet->isVisible()) << "Return is OK";
-    EXPECT_EQ(shown(first->originalPicker), QStringLiteral("2020-01-03 00:00:00"));
-    EXPECT_EQ(shown(second->originalPicker), QStringLiteral("2020-01-01 00:00:00"));
+    EXPECT_EQ(shown(first->picker(Dates::Original)), QStringLiteral("2020-01-03 00:00:00"));
+    EXPECT_EQ(shown(second->picker(Dates::Original)), QStringLiteral("2020-01-01 00:00:00"));
 
     first->showChangeByTimeIntervalSheet();
-    QTest::keyClicks(sheet->m_hourField, "5");
-    QTest::keyClick(sheet->m_hourField, Qt::Key_Escape);
+    QTest::keyClicks(control<QLineEdit>(sheet, "hourField"), "5");
+    QTest::keyClick(control<QLineEdit>(sheet, "hourField"), Qt::Key_Escape);
     EXPECT_FALSE(sheet->isVisible()) << "Escape is Cancel";
-    EXPECT_EQ(shown(first->originalPicker), QStringLiteral("2020-01-03 00:00:00"));
+    EXPECT_EQ(shown(first->picker(Dates::Original)), QStringLiteral("2020-01-03 00:00:00"));
 }
 
 TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
@@ -352,11 +352,11 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
-    DatePickerField* year = document->originalPicker->yearField();
+    DatePickerField* year = document->picker(Dates::Original)->yearField();
     year->setFocus();
     year->selectAll();
     QTest::keyClicks(year, "1999");
-    ASSERT_EQ(shown(document->originalPicker), QStringLiteral("1999-05-06 07:08:09"));
+    ASSERT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("1999-05-06 07:08:09"));
 
     menuAction(document, MenuCommand::SaveDocument)->trigger();
     const QByteArray after = bytesOf(path);
@@ -390,26 +390,26 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
         ASSERT_NE(document, nullptr);
         EXPECT_FALSE(document->window()->isWindowModified());
         EXPECT_FALSE(document->hasEditedFile());
-        EXPECT_EQ(document->digitizedPicker->isPickerEnabled(), c.named);
+        EXPECT_EQ(document->picker(Dates::Digitized)->isPickerEnabled(), c.named);
 
         document->showChangeByTimeIntervalSheet();
         IntervalDialog* sheet = document->intervalSheet();
-        for (QCheckBox* check : {sheet->m_originalCheck, sheet->m_digitizedCheck, sheet->m_editedCheck})
+        for (QCheckBox* check : {control<QCheckBox>(sheet, "originalCheck"),
+                                 control<QCheckBox>(sheet, "digitizedCheck"), control<QCheckBox>(sheet, "editedCheck")})
             check->setChecked(check->isEnabled());
-        sheet->m_modePopUp->setCurrentIndex(sheet->m_modePopUp->findData(1));
-        sheet->selectChangeDateMode();
-        sheet->m_hourField->selectAll();
-        QTest::keyClicks(sheet->m_hourField, "1");
+        chooseActionMode(sheet, ActionMode::Forward);
+        control<QLineEdit>(sheet, "hourField")->selectAll();
+        QTest::keyClicks(control<QLineEdit>(sheet, "hourField"), "1");
         {
             ModalAnswer answer(QStringLiteral("OK"), c.named ? TestPatience : 500);
-            QTest::mouseClick(sheet->m_okButton, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(sheet, "okButton"), Qt::LeftButton);
             EXPECT_EQ(answer.answered(), c.named);
             if (c.named) {
                 EXPECT_TRUE(answer.informativeText().contains("DateTimeDigitized: 2008:02:30 10:00:00"))
                     << qPrintable(answer.informativeText());
             }
         }
-        EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2008-05-30 16:56:01"));
+        EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2008-05-30 16:56:01"));
         menuAction(document, MenuCommand::SaveDocument)->trigger();
         const QByteArray after = bytesOf(path);
         EXPECT_TRUE(after.contains(c.digitized));
@@ -425,13 +425,13 @@ TEST_F(SingleFileDocTest, AFailedFlushSaysTheDatesAreWrittenButNotConfirmedAndTh
     const QString path = writeTestPhoto(dir(), "flush.jpg", "2020:05:06 07:08:09");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     DiskCalls::current().fdatasync = [](int) {
         errno = EIO;
         return -1;
     };
     ModalAnswer answer(QStringLiteral("OK"));
-    const bool saved = document->saveFileAll(false, false, false);
+    const bool saved = document->saveFileAll({});
     DiskCalls::current() = DiskCalls::system();
     EXPECT_TRUE(saved);
     ASSERT_TRUE(answer.answered());
@@ -448,7 +448,7 @@ TEST_F(SingleFileDocTest, AWriteThatFailsPartWayLeavesThePhotoAsItWas)
     const QByteArray before = bytesOf(path);
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 7);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 7);
     static int writes;
     writes = 0;
     DiskCalls::current().pwrite = [](int fd, const void* bytes, size_t length, off_t offset) -> ssize_t {
@@ -459,7 +459,7 @@ TEST_F(SingleFileDocTest, AWriteThatFailsPartWayLeavesThePhotoAsItWas)
         return DiskCalls::system().pwrite(fd, bytes, length, offset);
     };
     ModalAnswer answer(QStringLiteral("OK"));
-    const bool saved = document->saveFileAll(false, false, false);
+    const bool saved = document->saveFileAll({});
     DiskCalls::current() = DiskCalls::system();
     EXPECT_FALSE(saved);
     ASSERT_TRUE(answer.answered());
@@ -474,10 +474,10 @@ TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
     const QString path = writeTestPhoto(dir(), "gone.jpg", "2020:05:06 07:08:09");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     ASSERT_TRUE(QFile::remove(path));
     ModalAnswer answer(QStringLiteral("OK"));
-    EXPECT_FALSE(document->saveFileAll(false, false, false));
+    EXPECT_FALSE(document->saveFileAll({}));
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(answer.text().contains(QStringLiteral("gone.jpg")));
     EXPECT_FALSE(answer.informativeText().isEmpty());
@@ -491,7 +491,7 @@ TEST_F(SingleFileDocTest, ASaveThatFailsWhileQuittingStopsTheQuitAndKeepsTheWind
     const QString path = writeTestPhoto(dir(), "q.jpg", "2020:05:06 07:08:09");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     ASSERT_TRUE(QFile::remove(path));
     QSignalSpy terminate(&delegate(), &AppController::applicationShouldTerminate);
     ModalAnswer save(QStringLiteral("Save"));
@@ -510,11 +510,11 @@ TEST_F(SingleFileDocTest, RestoreReturnsToTheFilesDatesAndCannotBeUndone)
 {
     SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "r.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
-    EXPECT_FALSE(document->restoreButton->isEnabled());
-    document->engine().changeDateWithYears(0, 0, 1, 0, 0, 0, true, 1);
-    ASSERT_TRUE(document->restoreButton->isEnabled());
-    QTest::mouseClick(document->restoreButton, Qt::LeftButton);
-    EXPECT_EQ(shown(document->originalPicker), QStringLiteral("2020-05-06 07:08:09"));
+    EXPECT_FALSE(control<QPushButton>(document, "restoreButton")->isEnabled());
+    document->engine().changeDateWithYears(DateValues{0, 0, 1, 0, 0, 0}, true, 1);
+    ASSERT_TRUE(control<QPushButton>(document, "restoreButton")->isEnabled());
+    QTest::mouseClick(control<QPushButton>(document, "restoreButton"), Qt::LeftButton);
+    EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2020-05-06 07:08:09"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->undoStack()->canUndo());
 }
@@ -540,8 +540,9 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
         SinglePhotoWindow* document = openSingle(
             writePictureWithDate(dir(), QStringLiteral("pic%1.jpg").arg(n++), c.photo));
         ASSERT_NE(document, nullptr);
-        EXPECT_EQ(document->photoLabel->pixmap().size(), c.shown) << c.photo.width() << "x" << c.photo.height();
-        QTest::mouseClick(document->photoLabel, Qt::LeftButton);
+        EXPECT_EQ(control<PhotoLabel>(document, "photoLabel")->pixmap().size(), c.shown)
+            << c.photo.width() << "x" << c.photo.height();
+        QTest::mouseClick(control<PhotoLabel>(document, "photoLabel"), Qt::LeftButton);
         PreviewWindow* preview = PreviewWindow::sharedImageWindow();
         EXPECT_TRUE(PreviewWindow::isVisible()) << "a click shows the preview window";
         EXPECT_EQ(preview->imageFile().get(), document->imageFile().get());
@@ -554,18 +555,18 @@ TEST_F(SingleFileDocTest, ThePictureAndItsPreviewAreUprightAsTheOrientationSays)
 {
     SinglePhotoWindow* document = openSingle(testWriteFile(dir(), "turned.jpg", testHalvesWithOrientation(6)));
     ASSERT_NE(document, nullptr);
-    const QImage picture = document->photoLabel->pixmap().toImage();
+    const QImage picture = control<PhotoLabel>(document, "photoLabel")->pixmap().toImage();
     ASSERT_EQ(picture.size(), QSize(20, 40));
     EXPECT_GT(picture.pixelColor(10, 5).red(), 200) << "the stored left half is on top";
     EXPECT_GT(picture.pixelColor(10, 35).blue(), 200);
 
     PreviewWindow* preview = PreviewWindow::sharedImageWindow();
-    QTest::mouseClick(document->photoLabel, Qt::LeftButton);
+    QTest::mouseClick(control<PhotoLabel>(document, "photoLabel"), Qt::LeftButton);
     // The preview may follow the window already, from an earlier test.
     ASSERT_TRUE(waitUntil([&] {
         return preview->imageFile() == document->imageFile() && preview->window()->windowTitle() == "turned.jpg";
     }));
-    const QImage previewed = preview->m_picture->image();
+    const QImage previewed = preview->picture()->image();
     ASSERT_EQ(previewed.size(), QSize(20, 40));
     EXPECT_GT(previewed.pixelColor(10, 5).red(), 200);
     EXPECT_GT(previewed.pixelColor(10, 35).blue(), 200);
@@ -576,10 +577,10 @@ TEST_F(SingleFileDocTest, TheBracketJoinsTheFirstAndLastPickerToTheLink)
 {
     SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "b.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
-    const QRectF bracket = document->pickerGroup->bracketPath().boundingRect();
-    const QRect link = document->linkButton->geometry();
-    const QRect first = document->originalPicker->geometry();
-    const QRect last = document->editedPicker->geometry();
+    const QRectF bracket = control<DatePickerGroup>(document, "pickerGroup")->bracketPath().boundingRect();
+    const QRect link = control<BezelButton>(document, "linkButton")->geometry();
+    const QRect first = document->picker(Dates::Original)->geometry();
+    const QRect last = document->picker(Dates::Edited)->geometry();
     EXPECT_NEAR(bracket.top(), first.center().y(), 1.0);
     EXPECT_NEAR(bracket.bottom(), last.center().y(), 1.0);
     EXPECT_NEAR(bracket.right(), link.x() + link.width() / 2.0 + 0.5, 0.01);
@@ -645,7 +646,7 @@ TEST_F(SingleFileDocTest, ClosingAnEditedWindowAsksAndDontSaveClosesIt)
 {
     SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), "c.jpg", "2020:05:06 07:08:09"));
     ASSERT_NE(document, nullptr);
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     ModalAnswer answer(QStringLiteral("Don't Save"));
     document->window()->close();
     ASSERT_TRUE(waitUntil([&] { return answer.answered(); }));
@@ -663,9 +664,9 @@ TEST_F(SingleFileDocTest, AReadOnlyPhotoSaysSoInItsTitleAndItsFailedSaveNamesThe
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("ro.jpg [Read-Only][*]"));
-    document->engine().changeDateWithYears(1, 0, 0, 0, 0, 0, true, 1);
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
     ModalAnswer answer(QStringLiteral("OK"));
-    EXPECT_FALSE(document->saveFileAll(false, false, false));
+    EXPECT_FALSE(document->saveFileAll({}));
     ASSERT_TRUE(answer.answered());
     const QString cause = QStringLiteral("\u201Cro.jpg\u201D is read-only: ");
     EXPECT_TRUE(answer.informativeText().startsWith(cause)) << answer.informativeText().toStdString();

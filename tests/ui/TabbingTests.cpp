@@ -56,9 +56,9 @@ protected:
         writeTestPhoto(dir(), folder + "/b.jpg", "2020:05:06 07:08:09");
         MultiPhotoWindow* document = openAndWait({dir() + "/" + folder});
         if (document && edited) {
-            document->m_tableView->selectRow(0);
-            typeInto(document->m_dayField, "1");
-            QTest::mouseClick(document->m_applyButton, Qt::LeftButton);
+            document->tableView()->selectRow(0);
+            typeInto(control<QLineEdit>(document, "dayField"), "1");
+            QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
         }
         return document;
     }
@@ -275,15 +275,15 @@ TEST_F(TabbingTest, ATabShowsItsWindowsTitleWithTheEditedMark)
     EXPECT_EQ(group->tabText(0), QStringLiteral("a.jpg (2 photos)"));
     EXPECT_FALSE(group->isWindowModified());
 
-    second->m_tableView->selectRow(0);
-    typeInto(second->m_dayField, "1");
-    QTest::mouseClick(second->m_applyButton, Qt::LeftButton);
+    second->tableView()->selectRow(0);
+    typeInto(control<QLineEdit>(second, "dayField"), "1");
+    QTest::mouseClick(control<QPushButton>(second, "applyButton"), Qt::LeftButton);
     EXPECT_EQ(group->tabText(1), QStringLiteral("a.jpg (2 photos)*"));
     EXPECT_EQ(group->tabText(0), QStringLiteral("a.jpg (2 photos)"));
     EXPECT_EQ(group->windowTitle(), second->window()->windowTitle());
     EXPECT_TRUE(group->isWindowModified());
 
-    second->m_tableView->selectRow(1);
+    second->tableView()->selectRow(1);
     EXPECT_EQ(group->tabText(1), QStringLiteral("b.jpg (2 photos)*")) << "the title follows the selection";
     second->restoreAllFiles();
     EXPECT_EQ(group->tabText(1), QStringLiteral("b.jpg (2 photos)"));
@@ -315,7 +315,7 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
 
     // The hidden tab's shortcuts do not act: undo in the clean window leaves
     // the other one's dates alone. (In the table: a field undoes its own text.)
-    second->m_tableView->setFocus();
+    second->tableView()->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(first->hasEditedFile());
 
@@ -331,7 +331,7 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
     EXPECT_FALSE(command(second, MenuCommand::Undo)->isEnabled());
 
     EXPECT_TRUE(first->window()->isAncestorOf(QApplication::focusWidget())) << "the keys go to the selected tab";
-    first->m_tableView->setFocus();
+    first->tableView()->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(first->hasEditedFile()) << "undo reaches the selected tab's document";
 

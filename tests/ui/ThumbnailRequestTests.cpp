@@ -29,7 +29,7 @@ protected:
         m_document = openAndWait({dir()});
         ASSERT_NE(m_document, nullptr);
         ASSERT_EQ(int(m_document->itemDocuments().size()), photoCount);
-        m_view = m_document->m_tableView;
+        m_view = m_document->tableView();
         m_model = qobject_cast<PhotoTableModel*>(m_view->model());
         ASSERT_NE(m_model, nullptr);
         // A thumbnail is made when the model says that row's picture changed.

@@ -56,10 +56,13 @@ TEST_F(GermanWindowTest, MenusPanelAndListAreInGermanWithTheDatesAsTheyAre)
     EXPECT_EQ(menus, QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "E&xtras", "&Fenster"}));
     EXPECT_TRUE(document->window()->windowTitle().contains(QStringLiteral("(2 Fotos)")))
         << qPrintable(document->window()->windowTitle());
-    EXPECT_EQ(document->m_applyButton->text(), QStringLiteral("Anwenden"));
-    EXPECT_EQ(document->m_originalCheck->text(), QStringLiteral("Aufnahme"));
-    EXPECT_EQ(document->m_modePopUp->itemText(document->m_modePopUp->findData(1)), QStringLiteral("Vorstellen"));
-    const QAbstractItemModel* model = document->m_tableView->model();
+    EXPECT_EQ(control<QPushButton>(document, "applyButton")->text(), QStringLiteral("Anwenden"));
+    EXPECT_EQ(control<QCheckBox>(document, "originalCheck")->text(), QStringLiteral("Aufnahme"));
+    EXPECT_EQ(
+        control<QComboBox>(document, "modePopUp")
+            ->itemText(control<QComboBox>(document, "modePopUp")->findData(QVariant::fromValue(ActionMode::Forward))),
+        QStringLiteral("Vorstellen"));
+    const QAbstractItemModel* model = document->tableView()->model();
     EXPECT_EQ(model->headerData(PhotoTableModel::FileName, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("Dateiname"));
     EXPECT_EQ(model->headerData(PhotoTableModel::DateTimeOriginal, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -76,9 +79,10 @@ TEST_F(GermanWindowTest, MenusPanelAndListAreInGermanWithTheDatesAsTheyAre)
 // context than the item's own text.
 TEST_F(GermanWindowTest, UndoNamesTheChangeInGerman)
 {
-    typeInto(document->m_hourField, "2");
-    ASSERT_TRUE(document->m_applyButton->isEnabled());
-    document->m_applyButton->click();
+    typeInto(control<QLineEdit>(document, "hourField"), "2");
+    QPushButton* apply = control<QPushButton>(document, "applyButton");
+    ASSERT_TRUE(apply->isEnabled());
+    apply->click();
     EXPECT_EQ(menuItem(MenuCommand::Undo)->text(), QStringLiteral("&Rückgängig: Vorstellen"));
 }
 

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -245,6 +246,13 @@ void UITest::typeInto(QLineEdit* field, const QString& text)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
+}
+
+void chooseActionMode(const QObject* root, ActionMode mode)
+{
+    auto* popUp = control<QComboBox>(root, "modePopUp");
+    popUp->setCurrentIndex(popUp->findData(QVariant::fromValue(mode)));
+    emit popUp->activated(popUp->currentIndex());
 }
 
 } // namespace chronoscribe

@@ -104,4 +104,21 @@ protected:
     int m_questionAnswer = 0;
 };
 
+// A control of a window or sheet found by its object name, as the tests reach
+// them; the test fails when there is none.
+template <class T>
+T* control(const QObject* root, const char* name)
+{
+    T* found = root->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+template <class T>
+T* control(const Document* document, const char* name)
+{
+    return control<T>(static_cast<const QObject*>(document->window()), name);
+}
+// Chooses a mode in the mode pop-up below root, as a click would.
+void chooseActionMode(const QObject* root, ActionMode mode);
+
 } // namespace chronoscribe

@@ -21,9 +21,9 @@ public:
     // "%1 day" for a count of 1, else "%1 days", as translated.
     static QString daysText(quint64 count);
 
-    DayPicker* m_fromPicker = nullptr;
-    DayPicker* m_toPicker = nullptr;
-    QLabel* m_daysLabel = nullptr;
+    DayPicker* fromPicker() const { return m_fromPicker; }
+    DayPicker* toPicker() const { return m_toPicker; }
+    QLabel* daysLabel() const { return m_daysLabel; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,6 +31,10 @@ protected:
 private:
     DayCalculatorWindow();
     void windowDidLoad();
+
+    DayPicker* m_fromPicker = nullptr;
+    DayPicker* m_toPicker = nullptr;
+    QLabel* m_daysLabel = nullptr;
 };
 
 } // namespace chronoscribe

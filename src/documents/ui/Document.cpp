@@ -56,7 +56,7 @@ QString Document::titleName(const QString& path, bool readOnly)
     return readOnly ? tr("%1 [Read-Only]").arg(name) : name;
 }
 
-bool Document::saveFileAll(bool, bool, bool)
+bool Document::saveFileAll(const SaveOptions&)
 {
     return true;
 }
@@ -98,7 +98,7 @@ void Document::performCommand(MenuCommand command, QAction*)
             m_window->close();
         break;
     case MenuCommand::SaveDocument:
-        saveFileAll(false, false, false);
+        saveFileAll({});
         break;
     case MenuCommand::Undo:
         m_undoStack.undo();
@@ -191,7 +191,7 @@ void Document::confirmationDidEnd(int choice, bool quitting)
     case ChoiceSave:
         // The sheet is gone once this returns; the save closes the window when it ends.
         m_askToSaveAndQuitAppSheet = nullptr;
-        saveFileAll(true, true, quitting);
+        saveFileAll({.all = true, .closeAfterSave = true, .quitAfterSave = quitting});
         return;
     case ChoiceCancel:
         if (quitting)

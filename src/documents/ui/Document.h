@@ -63,9 +63,15 @@ public:
     ImageFile* selectedImageFile() const override { return nullptr; }
     virtual bool hasEditedFile() const { return false; }
     virtual unsigned editedFileCount() const { return 0; }
-    // Saves the edited photos (all of them, or the selected ones); may finish
-    // later on a worker thread. Answers false when the save could not start.
-    virtual bool saveFileAll(bool all, bool closeAfterSave, bool quitApp);
+    // What a save covers and what follows it.
+    struct SaveOptions {
+        bool all = false; // every edited photo, not only the selected ones
+        bool closeAfterSave = false;
+        bool quitAfterSave = false;
+    };
+    // Saves the edited photos; may finish later on a worker thread. Answers
+    // false when the save could not start.
+    virtual bool saveFileAll(const SaveOptions& options);
     virtual void closeAlertTitle(QString* title, QString* message) const;
 
     // Whether a menu command is available now; may also retitle or check the item.

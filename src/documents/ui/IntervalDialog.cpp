@@ -1,15 +1,11 @@
 #include "IntervalDialog.h"
 
-#include "IntegerFieldValidator.h"
+#include "ChangePanel.h"
 #include "SharedFormats.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextLayout>
@@ -18,10 +14,11 @@
 namespace chronoscribe {
 
 namespace {
-qint64 amountOf(const QLineEdit* field)
-{
-    return field->text().toLongLong();
-}
+// Room beside the widest result, for the frame and the cursor's margin.
+constexpr int resultPadding = 16;
+// What elision leaves free of the result's frame.
+constexpr int resultElisionMargin = 8;
+constexpr int targetsSpacing = 6;
 
 // U+2757, the heavy exclamation mark, where some font of the system can draw
 // it (emoji fonts usually can); a plain "!" on systems without one, rather
@@ -55,91 +52,47 @@ IntervalDialog::IntervalDialog(QWidget* parent) : QDialog(parent)
 void IntervalDialog::makeControls()
 {
     auto* column = new QVBoxLayout(this);
-
-    auto* direction = new QHBoxLayout;
-    direction->addWidget(new QLabel(tr("Shift the dates")));
-    m_modePopUp = new QComboBox;
-    m_modePopUp->addItem(tr("Backward"), 0);
-    m_modePopUp->addItem(tr("Forward"), 1);
-    m_modePopUp->setCurrentIndex(1);
-    connect(m_modePopUp, &QComboBox::activated, this, &IntervalDialog::selectChangeDateMode);
-    direction->addWidget(m_modePopUp);
-    direction->addWidget(new QLabel(tr("by:")));
-    direction->addStretch();
-    column->addLayout(direction);
-
-    auto* amounts = new QGridLayout;
-    const QString titles[] = {tr("Years"), tr("Months"), tr("Days"), tr("Hours"), tr("Minutes"), tr("Seconds")};
-    QLineEdit** outlets[] = {&m_yearField, &m_monthField, &m_dayField, &m_hourField, &m_minuteField, &m_secondField};
-    const qint64 months = SharedFormats::maximumAmount(SharedFormats::monthFormat());
-    const qint64 maxima[] = {SharedFormats::maximumAmount(SharedFormats::yearFormat()),
-                             months,
-                             SharedFormats::maximumAmount(SharedFormats::dayFormat()),
-                             months,
-                             months,
-                             months};
-    for (int i = 0; i < 6; ++i) {
-        auto* field = new QLineEdit(QStringLiteral("0"));
-        *outlets[i] = field;
-        field->setAlignment(Qt::AlignRight);
-        field->setValidator(new IntegerFieldValidator(0, maxima[i], field));
-        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString::number(maxima[i]) + "00") + 12);
-        auto* label = new QLabel(titles[i]);
-        label->setBuddy(field);
-        amounts->addWidget(label, 0, i);
-        amounts->addWidget(field, 1, i);
-        connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
-    }
-    amounts->setColumnStretch(6, 1);
-    column->addLayout(amounts);
+    m_panel = new ChangePanel(ChangePanel::Form::Sheet);
+    connect(m_panel, &ChangePanel::actionModeChanged, this, &IntervalDialog::changeDateFromFields);
+    connect(m_panel, &ChangePanel::valuesChanged, this, &IntervalDialog::changeDateFromFields);
+    column->addWidget(m_panel);
 
     auto* targets = new QGridLayout;
     targets->setColumnStretch(1, 1);
     const QString labels[] = {tr("Date Time Original:"), tr("Date Time Digitized:"), tr("Date Time Edited:")};
-    QCheckBox** checkOutlets[] = {&m_originalCheck, &m_digitizedCheck, &m_editedCheck};
-    QLineEdit** resultOutlets[] = {&m_originalResult, &m_digitizedResult, &m_editedResult};
+    const char* checkNames[] = {"originalCheck", "digitizedCheck", "editedCheck"};
+    const char* resultNames[] = {"originalResult", "digitizedResult", "editedResult"};
     for (int date = 0; date < Dates::Count; ++date) {
         auto* check = new QCheckBox(labels[date]);
+        check->setObjectName(QLatin1String(checkNames[date]));
         check->setChecked(true);
         check->setToolTip(QString::fromLatin1(Dates::targets[size_t(date)].column));
         auto* result = new QLineEdit;
+        result->setObjectName(QLatin1String(resultNames[date]));
         result->setReadOnly(true);
         result->setFocusPolicy(Qt::NoFocus);
         result->setMinimumWidth(result->fontMetrics().horizontalAdvance(QStringLiteral("\u2757-0000:00:00 00:00:00"))
-                                + 16);
-        *checkOutlets[date] = check;
-        *resultOutlets[date] = result;
+                                + resultPadding);
+        m_checks[size_t(date)] = check;
+        m_results[size_t(date)] = result;
         targets->addWidget(check, date, 0);
         targets->addWidget(result, date, 1);
         connect(check, &QCheckBox::toggled, this, [this, check] { selectTarget(check); });
     }
-    column->addSpacing(6);
+    column->addSpacing(targetsSpacing);
     column->addLayout(targets);
 
     auto* buttons = new QDialogButtonBox;
     m_cancelButton = buttons->addButton(QDialogButtonBox::Cancel);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_okButton = buttons->addButton(QDialogButtonBox::Ok);
-    connect(m_okButton, &QPushButton::clicked, this, [this] { closeCTISheet(1); });
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] { closeCTISheet(0); });
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    connect(m_okButton, &QPushButton::clicked, this, [this] { closeSheet(1); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { closeSheet(0); });
     column->addWidget(buttons);
     // Return is OK: the default button is known to the dialog only once the
     // button is inside it.
     m_okButton->setDefault(true);
-}
-
-std::array<QLineEdit*, 6> IntervalDialog::amountFields() const
-{
-    return {m_yearField, m_monthField, m_dayField, m_hourField, m_minuteField, m_secondField};
-}
-
-std::array<QCheckBox*, Dates::Count> IntervalDialog::checks() const
-{
-    return {m_originalCheck, m_digitizedCheck, m_editedCheck};
-}
-
-std::array<QLineEdit*, Dates::Count> IntervalDialog::results() const
-{
-    return {m_originalResult, m_digitizedResult, m_editedResult};
 }
 
 QString IntervalDialog::eraText(const Date& date)
@@ -161,8 +114,8 @@ void IntervalDialog::setUpWithOriginalDate(const std::optional<Date>& original, 
     m_dates = {original, digitized, edited};
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& value = m_dates[size_t(date)];
-        checks()[size_t(date)]->setEnabled(value.has_value());
-        QLineEdit* result = results()[size_t(date)];
+        m_checks[size_t(date)]->setEnabled(value.has_value());
+        QLineEdit* result = m_results[size_t(date)];
         result->setPalette(QPalette());
         result->setText(value ? eraText(*value) : QString());
     }
@@ -172,22 +125,20 @@ void IntervalDialog::setUpWithOriginalDate(const std::optional<Date>& original, 
 
 int IntervalDialog::checkedTargetMask() const
 {
-    return Dates::maskOf([this](int date) { return checks()[size_t(date)]->isChecked(); });
+    return Dates::maskOf([this](int date) { return m_checks[size_t(date)]->isChecked(); });
 }
 
 void IntervalDialog::changeDateFromFields()
 {
-    const qint64 sign = m_modePopUp->currentData().toInt() == 0 ? -1 : 1;
-    qint64 amounts[6];
-    for (int i = 0; i < 6; ++i)
-        amounts[i] = sign * amountOf(amountFields()[size_t(i)]);
+    const DateValues typed = m_panel->values();
+    const DateValues amounts = m_panel->actionMode() == ActionMode::Backward ? typed.negated() : typed;
     m_illegal.fill(false);
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& value = m_dates[size_t(date)];
-        if (!value || !checks()[size_t(date)]->isChecked())
+        if (!value || !m_checks[size_t(date)]->isChecked())
             continue;
-        const std::optional<Date> shifted = value->dateByAddingWithYears(amounts[0], amounts[1], amounts[2], amounts[3],
-                                                                         amounts[4], amounts[5]);
+        const std::optional<Date> shifted = value->dateByAddingWithYears(
+            amounts.years, amounts.months, amounts.days, amounts.hours, amounts.minutes, amounts.seconds);
         // A shift the calendar cannot make is as unusable as one out of range.
         const bool illegal = !shifted || !SharedFormats::isLegalDate(*shifted);
         m_illegal[size_t(date)] = illegal;
@@ -201,7 +152,7 @@ void IntervalDialog::changeDateFromFields()
 
 void IntervalDialog::showResult(int date, const Date& value, bool illegal)
 {
-    QLineEdit* result = results()[size_t(date)];
+    QLineEdit* result = m_results[size_t(date)];
     QPalette palette;
     QString text = eraText(value);
     if (illegal) {
@@ -209,7 +160,7 @@ void IntervalDialog::showResult(int date, const Date& value, bool illegal)
         text = warningMark(result->font()) + text;
     }
     result->setPalette(palette);
-    const int room = result->contentsRect().width() - 8;
+    const int room = result->contentsRect().width() - resultElisionMargin;
     result->setText(room > 0 ? result->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
 }
 
@@ -218,19 +169,14 @@ void IntervalDialog::validateOKButton()
     m_okButton->setEnabled(std::none_of(m_illegal.begin(), m_illegal.end(), [](bool flag) { return flag; }));
 }
 
-void IntervalDialog::selectChangeDateMode()
-{
-    changeDateFromFields();
-}
-
 void IntervalDialog::selectTarget(QCheckBox* check)
 {
     for (int date = 0; date < Dates::Count; ++date) {
-        if (checks()[size_t(date)] != check)
+        if (m_checks[size_t(date)] != check)
             continue;
         const auto& value = m_dates[size_t(date)];
         if (!check->isChecked() && value) {
-            QLineEdit* result = results()[size_t(date)];
+            QLineEdit* result = m_results[size_t(date)];
             result->setPalette(QPalette());
             result->setText(eraText(*value));
         }
@@ -238,35 +184,23 @@ void IntervalDialog::selectTarget(QCheckBox* check)
     changeDateFromFields();
 }
 
-void IntervalDialog::controlTextDidChange(QLineEdit* field)
-{
-    // An emptied field counts as 0 and shows it at once; leading zeros go.
-    const qint64 value = amountOf(field);
-    const QString shown = QString::number(value);
-    if (field->text() != shown)
-        field->setText(shown);
-    changeDateFromFields();
-}
-
-void IntervalDialog::closeCTISheet(int tag)
+void IntervalDialog::closeSheet(int tag)
 {
     if (tag == 1) {
         if (!m_okButton->isEnabled())
             return;
-        emit changeDateRequested(amountOf(m_yearField), amountOf(m_monthField), amountOf(m_dayField),
-                                 amountOf(m_hourField), amountOf(m_minuteField), amountOf(m_secondField),
-                                 m_modePopUp->currentData().toInt() != 0, checkedTargetMask());
+        emit changeDateRequested(
+            {m_panel->values(), m_panel->actionMode() != ActionMode::Backward, checkedTargetMask()});
     }
     QDialog::done(tag == 1 ? QDialog::Accepted : QDialog::Rejected);
     m_dates = {};
-    for (QLineEdit* field : amountFields())
-        field->setText(QStringLiteral("0"));
-    m_yearField->setFocus();
+    m_panel->clearFields();
+    m_panel->field(ChangePanel::Year)->setFocus();
 }
 
 void IntervalDialog::reject()
 {
-    closeCTISheet(0);
+    closeSheet(0);
 }
 
 } // namespace chronoscribe

@@ -18,6 +18,8 @@ namespace chronoscribe {
 
 namespace {
 constexpr int barSteps = 1000;
+constexpr int minimumDialogWidth = 420;
+constexpr int minimumPathWidth = 120;
 }
 
 int LoadProgressDialog::showDelayMilliseconds = 200;
@@ -31,6 +33,7 @@ void LoadProgressDialog::makeWindow()
     setWindowTitle(tr("Open Files"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_titleLabel = new QLabel(tr("Preparing..."));
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_progressBar = new QProgressBar;
     m_progressBar->setRange(0, barSteps);
     m_progressBar->setValue(0);
@@ -44,6 +47,7 @@ void LoadProgressDialog::makeWindow()
     m_pathLabel = new QLabel;
     m_pathLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_cancelButton = new QPushButton(tr("Cancel"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(m_cancelButton, &QPushButton::clicked, this, &LoadProgressDialog::cancel);
 
     auto* layout = new QGridLayout(this);
@@ -54,9 +58,9 @@ void LoadProgressDialog::makeWindow()
     layout->addWidget(m_pathLabel, 2, 2);
     layout->addWidget(m_cancelButton, 2, 3);
     layout->setColumnStretch(2, 1);
-    setMinimumWidth(420);
+    setMinimumWidth(minimumDialogWidth);
     // The window's text changes while loading; it must not resize with it.
-    m_pathLabel->setMinimumWidth(120);
+    m_pathLabel->setMinimumWidth(minimumPathWidth);
     if (m_fileCount >= 2) {
         m_titleLabel->setText(
             LocalizedFormat("chronoscribe::LoadProgressDialog", "Loading files", "Loading %1 files...")

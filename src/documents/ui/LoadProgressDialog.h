@@ -41,13 +41,6 @@ public:
     void makeWindow();
     bool isCancelled() const { return m_cancelOpen; }
 
-    QProgressBar* m_progressBar = nullptr;
-    QLabel* m_titleLabel = nullptr;
-    QLabel* m_percentLabel = nullptr;
-    QLabel* m_percentMarkLabel = nullptr;
-    QLabel* m_pathLabel = nullptr;
-    QPushButton* m_cancelButton = nullptr;
-
 signals:
     // On the main thread when every photo was visited or the loading was
     // cancelled; the failures include those handed to loadFiles.
@@ -63,6 +56,12 @@ private:
     void updateProgress(int done);
     void centeringOnMainScreen();
 
+    QProgressBar* m_progressBar = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QLabel* m_percentLabel = nullptr;
+    QLabel* m_percentMarkLabel = nullptr;
+    QLabel* m_pathLabel = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     QList<OpenError> m_earlierErrors;
     std::atomic<bool> m_cancelOpen{false};
     int m_fileCount = 0;

@@ -3,89 +3,48 @@
 #include "AppController.h"
 #include "AppNotifier.h"
 #include "AppSettings.h"
-#include "DateFunctions.h"
+#include "ChangePanel.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
-#include "IntegerFieldValidator.h"
 #include "LocalizedFormat.h"
 #include "MainMenu.h"
-#include "PhotoItemDelegate.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
+#include "SaveController.h"
 #include "SaveFailureTexts.h"
-#include "SharedFormats.h"
-#include "SymbolIcons.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTime>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
-#include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <mutex>
-#include <unordered_set>
 
 namespace chronoscribe {
 
 namespace {
 using Model = PhotoTableModel;
 
-// The order the list is first sorted in, each column ascending.
-const std::vector<MultiPhotoWindow::SortDescriptor>& initialSortDescriptors()
-{
-    static const std::vector<MultiPhotoWindow::SortDescriptor> descriptors = {
-        {Model::FileName, true},         {Model::DateTime, true}, {Model::DateTimeDigitized, true},
-        {Model::DateTimeOriginal, true}, {Model::Edited, true},   {Model::Edit, true}};
-    return descriptors;
+constexpr int defaultWidth = 980;
+constexpr int defaultHeight = 680;
+constexpr int minimumPathWidth = 100;
+constexpr int contentMargin = 10;
+constexpr int contentBottomMargin = 6;
+
 }
 
-int rowHeightForListSize(qint64 size)
-{
-    return size == 3 ? 78 : size == 2 ? 48 : 18;
-}
-
-// The failures of the writing and of the new readings, in the order of the
-// items. A photo written but not confirmed on disk is read again like the others.
-QList<SaveFailure> reloadWritten(const MultiPhotoWindow::ItemList& items, const std::vector<ImageFile*>& written,
-                                 const QList<SaveFailure>& failures)
-{
-    const std::unordered_set<const ImageFile*> toReload(written.begin(), written.end());
-    QHash<const PhotoItem*, SaveFailure> found;
-    for (const SaveFailure& failure : failures)
-        found.insert(failure.item.get(), failure);
-    for (const MultiPhotoWindow::ItemRef& item : items) {
-        QString reason;
-        if (toReload.count(item->imageFile().get()) && !SaveWorker::reloadFile(*item->imageFile(), &reason))
-            found.insert(item.get(), {item, reason});
-    }
-    QList<SaveFailure> all;
-    for (const MultiPhotoWindow::ItemRef& item : items) {
-        if (const auto it = found.constFind(item.get()); it != found.constEnd())
-            all.push_back(*it);
-    }
-    return all;
-}
-}
-
-MultiPhotoWindow::MultiPhotoWindow() : m_engine(undoStack()), m_sortDescriptors(initialSortDescriptors())
+MultiPhotoWindow::MultiPhotoWindow() : m_engine(undoStack())
 {
     auto* window = new DocumentWindow(this);
     setWindow(window);
     m_model = new PhotoTableModel(this);
+    m_saver = std::make_unique<SaveController>(window);
+    connect(m_saver.get(), &SaveController::saved, this, &MultiPhotoWindow::afterSaving);
     buildWidgets();
     connect(&m_engine, &MultiFileEngine::datesDidChange, this, [this] {
         sortTableView();
@@ -111,10 +70,7 @@ MultiPhotoWindow::MultiPhotoWindow() : m_engine(undoStack()), m_sortDescriptors(
 
 MultiPhotoWindow::~MultiPhotoWindow()
 {
-    if (m_saveThread) {
-        m_saveThread->wait();
-        delete m_saveThread;
-    }
+    m_saver.reset();
     m_model->stopThumbnails();
     for (const ItemRef& item : m_itemDocuments)
         item->imageFile()->setOwnerDocument(nullptr);
@@ -127,47 +83,24 @@ void MultiPhotoWindow::buildWidgets()
     DocumentWindow* win = window();
     connect(&AppNotifier::defaultCenter(), &AppNotifier::listSizeDidChange, this, &MultiPhotoWindow::listSizeDidChange);
     win->setMinimumSize(minimumWidth, minimumHeight);
-    win->resize(980, 680);
+    win->resize(defaultWidth, defaultHeight);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(10, 10, 10, 6);
-    column->addWidget(makePanel());
+    column->setContentsMargins(contentMargin, contentMargin, contentMargin, contentBottomMargin);
+    m_panel = new ChangePanel(ChangePanel::Form::Window);
+    connect(m_panel, &ChangePanel::actionModeChanged, this, &MultiPhotoWindow::checkDateChanged);
+    connect(m_panel, &ChangePanel::valuesChanged, this, &MultiPhotoWindow::checkDateChanged);
+    connect(m_panel, &ChangePanel::targetsChanged, this, &MultiPhotoWindow::checkDateChanged);
+    connect(m_panel, &ChangePanel::applyRequested, this, &MultiPhotoWindow::applyToAllFiles);
+    column->addWidget(m_panel);
 
-    m_tableView = new PhotoTableView;
-    m_tableView->setModel(m_model);
-    m_tableView->setItemDelegate(new PhotoItemDelegate(m_model, m_tableView));
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_tableView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    m_tableView->setShowGrid(false);
-    m_tableView->setAlternatingRowColors(true);
-    m_tableView->setWordWrap(false);
-    m_tableView->setTextElideMode(Qt::ElideMiddle);
-    m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tableView->verticalHeader()->hide();
-    m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView* header = m_tableView->horizontalHeader();
-    header->setSectionsMovable(true);
-    header->setSectionsClickable(true);
-    header->setSortIndicatorShown(true);
-    header->setHighlightSections(false);
-    header->setStretchLastSection(true);
-    header->setSortIndicator(Model::FileName, Qt::AscendingOrder);
-    // The narrow columns are as wide as their titles, whatever the language.
-    for (int c : {int(Model::Edit), int(Model::Edited)})
-        header->resizeSection(c,
-                              std::max(44,
-                                       header->fontMetrics().horizontalAdvance(
-                                           m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString())
-                                           + 24));
-    header->resizeSection(Model::FileName, 240);
-    const int dateWidth = m_tableView->fontMetrics().horizontalAdvance(QStringLiteral("0000:00:00 00:00:00")) + 24;
-    for (int c = Model::DateTimeOriginal; c <= Model::DateTime; ++c)
-        header->resizeSection(c, dateWidth);
+    m_tableView = new PhotoTableView(m_model);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
     column->addWidget(m_tableView, 1);
 
     m_pathLabel = new QLabel;
+    m_pathLabel->setObjectName(QStringLiteral("pathLabel"));
     m_pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pathLabel->setMinimumWidth(1);
     column->addWidget(m_pathLabel);
@@ -175,6 +108,7 @@ void MultiPhotoWindow::buildWidgets()
 
     updateTableRowHeight();
     restoreTableLayout();
+    QHeaderView* header = m_tableView->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &MultiPhotoWindow::sortByColumn);
     connect(header, &QHeaderView::sectionResized, this, &MultiPhotoWindow::saveTableLayout);
     connect(header, &QHeaderView::sectionMoved, this, &MultiPhotoWindow::saveTableLayout);
@@ -182,92 +116,23 @@ void MultiPhotoWindow::buildWidgets()
             &MultiPhotoWindow::tableViewSelectionDidChange);
     connect(m_tableView, &PhotoTableView::visibleRowsChanged, m_model, &PhotoTableModel::keepThumbnailRequestsForRows);
     connect(m_tableView, &PhotoTableView::showImageWindow, this, &Document::showImageWindow);
-    connect(m_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
-        m_clickedRow = m_tableView->rowAt(point.y());
-        QMenu menu;
-        bool clicked = false;
-        documentsByRightClick(&clicked);
-        QAction* restore = menu.addAction(clicked ? tr("Restore Clicked File") : tr("Restore Selected Files"));
-        const ItemList targets = documentsByRightClick(nullptr);
-        restore->setEnabled(
-            std::any_of(targets.begin(), targets.end(), [](const ItemRef& item) { return item->isEdited(); }));
-        connect(restore, &QAction::triggered, this, &MultiPhotoWindow::restoreSelectedFiles);
-        menu.exec(m_tableView->viewport()->mapToGlobal(point));
-        m_clickedRow = -1;
-    });
-    changeNumberFormatter(m_actionMode);
+    connect(m_tableView, &QWidget::customContextMenuRequested, this, &MultiPhotoWindow::showContextMenu);
     validateApplyButton();
 }
 
-QWidget* MultiPhotoWindow::makePanel()
+void MultiPhotoWindow::showContextMenu(const QPoint& point)
 {
-    auto* panel = new QWidget;
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 4);
-    grid->setHorizontalSpacing(8);
-
-    m_modePopUp = new QComboBox;
-    m_modePopUp->addItem(tr("Backward"), 0);
-    m_modePopUp->addItem(tr("Forward"), 1);
-    m_modePopUp->addItem(tr("Set Time"), 2);
-    m_modePopUp->setCurrentIndex(m_modePopUp->findData(int(m_actionMode)));
-    m_modePopUp->setToolTip(tr("Shift the dates backward or forward, or set them to one date and time"));
-    connect(m_modePopUp, &QComboBox::activated, this,
-            [this](int index) { changeActionMode(m_modePopUp->itemData(index).toInt()); });
-    grid->addWidget(m_modePopUp, 1, 0);
-
-    const QString titles[] = {tr("Year"), tr("Month"), tr("Day"), tr("Hour"), tr("Minute"), tr("Second")};
-    QLineEdit** outlets[] = {&m_yearField, &m_monthField, &m_dayField, &m_hourField, &m_minuteField, &m_secondField};
-    const int digits[] = {4, 5, 7, 5, 5, 5};
-    for (int i = 0; i < 6; ++i) {
-        auto* label = new QLabel(titles[i]);
-        auto* field = new QLineEdit;
-        *outlets[i] = field;
-        label->setBuddy(field);
-        field->setAlignment(Qt::AlignRight);
-        field->setValidator(new IntegerFieldValidator(0, 0, field));
-        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(digits[i] + 2, QLatin1Char('0'))) + 12);
-        grid->addWidget(label, 0, i + 1);
-        grid->addWidget(field, 1, i + 1);
-        connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
-        // The end of editing is the focus leaving the field, or Return: the
-        // line edit's own signals stay silent while the text is unfinished.
-        field->installEventFilter(this);
-    }
-    m_applyButton = new QPushButton(tr("Apply"));
-    m_applyButton->setAutoDefault(false);
-    connect(m_applyButton, &QPushButton::clicked, this, &MultiPhotoWindow::applyToAllFiles);
-    grid->addWidget(m_applyButton, 1, 7);
-    grid->setColumnStretch(8, 1);
-
-    auto* targets = new QHBoxLayout;
-    targets->addWidget(new QLabel(tr("Change:")));
-    m_originalCheck = new QCheckBox(tr("Original"));
-    m_digitizedCheck = new QCheckBox(tr("Digitized"));
-    m_editedCheck = new QCheckBox(tr("Edited Date"));
-    m_originalCheck->setToolTip(QStringLiteral("DateTimeOriginal"));
-    m_digitizedCheck->setToolTip(QStringLiteral("DateTimeDigitized"));
-    m_editedCheck->setToolTip(QStringLiteral("DateTime"));
-    for (QCheckBox* check : {m_originalCheck, m_digitizedCheck, m_editedCheck}) {
-        check->setChecked(true);
-        connect(check, &QCheckBox::toggled, this, &MultiPhotoWindow::selectTarget);
-        targets->addWidget(check);
-    }
-    targets->addSpacing(16);
-    m_alertIcon = new QLabel;
-    m_alertIcon->setPixmap(cautionImage().pixmap(16, 16));
-    m_alertText = new QLabel(tr("Some dates would leave the range 0001-01-01 to 9999-12-31."));
-    targets->addWidget(m_alertIcon);
-    targets->addWidget(m_alertText);
-    targets->addStretch();
-    grid->addLayout(targets, 2, 0, 1, 9);
-    // The warning keeps its place, so the table does not jump when it shows.
-    for (QWidget* w : {static_cast<QWidget*>(m_alertIcon), static_cast<QWidget*>(m_alertText)}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
-    return panel;
+    m_clickedRow = m_tableView->rowAt(point.y());
+    QMenu menu;
+    bool clicked = false;
+    documentsByRightClick(&clicked);
+    QAction* restore = menu.addAction(clicked ? tr("Restore Clicked File") : tr("Restore Selected Files"));
+    const ItemList targets = documentsByRightClick(nullptr);
+    restore->setEnabled(
+        std::any_of(targets.begin(), targets.end(), [](const ItemRef& item) { return item->isEdited(); }));
+    connect(restore, &QAction::triggered, this, &MultiPhotoWindow::restoreSelectedFiles);
+    menu.exec(m_tableView->viewport()->mapToGlobal(point));
+    m_clickedRow = -1;
 }
 
 void MultiPhotoWindow::setImageFiles(const LoadProgressDialog::ImageFiles& imageFiles)
@@ -294,7 +159,7 @@ void MultiPhotoWindow::afterLoadMultipleFileDocs()
     window()->raise();
     window()->activateWindow();
     updateFilePathAndWindowTitle();
-    m_yearField->setFocus();
+    m_panel->field(ChangePanel::Year)->setFocus();
 }
 
 // ---- queries
@@ -385,106 +250,20 @@ void MultiPhotoWindow::closeAlertTitle(QString* title, QString* message) const
 
 // ---- the panel
 
-QList<QLineEdit*> MultiPhotoWindow::fields() const
+ActionMode MultiPhotoWindow::actionMode() const
 {
-    return {m_yearField, m_monthField, m_dayField, m_hourField, m_minuteField, m_secondField};
+    return m_panel->actionMode();
 }
 
-DateValues MultiPhotoWindow::fieldValues() const
+void MultiPhotoWindow::changeActionMode(ActionMode mode)
 {
-    auto value = [](const QLineEdit* field) {
-        return int32_t(std::clamp<qint64>(field->text().toLongLong(), 0, INT32_MAX));
-    };
-    return {value(m_yearField), value(m_monthField),  value(m_dayField),
-            value(m_hourField), value(m_minuteField), value(m_secondField)};
-}
-
-bool MultiPhotoWindow::anyFieldEmpty() const
-{
-    const QList<QLineEdit*> all = fields();
-    return std::any_of(all.begin(), all.end(), [](const QLineEdit* field) { return field->text().isEmpty(); });
-}
-
-int MultiPhotoWindow::editTargetMask() const
-{
-    const QCheckBox* checks[Dates::Count] = {m_originalCheck, m_digitizedCheck, m_editedCheck};
-    return Dates::maskOf([&checks](int date) { return checks[date]->isChecked(); });
-}
-
-void MultiPhotoWindow::clearChangeByTimeIntervalFields()
-{
-    for (QLineEdit* field : fields())
-        field->setText(QStringLiteral("0"));
-    m_applyButton->setEnabled(false);
-}
-
-void MultiPhotoWindow::changeNumberFormatter(ActionMode mode)
-{
-    auto setRange = [](QLineEdit* field, qint64 minimum, qint64 maximum) {
-        static_cast<IntegerFieldValidator*>(const_cast<QValidator*>(field->validator()))->setRange(minimum, maximum);
-    };
-    if (mode != ActionMode::SetTime) {
-        const qint64 months = SharedFormats::maximumAmount(SharedFormats::monthFormat());
-        setRange(m_yearField, 0, SharedFormats::maximumAmount(SharedFormats::yearFormat()));
-        setRange(m_dayField, 0, SharedFormats::maximumAmount(SharedFormats::dayFormat()));
-        for (QLineEdit* field : {m_monthField, m_hourField, m_minuteField, m_secondField})
-            setRange(field, 0, months);
-        clearChangeByTimeIntervalFields();
-        return;
-    }
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate today = now.date();
-    const QTime time = now.time();
-    const int values[] = {today.year(), today.month(), today.day(), time.hour(), time.minute(), time.second()};
-    const QList<QLineEdit*> all = fields();
-    for (int i = 0; i < 6; ++i)
-        all[i]->setText(QString::number(values[i]));
-    setRange(m_yearField, 1, 9999);
-    setRange(m_monthField, 1, 12);
-    setRange(m_hourField, 0, 23);
-    setRange(m_minuteField, 0, 59);
-    setRange(m_secondField, 0, 59);
-    setDayMaximum();
-}
-
-void MultiPhotoWindow::setDayMaximum()
-{
-    const qint64 year = m_yearField->text().toLongLong();
-    const qint64 month = m_monthField->text().toLongLong();
-    const int days = year >= 1 && month >= 1 ? daysInMonth(quint32(year), quint32(month)) : 31;
-    static_cast<IntegerFieldValidator*>(const_cast<QValidator*>(m_dayField->validator()))->setRange(1, days);
-    if (m_dayField->text().toLongLong() > days) {
-        m_dayField->setText(QString::number(days));
-        m_day = unsigned(days);
-    }
-}
-
-void MultiPhotoWindow::changeActionMode(int tag)
-{
-    const auto mode = ActionMode(std::clamp(tag, 0, 2));
-    if (mode == m_actionMode)
-        return;
-    if (m_actionMode == ActionMode::SetTime) {
-        changeNumberFormatter(mode);
-    } else if (mode == ActionMode::SetTime) {
-        changeNumberFormatter(mode);
-        m_year = m_yearField->text().toUInt();
-        m_month = m_monthField->text().toUInt();
-        m_day = m_dayField->text().toUInt();
-    }
-    m_actionMode = mode;
-    m_modePopUp->setCurrentIndex(m_modePopUp->findData(int(mode)));
-    checkDateChanged();
-}
-
-void MultiPhotoWindow::selectTarget()
-{
-    checkDateChanged();
+    m_panel->setActionMode(mode);
 }
 
 void MultiPhotoWindow::checkDateChanged()
 {
-    m_applyState = m_engine.checkDateChanged(m_actionMode, fieldValues(), editTargetMask(), !anyFieldEmpty());
+    m_applyState = m_engine.checkDateChanged(m_panel->actionMode(), m_panel->values(), m_panel->targetMask(),
+                                             !m_panel->anyFieldEmpty());
     if (m_applyState.beep)
         QApplication::beep();
     validateApplyButton();
@@ -492,59 +271,27 @@ void MultiPhotoWindow::checkDateChanged()
 
 void MultiPhotoWindow::validateApplyButton()
 {
-    m_applyButton->setEnabled(m_applyState.applyEnabled);
-    m_alertIcon->setVisible(m_applyState.warningVisible);
-    m_alertText->setVisible(m_applyState.warningVisible);
-}
-
-void MultiPhotoWindow::controlTextDidChange(QLineEdit* field)
-{
-    if (m_actionMode == ActionMode::SetTime) {
-        if (field == m_yearField || field == m_monthField)
-            setDayMaximum();
-    }
-    checkDateChanged();
-}
-
-void MultiPhotoWindow::controlTextDidEndEditing(QLineEdit* field)
-{
-    if (m_actionMode != ActionMode::SetTime || !(field == m_yearField || field == m_monthField || field == m_dayField))
-        return;
-    unsigned* last = field == m_yearField ? &m_year : field == m_monthField ? &m_month : &m_day;
-    const auto* validator = static_cast<const IntegerFieldValidator*>(field->validator());
-    const qint64 value = field->text().toLongLong();
-    if (field->text().isEmpty() || value < validator->minimum()) {
-        QApplication::beep();
-        field->setText(QString::number(*last));
-    } else {
-        *last = unsigned(value);
-    }
-    if (field != m_dayField)
-        setDayMaximum();
-    checkDateChanged();
+    m_panel->setApplyState(m_applyState);
 }
 
 void MultiPhotoWindow::applyToAllFiles()
 {
-    if (m_saving)
+    if (isSaving())
         return;
     m_tableView->endEditing();
-    if (QWidget* focused = QApplication::focusWidget()) {
-        if (auto* field = qobject_cast<QLineEdit*>(focused); field && fields().contains(field))
-            controlTextDidEndEditing(field);
-    }
+    m_panel->finishEditing();
     if (!m_applyState.applyEnabled)
         return;
     std::vector<ItemDate> skipped;
-    const bool changed = m_engine.applyToAllFiles(m_actionMode, fieldValues(), editTargetMask(), &skipped);
-    if (changed && m_actionMode != ActionMode::SetTime) {
-        clearChangeByTimeIntervalFields();
+    const ActionMode mode = m_panel->actionMode();
+    const bool changed = m_engine.applyToAllFiles(mode, m_panel->values(), m_panel->targetMask(), &skipped);
+    if (changed && mode != ActionMode::SetTime) {
+        m_panel->clearFields();
         checkDateChanged();
     }
     if (!skipped.empty())
         showSkippedDates(skipped);
-    m_yearField->setFocus();
-    m_yearField->selectAll();
+    m_panel->focusFirstField();
 }
 
 // A shift never moves a text that is no real date; the user is told which
@@ -573,7 +320,7 @@ void MultiPhotoWindow::showSkippedDates(const std::vector<ItemDate>& skipped)
 
 void MultiPhotoWindow::setEditTarget(int row, bool on)
 {
-    if (m_saving || row < 0 || row >= int(m_itemDocuments.size()))
+    if (isSaving() || row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef& item = m_itemDocuments[size_t(row)];
     if (item->noDateTimes())
@@ -583,11 +330,11 @@ void MultiPhotoWindow::setEditTarget(int row, bool on)
     sortTableView();
 }
 
-void MultiPhotoWindow::setEditStateOfFiles(bool on, bool selectedOnly)
+void MultiPhotoWindow::setEditStateOfFiles(bool on, FileScope scope)
 {
-    if (m_saving)
+    if (isSaving())
         return;
-    const ItemList items = selectedOnly ? selectedDocuments() : m_itemDocuments;
+    const ItemList items = scope == FileScope::Selected ? selectedDocuments() : m_itemDocuments;
     for (const ItemRef& item : items)
         item->setEdit(on && !item->noDateTimes());
     m_model->reloadAll();
@@ -599,7 +346,7 @@ void MultiPhotoWindow::typedDateInCell(int row, int date, const QVariant& typed,
     if (row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef item = m_itemDocuments[size_t(row)];
-    if (m_saving) {
+    if (isSaving()) {
         m_model->reloadRow(row);
         return;
     }
@@ -623,7 +370,7 @@ MultiPhotoWindow::ItemList MultiPhotoWindow::documentsByRightClick(bool* clicked
 
 void MultiPhotoWindow::restoreSelectedFiles()
 {
-    if (m_saving)
+    if (isSaving())
         return;
     m_tableView->endEditing();
     const ItemList items = documentsByRightClick(nullptr);
@@ -633,7 +380,7 @@ void MultiPhotoWindow::restoreSelectedFiles()
 
 void MultiPhotoWindow::restoreAllFiles()
 {
-    if (m_saving)
+    if (isSaving())
         return;
     m_tableView->endEditing();
     if (!m_itemDocuments.empty())
@@ -642,25 +389,13 @@ void MultiPhotoWindow::restoreAllFiles()
 
 void MultiPhotoWindow::sortByColumn(int column)
 {
-    if (column == Model::Thumbnail) {
-        // The thumbnail column has no order; keep showing the current one.
-        const SortDescriptor& front = m_sortDescriptors.front();
-        m_tableView->horizontalHeader()->setSortIndicator(front.column,
-                                                          front.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        return;
-    }
-    auto it = std::find_if(m_sortDescriptors.begin(), m_sortDescriptors.end(),
-                           [column](const SortDescriptor& d) { return d.column == column; });
-    SortDescriptor descriptor = it != m_sortDescriptors.end() ? *it : SortDescriptor{column, true};
-    if (it == m_sortDescriptors.begin())
-        descriptor.ascending = !descriptor.ascending;
-    else
-        descriptor.ascending = true;
-    if (it != m_sortDescriptors.end())
-        m_sortDescriptors.erase(it);
-    m_sortDescriptors.insert(m_sortDescriptors.begin(), descriptor);
-    m_tableView->horizontalHeader()->setSortIndicator(column,
+    const SortDescriptor& descriptor = column == Model::Thumbnail ? m_sortOrder.front()
+                                                                  : m_sortOrder.clickColumn(column);
+    m_tableView->horizontalHeader()->setSortIndicator(descriptor.column,
                                                       descriptor.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // The thumbnail column has no order; the header keeps showing the current one.
+    if (column == Model::Thumbnail)
+        return;
     sortTableView();
     updatePathField();
     saveTableLayout();
@@ -668,30 +403,13 @@ void MultiPhotoWindow::sortByColumn(int column)
 
 void MultiPhotoWindow::sortTableView()
 {
-    struct Key {
-        PhotoItem::Comparison comparison;
-        bool ascending;
-    };
-    std::vector<Key> keys;
-    for (const SortDescriptor& d : m_sortDescriptors) {
-        if (const auto comparison = PhotoItem::comparisonForColumn(Model::identifier(d.column)))
-            keys.push_back({comparison, d.ascending});
-    }
-    const auto less = [&keys](const ItemRef& a, const ItemRef& b) {
-        for (const Key& key : keys) {
-            const std::weak_ordering order = ((*a).*key.comparison)(*b);
-            if (order != std::weak_ordering::equivalent)
-                return key.ascending ? order == std::weak_ordering::less : order == std::weak_ordering::greater;
-        }
-        return false;
-    };
     const ItemList selected = m_tableView->selectionModel() ? selectedDocuments() : ItemList();
     const int currentRow = m_tableView->currentIndex().row();
     const ItemRef current = currentRow >= 0 && currentRow < int(m_itemDocuments.size())
         ? m_itemDocuments[size_t(currentRow)]
         : nullptr;
     emit m_model->layoutAboutToBeChanged();
-    std::stable_sort(m_itemDocuments.begin(), m_itemDocuments.end(), less);
+    std::stable_sort(m_itemDocuments.begin(), m_itemDocuments.end(), m_sortOrder.less());
     m_engine.setItems(m_itemDocuments);
     emit m_model->layoutChanged();
     m_model->reloadAll();
@@ -719,15 +437,7 @@ void MultiPhotoWindow::selectItems(const ItemList& items, bool scroll)
 
 void MultiPhotoWindow::updateTableRowHeight()
 {
-    const int height = rowHeightForListSize(AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
-    m_tableView->verticalHeader()->setMinimumSectionSize(std::min(height, 18));
-    m_tableView->verticalHeader()->setDefaultSectionSize(height);
-    QHeaderView* header = m_tableView->horizontalHeader();
-    const int width = std::max(48, height);
-    const int old = header->sectionSize(Model::Thumbnail);
-    header->resizeSection(Model::Thumbnail, width);
-    header->resizeSection(Model::FileName, std::max(60, header->sectionSize(Model::FileName) - (width - old)));
-    m_tableView->viewport()->update();
+    m_tableView->setListSize(AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
 }
 
 void MultiPhotoWindow::listSizeDidChange()
@@ -754,13 +464,7 @@ void MultiPhotoWindow::restoreTableLayout()
     const int column = header->sortIndicatorSection();
     if (column <= Model::Thumbnail || column >= Model::ColumnCount)
         return;
-    auto it = std::find_if(m_sortDescriptors.begin(), m_sortDescriptors.end(),
-                           [column](const SortDescriptor& d) { return d.column == column; });
-    if (it == m_sortDescriptors.end())
-        return;
-    SortDescriptor descriptor{column, header->sortIndicatorOrder() == Qt::AscendingOrder};
-    m_sortDescriptors.erase(it);
-    m_sortDescriptors.insert(m_sortDescriptors.begin(), descriptor);
+    m_sortOrder.putFirst(column, header->sortIndicatorOrder() == Qt::AscendingOrder);
 }
 
 void MultiPhotoWindow::tableViewSelectionDidChange()
@@ -779,7 +483,7 @@ void MultiPhotoWindow::updatePathField()
     const QString path = item ? item->filePath() : QString();
     m_pathLabel->setToolTip(path);
     m_pathLabel->setText(
-        m_pathLabel->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(100, m_pathLabel->width())));
+        m_pathLabel->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(minimumPathWidth, m_pathLabel->width())));
 }
 
 void MultiPhotoWindow::updateFilePathAndWindowTitle()
@@ -812,7 +516,7 @@ void MultiPhotoWindow::updateEditedMark()
 bool MultiPhotoWindow::validateMenuItem(QAction* item)
 {
     const auto command = MenuCommand(item->property("chsCommand").toInt());
-    if (m_saving)
+    if (isSaving())
         return false;
     switch (command) {
     case MenuCommand::SaveDocument:
@@ -848,23 +552,23 @@ void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
 {
     // The save thread reads the items' dates until it ends; an undo or an
     // edit meanwhile would change what it writes.
-    if (m_saving && (command == MenuCommand::Undo || command == MenuCommand::Redo))
+    if (isSaving() && (command == MenuCommand::Undo || command == MenuCommand::Redo))
         return;
     switch (command) {
     case MenuCommand::SaveAllDocuments:
-        saveFileAll(true, false, false);
+        saveFileAll({.all = true});
         break;
     case MenuCommand::SetEditStateOnAllFiles:
-        setEditStateOfFiles(true, false);
+        setEditStateOfFiles(true, FileScope::All);
         break;
     case MenuCommand::SetEditStateOffAllFiles:
-        setEditStateOfFiles(false, false);
+        setEditStateOfFiles(false, FileScope::All);
         break;
     case MenuCommand::SetEditStateOnSelectedFiles:
-        setEditStateOfFiles(true, true);
+        setEditStateOfFiles(true, FileScope::Selected);
         break;
     case MenuCommand::SetEditStateOffSelectedFiles:
-        setEditStateOfFiles(false, true);
+        setEditStateOfFiles(false, FileScope::Selected);
         break;
     case MenuCommand::RestoreSelectedFiles:
         restoreSelectedFiles();
@@ -883,96 +587,30 @@ void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
 
 // ---- saving
 
-bool MultiPhotoWindow::saveFileAll(bool all, bool closeAfterSave, bool quitApp)
+bool MultiPhotoWindow::isSaving() const
 {
-    if (m_saving)
-        return false;
-    m_tableView->endEditing();
-    const ItemList items = m_engine.itemsToSave(all, selectedDocuments());
-    if (items.empty()) {
-        if (closeAfterSave)
-            afterSaving(0, {}, closeAfterSave, quitApp);
-        return true;
-    }
-    m_saving = true;
-    m_closeAfterSave = closeAfterSave;
-    m_quitAfterSave = quitApp;
-    if (items.size() >= 2) {
-        if (!m_saveProgress) {
-            m_saveProgress = new QProgressDialog(window());
-            m_saveProgress->setWindowModality(Qt::WindowModal);
-            m_saveProgress->setCancelButton(nullptr);
-            m_saveProgress->setRange(0, 100);
-            m_saveProgress->setMinimumDuration(0);
-            m_saveProgress->setAutoClose(false);
-            m_saveProgress->setAutoReset(false);
-            m_saveProgress->setMinimumWidth(460);
-            m_saveProgress->setWindowTitle(tr("Saving"));
-            m_saveProgress->installEventFilter(this);
-        }
-        m_saveProgress->setValue(0);
-        m_saveProgress->setLabelText(tr("Saving %1 photos...").arg(items.size()));
-        m_saveProgress->open();
-        saveOnWorkerThread(items);
-        return true;
-    }
-    // One file is saved at once: without a sheet nothing would keep the
-    // window's controls from changing the item while a worker writes it.
-    const QList<SaveFailure> failures = SaveWorker::doSave(items, DateWriter::Flush::Now);
-    afterSaving(1, failures, closeAfterSave, quitApp);
-    return true;
+    return m_saver->isSaving();
 }
 
-// Many files are written one after another and flushed together at the end
-// (one sync of each filesystem) before any is reported saved: a thousand
-// photos then take a fraction of a second instead of a thousand waits for the
-// disk. A few files are flushed each on its own, which does not wait for
-// whatever else the system is writing to the same disk.
-void MultiPhotoWindow::saveOnWorkerThread(const ItemList& items)
+QThread* MultiPhotoWindow::saveThread() const
 {
-    constexpr size_t flushTogetherFrom = 32;
-    const DateWriter::Flush flush = items.size() >= flushTogetherFrom ? DateWriter::Flush::ByCaller
-                                                                      : DateWriter::Flush::Now;
-    if (m_saveThread) {
-        m_saveThread->wait();
-        delete m_saveThread;
+    return m_saver->saveThread();
+}
+
+bool MultiPhotoWindow::saveFileAll(const SaveOptions& options)
+{
+    if (isSaving())
+        return false;
+    m_tableView->endEditing();
+    const ItemList items = m_engine.itemsToSave(options.all, selectedDocuments());
+    m_saveOptions = options;
+    if (items.empty()) {
+        if (options.closeAfterSave)
+            afterSaving(0, {});
+        return true;
     }
-    m_saveThread = QThread::create([this, items, flush] {
-        // The window reads the photos' original dates whenever it draws or
-        // sorts, so the written photos are read again on its thread, once the
-        // writing is done; the worker only notes which ones were written.
-        // Items that name a file written under another of their names take
-        // its dates there too.
-        auto written = std::make_shared<std::vector<ImageFile*>>();
-        auto adopted = std::make_shared<std::vector<std::pair<ItemRef, DateStrings>>>();
-        std::mutex writtenLock;
-        const auto noteWritten = [&](ImageFile& photo, QString*) {
-            std::lock_guard guard(writtenLock);
-            written->push_back(&photo);
-            return true;
-        };
-        const auto noteAdopted = [&](const ItemRef& item, const DateStrings& dates) {
-            std::lock_guard guard(writtenLock);
-            adopted->emplace_back(item, dates);
-        };
-        const QList<SaveFailure> failures = SaveWorker::doSave(
-            items, flush,
-            [this](double percent, const QString& path) {
-                QMetaObject::invokeMethod(
-                    this, [this, percent, path] { updateSavingProgress(percent, path); }, Qt::QueuedConnection);
-            },
-            noteWritten, noteAdopted);
-        QMetaObject::invokeMethod(
-            this,
-            [this, items, written, adopted, failures] {
-                for (const auto& [item, dates] : *adopted)
-                    item->setDateStrings(dates);
-                afterSaving(int(items.size()), reloadWritten(items, *written, failures), m_closeAfterSave,
-                            m_quitAfterSave);
-            },
-            Qt::QueuedConnection);
-    });
-    m_saveThread->start();
+    m_saver->save(items);
+    return true;
 }
 
 void MultiPhotoWindow::commitEditing()
@@ -980,27 +618,16 @@ void MultiPhotoWindow::commitEditing()
     m_tableView->endEditing();
 }
 
-void MultiPhotoWindow::updateSavingProgress(double percent, const QString& path)
+void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures)
 {
-    if (!m_saveProgress)
-        return;
-    m_saveProgress->setValue(int(std::lround(percent)));
-    m_saveProgress->setLabelText(m_saveProgress->fontMetrics().elidedText(path, Qt::ElideMiddle, 420));
-}
-
-void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures, bool close, bool quit)
-{
-    m_saving = false;
-    if (m_saveProgress && count >= 2) {
-        m_saveProgress->hide();
-        m_saveProgress->setValue(0);
-    }
+    const bool close = m_saveOptions.closeAfterSave;
+    const bool quit = m_saveOptions.quitAfterSave;
     m_engine.afterSaving();
     m_model->refreshReadOnly();
     sortTableView();
     m_model->reloadAll();
     if (!failures.isEmpty())
-        showSaveFailures(count, failures);
+        m_saver->showFailures(count, failures);
     updateFilePathAndWindowTitle();
     emit didFinishSaving(count, int(failures.size()));
     DocumentController& controller = DocumentController::sharedDocumentController();
@@ -1022,44 +649,6 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
         controller.reviewChangesAndQuitEnumeration(true);
     if (!close && !quit)
         emit AppNotifier::defaultCenter().imageFileDidSave(selectedImageFile());
-}
-
-void MultiPhotoWindow::showSaveFailures(int count, const QList<SaveFailure>& failures)
-{
-    QMessageBox alert(QMessageBox::Critical, QString(), SaveFailureTexts::messageText(failures), QMessageBox::Ok,
-                      window());
-    alert.setInformativeText(
-        SaveFailureTexts::informativeText(count - int(SaveFailureTexts::notSavedCount(failures)), failures));
-    alert.exec();
-}
-
-bool MultiPhotoWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // The sheet is the only thing that keeps the window's controls from the
-    // items while they are written, so it stays until the save has ended.
-    if (watched == m_saveProgress && m_saving) {
-        if (event->type() == QEvent::Close) {
-            event->ignore();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            return true;
-    }
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field && fields().contains(field)) {
-        if (event->type() == QEvent::FocusOut) {
-            controlTextDidEndEditing(field);
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                controlTextDidEndEditing(field);
-                if (m_applyButton->isEnabled())
-                    applyToAllFiles();
-                return true;
-            }
-        }
-    }
-    return Document::eventFilter(watched, event);
 }
 
 // ---- window

@@ -16,6 +16,11 @@
 
 namespace chronoscribe {
 
+namespace {
+constexpr int defaultWidth = 880;
+constexpr int defaultHeight = 560;
+}
+
 OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix(new QButtonGroup(this))
 {
     // The platform's own dialog cannot choose files and folders together.
@@ -23,7 +28,7 @@ OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowTitle(tr("Open"));
-    resize(880, 560);
+    resize(defaultWidth, defaultHeight);
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     QStringList patterns;

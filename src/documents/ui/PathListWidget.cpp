@@ -7,6 +7,11 @@
 
 namespace chronoscribe {
 
+namespace {
+constexpr int minimumListWidth = 520;
+constexpr int minimumListHeight = 160;
+}
+
 PathListWidget::PathListWidget(const QStringList& paths, QWidget* parent)
     : QWidget(parent), m_tableView(new QTableView(this)), m_paths(paths)
 {
@@ -26,7 +31,7 @@ PathListWidget::PathListWidget(const QStringList& paths, QWidget* parent)
     m_tableView->setAlternatingRowColors(true);
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->setTextElideMode(Qt::ElideMiddle);
-    m_tableView->setMinimumSize(520, 160);
+    m_tableView->setMinimumSize(minimumListWidth, minimumListHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableView);

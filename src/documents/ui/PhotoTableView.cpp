@@ -1,14 +1,79 @@
 #include "PhotoTableView.h"
 
+#include "PhotoItemDelegate.h"
 #include "PhotoTableModel.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 
 namespace chronoscribe {
 
-PhotoTableView::PhotoTableView(QWidget* parent) : QTableView(parent)
+namespace {
+using Model = PhotoTableModel;
+
+constexpr int smallRowHeight = 18;
+constexpr int mediumRowHeight = 48;
+constexpr int largeRowHeight = 78;
+// The thumbnail column is never narrower than a medium row is high.
+constexpr int minimumThumbnailWidth = mediumRowHeight;
+constexpr int minimumFileNameWidth = 60;
+constexpr int fileNameWidth = 240;
+constexpr int minimumNarrowColumnWidth = 44;
+// Room beside a column's widest text for the sort indicator and the margins.
+constexpr int columnPadding = 24;
+
+int rowHeightForListSize(qint64 size)
 {
+    return size == 3 ? largeRowHeight : size == 2 ? mediumRowHeight : smallRowHeight;
+}
+}
+
+PhotoTableView::PhotoTableView(PhotoTableModel* model, QWidget* parent) : QTableView(parent)
+{
+    setModel(model);
+    setItemDelegate(new PhotoItemDelegate(model, this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(true);
+    header->setSortIndicator(Model::FileName, Qt::AscendingOrder);
+    // The narrow columns are as wide as their titles, whatever the language.
+    for (int c : {int(Model::Edit), int(Model::Edited)}) {
+        const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(
+            c, std::max(minimumNarrowColumnWidth, header->fontMetrics().horizontalAdvance(title) + columnPadding));
+    }
+    header->resizeSection(Model::FileName, fileNameWidth);
+    const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000:00:00 00:00:00")) + columnPadding;
+    for (int c = Model::DateTimeOriginal; c <= Model::DateTime; ++c)
+        header->resizeSection(c, dateWidth);
+}
+
+void PhotoTableView::setListSize(qint64 size)
+{
+    const int height = rowHeightForListSize(size);
+    verticalHeader()->setMinimumSectionSize(std::min(height, smallRowHeight));
+    verticalHeader()->setDefaultSectionSize(height);
+    QHeaderView* header = horizontalHeader();
+    const int width = std::max(minimumThumbnailWidth, height);
+    const int old = header->sectionSize(Model::Thumbnail);
+    header->resizeSection(Model::Thumbnail, width);
+    header->resizeSection(Model::FileName,
+                          std::max(minimumFileNameWidth, header->sectionSize(Model::FileName) - (width - old)));
+    viewport()->update();
 }
 
 void PhotoTableView::endEditing()

@@ -33,6 +33,16 @@
 
 namespace chronoscribe {
 
+namespace {
+constexpr int contentMargin = 16;
+// Between the picture and the dates.
+constexpr int pictureSpacing = 20;
+constexpr int pickerSpacing = 10;
+constexpr int buttonSpacing = 8;
+// Between a date's title and its picker.
+constexpr int labelGap = 7;
+}
+
 SinglePhotoWindow::SinglePhotoWindow() = default;
 
 SinglePhotoWindow::~SinglePhotoWindow()
@@ -95,34 +105,38 @@ void SinglePhotoWindow::buildWidgets()
     content->installEventFilter(this);
     m_background = content;
     auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(20);
+    row->setContentsMargins(contentMargin, contentMargin, contentMargin, contentMargin);
+    row->setSpacing(pictureSpacing);
 
-    photoLabel = new PhotoLabel;
-    photoLabel->setFixedSize(imageWidth, imageHeight);
-    photoLabel->setCursor(Qt::PointingHandCursor);
-    photoLabel->setToolTip(tr("Show the photo in the preview window"));
+    m_photoLabel = new PhotoLabel;
+    m_photoLabel->setObjectName(QStringLiteral("photoLabel"));
+    m_photoLabel->setFixedSize(imageWidth, imageHeight);
+    m_photoLabel->setCursor(Qt::PointingHandCursor);
+    m_photoLabel->setToolTip(tr("Show the photo in the preview window"));
     // A click shows the photo in the preview window, which then follows this window.
-    connect(photoLabel, &PhotoLabel::clicked, this, &Document::showImageWindow);
-    row->addWidget(photoLabel, 0, Qt::AlignTop);
+    connect(m_photoLabel, &PhotoLabel::clicked, this, &Document::showImageWindow);
+    row->addWidget(m_photoLabel, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
     column->addWidget(makeDateBox());
-    noDatesText = new QLabel(tr("This photo holds no date that can be changed."));
-    noDatesText->setWordWrap(true);
-    column->addWidget(noDatesText);
+    m_noDatesText = new QLabel(tr("This photo holds no date that can be changed."));
+    m_noDatesText->setObjectName(QStringLiteral("noDatesText"));
+    m_noDatesText->setWordWrap(true);
+    column->addWidget(m_noDatesText);
     auto* buttons = new QHBoxLayout;
-    intervalButton = new QPushButton(tr("Adjust by Offset..."));
-    intervalButton->setAutoDefault(false);
-    connect(intervalButton, &QPushButton::clicked, this, &SinglePhotoWindow::showChangeByTimeIntervalSheet);
-    restoreButton = new QPushButton(tr("Restore"));
-    restoreButton->setAutoDefault(false);
-    restoreButton->setToolTip(tr("Back to the dates the file holds"));
-    connect(restoreButton, &QPushButton::clicked, this, &SinglePhotoWindow::restore);
-    buttons->addWidget(intervalButton);
-    buttons->addWidget(restoreButton);
+    m_intervalButton = new QPushButton(tr("Adjust by Offset..."));
+    m_intervalButton->setObjectName(QStringLiteral("intervalButton"));
+    m_intervalButton->setAutoDefault(false);
+    connect(m_intervalButton, &QPushButton::clicked, this, &SinglePhotoWindow::showChangeByTimeIntervalSheet);
+    m_restoreButton = new QPushButton(tr("Restore"));
+    m_restoreButton->setObjectName(QStringLiteral("restoreButton"));
+    m_restoreButton->setAutoDefault(false);
+    m_restoreButton->setToolTip(tr("Back to the dates the file holds"));
+    connect(m_restoreButton, &QPushButton::clicked, this, &SinglePhotoWindow::restore);
+    buttons->addWidget(m_intervalButton);
+    buttons->addWidget(m_restoreButton);
     buttons->addStretch();
-    column->addSpacing(8);
+    column->addSpacing(buttonSpacing);
     column->addLayout(buttons);
     column->addStretch();
     row->addLayout(column);
@@ -136,21 +150,23 @@ void SinglePhotoWindow::buildWidgets()
 
 QWidget* SinglePhotoWindow::makeDateBox()
 {
-    pickerGroup = new DatePickerGroup;
-    auto* grid = new QGridLayout(pickerGroup);
+    m_pickerGroup = new DatePickerGroup;
+    m_pickerGroup->setObjectName(QStringLiteral("pickerGroup"));
+    auto* grid = new QGridLayout(m_pickerGroup);
     grid->setContentsMargins(0, 0, 0, 0);
     // The link sits one point right of the pickers, where the bracket starts.
     grid->setHorizontalSpacing(1);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(pickerSpacing);
 
-    labelOriginal = new QLabel(tr("Date Time Original:"));
-    labelDigitized = new QLabel(tr("Date Time Digitized:"));
-    labelEdited = new QLabel(tr("Date Time Edited:"));
-    QLabel* labels[] = {labelOriginal, labelDigitized, labelEdited};
-    DatePicker** outlets[] = {&originalPicker, &digitizedPicker, &editedPicker};
+    m_labelOriginal = new QLabel(tr("Date Time Original:"));
+    m_labelOriginal->setObjectName(QStringLiteral("labelOriginal"));
+    m_labelDigitized = new QLabel(tr("Date Time Digitized:"));
+    m_labelDigitized->setObjectName(QStringLiteral("labelDigitized"));
+    m_labelEdited = new QLabel(tr("Date Time Edited:"));
+    m_labelEdited->setObjectName(QStringLiteral("labelEdited"));
+    QLabel* labels[] = {m_labelOriginal, m_labelDigitized, m_labelEdited};
     for (int date = 0; date < Dates::Count; ++date) {
         auto* picker = new DatePicker;
-        *outlets[date] = picker;
         m_pickers[size_t(date)] = picker;
         picker->setDelegate(this);
         picker->setUndoStack(undoStack());
@@ -161,20 +177,21 @@ QWidget* SinglePhotoWindow::makeDateBox()
         picker->setToolTip(QString::fromLatin1(Dates::targets[size_t(date)].column));
         labels[date]->setBuddy(picker->yearField());
         labels[date]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        labels[date]->setContentsMargins(0, 0, 7, 0);
+        labels[date]->setContentsMargins(0, 0, labelGap, 0);
         grid->addWidget(labels[date], date, 0);
         grid->addWidget(picker, date, 1);
     }
-    linkButton = new BezelButton(std::make_unique<LinkButtonPainter>());
-    linkButton->setToolTip(tr("Link all dates and times"));
-    linkButton->setAccessibleName(tr("Link all dates and times"));
-    grid->addWidget(linkButton, 0, 2, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->setColumnMinimumWidth(2, linkButton->sizeHint().width());
+    m_linkButton = new BezelButton(std::make_unique<LinkButtonPainter>());
+    m_linkButton->setObjectName(QStringLiteral("linkButton"));
+    m_linkButton->setToolTip(tr("Link all dates and times"));
+    m_linkButton->setAccessibleName(tr("Link all dates and times"));
+    grid->addWidget(m_linkButton, 0, 2, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setColumnMinimumWidth(2, m_linkButton->sizeHint().width());
     grid->setColumnStretch(3, 1);
-    pickerGroup->setOriginalDateTimePicker(originalPicker);
-    pickerGroup->setDateTimePicker(editedPicker);
-    pickerGroup->setSyncDateTimes(linkButton);
-    return pickerGroup;
+    m_pickerGroup->setOriginalDateTimePicker(m_pickers[Dates::Original]);
+    m_pickerGroup->setDateTimePicker(m_pickers[Dates::Edited]);
+    m_pickerGroup->setSyncDateTimes(m_linkButton);
+    return m_pickerGroup;
 }
 
 void SinglePhotoWindow::setKeyViewLoop()
@@ -187,11 +204,11 @@ void SinglePhotoWindow::setKeyViewLoop()
             order << picker->field(DatePicker::Component(c));
         order << picker->stepper();
     };
-    addPicker(originalPicker);
-    addPicker(digitizedPicker);
-    order << linkButton;
-    addPicker(editedPicker);
-    order << intervalButton << restoreButton;
+    addPicker(m_pickers[Dates::Original]);
+    addPicker(m_pickers[Dates::Digitized]);
+    order << m_linkButton;
+    addPicker(m_pickers[Dates::Edited]);
+    order << m_intervalButton << m_restoreButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -205,7 +222,7 @@ void SinglePhotoWindow::showPicture()
         return;
     if (const auto fitted = resizedBitmap(picture, imageWidth, imageHeight, false))
         picture = *fitted;
-    photoLabel->setPixmap(QPixmap::fromImage(picture));
+    m_photoLabel->setPixmap(QPixmap::fromImage(picture));
 }
 
 // ---- the pickers
@@ -241,13 +258,13 @@ void SinglePhotoWindow::updateUI()
     updateDateTimeDigitized();
     updateDateTime();
     const bool any = m_engine->hasAnyDate();
-    intervalButton->setEnabled(any);
-    linkButton->setEnabled(any);
-    restoreButton->setEnabled(hasEditedFile());
-    noDatesText->setVisible(!any);
+    m_intervalButton->setEnabled(any);
+    m_linkButton->setEnabled(any);
+    m_restoreButton->setEnabled(hasEditedFile());
+    m_noDatesText->setVisible(!any);
     window()->setWindowModified(hasEditedFile());
-    if (pickerGroup)
-        pickerGroup->update();
+    if (m_pickerGroup)
+        m_pickerGroup->update();
 }
 
 void SinglePhotoWindow::updateTitle()
@@ -277,7 +294,7 @@ void SinglePhotoWindow::datePickerValueDidChange(DatePicker* picker)
     const std::optional<Date> value = picker->dateValue();
     if (!value)
         return;
-    if (!m_engine->datePickerValueDidChange(int(date), *value, linkButton->isChecked()))
+    if (!m_engine->datePickerValueDidChange(int(date), *value, m_linkButton->isChecked()))
         updatePicker(int(date)); // nothing changed: the picker shows the current value again
 }
 
@@ -314,22 +331,19 @@ void SinglePhotoWindow::showChangeByTimeIntervalSheet()
     endEditing();
     if (!m_sheet) {
         m_sheet = new IntervalDialog(window());
-        connect(m_sheet, &IntervalDialog::changeDateRequested, this,
-                [this](qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes, qint64 seconds,
-                       bool forward, int mask) {
-                    int skipped = 0;
-                    m_engine->changeDateWithYears(years, months, days, hours, minutes, seconds, forward, mask,
-                                                  &skipped);
-                    if (skipped != 0)
-                        showSkippedDates(skipped);
-                });
+        connect(m_sheet, &IntervalDialog::changeDateRequested, this, [this](const IntervalDialog::Change& change) {
+            int skipped = 0;
+            m_engine->changeDateWithYears(change.amounts, change.forward, change.targetMask, &skipped);
+            if (skipped != 0)
+                showSkippedDates(skipped);
+        });
         connect(m_sheet, &QDialog::finished, this, [this] {
             window()->raise();
             window()->activateWindow();
         });
     }
-    m_sheet->setUpWithOriginalDate(originalPicker->dateValue(), digitizedPicker->dateValue(),
-                                   editedPicker->dateValue());
+    m_sheet->setUpWithOriginalDate(m_pickers[Dates::Original]->dateValue(), m_pickers[Dates::Digitized]->dateValue(),
+                                   m_pickers[Dates::Edited]->dateValue());
     m_sheet->open();
 }
 
@@ -379,7 +393,7 @@ void SinglePhotoWindow::closeAlertTitle(QString* title, QString* message) const
 
 // ---- saving
 
-bool SinglePhotoWindow::saveFileAll(bool, bool closeAfterSave, bool quitApp)
+bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
 {
     endEditing();
     DocumentController& controller = DocumentController::sharedDocumentController();
@@ -391,22 +405,22 @@ bool SinglePhotoWindow::saveFileAll(bool, bool closeAfterSave, bool quitApp)
         // The dates that were not written stay in the open window: no close,
         // and a quit in progress stops.
         setWillCloseDocument(false);
-        if (quitApp)
+        if (options.quitAfterSave)
             controller.reviewChangesAndQuitEnumeration(false);
         return false;
     }
     updateUI();
     if (!unconfirmed.isEmpty())
         saveUnconfirmed(unconfirmed);
-    if (closeAfterSave) {
+    if (options.closeAfterSave) {
         if (askToSaveAndQuitAppSheet())
             setWillCloseDocument(true);
         else
             close();
     }
-    if (quitApp)
+    if (options.quitAfterSave)
         controller.reviewChangesAndQuitEnumeration(true);
-    if (!closeAfterSave && !quitApp)
+    if (!options.closeAfterSave && !options.quitAfterSave)
         emit AppNotifier::defaultCenter().imageFileDidSave(m_imageFile.get());
     return true;
 }

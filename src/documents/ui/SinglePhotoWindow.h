@@ -49,7 +49,7 @@ public:
     ImageFile* selectedImageFile() const override { return m_imageFile.get(); }
     bool hasEditedFile() const override;
     unsigned editedFileCount() const override { return hasEditedFile() ? 1 : 0; }
-    bool saveFileAll(bool all, bool closeAfterSave, bool quitApp) override;
+    bool saveFileAll(const SaveOptions& options) override;
     void closeAlertTitle(QString* title, QString* message) const override;
     bool validateMenuItem(QAction* item) override;
     void performCommand(MenuCommand command, QAction* item) override;
@@ -65,21 +65,6 @@ public:
 
     DatePicker* picker(int date) const { return m_pickers[size_t(date)]; }
     IntervalDialog* intervalSheet() const { return m_sheet; }
-
-    // Controls of the window, for its own wiring and for tests.
-    PhotoLabel* photoLabel = nullptr;
-    DatePicker* originalPicker = nullptr;
-    DatePicker* digitizedPicker = nullptr;
-    DatePicker* editedPicker = nullptr;
-    BezelButton* linkButton = nullptr;
-    QPushButton* intervalButton = nullptr; // titled "Adjust by Offset..."
-    QPushButton* restoreButton = nullptr;  // the end of the keyboard loop
-    QLabel* labelOriginal = nullptr;
-    QLabel* labelDigitized = nullptr;
-    QLabel* labelEdited = nullptr;
-    DatePickerGroup* pickerGroup = nullptr;
-    // Shown instead of leaving only greyed controls when nothing can change.
-    QLabel* noDatesText = nullptr;
 
     void windowDidBecomeMain() override;
 
@@ -104,6 +89,16 @@ private:
     std::array<DatePicker*, Dates::Count> m_pickers{};
     QPointer<IntervalDialog> m_sheet;
     QWidget* m_background = nullptr; // the window's background, for moving it
+    PhotoLabel* m_photoLabel = nullptr;
+    BezelButton* m_linkButton = nullptr;
+    QPushButton* m_intervalButton = nullptr; // titled "Adjust by Offset..."
+    QPushButton* m_restoreButton = nullptr;  // the end of the keyboard loop
+    QLabel* m_labelOriginal = nullptr;
+    QLabel* m_labelDigitized = nullptr;
+    QLabel* m_labelEdited = nullptr;
+    DatePickerGroup* m_pickerGroup = nullptr;
+    // Shown instead of leaving only greyed controls when nothing can change.
+    QLabel* m_noDatesText = nullptr;
 };
 
 } // namespace chronoscribe

@@ -5,6 +5,12 @@
 
 namespace chronoscribe {
 
+namespace {
+// Room for the rounded ends of the label's background.
+constexpr int horizontalPadding = 4;
+constexpr int labelHeight = 18;
+}
+
 PreviewOverlayLabel::PreviewOverlayLabel(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
@@ -16,7 +22,7 @@ PreviewOverlayLabel::PreviewOverlayLabel(QWidget* parent) : QLabel(parent)
 void PreviewOverlayLabel::sizeToFit()
 {
     adjustSize();
-    resize(width() + 4, 18);
+    resize(width() + horizontalPadding, labelHeight);
 }
 
 void PreviewOverlayLabel::paintEvent(QPaintEvent* event)

@@ -22,6 +22,8 @@ namespace chronoscribe {
 namespace {
 constexpr char frameKey[] = "CHSImageWindow";
 constexpr int informationMargin = 8;
+constexpr int defaultWidth = 640;
+constexpr int defaultHeight = 480;
 // Qt refuses pictures above 256 MB by default; a photo of 100 megapixels
 // needs 400 MB, one of 16-bit colour twice that. Beyond this a file is taken
 // for what it most likely is, a forged size.
@@ -66,7 +68,7 @@ PreviewWindow::PreviewWindow()
 
     m_window = new QWidget(nullptr, Qt::Window);
     m_window->setObjectName(QStringLiteral("PreviewWindow"));
-    m_window->resize(640, 480);
+    m_window->resize(defaultWidth, defaultHeight);
     m_clipView = new PreviewScrollArea;
     m_clipView->setPreviewWindow(this);
     m_picture = new PreviewPictureWidget;

@@ -57,8 +57,8 @@ public:
     // "4000 x 3000", with ", X100" when the photo names its camera model.
     static QString informationText(const QImage& image, const ImageFile& file);
 
-    PreviewPictureWidget* m_picture = nullptr;
-    PreviewOverlayLabel* m_overlay = nullptr;
+    PreviewPictureWidget* picture() const { return m_picture; }
+    PreviewOverlayLabel* overlay() const { return m_overlay; }
     PreviewScrollArea* clipView() const { return m_clipView; }
 
 signals:
@@ -85,6 +85,8 @@ private:
     std::atomic<quint64> m_generation{0};
     QThreadPool m_decoder;
     QPointer<QObject> m_document;
+    PreviewPictureWidget* m_picture = nullptr;
+    PreviewOverlayLabel* m_overlay = nullptr;
 };
 
 } // namespace chronoscribe

@@ -21,6 +21,11 @@ namespace chronoscribe {
 
 namespace {
 constexpr char frameKey[] = "CHSInfoWindow";
+constexpr int defaultWidth = 420;
+constexpr int defaultHeight = 560;
+// Rows are a line of text high, with room for the cell's margins.
+constexpr int rowPadding = 4;
+constexpr int tagNameWidth = 180;
 std::atomic<InfoWindow*> madeController{nullptr};
 }
 
@@ -36,7 +41,7 @@ InfoWindow::InfoWindow()
     Translations::install();
     m_window = new QWidget(nullptr, Qt::Tool);
     m_window->setObjectName(QStringLiteral("InfoWindow"));
-    m_window->resize(420, 560);
+    m_window->resize(defaultWidth, defaultHeight);
     m_dataSource = new ShadedInfoTableModel(this);
     m_tableView = new QTableView;
     m_tableView->setModel(m_dataSource);
@@ -49,9 +54,9 @@ InfoWindow::InfoWindow()
     m_tableView->setTextElideMode(Qt::ElideMiddle);
     m_tableView->verticalHeader()->hide();
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_tableView->verticalHeader()->setDefaultSectionSize(m_tableView->fontMetrics().height() + 4);
+    m_tableView->verticalHeader()->setDefaultSectionSize(m_tableView->fontMetrics().height() + rowPadding);
     m_tableView->horizontalHeader()->setStretchLastSection(true);
-    m_tableView->setColumnWidth(InfoTableModel::TagNameColumn, 180);
+    m_tableView->setColumnWidth(InfoTableModel::TagNameColumn, tagNameWidth);
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableView);

@@ -36,7 +36,7 @@ public:
     void imageFileDidChangeNotification(ImageFile* file);
     void imageFileDidSave(ImageFile* file);
 
-    QTableView* m_tableView = nullptr;
+    QTableView* tableView() const { return m_tableView; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +46,7 @@ private:
     void windowDidLoad();
 
     QWidget* m_window = nullptr;
+    QTableView* m_tableView = nullptr;
     ShadedInfoTableModel* m_dataSource = nullptr;
 };
 
