@@ -1761,6 +1761,10 @@
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
         <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
     </message>
+    <message>
+        <source>The sidecar “%1”: %2</source>
+        <translation>The sidecar “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
