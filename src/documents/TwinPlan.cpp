@@ -1,5 +1,9 @@
 #include "TwinPlan.h"
 
+#include "PhotoTwins.h"
+
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace chronoscribe {
@@ -39,6 +43,18 @@ bool fits(const TwinRewriter::Rewrite& rewrite, uint64_t fileSize, const std::ve
         return clearOfSpans && clearOfRecords;
     });
 }
+}
+
+// A new text as the twin's value reads: IPTC date and time apart.
+QString TwinPlan::shownText(const DateTwin& twin, const QByteArray& text)
+{
+    QStringList parts;
+    qsizetype at = 0;
+    for (const DateTwin::Span& span : twin.spans) {
+        parts << QString::fromLatin1(text.mid(at, span.oldBytes.size()));
+        at += span.oldBytes.size();
+    }
+    return twin.spans.size() > 1 ? parts.join(QLatin1Char(' ')) : QString::fromLatin1(text);
 }
 
 TwinRewriter::Rewrite TwinPlan::rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after)
@@ -81,6 +97,28 @@ std::vector<DateWriter::Span> TwinPlan::spans(const std::vector<DateTwin>& twins
             planned.push_back({span->offset, span->oldBytes, span->newBytes, Dates::Original});
     }
     return {planned.begin() + qsizetype(taken.size()), planned.end()};
+}
+
+std::vector<TwinPlan::Following> TwinPlan::following(const PhotoTwins& twins, int date, const DateStrings& before,
+                                                     const DateStrings& after)
+{
+    std::vector<Following> list;
+    auto add = [&](const DateTwin& twin, const QString& source) {
+        if (twin.followedDate != date)
+            return;
+        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after);
+        const bool changed = rewrite.outcome == TwinRewriter::Outcome::Changed;
+        const bool left = rewrite.outcome == TwinRewriter::Outcome::NotWritable
+            || rewrite.outcome == TwinRewriter::Outcome::OutOfRange;
+        list.push_back({source, twin.value, changed ? shownText(twin, rewrite.newText) : twin.value, left});
+    };
+    for (const DateTwin& twin : twins.twins)
+        add(twin, sourceOf(twin));
+    for (const PhotoTwins::Sidecar& sidecar : twins.sidecars) {
+        for (const DateTwin& twin : sidecar.twins)
+            add(twin, QFileInfo(sidecar.path).fileName() + QLatin1Char(' ') + twin.name);
+    }
+    return list;
 }
 
 QString TwinPlan::sourceOf(const DateTwin& twin)

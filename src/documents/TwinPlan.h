@@ -12,6 +12,8 @@
 
 namespace chronoscribe {
 
+struct PhotoTwins;
+
 // How the twins of a photo follow a change of its Exif dates from `before`
 // to `after` (both in table order, a null string for an absent date).
 //
@@ -33,6 +35,20 @@ public:
                                                const DateStrings& before, const DateStrings& after, uint64_t fileSize,
                                                const std::vector<DateWriter::Span>& taken,
                                                const std::vector<uint64_t>& entryRecords = {});
+
+    // A twin that follows one date, as a listing shows it before the save.
+    struct Following {
+        QString source; // sourceOf, with the sidecar's file name for a sidecar
+        QString oldText;
+        QString newText;   // the old text where it stays
+        bool left = false; // it would follow but cannot be written at its length
+    };
+    // The twins in the photo and its sidecars that follow `date` (those whose
+    // own Exif date it is; xmp:MetadataDate never).
+    static std::vector<Following> following(const PhotoTwins& twins, int date, const DateStrings& before,
+                                            const DateStrings& after);
+
+    static QString shownText(const DateTwin& twin, const QByteArray& text);
 
     // "XMP exif:DateTimeOriginal", "IPTC 2:55+2:60", "sidecar xmp:CreateDate".
     static QString sourceOf(const DateTwin& twin);

@@ -2228,6 +2228,22 @@ Read-only: its dates cannot be saved.</source>
         <translation>%1
 Read-only: its dates cannot be saved.</translation>
     </message>
+    <message>
+        <source>Saved with this date:</source>
+        <translation>Saved with this date:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left as it is: it cannot hold the new date)</source>
+        <translation>%1: %2 (left as it is: it cannot hold the new date)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>

@@ -6,6 +6,7 @@
 #include "MainMenu.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
+#include "PhotoTwins.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -320,3 +321,42 @@ TEST_F(SavingTest, AReadOnlyPhotoIsMarkedBeforeAnyEditAndItsSaveNamesTheCause)
     EXPECT_EQ(document->editedFileCount(), 1u);
 }
 } // namespace
+
+// A date's tool tip lists the dates in XMP, IPTC and the sidecar that follow
+// it, with the values they will have; the save writes them.
+TEST_F(SavingTest, ADateCellListsTheTwinsThatFollowItAndTheSaveWritesThem)
+{
+    const QString fixtures = QStringLiteral(CHS_FIXTURES_DIR "/twins");
+    const QString photo = dir() + "/trip.jpg";
+    ASSERT_TRUE(QFile::copy(fixtures + "/attributes.jpg", photo));
+    ASSERT_TRUE(QFile::copy(fixtures + "/sidecar_elements.xmp", photo + ".xmp"));
+    for (const QString& path : {photo, photo + ".xmp"})
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    MultiPhotoWindow* document = openAndWait({photo});
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    QAbstractItemModel* model = document->m_tableView->model();
+    const QString original =
+        model->data(model->index(0, PhotoTableModel::DateTimeOriginal), Qt::ToolTipRole).toString();
+    for (const char* line :
+         {"XMP exif:DateTimeOriginal: 2008-05-30T15:56:01.00+02:00 \u2192 2009-05-30T15:56:01.00+02:00",
+          "XMP photoshop:DateCreated: 2008-05-30 \u2192 2009-05-30",
+          "IPTC 2:55+2:60: 20080530 155601+0200 \u2192 20090530 155601+0200",
+          "trip.jpg.xmp exif:DateTimeOriginal: 2008-05-30T15:56:01 \u2192 2009-05-30T15:56:01"})
+        EXPECT_TRUE(original.contains(QString::fromUtf8(line))) << line << '\n' << original.toStdString();
+    EXPECT_FALSE(original.contains("xmp:ModifyDate")) << "another date's twin";
+    // DateTime is not shifted: its twins stay as they are.
+    const QString edited = model->data(model->index(0, PhotoTableModel::DateTime), Qt::ToolTipRole).toString();
+    EXPECT_TRUE(edited.contains("XMP xmp:ModifyDate: 2008-06-01T08:00:00Z")) << edited.toStdString();
+    EXPECT_FALSE(edited.contains(QString::fromUtf8("\u2192"))) << edited.toStdString();
+
+    ASSERT_TRUE(saveAndWait(document, true));
+    const auto saved = ImageFile::fromPath(photo);
+    ASSERT_TRUE(saved);
+    QStringList values;
+    for (const auto& twin : saved->twins()->twins)
+        values << twin.value;
+    EXPECT_TRUE(values.contains("2009-05-30T15:56:01.00+02:00")) << values.join(", ").toStdString();
+    EXPECT_TRUE(bytesOf(photo + ".xmp").contains("2009-05-30T15:56:01")) << "the sidecar is saved with its photo";
+    document->window()->close();
+}
