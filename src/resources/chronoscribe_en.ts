@@ -2061,6 +2061,22 @@
         <source>Enter Full Screen</source>
         <translation>Enter Full Screen</translation>
     </message>
+    <message>
+        <source>File Modification Time</source>
+        <translation>File Modification Time</translation>
+    </message>
+    <message>
+        <source>Time of the Save</source>
+        <translation>Time of the Save</translation>
+    </message>
+    <message>
+        <source>Keep the File’s Time</source>
+        <translation>Keep the File’s Time</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation type="unfinished">Date Time Original</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>

@@ -20,6 +20,8 @@
 #include <QThread>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace chronoscribe;
@@ -358,5 +360,41 @@ TEST_F(SavingTest, ADateCellListsTheTwinsThatFollowItAndTheSaveWritesThem)
         values << twin.value;
     EXPECT_TRUE(values.contains("2009-05-30T15:56:01.00+02:00")) << values.join(", ").toStdString();
     EXPECT_TRUE(bytesOf(photo + ".xmp").contains("2009-05-30T15:56:01")) << "the sidecar is saved with its photo";
+    document->window()->close();
+}
+
+// The window's setting keeps the file's modification time through a save,
+// and the next window shows the same choice.
+TEST_F(SavingTest, TheModificationTimeSettingKeepsTheFilesTime)
+{
+    const QStringList paths = writePhotos(2);
+    const time_t had = 1200000000;
+    for (const QString& path : paths) {
+        const struct timespec times[2] = {{had, 0}, {had, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    MultiPhotoWindow* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    auto itemFor = [](QWidget* window, const char* mode) -> QAction* {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->isCheckable() && action->data().toString() == QLatin1String(mode))
+                return action;
+        }
+        return nullptr;
+    };
+    QAction* keep = itemFor(document->window(), "keep");
+    ASSERT_NE(keep, nullptr);
+    EXPECT_TRUE(itemFor(document->window(), "now")->isChecked()) << "the default";
+    keep->trigger();
+    shiftOneYear(document);
+    ASSERT_TRUE(saveAndWait(document, true));
+    for (const QString& path : paths) {
+        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mtime, had) << path.toStdString();
+    }
+    EXPECT_TRUE(keep->isChecked());
+    itemFor(document->window(), "now")->trigger();
     document->window()->close();
 }
