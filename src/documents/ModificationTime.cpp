@@ -69,20 +69,37 @@ std::optional<int64_t> ModificationTime::originalInstant(const ImageFile& photo,
     return local.toSecsSinceEpoch();
 }
 
+std::optional<int64_t> ModificationTime::timeAfterSave(Mode mode, int64_t hadNs, const ImageFile& photo,
+                                                       const DateStrings& dates)
+{
+    switch (mode) {
+    case Mode::Keep:
+        return hadNs;
+    case Mode::Original:
+        if (const auto instant = originalInstant(photo, dates))
+            return *instant * 1000000000;
+        return std::nullopt;
+    case Mode::Now:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool ModificationTime::apply(int fd, Mode mode, const struct stat& before, const ImageFile& photo,
                              const DateStrings& dates)
 {
-    struct timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_OMIT}};
-    if (mode == Mode::Now)
-        return true;
-    if (mode == Mode::Keep) {
-        times[1] = before.st_mtim;
-    } else {
-        const std::optional<int64_t> instant = originalInstant(photo, dates);
-        if (!instant)
-            return false;
-        times[1] = {time_t(*instant), 0};
-    }
+    const int64_t hadNs = int64_t(before.st_mtim.tv_sec) * 1000000000 + before.st_mtim.tv_nsec;
+    const std::optional<int64_t> after = timeAfterSave(mode, hadNs, photo, dates);
+    if (!after)
+        return mode == Mode::Now;
+    return setOn(fd, *after);
+}
+
+bool ModificationTime::setOn(int fd, int64_t timeNs)
+{
+    // Floor division: a time before 1970 keeps its nanoseconds positive.
+    const int64_t seconds = timeNs / 1000000000 - (timeNs % 1000000000 < 0 ? 1 : 0);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), long(timeNs - seconds * 1000000000)}};
     return ::futimens(fd, times) == 0;
 }
 

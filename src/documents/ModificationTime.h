@@ -38,10 +38,19 @@ public:
     // nullopt when the photo has no such date or it is no date.
     static std::optional<int64_t> originalInstant(const ImageFile& photo, const DateStrings& dates);
 
+    // The modification time a save of `dates` gives the photo, in
+    // nanoseconds since 1970 UTC, when the mode sets one; `hadNs` is the
+    // time the file has before the save.
+    static std::optional<int64_t> timeAfterSave(Mode mode, int64_t hadNs, const ImageFile& photo,
+                                                const DateStrings& dates);
+
     // After the photo's dates were written through fd; `before` is its
     // status from before the write. False when the time could not be set
     // (the dates are written all the same).
     static bool apply(int fd, Mode mode, const struct stat& before, const ImageFile& photo, const DateStrings& dates);
+    // Gives the open file the modification time (nanoseconds since 1970
+    // UTC), leaving its access time.
+    static bool setOn(int fd, int64_t timeNs);
 };
 
 } // namespace chronoscribe
