@@ -116,16 +116,14 @@ std::vector<TwinPlan::Following> TwinPlan::following(const PhotoTwins& twins, in
         add(twin, sourceOf(twin));
     for (const PhotoTwins::Sidecar& sidecar : twins.sidecars) {
         for (const DateTwin& twin : sidecar.twins)
-            add(twin, QFileInfo(sidecar.path).fileName() + QLatin1Char(' ') + twin.name);
+            add(twin, twin.titleWith(QFileInfo(sidecar.path).fileName()));
     }
     return list;
 }
 
 QString TwinPlan::sourceOf(const DateTwin& twin)
 {
-    const QString source = DateTwin::sourceName(twin.source);
-    // IPTC names carry their source already: "IPTC 2:55+2:60".
-    return twin.name.startsWith(source + QLatin1Char(' ')) ? twin.name : source + QLatin1Char(' ') + twin.name;
+    return twin.titleWith(DateTwin::sourceName(twin.source));
 }
 
 QString TwinPlan::sourceAt(const std::vector<DateTwin>& twins, const std::vector<IptcDateReader::Digest>& digests,

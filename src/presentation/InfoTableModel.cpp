@@ -3,12 +3,14 @@
 #include "EntryRendering.h"
 #include "ImageFile.h"
 #include "NumberFormatter.h"
+#include "PhotoTwins.h"
 #include "SpecialEntries.h"
 #include "TagDictionary.h"
 #include "TextDecoding.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -166,6 +168,23 @@ void InfoTableModel::makeIfdModels()
     addGroup("Exif", displayExifTags(), Ifd::Exif);
     addGroup("Interoperability", displayInteroperabilityTags(), Ifd::Interoperability);
     addGroup("GPS", displayGpsTags(), Ifd::GPS);
+    addTwinRows(*file);
+}
+
+// The twins as the file holds them: their new values show in the date
+// cells' tool tips until the save, like every unsaved edit.
+void InfoTableModel::addTwinRows(const ImageFile& file)
+{
+    const auto twins = file.twins();
+    if (twins->isEmpty())
+        return;
+    m_IFDDataSources.emplace_back(QStringLiteral("XMP / IPTC"));
+    for (const DateTwin& twin : twins->twins)
+        m_IFDDataSources.emplace_back(TwinRow{twin.titleWith(DateTwin::sourceName(twin.source)), twin.value});
+    for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
+        for (const DateTwin& twin : sidecar.twins)
+            m_IFDDataSources.emplace_back(TwinRow{twin.titleWith(QFileInfo(sidecar.path).fileName()), twin.value});
+    }
 }
 
 QVariant InfoTableModel::objectValueForTableColumn(const QString& identifier, int row) const
@@ -175,6 +194,8 @@ QVariant InfoTableModel::objectValueForTableColumn(const QString& identifier, in
     const Row& item = m_IFDDataSources[size_t(row)];
     if (const auto* entry = std::get_if<IfdEntryRef>(&item))
         return entryValue(identifier, **entry, row);
+    if (const auto* twin = std::get_if<TwinRow>(&item))
+        return identifier == tagNameIdentifier ? twin->title : identifier == valueIdentifier ? twin->value : QString();
     const QString& text = std::get<QString>(item);
     if (!isHeaderRow(row))
         return jfifValue(identifier, text);

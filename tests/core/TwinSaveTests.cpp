@@ -272,6 +272,20 @@ TEST_F(TwinSave, DatesAllListsEverySourceOnePerLine)
         EXPECT_TRUE(lines.contains(line)) << qPrintable(line) << "\n" << qPrintable(r.out);
 }
 
+TEST_F(TwinSave, InfoListsTheTwinsAfterTheIfds)
+{
+    const QString photo = place("attributes.jpg", "trip.jpg");
+    place("sidecar_elements.xmp", "trip.jpg.xmp");
+    const Finished r = cli({"info", photo});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    const qsizetype group = r.out.indexOf("\nXMP / IPTC\n");
+    ASSERT_GT(group, r.out.indexOf("Date Time Original\t")) << qPrintable(r.out);
+    for (const char* line :
+         {"XMP exif:DateTimeOriginal\t2008-05-30T15:56:01.00+02:00\n", "IPTC 2:62+2:63\t20080530 155601+0200\n",
+          "trip.jpg.xmp xmp:CreateDate\t2008-05-30T15:56:01\n"})
+        EXPECT_GT(r.out.indexOf(QLatin1String(line)), group) << line << qPrintable(r.out);
+}
+
 // The dry run lists every span that a save writes, and the save writes
 // nothing else, in every sample photo.
 TEST_F(TwinSave, OnlyTheListedSpansOfTheSamplesChange)
