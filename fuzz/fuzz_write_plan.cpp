@@ -20,7 +20,6 @@
 using namespace chronoscribe;
 
 namespace {
-constexpr uint64_t dateLength = 19;
 
 // The IFDs' entry records, found by a walk of their own rather than the
 // structure's: the chain from IFD0, the Exif and GPS IFDs its tables point
@@ -139,23 +138,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         read.truncate(field + (uint8_t(bytes[field]) << 8 | uint8_t(bytes[field + 1])));
     }
     const RecordWalk walk(read, tiff->tiffHeaderLocation(), tiff->isLittleEndian());
+    const DateWriter::FileSpans file{photo.filePath(), photo.fileSize(), spans};
     for (size_t i = 0; i < spans.size(); ++i) {
         const DateWriter::Span& span = spans[i];
-        FUZZ_CHECK(span.offset + dateLength <= size, "span at %llu of a %zu-byte file",
+        const uint64_t length = uint64_t(span.oldBytes.size());
+        FUZZ_CHECK(length > 0 && span.offset + length <= size, "span at %llu of a %zu-byte file",
                    static_cast<unsigned long long>(span.offset), size);
-        FUZZ_CHECK(span.oldBytes == bytes.mid(qsizetype(span.offset), qsizetype(dateLength)),
+        FUZZ_CHECK(span.oldBytes == bytes.mid(qsizetype(span.offset), qsizetype(length)),
                    "span at %llu is not what the file holds there", static_cast<unsigned long long>(span.offset));
-        FUZZ_CHECK(span.newBytes == newDate.toLatin1(), "span at %llu writes other bytes than the date",
+        FUZZ_CHECK(span.newBytes.size() == span.oldBytes.size(), "span at %llu changes the length",
+                   static_cast<unsigned long long>(span.offset));
+        // The twins of the dates are written in their own forms.
+        const bool exifDate = DateWriter::sourceOf(photo, file, span).startsWith(QLatin1String("Exif "));
+        FUZZ_CHECK(!exifDate || span.newBytes == newDate.toLatin1(), "span at %llu writes other bytes than the date",
                    static_cast<unsigned long long>(span.offset));
         // Two dates may share one text, which is then one span written twice.
         for (size_t j = 0; j < i; ++j) {
             if (span.offset == spans[j].offset)
                 continue;
-            FUZZ_CHECK(!overlap(span.offset, dateLength, spans[j].offset, dateLength), "spans at %llu and %llu overlap",
-                       static_cast<unsigned long long>(span.offset), static_cast<unsigned long long>(spans[j].offset));
+            FUZZ_CHECK(!overlap(span.offset, length, spans[j].offset, uint64_t(spans[j].oldBytes.size())),
+                       "spans at %llu and %llu overlap", static_cast<unsigned long long>(span.offset),
+                       static_cast<unsigned long long>(spans[j].offset));
         }
         for (const uint64_t record : walk.records()) {
-            FUZZ_CHECK(!overlap(span.offset, dateLength, record, 12), "span at %llu overlaps the entry record at %llu",
+            FUZZ_CHECK(!overlap(span.offset, length, record, 12), "span at %llu overlaps the entry record at %llu",
                        static_cast<unsigned long long>(span.offset), static_cast<unsigned long long>(record));
         }
     }

@@ -1,13 +1,16 @@
 #include "ChangeCommand.h"
 
+#include "DateWriter.h"
 #include "FileNames.h"
 #include "OneLineText.h"
 #include "OpenErrorTexts.h"
 #include "PhotoCollector.h"
+#include "PhotoTwins.h"
 #include "ReadingPool.h"
 #include "SaveFailureTexts.h"
 #include "SaveWorker.h"
 #include "TerminalProgressBar.h"
+#include "TwinPlan.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -95,6 +98,17 @@ bool ChangeCommand::parseOptions(const QStringList& arguments, bool allowBackwar
             options->dryRun = true;
         } else if (allowBackward && argument == QLatin1String("--backward")) {
             options->mode = ActionMode::Backward;
+        } else if (argument == QLatin1String("--mtime") || argument.startsWith(QLatin1String("--mtime="))) {
+            const bool inline_ = argument.contains(QLatin1Char('='));
+            const QString name = inline_   ? argument.section(QLatin1Char('='), 1)
+                : i + 1 < arguments.size() ? arguments[++i]
+                                           : QString();
+            const auto mode = ModificationTime::fromName(name);
+            if (!mode) {
+                std::fputs("chronoscribe-cli: --mtime needs now, keep or original\n", err);
+                return false;
+            }
+            options->mtime = *mode;
         } else if (argument == QLatin1String("--targets") || argument.startsWith(QLatin1String("--targets="))) {
             const bool inline_ = argument.contains(QLatin1Char('='));
             if (!inline_ && i + 1 >= arguments.size()) {
@@ -207,6 +221,65 @@ void ChangeCommand::printChanges(const ItemList& items, const BatchChange& chang
     }
 }
 
+namespace {
+// A span's bytes as text; bytes that are no printable ASCII (the digest) in hex.
+QByteArray spanText(const QByteArray& bytes)
+{
+    const bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    return text ? bytes : QByteArrayLiteral("0x") + bytes.toHex();
+}
+}
+
+// Every span the save would write, file by file: the file, the offset, what
+// the bytes are, their old and their new text.
+void ChangeCommand::printSpans(const ItemList& items, const BatchChange& change, FILE* out)
+{
+    for (const auto& item : items) {
+        const auto found = change.newSet.find(item->filePath());
+        if (found == change.newSet.end())
+            continue;
+        const ImageFile& photo = *item->imageFile();
+        for (const DateWriter::FileSpans& file : DateWriter::filesOfDates(photo, found->second)) {
+            for (const DateWriter::Span& span : file.spans) {
+                if (span.oldBytes == span.newBytes)
+                    continue;
+                std::fprintf(out, "%s\t%llu\t%s\t%s\t%s\n", pathText(file.path).constData(),
+                             static_cast<unsigned long long>(span.offset),
+                             qUtf8Printable(DateWriter::sourceOf(photo, file, span)),
+                             spanText(span.oldBytes).constData(), spanText(span.newBytes).constData());
+            }
+        }
+    }
+}
+
+// Twins that follow a changed date but cannot be written at their length
+// are left as they are, each named once.
+void ChangeCommand::reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err)
+{
+    for (const auto& item : items) {
+        const auto found = change.newSet.find(item->filePath());
+        const auto old = change.oldSet.find(item->filePath());
+        if (found == change.newSet.end() || old == change.oldSet.end())
+            continue;
+        const auto twins = item->imageFile()->twins();
+        auto report = [&](const QString& path, const DateTwin& twin) {
+            const TwinRewriter::Outcome outcome = TwinPlan::rewriteOf(twin, old->second, found->second).outcome;
+            if (outcome != TwinRewriter::Outcome::NotWritable && outcome != TwinRewriter::Outcome::OutOfRange)
+                return;
+            std::fprintf(err, "%s: %s %s left as it is (%s)\n", pathText(path).constData(),
+                         qUtf8Printable(TwinPlan::sourceOf(twin)), OneLineText::escapedUtf8(twin.value).constData(),
+                         outcome == TwinRewriter::Outcome::OutOfRange ? "the new date has no text of its length"
+                                                                      : "no date this program can write back");
+        };
+        for (const DateTwin& twin : twins->twins)
+            report(item->filePath(), twin);
+        for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
+            for (const DateTwin& twin : sidecar.twins)
+                report(sidecar.path, twin);
+        }
+    }
+}
+
 // Every failed file by its path, however many there are.
 void ChangeCommand::reportFailures(const QList<SaveFailure>& failures, FILE* err)
 {
@@ -306,10 +379,14 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* o
         return 1;
     const BatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
     reportSkipped(change.skipped, err);
+    reportLeftTwins(engine.items(), change, err);
     if (options.dryRun) {
         printChanges(engine.items(), change, out);
+        if (options.verbose)
+            printSpans(engine.items(), change, out);
         return anyFailed ? 1 : 0;
     }
+    ModificationTime::setCurrent(options.mtime);
     std::vector<DateStrings> before;
     for (const auto& item : engine.items())
         before.push_back(item->dateStrings());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModificationTime.h"
 #include "MultiFileEngine.h"
 #include "SaveWorker.h"
 
@@ -21,12 +22,13 @@ public:
         DateValues fields; // the amounts, or the fixed date-time for "Set Time"
         int targetMask = Dates::AllTargets;
         bool dryRun = false;
-        bool quiet = false;     // -q: no summary line
-        bool verbose = false;   // -v: every photo with its old and new dates
-        QStringList positional; // the command's own arguments, then the paths
+        bool quiet = false;                                         // -q: no summary line
+        bool verbose = false;                                       // -v: every photo with its old and new dates
+        ModificationTime::Mode mtime = ModificationTime::Mode::Now; // --mtime now|keep|original
+        QStringList positional;                                     // the command's own arguments, then the paths
     };
 
-    // Reads --targets LIST, --dry-run, -q, -v and, when allowed, --backward;
+    // Reads --targets LIST, --mtime MODE, --dry-run, -q, -v and, when allowed, --backward;
     // "--" ends the options. False with a message on err for a bad option.
     static bool parseOptions(const QStringList& arguments, bool allowBackward, Options* options, FILE* err);
 
@@ -50,6 +52,8 @@ private:
     static ItemList loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err, bool* anyFailed);
     static bool reportIllegalDates(const MultiFileEngine& engine, const Options& options, FILE* err);
     static void printChanges(const ItemList& items, const BatchChange& change, FILE* out);
+    static void printSpans(const ItemList& items, const BatchChange& change, FILE* out);
+    static void reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
     static void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
     static void reportFailures(const QList<SaveFailure>& failures, FILE* err);
     static void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);

@@ -1,10 +1,12 @@
 #include "DatesCommand.h"
 
+#include "DateTarget.h"
 #include "FileNames.h"
 #include "ImageFile.h"
 #include "OneLineText.h"
 #include "OpenErrorTexts.h"
 #include "PhotoCollector.h"
+#include "PhotoTwins.h"
 #include "ReadingPool.h"
 
 #include <QtConcurrent/QtConcurrentMap>
@@ -22,8 +24,36 @@ QByteArray orDash(const QString& s)
     return s.isNull() ? QByteArrayLiteral("-") : s.toUtf8();
 }
 
+QByteArray dateLine(const QString& path, const QString& source, const QString& name, const QString& text)
+{
+    return OneLineText::escapedPath(path) + '\t' + source.toUtf8() + '\t' + OneLineText::escapedUtf8(name) + '\t'
+        + OneLineText::escapedUtf8(text) + '\n';
+}
+
+// With --all: every date the photo holds, the Exif dates first, then its
+// XMP and IPTC twins, then those of its sidecars under the sidecar's path.
+QByteArray allDatesLines(const QString& path, const ImageFile& file)
+{
+    QByteArray text;
+    const QString exif[] = {file.originalDateTimeOriginalString(), file.originalDateTimeDigitizedString(),
+                            file.originalDateTimeString()};
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (!exif[date].isNull())
+            text += dateLine(path, QStringLiteral("Exif"), QLatin1String(Dates::targets[size_t(date)].column),
+                             exif[date]);
+    }
+    const auto twins = file.twins();
+    for (const DateTwin& twin : twins->twins)
+        text += dateLine(path, DateTwin::sourceName(twin.source), twin.name, twin.value);
+    for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
+        for (const DateTwin& twin : sidecar.twins)
+            text += dateLine(sidecar.path, DateTwin::sourceName(twin.source), twin.name, twin.value);
+    }
+    return text;
+}
+
 // Only the line is kept, not the photo: thousands of files stay small.
-DatesLine datesLine(const QString& path)
+DatesLine datesLine(const QString& path, bool all)
 {
     Error error;
     const auto file = ImageFile::fromPath(path, &error);
@@ -34,6 +64,8 @@ DatesLine datesLine(const QString& path)
     }
     // The path as the file system holds it, so a script can use it as it
     // stands, but on one line.
+    if (all)
+        return {allDatesLines(path, *file), false};
     QByteArray text = OneLineText::escapedPath(path);
     for (const QString* date : {&file->originalDateTimeOriginalString(), &file->originalDateTimeDigitizedString(),
                                 &file->originalDateTimeString()})
@@ -42,17 +74,22 @@ DatesLine datesLine(const QString& path)
 }
 }
 
-int DatesCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int DatesCommand::run(const QStringList& givenArguments, FILE* out, FILE* err)
 {
+    QStringList arguments = givenArguments;
+    const bool all = !arguments.isEmpty() && arguments.front() == QLatin1String("--all");
+    if (all)
+        arguments.removeFirst();
     if (arguments.isEmpty()) {
-        std::fputs("usage: chronoscribe-cli dates PATH...\n", err);
+        std::fputs("usage: chronoscribe-cli dates [--all] PATH...\n", err);
         return 2;
     }
     const PhotoCollector::Result collected = PhotoCollector::collectPhotos(arguments);
     const QStringList& photos = collected.photos;
     // Photos are read several at once; the lines still come out in order.
     ReadingPool::limitToPhotos(photos.size());
-    const QList<DatesLine> lines = QtConcurrent::blockingMapped(photos, datesLine);
+    const QList<DatesLine> lines = QtConcurrent::blockingMapped(
+        photos, [all](const QString& path) { return datesLine(path, all); });
     bool anyFailed = false;
     for (const DatesLine& line : lines) {
         std::fwrite(line.text.constData(), 1, size_t(line.text.size()), line.failed ? err : out);

@@ -16,15 +16,20 @@ namespace {
 void usage(FILE* to)
 {
     std::fputs("usage: chronoscribe-cli COMMAND ...\n"
-               "  dates PATH...   list the DateTimeOriginal, DateTimeDigitized and DateTime of photos\n"
+               "  dates [--all] PATH...   list the DateTimeOriginal, DateTimeDigitized and DateTime of photos\n"
+               "                  (--all: every date a photo holds, one per line: source, name and text)\n"
                "  info FILE       list the metadata of a photo as the information window shows it\n"
-               "  shift [--backward] [--targets original,digitized,edited] [--dry-run] [-q|-v] Y:M:D H:M:S PATH...\n"
+               "  shift [--backward] [--targets original,digitized,edited] [--mtime now|keep|original] [--dry-run]\n"
+               "        [-q|-v] Y:M:D H:M:S PATH...\n"
                "                  shift the dates of photos by an interval and save them in place\n"
-               "  set \"YYYY:MM:DD HH:MM:SS\" [--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n"
+               "  set \"YYYY:MM:DD HH:MM:SS\" [--targets original,digitized,edited] [--mtime now|keep|original]\n"
+               "        [--dry-run] [-q|-v] PATH...\n"
                "                  set the dates of photos to one date-time and save them in place\n"
                "  shift and set print one summary line (-q: none; -v: also each photo with its old and\n"
                "  new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for\n"
-               "  bad arguments\n",
+               "  bad arguments; with --dry-run -v they also list every span they would write (file, offset,\n"
+               "  source, old and new text). --mtime sets the modification time of a saved photo: now (the\n"
+               "  default), keep (the time it had) or original (its new DateTimeOriginal)\n",
                to);
 }
 }

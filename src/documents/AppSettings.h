@@ -20,6 +20,8 @@ inline constexpr char UseSingleWindowKey[] = "UseSingleWindow";
 inline constexpr char TabbingPreferenceKey[] = "Tabbing Preference";
 inline constexpr char TableLayoutKey[] = "CHSTableViewInformation";
 inline constexpr char IncreaseContrastKey[] = "IncreaseContrast";
+// "now", "keep" or "original" (ModificationTime::nameOf).
+inline constexpr char ModificationTimeKey[] = "ModificationTimeAfterSaving";
 
 // The per-user settings store. A key reads the user's own stored value when
 // there is one, else the value registered for it, else nothing (false, 0).

@@ -3,10 +3,14 @@
 #include "DiskCalls.h"
 #include "FileNames.h"
 #include "ImageFile.h"
+#include "ModificationTime.h"
+#include "PhotoTwins.h"
 #include "Tiff.h"
+#include "TwinPlan.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
@@ -39,6 +43,18 @@ bool overlapsEntryRecord(const Tiff& tiff, uint64_t offset)
     const auto& records = tiff.entryRecordLocations();
     return std::any_of(records.begin(), records.end(),
                        [&](uint64_t record) { return offset < record + 12 && record < offset + dateLength; });
+}
+
+DateStrings originalsOf(const ImageFile& photo)
+{
+    return {photo.originalDateTimeOriginalString(), photo.originalDateTimeDigitizedString(),
+            photo.originalDateTimeString()};
+}
+
+QString sidecarReason(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("chronoscribe::Document", "The sidecar \u201C%1\u201D: %2")
+        .arg(QFileInfo(path).fileName(), reason);
 }
 
 bool readFully(int fd, char* into, size_t length, uint64_t offset)
@@ -107,67 +123,131 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
             continue;
         spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
     }
+    const auto twins = photo.twins();
+    std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates,
+                                                  photo.fileSize(), spans, tiff->entryRecordLocations());
+    spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
     return spans;
+}
+
+std::vector<DateWriter::FileSpans> DateWriter::filesOfDates(const ImageFile& photo, const DateStrings& dates)
+{
+    std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates)}};
+    const DateStrings before = originalsOf(photo);
+    for (const PhotoTwins::Sidecar& sidecar : photo.twins()->sidecars) {
+        std::vector<Span> spans = TwinPlan::spans(sidecar.twins, {}, before, dates, sidecar.size, {});
+        if (!spans.empty())
+            files.push_back({sidecar.path, sidecar.size, std::move(spans), true});
+    }
+    return files;
+}
+
+QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, const Span& span)
+{
+    const auto twins = photo.twins();
+    if (file.isSidecar) {
+        for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
+            if (sidecar.path == file.path)
+                return TwinPlan::sourceAt(sidecar.twins, {}, span.offset);
+        }
+        return {};
+    }
+    const QString twin = TwinPlan::sourceAt(twins->twins, twins->digests, span.offset);
+    return twin.isEmpty() ? QLatin1String("Exif ") + QLatin1String(Dates::targets[size_t(span.date)].column) : twin;
 }
 
 DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush,
                                           QString* reason)
 {
-    const std::vector<Span> spans = spansOfDates(photo, dates);
-    if (spans.empty())
+    const std::vector<FileSpans> files = filesOfDates(photo, dates);
+    if (std::all_of(files.begin(), files.end(), [](const FileSpans& file) { return file.spans.empty(); }))
         return Result::Written;
     // Never O_CREAT: a file deleted meanwhile is not made again; never
-    // O_TRUNC: the photo is changed where it stands.
-    const int fd = ::open(FileNames::encode(photo.filePath()).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        *reason = systemReason(errno);
-        return Result::Failed;
+    // O_TRUNC: the photo is changed where it stands. A sidecar is never
+    // followed through a link put in its place since it was read.
+    std::vector<int> fds;
+    auto closeAll = [&] {
+        for (const int fd : fds)
+            ::close(fd);
+    };
+    for (const FileSpans& file : files) {
+        const int flags = O_RDWR | O_CLOEXEC | O_NOCTTY | (file.isSidecar ? O_NOFOLLOW | O_NONBLOCK : 0);
+        const int fd = file.spans.empty() ? -1 : ::open(FileNames::encode(file.path).constData(), flags);
+        if (!file.spans.empty() && fd < 0) {
+            *reason = file.isSidecar ? sidecarReason(file.path, systemReason(errno)) : systemReason(errno);
+            closeAll();
+            return Result::Failed;
+        }
+        fds.push_back(fd);
     }
-    if (!writeSpans(fd, photo.fileSize(), spans, reason)) {
-        ::close(fd);
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (fds[i] >= 0 && !isUnchanged(fds[i], files[i])) {
+            *reason = files[i].isSidecar ? sidecarReason(files[i].path, changedFileReason()) : changedFileReason();
+            closeAll();
+            return Result::Failed;
+        }
+    }
+    struct stat before {};
+    const bool stated = fds[0] >= 0 && ::fstat(fds[0], &before) == 0;
+    QStringList mayBeNew;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (fds[i] < 0 || writeSpans(fds[i], files[i].spans, reason, &mayBeNew))
+            continue;
+        // What the earlier files got is put back too: a save is all or nothing.
+        for (size_t j = 0; j < i; ++j) {
+            if (fds[j] >= 0)
+                putBack(fds[j], files[j].spans, files[j].spans.size() - 1,
+                        size_t(files[j].spans.back().newBytes.size()), &mayBeNew);
+        }
+        if (files[i].isSidecar)
+            *reason = sidecarReason(files[i].path, *reason);
+        explainPutBack(mayBeNew, reason);
+        closeAll();
         return Result::Failed;
     }
     // A flush or close that fails leaves the new dates in the file as every
     // reader sees it; only the disk may not hold them yet.
     Result result = Result::Written;
-    if (flush == Flush::Now && DiskCalls::current().fdatasync(fd) != 0) {
-        *reason = systemReason(errno);
-        result = Result::Unconfirmed;
-    }
-    if (::close(fd) != 0 && result == Result::Written) {
-        *reason = systemReason(errno);
-        result = Result::Unconfirmed;
+    if (fds[0] >= 0 && stated)
+        ModificationTime::apply(fds[0], ModificationTime::current(), before, photo, dates);
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (fds[i] < 0)
+            continue;
+        if (flush == Flush::Now && DiskCalls::current().fdatasync(fds[i]) != 0 && result == Result::Written) {
+            *reason = systemReason(errno);
+            result = Result::Unconfirmed;
+        }
+        if (::close(fds[i]) != 0 && result == Result::Written) {
+            *reason = systemReason(errno);
+            result = Result::Unconfirmed;
+        }
     }
     return result;
 }
 
-// The size was taken when the photo was read, and the entries hold the date
-// texts as read: both must still be what the file has.
-bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason)
+// The size was taken when the photo was read, and the spans hold the texts
+// as read: both must still be what the file has.
+bool DateWriter::isUnchanged(int fd, const FileSpans& file)
 {
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        *reason = systemReason(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) != file.size)
         return false;
-    }
-    bool unchanged = S_ISREG(st.st_mode) && uint64_t(st.st_size) == sizeAsRead;
-    for (const Span& span : spans) {
-        char now[dateLength];
-        unchanged = unchanged && readFully(fd, now, sizeof now, span.offset)
-            && QByteArrayView(now, dateLength) == span.oldBytes;
-    }
-    if (!unchanged) {
-        *reason = changedFileReason();
-        return false;
-    }
+    return std::all_of(file.spans.begin(), file.spans.end(), [&](const Span& span) {
+        QByteArray now(span.oldBytes.size(), Qt::Uninitialized);
+        return readFully(fd, now.data(), size_t(now.size()), span.offset) && now == span.oldBytes;
+    });
+}
+
+bool DateWriter::writeSpans(int fd, const std::vector<Span>& spans, QString* reason, QStringList* mayBeNew)
+{
     for (size_t i = 0; i < spans.size(); ++i) {
         const Span& span = spans[i];
         if (span.newBytes == span.oldBytes)
             continue;
         size_t done = 0;
-        if (!writeFully(fd, span.newBytes.constData(), size_t(dateLength), span.offset, &done)) {
+        if (!writeFully(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset, &done)) {
             *reason = systemReason(errno);
-            putBack(fd, spans, i, done, reason);
+            putBack(fd, spans, i, done, mayBeNew);
             return false;
         }
     }
@@ -176,34 +256,51 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
 
 // A photo never keeps some dates new and some old without a word: the spans
 // written before the failure (and what reached the failed one) get their old
-// bytes back and are flushed. Where that fails too, the reason names them.
-void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason)
+// bytes back and are flushed. Where that fails too, mayBeNew names them.
+void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone,
+                         QStringList* mayBeNew)
 {
     std::vector<const Span*> touched;
-    for (size_t i = 0; i <= failed; ++i) {
+    for (size_t i = 0; i <= failed && i < spans.size(); ++i) {
         if (spans[i].newBytes != spans[i].oldBytes && (i < failed || failedDone > 0))
             touched.push_back(&spans[i]);
     }
     if (touched.empty())
         return;
-    QStringList mayBeNew;
+    auto nameOf = [](const Span& span) { return QLatin1String(Dates::targets[size_t(span.date)].column); };
+    QStringList failedNames;
     for (const Span* span : touched) {
-        if (!writeFully(fd, span->oldBytes.constData(), size_t(dateLength), span->offset))
-            mayBeNew << QLatin1String(Dates::targets[size_t(span->date)].column);
+        if (!writeFully(fd, span->oldBytes.constData(), size_t(span->oldBytes.size()), span->offset))
+            failedNames << nameOf(*span);
     }
     if (DiskCalls::current().fdatasync(fd) != 0) {
-        mayBeNew.clear();
+        failedNames.clear();
         for (const Span* span : touched)
-            mayBeNew << QLatin1String(Dates::targets[size_t(span->date)].column);
+            failedNames << nameOf(*span);
     }
-    if (mayBeNew.isEmpty()) {
+    for (const QString& name : failedNames) {
+        if (!mayBeNew->contains(name))
+            *mayBeNew << name;
+    }
+    // An empty list still tells that something was put back.
+    if (failedNames.isEmpty() && !mayBeNew->contains(QString()))
+        mayBeNew->prepend(QString());
+}
+
+void DateWriter::explainPutBack(const QStringList& mayBeNew, QString* reason)
+{
+    if (mayBeNew.isEmpty())
+        return;
+    QStringList names = mayBeNew;
+    names.removeAll(QString());
+    if (names.isEmpty()) {
         *reason += QLatin1String(". ")
             + QCoreApplication::translate("chronoscribe::Document", "The dates already written were put back.");
         return;
     }
     const QString text = QCoreApplication::translate("chronoscribe::Document",
                                                      "These dates may hold their new values: %1.");
-    *reason += QLatin1String(". ") + text.arg(mayBeNew.join(QLatin1String(", ")));
+    *reason += QLatin1String(". ") + text.arg(names.join(QLatin1String(", ")));
 }
 
 } // namespace chronoscribe

@@ -3,6 +3,7 @@
 #include "DateTarget.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -37,9 +38,18 @@ public:
 
     struct Span {
         uint64_t offset = 0;
-        QByteArray oldBytes; // the 19 bytes as read
-        QByteArray newBytes; // the 19 bytes to write
-        int date = 0;        // Dates::Original ...
+        QByteArray oldBytes; // the bytes as read: 19 for an Exif date
+        QByteArray newBytes; // as many bytes to write
+        int date = 0;        // Dates::Original ..., the date a twin follows
+    };
+
+    // One file a save writes: the photo, or one of its XMP sidecars. Each is
+    // checked, as the photo is, to be what was read before anything is written.
+    struct FileSpans {
+        QString path;
+        uint64_t size = 0; // as read
+        std::vector<Span> spans;
+        bool isSidecar = false;
     };
 
     // The spans of the dates to write: for each date in table order whose
@@ -48,22 +58,36 @@ public:
     // data that was read, apart from every IFD's entry records and from the
     // other dates' texts (two dates may share one). Any other date is never
     // written.
+    //
+    // Then the twins of those dates in the photo's XMP and IPTC (TwinPlan),
+    // each in its own length, and the Photoshop digest of the IPTC data
+    // where it matched the data as read.
     static std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates);
+    // Every file the save of `dates` writes: the photo (first, also when it
+    // has nothing to write) and each sidecar with a twin to change.
+    static std::vector<FileSpans> filesOfDates(const ImageFile& photo, const DateStrings& dates);
+    // What a planned span writes: "Exif DateTimeOriginal", or the twin's
+    // source (TwinPlan::sourceOf), or the IPTC digest.
+    static QString sourceOf(const ImageFile& photo, const FileSpans& file, const Span& span);
 
-    // Writes the dates into the photo's file. Failed with a reason when the
-    // file cannot be opened for writing, has changed since it was read, or a
-    // write fails; the dates already written then get their old bytes back,
-    // and when that fails too the reason names the dates that may hold new
-    // ones. Unconfirmed with the reason when the flush fails. The photo is
-    // not read again here.
+    // Writes the dates into the photo's file and its sidecars. Failed with a
+    // reason when a file cannot be opened for writing, has changed since it
+    // was read, or a write fails; the dates already written (in every file)
+    // then get their old bytes back, and when that fails too the reason
+    // names the dates that may hold new ones. Unconfirmed with the reason
+    // when the flush fails. The photo's modification time is then set as
+    // ModificationTime::current() says. The photo is not read again here.
     static Result writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush, QString* reason);
 
     // The reason given for a file that changed since it was read.
     static QString changedFileReason();
 
 private:
-    static bool writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason);
-    static void putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason);
+    static bool isUnchanged(int fd, const FileSpans& file);
+    static bool writeSpans(int fd, const std::vector<Span>& spans, QString* reason, QStringList* mayBeNew);
+    static void putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone,
+                        QStringList* mayBeNew);
+    static void explainPutBack(const QStringList& mayBeNew, QString* reason);
 };
 
 } // namespace chronoscribe

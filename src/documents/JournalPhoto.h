@@ -22,6 +22,12 @@ struct JournalPhoto {
     uint64_t size = 0;
     int64_t mtimeNs = 0;
     std::vector<DateWriter::Span> spans;
+    // The modification time to give the file once its spans are written, in
+    // nanoseconds since 1970 UTC; none leaves the time of the write. Undoing
+    // or rolling back a save gives back the time the file had before it; a
+    // save sets what ModificationTime::timeAfterSave gives. An instruction
+    // to the writer, not part of the record.
+    std::optional<int64_t> mtimeAfterWriteNs;
 
     // The photo as it stands now under its path, with the spans about to be
     // written into it. Nothing when it cannot be found or is no regular file.

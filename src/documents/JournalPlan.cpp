@@ -155,6 +155,8 @@ void JournalPlan::decide(Photo* photo, const std::vector<QByteArray>& now, const
     if (toOld) {
         for (DateWriter::Span& span : photo->change.spans)
             std::swap(span.oldBytes, span.newBytes);
+        if (recorded.mtimeNs != 0)
+            photo->change.mtimeAfterWriteNs = recorded.mtimeNs;
     }
     if (goal == Goal::Undo && photo->found == Found::Mixed) {
         photo->reason = JournalTexts::notAsSaved();

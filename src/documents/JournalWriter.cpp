@@ -3,6 +3,7 @@
 #include "FileNames.h"
 #include "FileSystemSync.h"
 #include "JournalTexts.h"
+#include "ModificationTime.h"
 #include "PositionedIO.h"
 #include "SaveJournal.h"
 
@@ -48,6 +49,10 @@ std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const Jo
             return Failure{photo.path, JournalTexts::systemReason(errno), true};
         ++*written;
     }
+    // The spans are written whether or not the time follows: a file system
+    // that refuses the time fails nothing.
+    if (photo.mtimeAfterWriteNs)
+        ModificationTime::setOn(fd, *photo.mtimeAfterWriteNs);
     return std::nullopt;
 }
 

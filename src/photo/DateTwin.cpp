@@ -15,4 +15,9 @@ QString DateTwin::sourceName(Source source)
     return {};
 }
 
+QString DateTwin::titleWith(const QString& source) const
+{
+    return name.startsWith(source + QLatin1Char(' ')) ? name : source + QLatin1Char(' ') + name;
+}
+
 } // namespace chronoscribe

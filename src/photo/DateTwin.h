@@ -60,6 +60,9 @@ struct DateTwin {
 
     // "XMP", "IPTC", "sidecar".
     static QString sourceName(Source source);
+    // The name after `source` ("XMP exif:DateTimeOriginal"); an IPTC name
+    // carries its source already ("IPTC 2:55+2:60").
+    QString titleWith(const QString& source) const;
 };
 
 } // namespace chronoscribe

@@ -5,6 +5,7 @@
 #include "Date.h"
 #include "EntryText.h"
 #include "FileNames.h"
+#include "PhotoTwins.h"
 #include "TiffProbe.h"
 
 #include <QFile>
@@ -135,10 +136,24 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
         // where they lie, so a scan of gigabytes costs kilobytes.
         std::shared_ptr<const Tiff> tiff = tiffFile ? Tiff::exifWithReader(readerOf(bytes), 0)
                                                     : Tiff::exifWithPtr(bytes.data(), location, exifEnd);
+        findTwins(bytes, tiff.get(), tiffFile);
         std::lock_guard guard(m_lock);
         m_tiff = std::move(tiff);
     }
     return true;
+}
+
+void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool tiffFile)
+{
+    auto twins = std::make_shared<PhotoTwins>();
+    if (tiffFile && tiff)
+        *twins = PhotoTwins::ofTiff(*tiff);
+    else if (!tiffFile)
+        *twins = PhotoTwins::ofJpeg(bytes);
+    if (!m_path.isEmpty())
+        twins->readSidecars(m_path);
+    std::lock_guard guard(m_lock);
+    m_twins = std::move(twins);
 }
 
 // Segments before the start of scan, each a marker and a big-endian length
@@ -312,6 +327,13 @@ std::shared_ptr<const Tiff> ImageFile::tiff() const
 {
     std::lock_guard guard(m_lock);
     return m_tiff;
+}
+
+std::shared_ptr<const PhotoTwins> ImageFile::twins() const
+{
+    static const auto none = std::make_shared<const PhotoTwins>();
+    std::lock_guard guard(m_lock);
+    return m_twins ? m_twins : none;
 }
 
 std::shared_ptr<const ImageFile::JFIFTable> ImageFile::JFIF() const

@@ -16,6 +16,7 @@
 namespace chronoscribe {
 
 class ByteSource;
+struct PhotoTwins;
 
 // One opened photo: where its TIFF structure is, its JFIF header texts and the
 // three date strings it had when it was read.
@@ -50,6 +51,8 @@ public:
     uint64_t fileSize() const { return m_fileSize; }
 
     std::shared_ptr<const Tiff> tiff() const;
+    // The dates outside the Exif IFDs, as read with the structure; never null.
+    std::shared_ptr<const PhotoTwins> twins() const;
     std::shared_ptr<const JFIFTable> JFIF() const;
     QStringList JFIFKeys() const;
 
@@ -79,6 +82,7 @@ private:
     bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
     static bool canDecodePicture(ByteSource& bytes, bool jpeg);
     static bool hasJpegFrame(ByteSource& bytes);
+    void findTwins(ByteSource& bytes, const Tiff* tiff, bool tiffFile);
     void takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 
     QString m_path;
@@ -88,6 +92,7 @@ private:
     mutable std::mutex m_lock; // guards the structure, the JFIF table and the thumbnail
     std::shared_ptr<const JFIFTable> m_JFIF;
     std::shared_ptr<const Tiff> m_tiff;
+    std::shared_ptr<const PhotoTwins> m_twins;
     QString m_originalDateTimeOriginalString;
     QString m_originalDateTimeDigitizedString;
     QString m_originalDateTimeString;

@@ -3,12 +3,14 @@
 #include "EntryRendering.h"
 #include "ImageFile.h"
 #include "NumberFormatter.h"
+#include "PhotoTwins.h"
 #include "SpecialEntries.h"
 #include "TagDictionary.h"
 #include "TextDecoding.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -166,6 +168,23 @@ void InfoTableModel::makeIfdModels()
     addGroup("Exif", displayExifTags(), Ifd::Exif);
     addGroup("Interoperability", displayInteroperabilityTags(), Ifd::Interoperability);
     addGroup("GPS", displayGpsTags(), Ifd::GPS);
+    addTwinRows(*file);
+}
+
+// The twins as the file holds them: their new values show in the date
+// cells' tool tips until the save, like every unsaved edit.
+void InfoTableModel::addTwinRows(const ImageFile& file)
+{
+    const auto twins = file.twins();
+    if (twins->isEmpty())
+        return;
+    m_IFDDataSources.emplace_back(QStringLiteral("XMP / IPTC"));
+    for (const DateTwin& twin : twins->twins)
+        m_IFDDataSources.emplace_back(TwinRow{twin.titleWith(DateTwin::sourceName(twin.source)), twin.value});
+    for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
+        for (const DateTwin& twin : sidecar.twins)
+            m_IFDDataSources.emplace_back(TwinRow{twin.titleWith(QFileInfo(sidecar.path).fileName()), twin.value});
+    }
 }
 
 QVariant InfoTableModel::objectValueForTableColumn(const QString& identifier, int row) const
@@ -175,6 +194,8 @@ QVariant InfoTableModel::objectValueForTableColumn(const QString& identifier, in
     const Row& item = m_IFDDataSources[size_t(row)];
     if (const auto* entry = std::get_if<IfdEntryRef>(&item))
         return entryValue(identifier, **entry, row);
+    if (const auto* twin = std::get_if<TwinRow>(&item))
+        return identifier == tagNameIdentifier ? twin->title : identifier == valueIdentifier ? twin->value : QString();
     const QString& text = std::get<QString>(item);
     if (!isHeaderRow(row))
         return jfifValue(identifier, text);
@@ -292,9 +313,9 @@ const std::vector<uint16_t>& InfoTableModel::displayTiffTags()
 const std::vector<uint16_t>& InfoTableModel::displayExifTags()
 {
     static const std::vector<uint16_t> tags = {
-        0x9202, 0x9203, 0xA001, 0x9102, 0xA408, 0xA401, 0x9003, 0x9004, 0xA404, 0x9000, 0x9204, 0xA402,
-        0x8822, 0x829A, 0x9209, 0xA000, 0x829D, 0x920A, 0xA405, 0xA420, 0xA407, 0xA500, 0xA210, 0xA20E,
-        0xA20F, 0x8827, 0x9208, 0x9205, 0x9207, 0xA002, 0xA003, 0x9206, 0xA409, 0xA300, 0xA301, 0xA406,
+        0x9202, 0x9203, 0xA001, 0x9102, 0xA408, 0xA401, 0x9003, 0x9004, 0x9010, 0x9011, 0x9012, 0xA404, 0x9000,
+        0x9204, 0xA402, 0x8822, 0x829A, 0x9209, 0xA000, 0x829D, 0x920A, 0xA405, 0xA420, 0xA407, 0xA500, 0xA210,
+        0xA20E, 0xA20F, 0x8827, 0x9208, 0x9205, 0x9207, 0xA002, 0xA003, 0x9206, 0xA409, 0xA300, 0xA301, 0xA406,
         0xA217, 0xA302, 0xA40A, 0x9201, 0xA40C, 0x9290, 0x9291, 0x9292, 0x9286, 0xA403, 0x9101,
     };
     return tags;

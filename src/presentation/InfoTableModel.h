@@ -16,7 +16,8 @@ class ImageFile;
 
 // The rows and cells of the information window: the JFIF header, then the
 // TIFF entries with the file's byte order, the Exif, Interoperability and GPS
-// entries, each group under a header row. Column 0 ("TagName") is the
+// entries, each group under a header row, and last the dates the photo
+// holds in XMP, IPTC and its sidecars. Column 0 ("TagName") is the
 // translated title, column 1 ("Value") the readable value.
 //
 // Rows are rebuilt only when the shown photo changes or is saved; cells are
@@ -25,8 +26,13 @@ class ImageFile;
 class InfoTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // A group header or JFIF key, or an entry.
-    using Row = std::variant<QString, IfdEntryRef>;
+    // A date of the photo outside its IFDs (XMP, IPTC, a sidecar), as read.
+    struct TwinRow {
+        QString title; // "XMP exif:DateTimeOriginal", "IPTC 2:55+2:60", "NAME.xmp xmp:CreateDate"
+        QString value;
+    };
+    // A group header or JFIF key, an entry, or a twin.
+    using Row = std::variant<QString, IfdEntryRef, TwinRow>;
 
     enum Column {
         TagNameColumn = 0,
@@ -79,6 +85,7 @@ public:
 
 private:
     void reloadTable();
+    void addTwinRows(const ImageFile& file);
     bool isHeaderRow(int row) const;
     QVariant entryValue(const QString& identifier, const IfdEntry& entry, int row) const;
     QVariant jfifValue(const QString& identifier, const QString& key) const;

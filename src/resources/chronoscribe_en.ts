@@ -1870,6 +1870,10 @@
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
         <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
     </message>
+    <message>
+        <source>The sidecar “%1”: %2</source>
+        <translation>The sidecar “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2126,6 +2130,22 @@
         <source>Enter Full Screen</source>
         <translation>Enter Full Screen</translation>
     </message>
+    <message>
+        <source>File Modification Time</source>
+        <translation>File Modification Time</translation>
+    </message>
+    <message>
+        <source>Time of the Save</source>
+        <translation>Time of the Save</translation>
+    </message>
+    <message>
+        <source>Keep the File’s Time</source>
+        <translation>Keep the File’s Time</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation type="unfinished">Date Time Original</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2232,6 +2252,22 @@
 Read-only: its dates cannot be saved.</source>
         <translation>%1
 Read-only: its dates cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Saved with this date:</source>
+        <translation>Saved with this date:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left as it is: it cannot hold the new date)</source>
+        <translation>%1: %2 (left as it is: it cannot hold the new date)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

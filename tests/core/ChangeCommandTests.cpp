@@ -2,6 +2,8 @@
 // ExifTool as the reader of what was written and Qt's own calendar as the
 // reckoner of what should have been.
 
+#include "ImageFile.h"
+#include "PhotoTwins.h"
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 #include "TestNames.h"
@@ -89,7 +91,7 @@ protected:
     QString copy(const Row& row) const { return dir.path() + '/' + row.file; }
 
     // What ExifTool reads from the Exif data of the copies, one row per file
-    // (some samples carry other dates in XMP, which are no business of ours).
+    // (the twins some samples carry in XMP are checked on their own).
     std::vector<QStringList> exiftoolDates() const
     {
         QStringList arguments = {"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate"};
@@ -103,14 +105,26 @@ protected:
     }
 
     // Every byte that differs from the sample lies inside a 19-byte span that
-    // held one of the file's old dates and now holds its new one.
+    // held one of the file's old dates and now holds its new one, or inside
+    // one of the twins the sample holds (or its digest).
     void expectOnlyDateSpansChanged(const Row& row, const QStringList& newDates) const
     {
         const QByteArray before = testReadFile(corpus + '/' + row.file);
         const QByteArray after = testReadFile(copy(row));
         ASSERT_EQ(before.size(), after.size()) << qPrintable(row.file);
+        const auto sample = chronoscribe::ImageFile::fromPath(corpus + '/' + row.file);
+        ASSERT_TRUE(sample) << qPrintable(row.file);
+        std::vector<std::pair<uint64_t, uint64_t>> twinSpans;
+        for (const auto& twin : sample->twins()->twins) {
+            for (const auto& span : twin.spans)
+                twinSpans.emplace_back(span.offset, uint64_t(span.oldBytes.size()));
+        }
+        for (const auto& digest : sample->twins()->digests)
+            twinSpans.emplace_back(digest.digestOffset, uint64_t(digest.digest.size()));
         for (const qsizetype p : testDifferingBytes(before, after)) {
-            bool inSpan = false;
+            bool inSpan = std::any_of(twinSpans.begin(), twinSpans.end(), [&](const auto& span) {
+                return uint64_t(p) >= span.first && uint64_t(p) < span.first + span.second;
+            });
             for (qsizetype start = std::max<qsizetype>(0, p - 18); start <= p && !inSpan; ++start) {
                 for (int d = 0; d < 3 && !inSpan; ++d)
                     inSpan = before.mid(start, 19) == row.dates()[d].toLatin1()

@@ -294,3 +294,23 @@ TEST(CliInfo, WrongArgumentsAndFilesThatAreNoPhotos)
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains("could not be opened.")) << qPrintable(run.err);
 }
+
+TEST(CliInfo, ListsTheOffsetAndSubsecondTagsOfTheDates)
+{
+    TestTiffBuilder b;
+    b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01"),
+              b.ascii(0x9010, "+09:00"),
+              b.ascii(0x9011, "-05:30"),
+              b.ascii(0x9012, "+00:00"),
+              b.ascii(0x9290, "1"),
+              b.ascii(0x9291, "25"),
+              b.ascii(0x9292, "250")};
+    QTemporaryDir dir;
+    const QString path = testWriteFile(dir.path(), "p.jpg", testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+    const CliRun run = runInfo({path});
+    EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+    for (const char* line :
+         {"Offset Time\t+09:00\n", "Offset Time Original\t-05:30\n", "Offset Time Digitized\t+00:00\n",
+          "Subsecond Time\t1\n", "Subsecond Time Original\t25\n", "Subsecond Time Digitized\t250\n"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << qPrintable(run.out);
+}

@@ -139,6 +139,31 @@ TEST_F(JournalUndoTest, UndoPutsEveryPhotoBackByteForByte)
     EXPECT_EQ(journal.history().size(), saves);
 }
 
+// The journal records the modification time a photo had before the save;
+// undoing the save gives it back, whatever time the save left.
+TEST_F(JournalUndoTest, UndoGivesBackTheModificationTimeThePhotoHad)
+{
+    const Photos photos = copies(2);
+    const int64_t had = 1200000000LL * 1000000000 + 123456789;
+    for (const QString& path : photos.paths) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(had / 1000000000), long(had % 1000000000)}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    SaveJournal journal(state());
+    const uint64_t saved = shift(journal, photos.paths);
+    auto mtimeOf = [](const QString& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        return int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    };
+    for (const QString& path : photos.paths)
+        ASSERT_NE(mtimeOf(path), had) << "the save left the time of its write";
+    EXPECT_TRUE(undo(journal, saved).finished);
+    expectFiles(photos.paths, photos.originals, "undone");
+    for (const QString& path : photos.paths)
+        EXPECT_EQ(mtimeOf(path), had) << qPrintable(path);
+}
+
 TEST_F(JournalUndoTest, UndoLeavesAndNamesAPhotoAnotherProgramChanged)
 {
     for (const Interference& interference : interferences) {

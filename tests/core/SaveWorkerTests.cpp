@@ -366,6 +366,41 @@ private:
     }
 };
 
+// A save writes the photo, then its sidecars: a sidecar whose write fails
+// puts back what reached it and every span of the photo, so neither file
+// keeps the new dates without the other.
+TEST_F(SaveWorkerTest, ASidecarWriteThatFailsPutsThePhotoBackToo)
+{
+    const QString fixtures = QStringLiteral(CHS_FIXTURES_DIR "/twins");
+    const QString path = dir.path() + "/trip.jpg";
+    ASSERT_TRUE(QFile::copy(fixtures + "/attributes.jpg", path));
+    ASSERT_TRUE(QFile::copy(fixtures + "/sidecar_attributes.xmp", dir.path() + "/trip.xmp"));
+    for (const QString& file : {path, dir.path() + "/trip.xmp"})
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray photoBefore = testReadFile(path);
+    const QByteArray sidecarBefore = testReadFile(dir.path() + "/trip.xmp");
+    for (const int intoSidecar : {1, 2}) {
+        SCOPED_TRACE(intoSidecar);
+        const auto photo = PhotoItem::fromPath(path);
+        ASSERT_TRUE(photo);
+        const DateStrings dates = {"2008:05:30 16:56:01", "2008:05:30 16:56:01", "2008:06:01 11:00:00"};
+        const auto files = DateWriter::filesOfDates(*photo->imageFile(), dates);
+        ASSERT_EQ(files.size(), 2u);
+        ASSERT_EQ(files[1].spans.size(), 2u);
+        photo->setDateStrings(dates);
+        QList<SaveFailure> failures;
+        {
+            FailingDisk disk;
+            FailingDisk::failingWrites = {int(files[0].spans.size()) + intoSidecar};
+            failures = SaveWorker::doSave({photo}, DateWriter::Flush::Now);
+        }
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures.front().reason.contains("trip.xmp")) << qPrintable(failures.front().reason);
+        EXPECT_EQ(testReadFile(path), photoBefore);
+        EXPECT_EQ(testReadFile(dir.path() + "/trip.xmp"), sidecarBefore);
+    }
+}
+
 struct WriteFaultCase {
     const char* what;
     std::vector<int> failingWrites;

@@ -6,6 +6,7 @@
 #include "MainMenu.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
+#include "PhotoTwins.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QThread>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace chronoscribe;
@@ -321,3 +324,78 @@ TEST_F(SavingTest, AReadOnlyPhotoIsMarkedBeforeAnyEditAndItsSaveNamesTheCause)
     EXPECT_EQ(document->editedFileCount(), 1u);
 }
 } // namespace
+
+// A date's tool tip lists the dates in XMP, IPTC and the sidecar that follow
+// it, with the values they will have; the save writes them.
+TEST_F(SavingTest, ADateCellListsTheTwinsThatFollowItAndTheSaveWritesThem)
+{
+    const QString fixtures = QStringLiteral(CHS_FIXTURES_DIR "/twins");
+    const QString photo = dir() + "/trip.jpg";
+    ASSERT_TRUE(QFile::copy(fixtures + "/attributes.jpg", photo));
+    ASSERT_TRUE(QFile::copy(fixtures + "/sidecar_elements.xmp", photo + ".xmp"));
+    for (const QString& path : {photo, photo + ".xmp"})
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    MultiPhotoWindow* document = openAndWait({photo});
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    QAbstractItemModel* model = document->m_tableView->model();
+    const QString original =
+        model->data(model->index(0, PhotoTableModel::DateTimeOriginal), Qt::ToolTipRole).toString();
+    for (const char* line :
+         {"XMP exif:DateTimeOriginal: 2008-05-30T15:56:01.00+02:00 \u2192 2009-05-30T15:56:01.00+02:00",
+          "XMP photoshop:DateCreated: 2008-05-30 \u2192 2009-05-30",
+          "IPTC 2:55+2:60: 20080530 155601+0200 \u2192 20090530 155601+0200",
+          "trip.jpg.xmp exif:DateTimeOriginal: 2008-05-30T15:56:01 \u2192 2009-05-30T15:56:01"})
+        EXPECT_TRUE(original.contains(QString::fromUtf8(line))) << line << '\n' << original.toStdString();
+    EXPECT_FALSE(original.contains("xmp:ModifyDate")) << "another date's twin";
+    // DateTime is not shifted: its twins stay as they are.
+    const QString edited = model->data(model->index(0, PhotoTableModel::DateTime), Qt::ToolTipRole).toString();
+    EXPECT_TRUE(edited.contains("XMP xmp:ModifyDate: 2008-06-01T08:00:00Z")) << edited.toStdString();
+    EXPECT_FALSE(edited.contains(QString::fromUtf8("\u2192"))) << edited.toStdString();
+
+    ASSERT_TRUE(saveAndWait(document, true));
+    const auto saved = ImageFile::fromPath(photo);
+    ASSERT_TRUE(saved);
+    QStringList values;
+    for (const auto& twin : saved->twins()->twins)
+        values << twin.value;
+    EXPECT_TRUE(values.contains("2009-05-30T15:56:01.00+02:00")) << values.join(", ").toStdString();
+    EXPECT_TRUE(bytesOf(photo + ".xmp").contains("2009-05-30T15:56:01")) << "the sidecar is saved with its photo";
+    document->window()->close();
+}
+
+// The window's setting keeps the file's modification time through a save,
+// and the next window shows the same choice.
+TEST_F(SavingTest, TheModificationTimeSettingKeepsTheFilesTime)
+{
+    const QStringList paths = writePhotos(2);
+    const time_t had = 1200000000;
+    for (const QString& path : paths) {
+        const struct timespec times[2] = {{had, 0}, {had, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    MultiPhotoWindow* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    auto itemFor = [](QWidget* window, const char* mode) -> QAction* {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->isCheckable() && action->data().toString() == QLatin1String(mode))
+                return action;
+        }
+        return nullptr;
+    };
+    QAction* keep = itemFor(document->window(), "keep");
+    ASSERT_NE(keep, nullptr);
+    EXPECT_TRUE(itemFor(document->window(), "now")->isChecked()) << "the default";
+    keep->trigger();
+    shiftOneYear(document);
+    ASSERT_TRUE(saveAndWait(document, true));
+    for (const QString& path : paths) {
+        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mtime, had) << path.toStdString();
+    }
+    EXPECT_TRUE(keep->isChecked());
+    itemFor(document->window(), "now")->trigger();
+    document->window()->close();
+}

@@ -174,7 +174,7 @@ void UITest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     AppSettings& defaults = AppSettings::standardUserDefaults();
-    for (const char* key : {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey})
+    for (const char* key : {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey})
         defaults.removeObjectForKey(QString::fromLatin1(key));
     m_delegate = std::make_unique<AppController>();
     controller().askOpenStyle = [this](int) {

@@ -2,11 +2,14 @@
 
 #include "AppController.h"
 #include "AppNotifier.h"
+#include "AppSettings.h"
 #include "Appearance.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
+#include "ModificationTime.h"
 #include "WindowTabbing.h"
 
+#include <QActionGroup>
 #include <QFileInfo>
 #include <QMenuBar>
 
@@ -24,6 +27,7 @@ MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
     add(file, tr("&Save"), MenuCommand::SaveDocument, QKeySequence::Save);
     add(file, tr("Save A&ll"), MenuCommand::SaveAllDocuments, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     add(file, tr("Save &As..."), MenuCommand::SaveDocumentAs, QKeySequence::SaveAs);
+    addModificationTimeMenu(file);
     file->addSeparator();
     add(file, tr("Restore Selected Files"), MenuCommand::RestoreSelectedFiles);
     add(file, tr("Restore All Files"), MenuCommand::RestoreAllFiles);
@@ -124,6 +128,41 @@ void MainMenu::updateIncreaseContrastItem()
 {
     if (QAction* item = actionForCommand(MenuCommand::ChangeIncreaseContrast))
         item->setChecked(isIncreaseContrast());
+}
+
+// One setting for every save of the application; each window's menu shows it.
+void MainMenu::addModificationTimeMenu(QMenu* file)
+{
+    QMenu* menu = file->addMenu(tr("File Modification Time"));
+    auto* group = new QActionGroup(menu);
+    const std::pair<ModificationTime::Mode, const char*> modes[] = {
+        {ModificationTime::Mode::Now, QT_TR_NOOP("Time of the Save")},
+        {ModificationTime::Mode::Keep, QT_TR_NOOP("Keep the File\u2019s Time")},
+        {ModificationTime::Mode::Original, QT_TR_NOOP("Date Time Original")},
+    };
+    for (const auto& [mode, title] : modes) {
+        QAction* item = menu->addAction(tr(title));
+        item->setCheckable(true);
+        item->setActionGroup(group);
+        item->setData(ModificationTime::nameOf(mode));
+        connect(item, &QAction::triggered, this, [name = item->data().toString()] {
+            AppSettings::standardUserDefaults().setObject(name, QLatin1String(ModificationTimeKey));
+            ModificationTime::setCurrent(*ModificationTime::fromName(name));
+        });
+        m_modificationTimeItems << item;
+    }
+    connect(menu, &QMenu::aboutToShow, this, &MainMenu::updateModificationTimeItems);
+    updateModificationTimeItems();
+}
+
+void MainMenu::updateModificationTimeItems()
+{
+    const QString stored =
+        AppSettings::standardUserDefaults().objectForKey(QLatin1String(ModificationTimeKey)).toString();
+    const ModificationTime::Mode mode = ModificationTime::fromName(stored).value_or(ModificationTime::Mode::Now);
+    ModificationTime::setCurrent(mode);
+    for (QAction* item : m_modificationTimeItems)
+        item->setChecked(item->data().toString() == ModificationTime::nameOf(mode));
 }
 
 void MainMenu::fillOpenRecentMenu()

@@ -24,11 +24,14 @@ private:
     QAction* add(QMenu* menu, const QString& title, MenuCommand command, const QKeySequence& keys = {}, int tag = 0);
     void fillOpenRecentMenu();
     void updateIncreaseContrastItem();
+    void addModificationTimeMenu(QMenu* file);
+    void updateModificationTimeItems();
     void perform(QAction* action);
 
     DocumentWindow* m_window;
     QList<QAction*> m_actions;
     QMenu* m_openRecent = nullptr;
+    QList<QAction*> m_modificationTimeItems;
 };
 
 } // namespace chronoscribe

@@ -3,7 +3,9 @@
 #include "Appearance.h"
 #include "ImageFileThumbnail.h"
 #include "MultiPhotoWindow.h"
+#include "PhotoTwins.h"
 #include "SymbolIcons.h"
+#include "TwinPlan.h"
 #include "WriteAccess.h"
 
 #include <QApplication>
@@ -115,6 +117,8 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
             return current;
         if (role == Qt::ForegroundRole && current.isNull())
             return dataMultipleColor();
+        if (role == Qt::ToolTipRole && !current.isNull())
+            return twinsToolTip(item, dateOfColumn(column));
         break;
     }
     default:
@@ -123,6 +127,26 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
+}
+
+// The dates in XMP, IPTC and sidecars that the save makes follow this one,
+// each with the value it will have; nothing when there are none.
+QVariant PhotoTableModel::twinsToolTip(const PhotoItem& item, int date) const
+{
+    const auto twins = item.imageFile()->twins();
+    const auto following = TwinPlan::following(*twins, date, item.originalStrings(), item.dateStrings());
+    if (following.empty())
+        return {};
+    QStringList lines{tr("Saved with this date:")};
+    for (const TwinPlan::Following& twin : following) {
+        if (twin.left)
+            lines << tr("%1: %2 (left as it is: it cannot hold the new date)").arg(twin.source, twin.oldText);
+        else if (twin.newText != twin.oldText)
+            lines << tr("%1: %2 \u2192 %3").arg(twin.source, twin.oldText, twin.newText);
+        else
+            lines << tr("%1: %2").arg(twin.source, twin.oldText);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 Qt::ItemFlags PhotoTableModel::flags(const QModelIndex& index) const

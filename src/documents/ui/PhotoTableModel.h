@@ -67,6 +67,7 @@ public:
     QThreadPool* operationQueue() { return &m_operationQueue; }
 
 private:
+    QVariant twinsToolTip(const PhotoItem& item, int date) const;
     void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
     void setThumbnail(ImageFile* photo);
 

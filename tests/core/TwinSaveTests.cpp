@@ -1,0 +1,367 @@
+// The whole way of a date twin through chronoscribe-cli: found when the
+// photo (or its sidecar) is read, planned with the Exif dates, written in the
+// same save, and read back by ExifTool from copies of fixtures and samples.
+
+#include "DateWriter.h"
+#include "ImageFile.h"
+#include "ModificationTime.h"
+#include "PhotoTwins.h"
+#include "TestCorpus.h"
+#include "TestDatedPhotos.h"
+#include "TestPhotoBuilder.h"
+#include "TestQtPrinters.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+using namespace chronoscribe;
+
+namespace {
+const QString fixtures = QStringLiteral(CHS_FIXTURES_DIR "/twins");
+
+struct Finished {
+    int status;
+    QString out, err;
+};
+
+Finished run(const QString& program, const QStringList& arguments, const QByteArray& zone = {})
+{
+    QProcess p;
+    if (!zone.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TZ", QString::fromLatin1(zone));
+        p.setProcessEnvironment(environment);
+    }
+    p.start(program, arguments);
+    if (!p.waitForFinished(120000))
+        return {-1, {}, QStringLiteral("did not finish")};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+Finished cli(const QStringList& arguments, const QByteArray& zone = {})
+{
+    return run(QStringLiteral(CHS_CLI_PATH), arguments, zone);
+}
+
+QJsonObject exiftoolTags(const QString& path)
+{
+    const Finished r = run("exiftool", {"-j", "-G1", "-a", "-s", "-x", "System:all", "-x", "ExifTool:all", path});
+    const QJsonArray rows = QJsonDocument::fromJson(r.out.toUtf8()).array();
+    return rows.isEmpty() ? QJsonObject() : rows[0].toObject();
+}
+
+// ExifTool's reading of a date an hour later, in the same form: a
+// date-time (seconds, fraction and zone as they stand) or an IPTC time. A
+// date alone stays: every fixture's moment lies in the middle of its day.
+QString anHourLater(const QString& text)
+{
+    static const QRegularExpression dateTime(
+        QStringLiteral("^(\\d{4}:\\d\\d:\\d\\d \\d\\d:\\d\\d)(:\\d\\d)?(\\.\\d+)?(Z|[+-]\\d\\d:\\d\\d)?$"));
+    static const QRegularExpression time(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d)([+-]\\d\\d:\\d\\d)$"));
+    if (const auto m = dateTime.match(text); m.hasMatch()) {
+        const bool seconds = m.capturedLength(2) > 0;
+        const QString format = seconds ? "yyyy:MM:dd HH:mm:ss" : "yyyy:MM:dd HH:mm";
+        QDateTime t = QDateTime::fromString(m.captured(1) + m.captured(2), format);
+        t.setTimeZone(QTimeZone::utc());
+        return t.addSecs(3600).toString(format) + m.captured(3) + m.captured(4);
+    }
+    if (const auto m = time.match(text); m.hasMatch()) {
+        QDateTime t = QDateTime::fromString("2000:01:01 " + m.captured(1), "yyyy:MM:dd HH:mm:ss");
+        t.setTimeZone(QTimeZone::utc());
+        return t.addSecs(3600).toString("HH:mm:ss") + m.captured(2);
+    }
+    return text;
+}
+
+// Every tag ExifTool reads after the shift is the tag an hour later (the
+// dates) or as it was (everything else, xmp:MetadataDate among them); a
+// digest that matched still matches, one that did not still reads as before.
+void expectEveryDateAnHourLater(const QJsonObject& before, const QJsonObject& after, const QString& file)
+{
+    for (const QString& tag : before.keys() + after.keys()) {
+        if (tag == "SourceFile" || tag == "File:CurrentIPTCDigest" || tag == "Photoshop:IPTCDigest")
+            continue;
+        const QString was = before.value(tag).toVariant().toString();
+        const QString expected = tag == "XMP-xmp:MetadataDate" ? was : anHourLater(was);
+        EXPECT_EQ(after.value(tag).toVariant().toString(), expected) << qPrintable(file) << ' ' << qPrintable(tag);
+    }
+    const bool matched = before.value("Photoshop:IPTCDigest") == before.value("File:CurrentIPTCDigest");
+    if (before.contains("Photoshop:IPTCDigest") && matched)
+        EXPECT_EQ(after.value("Photoshop:IPTCDigest"), after.value("File:CurrentIPTCDigest")) << qPrintable(file);
+    else
+        EXPECT_EQ(after.value("Photoshop:IPTCDigest"), before.value("Photoshop:IPTCDigest")) << qPrintable(file);
+}
+
+struct ListedSpan {
+    QString file;
+    qsizetype offset;
+    QString source;
+    QByteArray oldText, newText;
+};
+
+// The span lines of `shift --dry-run -v`: FILE, OFFSET, SOURCE, OLD, NEW.
+std::vector<ListedSpan> listedSpans(const QString& out)
+{
+    std::vector<ListedSpan> spans;
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        bool number = false;
+        const qsizetype offset = fields.size() == 5 ? fields[1].toLongLong(&number) : 0;
+        if (number)
+            spans.push_back({fields[0], offset, fields[2], fields[3].toUtf8(), fields[4].toUtf8()});
+    }
+    return spans;
+}
+
+QByteArray bytesOf(const QByteArray& text)
+{
+    return text.startsWith("0x") ? QByteArray::fromHex(text.mid(2)) : text;
+}
+
+// Only the listed spans changed, each from its old to its new bytes.
+void expectOnlyListedSpansChanged(const QByteArray& before, const QByteArray& after,
+                                  const std::vector<ListedSpan>& spans, const QString& file)
+{
+    ASSERT_EQ(before.size(), after.size()) << qPrintable(file);
+    for (const qsizetype p : testDifferingBytes(before, after)) {
+        const bool listed = std::any_of(spans.begin(), spans.end(), [&](const ListedSpan& span) {
+            return span.file == file && p >= span.offset && p < span.offset + bytesOf(span.oldText).size();
+        });
+        EXPECT_TRUE(listed) << qPrintable(file) << ": byte " << p << " changed outside every listed span";
+    }
+    for (const ListedSpan& span : spans) {
+        if (span.file != file)
+            continue;
+        const QByteArray oldBytes = bytesOf(span.oldText);
+        EXPECT_EQ(before.mid(span.offset, oldBytes.size()), oldBytes) << qPrintable(span.source);
+        EXPECT_EQ(after.mid(span.offset, oldBytes.size()), bytesOf(span.newText)) << qPrintable(span.source);
+    }
+}
+
+class TwinSave : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString place(const QString& fixture, const QString& as)
+    {
+        const QString path = dir.path() + '/' + as;
+        EXPECT_TRUE(QFile::copy(fixtures + '/' + fixture, path)) << qPrintable(fixture);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return path;
+    }
+
+    // Lists the spans in a dry run, shifts by an hour, and checks the files
+    // with ExifTool and byte by byte.
+    void shiftAnHour(const QStringList& files, const QStringList& photos)
+    {
+        std::vector<QJsonObject> before;
+        std::vector<QByteArray> bytes;
+        for (const QString& file : files) {
+            before.push_back(exiftoolTags(file));
+            bytes.push_back(testReadFile(file));
+        }
+        const Finished dry = cli(QStringList{"shift", "--dry-run", "-v", "0:0:0", "1:0:0"} + photos);
+        ASSERT_EQ(dry.status, 0) << qPrintable(dry.err);
+        const auto spans = listedSpans(dry.out);
+        const Finished shift = cli(QStringList{"shift", "0:0:0", "1:0:0"} + photos);
+        ASSERT_EQ(shift.status, 0) << qPrintable(shift.err);
+        for (size_t i = 0; i < size_t(files.size()); ++i) {
+            expectEveryDateAnHourLater(before[i], exiftoolTags(files[i]), files[i]);
+            expectOnlyListedSpansChanged(bytes[i], testReadFile(files[i]), spans, files[i]);
+        }
+    }
+};
+
+TEST_F(TwinSave, AShiftMovesEveryTwinOfTheFixturesAndTheirSidecarsAnHour)
+{
+    // Attributes with a Lightroom-style fraction, a date alone, UTC and a
+    // matching digest; elements and IPTC without a digest; XMP before Exif;
+    // sidecars under both names.
+    const QString attributes = place("attributes.jpg", "attributes.jpg");
+    const QString elements = place("elements.jpg", "elements.jpg");
+    const QString xmpFirst = place("xmp_first.jpg", "xmp_first.jpg");
+    const QString lightroom = place("sidecar_attributes.xmp", "attributes.xmp");
+    const QString darktable = place("sidecar_elements.xmp", "attributes.jpg.xmp");
+    shiftAnHour({attributes, elements, xmpFirst, lightroom, darktable}, {attributes, elements, xmpFirst});
+    EXPECT_EQ(exiftoolTags(attributes).value("XMP-exif:DateTimeOriginal").toString(), "2008:05:30 16:56:01.00+02:00");
+    EXPECT_EQ(exiftoolTags(lightroom).value("XMP-exif:DateTimeOriginal").toString(), "2008:05:30 16:56:01.00+02:00");
+    EXPECT_EQ(exiftoolTags(darktable).value("XMP-xmp:CreateDate").toString(), "2008:05:30 16:56:01");
+}
+
+TEST_F(TwinSave, TwinsInATiffFollowFromTags700And33723And34377)
+{
+    const QString tiff = dir.path() + "/photo.tiff";
+    ASSERT_TRUE(QFile::copy(testCorpusDir() + "/tiff/Arbitro.tiff", tiff));
+    QFile::setPermissions(tiff, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Finished made = run("exiftool",
+                              {"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2008:05:30 15:56:01",
+                               "-XMP-exif:DateTimeOriginal=2008:05:30 15:56:01+02:00", "-IPTC:DateCreated=2008:05:30",
+                               "-IPTC:TimeCreated=15:56:01+02:00", tiff});
+    ASSERT_EQ(made.status, 0) << qPrintable(made.err);
+    const auto photo = ImageFile::fromPath(tiff);
+    ASSERT_TRUE(photo);
+    const auto& twins = photo->twins()->twins;
+    // exiftool writes the IPTC into tag 33723 and the Photoshop resources both.
+    EXPECT_GE(twins.size(), 2u);
+    shiftAnHour({tiff}, {tiff});
+}
+
+TEST_F(TwinSave, AStaleDigestIsLeftAndATwinWithoutRoomIsLeftAndReported)
+{
+    // A digest that no longer matches tells other programs that the IPTC
+    // changed behind Photoshop's back; it must keep telling so.
+    const QString photo = place("attributes.jpg", "stale.jpg");
+    QByteArray bytes = testReadFile(photo);
+    const qsizetype digest = bytes.indexOf(QByteArray("8BIM\x04\x25", 6));
+    ASSERT_GT(digest, 0);
+    bytes[digest + 12] = char(bytes[digest + 12] ^ 0xFF);
+    const QString stale = testWriteFile(dir.path(), "stale.jpg", bytes);
+    const QByteArray staleDigest = bytes.mid(digest + 12, 16);
+    ASSERT_EQ(cli({"shift", "0:0:0", "1:0:0", stale}).status, 0);
+    EXPECT_EQ(testReadFile(stale).mid(digest + 12, 16), staleDigest);
+
+    // A twin in UTC an hour and a half past the local Exif date: at the end
+    // of the year 9999 it has no text of its length an hour later.
+    const QString late = dir.path() + "/late.jpg";
+    testWriteFile(dir.path(), "late.jpg",
+                  testDatedJPEG("9999:12:31 22:00:00", "9999:12:31 22:00:00", "9999:12:31 22:00:00"));
+    ASSERT_EQ(run("exiftool",
+                  {"-q", "-overwrite_original", "-XMP-xmp:ModifyDate=9999:12:31 23:30:00Z",
+                   "-XMP-exif:DateTimeOriginal=9999:12:31 22:00:00", late})
+                  .status,
+              0);
+    const QByteArray lateBefore = testReadFile(late);
+    const Finished shift = cli({"shift", "0:0:0", "1:0:0", late});
+    EXPECT_EQ(shift.status, 0) << qPrintable(shift.err);
+    EXPECT_TRUE(shift.err.contains("XMP xmp:ModifyDate 9999-12-31T23:30:00Z left as it is")) << qPrintable(shift.err);
+    const QJsonObject after = exiftoolTags(late);
+    EXPECT_EQ(after.value("XMP-xmp:ModifyDate").toString(), "9999:12:31 23:30:00Z");
+    EXPECT_EQ(after.value("XMP-exif:DateTimeOriginal").toString(), "9999:12:31 23:00:00");
+    EXPECT_EQ(testReadFile(late).size(), lateBefore.size());
+}
+
+TEST_F(TwinSave, DatesAllListsEverySourceOnePerLine)
+{
+    const QString photo = place("attributes.jpg", "trip.jpg");
+    place("sidecar_elements.xmp", "trip.jpg.xmp");
+    const Finished r = cli({"dates", "--all", photo});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    const QStringList expected = {
+        photo + "\tExif\tDateTimeOriginal\t2008:05:30 15:56:01",
+        photo + "\tXMP\texif:DateTimeOriginal\t2008-05-30T15:56:01.00+02:00",
+        photo + "\tXMP\txmp:MetadataDate\t2008-06-01T10:00:00+02:00",
+        photo + "\tIPTC\tIPTC 2:55+2:60\t20080530 155601+0200",
+        dir.path() + "/trip.jpg.xmp\tsidecar\txmp:CreateDate\t2008-05-30T15:56:01",
+    };
+    for (const QString& line : expected)
+        EXPECT_TRUE(lines.contains(line)) << qPrintable(line) << "\n" << qPrintable(r.out);
+}
+
+TEST_F(TwinSave, InfoListsTheTwinsAfterTheIfds)
+{
+    const QString photo = place("attributes.jpg", "trip.jpg");
+    place("sidecar_elements.xmp", "trip.jpg.xmp");
+    const Finished r = cli({"info", photo});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    const qsizetype group = r.out.indexOf("\nXMP / IPTC\n");
+    ASSERT_GT(group, r.out.indexOf("Date Time Original\t")) << qPrintable(r.out);
+    for (const char* line :
+         {"XMP exif:DateTimeOriginal\t2008-05-30T15:56:01.00+02:00\n", "IPTC 2:62+2:63\t20080530 155601+0200\n",
+          "trip.jpg.xmp xmp:CreateDate\t2008-05-30T15:56:01\n"})
+        EXPECT_GT(r.out.indexOf(QLatin1String(line)), group) << line << qPrintable(r.out);
+}
+
+// The dry run lists every span that a save writes, and the save writes
+// nothing else, in every sample photo.
+TEST_F(TwinSave, OnlyTheListedSpansOfTheSamplesChange)
+{
+    QStringList photos;
+    for (const TestCorpusPhoto& row : testCorpusPhotos()) {
+        const QString path = dir.path() + '/' + QString(row.file).replace('/', '_');
+        ASSERT_TRUE(QFile::copy(testCorpusDir() + '/' + row.file, path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        photos << path;
+    }
+    std::vector<QByteArray> before;
+    for (const QString& photo : photos)
+        before.push_back(testReadFile(photo));
+    const Finished dry = cli(QStringList{"shift", "--dry-run", "-v", "1:2:3", "4:5:6"} + photos);
+    const auto spans = listedSpans(dry.out);
+    ASSERT_FALSE(spans.empty());
+    cli(QStringList{"shift", "1:2:3", "4:5:6"} + photos);
+    for (size_t i = 0; i < before.size(); ++i)
+        expectOnlyListedSpansChanged(before[i], testReadFile(photos[qsizetype(i)]), spans, photos[qsizetype(i)]);
+}
+
+struct MtimeCase {
+    const char* mode;
+    const char* offsetTime; // OffsetTimeOriginal, or empty for none
+    qint64 expected;        // seconds since 1970 UTC
+};
+
+TEST_F(TwinSave, TheModificationTimeIsKeptOrTakenFromTheNewOriginalDate)
+{
+    const qint64 had = 1200000000;
+    // 2008:05:30 16:56:01 after the shift: in +09:00, and in the local time
+    // the tool runs in (Europe/Berlin, summer time, +02:00).
+    const MtimeCase cases[] = {
+        {"keep", "", had},
+        {"original", "+09:00", QDateTime(QDate(2008, 5, 30), QTime(7, 56, 1), QTimeZone::utc()).toSecsSinceEpoch()},
+        {"original", "", QDateTime(QDate(2008, 5, 30), QTime(14, 56, 1), QTimeZone::utc()).toSecsSinceEpoch()},
+    };
+    for (const MtimeCase& c : cases) {
+        const QString photo = place("attributes.jpg", QStringLiteral("%1%2.jpg").arg(c.mode, c.offsetTime));
+        if (*c.offsetTime) {
+            const QString tag = QStringLiteral("-OffsetTimeOriginal=%1").arg(c.offsetTime);
+            ASSERT_EQ(run("exiftool", {"-q", "-overwrite_original", tag, photo}).status, 0);
+        }
+        struct utimbuf times {
+            had, had
+        };
+        ASSERT_EQ(::utime(QFile::encodeName(photo).constData(), &times), 0);
+        const Finished r = cli({"shift", "--mtime", c.mode, "0:0:0", "1:0:0", photo}, "Europe/Berlin");
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(photo).constData(), &st), 0);
+        EXPECT_EQ(qint64(st.st_mtime), c.expected) << c.mode << ' ' << c.offsetTime;
+    }
+    EXPECT_NE(cli({"shift", "--mtime", "later", "0:0:0", "1:0:0", dir.path()}).status, 0);
+}
+
+// A sidecar that another program changed after it was read fails the save
+// of its photo, and the photo is as it was.
+TEST_F(TwinSave, ASidecarChangedSinceItWasReadFailsTheSaveAndTheOtherFilesStay)
+{
+    const QString photo = place("attributes.jpg", "edited.jpg");
+    const QString sidecar = place("sidecar_attributes.xmp", "edited.xmp");
+    const auto file = ImageFile::fromPath(photo);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->twins()->sidecars.size(), 1u);
+    const QByteArray photoBefore = testReadFile(photo);
+    QByteArray changed = testReadFile(sidecar);
+    changed.replace("15:56:01", "15:56:02");
+    testWriteFile(dir.path(), "edited.xmp", changed);
+    const DateStrings dates = {"2008:05:30 16:56:01", "2008:05:30 16:56:01", "2008:06:01 11:00:00"};
+    QString reason;
+    EXPECT_EQ(DateWriter::writeDates(*file, dates, DateWriter::Flush::Now, &reason), DateWriter::Result::Failed);
+    EXPECT_TRUE(reason.contains("edited.xmp")) << qPrintable(reason);
+    EXPECT_EQ(testReadFile(photo), photoBefore);
+    EXPECT_EQ(testReadFile(sidecar), changed);
+}
+
+} // namespace
