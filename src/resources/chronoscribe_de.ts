@@ -1900,6 +1900,10 @@
         <source>“%1” is read-only: %2</source>
         <translation>„%1“ ist schreibgeschützt: %2</translation>
     </message>
+    <message>
+        <source>The sidecar “%1”: %2</source>
+        <translation>Die Filialdatei „%1“: %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2157,6 +2161,22 @@
         <source>Clear Menu</source>
         <translation>Liste leeren</translation>
     </message>
+    <message>
+        <source>File Modification Time</source>
+        <translation>Änderungszeit der Datei</translation>
+    </message>
+    <message>
+        <source>Time of the Save</source>
+        <translation>Zeitpunkt des Sicherns</translation>
+    </message>
+    <message>
+        <source>Keep the File’s Time</source>
+        <translation>Zeit der Datei beibehalten</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2263,6 +2283,24 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>No Date-Time</source>
         <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>Saved with this date:</source>
+        <translation>Mit diesem Datum gesichert:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left as it is: it cannot hold the new date)</source>
+        <translation>%1: %2 (bleibt, wie es ist: es kann das neue Datum nicht aufnehmen)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translatorcomment>The same in German.</translatorcomment>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>The same in German.</translatorcomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1870,6 +1870,10 @@
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
         <translation>El mismo archivo también está abierto como «%1», cuyas fechas se guardaron en su lugar.</translation>
     </message>
+    <message>
+        <source>The sidecar “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2126,6 +2130,22 @@
         <source>Enter Full Screen</source>
         <translation>Pantalla completa</translation>
     </message>
+    <message>
+        <source>File Modification Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of the Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the File’s Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation type="unfinished">Fecha y hora original</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2232,6 +2252,22 @@
 Read-only: its dates cannot be saved.</source>
         <translation>%1
 Solo lectura: sus fechas no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>Saved with this date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (left as it is: it cannot hold the new date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1906,6 +1906,10 @@
         <source>“%1” is read-only: %2</source>
         <translation>«&#xa0;%1&#xa0;» est en lecture seule&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The sidecar “%1”: %2</source>
+        <translation>Le fichier annexe « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2162,6 +2166,22 @@
         <source>Clear Menu</source>
         <translation>Effacer la liste</translation>
     </message>
+    <message>
+        <source>File Modification Time</source>
+        <translation>Date de modification du fichier</translation>
+    </message>
+    <message>
+        <source>Time of the Save</source>
+        <translation>Heure de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Keep the File’s Time</source>
+        <translation>Conserver l’heure du fichier</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Date de prise de vue</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2269,6 +2289,22 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>No Date-Time</source>
         <translation>Pas de date</translation>
+    </message>
+    <message>
+        <source>Saved with this date:</source>
+        <translation>Enregistré avec cette date :</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left as it is: it cannot hold the new date)</source>
+        <translation>%1 : %2 (laissé tel quel : il ne peut pas contenir la nouvelle date)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1 : %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -1866,6 +1866,10 @@
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
         <translation>同じファイルが「%1」としても開かれており、代わりにそちらの日時が保存されました。</translation>
     </message>
+    <message>
+        <source>The sidecar “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2122,6 +2126,22 @@
         <source>Enter Full Screen</source>
         <translation>フルスクリーンにする</translation>
     </message>
+    <message>
+        <source>File Modification Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of the Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the File’s Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation type="unfinished">撮影日時</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2228,6 +2248,22 @@
 Read-only: its dates cannot be saved.</source>
         <translation>%1
 読み取り専用：日時を保存できません。</translation>
+    </message>
+    <message>
+        <source>Saved with this date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (left as it is: it cannot hold the new date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -338,7 +338,7 @@ TEST_F(SavingTest, ADateCellListsTheTwinsThatFollowItAndTheSaveWritesThem)
     MultiPhotoWindow* document = openAndWait({photo});
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    QAbstractItemModel* model = document->m_tableView->model();
+    QAbstractItemModel* model = document->tableView()->model();
     const QString original =
         model->data(model->index(0, PhotoTableModel::DateTimeOriginal), Qt::ToolTipRole).toString();
     for (const char* line :
