@@ -3,6 +3,7 @@
 #include "DiskCalls.h"
 #include "FileNames.h"
 #include "ImageFile.h"
+#include "OffsetTags.h"
 #include "Tiff.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,12 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
             continue;
         spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
     }
+    if (!photo.pendingOffsetText().isNull()) {
+        for (Span& span : OffsetTags::rewriteSpans(photo, photo.pendingOffsetText())) {
+            span.date = OffsetTagsSpan;
+            spans.push_back(std::move(span));
+        }
+    }
     return spans;
 }
 
@@ -152,9 +159,8 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
     }
     bool unchanged = S_ISREG(st.st_mode) && uint64_t(st.st_size) == sizeAsRead;
     for (const Span& span : spans) {
-        char now[dateLength];
-        unchanged = unchanged && readFully(fd, now, sizeof now, span.offset)
-            && QByteArrayView(now, dateLength) == span.oldBytes;
+        QByteArray now(span.oldBytes.size(), Qt::Uninitialized);
+        unchanged = unchanged && readFully(fd, now.data(), size_t(now.size()), span.offset) && now == span.oldBytes;
     }
     if (!unchanged) {
         *reason = changedFileReason();
@@ -165,7 +171,7 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
         if (span.newBytes == span.oldBytes)
             continue;
         size_t done = 0;
-        if (!writeFully(fd, span.newBytes.constData(), size_t(dateLength), span.offset, &done)) {
+        if (!writeFully(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset, &done)) {
             *reason = systemReason(errno);
             putBack(fd, spans, i, done, reason);
             return false;
@@ -186,15 +192,19 @@ void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, 
     }
     if (touched.empty())
         return;
+    const auto nameOf = [](const Span& span) {
+        return span.date == OffsetTagsSpan ? QStringLiteral("OffsetTime")
+                                           : QLatin1String(Dates::targets[size_t(span.date)].column);
+    };
     QStringList mayBeNew;
     for (const Span* span : touched) {
-        if (!writeFully(fd, span->oldBytes.constData(), size_t(dateLength), span->offset))
-            mayBeNew << QLatin1String(Dates::targets[size_t(span->date)].column);
+        if (!writeFully(fd, span->oldBytes.constData(), size_t(span->oldBytes.size()), span->offset))
+            mayBeNew << nameOf(*span);
     }
     if (DiskCalls::current().fdatasync(fd) != 0) {
         mayBeNew.clear();
         for (const Span* span : touched)
-            mayBeNew << QLatin1String(Dates::targets[size_t(span->date)].column);
+            mayBeNew << nameOf(*span);
     }
     if (mayBeNew.isEmpty()) {
         *reason += QLatin1String(". ")

@@ -35,11 +35,14 @@ public:
         Failed,      // not written; the photo is as it was unless the reason says otherwise
     };
 
+    // The date of a span that rewrites the offset tags, not a date.
+    static constexpr int OffsetTagsSpan = -1;
+
     struct Span {
         uint64_t offset = 0;
-        QByteArray oldBytes; // the 19 bytes as read
-        QByteArray newBytes; // the 19 bytes to write
-        int date = 0;        // Dates::Original ...
+        QByteArray oldBytes; // the bytes as read: 19 for a date
+        QByteArray newBytes; // as many bytes to write
+        int date = 0;        // Dates::Original ..., or OffsetTagsSpan
     };
 
     // The spans of the dates to write: for each date in table order whose
@@ -47,7 +50,9 @@ public:
     // and whose entry holds its text outside the entry itself, within the
     // data that was read, apart from every IFD's entry records and from the
     // other dates' texts (two dates may share one). Any other date is never
-    // written.
+    // written. Then the spans that give the offset tags the photo's pending
+    // offset text (OffsetTags::rewriteSpans), so that they are written, checked
+    // and put back with the dates of the same save.
     static std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates);
 
     // Writes the dates into the photo's file. Failed with a reason when the

@@ -77,6 +77,8 @@ bool PhotoItem::hasDate(int date) const
 
 bool PhotoItem::isEdited() const
 {
+    if (!m_imageFile->pendingOffsetText().isNull())
+        return true;
     const DateStrings originals = originalStrings();
     for (int date = 0; date < Dates::Count; ++date) {
         const QString& original = originals[size_t(date)];

@@ -53,7 +53,8 @@ public:
     DateStrings originalStrings() const;
     bool hasDate(int date) const;
 
-    // Some date the photo has differs from its original.
+    // Some date the photo has differs from its original, or its offset tags
+    // wait for a new text.
     bool isEdited() const;
     bool isDocumentEdited() const { return isEdited(); }
     bool noDateTimes() const;

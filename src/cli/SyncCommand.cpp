@@ -1,0 +1,121 @@
+#include "SyncCommand.h"
+
+#include "ChangeCommand.h"
+#include "ClockSync.h"
+#include "ElapsedInterval.h"
+#include "GpsClockError.h"
+#include "OneLineText.h"
+#include "OpenErrorTexts.h"
+#include "ZoneCommand.h"
+
+namespace chronoscribe {
+
+namespace {
+constexpr const char* usage =
+    "usage: chronoscribe-cli sync --reference PHOTO \"YYYY:MM:DD HH:MM:SS\" [--camera] "
+    "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n"
+    "       chronoscribe-cli sync --gps [--zone ZONE] [--targets original,digitized,edited] [--dry-run] [-q|-v] "
+    "PATH...\n";
+
+std::vector<PhotoClockFacts> factsOf(const MultiFileEngine::ItemList& items)
+{
+    std::vector<PhotoClockFacts> facts;
+    for (const auto& item : items)
+        facts.push_back(PhotoClockFacts::ofPhoto(*item->imageFile()));
+    return facts;
+}
+
+QString cameraName(const CameraIdentity& camera)
+{
+    return camera.isUnknown() ? QStringLiteral("unknown camera") : camera.displayName();
+}
+
+// "Canon EOS 40D: clock error +0:03:12 (3 photos with a GPS time, 1 without)"
+QString cameraLine(const CameraClockReport& report)
+{
+    const QString counts =
+        QStringLiteral("%1 with a GPS time, %2 without").arg(report.photosWithGps).arg(report.photosWithoutGps);
+    if (!report.errorSeconds)
+        return QStringLiteral("%1: clock error unknown (%2)").arg(cameraName(report.camera), counts);
+    return QStringLiteral("%1: clock error %2 (%3)")
+        .arg(cameraName(report.camera), elapsedText(*report.errorSeconds), counts);
+}
+}
+
+int SyncCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+{
+    QStringList rest = arguments;
+    bool reference = false, camera = false, gps = false, zone = false;
+    QString referencePath, zoneText, unused;
+    if (!ChangeCommand::takeOption(&rest, QStringLiteral("--reference"), true, &reference, &referencePath, err)
+        || !ChangeCommand::takeOption(&rest, QStringLiteral("--camera"), false, &camera, &unused, err)
+        || !ChangeCommand::takeOption(&rest, QStringLiteral("--gps"), false, &gps, &unused, err)
+        || !ChangeCommand::takeOption(&rest, QStringLiteral("--zone"), true, &zone, &zoneText, err) || reference == gps
+        || (gps && camera) || (reference && zone)) {
+        std::fputs(usage, err);
+        return 2;
+    }
+    if (reference)
+        return runReference(rest, referencePath, camera, out, err);
+    return runGps(rest, zone ? zoneText : QString(), out, err);
+}
+
+int SyncCommand::runReference(QStringList arguments, const QString& referencePath, bool sameCameraOnly, FILE* out,
+                              FILE* err)
+{
+    ChangeCommand::Options options;
+    if (!ChangeCommand::parseOptions(arguments, false, &options, err) || options.positional.size() < 2) {
+        std::fputs(usage, err);
+        return 2;
+    }
+    const QString rightMoment = options.positional.front();
+    Error error;
+    const auto referencePhoto = ImageFile::fromPath(referencePath, &error);
+    if (!referencePhoto) {
+        std::fprintf(err, "%s\n",
+                     OneLineText::escapedPath(OpenErrorTexts::lineForFile({referencePath, Error::domain(), error.code(),
+                                                                           true, error.systemError()}))
+                         .constData());
+        return 1;
+    }
+    const PhotoClockFacts reference = PhotoClockFacts::ofPhoto(*referencePhoto);
+    QString reason;
+    const std::optional<DateValues> interval = ClockSync::referenceInterval(reference.dateTimeOriginal, rightMoment,
+                                                                            &reason);
+    if (!interval) {
+        std::fprintf(err, "chronoscribe-cli: %s\n", qUtf8Printable(reason));
+        return Date::dateFromTIFFString(rightMoment) ? 1 : 2;
+    }
+    const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
+        ChangeCommand::ClockPlan plan;
+        plan.photos = ClockSync::referenceSync(reference, rightMoment, factsOf(items), sameCameraOnly);
+        plan.lines << QStringLiteral("interval %1").arg(elapsedText(*secondsOfInterval(*interval)));
+        plan.actionName = QStringLiteral("sync");
+        return std::optional(plan);
+    };
+    return ChangeCommand::run(options, options.positional.mid(1), planner, out, err);
+}
+
+int SyncCommand::runGps(QStringList arguments, const QString& zoneText, FILE* out, FILE* err)
+{
+    ChangeCommand::Options options;
+    if (!ChangeCommand::parseOptions(arguments, false, &options, err) || options.positional.isEmpty()) {
+        std::fputs(usage, err);
+        return 2;
+    }
+    std::optional<ZoneOffset> zone;
+    if (!zoneText.isNull() && !(zone = ZoneCommand::parseZone(QStringLiteral("--zone"), zoneText, err)))
+        return 2;
+    const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
+        GpsClockSync sync = GpsClockError::synchronise(factsOf(items), zone);
+        ChangeCommand::ClockPlan plan;
+        for (const CameraClockReport& camera : sync.cameras)
+            plan.lines << cameraLine(camera);
+        plan.photos = std::move(sync.photos);
+        plan.actionName = QStringLiteral("sync");
+        return std::optional(plan);
+    };
+    return ChangeCommand::run(options, options.positional, planner, out, err);
+}
+
+} // namespace chronoscribe
