@@ -30,15 +30,19 @@ QString cameraName(const CameraIdentity& camera)
     return camera.isUnknown() ? QStringLiteral("unknown camera") : camera.displayName();
 }
 
-// "Canon EOS 40D: clock error +0:03:12 (3 photos with a GPS time, 1 without)"
+// "Canon EOS 40D: clock error +0:03:12 (from 3 of its 4 photos)": the
+// photos that count are those with a GPS time and a zone to read the clock in.
 QString cameraLine(const CameraClockReport& report)
 {
-    const QString counts =
-        QStringLiteral("%1 with a GPS time, %2 without").arg(report.photosWithGps).arg(report.photosWithoutGps);
+    const int photos = report.photosWithGps + report.photosWithoutGps;
     if (!report.errorSeconds)
-        return QStringLiteral("%1: clock error unknown (%2)").arg(cameraName(report.camera), counts);
-    return QStringLiteral("%1: clock error %2 (%3)")
-        .arg(cameraName(report.camera), elapsedText(*report.errorSeconds), counts);
+        return QStringLiteral("%1: clock error unknown (none of its %2 photos has a GPS time and a zone)")
+            .arg(cameraName(report.camera))
+            .arg(photos);
+    return QStringLiteral("%1: clock error %2 (from %3 of its %4 photos)")
+        .arg(cameraName(report.camera), elapsedText(*report.errorSeconds))
+        .arg(report.photosWithGps)
+        .arg(photos);
 }
 }
 
