@@ -1,5 +1,6 @@
 #include "ChangeCommand.h"
 
+#include "ClockBatch.h"
 #include "ClockNote.h"
 #include "FileNames.h"
 #include "OffsetTags.h"
@@ -213,23 +214,10 @@ bool ChangeCommand::reportIllegalDates(const std::vector<IllegalDate>& illegal, 
     return true;
 }
 
-// Only what changes counts: an offset tag that already reads the new text
-// is left out of the change, so that the photo is not saved for nothing.
 BatchChange ChangeCommand::clockChange(const MultiFileEngine& engine, const Options& options, const ClockPlan& plan,
                                        FILE* out, FILE* err, bool* refused)
 {
-    ItemIntervals intervals;
-    for (const PhotoClockChange& photo : plan.photos) {
-        if (photo.interval)
-            intervals.intervals[photo.path] = *photo.interval;
-        const auto item = engine.itemWithURL(photo.path);
-        if (photo.offsetText.isNull() || !item)
-            continue;
-        const auto spans = OffsetTags::rewriteSpans(*item->imageFile(), photo.offsetText);
-        if (std::any_of(spans.begin(), spans.end(),
-                        [](const DateWriter::Span& span) { return span.oldBytes != span.newBytes; }))
-            intervals.offsetTexts[photo.path] = photo.offsetText;
-    }
+    const ItemIntervals intervals = ClockBatch::intervalsOf(plan.photos, engine);
     *refused = reportIllegalDates(engine.illegalDates(intervals.intervals, options.targetMask), err);
     if (*refused)
         return {};

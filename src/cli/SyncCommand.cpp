@@ -1,6 +1,7 @@
 #include "SyncCommand.h"
 
 #include "ChangeCommand.h"
+#include "ClockBatch.h"
 #include "ClockSync.h"
 #include "ElapsedInterval.h"
 #include "GpsClockError.h"
@@ -16,14 +17,6 @@ constexpr const char* usage =
     "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n"
     "       chronoscribe-cli sync --gps [--zone ZONE] [--targets original,digitized,edited] [--dry-run] [-q|-v] "
     "PATH...\n";
-
-std::vector<PhotoClockFacts> factsOf(const MultiFileEngine::ItemList& items)
-{
-    std::vector<PhotoClockFacts> facts;
-    for (const auto& item : items)
-        facts.push_back(PhotoClockFacts::ofPhoto(*item->imageFile()));
-    return facts;
-}
 
 QString cameraName(const CameraIdentity& camera)
 {
@@ -92,7 +85,8 @@ int SyncCommand::runReference(QStringList arguments, const QString& referencePat
     }
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
         ChangeCommand::ClockPlan plan;
-        plan.photos = ClockSync::referenceSync(reference, rightMoment, factsOf(items), sameCameraOnly);
+        plan.photos = ClockSync::referenceSync(reference, rightMoment, ClockBatch::ClockBatch::factsOf(items),
+                                               sameCameraOnly);
         plan.lines << QStringLiteral("interval %1").arg(elapsedText(*secondsOfInterval(*interval)));
         plan.actionName = QStringLiteral("sync");
         return std::optional(plan);
@@ -111,7 +105,7 @@ int SyncCommand::runGps(QStringList arguments, const QString& zoneText, FILE* ou
     if (!zoneText.isNull() && !(zone = ZoneCommand::parseZone(QStringLiteral("--zone"), zoneText, err)))
         return 2;
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
-        GpsClockSync sync = GpsClockError::synchronise(factsOf(items), zone);
+        GpsClockSync sync = GpsClockError::synchronise(ClockBatch::factsOf(items), zone);
         ChangeCommand::ClockPlan plan;
         for (const CameraClockReport& camera : sync.cameras)
             plan.lines << cameraLine(camera);

@@ -206,7 +206,7 @@ BatchChange MultiFileEngine::batchChange(const ItemIntervals& intervals, int tar
         if (interval != intervals.intervals.end() && !interval->second.isZero() && (targetMask & Dates::AllTargets))
             addItemChange(&change, item, itemChange(*item, interval->second, QString(), targetMask));
         const auto offset = intervals.offsetTexts.find(path);
-        if (offset != intervals.offsetTexts.end() && !offset->second.isNull()) {
+        if (offset != intervals.offsetTexts.end() && offset->second != item->imageFile()->pendingOffsetText()) {
             change.newOffsets[path] = offset->second;
             change.oldOffsets[path] = item->imageFile()->pendingOffsetText();
             change.oldSet.try_emplace(path);

@@ -112,7 +112,8 @@ public:
     // is nothing to change.
     BatchChange batchChange(ActionMode mode, const DateValues& fields, int targetMask) const;
     // The change of a clock correction: each item whose edit flag is on and
-    // that is listed moves by its own interval, and gets its offset text.
+    // that is listed moves by its own interval, and gets its offset text
+    // (a null one: none pending).
     BatchChange batchChange(const ItemIntervals& intervals, int targetMask, const QString& actionName) const;
     // The targeted dates of those items that their intervals would move out
     // of the legal range, in list and table order.

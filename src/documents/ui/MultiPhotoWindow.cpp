@@ -3,18 +3,22 @@
 #include "AppController.h"
 #include "AppNotifier.h"
 #include "AppSettings.h"
+#include "ClockBatch.h"
 #include "DateFunctions.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
+#include "GpsSyncDialog.h"
 #include "IntegerFieldValidator.h"
 #include "LocalizedFormat.h"
 #include "MainMenu.h"
 #include "PhotoItemDelegate.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
+#include "ReferenceSyncDialog.h"
 #include "SaveFailureTexts.h"
 #include "SharedFormats.h"
 #include "SymbolIcons.h"
+#include "TimeZoneDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -165,6 +169,25 @@ void MultiPhotoWindow::buildWidgets()
     const int dateWidth = m_tableView->fontMetrics().horizontalAdvance(QStringLiteral("0000:00:00 00:00:00")) + 24;
     for (int c = Model::DateTimeOriginal; c <= Model::DateTime; ++c)
         header->resizeSection(c, dateWidth);
+    header->resizeSection(Model::Camera, 160);
+    // Any column but the thumbnails and the file name can be hidden from the
+    // header's menu; the header's saved state keeps the choice.
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& point) {
+        QMenu menu;
+        for (int c = Model::Edit; c < Model::ColumnCount; ++c) {
+            if (c == Model::FileName)
+                continue;
+            QAction* shown = menu.addAction(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+            shown->setCheckable(true);
+            shown->setChecked(!header->isSectionHidden(c));
+            connect(shown, &QAction::toggled, this, [this, header, c](bool on) {
+                header->setSectionHidden(c, !on);
+                saveTableLayout();
+            });
+        }
+        menu.exec(header->mapToGlobal(point));
+    });
     column->addWidget(m_tableView, 1);
 
     m_pathLabel = new QLabel;
@@ -594,6 +617,53 @@ void MultiPhotoWindow::setEditStateOfFiles(bool on, bool selectedOnly)
     sortTableView();
 }
 
+void MultiPhotoWindow::checkFromSelection(bool sameCamera)
+{
+    if (m_saving)
+        return;
+    if (sameCamera)
+        ClockBatch::checkSameCamera(m_itemDocuments, selectedDocuments());
+    else
+        ClockBatch::checkOnly(m_itemDocuments, selectedDocuments());
+    m_model->reloadAll();
+    sortTableView();
+}
+
+ClockDialog* MultiPhotoWindow::clockDialog() const
+{
+    return qobject_cast<ClockDialog*>(m_clockDialog.data());
+}
+
+void MultiPhotoWindow::showClockDialog(MenuCommand command)
+{
+    if (m_saving || m_clockDialog)
+        return;
+    m_tableView->endEditing();
+    const ItemList checked = m_engine.editTargetDocuments();
+    const ItemRef selected = selectedDocument();
+    if (checked.empty() || (command == MenuCommand::SynchroniseWithReference && !selected))
+        return;
+    // Zone names show the offset they had when the first checked photo was taken.
+    const QString at = checked.front()->dateTimeOriginalString().left(19);
+    ClockDialog* dialog = nullptr;
+    if (command == MenuCommand::SynchroniseWithReference)
+        dialog = new ReferenceSyncDialog(window(), m_engine, editTargetMask(), selected);
+    else if (command == MenuCommand::ChangeTimeZone)
+        dialog = new TimeZoneDialog(window(), m_engine, editTargetMask(), at);
+    else
+        dialog = new GpsSyncDialog(window(), m_engine, editTargetMask(), at);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setPhotos(checked);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!m_saving && !dialog->change().isEmpty())
+            m_engine.applyBatchChange(dialog->change());
+        if (!dialog->change().skipped.empty())
+            showSkippedDates(dialog->change().skipped);
+    });
+    m_clockDialog = dialog;
+    dialog->open();
+}
+
 void MultiPhotoWindow::typedDateInCell(int row, int date, const QVariant& typed, bool shiftHeld)
 {
     if (row < 0 || row >= int(m_itemDocuments.size()))
@@ -835,6 +905,14 @@ bool MultiPhotoWindow::validateMenuItem(QAction* item)
     }
     case MenuCommand::RestoreAllFiles:
         return hasEditedFile();
+    case MenuCommand::CheckOnlySelectedFiles:
+    case MenuCommand::CheckSameCameraFiles:
+        return m_tableView->selectionModel()->hasSelection();
+    case MenuCommand::SynchroniseWithReference:
+        return selectedDocument() && !m_engine.editTargetDocuments().empty();
+    case MenuCommand::ChangeTimeZone:
+    case MenuCommand::SynchroniseWithGps:
+        return !m_engine.editTargetDocuments().empty();
     case MenuCommand::ChangeListSize:
         item->setChecked(item->property("chsTag").toInt()
                          == AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
@@ -871,6 +949,17 @@ void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
         break;
     case MenuCommand::RestoreAllFiles:
         restoreAllFiles();
+        break;
+    case MenuCommand::CheckOnlySelectedFiles:
+        checkFromSelection(false);
+        break;
+    case MenuCommand::CheckSameCameraFiles:
+        checkFromSelection(true);
+        break;
+    case MenuCommand::SynchroniseWithReference:
+    case MenuCommand::ChangeTimeZone:
+    case MenuCommand::SynchroniseWithGps:
+        showClockDialog(command);
         break;
     case MenuCommand::ChangeListSize:
         AppController::sharedDelegate().changeListSize(item ? item->property("chsTag").toInt() : 2);

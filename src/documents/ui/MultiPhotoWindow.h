@@ -11,6 +11,7 @@
 #include <vector>
 
 class QCheckBox;
+class QDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace chronoscribe {
 
+class ClockDialog;
 class PhotoTableModel;
 class PhotoTableView;
 
@@ -79,6 +81,13 @@ public:
     void typedDateInCell(int row, int date, const QVariant& typed, bool shiftHeld);
     void setEditStateOfFiles(bool on, bool selectedOnly);
     void restoreSelectedFiles();
+    // The edit flags from the selection: only the selected photos, or every
+    // photo of their cameras.
+    void checkFromSelection(bool sameCamera);
+    // Opens a clock correction sheet on the checked photos; OK applies its
+    // change as one undo step.
+    void showClockDialog(MenuCommand command);
+    ClockDialog* clockDialog() const;
     void restoreAllFiles();
     void sortByColumn(int column);
     void sortTableView();
@@ -158,6 +167,7 @@ private:
     QThread* m_saveThread = nullptr;
     bool m_closeAfterSave = false;
     bool m_quitAfterSave = false;
+    QPointer<QDialog> m_clockDialog;
 };
 
 } // namespace chronoscribe
