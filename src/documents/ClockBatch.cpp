@@ -37,14 +37,22 @@ ItemIntervals ClockBatch::intervalsOf(const std::vector<PhotoClockChange>& photo
         const auto item = engine.itemWithURL(photo.path);
         if (photo.offsetText.isNull() || !item)
             continue;
-        const auto spans = OffsetTags::rewriteSpans(*item->imageFile(), photo.offsetText);
-        const bool changes = std::any_of(spans.begin(), spans.end(),
-                                         [](const DateWriter::Span& span) { return span.oldBytes != span.newBytes; });
+        const QString text = offsetTextToWrite(*item->imageFile(), photo.offsetText);
         // A pending text the photo would keep is dropped, as it is what the file holds.
-        if (changes || !item->imageFile()->pendingOffsetText().isNull())
-            intervals.offsetTexts[photo.path] = changes ? photo.offsetText : QString();
+        if (!text.isNull() || !item->imageFile()->pendingOffsetText().isNull())
+            intervals.offsetTexts[photo.path] = text;
     }
     return intervals;
+}
+
+QString ClockBatch::offsetTextToWrite(const ImageFile& photo, const QString& newText)
+{
+    if (newText.isNull())
+        return {};
+    const auto spans = OffsetTags::rewriteSpans(photo, newText);
+    const bool changes = std::any_of(spans.begin(), spans.end(),
+                                     [](const DateWriter::Span& span) { return span.oldBytes != span.newBytes; });
+    return changes ? newText : QString();
 }
 
 void ClockBatch::checkOnly(const ItemList& items, const ItemList& selected)

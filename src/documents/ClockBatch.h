@@ -24,6 +24,10 @@ public:
     // rewritten, so that no photo is saved for nothing.
     static ItemIntervals intervalsOf(const std::vector<PhotoClockChange>& photos, const MultiFileEngine& engine);
 
+    // The text to give the photo's offset tags: the new one when it changes
+    // any of them, else null (what the file holds).
+    static QString offsetTextToWrite(const ImageFile& photo, const QString& newText);
+
     // The edit flag on exactly for the selected photos, or for every photo
     // of a camera that took one of them. A photo without dates stays off.
     static void checkOnly(const ItemList& items, const ItemList& selected);

@@ -62,6 +62,8 @@ bool SingleFileEngine::isMalformedDate(int date) const
 
 bool SingleFileEngine::hasEditedFile() const
 {
+    if (!m_imageFile->pendingOffsetText().isNull())
+        return true;
     for (int date = 0; date < Dates::Count; ++date) {
         if (isChanged(date))
             return true;
@@ -78,6 +80,38 @@ bool SingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 d
                                            qint64 seconds, bool forward, int targetMask, int* skippedMask)
 {
     const qint64 sign = forward ? 1 : -1;
+    const std::optional<DateTimes> shifted = shiftedDates(sign * years, sign * months, sign * days, sign * hours,
+                                                          sign * minutes, sign * seconds, targetMask, skippedMask);
+    return shifted && changeDateTimeOriginal(*shifted, m_current);
+}
+
+bool SingleFileEngine::changeZone(const DateValues& interval, const QString& offsetText, int targetMask,
+                                  int* skippedMask)
+{
+    const std::optional<DateTimes> shifted = shiftedDates(interval.years, interval.months, interval.days,
+                                                          interval.hours, interval.minutes, interval.seconds,
+                                                          targetMask, skippedMask);
+    if (!shifted)
+        return false;
+    const QString& pending = m_imageFile->pendingOffsetText();
+    if (offsetText == pending)
+        return changeDateTimeOriginal(*shifted, m_current);
+    m_history->push(std::make_unique<SwapStep<ZoneState>>(QString(), ZoneState{*shifted, offsetText},
+                                                          ZoneState{m_current, pending},
+                                                          [this](const ZoneState& state) { setZoneState(state); }));
+    return true;
+}
+
+void SingleFileEngine::setZoneState(const ZoneState& state)
+{
+    m_imageFile->setPendingOffsetText(state.offsetText);
+    setCurrent(state.dates);
+}
+
+std::optional<DateTimes> SingleFileEngine::shiftedDates(qint64 years, qint64 months, qint64 days, qint64 hours,
+                                                        qint64 minutes, qint64 seconds, int targetMask,
+                                                        int* skippedMask) const
+{
     DateTimes shifted = m_current;
     int skipped = 0;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -88,14 +122,13 @@ bool SingleFileEngine::changeDateWithYears(qint64 years, qint64 months, qint64 d
             skipped |= Dates::targets[size_t(date)].bit;
             continue;
         }
-        value = value->dateByAddingWithYears(sign * years, sign * months, sign * days, sign * hours, sign * minutes,
-                                             sign * seconds);
+        value = value->dateByAddingWithYears(years, months, days, hours, minutes, seconds);
         if (!value || !SharedFormats::isLegalDate(*value))
-            return false;
+            return std::nullopt;
     }
     if (skippedMask)
         *skippedMask = skipped;
-    return changeDateTimeOriginal(shifted, m_current);
+    return shifted;
 }
 
 bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, bool linked)
@@ -133,6 +166,7 @@ void SingleFileEngine::setCurrent(const DateTimes& dates)
 
 void SingleFileEngine::restore()
 {
+    m_imageFile->setPendingOffsetText(QString());
     loadOriginals();
     m_history->clear();
     emit datesDidChange();

@@ -2,6 +2,7 @@
 
 #include "Date.h"
 #include "DateTarget.h"
+#include "DateValues.h"
 #include "ImageFile.h"
 #include "UndoHistory.h"
 
@@ -58,6 +59,12 @@ public:
     // their target bits.
     bool changeDateWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes, qint64 seconds,
                              bool forward, int targetMask, int* skippedMask = nullptr);
+    // A time-zone change: the dates in the mask move by the interval (days,
+    // hours, minutes and seconds) and the offset tags wait for offsetText
+    // (null: the text the file holds), as one step. False as for
+    // changeDateWithYears, or when neither changes.
+    bool changeZone(const DateValues& interval, const QString& offsetText, int targetMask, int* skippedMask = nullptr);
+
     // A picker's new value: the date of that picker (Dates::Original ...)
     // takes it, or with the link on every date the photo has.
     bool datePickerValueDidChange(int date, const Date& value, bool linked);
@@ -81,6 +88,13 @@ signals:
 
 private:
     bool isChanged(int date) const;
+    std::optional<DateTimes> shiftedDates(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
+                                          qint64 seconds, int targetMask, int* skippedMask) const;
+    struct ZoneState {
+        DateTimes dates;
+        QString offsetText;
+    };
+    void setZoneState(const ZoneState& state);
     void setCurrent(const DateTimes& dates);
     void loadOriginals();
 

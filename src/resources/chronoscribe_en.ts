@@ -2312,6 +2312,33 @@ Read-only: its dates cannot be saved.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::PhotoTimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation type="unfinished">Change Time Zone…</translation>
+    </message>
+    <message>
+        <source>The photo’s offset tag</source>
+        <translation>The photo’s offset tag</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation type="unfinished">The camera’s clock was set for:</translation>
+    </message>
+    <message>
+        <source>The photo was taken in:</source>
+        <translation>The photo was taken in:</translation>
+    </message>
+    <message>
+        <source>New DateTimeOriginal: %1</source>
+        <translation>New DateTimeOriginal: %1</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation type="unfinished">Offset tags become %1.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::PreviewWindow</name>
     <message>
         <source>Chronoscribe</source>

@@ -10,7 +10,10 @@
 #include "MainMenu.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
+#include "PhotoTimeZoneDialog.h"
 #include "ReferenceSyncDialog.h"
+#include "SharedFormats.h"
+#include "SinglePhotoWindow.h"
 #include "TimeZoneDialog.h"
 #include "ZoneComboBox.h"
 
@@ -231,5 +234,49 @@ TEST_F(ClockCorrectionTest, TheSelectionSetsTheEditFlagsAndTheCameraColumnSorts)
     EXPECT_EQ(document->itemDocuments().back()->filePath(), nikon);
     document->sortByColumn(Model::Camera);
     EXPECT_EQ(document->itemDocuments().front()->filePath(), nikon) << "second click: descending";
+}
+}
+
+namespace {
+TEST_F(ClockCorrectionTest, TheOnePhotoWindowChangesItsZoneAndOffsetTagsAsOneStep)
+{
+    const QString tagged = sample("Canon_40D.jpg", "tagged.jpg");
+    exiftool({"-q", "-overwrite_original", "-OffsetTime=+02:00", "-OffsetTimeOriginal=+02:00",
+              "-OffsetTimeDigitized=+02:00", tagged});
+    SinglePhotoWindow* document = nullptr;
+    const auto connection = QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen,
+                                             [&document](SinglePhotoWindow* opened) { document = opened; });
+    controller().openFiles({tagged}, false);
+    ASSERT_TRUE(waitUntil([&] { return document != nullptr; }));
+    QObject::disconnect(connection);
+
+    auto* menu = document->window()->findChild<MainMenu*>();
+    menu->validate();
+    QAction* item = menu->actionForCommand(MenuCommand::ChangeTimeZone);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    PhotoTimeZoneDialog* sheet = document->timeZoneSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "the photo's own zone moves nothing";
+    sheet->m_toZone->setZoneText("America/New_York");
+    EXPECT_TRUE(sheet->m_result->text().contains("New DateTimeOriginal: 2008:05:30 09:56:01"))
+        << qPrintable(sheet->m_result->text());
+    EXPECT_TRUE(sheet->m_result->text().contains("Offset tags become -04:00."));
+    ASSERT_TRUE(sheet->m_okButton->isEnabled());
+    sheet->m_okButton->click();
+
+    EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDateTimeOriginal()), "2008:05:30 09:56:01");
+    EXPECT_EQ(document->engine().imageFile()->pendingOffsetText(), "-04:00");
+    EXPECT_TRUE(document->hasEditedFile());
+    document->undoStack()->undo();
+    EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDateTimeOriginal()), "2008:05:30 15:56:01");
+    EXPECT_TRUE(document->engine().imageFile()->pendingOffsetText().isNull());
+    document->undoStack()->redo();
+    QString reason;
+    ASSERT_TRUE(document->engine().saveFile(&reason)) << qPrintable(reason);
+    EXPECT_EQ(
+        exiftool({"-T", "-DateTimeOriginal", "-OffsetTime", "-OffsetTimeOriginal", "-OffsetTimeDigitized", tagged}),
+        "2008:05:30 09:56:01\t-04:00\t-04:00\t-04:00");
+    EXPECT_FALSE(document->hasEditedFile());
 }
 }
