@@ -27,17 +27,24 @@ ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int tar
     m_results->setRootIsDecorated(false);
     m_results->setHeaderLabels({tr("File Name"), tr("Camera"), tr("Original"), tr("New Original"), tr("Note")});
     m_results->header()->setStretchLastSection(true);
-    m_results->setMinimumSize(560, 200);
+    m_results->setMinimumSize(720, 200);
     column->addWidget(m_results, 1);
+    m_okButton = addButtons(this, column);
+}
+
+// Return is OK, which accepts only while it is on.
+QPushButton* ClockDialog::addButtons(QDialog* dialog, QVBoxLayout* column)
+{
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    m_okButton = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (m_okButton->isEnabled())
-            accept();
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, ok] {
+        if (ok->isEnabled())
+            dialog->accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     column->addWidget(buttons);
-    m_okButton->setDefault(true);
+    ok->setDefault(true);
+    return ok;
 }
 
 void ClockDialog::setPhotos(MultiFileEngine::ItemList photos)
@@ -74,6 +81,7 @@ void ClockDialog::refreshResults()
                                          now.isNull() ? tr("No Date-Time") : now,
                                          after.isNull() ? QStringLiteral("-") : after, notes.join(' ')});
         row->setData(0, Qt::UserRole, photo.path);
+        row->setToolTip(4, notes.join('\n'));
     }
     for (int c = 0; c < m_results->columnCount() - 1; ++c)
         m_results->resizeColumnToContents(c);

@@ -32,6 +32,9 @@ public:
     // The change as last shown; OK hands it to the window.
     const BatchChange& change() const { return m_change; }
 
+    // OK and Cancel at the foot of a sheet's column; the OK button.
+    static QPushButton* addButtons(QDialog* dialog, QVBoxLayout* column);
+
     QTreeWidget* m_results = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_okButton = nullptr;

@@ -1,9 +1,9 @@
 #include "PhotoTimeZoneDialog.h"
 
+#include "ClockDialog.h"
 #include "ClockSync.h"
 #include "ZoneComboBox.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,15 +27,7 @@ PhotoTimeZoneDialog::PhotoTimeZoneDialog(QWidget* parent, PhotoClockFacts photo)
     m_result = new QLabel;
     m_result->setWordWrap(true);
     column->addWidget(m_result);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    m_okButton = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (m_okButton->isEnabled())
-            accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    column->addWidget(buttons);
-    m_okButton->setDefault(true);
+    m_okButton = ClockDialog::addButtons(this, column);
     for (ZoneComboBox* zone : {m_fromZone, m_toZone})
         connect(zone, &QComboBox::currentTextChanged, this, &PhotoTimeZoneDialog::refreshResult);
     refreshResult();
