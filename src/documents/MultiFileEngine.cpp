@@ -321,12 +321,17 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
 {
     if (items.empty())
         return;
-    ChangeSet newSet, oldSet;
+    BatchChange change;
     for (const ItemRef& item : items) {
-        oldSet[item->filePath()] = item->dateStrings();
-        newSet[item->filePath()] = item->originalStrings();
+        change.oldSet[item->filePath()] = item->dateStrings();
+        change.newSet[item->filePath()] = item->originalStrings();
+        // The offset tags go back to what the file holds with the dates.
+        if (const QString& pending = item->imageFile()->pendingOffsetText(); !pending.isNull()) {
+            change.newOffsets[item->filePath()] = QString();
+            change.oldOffsets[item->filePath()] = pending;
+        }
     }
-    changeDateWithNewDateTimeSet(newSet, oldSet, QString());
+    applyBatchChange(change);
 }
 
 MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList& selected) const

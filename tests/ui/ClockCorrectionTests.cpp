@@ -171,6 +171,11 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
     EXPECT_TRUE(item->imageFile()->pendingOffsetText().isNull()) << "undo takes the offset text back too";
     EXPECT_FALSE(document->hasEditedFile());
     menuItem(document, MenuCommand::Redo)->trigger();
+    menuItem(document, MenuCommand::RestoreAllFiles)->trigger();
+    EXPECT_TRUE(item->imageFile()->pendingOffsetText().isNull()) << "restore takes the offset text back too";
+    EXPECT_FALSE(document->hasEditedFile());
+    menuItem(document, MenuCommand::Undo)->trigger();
+    EXPECT_EQ(item->imageFile()->pendingOffsetText(), "+09:00");
 
     QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
     ASSERT_TRUE(document->saveFileAll(true, false, false));
