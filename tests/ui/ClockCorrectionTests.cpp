@@ -18,14 +18,17 @@
 #include "ZoneComboBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace chronoscribe;
@@ -239,6 +242,29 @@ TEST_F(ClockCorrectionTest, TheSelectionSetsTheEditFlagsAndTheCameraColumnSorts)
     EXPECT_EQ(document->itemDocuments().back()->filePath(), nikon);
     document->sortByColumn(Model::Camera);
     EXPECT_EQ(document->itemDocuments().front()->filePath(), nikon) << "second click: descending";
+
+    // The header's menu hides the column, and the next window keeps it hidden.
+    QHeaderView* header = document->m_tableView->horizontalHeader();
+    EXPECT_FALSE(header->isSectionHidden(Model::Camera));
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            offered << action->text();
+            if (action->text() == "Camera")
+                action->trigger();
+        }
+        menu->close();
+    });
+    emit header->customContextMenuRequested(QPoint(10, 5));
+    EXPECT_TRUE(offered.contains("Camera")) << qPrintable(offered.join(", "));
+    EXPECT_FALSE(offered.contains("File Name")) << "every window shows the file name";
+    EXPECT_TRUE(header->isSectionHidden(Model::Camera));
+    MultiPhotoWindow* next = openAndWait({sample("Canon_40D.jpg", "d.jpg"), sample("Nikon_D70.jpg", "e.jpg")});
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->m_tableView->horizontalHeader()->isSectionHidden(Model::Camera));
 }
 }
 
