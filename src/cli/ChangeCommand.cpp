@@ -1,7 +1,10 @@
 #include "ChangeCommand.h"
 
+#include "ClockBatch.h"
+#include "ClockNote.h"
 #include "DateWriter.h"
 #include "FileNames.h"
+#include "OffsetTags.h"
 #include "OneLineText.h"
 #include "OpenErrorTexts.h"
 #include "PhotoCollector.h"
@@ -78,6 +81,35 @@ bool ChangeCommand::parseTargets(const QString& list, int* mask)
         *mask |= Dates::targets[size_t(found - std::begin(names))].bit;
     }
     return *mask != 0;
+}
+
+bool ChangeCommand::takeOption(QStringList* arguments, const QString& name, bool needsValue, bool* found,
+                               QString* value, FILE* err)
+{
+    const QString inlinePrefix = name + QLatin1Char('=');
+    for (qsizetype i = 0; i < arguments->size(); ++i) {
+        const QString argument = arguments->at(i);
+        if (argument == QLatin1String("--"))
+            return true;
+        const bool inline_ = needsValue && argument.startsWith(inlinePrefix);
+        if (argument != name && !inline_)
+            continue;
+        *found = true;
+        arguments->removeAt(i);
+        if (!needsValue)
+            return true;
+        if (inline_) {
+            *value = argument.mid(inlinePrefix.size());
+            return true;
+        }
+        if (i >= arguments->size()) {
+            std::fprintf(err, "chronoscribe-cli: %s needs a value\n", qUtf8Printable(name));
+            return false;
+        }
+        *value = arguments->takeAt(i);
+        return true;
+    }
+    return true;
 }
 
 bool ChangeCommand::parseOptions(const QStringList& arguments, bool allowBackward, Options* options, FILE* err)
@@ -180,6 +212,11 @@ bool ChangeCommand::reportIllegalDates(const MultiFileEngine& engine, const Opti
         return false;
     const DateValues values = options.mode == ActionMode::Backward ? options.fields.negated() : options.fields;
     const std::vector<IllegalDate> illegal = engine.illegalDates(values, options.targetMask);
+    return reportIllegalDates(illegal, err);
+}
+
+bool ChangeCommand::reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err)
+{
     if (illegal.empty())
         return false;
     std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
@@ -189,6 +226,46 @@ bool ChangeCommand::reportIllegalDates(const MultiFileEngine& engine, const Opti
         std::fprintf(err, "%s: %s %s\n", pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
                      OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
     return true;
+}
+
+BatchChange ChangeCommand::clockChange(const MultiFileEngine& engine, const Options& options, const ClockPlan& plan,
+                                       FILE* out, FILE* err, bool* refused)
+{
+    const ItemIntervals intervals = ClockBatch::intervalsOf(plan.photos, engine);
+    *refused = reportIllegalDates(engine.illegalDates(intervals.intervals, options.targetMask), err);
+    if (*refused)
+        return {};
+    if (!options.quiet) {
+        for (const QString& line : plan.lines)
+            std::fprintf(out, "%s\n", OneLineText::escapedUtf8(line).constData());
+        printNotes(plan.photos, out);
+    }
+    return engine.batchChange(intervals, options.targetMask, plan.actionName);
+}
+
+void ChangeCommand::printNotes(const std::vector<PhotoClockChange>& photos, FILE* out)
+{
+    for (const PhotoClockChange& photo : photos) {
+        for (const ClockNote note : photo.notes)
+            std::fprintf(out, "%s: %s\n", pathText(photo.path).constData(),
+                         OneLineText::escapedUtf8(clockNoteText(note)).constData());
+    }
+}
+
+// One line per offset tag: path, tag name, old and new text.
+void ChangeCommand::printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change, FILE* out)
+{
+    static const char* const names[] = {"OffsetTime", "OffsetTimeOriginal", "OffsetTimeDigitized"};
+    for (const auto& [path, text] : change.newOffsets) {
+        const auto item = engine.itemWithPath(path);
+        const auto tiff = item ? item->tiff() : nullptr;
+        for (size_t i = 0; tiff && i < OffsetTags::tags.size(); ++i) {
+            const QString old = OffsetTags::textOf(*tiff, OffsetTags::tags[i]);
+            if (!old.isNull())
+                std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), names[i],
+                             OneLineText::escapedUtf8(old).constData(), OneLineText::escapedUtf8(text).constData());
+        }
+    }
 }
 
 void ChangeCommand::reportSkipped(const std::vector<ItemDate>& skipped, FILE* err)
@@ -325,6 +402,8 @@ QString ChangeCommand::summary(const Options& options, const Outcome& outcome)
         line += QLatin1String("; ") + counted(outcome.skipped, "date", "dates")
             + QLatin1String(outcome.skipped == 1 ? " left as it is (no valid date)"
                                                  : " left as they are (no valid dates)");
+    if (outcome.offsetTagPhotos > 0)
+        line += QLatin1String("; offset tags updated in ") + counted(outcome.offsetTagPhotos, "photo", "photos");
     if (outcome.notSaved > 0)
         line += QLatin1String("; ") + counted(outcome.notSaved, "photo", "photos") + QLatin1String(" not saved");
     if (outcome.unconfirmed > 0)
@@ -368,20 +447,45 @@ ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const
     return outcome;
 }
 
+qsizetype ChangeCommand::offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures)
+{
+    return qsizetype(std::count_if(change.newOffsets.begin(), change.newOffsets.end(), [&](const auto& offset) {
+        return std::none_of(failures.begin(), failures.end(), [&](const SaveFailure& failure) {
+            return !failure.unconfirmed && failure.item->filePath() == offset.first;
+        });
+    }));
+}
+
 int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* out, FILE* err)
+{
+    return run(options, paths, Planner(), out, err);
+}
+
+int ChangeCommand::run(const Options& options, const QStringList& paths, const Planner& planner, FILE* out, FILE* err)
 {
     bool anyFailed = false;
     // One bar for the whole run: it shows once reading and saving together take a while.
     TerminalProgressBar bar(err);
     MultiFileEngine engine;
     engine.setItems(loadItems(paths, bar, err, &anyFailed));
-    if (reportIllegalDates(engine, options, err))
-        return 1;
-    const BatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
+    BatchChange change;
+    if (planner) {
+        const std::optional<ClockPlan> plan = planner(engine.items(), err);
+        bool refused = !plan;
+        if (plan)
+            change = clockChange(engine, options, *plan, out, err, &refused);
+        if (refused)
+            return 1;
+    } else {
+        if (reportIllegalDates(engine, options, err))
+            return 1;
+        change = engine.batchChange(options.mode, options.fields, options.targetMask);
+    }
     reportSkipped(change.skipped, err);
     reportLeftTwins(engine.items(), change, err);
     if (options.dryRun) {
         printChanges(engine.items(), change, out);
+        printOffsetChanges(engine, change, out);
         if (options.verbose)
             printSpans(engine.items(), change, out);
         return anyFailed ? 1 : 0;
@@ -390,7 +494,7 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* o
     std::vector<DateStrings> before;
     for (const auto& item : engine.items())
         before.push_back(item->dateStrings());
-    engine.changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
+    engine.applyBatchChange(change);
     const MultiFileEngine::ItemList toSave = engine.itemsToSave(true);
     const QList<SaveFailure> failures = SaveWorker::doSave(
         toSave, DateWriter::Flush::ByCaller,
@@ -415,7 +519,8 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* o
     if (options.verbose)
         printFiles(listed, listedBefore, out);
     if (!options.quiet) {
-        const Outcome outcome = changeOutcome(engine.items(), before, change, options.targetMask, failures);
+        Outcome outcome = changeOutcome(engine.items(), before, change, options.targetMask, failures);
+        outcome.offsetTagPhotos = offsetTagPhotos(change, failures);
         std::fprintf(out, "%s\n", qUtf8Printable(summary(options, outcome)));
     }
     return anyFailed || !failures.isEmpty() ? 1 : 0;

@@ -2,11 +2,14 @@
 
 #include "ModificationTime.h"
 #include "MultiFileEngine.h"
+#include "PhotoClockChange.h"
 #include "SaveWorker.h"
 
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace chronoscribe {
 
@@ -28,6 +31,23 @@ public:
         QStringList positional;                                     // the command's own arguments, then the paths
     };
 
+    // A clock correction of the photos read: each photo's own change, the
+    // lines the report gives first (e.g. each camera's error) and the name of
+    // the change.
+    struct ClockPlan {
+        std::vector<PhotoClockChange> photos;
+        QStringList lines;
+        QString actionName;
+    };
+    // nullopt when the correction cannot be made; it has said why on err.
+    using Planner = std::function<std::optional<ClockPlan>(const MultiFileEngine::ItemList& items, FILE* err)>;
+
+    // Takes the option `name` out of the arguments before the first "--",
+    // with its value when it needs one (as the next argument or after "=").
+    // False with a message on err when the value is missing.
+    static bool takeOption(QStringList* arguments, const QString& name, bool needsValue, bool* found, QString* value,
+                           FILE* err);
+
     // Reads --targets LIST, --mtime MODE, --dry-run, -q, -v and, when allowed, --backward;
     // "--" ends the options. False with a message on err for a bad option.
     static bool parseOptions(const QStringList& arguments, bool allowBackward, Options* options, FILE* err);
@@ -38,6 +58,10 @@ public:
     // not confirmed) or the change was refused. Every failure and every date
     // left because it is no valid date is named on err.
     static int run(const Options& options, const QStringList& paths, FILE* out, FILE* err);
+    // The same for a clock correction: the planner gives each photo read its
+    // interval and offset text, and every photo left alone or not fully
+    // updated is listed with its note.
+    static int run(const Options& options, const QStringList& paths, const Planner& planner, FILE* out, FILE* err);
 
 private:
     using ItemList = MultiFileEngine::ItemList;
@@ -46,11 +70,17 @@ private:
         qsizetype photos = 0, dates = 0; // saved, each file once
         qsizetype withoutDates = 0;      // photos read that hold none of the targeted dates
         qsizetype skipped = 0, notSaved = 0, unconfirmed = 0;
+        qsizetype offsetTagPhotos = 0; // saved with their offset tags rewritten
     };
 
     static bool parseTargets(const QString& list, int* mask);
     static ItemList loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err, bool* anyFailed);
     static bool reportIllegalDates(const MultiFileEngine& engine, const Options& options, FILE* err);
+    static bool reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
+    static BatchChange clockChange(const MultiFileEngine& engine, const Options& options, const ClockPlan& plan,
+                                   FILE* out, FILE* err, bool* refused);
+    static void printNotes(const std::vector<PhotoClockChange>& photos, FILE* out);
+    static void printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change, FILE* out);
     static void printChanges(const ItemList& items, const BatchChange& change, FILE* out);
     static void printSpans(const ItemList& items, const BatchChange& change, FILE* out);
     static void reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
@@ -59,6 +89,7 @@ private:
     static void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);
     static Outcome changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
                                  const BatchChange& change, int targetMask, const QList<SaveFailure>& failures);
+    static qsizetype offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures);
     static QString summary(const Options& options, const Outcome& outcome);
 };
 

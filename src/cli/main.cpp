@@ -3,7 +3,9 @@
 #include "InfoCommand.h"
 #include "SetCommand.h"
 #include "ShiftCommand.h"
+#include "SyncCommand.h"
 #include "Translations.h"
+#include "ZoneCommand.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -25,7 +27,18 @@ void usage(FILE* to)
                "  set \"YYYY:MM:DD HH:MM:SS\" [--targets original,digitized,edited] [--mtime now|keep|original]\n"
                "        [--dry-run] [-q|-v] PATH...\n"
                "                  set the dates of photos to one date-time and save them in place\n"
-               "  shift and set print one summary line (-q: none; -v: also each photo with its old and\n"
+               "  sync --reference PHOTO \"YYYY:MM:DD HH:MM:SS\" [--camera] [--targets ...] [--mtime ...] [--dry-run]\n"
+               "        [-q|-v] PATH...\n"
+               "                  move the photos by the interval that takes PHOTO's DateTimeOriginal to the\n"
+               "                  moment given (--camera: only the photos of PHOTO's camera)\n"
+               "  sync --gps [--zone ZONE] [--targets ...] [--mtime ...] [--dry-run] [-q|-v] PATH...\n"
+               "                  move each camera's photos by its median clock error against their GPS time\n"
+               "                  (the clock read in each photo's offset tag, else in ZONE)\n"
+               "  zone [--from ZONE] --to ZONE [--targets ...] [--mtime ...] [--dry-run] [-q|-v] PATH...\n"
+               "                  move the dates from the zone the clock was set for (by default each photo's\n"
+               "                  OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags\n"
+               "  ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo\n"
+               "  shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and\n"
                "  new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for\n"
                "  bad arguments; with --dry-run -v they also list every span they would write (file, offset,\n"
                "  source, old and new text). --mtime sets the modification time of a saved photo: now (the\n"
@@ -58,6 +71,10 @@ int main(int argc, char** argv)
         return ShiftCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("set"))
         return SetCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("sync"))
+        return SyncCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("zone"))
+        return ZoneCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         usage(stdout);
         return 0;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <unicode/basictz.h>
+#include <unicode/strenum.h>
 
 #include <cstdlib>
 
@@ -27,6 +28,23 @@ std::optional<int> offsetSeconds(const QString& text)
         return std::nullopt;
     return whole;
 }
+}
+
+QStringList ZoneOffset::zoneNames()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::StringEnumeration> ids(
+        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+    QStringList names;
+    if (U_FAILURE(status) || !ids)
+        return names;
+    while (const icu::UnicodeString* id = ids->snext(status)) {
+        if (U_FAILURE(status))
+            break;
+        names << toQString(*id);
+    }
+    names.sort();
+    return names;
 }
 
 std::optional<ZoneOffset> ZoneOffset::fromOffsetText(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <unicode/timezone.h>
 
@@ -21,6 +22,9 @@ public:
     // Only the offsets, as the Exif offset tags hold them; no names.
     static std::optional<ZoneOffset> fromOffsetText(const QString& text);
     static ZoneOffset fixed(int secondsEast);
+    // The IANA zones ICU knows with a place ("Europe/Berlin"), sorted; the
+    // old aliases ("US/Eastern") and fixed "Etc/" zones are left out.
+    static QStringList zoneNames();
 
     bool isFixed() const { return !m_zone; }
     // "+05:30" for an offset, the zone's name for a zone.

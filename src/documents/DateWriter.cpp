@@ -4,6 +4,7 @@
 #include "FileNames.h"
 #include "ImageFile.h"
 #include "ModificationTime.h"
+#include "OffsetTags.h"
 #include "PhotoTwins.h"
 #include "Tiff.h"
 #include "TwinPlan.h"
@@ -127,6 +128,12 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
     std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates,
                                                   photo.fileSize(), spans, tiff->entryRecordLocations());
     spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
+    if (!photo.pendingOffsetText().isNull()) {
+        for (Span& span : OffsetTags::rewriteSpans(photo, photo.pendingOffsetText())) {
+            span.date = OffsetTagsSpan;
+            spans.push_back(std::move(span));
+        }
+    }
     return spans;
 }
 
@@ -152,6 +159,8 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
         }
         return {};
     }
+    if (span.date == OffsetTagsSpan)
+        return QStringLiteral("Exif OffsetTime");
     const QString twin = TwinPlan::sourceAt(twins->twins, twins->digests, span.offset);
     return twin.isEmpty() ? QLatin1String("Exif ") + QLatin1String(Dates::targets[size_t(span.date)].column) : twin;
 }
@@ -267,7 +276,10 @@ void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, 
     }
     if (touched.empty())
         return;
-    auto nameOf = [](const Span& span) { return QLatin1String(Dates::targets[size_t(span.date)].column); };
+    const auto nameOf = [](const Span& span) {
+        return span.date == OffsetTagsSpan ? QStringLiteral("OffsetTime")
+                                           : QLatin1String(Dates::targets[size_t(span.date)].column);
+    };
     QStringList failedNames;
     for (const Span* span : touched) {
         if (!writeFully(fd, span->oldBytes.constData(), size_t(span->oldBytes.size()), span->offset))

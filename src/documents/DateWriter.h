@@ -36,11 +36,14 @@ public:
         Failed,      // not written; the photo is as it was unless the reason says otherwise
     };
 
+    // The date of a span that rewrites the offset tags, not a date.
+    static constexpr int OffsetTagsSpan = -1;
+
     struct Span {
         uint64_t offset = 0;
         QByteArray oldBytes; // the bytes as read: 19 for an Exif date
         QByteArray newBytes; // as many bytes to write
-        int date = 0;        // Dates::Original ..., the date a twin follows
+        int date = 0;        // Dates::Original ..., the date a twin follows, or OffsetTagsSpan
     };
 
     // One file a save writes: the photo, or one of its XMP sidecars. Each is
@@ -62,6 +65,10 @@ public:
     // Then the twins of those dates in the photo's XMP and IPTC (TwinPlan),
     // each in its own length, and the Photoshop digest of the IPTC data
     // where it matched the data as read.
+    //
+    // Then the spans that give the offset tags the photo's pending offset
+    // text (OffsetTags::rewriteSpans), so that they are written, checked and
+    // put back with the dates of the same save.
     static std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates);
     // Every file the save of `dates` writes: the photo (first, also when it
     // has nothing to write) and each sidecar with a twin to change.

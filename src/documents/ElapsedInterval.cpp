@@ -48,4 +48,14 @@ std::optional<qint64> secondsBetween(const QString& from, const QString& to)
     return *end - *start;
 }
 
+QString elapsedText(qint64 seconds)
+{
+    const quint64 magnitude = seconds < 0 ? quint64(0) - quint64(seconds) : quint64(seconds);
+    return QStringLiteral("%1%2:%3:%4")
+        .arg(QLatin1Char(seconds < 0 ? '-' : '+'))
+        .arg(magnitude / 3600)
+        .arg(magnitude / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace chronoscribe

@@ -26,6 +26,10 @@ std::optional<qint64> secondsOfInterval(const DateValues& interval);
 // clock times of one and the same zone; nullopt when either is no such text.
 std::optional<qint64> secondsBetween(const QString& from, const QString& to);
 
+// "+1:03:59", "-49:00:00": the signed hours, minutes and seconds of an
+// elapsed time, as reports show a clock error or an interval.
+QString elapsedText(qint64 seconds);
+
 // The UTC instant of a wall-clock text read with an offset east of GMT, in
 // seconds since 1970; nullopt when the text is no date-time.
 std::optional<qint64> utcSecondsOfLocal(const QString& local, int secondsEast);

@@ -163,19 +163,82 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
     const ItemList targets = editTargetDocuments();
     const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(
         targets, [&](const ItemRef& item) { return itemChange(*item, values, fixed, targetMask); });
-    for (size_t i = 0; i < targets.size(); ++i) {
-        const auto& [oldStrings, newStrings, skippedMask] = changes[i];
-        change.oldSet[targets[i]->filePath()] = oldStrings;
-        if (std::any_of(newStrings.begin(), newStrings.end(), [](const QString& s) { return !s.isNull(); }))
-            change.newSet[targets[i]->filePath()] = newStrings;
-        for (int date = 0; date < Dates::Count; ++date) {
-            if (Dates::inMask(skippedMask, date))
-                change.skipped.push_back({targets[i], date});
-        }
-    }
+    for (size_t i = 0; i < targets.size(); ++i)
+        addItemChange(&change, targets[i], changes[i]);
     change.actionName = mode == ActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
                                                     : modeName(mode);
     return change;
+}
+
+void MultiFileEngine::addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const
+{
+    const auto& [oldStrings, newStrings, skippedMask] = itemChange;
+    change->oldSet[item->filePath()] = oldStrings;
+    if (std::any_of(newStrings.begin(), newStrings.end(), [](const QString& s) { return !s.isNull(); }))
+        change->newSet[item->filePath()] = newStrings;
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (Dates::inMask(skippedMask, date))
+            change->skipped.push_back({item, date});
+    }
+}
+
+BatchChange MultiFileEngine::batchChange(const ItemIntervals& intervals, int targetMask,
+                                         const QString& actionName) const
+{
+    BatchChange change;
+    for (const ItemRef& item : editTargetDocuments()) {
+        const QString& path = item->filePath();
+        const auto interval = intervals.intervals.find(path);
+        if (interval != intervals.intervals.end() && !interval->second.isZero() && (targetMask & Dates::AllTargets))
+            addItemChange(&change, item, itemChange(*item, interval->second, QString(), targetMask));
+        const auto offset = intervals.offsetTexts.find(path);
+        if (offset != intervals.offsetTexts.end() && offset->second != item->imageFile()->pendingOffsetText()) {
+            change.newOffsets[path] = offset->second;
+            change.oldOffsets[path] = item->imageFile()->pendingOffsetText();
+            change.oldSet.try_emplace(path);
+        }
+    }
+    change.actionName = actionName;
+    return change;
+}
+
+std::vector<IllegalDate> MultiFileEngine::illegalDates(const std::map<QString, DateValues>& intervals,
+                                                       int targetMask) const
+{
+    std::vector<IllegalDate> dates;
+    for (const ItemRef& item : m_items) {
+        const auto interval = intervals.find(item->filePath());
+        const int illegal = interval == intervals.end() ? 0 : illegalTargets(interval->second, targetMask, *item);
+        for (int date = 0; date < Dates::Count; ++date) {
+            if (Dates::inMask(illegal, date))
+                dates.push_back({item, date});
+        }
+    }
+    return dates;
+}
+
+void MultiFileEngine::applyBatchChange(const BatchChange& change)
+{
+    if (change.newOffsets.empty()) {
+        changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
+        return;
+    }
+    // The dates a photo keeps are listed with null strings, which set nothing.
+    ClockState newState{change.newSet, change.newOffsets};
+    ClockState oldState{change.oldSet, change.oldOffsets};
+    m_history->push(
+        std::make_unique<SwapStep<ClockState>>(change.actionName, std::move(newState), std::move(oldState),
+                                               [this](const ClockState& state) { applyClockState(state); }));
+}
+
+void MultiFileEngine::applyClockState(const ClockState& state)
+{
+    for (const ItemRef& item : m_items) {
+        const auto offset = state.offsets.find(item->filePath());
+        if (offset != state.offsets.end())
+            item->imageFile()->setPendingOffsetText(offset->second);
+    }
+    applyChangeSet(state.dates);
 }
 
 bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
@@ -244,12 +307,17 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
 {
     if (items.empty())
         return;
-    ChangeSet newSet, oldSet;
+    BatchChange change;
     for (const ItemRef& item : items) {
-        oldSet[item->filePath()] = item->dateStrings();
-        newSet[item->filePath()] = item->originalStrings();
+        change.oldSet[item->filePath()] = item->dateStrings();
+        change.newSet[item->filePath()] = item->originalStrings();
+        // The offset tags go back to what the file holds with the dates.
+        if (const QString& pending = item->imageFile()->pendingOffsetText(); !pending.isNull()) {
+            change.newOffsets[item->filePath()] = QString();
+            change.oldOffsets[item->filePath()] = pending;
+        }
     }
-    changeDateWithNewDateTimeSet(newSet, oldSet, QString());
+    applyBatchChange(change);
 }
 
 MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList& selected) const
@@ -266,6 +334,15 @@ void MultiFileEngine::afterSaving()
 {
     m_history->clear();
     emit datesDidChange();
+}
+
+MultiFileEngine::ItemRef MultiFileEngine::itemWithPath(const QString& path) const
+{
+    for (const ItemRef& item : m_items) {
+        if (item->filePath() == path)
+            return item;
+    }
+    return nullptr;
 }
 
 } // namespace chronoscribe

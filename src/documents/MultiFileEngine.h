@@ -44,7 +44,18 @@ struct BatchChange {
     // The targeted dates that a shift leaves as they are because their text
     // is no well-formed date, in list and table order.
     std::vector<ItemDate> skipped;
-    bool isEmpty() const { return newSet.empty() || oldSet.empty(); }
+    // A clock correction's offset tags: the pending offset text each photo
+    // (by location) gets, and the one it had (null: none).
+    std::map<QString, QString> newOffsets;
+    std::map<QString, QString> oldOffsets;
+    bool isEmpty() const { return (newSet.empty() || oldSet.empty()) && newOffsets.empty(); }
+};
+
+// How a clock correction moves each photo, by its location: an interval of
+// its own, and the text its offset tags get when they are rewritten.
+struct ItemIntervals {
+    std::map<QString, DateValues> intervals;
+    std::map<QString, QString> offsetTexts;
 };
 
 enum class TypedDateResult {
@@ -76,6 +87,8 @@ public:
     // changes find their items by location, so the order never matters here.
     void setItems(ItemList items) { m_items = std::move(items); }
     const ItemList& items() const { return m_items; }
+    // The item of that path, or null.
+    ItemRef itemWithPath(const QString& path) const;
     // The items whose edit flag is on, in list order.
     ItemList editTargetDocuments() const;
 
@@ -98,6 +111,16 @@ public:
     // The change that Apply would make, without making it: empty when there
     // is nothing to change.
     BatchChange batchChange(ActionMode mode, const DateValues& fields, int targetMask) const;
+    // The change of a clock correction: each item whose edit flag is on and
+    // that is listed moves by its own interval, and gets its offset text
+    // (a null one: none pending).
+    BatchChange batchChange(const ItemIntervals& intervals, int targetMask, const QString& actionName) const;
+    // The targeted dates of those items that their intervals would move out
+    // of the legal range, in list and table order.
+    std::vector<IllegalDate> illegalDates(const std::map<QString, DateValues>& intervals, int targetMask) const;
+    // Applies a batch change, its offset texts with it, as one undo step.
+    void applyBatchChange(const BatchChange& change);
+
     // Apply: changes every targeted date of every item whose edit flag is on,
     // as one undo step named after the mode. False when nothing changed.
     // skipped gets the dates a shift left (BatchChange::skipped).
@@ -141,6 +164,12 @@ private:
     };
     static ItemChange itemChange(const PhotoItem& item, const DateValues& values, const QString& fixed, int targetMask);
     void applyChangeSet(const ChangeSet& set);
+    struct ClockState {
+        ChangeSet dates;
+        std::map<QString, QString> offsets;
+    };
+    void applyClockState(const ClockState& state);
+    void addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const;
     void setItemStrings(const ItemRef& item, const DateStrings& strings);
 
     ItemList m_items;

@@ -33,6 +33,7 @@ PhotoItem::PhotoItem(std::shared_ptr<ImageFile> imageFile) : m_imageFile(std::mo
 {
     m_imageFile->setOwnerDocument(this);
     m_current = originalStrings();
+    m_camera = CameraIdentity::ofPhoto(*m_imageFile);
 }
 
 std::shared_ptr<PhotoItem> PhotoItem::fromPath(const QString& path, Error* error)
@@ -77,6 +78,8 @@ bool PhotoItem::hasDate(int date) const
 
 bool PhotoItem::isEdited() const
 {
+    if (!m_imageFile->pendingOffsetText().isNull())
+        return true;
     const DateStrings originals = originalStrings();
     for (int date = 0; date < Dates::Count; ++date) {
         const QString& original = originals[size_t(date)];
@@ -136,6 +139,19 @@ std::weak_ordering PhotoItem::compareForDateTime(const PhotoItem& other) const
     return compareDates(other, Dates::Edited);
 }
 
+// By the name the column shows, then by the whole identity, so that two
+// bodies of one model stay apart.
+std::weak_ordering PhotoItem::compareForCamera(const PhotoItem& other) const
+{
+    const int byName = QString::compare(m_camera.displayName(), other.m_camera.displayName(), Qt::CaseInsensitive);
+    if (byName != 0)
+        return byName < 0 ? std::weak_ordering::less : std::weak_ordering::greater;
+    const auto byIdentity = m_camera <=> other.m_camera;
+    if (byIdentity != 0)
+        return byIdentity;
+    return compareForFileName(other);
+}
+
 PhotoItem::Comparison PhotoItem::comparisonForColumn(const QString& identifier)
 {
     static const std::pair<const char*, Comparison> columns[] = {
@@ -145,6 +161,7 @@ PhotoItem::Comparison PhotoItem::comparisonForColumn(const QString& identifier)
         {"DateTimeOriginal", &PhotoItem::compareForDateTimeOriginal},
         {"DateTimeDigitized", &PhotoItem::compareForDateTimeDigitized},
         {"DateTime", &PhotoItem::compareForDateTime},
+        {"Camera", &PhotoItem::compareForCamera},
     };
     for (const auto& [name, comparison] : columns) {
         if (identifier == QLatin1String(name))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CameraIdentity.h"
 #include "DateTarget.h"
 #include "Error.h"
 #include "ImageFile.h"
@@ -32,6 +33,8 @@ public:
     std::shared_ptr<const Tiff> tiff() const { return m_imageFile->tiff(); }
     QByteArray imageData() const { return m_imageFile->imageData(); }
     bool isEdit() const { return m_imageFile->isEdit(); }
+    // Read once: a save rewrites dates and offset tags, never the camera.
+    const CameraIdentity& camera() const { return m_camera; }
     void setEdit(bool edit) { m_imageFile->setEdit(edit); }
 
     const QString& dateTimeOriginalString() const { return m_current[Dates::Original]; }
@@ -53,7 +56,8 @@ public:
     DateStrings originalStrings() const;
     bool hasDate(int date) const;
 
-    // Some date the photo has differs from its original.
+    // Some date the photo has differs from its original, or its offset tags
+    // wait for a new text.
     bool isEdited() const;
     bool isDocumentEdited() const { return isEdited(); }
     bool noDateTimes() const;
@@ -66,10 +70,11 @@ public:
     std::weak_ordering compareForDateTimeOriginal(const PhotoItem& other) const;
     std::weak_ordering compareForDateTimeDigitized(const PhotoItem& other) const;
     std::weak_ordering compareForDateTime(const PhotoItem& other) const;
+    std::weak_ordering compareForCamera(const PhotoItem& other) const;
 
     using Comparison = std::weak_ordering (PhotoItem::*)(const PhotoItem&) const;
     // The comparison of a column identifier ("Edited", "Edit", "FileName",
-    // "DateTimeOriginal", "DateTimeDigitized", "DateTime"), or nullptr.
+    // "DateTimeOriginal", "DateTimeDigitized", "DateTime", "Camera"), or nullptr.
     static Comparison comparisonForColumn(const QString& identifier);
 
 private:
@@ -77,6 +82,7 @@ private:
 
     std::shared_ptr<ImageFile> m_imageFile;
     DateStrings m_current;
+    CameraIdentity m_camera;
 };
 
 } // namespace chronoscribe

@@ -62,6 +62,8 @@ bool SingleFileEngine::isMalformedDate(int date) const
 
 bool SingleFileEngine::hasEditedFile() const
 {
+    if (!m_imageFile->pendingOffsetText().isNull())
+        return true;
     for (int date = 0; date < Dates::Count; ++date) {
         if (isChanged(date))
             return true;
@@ -76,7 +78,35 @@ bool SingleFileEngine::hasEditedFile() const
 // plausible but made-up date.
 bool SingleFileEngine::changeDateWithYears(const DateValues& amounts, bool forward, int targetMask, int* skippedMask)
 {
-    const qint64 sign = forward ? 1 : -1;
+    const std::optional<DateTimes> shifted = shiftedDates(forward ? amounts : amounts.negated(), targetMask,
+                                                          skippedMask);
+    return shifted && changeDateTimeOriginal(*shifted, m_current);
+}
+
+bool SingleFileEngine::changeZone(const DateValues& interval, const QString& offsetText, int targetMask,
+                                  int* skippedMask)
+{
+    const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
+    if (!shifted)
+        return false;
+    const QString& pending = m_imageFile->pendingOffsetText();
+    if (offsetText == pending)
+        return changeDateTimeOriginal(*shifted, m_current);
+    m_history->push(std::make_unique<SwapStep<ZoneState>>(QString(), ZoneState{*shifted, offsetText},
+                                                          ZoneState{m_current, pending},
+                                                          [this](const ZoneState& state) { setZoneState(state); }));
+    return true;
+}
+
+void SingleFileEngine::setZoneState(const ZoneState& state)
+{
+    m_imageFile->setPendingOffsetText(state.offsetText);
+    setCurrent(state.dates);
+}
+
+std::optional<DateTimes> SingleFileEngine::shiftedDates(const DateValues& amounts, int targetMask,
+                                                        int* skippedMask) const
+{
     DateTimes shifted = m_current;
     int skipped = 0;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -87,14 +117,14 @@ bool SingleFileEngine::changeDateWithYears(const DateValues& amounts, bool forwa
             skipped |= Dates::targets[size_t(date)].bit;
             continue;
         }
-        value = value->dateByAddingWithYears(sign * amounts.years, sign * amounts.months, sign * amounts.days,
-                                             sign * amounts.hours, sign * amounts.minutes, sign * amounts.seconds);
+        value = value->dateByAddingWithYears(amounts.years, amounts.months, amounts.days, amounts.hours,
+                                             amounts.minutes, amounts.seconds);
         if (!value || !SharedFormats::isLegalDate(*value))
-            return false;
+            return std::nullopt;
     }
     if (skippedMask)
         *skippedMask = skipped;
-    return changeDateTimeOriginal(shifted, m_current);
+    return shifted;
 }
 
 bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, bool linked)
@@ -132,6 +162,7 @@ void SingleFileEngine::setCurrent(const DateTimes& dates)
 
 void SingleFileEngine::restore()
 {
+    m_imageFile->setPendingOffsetText(QString());
     loadOriginals();
     m_history->clear();
     emit datesDidChange();

@@ -58,6 +58,12 @@ public:
     // range or nothing changed. Malformed dates are left; skippedMask gets
     // their target bits.
     bool changeDateWithYears(const DateValues& amounts, bool forward, int targetMask, int* skippedMask = nullptr);
+    // A time-zone change: the dates in the mask move by the interval (days,
+    // hours, minutes and seconds) and the offset tags wait for offsetText
+    // (null: the text the file holds), as one step. False as for
+    // changeDateWithYears, or when neither changes.
+    bool changeZone(const DateValues& interval, const QString& offsetText, int targetMask, int* skippedMask = nullptr);
+
     // A picker's new value: the date of that picker (Dates::Original ...)
     // takes it, or with the link on every date the photo has.
     bool datePickerValueDidChange(int date, const Date& value, bool linked);
@@ -81,6 +87,12 @@ signals:
 
 private:
     bool isChanged(int date) const;
+    std::optional<DateTimes> shiftedDates(const DateValues& amounts, int targetMask, int* skippedMask) const;
+    struct ZoneState {
+        DateTimes dates;
+        QString offsetText;
+    };
+    void setZoneState(const ZoneState& state);
     void setCurrent(const DateTimes& dates);
     void loadOriginals();
 

@@ -306,6 +306,7 @@ bool ImageFile::reload(Error* error)
     if (!searchImageDataAndMakeExifObject(*bytes, error))
         return false;
     setImageData(*bytes);
+    m_pendingOffsetText.clear();
     return true;
 }
 

@@ -67,6 +67,11 @@ public:
     void setEdit(bool edit) { m_edit = edit; }
     bool isEdit() const { return m_edit; }
 
+    // The text every offset tag gets at the next save ("+09:00"); null for
+    // none. A reload drops it, as the file then holds what was written.
+    void setPendingOffsetText(const QString& text) { m_pendingOffsetText = text; }
+    const QString& pendingOffsetText() const { return m_pendingOffsetText; }
+
     void setOwnerDocument(QObject* document) { m_ownerDocument = document; }
     QObject* ownerDocument() const { return m_ownerDocument; }
     const QString& filePath() const { return m_path; }
@@ -98,6 +103,7 @@ private:
     QString m_originalDateTimeString;
     QPointer<QObject> m_ownerDocument;
     bool m_edit = false;
+    QString m_pendingOffsetText;
     // The thumbnail compressed (JPEG, or PNG when it has transparency): ten
     // thousand photos keep theirs in tens of megabytes instead of hundreds.
     QByteArray m_thumbnailBytes;

@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ClockDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>New Original</source>
+        <translation>Neue Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>Ein Datum läge außerhalb der Jahre 1 bis 9999.</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>Die Zeitzonen-Tags werden zu %1.</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Kein Datum</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1962,6 +1997,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::GpsSyncDialog</name>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Mit GPS abgleichen …</translation>
+    </message>
+    <message>
+        <source>Only the photos’ offset tags</source>
+        <translation>Nur die Zeitzonen-Tags der Fotos</translation>
+    </message>
+    <message>
+        <source>Read the clocks in zone:</source>
+        <translation>Uhren lesen in der Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Unknown camera</source>
+        <translation>Unbekannte Kamera</translation>
+    </message>
+    <message>
+        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
+        <translation>%1: Uhrabweichung %2 (aus %3 seiner %4 Fotos)</translation>
+    </message>
+    <message>
+        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
+        <translation>%1: Uhrabweichung unbekannt (keines seiner %2 Fotos hat eine GPS-Zeit und eine Zeitzone)</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::InfoTableModel</name>
     <message>
         <source>Name</source>
@@ -2177,6 +2239,26 @@
         <source>Date Time Original</source>
         <translation>Aufnahmedatum</translation>
     </message>
+    <message>
+        <source>Check Only Selected Photos</source>
+        <translation>Nur ausgewählte Fotos markieren</translation>
+    </message>
+    <message>
+        <source>Check Photos of the Same Camera</source>
+        <translation>Fotos derselben Kamera markieren</translation>
+    </message>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Mit Referenzfoto abgleichen …</translation>
+    </message>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Zeitzone ändern …</translation>
+    </message>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Mit GPS abgleichen …</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2302,6 +2384,37 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <translatorcomment>The same in German.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Zeitzone ändern …</translation>
+    </message>
+    <message>
+        <source>The photo’s offset tag</source>
+        <translation>Das Zeitzonen-Tag des Fotos</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>Die Kamerauhr war gestellt auf:</translation>
+    </message>
+    <message>
+        <source>The photo was taken in:</source>
+        <translation>Das Foto wurde aufgenommen in:</translation>
+    </message>
+    <message>
+        <source>New DateTimeOriginal: %1</source>
+        <translation>Neue Aufnahmezeit: %1</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>Die Zeitzonen-Tags werden zu %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
@@ -2309,6 +2422,37 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Same in German.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ReferenceSyncDialog</name>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Mit Referenzfoto abgleichen …</translation>
+    </message>
+    <message>
+        <source>Reference photo:</source>
+        <translation>Referenzfoto:</translation>
+    </message>
+    <message>
+        <source>Its clock reads:</source>
+        <translation>Seine Uhr zeigt:</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>The right moment:</source>
+        <translation>Der richtige Zeitpunkt:</translation>
+    </message>
+    <message>
+        <source>Only photos of the reference photo’s camera</source>
+        <translation>Nur Fotos der Kamera des Referenzfotos</translation>
+    </message>
+    <message>
+        <source>Interval: %1</source>
+        <translation>Abstand: %1</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2515,29 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Zeitzone ändern …</translation>
+    </message>
+    <message>
+        <source>Each photo’s offset tag</source>
+        <translation>Das Zeitzonen-Tag jedes Fotos</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>Die Kamerauhr war gestellt auf:</translation>
+    </message>
+    <message>
+        <source>The photos were taken in:</source>
+        <translation>Die Fotos wurden aufgenommen in:</translation>
+    </message>
+    <message>
+        <source>Choose the zone the photos were taken in.</source>
+        <translation>Wählen Sie die Zeitzone, in der die Fotos aufgenommen wurden.</translation>
     </message>
 </context>
 <context>

@@ -1668,6 +1668,41 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ClockDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">File Name</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished">Original</translation>
+    </message>
+    <message>
+        <source>New Original</source>
+        <translation>New Original</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>A date would leave the years 1 to 9999.</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>Offset tags become %1.</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation type="unfinished">No Date-Time</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1932,6 +1967,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::GpsSyncDialog</name>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Synchronise with GPS…</translation>
+    </message>
+    <message>
+        <source>Only the photos’ offset tags</source>
+        <translation>Only the photos’ offset tags</translation>
+    </message>
+    <message>
+        <source>Read the clocks in zone:</source>
+        <translation>Read the clocks in zone:</translation>
+    </message>
+    <message>
+        <source>Unknown camera</source>
+        <translation>Unknown camera</translation>
+    </message>
+    <message>
+        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
+        <translation>%1: clock error %2 (from %3 of its %4 photos)</translation>
+    </message>
+    <message>
+        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
+        <translation>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::InfoTableModel</name>
     <message>
         <source>Name</source>
@@ -2146,6 +2208,26 @@
         <source>Date Time Original</source>
         <translation type="unfinished">Date Time Original</translation>
     </message>
+    <message>
+        <source>Check Only Selected Photos</source>
+        <translation>Check Only Selected Photos</translation>
+    </message>
+    <message>
+        <source>Check Photos of the Same Camera</source>
+        <translation>Check Photos of the Same Camera</translation>
+    </message>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Synchronise with Reference Photo…</translation>
+    </message>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Change Time Zone…</translation>
+    </message>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Synchronise with GPS…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2269,12 +2351,74 @@ Read-only: its dates cannot be saved.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Change Time Zone…</translation>
+    </message>
+    <message>
+        <source>The photo’s offset tag</source>
+        <translation>The photo’s offset tag</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>The camera’s clock was set for:</translation>
+    </message>
+    <message>
+        <source>The photo was taken in:</source>
+        <translation>The photo was taken in:</translation>
+    </message>
+    <message>
+        <source>New DateTimeOriginal: %1</source>
+        <translation>New DateTimeOriginal: %1</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>Offset tags become %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ReferenceSyncDialog</name>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Synchronise with Reference Photo…</translation>
+    </message>
+    <message>
+        <source>Reference photo:</source>
+        <translation>Reference photo:</translation>
+    </message>
+    <message>
+        <source>Its clock reads:</source>
+        <translation>Its clock reads:</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation type="unfinished">No Date-Time</translation>
+    </message>
+    <message>
+        <source>The right moment:</source>
+        <translation>The right moment:</translation>
+    </message>
+    <message>
+        <source>Only photos of the reference photo’s camera</source>
+        <translation>Only photos of the reference photo’s camera</translation>
+    </message>
+    <message>
+        <source>Interval: %1</source>
+        <translation>Interval: %1</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2481,29 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>These dates are no valid dates and were left as they are.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Change Time Zone…</translation>
+    </message>
+    <message>
+        <source>Each photo’s offset tag</source>
+        <translation>Each photo’s offset tag</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>The camera’s clock was set for:</translation>
+    </message>
+    <message>
+        <source>The photos were taken in:</source>
+        <translation>The photos were taken in:</translation>
+    </message>
+    <message>
+        <source>Choose the zone the photos were taken in.</source>
+        <translation>Choose the zone the photos were taken in.</translation>
     </message>
 </context>
 <context>

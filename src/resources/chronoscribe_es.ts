@@ -1668,6 +1668,41 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ClockDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished">Fecha original</translation>
+    </message>
+    <message>
+        <source>New Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation type="unfinished">Sin fecha y hora</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1932,6 +1967,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::GpsSyncDialog</name>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the photos’ offset tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the clocks in zone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::InfoTableModel</name>
     <message>
         <source>Name</source>
@@ -2146,6 +2208,26 @@
         <source>Date Time Original</source>
         <translation type="unfinished">Fecha y hora original</translation>
     </message>
+    <message>
+        <source>Check Only Selected Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Photos of the Same Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2269,12 +2351,74 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo’s offset tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo was taken in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New DateTimeOriginal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ReferenceSyncDialog</name>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference photo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its clock reads:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation type="unfinished">Sin fecha y hora</translation>
+    </message>
+    <message>
+        <source>The right moment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only photos of the reference photo’s camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2481,29 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>Estas fechas no son válidas y se dejaron como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each photo’s offset tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photos were taken in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the zone the photos were taken in.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,41 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ClockDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Prise de vue</translation>
+    </message>
+    <message>
+        <source>New Original</source>
+        <translation>Nouvelle prise de vue</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>Une date sortirait des années 1 à 9999.</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>Les balises de décalage deviennent %1.</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Aucune date</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1968,6 +2003,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::GpsSyncDialog</name>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Synchroniser avec le GPS…</translation>
+    </message>
+    <message>
+        <source>Only the photos’ offset tags</source>
+        <translation>Seulement les balises de décalage des photos</translation>
+    </message>
+    <message>
+        <source>Read the clocks in zone:</source>
+        <translation>Lire les horloges dans le fuseau :</translation>
+    </message>
+    <message>
+        <source>Unknown camera</source>
+        <translation>Appareil inconnu</translation>
+    </message>
+    <message>
+        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
+        <translation>%1 : écart d’horloge %2 (d’après %3 de ses %4 photos)</translation>
+    </message>
+    <message>
+        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
+        <translation>%1 : écart d’horloge inconnu (aucune de ses %2 photos n’a d’heure GPS et de fuseau)</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::InfoTableModel</name>
     <message>
         <source>Name</source>
@@ -2182,6 +2244,26 @@
         <source>Date Time Original</source>
         <translation>Date de prise de vue</translation>
     </message>
+    <message>
+        <source>Check Only Selected Photos</source>
+        <translation>Cocher seulement les photos sélectionnées</translation>
+    </message>
+    <message>
+        <source>Check Photos of the Same Camera</source>
+        <translation>Cocher les photos du même appareil</translation>
+    </message>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Synchroniser avec une photo de référence…</translation>
+    </message>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Changer de fuseau horaire…</translation>
+    </message>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Synchroniser avec le GPS…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2306,6 +2388,37 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Changer de fuseau horaire…</translation>
+    </message>
+    <message>
+        <source>The photo’s offset tag</source>
+        <translation>La balise de décalage de la photo</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>L’horloge de l’appareil était réglée sur :</translation>
+    </message>
+    <message>
+        <source>The photo was taken in:</source>
+        <translation>La photo a été prise en :</translation>
+    </message>
+    <message>
+        <source>New DateTimeOriginal: %1</source>
+        <translation>Nouvelle date de prise de vue : %1</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>Les balises de décalage deviennent %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
@@ -2313,6 +2426,37 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Same in French.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ReferenceSyncDialog</name>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Synchroniser avec une photo de référence…</translation>
+    </message>
+    <message>
+        <source>Reference photo:</source>
+        <translation>Photo de référence :</translation>
+    </message>
+    <message>
+        <source>Its clock reads:</source>
+        <translation>Son horloge indique :</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Aucune date</translation>
+    </message>
+    <message>
+        <source>The right moment:</source>
+        <translation>Le bon moment :</translation>
+    </message>
+    <message>
+        <source>Only photos of the reference photo’s camera</source>
+        <translation>Seulement les photos de l’appareil de la photo de référence</translation>
+    </message>
+    <message>
+        <source>Interval: %1</source>
+        <translation>Intervalle : %1</translation>
     </message>
 </context>
 <context>
@@ -2375,6 +2519,29 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>Ces dates ne sont pas valides et ont été laissées telles quelles.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Changer de fuseau horaire…</translation>
+    </message>
+    <message>
+        <source>Each photo’s offset tag</source>
+        <translation>La balise de décalage de chaque photo</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>L’horloge de l’appareil était réglée sur :</translation>
+    </message>
+    <message>
+        <source>The photos were taken in:</source>
+        <translation>Les photos ont été prises en :</translation>
+    </message>
+    <message>
+        <source>Choose the zone the photos were taken in.</source>
+        <translation>Choisissez le fuseau où les photos ont été prises.</translation>
     </message>
 </context>
 <context>

@@ -1664,6 +1664,41 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::ClockDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">ファイル名</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished">撮影日時</translation>
+    </message>
+    <message>
+        <source>New Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation type="unfinished">日時なし</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ClockNote</name>
     <message>
         <source>No offset tag to update.</source>
@@ -1928,6 +1963,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::GpsSyncDialog</name>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the photos’ offset tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the clocks in zone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::InfoTableModel</name>
     <message>
         <source>Name</source>
@@ -2142,6 +2204,26 @@
         <source>Date Time Original</source>
         <translation type="unfinished">撮影日時</translation>
     </message>
+    <message>
+        <source>Check Only Selected Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Photos of the Same Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2265,12 +2347,74 @@ Read-only: its dates cannot be saved.</source>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo’s offset tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo was taken in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New DateTimeOriginal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ReferenceSyncDialog</name>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference photo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its clock reads:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation type="unfinished">日時なし</translation>
+    </message>
+    <message>
+        <source>The right moment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only photos of the reference photo’s camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2477,29 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>これらの日時は有効な日時ではないため、そのままにしました。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each photo’s offset tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photos were taken in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the zone the photos were taken in.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,12 @@ enum class MenuCommand {
     ShowDayCalculator,
     Quit,
     ChangeIncreaseContrast,
+    // Clock corrections and the edit flags a selection sets.
+    SynchroniseWithReference,
+    ChangeTimeZone,
+    SynchroniseWithGps,
+    CheckOnlySelectedFiles,
+    CheckSameCameraFiles,
 };
 
 // What every photo window has in common: its window and undo stack, the

@@ -42,6 +42,8 @@ MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
     add(edit, tr("Uncheck All Files"), MenuCommand::SetEditStateOffAllFiles);
     add(edit, tr("Check Selected Files"), MenuCommand::SetEditStateOnSelectedFiles);
     add(edit, tr("Uncheck Selected Files"), MenuCommand::SetEditStateOffSelectedFiles);
+    add(edit, tr("Check Only Selected Photos"), MenuCommand::CheckOnlySelectedFiles);
+    add(edit, tr("Check Photos of the Same Camera"), MenuCommand::CheckSameCameraFiles);
 
     QMenu* view = bar->addMenu(tr("&View"));
     const char* sizes[] = {QT_TR_NOOP("Small List"), QT_TR_NOOP("Medium List"), QT_TR_NOOP("Large List")};
@@ -63,6 +65,10 @@ MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
 
     QMenu* tools = bar->addMenu(tr("&Tools"));
     add(tools, tr("Day Count Calculator"), MenuCommand::ShowDayCalculator);
+    tools->addSeparator();
+    add(tools, tr("Synchronise with Reference Photo…"), MenuCommand::SynchroniseWithReference);
+    add(tools, tr("Change Time Zone…"), MenuCommand::ChangeTimeZone);
+    add(tools, tr("Synchronise with GPS…"), MenuCommand::SynchroniseWithGps);
 
     QMenu* windows = bar->addMenu(tr("&Window"));
     add(windows, tr("Show Tab Bar"), MenuCommand::ToggleTabBar);

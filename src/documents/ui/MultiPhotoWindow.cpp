@@ -4,14 +4,18 @@
 #include "AppNotifier.h"
 #include "AppSettings.h"
 #include "ChangePanel.h"
+#include "ClockBatch.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
+#include "GpsSyncDialog.h"
 #include "LocalizedFormat.h"
 #include "MainMenu.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
+#include "ReferenceSyncDialog.h"
 #include "SaveController.h"
 #include "SaveFailureTexts.h"
+#include "TimeZoneDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -97,6 +101,7 @@ void MultiPhotoWindow::buildWidgets()
 
     m_tableView = new PhotoTableView(m_model);
     m_tableView->setObjectName(QStringLiteral("tableView"));
+    connect(m_tableView, &PhotoTableView::columnShownChanged, this, &MultiPhotoWindow::saveTableLayout);
     column->addWidget(m_tableView, 1);
 
     m_pathLabel = new QLabel;
@@ -341,6 +346,53 @@ void MultiPhotoWindow::setEditStateOfFiles(bool on, FileScope scope)
     sortTableView();
 }
 
+void MultiPhotoWindow::checkFromSelection(bool sameCamera)
+{
+    if (isSaving())
+        return;
+    if (sameCamera)
+        ClockBatch::checkSameCamera(m_itemDocuments, selectedDocuments());
+    else
+        ClockBatch::checkOnly(m_itemDocuments, selectedDocuments());
+    m_model->reloadAll();
+    sortTableView();
+}
+
+ClockDialog* MultiPhotoWindow::clockDialog() const
+{
+    return qobject_cast<ClockDialog*>(m_clockDialog.data());
+}
+
+void MultiPhotoWindow::showClockDialog(MenuCommand command)
+{
+    if (isSaving() || m_clockDialog)
+        return;
+    m_tableView->endEditing();
+    const ItemList checked = m_engine.editTargetDocuments();
+    const ItemRef selected = selectedDocument();
+    if (checked.empty() || (command == MenuCommand::SynchroniseWithReference && !selected))
+        return;
+    // Zone names show the offset they had when the first checked photo was taken.
+    const QString at = checked.front()->dateTimeOriginalString().left(19);
+    ClockDialog* dialog = nullptr;
+    if (command == MenuCommand::SynchroniseWithReference)
+        dialog = new ReferenceSyncDialog(window(), m_engine, m_panel->targetMask(), selected);
+    else if (command == MenuCommand::ChangeTimeZone)
+        dialog = new TimeZoneDialog(window(), m_engine, m_panel->targetMask(), at);
+    else
+        dialog = new GpsSyncDialog(window(), m_engine, m_panel->targetMask(), at);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setPhotos(checked);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!isSaving() && !dialog->change().isEmpty())
+            m_engine.applyBatchChange(dialog->change());
+        if (!dialog->change().skipped.empty())
+            showSkippedDates(dialog->change().skipped);
+    });
+    m_clockDialog = dialog;
+    dialog->open();
+}
+
 void MultiPhotoWindow::typedDateInCell(int row, int date, const QVariant& typed, bool shiftHeld)
 {
     if (row < 0 || row >= int(m_itemDocuments.size()))
@@ -539,6 +591,14 @@ bool MultiPhotoWindow::validateMenuItem(QAction* item)
     }
     case MenuCommand::RestoreAllFiles:
         return hasEditedFile();
+    case MenuCommand::CheckOnlySelectedFiles:
+    case MenuCommand::CheckSameCameraFiles:
+        return m_tableView->selectionModel()->hasSelection();
+    case MenuCommand::SynchroniseWithReference:
+        return selectedDocument() && !m_engine.editTargetDocuments().empty();
+    case MenuCommand::ChangeTimeZone:
+    case MenuCommand::SynchroniseWithGps:
+        return !m_engine.editTargetDocuments().empty();
     case MenuCommand::ChangeListSize:
         item->setChecked(item->property("chsTag").toInt()
                          == AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
@@ -575,6 +635,17 @@ void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
         break;
     case MenuCommand::RestoreAllFiles:
         restoreAllFiles();
+        break;
+    case MenuCommand::CheckOnlySelectedFiles:
+        checkFromSelection(false);
+        break;
+    case MenuCommand::CheckSameCameraFiles:
+        checkFromSelection(true);
+        break;
+    case MenuCommand::SynchroniseWithReference:
+    case MenuCommand::ChangeTimeZone:
+    case MenuCommand::SynchroniseWithGps:
+        showClockDialog(command);
         break;
     case MenuCommand::ChangeListSize:
         AppController::sharedDelegate().changeListSize(item ? item->property("chsTag").toInt() : 2);

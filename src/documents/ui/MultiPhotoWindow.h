@@ -11,12 +11,14 @@
 #include <memory>
 #include <vector>
 
+class QDialog;
 class QLabel;
 class QThread;
 
 namespace chronoscribe {
 
 class ChangePanel;
+class ClockDialog;
 class PhotoTableModel;
 class PhotoTableView;
 class SaveController;
@@ -75,6 +77,13 @@ public:
     };
     void setEditStateOfFiles(bool on, FileScope scope);
     void restoreSelectedFiles();
+    // The edit flags from the selection: only the selected photos, or every
+    // photo of their cameras.
+    void checkFromSelection(bool sameCamera);
+    // Opens a clock correction sheet on the checked photos; OK applies its
+    // change as one undo step.
+    void showClockDialog(MenuCommand command);
+    ClockDialog* clockDialog() const;
     void restoreAllFiles();
     void sortByColumn(int column);
     void sortTableView();
@@ -124,6 +133,7 @@ private:
     int m_clickedRow = -1;
     PhotoSortOrder m_sortOrder;
     SaveOptions m_saveOptions;
+    QPointer<QDialog> m_clockDialog;
 };
 
 } // namespace chronoscribe

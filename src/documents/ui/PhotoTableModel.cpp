@@ -41,8 +41,8 @@ void PhotoTableModel::stopThumbnails()
 
 QString PhotoTableModel::identifier(int column)
 {
-    static const char* const identifiers[] = {"Thumbnail",         "Edit",    "Edited", "FileName", "DateTimeOriginal",
-                                              "DateTimeDigitized", "DateTime"};
+    static const char* const identifiers[] = {"Thumbnail",         "Edit",     "Edited", "FileName", "DateTimeOriginal",
+                                              "DateTimeDigitized", "DateTime", "Camera"};
     return column >= 0 && column < ColumnCount ? QString::fromLatin1(identifiers[column]) : QString();
 }
 
@@ -75,6 +75,8 @@ QVariant PhotoTableModel::headerData(int section, Qt::Orientation orientation, i
         return tr("Digitized");
     case DateTime:
         return tr("Edited Date");
+    case Camera:
+        return tr("Camera");
     default:
         return {};
     }
@@ -121,6 +123,10 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
             return twinsToolTip(item, dateOfColumn(column));
         break;
     }
+    case Camera:
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return item.camera().displayName();
+        break;
     default:
         break;
     }

@@ -32,6 +32,7 @@ public:
         DateTimeOriginal,
         DateTimeDigitized,
         DateTime,
+        Camera,
         ColumnCount
     };
     static QString identifier(int column);

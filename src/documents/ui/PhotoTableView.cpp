@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace chronoscribe {
@@ -19,6 +20,7 @@ constexpr int largeRowHeight = 78;
 constexpr int minimumThumbnailWidth = mediumRowHeight;
 constexpr int minimumFileNameWidth = 60;
 constexpr int fileNameWidth = 240;
+constexpr int cameraWidth = 160;
 constexpr int minimumNarrowColumnWidth = 44;
 // Room beside a column's widest text for the sort indicator and the margins.
 constexpr int columnPadding = 24;
@@ -60,6 +62,29 @@ PhotoTableView::PhotoTableView(PhotoTableModel* model, QWidget* parent) : QTable
     const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000:00:00 00:00:00")) + columnPadding;
     for (int c = Model::DateTimeOriginal; c <= Model::DateTime; ++c)
         header->resizeSection(c, dateWidth);
+    header->resizeSection(Model::Camera, cameraWidth);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, &PhotoTableView::showHeaderMenu);
+}
+
+// Any column but the file name can be hidden from the header's menu; the
+// header's saved state keeps the choice.
+void PhotoTableView::showHeaderMenu(const QPoint& point)
+{
+    QHeaderView* header = horizontalHeader();
+    QMenu menu;
+    for (int c = Model::Edit; c < Model::ColumnCount; ++c) {
+        if (c == Model::FileName)
+            continue;
+        QAction* shown = menu.addAction(model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        shown->setCheckable(true);
+        shown->setChecked(!header->isSectionHidden(c));
+        connect(shown, &QAction::toggled, this, [this, header, c](bool on) {
+            header->setSectionHidden(c, !on);
+            emit columnShownChanged();
+        });
+    }
+    menu.exec(header->mapToGlobal(point));
 }
 
 void PhotoTableView::setListSize(qint64 size)

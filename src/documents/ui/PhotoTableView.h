@@ -26,8 +26,11 @@ public:
 signals:
     void showImageWindow();
     void visibleRowsChanged(int first, int last);
+    // A column was shown or hidden from the header's menu.
+    void columnShownChanged();
 
 protected:
+    void showHeaderMenu(const QPoint& point);
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;

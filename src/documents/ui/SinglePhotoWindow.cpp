@@ -3,6 +3,7 @@
 #include "AppNotifier.h"
 #include "BezelButton.h"
 #include "BitmapScaling.h"
+#include "ClockBatch.h"
 #include "DatePicker.h"
 #include "DatePickerField.h"
 #include "DatePickerGroup.h"
@@ -15,6 +16,7 @@
 #include "MainMenu.h"
 #include "PhotoLabel.h"
 #include "SaveFailureTexts.h"
+#include "SharedFormats.h"
 #include "UprightPicture.h"
 #include "WriteAccess.h"
 
@@ -363,6 +365,8 @@ bool SinglePhotoWindow::validateMenuItem(QAction* item)
     case MenuCommand::SaveDocumentAs:
         // The window cannot write its photo under another name.
         return false;
+    case MenuCommand::ChangeTimeZone:
+        return m_engine->hasAnyDate() && !m_zoneSheet;
     default:
         return Document::validateMenuItem(item);
     }
@@ -372,7 +376,39 @@ void SinglePhotoWindow::performCommand(MenuCommand command, QAction* item)
 {
     if (command == MenuCommand::Undo || command == MenuCommand::Redo || command == MenuCommand::SaveDocument)
         endEditing();
+    if (command == MenuCommand::ChangeTimeZone) {
+        showTimeZoneSheet();
+        return;
+    }
     Document::performCommand(command, item);
+}
+
+void SinglePhotoWindow::showTimeZoneSheet()
+{
+    if (!window() || !m_engine->hasAnyDate() || m_zoneSheet)
+        return;
+    endEditing();
+    PhotoClockFacts facts = PhotoClockFacts::ofPhoto(*m_engine->imageFile());
+    const auto& current = m_engine->currentDateTimeOriginal();
+    facts.dateTimeOriginal = current && !m_engine->isMalformedDate(Dates::Original)
+        ? SharedFormats::stringFromDate(*current)
+        : QString();
+    if (const QString& pending = m_engine->imageFile()->pendingOffsetText(); !pending.isNull())
+        facts.offsetTimeOriginal = pending;
+    m_zoneSheet = new PhotoTimeZoneDialog(window(), facts);
+    m_zoneSheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_zoneSheet, &QDialog::accepted, this, [this, sheet = m_zoneSheet] {
+        const PhotoClockChange& change = sheet->change();
+        if (!change.interval)
+            return;
+        int skipped = 0;
+        const QString offset = ClockBatch::offsetTextToWrite(*m_engine->imageFile(), change.offsetText);
+        if (!m_engine->changeZone(*change.interval, offset, Dates::AllTargets, &skipped))
+            QApplication::beep();
+        else if (skipped != 0)
+            showSkippedDates(skipped);
+    });
+    m_zoneSheet->open();
 }
 
 void SinglePhotoWindow::closeAlertTitle(QString* title, QString* message) const

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "IntervalDialog.h"
+#include "PhotoTimeZoneDialog.h"
 class QLabel;
 class QPushButton;
 
@@ -60,6 +61,9 @@ public:
     void updateDateTime();
 
     void showChangeByTimeIntervalSheet();
+    // Opens the time-zone sheet; OK moves the dates and offset tags as one step.
+    void showTimeZoneSheet();
+    PhotoTimeZoneDialog* timeZoneSheet() const { return m_zoneSheet; }
     void restore();
     void datePickerValueDidChange(DatePicker* picker) override;
 
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<SingleFileEngine> m_engine;
     std::array<DatePicker*, Dates::Count> m_pickers{};
     QPointer<IntervalDialog> m_sheet;
+    QPointer<PhotoTimeZoneDialog> m_zoneSheet;
     QWidget* m_background = nullptr; // the window's background, for moving it
     PhotoLabel* m_photoLabel = nullptr;
     BezelButton* m_linkButton = nullptr;

@@ -1,0 +1,271 @@
+// chronoscribe-cli sync and zone on copies of the sample photos, with
+// exiftool as the reader of what was written.
+
+#include "TestClockPhotos.h"
+#include "TestDatedPhotos.h"
+#include "TestQtPrinters.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace chronoscribe;
+
+namespace {
+struct Finished {
+    int status;
+    QString out, err;
+};
+
+Finished cli(const QStringList& arguments,
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
+    if (!p.waitForFinished(120000))
+        return {-1, {}, QStringLiteral("did not finish")};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+class ClockCommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    // A copy of a sample photo, under a name of its own.
+    QString sample(const char* file, const char* name)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/") + QString::fromLatin1(file), path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return path;
+    }
+
+    // The Canon sample with offset tags: exiftool rewrites the file to add them.
+    QString withOffsets(const char* name, const char* offset)
+    {
+        const QString path = sample("Canon_40D.jpg", name);
+        const QString value = QString::fromLatin1(offset);
+        testExiftoolOutput({"-q", "-overwrite_original", "-OffsetTime=" + value, "-OffsetTimeOriginal=" + value,
+                            "-OffsetTimeDigitized=" + value, path});
+        return path;
+    }
+
+    // DateTimeOriginal, DateTimeDigitized and DateTime of the Exif data, tab-separated.
+    static QString exifDates(const QString& path)
+    {
+        return testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate", path});
+    }
+    static QString offsets(const QString& path)
+    {
+        return testExiftoolOutput({"-T", "-OffsetTime", "-OffsetTimeOriginal", "-OffsetTimeDigitized", path});
+    }
+};
+
+// Canon_40D: 2008:05:30 15:56:01 (original, digitized), 2008:07:31 10:38:11.
+// Nikon_D70: 2008:03:15 09:52:01 (original), 2008:07:31 10:03:44; another camera.
+TEST_F(ClockCommandTest, AReferencePhotoGivesTheIntervalOfEveryPhotoOrOfItsCameraOnly)
+{
+    struct Case {
+        bool sameCamera;
+        const char* nikonAfter;
+        const char* note;
+    };
+    for (const Case& c : {Case{false, "2008:03:15 10:56:00\t-\t2008:07:31 11:07:43", nullptr},
+                          Case{true, "2008:03:15 09:52:01\t-\t2008:07:31 10:03:44", ": Left alone: other camera."}}) {
+        const QString ref = sample("Canon_40D.jpg", c.sameCamera ? "ref-camera.jpg" : "ref.jpg");
+        const QString twin = sample("Canon_40D.jpg", c.sameCamera ? "twin-camera.jpg" : "twin.jpg");
+        const QString other = sample("Nikon_D70.jpg", c.sameCamera ? "other-camera.jpg" : "other.jpg");
+        QStringList arguments = {"sync", "--reference", ref, "2008:05:30 17:00:00"};
+        if (c.sameCamera)
+            arguments << "--camera";
+        const Finished r = cli(arguments + QStringList{ref, other, twin});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_TRUE(r.out.startsWith("interval +1:03:59\n")) << qPrintable(r.out);
+        for (const QString& canon : {ref, twin})
+            EXPECT_EQ(exifDates(canon), "2008:05:30 17:00:00\t2008:05:30 17:00:00\t2008:07:31 11:42:10");
+        EXPECT_EQ(exifDates(other), c.nikonAfter);
+        EXPECT_EQ(r.out.contains(other + ": Left alone: other camera."), c.note != nullptr) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.endsWith(c.sameCamera ? "shifted 2 photos (6 dates)\n" : "shifted 3 photos (8 dates)\n"))
+            << qPrintable(r.out);
+    }
+}
+
+TEST_F(ClockCommandTest, AReferenceOutsideThePathsMovesOnlyThePaths)
+{
+    const QString ref = sample("Canon_40D.jpg", "ref.jpg");
+    const QString other = sample("Nikon_D70.jpg", "other.jpg");
+    const Finished r = cli({"sync", "--reference", ref, "2008:05:30 14:56:01", "-q", other});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(exifDates(ref), "2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:07:31 10:38:11");
+    EXPECT_EQ(exifDates(other), "2008:03:15 08:52:01\t-\t2008:07:31 09:03:44");
+}
+
+TEST_F(ClockCommandTest, AZoneChangeMovesTheDatesAndRewritesTheOffsetTagsInPlace)
+{
+    const QString tagged = withOffsets("tagged.jpg", "+02:00");
+    const QByteArray before = testReadFile(tagged);
+    const Finished r = cli({"zone", "--to", "+09:00", tagged});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 1 photo (3 dates); offset tags updated in 1 photo\n");
+    EXPECT_EQ(exifDates(tagged), "2008:05:30 22:56:01\t2008:05:30 22:56:01\t2008:07:31 17:38:11");
+    EXPECT_EQ(offsets(tagged), "+09:00\t+09:00\t+09:00");
+    const QByteArray after = testReadFile(tagged);
+    ASSERT_EQ(after.size(), before.size());
+    // Three dates of 19 bytes and three offsets of 6 at most differ.
+    EXPECT_LE(testDifferingBytes(before, after).size(), size_t(3 * 19 + 3 * 6));
+}
+
+// Zones by name are read at the photo's date: 30 May 2008 is summer time in
+// Berlin (+02:00) and New York (-04:00).
+TEST_F(ClockCommandTest, EachPhotoMovesByItsOwnZoneDifferenceAndIsToldWhatWasLeft)
+{
+    struct Case {
+        const char* offsetTag; // nullptr: a photo without offset tags
+        QStringList zones;
+        int status;
+        const char* datesAfter;
+        const char* offsetsAfter;
+        const char* note;
+    };
+    const char* untouched = "2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:07:31 10:38:11";
+    const Case cases[] = {
+        {"+02:00",
+         {"--to", "Asia/Tokyo"},
+         0,
+         "2008:05:30 22:56:01\t2008:05:30 22:56:01\t2008:07:31 17:38:11",
+         "+09:00\t+09:00\t+09:00",
+         nullptr},
+        {"+02:00",
+         {"--from", "Europe/Berlin", "--to", "America/New_York"},
+         0,
+         "2008:05:30 09:56:01\t2008:05:30 09:56:01\t2008:07:31 04:38:11",
+         "-04:00\t-04:00\t-04:00",
+         nullptr},
+        {"+05:30",
+         {"--to", "+09:30"},
+         0,
+         "2008:05:30 19:56:01\t2008:05:30 19:56:01\t2008:07:31 14:38:11",
+         "+09:30\t+09:30\t+09:30",
+         nullptr},
+        {nullptr,
+         {"--from", "+01:00", "--to", "-03:00"},
+         0,
+         "2008:05:30 11:56:01\t2008:05:30 11:56:01\t2008:07:31 06:38:11",
+         "-\t-\t-",
+         ": No offset tag to update."},
+        {nullptr, {"--to", "+09:00"}, 0, untouched, "-\t-\t-", ": Left alone: no OffsetTimeOriginal and no --from."},
+        {"+09:00", {"--to", "+09:00"}, 0, untouched, "+09:00\t+09:00\t+09:00", nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QByteArray name = QByteArray::number(n++) + ".jpg";
+        const QString path = c.offsetTag ? withOffsets(name, c.offsetTag) : sample("Canon_40D.jpg", name);
+        const Finished r = cli(QStringList{"zone"} + c.zones + QStringList{path});
+        const QString what = c.zones.join(' ');
+        EXPECT_EQ(r.status, c.status) << qPrintable(what) << qPrintable(r.err);
+        EXPECT_EQ(exifDates(path), c.datesAfter) << qPrintable(what);
+        EXPECT_EQ(offsets(path), c.offsetsAfter) << qPrintable(what);
+        if (c.note)
+            EXPECT_TRUE(r.out.contains(path + c.note)) << qPrintable(what) << qPrintable(r.out);
+        else
+            EXPECT_FALSE(r.out.contains(path + ": ")) << qPrintable(what) << qPrintable(r.out);
+    }
+}
+
+TEST_F(ClockCommandTest, ADryRunListsTheDatesAndOffsetTagsAndWritesNothing)
+{
+    const QString tagged = withOffsets("tagged.jpg", "+02:00");
+    const QByteArray before = testReadFile(tagged);
+    const Finished r = cli({"zone", "--dry-run", "--to", "+09:00", "--targets", "original", tagged});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out,
+              QString("%1\tDateTimeOriginal\t2008:05:30 15:56:01\t2008:05:30 22:56:01\n"
+                      "%1\tOffsetTime\t+02:00\t+09:00\n"
+                      "%1\tOffsetTimeOriginal\t+02:00\t+09:00\n"
+                      "%1\tOffsetTimeDigitized\t+02:00\t+09:00\n")
+                  .arg(tagged));
+    EXPECT_EQ(testReadFile(tagged), before);
+}
+
+// The GPS samples: 2008:10:22 16:28:39 and 16:38:20 by the camera, 2008:10:23
+// 14:27:07.24 and 14:36:47.23 UTC by the GPS. Read at +02:00 the clock errors
+// are +23:58:28 and +23:58:27, whose median rounds to +23:58:28.
+TEST_F(ClockCommandTest, EachCameraMovesByTheMedianErrorOfItsPhotosWithAGpsTime)
+{
+    const QString first = dir.filePath("first.jpg");
+    const QString second = dir.filePath("second.jpg");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/gps/DSCN0010.jpg"), first));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/gps/DSCN0021.jpg"), second));
+    for (const QString& path : {first, second})
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString canon = sample("Canon_40D.jpg", "canon.jpg");
+
+    const Finished r = cli({"sync", "--gps", "--zone", "+02:00", "--targets", "original", first, second, canon});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains("NIKON COOLPIX P6000: clock error +23:58:28 (from 2 of its 2 photos)\n"))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("Canon EOS 40D: clock error unknown (none of its 1 photos has a GPS time and a zone)\n"))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(canon + ": Left alone: no photo of this camera has a GPS time.")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.endsWith("shifted 2 photos (2 dates)\n")) << qPrintable(r.out);
+    EXPECT_TRUE(exifDates(first).startsWith("2008:10:23 16:27:07\t"));
+    EXPECT_TRUE(exifDates(second).startsWith("2008:10:23 16:36:48\t"));
+    EXPECT_TRUE(exifDates(canon).startsWith("2008:05:30 15:56:01\t"));
+
+    // Without a zone nor offset tags the clock cannot be read against UTC.
+    const Finished unzoned = cli({"sync", "--gps", "--dry-run", first});
+    EXPECT_EQ(unzoned.status, 0);
+    EXPECT_TRUE(unzoned.out.contains("NIKON COOLPIX P6000: clock error unknown")) << qPrintable(unzoned.out);
+}
+
+TEST_F(ClockCommandTest, ArgumentsThatNameNoCorrectionAreRefusedBeforeAnythingIsWritten)
+{
+    const QString photo = withOffsets("photo.jpg", "+02:00");
+    const QByteArray before = testReadFile(photo);
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"zone", photo}, 2, "usage: chronoscribe-cli zone"},
+        {{"zone", "--to", "Mars/Olympus", photo}, 2, "Mars/Olympus"},
+        {{"zone", "--to", "+19:00", photo}, 2, "+19:00"},
+        {{"zone", "--from", "+01:00", "--to"}, 2, "--to needs a value"},
+        {{"sync", photo}, 2, "usage: chronoscribe-cli sync"},
+        {{"sync", "--gps", "--reference", photo, "2008:05:30 17:00:00", photo}, 2, "usage"},
+        {{"sync", "--gps", "--camera", photo}, 2, "usage"},
+        {{"sync", "--reference", photo, "2008:05:30 25:00:00", photo}, 2, "is no date-time"},
+        {{"sync", "--reference", dir.filePath("missing.jpg"), "2008:05:30 17:00:00", photo}, 1, "missing.jpg"},
+        {{"sync", "--reference", photo, "9999:12:31 23:00:00", photo}, 1, "nothing was written"},
+    };
+    for (const auto& c : cases) {
+        const Finished r = cli(c.arguments);
+        EXPECT_EQ(r.status, c.status) << qPrintable(c.arguments.join(' '));
+        EXPECT_TRUE(r.err.contains(c.message)) << qPrintable(c.arguments.join(' ')) << qPrintable(r.err);
+        EXPECT_EQ(testReadFile(photo), before) << qPrintable(c.arguments.join(' '));
+    }
+}
+
+// The offset tags are spans of the same save as the dates: a write that fails
+// on one of them puts back the dates written before it.
+TEST_F(ClockCommandTest, AnOffsetTagThatCannotBeWrittenPutsTheDatesBack)
+{
+    const QString photo = withOffsets("photo.jpg", "+02:00");
+    const QByteArray before = testReadFile(photo);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", CHS_FAILING_DISK_PATH);
+    environment.insert("CHS_FAIL_PWRITE", "5");
+    const QString asan = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
+    const Finished r = cli({"zone", "--to", "+09:00", photo}, environment);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("put back")) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 0 photos (0 dates); 1 photo not saved\n");
+    EXPECT_EQ(testReadFile(photo), before);
+}
+}

@@ -1,0 +1,313 @@
+// The clock correction sheets and the selection commands of the multi-photo
+// window, on copies of camera samples (exiftool adds offset tags where a
+// test needs them and reads back what a save wrote).
+
+#include "UITestSupport.h"
+
+#include "ClockDialog.h"
+#include "GpsSyncDialog.h"
+#include "ImageFile.h"
+#include "MainMenu.h"
+#include "PhotoTableModel.h"
+#include "PhotoTableView.h"
+#include "PhotoTimeZoneDialog.h"
+#include "ReferenceSyncDialog.h"
+#include "SharedFormats.h"
+#include "SinglePhotoWindow.h"
+#include "TimeZoneDialog.h"
+#include "ZoneComboBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace chronoscribe;
+
+namespace {
+using Model = PhotoTableModel;
+
+QString exiftool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("exiftool", arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+class ClockCorrectionTest : public UITest {
+protected:
+    QString sample(const QString& file, const QString& name)
+    {
+        const QString path = dir() + '/' + name;
+        EXPECT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/") + file, path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return path;
+    }
+    QAction* menuItem(MultiPhotoWindow* document, MenuCommand command) const
+    {
+        auto* menu = document->window()->findChild<MainMenu*>();
+        menu->validate();
+        return menu->actionForCommand(command);
+    }
+    static int rowOf(MultiPhotoWindow* document, const QString& path)
+    {
+        const auto& items = document->itemDocuments();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->filePath() == path)
+                return int(i);
+        }
+        return -1;
+    }
+    static void select(MultiPhotoWindow* document, const QString& path)
+    {
+        document->tableView()->selectRow(rowOf(document, path));
+    }
+    // The results row of a photo: file name, camera, original, new original, note.
+    static QStringList resultOf(ClockDialog* sheet, const QString& path)
+    {
+        for (int i = 0; i < sheet->m_results->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = sheet->m_results->topLevelItem(i);
+            if (row->data(0, Qt::UserRole).toString() != path)
+                continue;
+            QStringList cells;
+            for (int c = 0; c < row->columnCount(); ++c)
+                cells << row->text(c);
+            return cells;
+        }
+        return {};
+    }
+    ClockDialog* open(MultiPhotoWindow* document, MenuCommand command)
+    {
+        QAction* item = menuItem(document, command);
+        EXPECT_TRUE(item && item->isEnabled());
+        if (item)
+            item->trigger();
+        return document->clockDialog();
+    }
+    static void accept(ClockDialog* sheet)
+    {
+        ASSERT_TRUE(sheet->m_okButton->isEnabled()) << qPrintable(sheet->m_summary->text());
+        sheet->m_okButton->click();
+    }
+    static QString original(MultiPhotoWindow* document, const QString& path)
+    {
+        return document->itemDocuments()[size_t(rowOf(document, path))]->dateTimeOriginalString();
+    }
+};
+
+// Canon_40D: DateTimeOriginal 2008:05:30 15:56:01; Nikon_D70: 2008:03:15 09:52:01.
+TEST_F(ClockCorrectionTest, AReferencePhotoMovesTheCheckedPhotosOrThoseOfItsCamera)
+{
+    const QString ref = sample("Canon_40D.jpg", "a-ref.jpg");
+    const QString twin = sample("Canon_40D.jpg", "b-twin.jpg");
+    const QString other = sample("Nikon_D70.jpg", "c-other.jpg");
+    MultiPhotoWindow* document = openAndWait({ref, twin, other});
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(menuItem(document, MenuCommand::SynchroniseWithReference)->isEnabled()) << "no reference selected";
+    select(document, ref);
+    auto* sheet = qobject_cast<ReferenceSyncDialog*>(open(document, MenuCommand::SynchroniseWithReference));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "the moment as read moves nothing";
+    typeInto(sheet->m_momentField, "2008:05:30 17:00:00");
+    EXPECT_EQ(sheet->m_summary->text(), "Interval: +1:03:59");
+    EXPECT_EQ(resultOf(sheet, ref).mid(1, 3),
+              (QStringList{"Canon EOS 40D", "2008:05:30 15:56:01", "2008:05:30 17:00:00"}));
+    EXPECT_EQ(resultOf(sheet, other).mid(2, 2), (QStringList{"2008:03:15 09:52:01", "2008:03:15 10:56:00"}));
+
+    sheet->m_sameCameraCheck->setChecked(true);
+    EXPECT_EQ(resultOf(sheet, other).mid(3), (QStringList{"-", "Left alone: other camera."}));
+    EXPECT_EQ(resultOf(sheet, twin)[3], "2008:05:30 17:00:00");
+    typeInto(sheet->m_momentField, "2008:05:30 17:00");
+    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "no date-time";
+    typeInto(sheet->m_momentField, "2008:05:30 17:00:00");
+    accept(sheet);
+
+    EXPECT_EQ(original(document, ref), "2008:05:30 17:00:00");
+    EXPECT_EQ(original(document, twin), "2008:05:30 17:00:00");
+    EXPECT_EQ(original(document, other), "2008:03:15 09:52:01");
+    EXPECT_EQ(document->undoStack()->undoText(), "Synchronise with Reference Photo");
+    menuItem(document, MenuCommand::Undo)->trigger();
+    EXPECT_EQ(original(document, ref), "2008:05:30 15:56:01");
+    EXPECT_FALSE(document->hasEditedFile());
+}
+
+TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThem)
+{
+    const QString tagged = sample("Canon_40D.jpg", "a-tagged.jpg");
+    exiftool({"-q", "-overwrite_original", "-OffsetTime=+02:00", "-OffsetTimeOriginal=+02:00",
+              "-OffsetTimeDigitized=+02:00", tagged});
+    const qint64 size = QFileInfo(tagged).size();
+    const QString plain = sample("Nikon_D70.jpg", "b-plain.jpg");
+    MultiPhotoWindow* document = openAndWait({tagged, plain});
+    ASSERT_NE(document, nullptr);
+    auto* sheet = qobject_cast<TimeZoneDialog*>(open(document, MenuCommand::ChangeTimeZone));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_GE(sheet->m_toZone->findText("Asia/Tokyo (+09:00)"), 0) << "names show their offset at the photos' date";
+    EXPECT_GE(sheet->m_toZone->findText("Europe/Berlin (+02:00)"), 0);
+    sheet->m_toZone->setZoneText("Mars/Olympus");
+    EXPECT_FALSE(sheet->m_okButton->isEnabled());
+    sheet->m_toZone->setZoneText("Asia/Tokyo");
+    EXPECT_EQ(resultOf(sheet, tagged).mid(3), (QStringList{"2008:05:30 22:56:01", "Offset tags become +09:00."}));
+    EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"-", "Left alone: no OffsetTimeOriginal and no --from."}));
+    // A clock set for a zone moves the photo without offset tags too.
+    sheet->m_fromZone->setZoneText("+01:00");
+    EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"2008:03:15 17:52:01", "No offset tag to update."}));
+    sheet->m_fromZone->setCurrentIndex(0);
+    accept(sheet);
+
+    const auto item = document->itemDocuments()[size_t(rowOf(document, tagged))];
+    EXPECT_EQ(item->dateTimeOriginalString(), "2008:05:30 22:56:01");
+    EXPECT_EQ(item->imageFile()->pendingOffsetText(), "+09:00");
+    EXPECT_TRUE(item->isEdited());
+    menuItem(document, MenuCommand::Undo)->trigger();
+    EXPECT_TRUE(item->imageFile()->pendingOffsetText().isNull()) << "undo takes the offset text back too";
+    EXPECT_FALSE(document->hasEditedFile());
+    menuItem(document, MenuCommand::Redo)->trigger();
+    menuItem(document, MenuCommand::RestoreAllFiles)->trigger();
+    EXPECT_TRUE(item->imageFile()->pendingOffsetText().isNull()) << "restore takes the offset text back too";
+    EXPECT_FALSE(document->hasEditedFile());
+    menuItem(document, MenuCommand::Undo)->trigger();
+    EXPECT_EQ(item->imageFile()->pendingOffsetText(), "+09:00");
+
+    QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
+    ASSERT_TRUE(document->saveFileAll({.all = true}));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_EQ(finished.front().at(1).toInt(), 0);
+    EXPECT_EQ(
+        exiftool({"-T", "-DateTimeOriginal", "-OffsetTime", "-OffsetTimeOriginal", "-OffsetTimeDigitized", tagged}),
+        "2008:05:30 22:56:01\t+09:00\t+09:00\t+09:00");
+    EXPECT_EQ(QFileInfo(tagged).size(), size);
+    EXPECT_FALSE(item->isEdited()) << "the saved offset is what the file now holds";
+}
+
+// The GPS samples read at +02:00 give errors of +23:58:28 and +23:58:27; the
+// median rounds to +23:58:28. The Canon has no GPS time and is left alone.
+TEST_F(ClockCorrectionTest, GpsTimesGiveEachCameraItsClockError)
+{
+    const QString first = sample("gps/DSCN0010.jpg", "a-gps.jpg");
+    const QString second = sample("gps/DSCN0021.jpg", "b-gps.jpg");
+    const QString canon = sample("Canon_40D.jpg", "c-canon.jpg");
+    MultiPhotoWindow* document = openAndWait({first, second, canon});
+    ASSERT_NE(document, nullptr);
+    auto* sheet = qobject_cast<GpsSyncDialog*>(open(document, MenuCommand::SynchroniseWithGps));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "no offset tags: no clock can be read against UTC";
+    sheet->m_zone->setZoneText("+02:00");
+    EXPECT_TRUE(
+        sheet->m_summary->text().contains("NIKON COOLPIX P6000: clock error +23:58:28 (from 2 of its 2 photos)"))
+        << qPrintable(sheet->m_summary->text());
+    EXPECT_EQ(resultOf(sheet, canon)[4], "No GPS date and time. Left alone: no photo of this camera has a GPS time.");
+    accept(sheet);
+    EXPECT_EQ(original(document, first), "2008:10:23 16:27:07");
+    EXPECT_EQ(original(document, second), "2008:10:23 16:36:48");
+    EXPECT_EQ(original(document, canon), "2008:05:30 15:56:01");
+}
+
+TEST_F(ClockCorrectionTest, TheSelectionSetsTheEditFlagsAndTheCameraColumnSorts)
+{
+    const QString canonA = sample("Canon_40D.jpg", "a.jpg");
+    const QString nikon = sample("Nikon_D70.jpg", "b.jpg");
+    const QString canonC = sample("Canon_40D.jpg", "c.jpg");
+    MultiPhotoWindow* document = openAndWait({canonA, nikon, canonC});
+    ASSERT_NE(document, nullptr);
+    const auto edit = [&](const QString& path) {
+        return document->itemDocuments()[size_t(rowOf(document, path))]->isEdit();
+    };
+    EXPECT_FALSE(menuItem(document, MenuCommand::CheckOnlySelectedFiles)->isEnabled()) << "nothing selected";
+    select(document, canonA);
+    menuItem(document, MenuCommand::CheckSameCameraFiles)->trigger();
+    EXPECT_TRUE(edit(canonA));
+    EXPECT_FALSE(edit(nikon));
+    EXPECT_TRUE(edit(canonC));
+    select(document, canonA);
+    menuItem(document, MenuCommand::CheckOnlySelectedFiles)->trigger();
+    EXPECT_TRUE(edit(canonA));
+    EXPECT_FALSE(edit(nikon));
+    EXPECT_FALSE(edit(canonC));
+
+    const QModelIndex cell = document->tableView()->model()->index(rowOf(document, nikon), Model::Camera);
+    EXPECT_EQ(cell.data().toString(), "NIKON CORPORATION NIKON D70");
+    document->sortByColumn(Model::Camera);
+    EXPECT_EQ(document->itemDocuments().back()->filePath(), nikon);
+    document->sortByColumn(Model::Camera);
+    EXPECT_EQ(document->itemDocuments().front()->filePath(), nikon) << "second click: descending";
+
+    // The header's menu hides the column, and the next window keeps it hidden.
+    QHeaderView* header = document->tableView()->horizontalHeader();
+    EXPECT_FALSE(header->isSectionHidden(Model::Camera));
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            offered << action->text();
+            if (action->text() == "Camera")
+                action->trigger();
+        }
+        menu->close();
+    });
+    emit header->customContextMenuRequested(QPoint(10, 5));
+    EXPECT_TRUE(offered.contains("Camera")) << qPrintable(offered.join(", "));
+    EXPECT_FALSE(offered.contains("File Name")) << "every window shows the file name";
+    EXPECT_TRUE(header->isSectionHidden(Model::Camera));
+    MultiPhotoWindow* next = openAndWait({sample("Canon_40D.jpg", "d.jpg"), sample("Nikon_D70.jpg", "e.jpg")});
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->tableView()->horizontalHeader()->isSectionHidden(Model::Camera));
+}
+}
+
+namespace {
+TEST_F(ClockCorrectionTest, TheOnePhotoWindowChangesItsZoneAndOffsetTagsAsOneStep)
+{
+    const QString tagged = sample("Canon_40D.jpg", "tagged.jpg");
+    exiftool({"-q", "-overwrite_original", "-OffsetTime=+02:00", "-OffsetTimeOriginal=+02:00",
+              "-OffsetTimeDigitized=+02:00", tagged});
+    SinglePhotoWindow* document = nullptr;
+    const auto connection = QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen,
+                                             [&document](SinglePhotoWindow* opened) { document = opened; });
+    controller().openFiles({tagged}, false);
+    ASSERT_TRUE(waitUntil([&] { return document != nullptr; }));
+    QObject::disconnect(connection);
+
+    auto* menu = document->window()->findChild<MainMenu*>();
+    menu->validate();
+    QAction* item = menu->actionForCommand(MenuCommand::ChangeTimeZone);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    PhotoTimeZoneDialog* sheet = document->timeZoneSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "the photo's own zone moves nothing";
+    sheet->m_toZone->setZoneText("America/New_York");
+    EXPECT_TRUE(sheet->m_result->text().contains("New DateTimeOriginal: 2008:05:30 09:56:01"))
+        << qPrintable(sheet->m_result->text());
+    EXPECT_TRUE(sheet->m_result->text().contains("Offset tags become -04:00."));
+    ASSERT_TRUE(sheet->m_okButton->isEnabled());
+    sheet->m_okButton->click();
+
+    EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDateTimeOriginal()), "2008:05:30 09:56:01");
+    EXPECT_EQ(document->engine().imageFile()->pendingOffsetText(), "-04:00");
+    EXPECT_TRUE(document->hasEditedFile());
+    document->undoStack()->undo();
+    EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDateTimeOriginal()), "2008:05:30 15:56:01");
+    EXPECT_TRUE(document->engine().imageFile()->pendingOffsetText().isNull());
+    document->undoStack()->redo();
+    QString reason;
+    ASSERT_TRUE(document->engine().saveFile(&reason)) << qPrintable(reason);
+    EXPECT_EQ(
+        exiftool({"-T", "-DateTimeOriginal", "-OffsetTime", "-OffsetTimeOriginal", "-OffsetTimeDigitized", tagged}),
+        "2008:05:30 09:56:01\t-04:00\t-04:00\t-04:00");
+    EXPECT_FALSE(document->hasEditedFile());
+}
+}
