@@ -3,6 +3,7 @@
 #include "DiskCalls.h"
 #include "FileNames.h"
 #include "ImageFile.h"
+#include "PositionedIO.h"
 #include "Tiff.h"
 
 #include <QCoreApplication>
@@ -41,20 +42,8 @@ bool overlapsEntryRecord(const Tiff& tiff, uint64_t offset)
                        [&](uint64_t record) { return offset < record + 12 && record < offset + dateLength; });
 }
 
-bool readFully(int fd, char* into, size_t length, uint64_t offset)
-{
-    size_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::pread(fd, into + got, length - got, off_t(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        got += size_t(n);
-    }
-    return true;
-}
-
+// Not PositionedIO::writeAt: the dates go through the calls tests can make
+// fail, and a put-back must know how much of a failed date reached the file.
 // done: how many bytes reached the file, also when the write fails part-way.
 bool writeFully(int fd, const char* from, size_t length, uint64_t offset, size_t* written = nullptr)
 {
@@ -113,7 +102,15 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
 DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush,
                                           QString* reason)
 {
-    const std::vector<Span> spans = spansOfDates(photo, dates);
+    return writeSpans(photo, spansOfDates(photo, dates), flush, reason);
+}
+
+DateWriter::Result DateWriter::writeSpans(const ImageFile& photo, const std::vector<Span>& spans, Flush flush,
+                                          QString* reason, bool* partlyWritten)
+{
+    bool mayBeMixed = false;
+    if (partlyWritten)
+        *partlyWritten = false;
     if (spans.empty())
         return Result::Written;
     // Never O_CREAT: a file deleted meanwhile is not made again; never
@@ -123,8 +120,10 @@ DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStri
         *reason = systemReason(errno);
         return Result::Failed;
     }
-    if (!writeSpans(fd, photo.fileSize(), spans, reason)) {
+    if (!writeInto(fd, photo.fileSize(), spans, reason, &mayBeMixed)) {
         ::close(fd);
+        if (partlyWritten)
+            *partlyWritten = mayBeMixed;
         return Result::Failed;
     }
     // A flush or close that fails leaves the new dates in the file as every
@@ -143,7 +142,8 @@ DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStri
 
 // The size was taken when the photo was read, and the entries hold the date
 // texts as read: both must still be what the file has.
-bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason)
+bool DateWriter::writeInto(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason,
+                           bool* partlyWritten)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -153,7 +153,7 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
     bool unchanged = S_ISREG(st.st_mode) && uint64_t(st.st_size) == sizeAsRead;
     for (const Span& span : spans) {
         char now[dateLength];
-        unchanged = unchanged && readFully(fd, now, sizeof now, span.offset)
+        unchanged = unchanged && PositionedIO::readAt(fd, now, sizeof now, span.offset)
             && QByteArrayView(now, dateLength) == span.oldBytes;
     }
     if (!unchanged) {
@@ -167,7 +167,7 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
         size_t done = 0;
         if (!writeFully(fd, span.newBytes.constData(), size_t(dateLength), span.offset, &done)) {
             *reason = systemReason(errno);
-            putBack(fd, spans, i, done, reason);
+            *partlyWritten = !putBack(fd, spans, i, done, reason);
             return false;
         }
     }
@@ -177,7 +177,7 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
 // A photo never keeps some dates new and some old without a word: the spans
 // written before the failure (and what reached the failed one) get their old
 // bytes back and are flushed. Where that fails too, the reason names them.
-void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason)
+bool DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason)
 {
     std::vector<const Span*> touched;
     for (size_t i = 0; i <= failed; ++i) {
@@ -185,7 +185,7 @@ void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, 
             touched.push_back(&spans[i]);
     }
     if (touched.empty())
-        return;
+        return true;
     QStringList mayBeNew;
     for (const Span* span : touched) {
         if (!writeFully(fd, span->oldBytes.constData(), size_t(dateLength), span->offset))
@@ -199,11 +199,12 @@ void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, 
     if (mayBeNew.isEmpty()) {
         *reason += QLatin1String(". ")
             + QCoreApplication::translate("chronoscribe::Document", "The dates already written were put back.");
-        return;
+        return true;
     }
     const QString text = QCoreApplication::translate("chronoscribe::Document",
                                                      "These dates may hold their new values: %1.");
     *reason += QLatin1String(". ") + text.arg(mayBeNew.join(QLatin1String(", ")));
+    return false;
 }
 
 } // namespace chronoscribe

@@ -57,13 +57,19 @@ public:
     // ones. Unconfirmed with the reason when the flush fails. The photo is
     // not read again here.
     static Result writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush, QString* reason);
+    // The same for spans the caller took (spansOfDates, or more of its own).
+    // partlyWritten is set when the photo may hold some of the new bytes and
+    // not others: a write failed and so did putting back what came before it.
+    static Result writeSpans(const ImageFile& photo, const std::vector<Span>& spans, Flush flush, QString* reason,
+                             bool* partlyWritten = nullptr);
 
     // The reason given for a file that changed since it was read.
     static QString changedFileReason();
 
 private:
-    static bool writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason);
-    static void putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason);
+    static bool writeInto(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason,
+                          bool* partlyWritten);
+    static bool putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason);
 };
 
 } // namespace chronoscribe

@@ -1546,6 +1546,10 @@
         <source>The save journal in %1 cannot be read: %2</source>
         <translation>The save journal in %1 cannot be read: %2</translation>
     </message>
+    <message>
+        <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
+        <translation>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AppController</name>
