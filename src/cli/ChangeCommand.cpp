@@ -1,6 +1,7 @@
 #include "ChangeCommand.h"
 
 #include "FileNames.h"
+#include "JournalGate.h"
 #include "OneLineText.h"
 #include "OpenErrorTexts.h"
 #include "PhotoCollector.h"
@@ -297,6 +298,10 @@ ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const
 
 int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* out, FILE* err)
 {
+    if (!options.dryRun) {
+        if (const int refused = JournalGate::refusal(err))
+            return refused;
+    }
     bool anyFailed = false;
     // One bar for the whole run: it shows once reading and saving together take a while.
     TerminalProgressBar bar(err);
@@ -317,7 +322,8 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* o
     const MultiFileEngine::ItemList toSave = engine.itemsToSave(true);
     const QList<SaveFailure> failures = SaveWorker::doSave(
         toSave, DateWriter::Flush::ByCaller,
-        [&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); });
+        [&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); }, {}, {},
+        options.command);
     bar.finish();
     engine.afterSaving();
     reportFailures(failures, err);

@@ -24,6 +24,7 @@ public:
         bool quiet = false;     // -q: no summary line
         bool verbose = false;   // -v: every photo with its old and new dates
         QStringList positional; // the command's own arguments, then the paths
+        QString command;        // the save as the journal's history names it: "shift 0:0:0 1:0:0"
     };
 
     // Reads --targets LIST, --dry-run, -q, -v and, when allowed, --backward;
@@ -33,7 +34,8 @@ public:
     // Changes the dates of the photos at the paths (files and folders) and
     // saves them, then prints one summary line on out. 0 when everything was
     // saved, 1 when anything failed (a photo not read or not saved, a flush
-    // not confirmed) or the change was refused. Every failure and every date
+    // not confirmed, the journal not writable) or the change was refused, 3
+    // when an interrupted save is not resolved yet (nothing is read then). Every failure and every date
     // left because it is no valid date is named on err.
     static int run(const Options& options, const QStringList& paths, FILE* out, FILE* err);
 

@@ -1,9 +1,12 @@
 #include "DatesCommand.h"
 #include "FileNames.h"
+#include "HistoryCommand.h"
 #include "InfoCommand.h"
+#include "RecoverCommand.h"
 #include "SetCommand.h"
 #include "ShiftCommand.h"
 #include "Translations.h"
+#include "UndoCommand.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -24,7 +27,16 @@ void usage(FILE* to)
                "                  set the dates of photos to one date-time and save them in place\n"
                "  shift and set print one summary line (-q: none; -v: also each photo with its old and\n"
                "  new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for\n"
-               "  bad arguments\n",
+               "  bad arguments\n"
+               "  history         list the saves in the journal, newest first: id, when, command, photos\n"
+               "  undo [ID]       put back the dates of the most recent save, or of the one named; a photo\n"
+               "                  changed since is named and left as it is\n"
+               "  recover [--complete | --roll-back]\n"
+               "                  describe a save that was interrupted, finish it, or put every photo of it\n"
+               "                  back as it was\n"
+               "  Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe)\n"
+               "  before a photo is written. While an interrupted save is not resolved, shift, set and\n"
+               "  undo write nothing and exit with 3.\n",
                to);
 }
 }
@@ -53,6 +65,12 @@ int main(int argc, char** argv)
         return ShiftCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("set"))
         return SetCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("history"))
+        return HistoryCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("undo"))
+        return UndoCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("recover"))
+        return RecoverCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         usage(stdout);
         return 0;

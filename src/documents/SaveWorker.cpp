@@ -1,6 +1,5 @@
 #include "SaveWorker.h"
 
-#include "AppSettings.h"
 #include "FileNames.h"
 #include "FileSystemSync.h"
 #include "JournalTexts.h"
@@ -101,8 +100,7 @@ std::vector<DateWriter::Span> SaveWorker::spansToWrite(const ImageFile& photo, c
 std::optional<uint64_t> SaveWorker::beginJournal(const QString& command, std::vector<JournalPhoto> photos,
                                                  QString* reason)
 {
-    SaveJournal journal(SaveJournal::defaultFolder(),
-                        JournalRetention::fromSettings(AppSettings::standardUserDefaults()));
+    SaveJournal journal(SaveJournal::defaultFolder(), JournalRetention::standard());
     reason->clear();
     const std::vector<JournalRecord> open = journal.unfinished(reason);
     if (!reason->isEmpty())
@@ -118,8 +116,7 @@ std::optional<uint64_t> SaveWorker::beginJournal(const QString& command, std::ve
 // save asks for it to be resolved, which then finds every photo written.
 void SaveWorker::finishJournal(uint64_t id)
 {
-    SaveJournal journal(SaveJournal::defaultFolder(),
-                        JournalRetention::fromSettings(AppSettings::standardUserDefaults()));
+    SaveJournal journal(SaveJournal::defaultFolder(), JournalRetention::standard());
     QString reason;
     if (!journal.markFinished(id, &reason))
         qWarning("%s", qUtf8Printable(reason));
