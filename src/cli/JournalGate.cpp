@@ -8,7 +8,7 @@ namespace chronoscribe {
 
 int JournalGate::refusal(FILE* err)
 {
-    SaveJournal journal(SaveJournal::defaultFolder(), JournalRetention::standard());
+    SaveJournal journal = SaveJournal::standard();
     QString reason;
     const std::vector<JournalRecord> open = journal.unfinished(&reason);
     if (reason.isEmpty() && !open.empty()) {

@@ -17,7 +17,7 @@ int RecoverCommand::run(const QStringList& arguments, FILE* out, FILE* err)
         std::fputs("usage: chronoscribe-cli recover [--complete | --roll-back]\n", err);
         return 2;
     }
-    SaveJournal journal(SaveJournal::defaultFolder(), JournalRetention::standard());
+    SaveJournal journal = SaveJournal::standard();
     QString reason;
     const std::vector<JournalRecord> open = journal.unfinished(&reason);
     if (!reason.isEmpty()) {

@@ -17,7 +17,7 @@ int UndoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     }
     if (const int refused = JournalGate::refusal(err))
         return refused;
-    SaveJournal journal(SaveJournal::defaultFolder(), JournalRetention::standard());
+    SaveJournal journal = SaveJournal::standard();
     QString reason;
     const std::optional<JournalRecord> save = wanted ? journal.record(wanted, &reason) : journal.latest(&reason);
     if (!save) {

@@ -114,6 +114,11 @@ QString SaveJournal::defaultFolder()
     return QDir::cleanPath(state + QStringLiteral("/chronoscribe"));
 }
 
+SaveJournal SaveJournal::standard()
+{
+    return SaveJournal(defaultFolder(), JournalRetention::standard());
+}
+
 QString SaveJournal::unusable(int error) const
 {
     return JournalTexts::journalUnusable(QDir::toNativeSeparators(m_folder), JournalTexts::systemReason(error));

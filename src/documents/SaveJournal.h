@@ -32,6 +32,8 @@ public:
     SaveJournal& operator=(const SaveJournal&) = delete;
 
     static QString defaultFolder();
+    // The user's journal: in the default folder, kept as the settings say.
+    static SaveJournal standard();
     const QString& folder() const { return m_folder; }
 
     // Makes the folder and the journal when they are missing and checks that

@@ -100,7 +100,7 @@ std::vector<DateWriter::Span> SaveWorker::spansToWrite(const ImageFile& photo, c
 std::optional<uint64_t> SaveWorker::beginJournal(const QString& command, std::vector<JournalPhoto> photos,
                                                  QString* reason)
 {
-    SaveJournal journal(SaveJournal::defaultFolder(), JournalRetention::standard());
+    SaveJournal journal = SaveJournal::standard();
     reason->clear();
     const std::vector<JournalRecord> open = journal.unfinished(reason);
     if (!reason->isEmpty())
@@ -116,7 +116,7 @@ std::optional<uint64_t> SaveWorker::beginJournal(const QString& command, std::ve
 // save asks for it to be resolved, which then finds every photo written.
 void SaveWorker::finishJournal(uint64_t id)
 {
-    SaveJournal journal(SaveJournal::defaultFolder(), JournalRetention::standard());
+    SaveJournal journal = SaveJournal::standard();
     QString reason;
     if (!journal.markFinished(id, &reason))
         qWarning("%s", qUtf8Printable(reason));

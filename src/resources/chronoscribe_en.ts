@@ -1561,6 +1561,30 @@
         <source>Show Information</source>
         <translation>Show Information</translation>
     </message>
+    <message>
+        <source>A save was interrupted before it finished.</source>
+        <translation>A save was interrupted before it finished.</translation>
+    </message>
+    <message>
+        <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
+        <translation>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Roll Back</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Some photos of the interrupted save were left as they are.</source>
+        <translation>Some photos of the interrupted save were left as they are.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockNote</name>
@@ -2061,6 +2085,10 @@
         <source>Enter Full Screen</source>
         <translation>Enter Full Screen</translation>
     </message>
+    <message>
+        <source>Saved Changes…</source>
+        <translation>Saved Changes…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2234,6 +2262,60 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SavedChangesDialog</name>
+    <message>
+        <source>Saved Changes</source>
+        <translation>Saved Changes</translation>
+    </message>
+    <message>
+        <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
+        <translation>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Undo Save</source>
+        <translation>Undo Save</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <translation>%1 (interrupted)</translation>
+    </message>
+    <message>
+        <source>This window holds unsaved changes.</source>
+        <translation>This window holds unsaved changes.</translation>
+    </message>
+    <message>
+        <source>Save them or restore the photos, then undo the save.</source>
+        <translation>Save them or restore the photos, then undo the save.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
+        <translation>
+            <numerusform>Save %1 was undone in %n photo(s); these were left as they are:</numerusform>
+            <numerusform>Save %1 was undone in %n photo(s); these were left as they are:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 was not undone.</source>
+        <translation>Save %1 was not undone.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "DocumentWindow.h"
 #include <QObject>
+#include <QStringList>
 #include <QPointer>
 
 #include "UndoStack.h"
@@ -44,6 +45,7 @@ enum class MenuCommand {
     ShowDayCalculator,
     Quit,
     ChangeIncreaseContrast,
+    ShowSavedChanges,
 };
 
 // What every photo window has in common: its window and undo stack, the
@@ -61,6 +63,10 @@ public:
     virtual ImageFile* selectedImageFile() const { return nullptr; }
     virtual bool hasEditedFile() const { return false; }
     virtual unsigned editedFileCount() const { return 0; }
+    // The files of the window's photos, and reading them again after
+    // something else wrote them (an undo of a save).
+    virtual QStringList photoPaths() const { return {}; }
+    virtual void readPhotosAgain() {}
     // Saves the edited photos (all of them, or the selected ones); may finish
     // later on a worker thread. Answers false when the save could not start.
     virtual bool saveFileAll(bool all, bool closeAfterSave, bool quitApp);

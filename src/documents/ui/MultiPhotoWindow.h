@@ -59,6 +59,8 @@ public:
     bool hasEditedFile() const override;
     bool hasEditedFileSelected() const;
     unsigned editedFileCount() const override;
+    QStringList photoPaths() const override { return filePaths(); }
+    void readPhotosAgain() override { m_engine.readAgain(); }
     bool saveFileAll(bool all, bool closeAfterSave, bool quitApp) override;
     bool isSaving() const override { return m_saving; }
     void commitEditing() override;
