@@ -1,8 +1,8 @@
 #pragma once
 
 #include "JournalPlan.h"
-#include "JournalWriter.h"
 #include "JournalSummary.h"
+#include "JournalWriter.h"
 
 #include <QString>
 #include <QStringList>

@@ -2309,8 +2309,8 @@ Read-only: its dates cannot be saved.</translation>
     <message numerus="yes">
         <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
         <translation>
-            <numerusform>Save %1 was undone in %n photo(s); these were left as they are:</numerusform>
-            <numerusform>Save %1 was undone in %n photo(s); these were left as they are:</numerusform>
+            <numerusform>Save %1 was undone in %n photo; these were left as they are:</numerusform>
+            <numerusform>Save %1 was undone in %n photos; these were left as they are:</numerusform>
         </translation>
     </message>
     <message>

@@ -106,9 +106,8 @@ void AppController::askAboutInterruptedSave()
     box.exec();
     if (box.clickedButton() != complete && box.clickedButton() != rollBack)
         return;
-    const SaveHistory::Report report = SaveHistory::resolve(box.clickedButton() == complete
-                                                                ? JournalPlan::Goal::Complete
-                                                                : JournalPlan::Goal::RollBack);
+    const SaveHistory::Report report = SaveHistory::resolve(
+        box.clickedButton() == complete ? JournalPlan::Goal::Complete : JournalPlan::Goal::RollBack);
     if (report.ok())
         return;
     QMessageBox left(QMessageBox::Warning, QCoreApplication::applicationName(),

@@ -2,8 +2,8 @@
 
 #include "DocumentWindow.h"
 #include <QObject>
-#include <QStringList>
 #include <QPointer>
+#include <QStringList>
 
 #include "UndoStack.h"
 

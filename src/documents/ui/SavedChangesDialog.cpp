@@ -48,8 +48,8 @@ void SavedChangesDialog::refresh()
 {
     m_list->clear();
     QString reason;
-    const std::vector<JournalSummary> saves =
-        SaveHistory::touching(m_document ? m_document->photoPaths() : QStringList(), &reason);
+    const std::vector<JournalSummary> saves = SaveHistory::touching(
+        m_document ? m_document->photoPaths() : QStringList(), &reason);
     for (const JournalSummary& save : saves) {
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(0, QString::number(save.id));
