@@ -537,3 +537,49 @@ TEST_F(SaveWorkerTest, OneFileUnderSeveralNamesIsSavedOnce)
     EXPECT_FALSE(names[1]->isEdited());
 }
 }
+
+namespace {
+// Points the journal at a folder for the life of the object.
+class StateFolder {
+public:
+    explicit StateFolder(const QString& folder) : m_old(qgetenv("XDG_STATE_HOME"))
+    {
+        qputenv("XDG_STATE_HOME", QFile::encodeName(folder));
+    }
+    ~StateFolder() { qputenv("XDG_STATE_HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+}
+
+// A journal that cannot be written stops every save before it writes, and
+// the reason names the journal; the photos stay edited.
+TEST_F(SaveWorkerTest, NothingIsWrittenWhenTheJournalCannotBe)
+{
+    const QString blocked = dir.path() + "/not-a-folder";
+    testWriteFile(dir.path(), "not-a-folder", "x");
+    const StateFolder state(blocked);
+    for (const auto flush : {DateWriter::Flush::Now, DateWriter::Flush::ByCaller}) {
+        const auto a = item(QStringLiteral("a%1.jpg").arg(int(flush)));
+        const auto b = item(QStringLiteral("b%1.jpg").arg(int(flush)));
+        const QByteArray before = testReadFile(a->filePath());
+        change(a);
+        change(b);
+        const QList<SaveFailure> failures = SaveWorker::doSave({a, b}, flush);
+        ASSERT_EQ(failures.size(), 2);
+        for (const SaveFailure& failure : failures) {
+            EXPECT_FALSE(failure.unconfirmed);
+            EXPECT_TRUE(failure.reason.startsWith("The save journal in ")) << qPrintable(failure.reason);
+            EXPECT_TRUE(failure.item->isEdited());
+        }
+        EXPECT_EQ(testReadFile(a->filePath()), before);
+    }
+    const auto one = item("one.jpg");
+    const QByteArray before = testReadFile(one->filePath());
+    QString reason;
+    EXPECT_EQ(SaveWorker::saveFile(*one->imageFile(), {"2008:05:30 16:56:01", {}, {}}, &reason),
+              DateWriter::Result::Failed);
+    EXPECT_TRUE(reason.startsWith("The save journal in ")) << qPrintable(reason);
+    EXPECT_EQ(testReadFile(one->filePath()), before);
+}

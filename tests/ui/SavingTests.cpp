@@ -326,31 +326,6 @@ TEST_F(SavingTest, AReadOnlyPhotoIsMarkedBeforeAnyEditAndItsSaveNamesTheCause)
 } // namespace
 
 namespace {
-// Opens File > Saved Changes… of the window and, once the dialog shows, lets
-// the step act on it; the dialog is closed afterwards.
-void withSavedChanges(Document* document, const std::function<void(SavedChangesDialog*)>& step)
-{
-    bool done = false;
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &done, step] {
-        auto* dialog = qobject_cast<SavedChangesDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        step(dialog);
-        done = true;
-        dialog->reject();
-    });
-    timer->start(10);
-    QAction* item = document->window()->findChild<MainMenu*>()->actionForCommand(MenuCommand::ShowSavedChanges);
-    ASSERT_NE(item, nullptr);
-    document->window()->findChild<MainMenu*>()->validate();
-    ASSERT_TRUE(item->isEnabled());
-    item->trigger();
-    EXPECT_TRUE(done);
-}
-
 QStringList listedCommands(const SavedChangesDialog* dialog)
 {
     QStringList commands;
