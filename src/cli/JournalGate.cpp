@@ -8,22 +8,21 @@ namespace chronoscribe {
 
 int JournalGate::refusal(FILE* err)
 {
-    SaveJournal journal = SaveJournal::standard();
+    std::vector<JournalRecord> open;
     QString reason;
-    const std::vector<JournalRecord> open = journal.unfinished(&reason);
-    if (reason.isEmpty() && !open.empty()) {
-        const JournalRecord& save = open.front();
-        std::fprintf(err,
-                     "chronoscribe-cli: nothing was written: save %llu (%s) was interrupted and is not resolved; "
-                     "run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or "
-                     "chronoscribe-cli recover --roll-back\n",
-                     static_cast<unsigned long long>(save.id), OneLineText::escapedUtf8(save.command).constData());
-        return 3;
+    if (!SaveJournal::standard().prepare(&reason, &open)) {
+        std::fprintf(err, "chronoscribe-cli: nothing was written: %s\n", OneLineText::escapedUtf8(reason).constData());
+        return 1;
     }
-    if (reason.isEmpty() && journal.prepare(&reason))
+    if (open.empty())
         return 0;
-    std::fprintf(err, "chronoscribe-cli: nothing was written: %s\n", OneLineText::escapedUtf8(reason).constData());
-    return 1;
+    const JournalRecord& save = open.front();
+    std::fprintf(err,
+                 "chronoscribe-cli: nothing was written: save %llu (%s) was interrupted and is not resolved; "
+                 "run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or "
+                 "chronoscribe-cli recover --roll-back\n",
+                 static_cast<unsigned long long>(save.id), OneLineText::escapedUtf8(save.command).constData());
+    return 3;
 }
 
 QByteArray JournalGate::pathText(const QByteArray& path)

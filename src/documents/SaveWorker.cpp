@@ -100,16 +100,8 @@ std::vector<DateWriter::Span> SaveWorker::spansToWrite(const ImageFile& photo, c
 std::optional<uint64_t> SaveWorker::beginJournal(const QString& command, std::vector<JournalPhoto> photos,
                                                  QString* reason)
 {
-    SaveJournal journal = SaveJournal::standard();
-    reason->clear();
-    const std::vector<JournalRecord> open = journal.unfinished(reason);
-    if (!reason->isEmpty())
-        return std::nullopt;
-    if (!open.empty()) {
-        *reason = JournalTexts::unresolvedSave(open.front().id);
-        return std::nullopt;
-    }
-    return journal.begin(command, std::move(photos), reason);
+    uint64_t unresolved = 0;
+    return SaveJournal::standard().beginUnlessUnfinished(command, std::move(photos), reason, &unresolved);
 }
 
 // A save the journal cannot mark finished stays unfinished there: the next
