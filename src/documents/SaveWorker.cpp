@@ -2,7 +2,6 @@
 
 #include "FileNames.h"
 #include "FileSystemSync.h"
-#include "JournalTexts.h"
 #include "SaveJournal.h"
 #include "WriteAccess.h"
 
