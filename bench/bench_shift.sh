@@ -16,6 +16,10 @@
 # before the first run, so no program pays for the copying. Best of RUNS
 # rounds (default 3), each round one more hour on the same copy.
 #
+# chronoscribe journals every save; its journal is kept in the work folder
+# (XDG_STATE_HOME), on the photos' own filesystem, so that the bench neither
+# fills the user's journal nor leaves an unfinished save there.
+#
 # Afterwards ExifTool reads every copy: chronoscribe's photos must all show
 # each date moved by RUNS hours, or its figure is left out and the exit status
 # is 1; the peers' results are reported. Missed aims are reported, not failed.
@@ -52,7 +56,7 @@ echo "bench_shift: $large photos of $(du -sh "$out/large" | cut -f1); best of $r
 # The peers get the files as arguments through xargs; a peer's complaint about
 # a photo without dates (xargs then exits 123) is no failure of the run.
 files() { find "$1" -type f -name '*.jpg' -print0 | sort -z; }
-run_chronoscribe() { "$cli" shift 0:0:0 1:0:0 "$1"; }
+run_chronoscribe() { XDG_STATE_HOME="$work/state" "$cli" shift 0:0:0 1:0:0 "$1"; }
 run_exiftool()     { files "$1" | xargs -0 exiftool -q -q "-AllDates+=0:0:0 1:0:0" -overwrite_original; }
 run_exiv2()        { files "$1" | xargs -0 exiv2 -a 1:00:00 ad; }
 run_jhead()        { files "$1" | xargs -0 jhead -q -ta+1:00; }

@@ -4,6 +4,7 @@
 #include "ClockNote.h"
 #include "DateWriter.h"
 #include "FileNames.h"
+#include "JournalGate.h"
 #include "OffsetTags.h"
 #include "OneLineText.h"
 #include "OpenErrorTexts.h"
@@ -463,6 +464,10 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* o
 
 int ChangeCommand::run(const Options& options, const QStringList& paths, const Planner& planner, FILE* out, FILE* err)
 {
+    if (!options.dryRun) {
+        if (const int refused = JournalGate::refusal(err))
+            return refused;
+    }
     bool anyFailed = false;
     // One bar for the whole run: it shows once reading and saving together take a while.
     TerminalProgressBar bar(err);
@@ -498,7 +503,8 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, const P
     const MultiFileEngine::ItemList toSave = engine.itemsToSave(true);
     const QList<SaveFailure> failures = SaveWorker::doSave(
         toSave, DateWriter::Flush::ByCaller,
-        [&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); });
+        [&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); }, {}, {},
+        options.command);
     bar.finish();
     engine.afterSaving();
     reportFailures(failures, err);

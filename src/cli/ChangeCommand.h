@@ -29,6 +29,7 @@ public:
         bool verbose = false;                                       // -v: every photo with its old and new dates
         ModificationTime::Mode mtime = ModificationTime::Mode::Now; // --mtime now|keep|original
         QStringList positional;                                     // the command's own arguments, then the paths
+        QString command; // the save as the journal's history names it: "shift 0:0:0 1:0:0"
     };
 
     // A clock correction of the photos read: each photo's own change, the
@@ -55,7 +56,8 @@ public:
     // Changes the dates of the photos at the paths (files and folders) and
     // saves them, then prints one summary line on out. 0 when everything was
     // saved, 1 when anything failed (a photo not read or not saved, a flush
-    // not confirmed) or the change was refused. Every failure and every date
+    // not confirmed, the journal not writable) or the change was refused, 3
+    // when an interrupted save is not resolved yet (nothing is read then). Every failure and every date
     // left because it is no valid date is named on err.
     static int run(const Options& options, const QStringList& paths, FILE* out, FILE* err);
     // The same for a clock correction: the planner gives each photo read its

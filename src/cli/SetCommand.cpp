@@ -36,6 +36,7 @@ int SetCommand::run(const QStringList& arguments, FILE* out, FILE* err)
                      qUtf8Printable(text));
         return 2;
     }
+    options.command = QStringLiteral("set ") + text;
     return ChangeCommand::run(options, options.positional.mid(1), out, err);
 }
 

@@ -60,6 +60,9 @@ int ShiftCommand::run(const QStringList& arguments, FILE* out, FILE* err)
                      qUtf8Printable(positional[0]), qUtf8Printable(positional[1]));
         return 2;
     }
+    options.command = QStringLiteral("shift %1%2 %3")
+                          .arg(options.mode == ActionMode::Backward ? QStringLiteral("--backward ") : QString(),
+                               positional[0], positional[1]);
     return ChangeCommand::run(options, positional.mid(2), out, err);
 }
 

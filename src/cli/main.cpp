@@ -1,11 +1,14 @@
 #include "DatesCommand.h"
 #include "FileNames.h"
+#include "HistoryCommand.h"
 #include "InfoCommand.h"
+#include "RecoverCommand.h"
 #include "SetCommand.h"
 #include "ShiftCommand.h"
 #include "SyncCommand.h"
 #include "Translations.h"
 #include "ZoneCommand.h"
+#include "UndoCommand.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -42,7 +45,16 @@ void usage(FILE* to)
                "  new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for\n"
                "  bad arguments; with --dry-run -v they also list every span they would write (file, offset,\n"
                "  source, old and new text). --mtime sets the modification time of a saved photo: now (the\n"
-               "  default), keep (the time it had) or original (its new DateTimeOriginal)\n",
+               "  default), keep (the time it had) or original (its new DateTimeOriginal)\n"
+               "  history         list the saves in the journal, newest first: id, when, command, photos\n"
+               "  undo [ID]       put back the dates of the most recent save, or of the one named; a photo\n"
+               "                  changed since is named and left as it is\n"
+               "  recover [--complete | --roll-back]\n"
+               "                  describe a save that was interrupted, finish it, or put every photo of it\n"
+               "                  back as it was\n"
+               "  Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe)\n"
+               "  before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone\n"
+               "  and undo write nothing and exit with 3.\n",
                to);
 }
 }
@@ -75,6 +87,12 @@ int main(int argc, char** argv)
         return SyncCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("zone"))
         return ZoneCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("history"))
+        return HistoryCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("undo"))
+        return UndoCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("recover"))
+        return RecoverCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         usage(stdout);
         return 0;

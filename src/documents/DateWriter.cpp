@@ -168,7 +168,17 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
 DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush,
                                           QString* reason)
 {
-    const std::vector<FileSpans> files = filesOfDates(photo, dates);
+    return writeFiles(photo, dates, filesOfDates(photo, dates), flush, reason);
+}
+
+DateWriter::Result DateWriter::writeFiles(const ImageFile& photo, const DateStrings& dates,
+                                          const std::vector<FileSpans>& files, Flush flush, QString* reason,
+                                          bool* partlyWritten)
+{
+    if (partlyWritten)
+        *partlyWritten = false;
+    if (files.empty())
+        return Result::Written;
     if (std::all_of(files.begin(), files.end(), [](const FileSpans& file) { return file.spans.empty(); }))
         return Result::Written;
     // Never O_CREAT: a file deleted meanwhile is not made again; never
@@ -210,6 +220,9 @@ DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStri
         }
         if (files[i].isSidecar)
             *reason = sidecarReason(files[i].path, *reason);
+        // An empty name only tells that something was put back in full.
+        if (partlyWritten)
+            *partlyWritten = std::any_of(mayBeNew.begin(), mayBeNew.end(), [](const QString& n) { return !n.isEmpty(); });
         explainPutBack(mayBeNew, reason);
         closeAll();
         return Result::Failed;

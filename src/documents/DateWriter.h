@@ -85,6 +85,11 @@ public:
     // when the flush fails. The photo's modification time is then set as
     // ModificationTime::current() says. The photo is not read again here.
     static Result writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush, QString* reason);
+    // The same for files planned beforehand (filesOfDates, as the save
+    // journal recorded them). partlyWritten is set when a file may hold some
+    // of its new bytes and not others: a failed write whose put-back failed.
+    static Result writeFiles(const ImageFile& photo, const DateStrings& dates, const std::vector<FileSpans>& files,
+                             Flush flush, QString* reason, bool* partlyWritten = nullptr);
 
     // The reason given for a file that changed since it was read.
     static QString changedFileReason();

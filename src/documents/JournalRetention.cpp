@@ -23,6 +23,11 @@ JournalRetention JournalRetention::fromSettings(const AppSettings& defaults)
     return retention;
 }
 
+JournalRetention JournalRetention::standard()
+{
+    return fromSettings(AppSettings::standardUserDefaults());
+}
+
 std::vector<bool> JournalRetention::droppable(const std::vector<JournalRecord>& records, int64_t nowMs) const
 {
     std::vector<bool> drop(records.size(), false);

@@ -22,6 +22,8 @@ struct JournalRetention {
     // The settings "JournalKeepSaves" and "JournalKeepDays"; a setting that
     // is absent, not a number or negative keeps its default.
     static JournalRetention fromSettings(const AppSettings& defaults);
+    // The user's settings.
+    static JournalRetention standard();
 
     // Which of the records (in the order begun) may be dropped now.
     std::vector<bool> droppable(const std::vector<JournalRecord>& records, int64_t nowMs) const;

@@ -62,4 +62,12 @@ QString JournalTexts::saveUnknown(quint64 id)
     return QCoreApplication::translate("SaveJournal", "The journal holds no save %1.").arg(id);
 }
 
+QString JournalTexts::unresolvedSave(quint64 id)
+{
+    return QCoreApplication::translate("SaveJournal",
+                                       "Nothing was written: save %1 was interrupted and is not resolved yet. Complete "
+                                       "it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.")
+        .arg(id);
+}
+
 } // namespace chronoscribe

@@ -20,6 +20,8 @@ public:
     static QString alreadyDone();
     static QString conflicting();
     static QString saveUnknown(quint64 id);
+    // Why nothing is written while an interrupted save is not resolved.
+    static QString unresolvedSave(quint64 id);
 };
 
 } // namespace chronoscribe

@@ -330,6 +330,16 @@ MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList&
     return toSave;
 }
 
+void MultiFileEngine::readAgain()
+{
+    for (const ItemRef& item : m_items) {
+        // A file that cannot be read again keeps what was read before.
+        item->imageFile()->reload();
+        item->setDateStrings(item->originalStrings());
+    }
+    afterSaving();
+}
+
 void MultiFileEngine::afterSaving()
 {
     m_history->clear();

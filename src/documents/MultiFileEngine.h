@@ -144,6 +144,10 @@ public:
     ItemList itemsToSave(bool all, const ItemList& selected = {}) const;
     // After a save, whatever failed: the steps are gone, as the files changed.
     void afterSaving();
+    // The photos' files were written by someone else (an undo of a save):
+    // each is read again, its dates become the originals and every step is
+    // removed.
+    void readAgain();
 
     // A current string that a shift may move: a well-formed date. Any other
     // text is left as it stands, and only a date set explicitly replaces it.

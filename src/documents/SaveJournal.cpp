@@ -114,6 +114,11 @@ QString SaveJournal::defaultFolder()
     return QDir::cleanPath(state + QStringLiteral("/chronoscribe"));
 }
 
+SaveJournal SaveJournal::standard()
+{
+    return SaveJournal(defaultFolder(), JournalRetention::standard());
+}
+
 QString SaveJournal::unusable(int error) const
 {
     return JournalTexts::journalUnusable(QDir::toNativeSeparators(m_folder), JournalTexts::systemReason(error));
@@ -202,10 +207,18 @@ bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* r
     return true;
 }
 
-bool SaveJournal::prepare(QString* reason)
+bool SaveJournal::prepare(QString* reason, std::vector<JournalRecord>* unfinished)
 {
     Open journal;
-    return openForWriting(&journal, reason);
+    if (!openForWriting(&journal, reason))
+        return false;
+    if (unfinished) {
+        for (JournalRecord& record : journal.contents.records) {
+            if (!record.finished)
+                unfinished->push_back(std::move(record));
+        }
+    }
+    return true;
 }
 
 std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<JournalPhoto> photos, QString* reason,
@@ -214,6 +227,28 @@ std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<J
     Open journal;
     if (!openForWriting(&journal, reason))
         return std::nullopt;
+    return beginOpen(journal, command, std::move(photos), reason, resolves);
+}
+
+std::optional<uint64_t> SaveJournal::beginUnlessUnfinished(const QString& command, std::vector<JournalPhoto> photos,
+                                                           QString* reason, uint64_t* unresolved)
+{
+    Open journal;
+    if (!openForWriting(&journal, reason))
+        return std::nullopt;
+    for (const JournalRecord& record : journal.contents.records) {
+        if (!record.finished) {
+            *unresolved = record.id;
+            *reason = JournalTexts::unresolvedSave(record.id);
+            return std::nullopt;
+        }
+    }
+    return beginOpen(journal, command, std::move(photos), reason, 0);
+}
+
+std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& command, std::vector<JournalPhoto> photos,
+                                               QString* reason, uint64_t resolves)
+{
     JournalRecord record;
     for (const JournalRecord& earlier : journal.contents.records)
         record.id = std::max(record.id, earlier.id);

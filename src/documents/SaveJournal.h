@@ -32,12 +32,15 @@ public:
     SaveJournal& operator=(const SaveJournal&) = delete;
 
     static QString defaultFolder();
+    // The user's journal: in the default folder, kept as the settings say.
+    static SaveJournal standard();
     const QString& folder() const { return m_folder; }
 
     // Makes the folder and the journal when they are missing and checks that
     // the journal can be written, so that a caller can refuse a save before
     // it reads or plans anything. False with a reason otherwise.
-    bool prepare(QString* reason);
+    // The unfinished saves found meanwhile go to `unfinished` when given.
+    bool prepare(QString* reason, std::vector<JournalRecord>* unfinished = nullptr);
 
     // Records a save before any of its photos is written and answers once
     // the record is on disk, with the save's id. Nothing on failure, and then
@@ -45,6 +48,12 @@ public:
     // this one finishes or rolls back.
     std::optional<uint64_t> begin(const QString& command, std::vector<JournalPhoto> photos, QString* reason,
                                   uint64_t resolves = 0);
+    // As begin, but nothing is recorded while the journal holds an unfinished
+    // save: `unresolved` gets its id and the reason says so. The check is made
+    // under the journal's lock, so two programs saving at once cannot both
+    // pass it.
+    std::optional<uint64_t> beginUnlessUnfinished(const QString& command, std::vector<JournalPhoto> photos,
+                                                  QString* reason, uint64_t* unresolved);
     // Records that the save's photos were written and flushed. Saves beyond
     // what the retention keeps are pruned now and then, here.
     bool markFinished(uint64_t id, QString* reason);
@@ -66,6 +75,8 @@ private:
     struct Open;
     bool openForWriting(Open* journal, QString* reason);
     bool appendFrame(Open& journal, const QByteArray& frame, QString* reason);
+    std::optional<uint64_t> beginOpen(Open& journal, const QString& command, std::vector<JournalPhoto> photos,
+                                      QString* reason, uint64_t resolves);
     bool pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
     bool rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
     QString unusable(int error) const;

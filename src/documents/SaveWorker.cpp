@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 #include "FileSystemSync.h"
+#include "SaveJournal.h"
 #include "WriteAccess.h"
 
 #include <QCoreApplication>
@@ -88,16 +89,65 @@ SaveWorker::~SaveWorker()
         m_thread->wait();
 }
 
+std::vector<DateWriter::FileSpans> SaveWorker::filesToWrite(const ImageFile& photo, const DateStrings& dates)
+{
+    std::vector<DateWriter::FileSpans> files = DateWriter::filesOfDates(photo, dates);
+    for (DateWriter::FileSpans& file : files)
+        std::erase_if(file.spans, [](const DateWriter::Span& span) { return span.newBytes == span.oldBytes; });
+    return files;
+}
+
+namespace {
+bool writesNothing(const std::vector<DateWriter::FileSpans>& files)
+{
+    return std::all_of(files.begin(), files.end(), [](const DateWriter::FileSpans& file) { return file.spans.empty(); });
+}
+
+// The journal's record of every file the save writes: the photo and its
+// sidecars. False with the reason when one cannot be described.
+bool describeFiles(const std::vector<DateWriter::FileSpans>& files, std::vector<JournalPhoto>* photos, QString* reason)
+{
+    for (const DateWriter::FileSpans& file : files) {
+        if (file.spans.empty())
+            continue;
+        auto described = JournalPhoto::describe(file.path, file.spans, reason);
+        if (!described)
+            return false;
+        photos->push_back(std::move(*described));
+    }
+    return true;
+}
+}
+
+std::optional<uint64_t> SaveWorker::beginJournal(const QString& command, std::vector<JournalPhoto> photos,
+                                                 QString* reason)
+{
+    uint64_t unresolved = 0;
+    return SaveJournal::standard().beginUnlessUnfinished(command, std::move(photos), reason, &unresolved);
+}
+
+// A save the journal cannot mark finished stays unfinished there: the next
+// save asks for it to be resolved, which then finds every photo written.
+void SaveWorker::finishJournal(uint64_t id)
+{
+    SaveJournal journal = SaveJournal::standard();
+    QString reason;
+    if (!journal.markFinished(id, &reason))
+        qWarning("%s", qUtf8Printable(reason));
+}
+
 // A file missing at its path fails with an empty reason and is not made
 // again; writing never creates a file.
-SaveWorker::Result SaveWorker::write(const ImageFile& photo, const DateStrings& dates, DateWriter::Flush flush,
-                                     QString* reason)
+SaveWorker::Result SaveWorker::write(const ImageFile& photo, const DateStrings& dates,
+                                     const std::vector<DateWriter::FileSpans>& files, DateWriter::Flush flush,
+                                     QString* reason, bool* partlyWritten)
 {
+    *partlyWritten = false;
     if (!fileExists(photo.filePath())) {
         reason->clear();
         return Result::Failed;
     }
-    const Result result = DateWriter::writeDates(photo, dates, flush, reason);
+    const Result result = DateWriter::writeFiles(photo, dates, files, flush, reason, partlyWritten);
     if (result == Result::Failed && !fileExists(photo.filePath()))
         reason->clear();
     else if (result == Result::Failed && WriteAccess::isReadOnly(photo.filePath()))
@@ -120,7 +170,23 @@ bool SaveWorker::reloadFile(ImageFile& photo, QString* reason)
 // save does not take the file for one that another program changed.
 SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dates, QString* reason)
 {
-    const Result result = write(photo, dates, DateWriter::Flush::Now, reason);
+    const std::vector<DateWriter::FileSpans> files = filesToWrite(photo, dates);
+    std::optional<uint64_t> saveId;
+    if (!writesNothing(files)) {
+        std::vector<JournalPhoto> described;
+        if (!describeFiles(files, &described, reason)) {
+            if (!fileExists(photo.filePath()))
+                reason->clear();
+            return Result::Failed;
+        }
+        saveId = beginJournal(windowCommand(), std::move(described), reason);
+        if (!saveId)
+            return Result::Failed;
+    }
+    bool partlyWritten = false;
+    const Result result = write(photo, dates, files, DateWriter::Flush::Now, reason, &partlyWritten);
+    if (saveId && !partlyWritten && result != Result::Unconfirmed)
+        finishJournal(*saveId);
     if (result == Result::Failed)
         return result;
     QString reloadReason;
@@ -132,7 +198,7 @@ SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dat
 }
 
 QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush flush, const Progress& progress,
-                                      const Reload& reload, const Adopt& adopt)
+                                      const Reload& reload, const Adopt& adopt, const QString& command)
 {
     const Reload readAgain = reload ? reload : Reload(&SaveWorker::reloadFile);
     const Adopt takeDates = adopt
@@ -145,24 +211,57 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
     // The written groups (by their first item) with the reason their flush failed, if it did.
     std::vector<std::pair<size_t, QString>> written;
     std::map<size_t, DateStrings> writtenDates;
+    // What each group writes, all of it journaled before the first write.
+    std::map<size_t, std::pair<DateStrings, std::vector<DateWriter::FileSpans>>> planned;
+    std::vector<JournalPhoto> journaled;
+    for (const auto& [first, group] : groups) {
+        const DateStrings dates = groupDates(items, group, &conflicts);
+        std::vector<DateWriter::FileSpans> files = filesToWrite(*items[first]->imageFile(), dates);
+        QString reason;
+        if (!describeFiles(files, &journaled, &reason)) {
+            if (!fileExists(items[first]->filePath()))
+                reason.clear();
+            for (const size_t j : group)
+                failures[j] = {items[j], reason};
+            continue;
+        }
+        planned[first] = {dates, std::move(files)};
+    }
+    std::optional<uint64_t> saveId;
+    if (!journaled.empty()) {
+        QString reason;
+        saveId = beginJournal(command, std::move(journaled), &reason);
+        if (!saveId) {
+            QList<SaveFailure> refused;
+            for (const auto& item : items)
+                refused.push_back({item, reason});
+            return refused;
+        }
+    }
+    // Set when a photo may hold some of its new bytes and not others.
+    bool mayBeMixed = false;
     FileSystemSync fileSystems;
     const double step = items.empty() ? 0 : 100.0 / double(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         if (items.size() != 1 && progress)
             progress(step * double(i + 1), item->filePath());
-        const auto group = groups.find(i);
-        if (group == groups.end())
-            continue; // written with the first item that names its file
-        const DateStrings dates = groupDates(items, group->second, &conflicts);
+        const auto plan = planned.find(i);
+        if (plan == planned.end())
+            continue; // written with the first item that names its file, or failed
+        const auto& [dates, files] = plan->second;
+        const std::vector<size_t>& group = groups.at(i);
         QString reason;
         // A deferred flush must hold the file's filesystem before the write;
         // a missing file is left to write, which reports it.
         const bool reached = flush == DateWriter::Flush::Now || !fileExists(item->filePath())
             || fileSystems.add(item->filePath(), &reason);
-        const Result result = reached ? write(*item->imageFile(), dates, flush, &reason) : Result::Failed;
+        bool partlyWritten = false;
+        const Result result = reached ? write(*item->imageFile(), dates, files, flush, &reason, &partlyWritten)
+                                      : Result::Failed;
+        mayBeMixed |= partlyWritten;
         if (result == Result::Failed) {
-            for (const size_t j : group->second)
+            for (const size_t j : group)
                 failures[j] = {items[j], reason};
         } else {
             written.emplace_back(i, result == Result::Unconfirmed ? reason : QString());
@@ -174,6 +273,12 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
         for (auto& [first, reason] : written)
             reason = unflushed.value(items[first]->filePath());
     }
+    // A photo the disk did not confirm may come back with only some of its
+    // new bytes after a crash.
+    for (const auto& done : written)
+        mayBeMixed |= !done.second.isEmpty();
+    if (saveId && !mayBeMixed)
+        finishJournal(*saveId);
 
     // Each photo reads only its own file, so the groups are read again together.
     const auto outcomes = QtConcurrent::blockingMapped<std::vector<std::vector<std::pair<size_t, SaveFailure>>>>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateWriter.h"
+#include "JournalPhoto.h"
 #include "PhotoItem.h"
 
 #include <QList>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace chronoscribe {
@@ -31,6 +33,12 @@ struct SaveFailure {
 // Items that name the same file (the same path twice, hard links, symbolic
 // links: the same device and inode) are saved once, with the dates each of
 // them changed, and are all read again.
+//
+// Every save is recorded in the save journal before its first photo is
+// written, with the old and new bytes of each span, and marked finished once
+// no photo can be left with some of its new dates and not others. Nothing is
+// written when the journal cannot record the save, nor while an earlier save
+// is unfinished: writing again over it could shift a photo twice.
 //
 // While a save runs nothing else may change the items being saved.
 class SaveWorker : public QObject {
@@ -55,8 +63,10 @@ public:
     // takes the place of reloadFile, and a given adopt the place of setting
     // the dates of an item whose file was written under another name, e.g. to
     // leave both to the thread that owns the items.
+    // The command names the save in the journal's history.
     static QList<SaveFailure> doSave(const ItemList& items, DateWriter::Flush flush, const Progress& progress = {},
-                                     const Reload& reload = {}, const Adopt& adopt = {});
+                                     const Reload& reload = {}, const Adopt& adopt = {},
+                                     const QString& command = windowCommand());
     // Reads a written photo again, so that its saved dates become its originals.
     static bool reloadFile(ImageFile& photo, QString* reason);
 
@@ -64,6 +74,11 @@ public:
     // Unconfirmed (with the reason) when only the flush failed: the photo is
     // then read again all the same.
     static Result saveFile(ImageFile& photo, const DateStrings& dates, QString* reason);
+
+    // What a save writes into a photo for the dates: every span whose bytes
+    // change, as the journal records them and the writer writes them.
+    static std::vector<DateWriter::FileSpans> filesToWrite(const ImageFile& photo, const DateStrings& dates);
+    static QString windowCommand() { return QStringLiteral("window save"); }
 
     // Runs doSave on a new thread. savingProgress and didSave arrive on this
     // object's thread without the worker waiting for them.
@@ -75,7 +90,14 @@ signals:
     void didSave(int count, const QList<SaveFailure>& failures);
 
 private:
-    static Result write(const ImageFile& photo, const DateStrings& dates, DateWriter::Flush flush, QString* reason);
+    static Result write(const ImageFile& photo, const DateStrings& dates,
+                        const std::vector<DateWriter::FileSpans>& files, DateWriter::Flush flush, QString* reason,
+                        bool* partlyWritten);
+    // Records the save before anything is written; nothing, with the reason,
+    // when nothing may be written.
+    static std::optional<uint64_t> beginJournal(const QString& command, std::vector<JournalPhoto> photos,
+                                                QString* reason);
+    static void finishJournal(uint64_t id);
 
     QThread* m_thread = nullptr;
 };

@@ -196,4 +196,13 @@ bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
     return true;
 }
 
+void SingleFileEngine::readAgain()
+{
+    // A file that cannot be read again keeps what was read before.
+    m_imageFile->reload();
+    loadOriginals();
+    m_history->clear();
+    emit datesDidChange();
+}
+
 } // namespace chronoscribe

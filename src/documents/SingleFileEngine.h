@@ -82,6 +82,10 @@ public:
     // unconfirmed gets the reason.
     bool saveFile(QString* reason, QString* unconfirmed = nullptr);
 
+    // The photo's file was written by someone else (an undo of a save): its
+    // dates are read again and become the originals; every step is removed.
+    void readAgain();
+
 signals:
     void datesDidChange();
 

@@ -1575,6 +1575,10 @@
         <source>The journal holds no save %1.</source>
         <translation>Das Protokoll enthält keinen Speichervorgang %1.</translation>
     </message>
+    <message>
+        <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
+        <translation>Nichts wurde geschrieben: Sicherung %1 wurde unterbrochen und ist noch nicht aufgelöst. Schließen Sie sie zuerst ab oder machen Sie sie rückgängig, in Chronoscribe oder mit chronoscribe-cli recover.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AppController</name>
@@ -1585,6 +1589,30 @@
     <message>
         <source>Show Information</source>
         <translation>Informationen einblenden</translation>
+    </message>
+    <message>
+        <source>A save was interrupted before it finished.</source>
+        <translation>Eine Sicherung wurde unterbrochen, bevor sie fertig war.</translation>
+    </message>
+    <message>
+        <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
+        <translation>„Abschließen“ gibt jedem ihrer Fotos die neuen Daten, „Zurücknehmen“ setzt die alten Daten wieder ein. Bis dahin wird nichts gesichert.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Some photos of the interrupted save were left as they are.</source>
+        <translation>Einige Fotos der unterbrochenen Sicherung blieben, wie sie sind.</translation>
     </message>
 </context>
 <context>
@@ -2259,6 +2287,10 @@
         <source>Synchronise with GPS…</source>
         <translation>Mit GPS abgleichen …</translation>
     </message>
+    <message>
+        <source>Saved Changes…</source>
+        <translation>Gesicherte Änderungen …</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2464,6 +2496,60 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Saving %1 photos...</source>
         <translation>%1 Fotos werden gespeichert …</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SavedChangesDialog</name>
+    <message>
+        <source>Saved Changes</source>
+        <translation>Gesicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
+        <translation>Die Sicherungen, die Fotos dieses Fensters geändert haben. Wird eine rückgängig gemacht, erhält jedes Foto, das noch ihre Daten enthält, seine alten Daten zurück.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Undo Save</source>
+        <translation>Sicherung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <translation>%1 (unterbrochen)</translation>
+    </message>
+    <message>
+        <source>This window holds unsaved changes.</source>
+        <translation>Dieses Fenster enthält ungesicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Save them or restore the photos, then undo the save.</source>
+        <translation>Sichern Sie sie oder stellen Sie die Fotos wieder her, und machen Sie dann die Sicherung rückgängig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
+        <translation>
+            <numerusform>Sicherung %1 wurde in %n Foto rückgängig gemacht; diese blieben, wie sie sind:</numerusform>
+            <numerusform>Sicherung %1 wurde in %n Fotos rückgängig gemacht; diese blieben, wie sie sind:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 was not undone.</source>
+        <translation>Sicherung %1 wurde nicht rückgängig gemacht.</translation>
     </message>
 </context>
 <context>

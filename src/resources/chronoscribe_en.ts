@@ -1546,6 +1546,10 @@
         <source>The save journal in %1 cannot be read: %2</source>
         <translation>The save journal in %1 cannot be read: %2</translation>
     </message>
+    <message>
+        <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
+        <translation>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AppController</name>
@@ -1556,6 +1560,30 @@
     <message>
         <source>Show Information</source>
         <translation>Show Information</translation>
+    </message>
+    <message>
+        <source>A save was interrupted before it finished.</source>
+        <translation>A save was interrupted before it finished.</translation>
+    </message>
+    <message>
+        <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
+        <translation>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Roll Back</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Some photos of the interrupted save were left as they are.</source>
+        <translation>Some photos of the interrupted save were left as they are.</translation>
     </message>
 </context>
 <context>
@@ -2228,6 +2256,10 @@
         <source>Synchronise with GPS…</source>
         <translation>Synchronise with GPS…</translation>
     </message>
+    <message>
+        <source>Saved Changes…</source>
+        <translation>Saved Changes…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2430,6 +2462,60 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Saving %1 photos...</source>
         <translation type="unfinished">Saving %1 photos...</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SavedChangesDialog</name>
+    <message>
+        <source>Saved Changes</source>
+        <translation>Saved Changes</translation>
+    </message>
+    <message>
+        <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
+        <translation>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Undo Save</source>
+        <translation>Undo Save</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <translation>%1 (interrupted)</translation>
+    </message>
+    <message>
+        <source>This window holds unsaved changes.</source>
+        <translation>This window holds unsaved changes.</translation>
+    </message>
+    <message>
+        <source>Save them or restore the photos, then undo the save.</source>
+        <translation>Save them or restore the photos, then undo the save.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
+        <translation>
+            <numerusform>Save %1 was undone in %n photo; these were left as they are:</numerusform>
+            <numerusform>Save %1 was undone in %n photos; these were left as they are:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 was not undone.</source>
+        <translation>Save %1 was not undone.</translation>
     </message>
 </context>
 <context>

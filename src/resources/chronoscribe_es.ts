@@ -1546,6 +1546,10 @@
         <source>The save journal in %1 cannot be read: %2</source>
         <translation>No se puede leer el diario de guardado en %1: %2</translation>
     </message>
+    <message>
+        <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AppController</name>
@@ -1556,6 +1560,30 @@
     <message>
         <source>Show Information</source>
         <translation>Mostrar información</translation>
+    </message>
+    <message>
+        <source>A save was interrupted before it finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some photos of the interrupted save were left as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2228,6 +2256,10 @@
         <source>Synchronise with GPS…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Saved Changes…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2430,6 +2462,60 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>Saving %1 photos...</source>
         <translation>Guardando %1 fotos...</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SavedChangesDialog</name>
+    <message>
+        <source>Saved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Guardar</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This window holds unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save them or restore the photos, then undo the save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 was not undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1580,6 +1580,10 @@
         <source>The journal holds no save %1.</source>
         <translation>Le journal ne contient aucun enregistrement %1.</translation>
     </message>
+    <message>
+        <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
+        <translation>Rien n’a été écrit : l’enregistrement %1 a été interrompu et n’est pas encore résolu. Terminez-le ou annulez-le d’abord, dans Chronoscribe ou avec chronoscribe-cli recover.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AppController</name>
@@ -1590,6 +1594,30 @@
     <message>
         <source>Show Information</source>
         <translation>Afficher les informations</translation>
+    </message>
+    <message>
+        <source>A save was interrupted before it finished.</source>
+        <translation>Un enregistrement a été interrompu avant la fin.</translation>
+    </message>
+    <message>
+        <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
+        <translation>« Terminer » donne à chacune de ses photos ses nouvelles dates, « Revenir en arrière » remet les anciennes. D’ici là, rien n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Revenir en arrière</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Some photos of the interrupted save were left as they are.</source>
+        <translation>Certaines photos de l’enregistrement interrompu ont été laissées telles quelles.</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2292,10 @@
         <source>Synchronise with GPS…</source>
         <translation>Synchroniser avec le GPS…</translation>
     </message>
+    <message>
+        <source>Saved Changes…</source>
+        <translation>Modifications enregistrées…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2468,6 +2500,61 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Saving %1 photos...</source>
         <translation>Enregistrement de %1 photos…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SavedChangesDialog</name>
+    <message>
+        <source>Saved Changes</source>
+        <translation>Modifications enregistrées</translation>
+    </message>
+    <message>
+        <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
+        <translation>Les enregistrements qui ont modifié des photos de cette fenêtre. En annuler un remet les dates de chaque photo qui contient encore ce qu’il a enregistré.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translatorcomment>The same in French.</translatorcomment>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Undo Save</source>
+        <translation>Annuler l’enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <translation>%1 (interrompu)</translation>
+    </message>
+    <message>
+        <source>This window holds unsaved changes.</source>
+        <translation>Cette fenêtre contient des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Save them or restore the photos, then undo the save.</source>
+        <translation>Enregistrez-les ou restaurez les photos, puis annulez l’enregistrement.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
+        <translation>
+            <numerusform>L’enregistrement %1 a été annulé sur %n photo ; celles-ci ont été laissées telles quelles :</numerusform>
+            <numerusform>L’enregistrement %1 a été annulé sur %n photos ; celles-ci ont été laissées telles quelles :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 was not undone.</source>
+        <translation>L’enregistrement %1 n’a pas été annulé.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "DiskCalls.h"
+#include "JournalPlan.h"
+#include "JournalWriter.h"
 #include "SaveFailureTexts.h"
+#include "SaveJournal.h"
 #include "SaveWorker.h"
 
 #include "TestDatedPhotos.h"
@@ -23,6 +26,21 @@ using namespace chronoscribe;
 namespace {
 const char* const originalDate = "2008:05:30 15:56:01";
 const char* const editedDate = "2008:07:31 10:38:11";
+
+// Resolves every unfinished save of the journal as a user would; how many there were.
+size_t resolveUnfinished(JournalPlan::Goal goal)
+{
+    SaveJournal journal;
+    const std::vector<JournalRecord> open = journal.unfinished();
+    for (const JournalRecord& record : open) {
+        const JournalWriter::Outcome outcome = JournalWriter::apply(journal, JournalPlan::make(record, goal),
+                                                                    QStringLiteral("recover"));
+        EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
+        EXPECT_TRUE(outcome.result.failures.empty());
+    }
+    EXPECT_TRUE(journal.unfinished().empty());
+    return open.size();
+}
 
 class SaveWorkerTest : public ::testing::Test {
 protected:
@@ -442,13 +460,17 @@ TEST_F(SaveWorkerTest, AFailedWritePutsThePhotoBackOrSaysWhatMayBeNew)
             EXPECT_TRUE(reason.startsWith(QString::fromLocal8Bit(std::strerror(EIO)))) << qPrintable(reason);
             EXPECT_TRUE(photo->isEdited());
             EXPECT_EQ(photo->imageFile()->originalDateTimeOriginalString(), originalDate);
+            // A photo put back whole leaves its save finished; one that may
+            // hold new dates leaves it to be rolled back.
             if (c.mayBeNew) {
                 EXPECT_TRUE(reason.contains(c.mayBeNew)) << qPrintable(reason);
                 EXPECT_NE(testReadFile(path), before);
+                EXPECT_EQ(resolveUnfinished(JournalPlan::Goal::RollBack), 1u);
             } else {
                 EXPECT_FALSE(reason.contains("DateTime")) << qPrintable(reason);
-                EXPECT_EQ(testReadFile(path), before);
+                EXPECT_EQ(resolveUnfinished(JournalPlan::Goal::RollBack), 0u);
             }
+            EXPECT_EQ(testReadFile(path), before);
         }
     }
 }
@@ -496,8 +518,14 @@ TEST_F(SaveWorkerTest, AFailedFlushIsReportedAsWrittenButNotConfirmed)
         EXPECT_TRUE(listed.startsWith("Files saved: 2\n")) << qPrintable(listed);
         EXPECT_TRUE(listed.contains(QFileInfo(a->filePath()).fileName() + ": ")) << qPrintable(listed);
         EXPECT_TRUE(listed.contains(QFileInfo(b->filePath()).fileName() + ": ")) << qPrintable(listed);
-        // A later change saves without being taken for another program's.
+        // The disk may not hold them after a crash, so the save stays
+        // unfinished and nothing more is written until it is resolved.
         a->setDateTimeOriginalString("2008:05:30 17:56:01");
+        const QList<SaveFailure> refused = SaveWorker::doSave({a}, flush);
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_TRUE(refused.front().reason.contains("chronoscribe-cli recover")) << qPrintable(refused.front().reason);
+        EXPECT_EQ(resolveUnfinished(JournalPlan::Goal::Complete), 1u);
+        // A later change saves without being taken for another program's.
         EXPECT_TRUE(SaveWorker::doSave({a}, flush).isEmpty());
     }
     // Beside a file that was not saved, the unconfirmed ones are listed apart.
@@ -543,4 +571,50 @@ TEST_F(SaveWorkerTest, OneFileUnderSeveralNamesIsSavedOnce)
     EXPECT_EQ(names[3]->dateTimeOriginalString(), "2008:05:30 19:56:01");
     EXPECT_FALSE(names[1]->isEdited());
 }
+}
+
+namespace {
+// Points the journal at a folder for the life of the object.
+class StateFolder {
+public:
+    explicit StateFolder(const QString& folder) : m_old(qgetenv("XDG_STATE_HOME"))
+    {
+        qputenv("XDG_STATE_HOME", QFile::encodeName(folder));
+    }
+    ~StateFolder() { qputenv("XDG_STATE_HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+}
+
+// A journal that cannot be written stops every save before it writes, and
+// the reason names the journal; the photos stay edited.
+TEST_F(SaveWorkerTest, NothingIsWrittenWhenTheJournalCannotBe)
+{
+    const QString blocked = dir.path() + "/not-a-folder";
+    testWriteFile(dir.path(), "not-a-folder", "x");
+    const StateFolder state(blocked);
+    for (const auto flush : {DateWriter::Flush::Now, DateWriter::Flush::ByCaller}) {
+        const auto a = item(QStringLiteral("a%1.jpg").arg(int(flush)));
+        const auto b = item(QStringLiteral("b%1.jpg").arg(int(flush)));
+        const QByteArray before = testReadFile(a->filePath());
+        change(a);
+        change(b);
+        const QList<SaveFailure> failures = SaveWorker::doSave({a, b}, flush);
+        ASSERT_EQ(failures.size(), 2);
+        for (const SaveFailure& failure : failures) {
+            EXPECT_FALSE(failure.unconfirmed);
+            EXPECT_TRUE(failure.reason.startsWith("The save journal in ")) << qPrintable(failure.reason);
+            EXPECT_TRUE(failure.item->isEdited());
+        }
+        EXPECT_EQ(testReadFile(a->filePath()), before);
+    }
+    const auto one = item("one.jpg");
+    const QByteArray before = testReadFile(one->filePath());
+    QString reason;
+    EXPECT_EQ(SaveWorker::saveFile(*one->imageFile(), {"2008:05:30 16:56:01", {}, {}}, &reason),
+              DateWriter::Result::Failed);
+    EXPECT_TRUE(reason.startsWith("The save journal in ")) << qPrintable(reason);
+    EXPECT_EQ(testReadFile(one->filePath()), before);
 }

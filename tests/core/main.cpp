@@ -1,3 +1,4 @@
+#include "TestStateFolder.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -32,5 +33,6 @@ int main(int argc, char** argv)
     // The English table, as the programs install it before anything is shown.
     Translations::install();
     ::testing::InitGoogleTest(&argc, argv);
+    TestStateFolder::install();
     return RUN_ALL_TESTS();
 }

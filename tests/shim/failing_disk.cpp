@@ -6,7 +6,14 @@
 //   CHS_FAIL_PWRITE=2,3   the 2nd and 3rd pwrite of the process fail
 //   CHS_FAIL_PWRITE=all   every pwrite fails
 //   CHS_FAIL_FLUSH=1      every fdatasync and syncfs fails
+//   CHS_KILL_PWRITE=40    the process is killed (SIGKILL) before its 40th pwrite
+//
+// The save journal under $XDG_STATE_HOME is the disk that does not fail: its
+// writes and flushes are neither counted nor failed, so that the numbers
+// name the photos' own writes.
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -36,22 +43,50 @@ bool writeFails(int number)
     return false;
 }
 
+extern "C" ssize_t readlink(const char* path, char* into, size_t length);
+
+bool isJournal(int fd)
+{
+    const char* state = getenv("XDG_STATE_HOME");
+    if (!state || !*state)
+        return false;
+    char link[64];
+    char target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n <= 0)
+        return false;
+    target[n] = 0;
+    return std::strncmp(target, state, std::strlen(state)) == 0;
+}
+
+bool killedAt(int number)
+{
+    const char* at = getenv("CHS_KILL_PWRITE");
+    return at && std::atoi(at) == number;
+}
+
 using WriteCall = ssize_t (*)(int, const void*, size_t, off_t);
 using FlushCall = int (*)(int);
 
 ssize_t failingWrite(const char* name, int fd, const void* bytes, size_t length, off_t offset)
 {
-    if (writeFails(__atomic_add_fetch(&writes, 1, __ATOMIC_SEQ_CST))) {
+    const auto real = reinterpret_cast<WriteCall>(dlsym(RTLD_NEXT, name));
+    if (isJournal(fd))
+        return real(fd, bytes, length, offset);
+    const int number = __atomic_add_fetch(&writes, 1, __ATOMIC_SEQ_CST);
+    if (killedAt(number))
+        std::raise(SIGKILL);
+    if (writeFails(number)) {
         errno = EIO;
         return -1;
     }
-    const auto real = reinterpret_cast<WriteCall>(dlsym(RTLD_NEXT, name));
     return real(fd, bytes, length, offset);
 }
 
 int failingFlush(const char* name, int fd)
 {
-    if (std::getenv("CHS_FAIL_FLUSH")) {
+    if (std::getenv("CHS_FAIL_FLUSH") && !isJournal(fd)) {
         errno = EIO;
         return -1;
     }

@@ -15,6 +15,7 @@
 #include "PhotoLabel.h"
 #include "PreviewPictureWidget.h"
 #include "PreviewWindow.h"
+#include "SavedChangesDialog.h"
 #include "SharedFormats.h"
 #include "SinglePhotoWindow.h"
 #include "TestPhotoBuilder.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -673,4 +675,24 @@ TEST_F(SingleFileDocTest, AReadOnlyPhotoSaysSoInItsTitleAndItsFailedSaveNamesThe
     EXPECT_GT(answer.informativeText().size(), cause.size()) << "the system's reason follows";
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_TRUE(document->hasEditedFile());
+}
+
+// The one-photo window undoes its own save and shows the dates read again.
+TEST_F(SingleFileDocTest, SavedChangesUndoesTheSaveAndShowsTheDatesReadAgain)
+{
+    const QString path = writeTestPhoto(dir(), "undo.jpg", "2020:05:06 07:08:09");
+    const QByteArray before = bytesOf(path);
+    SinglePhotoWindow* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    document->engine().changeDateWithYears({1, 0, 0, 0, 0, 0}, true, 1);
+    ASSERT_TRUE(document->saveFileAll({}));
+    ASSERT_NE(bytesOf(path), before);
+    withSavedChanges(document, [](SavedChangesDialog* dialog) {
+        ASSERT_EQ(dialog->saveList()->topLevelItemCount(), 1);
+        dialog->undoButton()->click();
+    });
+    EXPECT_EQ(bytesOf(path), before);
+    ASSERT_TRUE(document->engine().currentDateTimeOriginal());
+    EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDateTimeOriginal()), "2020:05:06 07:08:09");
+    EXPECT_FALSE(document->hasEditedFile());
 }

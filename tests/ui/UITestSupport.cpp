@@ -1,14 +1,19 @@
 #include "UITestSupport.h"
 
 #include "AppSettings.h"
+#include "Document.h"
+#include "DocumentWindow.h"
 #include "IfdTypes.h"
 #include "ImageFile.h"
+#include "MainMenu.h"
 #include "PathListWidget.h"
 #include "PhotoCollector.h"
+#include "SavedChangesDialog.h"
 #include "TestPhotoBuilder.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -253,6 +258,31 @@ void chooseActionMode(const QObject* root, ActionMode mode)
     auto* popUp = control<QComboBox>(root, "modePopUp");
     popUp->setCurrentIndex(popUp->findData(QVariant::fromValue(mode)));
     emit popUp->activated(popUp->currentIndex());
+}
+
+// Opens File > Saved Changes… of the window and, once the dialog shows, lets
+// the step act on it; the dialog is closed afterwards.
+void withSavedChanges(Document* document, const std::function<void(SavedChangesDialog*)>& step)
+{
+    bool done = false;
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &done, step] {
+        auto* dialog = qobject_cast<SavedChangesDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        step(dialog);
+        done = true;
+        dialog->reject();
+    });
+    timer->start(10);
+    QAction* item = document->window()->findChild<MainMenu*>()->actionForCommand(MenuCommand::ShowSavedChanges);
+    ASSERT_NE(item, nullptr);
+    document->window()->findChild<MainMenu*>()->validate();
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_TRUE(done);
 }
 
 } // namespace chronoscribe

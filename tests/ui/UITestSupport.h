@@ -81,6 +81,10 @@ private:
     std::shared_ptr<bool> m_stop = std::make_shared<bool>(false);
 };
 
+// Opens File > Saved Changes… of the window and, once the dialog shows, lets
+// the step act on it; the dialog is closed afterwards.
+void withSavedChanges(class Document* document, const std::function<void(class SavedChangesDialog*)>& step);
+
 class UITest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -7,7 +7,9 @@
 #include "DocumentController.h"
 #include "ImageFile.h"
 #include "InfoWindow.h"
+#include "JournalPlan.h"
 #include "PreviewWindow.h"
+#include "SaveHistory.h"
 #include "SharedFormats.h"
 #include "Translations.h"
 
@@ -15,6 +17,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSessionManager>
 #include <QWidget>
 
@@ -72,6 +76,38 @@ void AppController::applicationDidFinishLaunching()
     // The preview comes back, empty, when it was open at the last quit.
     if (defaults.boolForKey(ShowPreviewKey))
         PreviewWindow::sharedImageWindow()->showWindowWithImageFile(nullptr);
+    askAboutInterruptedSave();
+}
+
+void AppController::askAboutInterruptedSave()
+{
+    const std::vector<JournalRecord> open = SaveHistory::unfinished();
+    if (open.empty())
+        return;
+    QStringList found;
+    for (const JournalRecord& save : open)
+        found << JournalPlan::description(save);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    tr("A save was interrupted before it finished."), QMessageBox::NoButton);
+    box.setInformativeText(found.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n")
+                           + tr("Complete gives every photo of it its new dates, Roll Back puts its old dates back. "
+                                "Until then nothing is saved."));
+    QPushButton* complete = box.addButton(tr("Complete"), QMessageBox::AcceptRole);
+    QPushButton* rollBack = box.addButton(tr("Roll Back"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(tr("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(complete);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() != complete && box.clickedButton() != rollBack)
+        return;
+    const SaveHistory::Report report = SaveHistory::resolve(
+        box.clickedButton() == complete ? JournalPlan::Goal::Complete : JournalPlan::Goal::RollBack);
+    if (report.ok())
+        return;
+    QMessageBox left(QMessageBox::Warning, QCoreApplication::applicationName(),
+                     tr("Some photos of the interrupted save were left as they are."), QMessageBox::Ok);
+    left.setInformativeText(report.problems.join(QLatin1Char('\n')));
+    left.exec();
 }
 
 void AppController::applicationDidBecomeActive()

@@ -32,6 +32,10 @@ public:
     DocumentController& documentController() { return *m_documentController; }
 
     void applicationDidFinishLaunching();
+    // A save the journal holds unfinished (the application or the tool was
+    // killed while saving) is completed, rolled back or left for later, as
+    // the user answers. Until it is resolved nothing is saved.
+    void askAboutInterruptedSave();
     // The Open panel at the first activation, unless files were handed over first.
     void applicationDidBecomeActive();
     void applicationWillTerminate();

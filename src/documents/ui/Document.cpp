@@ -7,6 +7,7 @@
 #include "ImageFile.h"
 #include "MainMenu.h"
 #include "PreviewWindow.h"
+#include "SavedChangesDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -75,6 +76,8 @@ bool Document::validateMenuItem(QAction* item)
     case MenuCommand::CloseDocument:
     case MenuCommand::ShowImageWindow:
         return true;
+    case MenuCommand::ShowSavedChanges:
+        return !isSaving();
     case MenuCommand::Undo:
         item->setText(m_undoStack.canUndo() && !m_undoStack.undoText().isEmpty()
                           ? tr("&Undo %1").arg(m_undoStack.undoText())
@@ -99,6 +102,9 @@ void Document::performCommand(MenuCommand command, QAction*)
         break;
     case MenuCommand::SaveDocument:
         saveFileAll({});
+        break;
+    case MenuCommand::ShowSavedChanges:
+        SavedChangesDialog::showFor(this);
         break;
     case MenuCommand::Undo:
         m_undoStack.undo();

@@ -4,6 +4,7 @@
 #include "PhotoSelection.h"
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include "UndoStack.h"
 
@@ -51,6 +52,7 @@ enum class MenuCommand {
     SynchroniseWithGps,
     CheckOnlySelectedFiles,
     CheckSameCameraFiles,
+    ShowSavedChanges,
 };
 
 // What every photo window has in common: its window and undo stack, the
@@ -69,6 +71,10 @@ public:
     ImageFile* selectedImageFile() const override { return nullptr; }
     virtual bool hasEditedFile() const { return false; }
     virtual unsigned editedFileCount() const { return 0; }
+    // The files of the window's photos, and reading them again after
+    // something else wrote them (an undo of a save).
+    virtual QStringList photoPaths() const { return {}; }
+    virtual void readPhotosAgain() {}
     // What a save covers and what follows it.
     struct SaveOptions {
         bool all = false; // every edited photo, not only the selected ones

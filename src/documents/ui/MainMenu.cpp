@@ -31,6 +31,7 @@ MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
     file->addSeparator();
     add(file, tr("Restore Selected Files"), MenuCommand::RestoreSelectedFiles);
     add(file, tr("Restore All Files"), MenuCommand::RestoreAllFiles);
+    add(file, tr("Saved Changes…"), MenuCommand::ShowSavedChanges);
     file->addSeparator();
     add(file, tr("&Quit"), MenuCommand::Quit, QKeySequence::Quit);
 

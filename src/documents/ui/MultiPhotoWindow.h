@@ -56,6 +56,8 @@ public:
     bool hasEditedFile() const override;
     bool hasEditedFileSelected() const;
     unsigned editedFileCount() const override;
+    QStringList photoPaths() const override { return filePaths(); }
+    void readPhotosAgain() override { m_engine.readAgain(); }
     bool saveFileAll(const SaveOptions& options) override;
     bool isSaving() const override;
     void commitEditing() override;

@@ -50,6 +50,8 @@ public:
     ImageFile* selectedImageFile() const override { return m_imageFile.get(); }
     bool hasEditedFile() const override;
     unsigned editedFileCount() const override { return hasEditedFile() ? 1 : 0; }
+    QStringList photoPaths() const override { return {filePath()}; }
+    void readPhotosAgain() override { m_engine->readAgain(); }
     bool saveFileAll(const SaveOptions& options) override;
     void closeAlertTitle(QString* title, QString* message) const override;
     bool validateMenuItem(QAction* item) override;

@@ -1,0 +1,29 @@
+#include "HistoryCommand.h"
+
+#include "OneLineText.h"
+#include "SaveJournal.h"
+
+namespace chronoscribe {
+
+int HistoryCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+{
+    if (!arguments.isEmpty()) {
+        std::fputs("usage: chronoscribe-cli history\n", err);
+        return 2;
+    }
+    const SaveJournal journal;
+    QString reason;
+    const std::vector<JournalSummary> saves = journal.history(&reason);
+    if (!reason.isEmpty()) {
+        std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(reason).constData());
+        return 1;
+    }
+    for (const JournalSummary& save : saves)
+        std::fprintf(out, "%llu\t%s\t%s\t%d %s%s\n", static_cast<unsigned long long>(save.id),
+                     qUtf8Printable(save.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                     OneLineText::escapedUtf8(save.command).constData(), save.photoCount,
+                     save.photoCount == 1 ? "photo" : "photos", save.finished ? "" : "\tunfinished");
+    return 0;
+}
+
+} // namespace chronoscribe

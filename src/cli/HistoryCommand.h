@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace chronoscribe {
+
+// `chronoscribe-cli history`: the saves the journal holds, newest first, one
+// line each: id, when it began (local time), the command, how many photos,
+// and "unfinished" for a save that is not resolved.
+class HistoryCommand {
+public:
+    static int run(const QStringList& arguments, FILE* out, FILE* err);
+};
+
+} // namespace chronoscribe

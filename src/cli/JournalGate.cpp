@@ -1,0 +1,47 @@
+#include "JournalGate.h"
+
+#include "FileNames.h"
+#include "OneLineText.h"
+#include "SaveJournal.h"
+
+namespace chronoscribe {
+
+int JournalGate::refusal(FILE* err)
+{
+    std::vector<JournalRecord> open;
+    QString reason;
+    if (!SaveJournal::standard().prepare(&reason, &open)) {
+        std::fprintf(err, "chronoscribe-cli: nothing was written: %s\n", OneLineText::escapedUtf8(reason).constData());
+        return 1;
+    }
+    if (open.empty())
+        return 0;
+    const JournalRecord& save = open.front();
+    std::fprintf(err,
+                 "chronoscribe-cli: nothing was written: save %llu (%s) was interrupted and is not resolved; "
+                 "run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or "
+                 "chronoscribe-cli recover --roll-back\n",
+                 static_cast<unsigned long long>(save.id), OneLineText::escapedUtf8(save.command).constData());
+    return 3;
+}
+
+QByteArray JournalGate::pathText(const QByteArray& path)
+{
+    return OneLineText::escapedPath(FileNames::decode(path));
+}
+
+bool JournalGate::report(const JournalPlan& plan, const JournalWriter::Outcome& outcome, FILE* err)
+{
+    for (const JournalPlan::Photo* photo : plan.leftAlone())
+        std::fprintf(err, "%s: left as it is: %s\n", pathText(photo->change.path).constData(),
+                     OneLineText::escapedUtf8(photo->reason).constData());
+    for (const JournalWriter::Failure& failure : outcome.result.failures)
+        std::fprintf(err, "%s: %s%s\n", pathText(failure.path).constData(),
+                     OneLineText::escapedUtf8(failure.reason).constData(),
+                     failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
+    if (!outcome.journalReason.isEmpty())
+        std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(outcome.journalReason).constData());
+    return plan.leftAlone().empty() && outcome.result.failures.empty() && outcome.journalReason.isEmpty();
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,43 @@
+#include "UndoCommand.h"
+
+#include "JournalGate.h"
+#include "JournalPlan.h"
+#include "JournalWriter.h"
+#include "SaveJournal.h"
+
+namespace chronoscribe {
+
+int UndoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+{
+    bool numbered = true;
+    const uint64_t wanted = arguments.size() == 1 ? arguments.front().toULongLong(&numbered) : 0;
+    if (arguments.size() > 1 || !numbered || (arguments.size() == 1 && wanted == 0)) {
+        std::fputs("usage: chronoscribe-cli undo [ID]\n", err);
+        return 2;
+    }
+    if (const int refused = JournalGate::refusal(err))
+        return refused;
+    SaveJournal journal = SaveJournal::standard();
+    QString reason;
+    const std::optional<JournalRecord> save = wanted ? journal.record(wanted, &reason) : journal.latest(&reason);
+    if (!save) {
+        if (reason.isEmpty())
+            reason = wanted ? QStringLiteral("the journal holds no save %1").arg(wanted)
+                            : QStringLiteral("the journal holds no save");
+        std::fprintf(err, "chronoscribe-cli: nothing was undone: %s\n", qUtf8Printable(reason));
+        return 1;
+    }
+    const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
+    const JournalWriter::Outcome outcome = JournalWriter::apply(journal, plan, QStringLiteral("undo %1").arg(save->id));
+    const bool clean = JournalGate::report(plan, outcome, err);
+    const size_t leftAlone = plan.leftAlone().size() + outcome.result.failures.size();
+    std::fprintf(out, "undid save %llu: %d %s put back", static_cast<unsigned long long>(save->id),
+                 outcome.result.photosWritten, outcome.result.photosWritten == 1 ? "photo" : "photos");
+    if (leftAlone > 0)
+        std::fprintf(out, "; %zu %s left as %s", leftAlone, leftAlone == 1 ? "photo" : "photos",
+                     leftAlone == 1 ? "it is" : "they are");
+    std::fputs("\n", out);
+    return clean ? 0 : 1;
+}
+
+} // namespace chronoscribe

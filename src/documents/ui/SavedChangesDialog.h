@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QPushButton;
+class QTreeWidget;
+
+namespace chronoscribe {
+
+class Document;
+
+// File > Saved Changes…: the saves, newest first, that wrote any of the
+// photos a window holds, and the undoing of the one chosen, after which the
+// window reads its photos again. A save is undone through the journal: only
+// photos that still hold what it wrote are put back; the others are named.
+class SavedChangesDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SavedChangesDialog(Document* document, QWidget* parent = nullptr);
+
+    // Shows the dialog for the document's window and waits until it closes.
+    static void showFor(Document* document);
+
+    QTreeWidget* saveList() const { return m_list; }
+    QPushButton* undoButton() const { return m_undo; }
+    void undoChosenSave();
+
+private:
+    void refresh();
+    void updateUndoButton();
+
+    QPointer<Document> m_document;
+    QTreeWidget* m_list;
+    QPushButton* m_undo;
+};
+
+} // namespace chronoscribe
