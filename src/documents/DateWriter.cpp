@@ -1,5 +1,6 @@
 #include "DateWriter.h"
 
+#include "ContainerSpans.h"
 #include "DiskCalls.h"
 #include "FileNames.h"
 #include "ImageFile.h"
@@ -28,17 +29,9 @@ QString systemReason(int error)
 bool overlapsAny(const std::vector<DateWriter::Span>& spans, uint64_t offset)
 {
     return std::any_of(spans.begin(), spans.end(), [&](const DateWriter::Span& span) {
-        return span.offset != offset && offset < span.offset + dateLength && span.offset < offset + dateLength;
+        return span.offset != offset && offset < span.offset + uint64_t(span.oldBytes.size())
+            && span.offset < offset + dateLength;
     });
-}
-
-// A date text laid over entry records (a crafted file can point a date into
-// its own IFD) would, once written, break the entries the file is read by.
-bool overlapsEntryRecord(const Tiff& tiff, uint64_t offset)
-{
-    const auto& records = tiff.entryRecordLocations();
-    return std::any_of(records.begin(), records.end(),
-                       [&](uint64_t record) { return offset < record + 12 && record < offset + dateLength; });
 }
 
 bool readFully(int fd, char* into, size_t length, uint64_t offset)
@@ -79,13 +72,32 @@ bool writeFully(int fd, const char* from, size_t length, uint64_t offset, size_t
 }
 }
 
+QString DateWriter::unfitReason(const QStringList& dates)
+{
+    return QCoreApplication::translate("chronoscribe::Document",
+                                       "These dates do not fit the file's time fields: %1. Nothing was written.")
+        .arg(dates.join(QLatin1String(", ")));
+}
+
 QString DateWriter::changedFileReason()
 {
     return QCoreApplication::translate("chronoscribe::Document",
                                        "The file was changed by another program after it was opened.");
 }
 
-std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates)
+std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates,
+                                                       QStringList* unfit)
+{
+    std::vector<Span> spans = spansOfEntries(photo, dates);
+    for (Span& span : ContainerSpans::fieldSpans(photo, dates, unfit)) {
+        if (!overlapsAny(spans, span.offset))
+            spans.push_back(std::move(span));
+    }
+    ContainerSpans::addChecksum(photo, spans);
+    return spans;
+}
+
+std::vector<DateWriter::Span> DateWriter::spansOfEntries(const ImageFile& photo, const DateStrings& dates)
 {
     std::vector<Span> spans;
     const auto tiff = photo.tiff();
@@ -103,7 +115,8 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
         if (std::any_of(text.begin(), text.begin() + dateLength, [](QChar c) { return c.unicode() >= 0x80; }))
             continue;
         const uint64_t offset = tiff->tiffHeaderLocation() + entry->data();
-        if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset) || overlapsEntryRecord(*tiff, offset))
+        if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset)
+            || tiff->overlapsEntryRecords(offset, dateLength))
             continue;
         spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
     }
@@ -113,7 +126,12 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
 DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush,
                                           QString* reason)
 {
-    const std::vector<Span> spans = spansOfDates(photo, dates);
+    QStringList unfit;
+    const std::vector<Span> spans = spansOfDates(photo, dates, &unfit);
+    if (!unfit.isEmpty()) {
+        *reason = unfitReason(unfit);
+        return Result::Failed;
+    }
     if (spans.empty())
         return Result::Written;
     // Never O_CREAT: a file deleted meanwhile is not made again; never
@@ -152,9 +170,8 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
     }
     bool unchanged = S_ISREG(st.st_mode) && uint64_t(st.st_size) == sizeAsRead;
     for (const Span& span : spans) {
-        char now[dateLength];
-        unchanged = unchanged && readFully(fd, now, sizeof now, span.offset)
-            && QByteArrayView(now, dateLength) == span.oldBytes;
+        QByteArray now(span.oldBytes.size(), Qt::Uninitialized);
+        unchanged = unchanged && readFully(fd, now.data(), size_t(now.size()), span.offset) && now == span.oldBytes;
     }
     if (!unchanged) {
         *reason = changedFileReason();
@@ -165,7 +182,7 @@ bool DateWriter::writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>
         if (span.newBytes == span.oldBytes)
             continue;
         size_t done = 0;
-        if (!writeFully(fd, span.newBytes.constData(), size_t(dateLength), span.offset, &done)) {
+        if (!writeFully(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset, &done)) {
             *reason = systemReason(errno);
             putBack(fd, spans, i, done, reason);
             return false;
@@ -188,7 +205,7 @@ void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, 
         return;
     QStringList mayBeNew;
     for (const Span* span : touched) {
-        if (!writeFully(fd, span->oldBytes.constData(), size_t(dateLength), span->offset))
+        if (!writeFully(fd, span->oldBytes.constData(), size_t(span->oldBytes.size()), span->offset))
             mayBeNew << QLatin1String(Dates::targets[size_t(span->date)].column);
     }
     if (DiskCalls::current().fdatasync(fd) != 0) {

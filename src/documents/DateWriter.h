@@ -3,6 +3,7 @@
 #include "DateTarget.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -35,11 +36,13 @@ public:
         Failed,      // not written; the photo is as it was unless the reason says otherwise
     };
 
+    // A date's text is 19 bytes; a movie's time field is 4 or 8, a PNG
+    // chunk's CRC 4. Old and new bytes are always of one length.
     struct Span {
         uint64_t offset = 0;
-        QByteArray oldBytes; // the 19 bytes as read
-        QByteArray newBytes; // the 19 bytes to write
-        int date = 0;        // Dates::Original ...
+        QByteArray oldBytes; // as read
+        QByteArray newBytes; // to write
+        int date = 0;        // Dates::Original ...; a CRC span names the first date it covers
     };
 
     // The spans of the dates to write: for each date in table order whose
@@ -47,8 +50,11 @@ public:
     // and whose entry holds its text outside the entry itself, within the
     // data that was read, apart from every IFD's entry records and from the
     // other dates' texts (two dates may share one). Any other date is never
-    // written.
-    static std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates);
+    // written. Then the spans of the photo's date fields and of a checksum
+    // they change (ContainerSpans); dates that do not fit their fields are
+    // named in *unfit.
+    static std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates,
+                                          QStringList* unfit = nullptr);
 
     // Writes the dates into the photo's file. Failed with a reason when the
     // file cannot be opened for writing, has changed since it was read, or a
@@ -60,8 +66,11 @@ public:
 
     // The reason given for a file that changed since it was read.
     static QString changedFileReason();
+    // The reason given for dates that do not fit a file's time fields.
+    static QString unfitReason(const QStringList& dates);
 
 private:
+    static std::vector<Span> spansOfEntries(const ImageFile& photo, const DateStrings& dates);
     static bool writeSpans(int fd, uint64_t sizeAsRead, const std::vector<Span>& spans, QString* reason);
     static void putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QString* reason);
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ByteSpan.h"
+#include "DateField.h"
 #include "Error.h"
+#include "FileKind.h"
 #include "Tiff.h"
 
 #include <QObject>
@@ -50,6 +53,14 @@ public:
     uint64_t fileSize() const { return m_fileSize; }
 
     std::shared_ptr<const Tiff> tiff() const;
+    // What the file is, told by its content when it was read.
+    FileKind::Kind kind() const { return m_kind; }
+    // The dates that lie outside tiff(): a CR3's Exif box, a movie's time
+    // fields. Each date's string above is the first of its fields.
+    const std::vector<DateField>& dateFields() const { return m_dateFields; }
+    // A PNG's eXIf chunk, whose CRC covers the dates in it.
+    const std::optional<ByteSpan>& checksummedData() const { return m_checksummedData; }
+    const std::optional<ByteSpan>& checksum() const { return m_checksum; }
     std::shared_ptr<const JFIFTable> JFIF() const;
     QStringList JFIFKeys() const;
 
@@ -75,11 +86,12 @@ public:
     void setThumbnailBytes(const QByteArray& bytes);
 
 private:
-    bool searchJpeg(ByteSource& bytes, uint64_t* location, uint64_t* exifEnd);
+    bool searchJpeg(ByteSource& bytes, uint64_t base, uint64_t* location, uint64_t* exifEnd);
+    static bool isRawTiff(const ByteSource& bytes, FileKind::Kind kind, const Tiff* tiff);
+    void takeOriginalField(int date, QString& original) const;
     bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
-    static bool canDecodePicture(ByteSource& bytes, bool jpeg);
-    static bool hasJpegFrame(ByteSource& bytes);
-    void takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
+    static bool hasJpegFrame(ByteSource& bytes, uint64_t base);
+    bool takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 
     QString m_path;
     uint64_t m_fileSize = 0;
@@ -88,6 +100,10 @@ private:
     mutable std::mutex m_lock; // guards the structure, the JFIF table and the thumbnail
     std::shared_ptr<const JFIFTable> m_JFIF;
     std::shared_ptr<const Tiff> m_tiff;
+    FileKind::Kind m_kind = FileKind::Unknown;
+    std::vector<DateField> m_dateFields;
+    std::optional<ByteSpan> m_checksummedData;
+    std::optional<ByteSpan> m_checksum;
     QString m_originalDateTimeOriginalString;
     QString m_originalDateTimeDigitizedString;
     QString m_originalDateTimeString;

@@ -1761,6 +1761,10 @@
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
         <translation>The same file is also open as “%1”, whose dates were saved instead.</translation>
     </message>
+    <message>
+        <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
+        <translation>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2164,10 +2168,6 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>JPEG and TIFF photos (%1)</source>
-        <translation>JPEG and TIFF photos (%1)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
@@ -2182,6 +2182,10 @@
     <message>
         <source>In Separate Windows</source>
         <translation>In Separate Windows</translation>
+    </message>
+    <message>
+        <source>Photos and movies (%1)</source>
+        <translation>Photos and movies (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ByteSpan.h"
+
+#include <QByteArray>
+
+namespace chronoscribe {
+
+// A date of a photo that lies outside the TIFF structure its table is read
+// from: the Exif IFD of a Canon CR3 (a TIFF of its own in the CMT2 box), or a
+// time field of a movie's headers. A save writes it at its own width.
+struct DateField {
+    enum class Form {
+        Text,    // "YYYY:MM:DD HH:MM:SS", 19 bytes
+        Seconds, // big-endian seconds since 1904, 4 or 8 bytes; 0 stands for no time
+    };
+    int date = 0; // Dates::Original ...
+    Form form = Form::Text;
+    ByteSpan span;
+    QByteArray asRead;
+};
+
+} // namespace chronoscribe
