@@ -11,7 +11,6 @@
 #include "TiffProbe.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -162,7 +161,7 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
 
 // A raw's first directory often describes no picture that libtiff takes (a
 // CR2's is a JPEG preview, an ORF's magic is not TIFF's), so a raw is taken
-// by its directories: a file not named as a plain TIFF whose walk found one
+// by its directories: a file named as a raw whose walk found one
 // with entries.
 bool ImageFile::isRawTiff(const ByteSource& bytes, FileKind::Kind kind, const Tiff* tiff)
 {
@@ -170,10 +169,7 @@ bool ImageFile::isRawTiff(const ByteSource& bytes, FileKind::Kind kind, const Ti
         return false;
     if (kind == FileKind::Orf || kind == FileKind::Rw2)
         return true;
-    const QString suffix = QFileInfo(bytes.path()).suffix();
-    return kind == FileKind::Tiff && FileKind::hasKnownExtension(bytes.path())
-        && suffix.compare(QLatin1String("tif"), Qt::CaseInsensitive) != 0
-        && suffix.compare(QLatin1String("tiff"), Qt::CaseInsensitive) != 0;
+    return kind == FileKind::Tiff && FileKind::hasRawTiffExtension(bytes.path());
 }
 
 // Segments before the start of scan, each a marker and a big-endian length
