@@ -1,5 +1,6 @@
 #include "ContainerSpans.h"
 
+#include "ContainerDateReader.h"
 #include "Date.h"
 #include "FileContainerReader.h"
 #include "ImageFile.h"
@@ -41,6 +42,15 @@ bool isAsciiDate(const QString& text)
         && std::none_of(text.begin(), text.begin() + dateLength, [](QChar c) { return c.unicode() >= 0x80; });
 }
 
+// A time field or text date moved by the seconds, at its width.
+std::optional<QByteArray> movedField(const DateField& field, int64_t seconds)
+{
+    if (field.form == DateField::Form::IsoText)
+        return ContainerDateReader::movedIsoText(field.asRead, seconds);
+    const int64_t moved = int64_t(secondsIn(field.asRead)) + seconds;
+    return moved < 0 ? std::nullopt : MovieTimes::encodeSeconds(uint64_t(moved), unsigned(field.asRead.size()));
+}
+
 bool inside(ByteSpan outer, uint64_t offset, uint64_t length)
 {
     return offset >= outer.offset && offset - outer.offset <= outer.length && length <= outer.end() - offset;
@@ -60,19 +70,16 @@ std::vector<DateWriter::Span> ContainerSpans::fieldSpans(const ImageFile& photo,
         if (field.form == DateField::Form::Text) {
             bytes = text.left(dateLength).toLatin1();
         } else {
-            const uint64_t seconds = secondsIn(field.asRead);
             const auto from = secondsOf(originalOf(photo, field.date));
             const auto to = secondsOf(text);
-            if (seconds == 0 || !from || !to)
+            if (!from || !to || (field.form == DateField::Form::Seconds && secondsIn(field.asRead) == 0))
                 continue;
-            const int64_t moved = int64_t(seconds) + (*to - *from);
-            const auto encoded = moved < 0 ? std::nullopt
-                                           : MovieTimes::encodeSeconds(uint64_t(moved), field.asRead.size());
-            if (!encoded) {
+            const auto moved = movedField(field, *to - *from);
+            if (!moved) {
                 unfitDates.push_back(field.date);
                 continue;
             }
-            bytes = *encoded;
+            bytes = *moved;
         }
         spans.push_back({field.span.offset, field.asRead, bytes, field.date});
     }

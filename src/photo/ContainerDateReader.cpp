@@ -89,11 +89,45 @@ std::vector<DateField> ContainerDateReader::movieFields(const MovieTimes::Locati
         fields.push_back(
             {time.creation ? Dates::Original : Dates::Edited, DateField::Form::Seconds, time.span(), *bytes});
     }
+    // The text dates name when the movie was made: they go with Original.
+    for (const auto& text : movie.texts) {
+        if (isoClock(text.text))
+            fields.push_back({Dates::Original, DateField::Form::IsoText, text.span, text.text});
+    }
     return fields;
+}
+
+std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)
+{
+    if (text.size() < qsizetype(dateLength) || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ')
+        || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    QByteArray tiff = text.left(qsizetype(dateLength));
+    tiff[4] = tiff[7] = ':';
+    tiff[10] = ' ';
+    return Date::dateFromTIFFString(QString::fromLatin1(tiff));
+}
+
+std::optional<QByteArray> ContainerDateReader::movedIsoText(const QByteArray& text, int64_t seconds)
+{
+    const auto clock = isoClock(text);
+    if (!clock)
+        return std::nullopt;
+    const QByteArray moved = Date(clock->millis() + double(seconds) * 1000.0).tiffString().toLatin1();
+    if (moved.size() != qsizetype(dateLength))
+        return std::nullopt;
+    QByteArray result = text;
+    for (qsizetype i = 0; i < moved.size(); ++i) {
+        if (i != 4 && i != 7 && i != 10)
+            result[i] = moved[i];
+    }
+    return result;
 }
 
 QString ContainerDateReader::textOf(const DateField& field)
 {
+    if (field.form == DateField::Form::IsoText)
+        return {};
     if (field.form == DateField::Form::Text)
         return QString::fromLatin1(field.asRead.left(qsizetype(dateLength)));
     uint64_t seconds = 0;

@@ -13,6 +13,9 @@ struct DateField {
     enum class Form {
         Text,    // "YYYY:MM:DD HH:MM:SS", 19 bytes
         Seconds, // big-endian seconds since 1904, 4 or 8 bytes; 0 stands for no time
+        // A movie's text date, "YYYY-MM-DDTHH:MM:SS" and whatever follows
+        // (a zone, "Z"): its clock moves as its date does, the rest stays.
+        IsoText,
     };
     int date = 0; // Dates::Original ...
     Form form = Form::Text;

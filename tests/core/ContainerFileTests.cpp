@@ -5,6 +5,7 @@
 #include "TestContainers.h"
 #include "TestDatedPhotos.h"
 
+#include "ContainerDateReader.h"
 #include "Date.h"
 #include "DateWriter.h"
 #include "Error.h"
@@ -63,18 +64,17 @@ CliRun runCli(const QStringList& arguments)
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
-// The dates ExifTool reads in the binary and Exif fields a shift moves:
-// every 19-character date outside the text metadata, whose shift (XMP, the
-// movie's text dates) is not done here.
+// The dates ExifTool reads that a shift moves: every date of the Exif and
+// the movie's headers, and the movie's text dates (which carry a zone after
+// the clock). XMP is left to its own rewriting.
 QJsonObject shiftedTags(const QString& path)
 {
     QJsonObject tags = testExiftoolTags(path);
     for (const QString& key : tags.keys()) {
         const QString group = key.section(':', 0, 0);
         const QString value = tags.value(key).toString();
-        const bool text = group == "System" || group.startsWith("XMP") || group == "Keys" || group == "UserData"
-            || group == "ItemList";
-        if (text || value.size() != 19 || Date::isUnsetDateTimeString(value))
+        const bool left = group == "System" || group.startsWith("XMP");
+        if (left || !Date::dateFromTIFFString(value.left(19)) || Date::isUnsetDateTimeString(value))
             tags.remove(key);
     }
     return tags;
@@ -82,8 +82,8 @@ QJsonObject shiftedTags(const QString& path)
 
 QString oneHourLater(const QString& text)
 {
-    const auto date = Date::dateFromTIFFString(text);
-    return date ? date->dateByAddingWithYears(0, 0, 0, 1, 0, 0)->tiffString() : QString();
+    const auto date = Date::dateFromTIFFString(text.left(19));
+    return date ? date->dateByAddingWithYears(0, 0, 0, 1, 0, 0)->tiffString() + text.mid(19) : QString();
 }
 
 TEST(ContainerFiles, DatesListedAsExiftoolReadsThem)
@@ -187,6 +187,34 @@ TEST(ContainerFiles, LyingSizeIsNotAPhoto)
         Error error;
         EXPECT_EQ(ImageFile::fromPath(path, &error), nullptr);
         EXPECT_EQ(error.code(), Error::NotAPhoto);
+    }
+}
+
+// A movie's text date keeps its form and length; only its clock moves.
+TEST(ContainerFiles, MovieTextDateMovesAtItsLength)
+{
+    struct Case {
+        const char* text;
+        int64_t seconds;
+        const char* moved; // nullptr: not moved
+    };
+    const Case cases[] = {
+        {"2021-07-04T09:30:05Z", 3600, "2021-07-04T10:30:05Z"},
+        {"2021-12-31T23:30:00+0100", 3600, "2022-01-01T00:30:00+0100"},
+        {"2021-03-01 00:00:00", -1, "2021-02-28 23:59:59"},
+        {"9999-12-31T23:30:00Z", 3600, nullptr},
+        {"2021", 3600, nullptr},
+        {"2021:07:04 09:30:05", 3600, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto moved = ContainerDateReader::movedIsoText(c.text, c.seconds);
+        if (c.moved) {
+            ASSERT_TRUE(moved);
+            EXPECT_EQ(*moved, c.moved);
+        } else {
+            EXPECT_FALSE(moved);
+        }
     }
 }
 
