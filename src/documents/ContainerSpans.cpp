@@ -21,14 +21,6 @@ std::optional<int64_t> secondsOf(const QString& text)
     return seconds ? std::optional(int64_t(*seconds)) : std::nullopt;
 }
 
-uint64_t secondsIn(const QByteArray& bytes)
-{
-    uint64_t seconds = 0;
-    for (char byte : bytes)
-        seconds = seconds << 8 | uint8_t(byte);
-    return seconds;
-}
-
 const QString& originalOf(const ImageFile& photo, int date)
 {
     return date == Dates::Original ? photo.originalDateTimeOriginalString()
@@ -47,7 +39,7 @@ std::optional<QByteArray> movedField(const DateField& field, int64_t seconds)
 {
     if (field.form == DateField::Form::IsoText)
         return ContainerDateReader::movedIsoText(field.asRead, seconds);
-    const int64_t moved = int64_t(secondsIn(field.asRead)) + seconds;
+    const int64_t moved = int64_t(field.seconds()) + seconds;
     return moved < 0 ? std::nullopt : MovieTimes::encodeSeconds(uint64_t(moved), unsigned(field.asRead.size()));
 }
 
@@ -72,7 +64,7 @@ std::vector<DateWriter::Span> ContainerSpans::fieldSpans(const ImageFile& photo,
         } else {
             const auto from = secondsOf(originalOf(photo, field.date));
             const auto to = secondsOf(text);
-            if (!from || !to || (field.form == DateField::Form::Seconds && secondsIn(field.asRead) == 0))
+            if (!from || !to || (field.form == DateField::Form::Seconds && field.seconds() == 0))
                 continue;
             const auto moved = movedField(field, *to - *from);
             if (!moved) {

@@ -130,9 +130,7 @@ QString ContainerDateReader::textOf(const DateField& field)
         return {};
     if (field.form == DateField::Form::Text)
         return QString::fromLatin1(field.asRead.left(qsizetype(dateLength)));
-    uint64_t seconds = 0;
-    for (char byte : field.asRead)
-        seconds = seconds << 8 | uint8_t(byte);
+    const uint64_t seconds = field.seconds();
     if (seconds == 0)
         return {};
     const auto date = MovieTimes::dateOfSeconds(seconds);

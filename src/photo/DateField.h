@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+
 namespace chronoscribe {
 
 // A date of a photo that lies outside the TIFF structure its table is read
@@ -21,6 +23,15 @@ struct DateField {
     Form form = Form::Text;
     ByteSpan span;
     QByteArray asRead;
+
+    // The seconds a Seconds field holds as read.
+    uint64_t seconds() const
+    {
+        uint64_t value = 0;
+        for (char byte : asRead)
+            value = value << 8 | uint8_t(byte);
+        return value;
+    }
 };
 
 } // namespace chronoscribe

@@ -1,7 +1,7 @@
 #include "EmbeddedPreview.h"
 
-#include "ByteReader.h"
 #include "ByteSource.h"
+#include "ContainerDateReader.h"
 #include "Tiff.h"
 
 namespace chronoscribe {
@@ -33,9 +33,7 @@ std::optional<uint64_t> single(const Tiff& tiff, const Tiff::EntryTable& table, 
 
 std::optional<ByteSpan> EmbeddedPreview::largestJpeg(ByteSource& bytes)
 {
-    const ByteReader reader(bytes.size(),
-                            [&bytes](uint64_t position, uint64_t length) { return bytes.span(position, length); });
-    const auto tiff = Tiff::exifWithReader(reader, 0);
+    const auto tiff = ContainerDateReader::tiffIn(bytes, {0, bytes.size()});
     if (!tiff)
         return std::nullopt;
     std::optional<ByteSpan> best;
