@@ -38,8 +38,10 @@ ContainerDateReader::Found ContainerDateReader::read(ByteSource& bytes, const Co
         if (const auto exifIfd = tiffIn(bytes, *probe.exifIfdTiff))
             dates.fields = exifIfdFields(*exifIfd);
     }
-    if (probe.movie)
-        dates.fields = movieFields(*probe.movie);
+    if (probe.movie) {
+        auto times = movieFields(*probe.movie);
+        dates.fields.insert(dates.fields.end(), times.begin(), times.end());
+    }
     return dates;
 }
 

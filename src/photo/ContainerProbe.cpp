@@ -41,6 +41,9 @@ void ContainerProbe::locateIn(ByteSource& bytes, Result& result)
         if (const auto location = Cr3Locator::locate(reader)) {
             result.tiff = location->ifd0Tiff;
             result.exifIfdTiff = location->exifTiff;
+            // A CR3 is built as a movie: its headers' times are when it was
+            // taken and changed, and move with its Exif dates.
+            result.movie = MovieTimes::read(reader);
         } else {
             result.lies = true;
         }

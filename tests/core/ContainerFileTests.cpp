@@ -4,6 +4,7 @@
 
 #include "TestContainers.h"
 #include "TestDatedPhotos.h"
+#include "TestPhotoBuilder.h"
 
 #include "ContainerDateReader.h"
 #include "Date.h"
@@ -139,6 +140,27 @@ TEST(ContainerFiles, ShiftMovesEveryDateOneHourInPlace)
         for (const QString& key : before[i].keys())
             EXPECT_EQ(after.value(key).toString(), oneHourLater(before[i].value(key).toString())) << key.toStdString();
     }
+}
+
+// A CR3 is built as a movie; where a camera set its movie header's times,
+// they move with its Exif dates.
+TEST(ContainerFiles, Cr3HeaderTimesMoveWithItsExifDates)
+{
+    QTemporaryDir dir;
+    QByteArray bytes = testReadFile(testContainerFixture("a.cr3"));
+    const qsizetype times = bytes.indexOf("mvhd") + 8; // after version and flags
+    ASSERT_GE(times, 8);
+    const uint64_t taken = 3708235805; // 2021-07-04 09:30:05 UTC in seconds since 1904
+    bytes.replace(times, 8, testBE(taken, 4) + testBE(taken + 2, 4));
+    const QString path = testWriteFile(dir.path(), "t.cr3", bytes);
+    const QJsonObject before = shiftedTags(path);
+    ASSERT_TRUE(before.contains("QuickTime:CreateDate"));
+    ASSERT_EQ(runCli({"shift", "0:0:0", "1:0:0", path}).status, 0);
+    const QJsonObject after = shiftedTags(path);
+    EXPECT_EQ(after.keys(), before.keys());
+    for (const QString& key : before.keys())
+        EXPECT_EQ(after.value(key).toString(), oneHourLater(before.value(key).toString())) << key.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), bytes.size());
 }
 
 // The dates of a PNG lie in its eXIf chunk: a shift recomputes the chunk's
