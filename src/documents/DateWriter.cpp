@@ -1,5 +1,6 @@
 #include "DateWriter.h"
 
+#include "ContainerSpans.h"
 #include "DiskCalls.h"
 #include "FileNames.h"
 #include "ImageFile.h"
@@ -30,10 +31,13 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool overlapsAny(const std::vector<DateWriter::Span>& spans, uint64_t offset)
+// Two dates may share one stored text (the same offset); any other overlap
+// would write one over the other.
+bool overlapsAny(const std::vector<DateWriter::Span>& spans, uint64_t offset, uint64_t length = dateLength)
 {
     return std::any_of(spans.begin(), spans.end(), [&](const DateWriter::Span& span) {
-        return span.offset != offset && offset < span.offset + dateLength && span.offset < offset + dateLength;
+        return span.offset != offset && offset < span.offset + uint64_t(span.oldBytes.size())
+            && span.offset < offset + length;
     });
 }
 
@@ -102,13 +106,13 @@ QString DateWriter::changedFileReason()
                                        "The file was changed by another program after it was opened.");
 }
 
-std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates)
+std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates,
+                                                       QStringList* unfit)
 {
     std::vector<Span> spans;
+    // A movie has no TIFF structure, only date fields.
     const auto tiff = photo.tiff();
-    if (!tiff)
-        return spans;
-    for (int date = 0; date < Dates::Count; ++date) {
+    for (int date = 0; tiff && date < Dates::Count; ++date) {
         const QString& text = dates[size_t(date)];
         const DateTarget& target = Dates::targets[size_t(date)];
         const auto entry = tiff->entryWithIFDTag(target.tag, target.ifdID);
@@ -124,22 +128,37 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
             continue;
         spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
     }
-    const auto twins = photo.twins();
-    std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates,
-                                                  photo.fileSize(), spans, tiff->entryRecordLocations());
-    spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
+    for (Span& span : ContainerSpans::fieldSpans(photo, dates, unfit)) {
+        if (!overlapsAny(spans, span.offset, uint64_t(span.oldBytes.size())))
+            spans.push_back(std::move(span));
+    }
+    if (tiff) {
+        const auto twins = photo.twins();
+        std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates,
+                                                      photo.fileSize(), spans, tiff->entryRecordLocations());
+        spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
+    }
     if (!photo.pendingOffsetText().isNull()) {
         for (Span& span : OffsetTags::rewriteSpans(photo, photo.pendingOffsetText())) {
             span.date = OffsetTagsSpan;
             spans.push_back(std::move(span));
         }
     }
+    ContainerSpans::addChecksum(photo, spans);
     return spans;
 }
 
-std::vector<DateWriter::FileSpans> DateWriter::filesOfDates(const ImageFile& photo, const DateStrings& dates)
+QString DateWriter::unfitReason(const QStringList& dates)
 {
-    std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates)}};
+    return QCoreApplication::translate("chronoscribe::Document",
+                                       "These dates do not fit the file's time fields: %1. Nothing was written.")
+        .arg(dates.join(QLatin1String(", ")));
+}
+
+std::vector<DateWriter::FileSpans> DateWriter::filesOfDates(const ImageFile& photo, const DateStrings& dates,
+                                                            QStringList* unfit)
+{
+    std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates, unfit)}};
     const DateStrings before = originalsOf(photo);
     for (const PhotoTwins::Sidecar& sidecar : photo.twins()->sidecars) {
         std::vector<Span> spans = TwinPlan::spans(sidecar.twins, {}, before, dates, sidecar.size, {});
@@ -168,7 +187,13 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
 DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush,
                                           QString* reason)
 {
-    return writeFiles(photo, dates, filesOfDates(photo, dates), flush, reason);
+    QStringList unfit;
+    const std::vector<FileSpans> files = filesOfDates(photo, dates, &unfit);
+    if (!unfit.isEmpty()) {
+        *reason = unfitReason(unfit);
+        return Result::Failed;
+    }
+    return writeFiles(photo, dates, files, flush, reason);
 }
 
 DateWriter::Result DateWriter::writeFiles(const ImageFile& photo, const DateStrings& dates,
@@ -222,7 +247,8 @@ DateWriter::Result DateWriter::writeFiles(const ImageFile& photo, const DateStri
             *reason = sidecarReason(files[i].path, *reason);
         // An empty name only tells that something was put back in full.
         if (partlyWritten)
-            *partlyWritten = std::any_of(mayBeNew.begin(), mayBeNew.end(), [](const QString& n) { return !n.isEmpty(); });
+            *partlyWritten = std::any_of(mayBeNew.begin(), mayBeNew.end(),
+                                         [](const QString& n) { return !n.isEmpty(); });
         explainPutBack(mayBeNew, reason);
         closeAll();
         return Result::Failed;

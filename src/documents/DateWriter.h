@@ -69,10 +69,19 @@ public:
     // Then the spans that give the offset tags the photo's pending offset
     // text (OffsetTags::rewriteSpans), so that they are written, checked and
     // put back with the dates of the same save.
-    static std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates);
+    //
+    // The spans of the photo's date fields outside the Exif IFDs (a movie's
+    // times, a CR3's boxes) come after the entries' (ContainerSpans), and
+    // last the checksum the spans change (a PNG's eXIf CRC); dates that do
+    // not fit their fields are named in *unfit.
+    static std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates,
+                                          QStringList* unfit = nullptr);
     // Every file the save of `dates` writes: the photo (first, also when it
     // has nothing to write) and each sidecar with a twin to change.
-    static std::vector<FileSpans> filesOfDates(const ImageFile& photo, const DateStrings& dates);
+    static std::vector<FileSpans> filesOfDates(const ImageFile& photo, const DateStrings& dates,
+                                               QStringList* unfit = nullptr);
+    // Why a save that would not fit a file's time fields writes nothing.
+    static QString unfitReason(const QStringList& dates);
     // What a planned span writes: "Exif DateTimeOriginal", or the twin's
     // source (TwinPlan::sourceOf), or the IPTC digest.
     static QString sourceOf(const ImageFile& photo, const FileSpans& file, const Span& span);

@@ -1,6 +1,7 @@
 #include "PhotoCollector.h"
 
 #include "Error.h"
+#include "FileKind.h"
 #include "FileNames.h"
 #include "IcuString.h"
 
@@ -27,8 +28,7 @@ namespace chronoscribe {
 
 const QStringList& PhotoCollector::acceptedExtensions()
 {
-    static const QStringList extensions{"tiff", "TIFF", "tif", "TIF", "JPG", "jpg", "JPEG", "jpeg"};
-    return extensions;
+    return FileKind::extensions();
 }
 
 bool PhotoCollector::hasAcceptedExtension(const QString& path)

@@ -89,9 +89,10 @@ SaveWorker::~SaveWorker()
         m_thread->wait();
 }
 
-std::vector<DateWriter::FileSpans> SaveWorker::filesToWrite(const ImageFile& photo, const DateStrings& dates)
+std::vector<DateWriter::FileSpans> SaveWorker::filesToWrite(const ImageFile& photo, const DateStrings& dates,
+                                                            QStringList* unfit)
 {
-    std::vector<DateWriter::FileSpans> files = DateWriter::filesOfDates(photo, dates);
+    std::vector<DateWriter::FileSpans> files = DateWriter::filesOfDates(photo, dates, unfit);
     for (DateWriter::FileSpans& file : files)
         std::erase_if(file.spans, [](const DateWriter::Span& span) { return span.newBytes == span.oldBytes; });
     return files;
@@ -100,7 +101,8 @@ std::vector<DateWriter::FileSpans> SaveWorker::filesToWrite(const ImageFile& pho
 namespace {
 bool writesNothing(const std::vector<DateWriter::FileSpans>& files)
 {
-    return std::all_of(files.begin(), files.end(), [](const DateWriter::FileSpans& file) { return file.spans.empty(); });
+    return std::all_of(files.begin(), files.end(),
+                       [](const DateWriter::FileSpans& file) { return file.spans.empty(); });
 }
 
 // The journal's record of every file the save writes: the photo and its
@@ -170,7 +172,12 @@ bool SaveWorker::reloadFile(ImageFile& photo, QString* reason)
 // save does not take the file for one that another program changed.
 SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dates, QString* reason)
 {
-    const std::vector<DateWriter::FileSpans> files = filesToWrite(photo, dates);
+    QStringList unfit;
+    const std::vector<DateWriter::FileSpans> files = filesToWrite(photo, dates, &unfit);
+    if (!unfit.isEmpty()) {
+        *reason = DateWriter::unfitReason(unfit);
+        return Result::Failed;
+    }
     std::optional<uint64_t> saveId;
     if (!writesNothing(files)) {
         std::vector<JournalPhoto> described;
@@ -216,8 +223,14 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
     std::vector<JournalPhoto> journaled;
     for (const auto& [first, group] : groups) {
         const DateStrings dates = groupDates(items, group, &conflicts);
-        std::vector<DateWriter::FileSpans> files = filesToWrite(*items[first]->imageFile(), dates);
+        QStringList unfit;
+        std::vector<DateWriter::FileSpans> files = filesToWrite(*items[first]->imageFile(), dates, &unfit);
         QString reason;
+        if (!unfit.isEmpty()) {
+            for (const size_t j : group)
+                failures[j] = {items[j], DateWriter::unfitReason(unfit)};
+            continue;
+        }
         if (!describeFiles(files, &journaled, &reason)) {
             if (!fileExists(items[first]->filePath()))
                 reason.clear();

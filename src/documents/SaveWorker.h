@@ -77,7 +77,10 @@ public:
 
     // What a save writes into a photo for the dates: every span whose bytes
     // change, as the journal records them and the writer writes them.
-    static std::vector<DateWriter::FileSpans> filesToWrite(const ImageFile& photo, const DateStrings& dates);
+    // Dates that do not fit the file's fields are named in *unfit; such a
+    // photo is not written at all.
+    static std::vector<DateWriter::FileSpans> filesToWrite(const ImageFile& photo, const DateStrings& dates,
+                                                           QStringList* unfit = nullptr);
     static QString windowCommand() { return QStringLiteral("window save"); }
 
     // Runs doSave on a new thread. savingProgress and didSave arrive on this

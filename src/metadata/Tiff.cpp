@@ -77,7 +77,10 @@ bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location)
         m_endian = Endian::Big;
     else
         return false;
-    if (read16(bytes, cursor) != 42)
+    // 42 for TIFF; Olympus writes "RO" or "RS" ("OR" big-endian), Panasonic
+    // "U\0", in its place, with directories as in TIFF.
+    const auto magic = read16(bytes, cursor);
+    if (magic != 42 && magic != 0x4F52 && magic != 0x5352 && magic != 0x0055)
         return false;
     const auto ifd0 = read32(bytes, cursor);
     if (!ifd0)
@@ -197,6 +200,12 @@ std::optional<Tiff::EntryTable> Tiff::ifdEntriesWithPointer(const ByteReader& by
     const auto next = complete ? read32(bytes, cursor) : std::nullopt;
     *nextIFDLocation = next.value_or(0);
     return table;
+}
+
+bool Tiff::overlapsEntryRecords(uint64_t offset, uint64_t length) const
+{
+    return std::any_of(m_entryRecordLocations.begin(), m_entryRecordLocations.end(),
+                       [&](uint64_t record) { return offset < record + 12 && record < offset + length; });
 }
 
 IfdEntryRef Tiff::entryWithIfdTag(uint16_t tag, uint32_t ifdID, const EntryTable* inEntries)

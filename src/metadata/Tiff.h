@@ -41,6 +41,10 @@ public:
     // into the data (not from the TIFF header): the structure that a write
     // into the file must leave whole.
     const std::vector<uint64_t>& entryRecordLocations() const { return m_entryRecordLocations; }
+    // Whether bytes [offset, offset + length) of the data touch an entry
+    // record: a value laid over them (a crafted file can point a date into
+    // its own IFD) would, once written, break the entries the file is read by.
+    bool overlapsEntryRecords(uint64_t offset, uint64_t length) const;
 
 private:
     struct WalkBudget;

@@ -158,4 +158,12 @@ bool FileKind::hasKnownExtension(const QString& fileName)
     return !suffix.isEmpty() && extensions().contains(suffix, Qt::CaseInsensitive);
 }
 
+bool FileKind::hasRawTiffExtension(const QString& fileName)
+{
+    static const QStringList raws = {"dng", "nef", "nrw", "cr2", "arw", "sr2", "srf", "pef",
+                                     "srw", "3fr", "erf", "mef", "mos", "iiq", "orf", "rw2"};
+    const QString suffix = QFileInfo(fileName).suffix();
+    return !suffix.isEmpty() && raws.contains(suffix, Qt::CaseInsensitive);
+}
+
 } // namespace chronoscribe

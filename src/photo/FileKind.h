@@ -49,6 +49,9 @@ public:
     static const QStringList& extensions();
     // True when the file name ends in one of extensions(), in any case.
     static bool hasKnownExtension(const QString& fileName);
+    // True for a known extension of a raw built on TIFF (DNG, NEF, CR2 ...),
+    // whose first directory need not describe a picture.
+    static bool hasRawTiffExtension(const QString& fileName);
 };
 
 } // namespace chronoscribe

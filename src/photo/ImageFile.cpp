@@ -2,7 +2,10 @@
 
 #include "ByteReader.h"
 #include "ByteSource.h"
+#include "ContainerDateReader.h"
+#include "ContainerProbe.h"
 #include "Date.h"
+#include "DateTarget.h"
 #include "EntryText.h"
 #include "FileNames.h"
 #include "PhotoTwins.h"
@@ -115,40 +118,57 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     const auto signature = readBig16(bytes, 0);
     if (!signature)
         return fail(bytes.size() == 0 ? Error::Unreadable : Error::NotAPhoto);
-    bool found = false;
-    uint64_t location = 0;
-    uint64_t exifEnd = 0;
-    const bool tiffFile = *signature == 0x4949 || *signature == 0x4D4D;
-    if (tiffFile) {
-        found = true;
-    } else if (*signature == 0xFFD8) {
-        found = searchJpeg(bytes, &location, &exifEnd);
-    } else {
+    const ContainerProbe::Result probe = ContainerProbe::probe(bytes);
+    if (probe.lies)
         return fail(Error::NotAPhoto);
-    }
-    if (!canDecodePicture(bytes, *signature == 0xFFD8))
-        return fail(Error::NotAPhoto);
-    if (found) {
+    const bool jpegFile = *signature == 0xFFD8;
+    const bool tiffFile = !jpegFile && (*signature == 0x4949 || *signature == 0x4D4D);
+    std::shared_ptr<const Tiff> tiff;
+    std::vector<DateField> fields;
+    if (jpegFile || probe.kind == FileKind::Raf) {
+        // A RAF's dates are those of the JPEG it embeds, walked where it lies.
+        const uint64_t base = jpegFile ? 0 : probe.jpeg->offset;
+        uint64_t location = 0;
+        uint64_t exifEnd = 0;
+        const bool found = searchJpeg(bytes, base, &location, &exifEnd);
+        if (!hasJpegFrame(bytes, base))
+            return fail(Error::NotAPhoto);
         // Offsets are bounded by the Exif segment, not the file: a value that
         // claims to lie beyond it would point into the picture itself, and the
         // write-back must never write there.
+        if (found)
+            tiff = Tiff::exifWithPtr(bytes.data(), location, exifEnd);
+    } else if (tiffFile) {
         // A TIFF is not read whole: its directories and values are read
         // where they lie, so a scan of gigabytes costs kilobytes.
-        std::shared_ptr<const Tiff> tiff = tiffFile ? Tiff::exifWithReader(readerOf(bytes), 0)
-                                                    : Tiff::exifWithPtr(bytes.data(), location, exifEnd);
-        findTwins(bytes, tiff.get(), tiffFile);
-        std::lock_guard guard(m_lock);
-        m_tiff = std::move(tiff);
+        tiff = Tiff::exifWithReader(readerOf(bytes), 0);
+        if (!TiffProbe::canDecode(bytes) && !isRawTiff(bytes, probe.kind, tiff.get()))
+            return fail(Error::NotAPhoto);
+    } else if (ContainerDateReader::holdsDates(probe.kind)) {
+        auto dates = ContainerDateReader::read(bytes, probe);
+        tiff = std::move(dates.tiff);
+        fields = std::move(dates.fields);
+    } else {
+        return fail(Error::NotAPhoto);
     }
+    // Sidecars serve every kind; XMP and IPTC inside the file are read from
+    // a JPEG's segments and a TIFF's tags.
+    findTwins(bytes, tiff.get(), jpegFile, tiffFile);
+    std::lock_guard guard(m_lock);
+    m_kind = probe.kind;
+    m_tiff = std::move(tiff);
+    m_dateFields = std::move(fields);
+    m_checksummedData = probe.exifChunk ? std::optional(probe.exifChunk->data) : std::nullopt;
+    m_checksum = probe.exifChunk ? std::optional(probe.exifChunk->crc) : std::nullopt;
     return true;
 }
 
-void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool tiffFile)
+void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile)
 {
     auto twins = std::make_shared<PhotoTwins>();
     if (tiffFile && tiff)
         *twins = PhotoTwins::ofTiff(*tiff);
-    else if (!tiffFile)
+    else if (jpegFile)
         *twins = PhotoTwins::ofJpeg(bytes);
     if (!m_path.isEmpty())
         twins->readSidecars(m_path);
@@ -156,13 +176,26 @@ void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool tiffFile)
     m_twins = std::move(twins);
 }
 
+// A raw's first directory often describes no picture that libtiff takes (a
+// CR2's is a JPEG preview, an ORF's magic is not TIFF's), so a raw is taken
+// by its directories: a file named as a raw whose walk found one
+// with entries.
+bool ImageFile::isRawTiff(const ByteSource& bytes, FileKind::Kind kind, const Tiff* tiff)
+{
+    if (!tiff || !tiff->entries() || tiff->entries()->empty())
+        return false;
+    if (kind == FileKind::Orf || kind == FileKind::Rw2)
+        return true;
+    return kind == FileKind::Tiff && FileKind::hasRawTiffExtension(bytes.path());
+}
+
 // Segments before the start of scan, each a marker and a big-endian length
 // that counts itself but not the marker. An APP0 right after SOI is the JFIF
 // header. Every APP1 is examined until one holds "Exif": an XMP packet often
 // comes first. The walk ends at start of scan or end of image.
-bool ImageFile::searchJpeg(ByteSource& bytes, uint64_t* location, uint64_t* exifEnd)
+bool ImageFile::searchJpeg(ByteSource& bytes, uint64_t base, uint64_t* location, uint64_t* exifEnd)
 {
-    uint64_t cursor = 2;
+    uint64_t cursor = base + 2;
     auto marker = readMarker(bytes, cursor);
     if (marker == markerAPP0) {
         std::shared_ptr<JFIFTable> table;
@@ -233,24 +266,11 @@ bool ImageFile::searchJfif(ByteSource& bytes, uint64_t* location, std::shared_pt
     return end < bytes.size();
 }
 
-// Whether the bytes are a picture a decoder takes. A JPEG must have a frame
-// header (SOFn with a non-zero size) before its scan: that is all a decoder
-// reads before it knows the picture, and it lies in the bytes the walk has
-// just read, so the file is not opened a second time. A TIFF must have a
-// first directory that libtiff reads and that describes the picture; libtiff
-// reads it through the same source, as far as it needs.
-bool ImageFile::canDecodePicture(ByteSource& bytes, bool jpeg)
-{
-    if (jpeg)
-        return hasJpegFrame(bytes);
-    return TiffProbe::canDecode(bytes);
-}
-
 // Frame header: length, precision, height, width (16-bit big-endian each but
 // precision), component count.
-bool ImageFile::hasJpegFrame(ByteSource& bytes)
+bool ImageFile::hasJpegFrame(ByteSource& bytes, uint64_t base)
 {
-    uint64_t cursor = 2;
+    uint64_t cursor = base + 2;
     auto marker = readMarker(bytes, cursor);
     while (marker && *marker != markerSOS && *marker != markerEOI) {
         if (isStandalone(*marker)) {
@@ -278,24 +298,40 @@ void ImageFile::setImageData(const ByteSource& bytes)
 {
     m_fileSize = bytes.size();
     const auto structure = tiff();
-    if (!structure)
-        return;
-    takeOriginalString(*structure, Ifd::TagDateTimeOriginal, Ifd::Exif, m_originalDateTimeOriginalString);
-    takeOriginalString(*structure, Ifd::TagDateTimeDigitized, Ifd::Exif, m_originalDateTimeDigitizedString);
-    takeOriginalString(*structure, Ifd::TagDateTime, Ifd::TIFF, m_originalDateTimeString);
+    QString* originals[] = {&m_originalDateTimeOriginalString, &m_originalDateTimeDigitizedString,
+                            &m_originalDateTimeString};
+    for (int date = 0; date < Dates::Count; ++date) {
+        const DateTarget& target = Dates::targets[size_t(date)];
+        if (!structure || !takeOriginalString(*structure, target.tag, target.ifdID, *originals[date]))
+            takeOriginalField(date, *originals[date]);
+    }
 }
 
-void ImageFile::takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original)
+// A date the structure lacks comes from the first field that holds it.
+void ImageFile::takeOriginalField(int date, QString& original) const
+{
+    for (const DateField& field : m_dateFields) {
+        const QString text = field.date == date ? ContainerDateReader::textOf(field) : QString();
+        if (Date::dateFromTIFFString(text) && !Date::isUnsetDateTimeString(text)) {
+            original = text;
+            return;
+        }
+    }
+}
+
+bool ImageFile::takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original)
 {
     const auto entry = tiff.entryWithIFDTag(tag, ifdID);
     if (!entry)
-        return;
+        return false;
     const auto text = textOfASCIIOrUTF8Entry(*entry);
     if (!text || text->size() < 19)
-        return;
+        return false;
     const QString first = text->left(19);
-    if (Date::dateWithDateTimeString(first) && !Date::isUnsetDateTimeString(first))
-        original = first;
+    if (!Date::dateWithDateTimeString(first) || Date::isUnsetDateTimeString(first))
+        return false;
+    original = first;
+    return true;
 }
 
 bool ImageFile::reload(Error* error)

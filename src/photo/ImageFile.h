@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ByteSpan.h"
+#include "DateField.h"
 #include "Error.h"
+#include "FileKind.h"
 #include "Tiff.h"
 
 #include <QObject>
@@ -53,6 +56,14 @@ public:
     std::shared_ptr<const Tiff> tiff() const;
     // The dates outside the Exif IFDs, as read with the structure; never null.
     std::shared_ptr<const PhotoTwins> twins() const;
+    // What the file is, told by its content when it was read.
+    FileKind::Kind kind() const { return m_kind; }
+    // The dates that lie outside tiff(): a CR3's Exif box, a movie's time
+    // fields. Each date's string above is the first of its fields.
+    const std::vector<DateField>& dateFields() const { return m_dateFields; }
+    // A PNG's eXIf chunk, whose CRC covers the dates in it.
+    const std::optional<ByteSpan>& checksummedData() const { return m_checksummedData; }
+    const std::optional<ByteSpan>& checksum() const { return m_checksum; }
     std::shared_ptr<const JFIFTable> JFIF() const;
     QStringList JFIFKeys() const;
 
@@ -83,12 +94,13 @@ public:
     void setThumbnailBytes(const QByteArray& bytes);
 
 private:
-    bool searchJpeg(ByteSource& bytes, uint64_t* location, uint64_t* exifEnd);
+    bool searchJpeg(ByteSource& bytes, uint64_t base, uint64_t* location, uint64_t* exifEnd);
+    static bool isRawTiff(const ByteSource& bytes, FileKind::Kind kind, const Tiff* tiff);
+    void takeOriginalField(int date, QString& original) const;
     bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
-    static bool canDecodePicture(ByteSource& bytes, bool jpeg);
-    static bool hasJpegFrame(ByteSource& bytes);
-    void findTwins(ByteSource& bytes, const Tiff* tiff, bool tiffFile);
-    void takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
+    static bool hasJpegFrame(ByteSource& bytes, uint64_t base);
+    void findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile);
+    bool takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 
     QString m_path;
     uint64_t m_fileSize = 0;
@@ -98,6 +110,10 @@ private:
     std::shared_ptr<const JFIFTable> m_JFIF;
     std::shared_ptr<const Tiff> m_tiff;
     std::shared_ptr<const PhotoTwins> m_twins;
+    FileKind::Kind m_kind = FileKind::Unknown;
+    std::vector<DateField> m_dateFields;
+    std::optional<ByteSpan> m_checksummedData;
+    std::optional<ByteSpan> m_checksum;
     QString m_originalDateTimeOriginalString;
     QString m_originalDateTimeDigitizedString;
     QString m_originalDateTimeString;

@@ -1967,6 +1967,10 @@
         <source>The sidecar “%1”: %2</source>
         <translation>Die Filialdatei „%1“: %2</translation>
     </message>
+    <message>
+        <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
+        <translation>Diese Daten passen nicht in die Zeitfelder der Datei: %1. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2338,10 +2342,6 @@
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>JPEG and TIFF photos (%1)</source>
-        <translation>JPEG- und TIFF-Fotos (%1)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -2356,6 +2356,10 @@
     <message>
         <source>In Separate Windows</source>
         <translation>In getrennten Fenstern</translation>
+    </message>
+    <message>
+        <source>Photos and movies (%1)</source>
+        <translation>Fotos und Filme (%1)</translation>
     </message>
 </context>
 <context>

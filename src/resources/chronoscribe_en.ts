@@ -1937,6 +1937,10 @@
         <source>The sidecar “%1”: %2</source>
         <translation>The sidecar “%1”: %2</translation>
     </message>
+    <message>
+        <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
+        <translation>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2307,10 +2311,6 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>JPEG and TIFF photos (%1)</source>
-        <translation>JPEG and TIFF photos (%1)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
@@ -2325,6 +2325,10 @@
     <message>
         <source>In Separate Windows</source>
         <translation>In Separate Windows</translation>
+    </message>
+    <message>
+        <source>Photos and movies (%1)</source>
+        <translation>Photos and movies (%1)</translation>
     </message>
 </context>
 <context>

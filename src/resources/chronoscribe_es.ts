@@ -1937,6 +1937,10 @@
         <source>The sidecar “%1”: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2307,10 +2311,6 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>JPEG and TIFF photos (%1)</source>
-        <translation>Fotos JPEG y TIFF (%1)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
@@ -2325,6 +2325,10 @@
     <message>
         <source>In Separate Windows</source>
         <translation>En ventanas separadas</translation>
+    </message>
+    <message>
+        <source>Photos and movies (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1973,6 +1973,10 @@
         <source>The sidecar “%1”: %2</source>
         <translation>Le fichier annexe « %1 » : %2</translation>
     </message>
+    <message>
+        <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
+        <translation>Ces dates ne tiennent pas dans les champs d’heure du fichier : %1. Rien n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2344,10 +2348,6 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>JPEG and TIFF photos (%1)</source>
-        <translation>Photos JPEG et TIFF (%1)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
@@ -2362,6 +2362,10 @@
     <message>
         <source>In Separate Windows</source>
         <translation>Dans des fenêtres séparées</translation>
+    </message>
+    <message>
+        <source>Photos and movies (%1)</source>
+        <translation>Photos et vidéos (%1)</translation>
     </message>
 </context>
 <context>

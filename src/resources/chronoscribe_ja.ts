@@ -1933,6 +1933,10 @@
         <source>The sidecar “%1”: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2303,10 +2307,6 @@
         <translation>開く</translation>
     </message>
     <message>
-        <source>JPEG and TIFF photos (%1)</source>
-        <translation>JPEG と TIFF の写真 (%1)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
@@ -2321,6 +2321,10 @@
     <message>
         <source>In Separate Windows</source>
         <translation>別々のウィンドウで</translation>
+    </message>
+    <message>
+        <source>Photos and movies (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

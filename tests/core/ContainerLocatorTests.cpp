@@ -246,30 +246,26 @@ TEST(ContainerLocators, RafEmbeddedJpegCarriesTheDatesExiftoolReads)
     }
 }
 
-// The raws built on TIFF differ only in their magic: with TIFF's own magic
-// in its place the TIFF reader reads every date ExifTool reads.
-TEST(ContainerLocators, TiffBasedRawsReadByTheTiffReaderOnceTheirMagicIsAccepted)
+// The raws built on TIFF differ only in their magic, which the TIFF reader
+// accepts: it reads every date ExifTool reads.
+TEST(ContainerLocators, TiffBasedRawsReadByTheTiffReader)
 {
     struct Case {
         const char* file;
         FileKind::Kind kind;
-        bool readAsIs;
     };
     const Case cases[] = {
-        {"raw_le.dng", FileKind::Tiff, true},   {"raw_be.nef", FileKind::Tiff, true},
-        {"raw.cr2", FileKind::Tiff, true},      {"raw_iiro.orf", FileKind::Orf, false},
-        {"raw_iirs.orf", FileKind::Orf, false}, {"raw_mmor.orf", FileKind::Orf, false},
-        {"raw.rw2", FileKind::Rw2, false},
+        {"raw_le.dng", FileKind::Tiff},  {"raw_be.nef", FileKind::Tiff},  {"raw.cr2", FileKind::Tiff},
+        {"raw_iiro.orf", FileKind::Orf}, {"raw_iirs.orf", FileKind::Orf}, {"raw_mmor.orf", FileKind::Orf},
+        {"raw.rw2", FileKind::Rw2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const QString path = testContainerFixture(c.file);
-        QByteArray file = testReadFile(path);
+        const QByteArray file = testReadFile(path);
         EXPECT_EQ(FileKind::kindOfHead(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()),
                                        uint64_t(file.size())),
                   c.kind);
-        EXPECT_EQ(testTiffDates(file, {0, uint64_t(file.size())}) != QStringList{"no TIFF"}, c.readAsIs);
-        file.replace(2, 2, file.startsWith("II") ? QByteArray("*\0", 2) : QByteArray("\0*", 2));
         const QStringList ours = testTiffDates(file, {0, uint64_t(file.size())});
         const QStringList theirs = exiftoolDates(path);
         for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 #include "SaveJournal.h"
 #include "SaveWorker.h"
 
+#include "TestContainers.h"
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
 
@@ -488,6 +489,36 @@ TEST_F(SaveWorkerTest, AnEIOOnTheSecondDateLeavesTheOnePhotoWindowsPhotoAsItWas)
               SaveWorker::Result::Failed);
     EXPECT_EQ(testReadFile(path), before);
     EXPECT_EQ(photo->originalDateTimeString(), editedDate);
+}
+
+// A container's spans are not all 19 bytes: a PNG's CRC (4) comes last, a
+// movie's time fields are 4 or 8 and its text dates longer. A write that
+// fails at any of them puts back every span written before, at its width.
+TEST_F(SaveWorkerTest, AFailedWriteInAContainerPutsEverySpanBack)
+{
+    const struct {
+        const char* fixture;
+        int failingWrite;
+    } cases[] = {
+        {"a.png", 4}, {"a.png", 2}, {"a.heic", 3}, {"a.cr3", 2}, {"a.mov", 5}, {"a.mov", 8}, {"a.mp4", 6},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture + std::to_string(c.failingWrite));
+        const QString path = dir.filePath(QString::number(round++) + QLatin1String(c.fixture));
+        ASSERT_TRUE(QFile::copy(testContainerFixture(c.fixture), path));
+        const auto photo = ImageFile::fromPath(path);
+        ASSERT_TRUE(photo);
+        const QByteArray before = testReadFile(path);
+        FailingDisk disk;
+        FailingDisk::failingWrites = {c.failingWrite};
+        QString reason;
+        EXPECT_EQ(SaveWorker::saveFile(*photo, {"2021:07:04 10:30:05", "2021:07:04 10:30:06", "2022:01:02 04:04:05"},
+                                       &reason),
+                  SaveWorker::Result::Failed);
+        EXPECT_TRUE(reason.startsWith(QString::fromLocal8Bit(std::strerror(EIO)))) << qPrintable(reason);
+        EXPECT_EQ(testReadFile(path), before);
+    }
 }
 
 // The new dates are in the file whatever the flush said: the photos are read

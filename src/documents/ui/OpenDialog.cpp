@@ -32,9 +32,11 @@ OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     QStringList patterns;
+    // Name filters match case as it stands: IMG_0001.JPG and .CR2 are as
+    // common as their lower-case forms.
     for (const QString& extension : PhotoCollector::acceptedExtensions())
-        patterns << QStringLiteral("*.") + extension;
-    setNameFilters({tr("JPEG and TIFF photos (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
+        patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
+    setNameFilters({tr("Photos and movies (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
     for (auto* view : findChildren<QAbstractItemView*>())
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
 

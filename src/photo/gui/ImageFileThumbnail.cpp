@@ -1,6 +1,7 @@
 #include "ImageFileThumbnail.h"
 
 #include "BitmapScaling.h"
+#include "ContainerPicture.h"
 #include "FileNames.h"
 #include "ImageFile.h"
 
@@ -56,6 +57,10 @@ void makeThumbnail(ImageFile& file)
     constexpr double box = 150.0;
     if (!file.thumbnailBytes().isEmpty() || file.filePath().isEmpty() || !file.ownerDocument())
         return;
+    if (const auto picture = ContainerPicture::read(file.filePath(), QSizeF(box, box))) {
+        setThumbnail(file, picture->isNull() ? errorImage() : *picture);
+        return;
+    }
     // Through a device opened here, so that a name that is not UTF-8 is
     // read as its bytes say.
     QFile device;

@@ -1,6 +1,7 @@
 #include "UprightPicture.h"
 
 #include "BitmapScaling.h"
+#include "ContainerPicture.h"
 #include "FileNames.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@ namespace chronoscribe {
 
 QImage uprightPicture(const QString& path, std::optional<QSizeF> box)
 {
+    if (auto picture = ContainerPicture::read(path, box))
+        return std::move(*picture);
     // Through the name's own bytes, UTF-8 or not, and never blocking on
     // something that is not a regular file.
     QFile device;

@@ -1,0 +1,264 @@
+// Raws, HEIF, AVIF, CR3, PNG, WebP and movies opened by their content and
+// changed in place, with ExifTool as the oracle; containers whose sizes lie
+// are no photos.
+
+#include "TestContainers.h"
+#include "TestDatedPhotos.h"
+#include "TestPhotoBuilder.h"
+
+#include "ContainerDateReader.h"
+#include "Date.h"
+#include "DateWriter.h"
+#include "Error.h"
+#include "ImageFile.h"
+#include "MemoryContainerReader.h"
+#include "PngChunkReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace chronoscribe {
+namespace {
+
+const char* const fixtures[] = {
+    "raw_le.dng", "raw_be.nef", "raw.cr2", "raw_iiro.orf", "raw_iirs.orf", "raw_mmor.orf", "raw.rw2", "a.raf",
+    "a.heic",     "a.avif",     "a.cr3",   "a.png",        "a.webp",       "a.mov",        "a.mp4",   "iloc64.heic",
+};
+
+bool isMovie(const QString& name)
+{
+    return name.endsWith(".mov") || name.endsWith(".mp4");
+}
+
+// The three dates as ExifTool names them: a movie's Original is its
+// creation time and its Edited its modification time.
+QStringList exiftoolDates(const QString& path)
+{
+    const QJsonObject tags = testExiftoolTags(path);
+    const QStringList keys = isMovie(path)
+        ? QStringList{"QuickTime:CreateDate", "-", "QuickTime:ModifyDate"}
+        : QStringList{"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate"};
+    QStringList dates;
+    for (const QString& key : keys)
+        dates << (tags.contains(key) ? tags.value(key).toString() : QStringLiteral("-"));
+    return dates;
+}
+
+struct CliRun {
+    int status = -1;
+    QByteArray out, err;
+};
+
+CliRun runCli(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
+    if (!p.waitForFinished(60000))
+        p.kill();
+    p.waitForFinished();
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+// The dates ExifTool reads that a shift moves: every date of the Exif and
+// the movie's headers, and the movie's text dates (which carry a zone after
+// the clock). XMP is left to its own rewriting.
+QJsonObject shiftedTags(const QString& path)
+{
+    QJsonObject tags = testExiftoolTags(path);
+    for (const QString& key : tags.keys()) {
+        const QString group = key.section(':', 0, 0);
+        const QString value = tags.value(key).toString();
+        const bool left = group == "System" || group.startsWith("XMP");
+        if (left || !Date::dateFromTIFFString(value.left(19)) || Date::isUnsetDateTimeString(value))
+            tags.remove(key);
+    }
+    return tags;
+}
+
+QString oneHourLater(const QString& text)
+{
+    const auto date = Date::dateFromTIFFString(text.left(19));
+    return date ? date->dateByAddingWithYears(0, 0, 0, 1, 0, 0)->tiffString() + text.mid(19) : QString();
+}
+
+TEST(ContainerFiles, DatesListedAsExiftoolReadsThem)
+{
+    QStringList paths;
+    for (const char* name : fixtures)
+        paths << testContainerFixture(name);
+    const CliRun run = runCli(QStringList{"dates"} + paths);
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    // The lines come in the order of the sorted paths.
+    QMap<QString, QStringList> lines;
+    for (const QByteArray& line : run.out.trimmed().split('\n')) {
+        const QStringList fields = QString::fromUtf8(line).split('\t');
+        lines[fields.first()] = fields;
+    }
+    ASSERT_EQ(lines.size(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        const QStringList ours = lines.value(paths[i]);
+        ASSERT_EQ(ours.size(), 4);
+        const QStringList theirs = exiftoolDates(paths[i]);
+        for (int d = 0; d < 3; ++d) {
+            if (theirs[d] != "-") { // ExifTool reads no ModifyDate in RW2's IFD0
+                EXPECT_EQ(ours[d + 1], theirs[d]) << d;
+            }
+        }
+        if (isMovie(paths[i])) {
+            EXPECT_EQ(ours[2], "-");
+        }
+    }
+}
+
+TEST(ContainerFiles, ShiftMovesEveryDateOneHourInPlace)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList copies;
+    for (const char* name : fixtures) {
+        copies << dir.filePath(name);
+        ASSERT_TRUE(QFile::copy(testContainerFixture(name), copies.last()));
+    }
+    std::vector<QJsonObject> before;
+    for (const QString& copy : copies)
+        before.push_back(shiftedTags(copy));
+    const CliRun run = runCli(QStringList{"shift", "0:0:0", "1:0:0"} + copies);
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    for (size_t i = 0; i < size_t(copies.size()); ++i) {
+        SCOPED_TRACE(fixtures[i]);
+        EXPECT_EQ(QFileInfo(copies[qsizetype(i)]).size(), QFileInfo(testContainerFixture(fixtures[i])).size());
+        const QJsonObject after = shiftedTags(copies[qsizetype(i)]);
+        EXPECT_FALSE(before[i].isEmpty());
+        EXPECT_EQ(after.keys(), before[i].keys());
+        for (const QString& key : before[i].keys())
+            EXPECT_EQ(after.value(key).toString(), oneHourLater(before[i].value(key).toString())) << key.toStdString();
+    }
+}
+
+// A CR3 is built as a movie; where a camera set its movie header's times,
+// they move with its Exif dates.
+TEST(ContainerFiles, Cr3HeaderTimesMoveWithItsExifDates)
+{
+    QTemporaryDir dir;
+    QByteArray bytes = testReadFile(testContainerFixture("a.cr3"));
+    const qsizetype times = bytes.indexOf("mvhd") + 8; // after version and flags
+    ASSERT_GE(times, 8);
+    const uint64_t taken = 3708235805; // 2021-07-04 09:30:05 UTC in seconds since 1904
+    bytes.replace(times, 8, testBE(taken, 4) + testBE(taken + 2, 4));
+    const QString path = testWriteFile(dir.path(), "t.cr3", bytes);
+    const QJsonObject before = shiftedTags(path);
+    ASSERT_TRUE(before.contains("QuickTime:CreateDate"));
+    ASSERT_EQ(runCli({"shift", "0:0:0", "1:0:0", path}).status, 0);
+    const QJsonObject after = shiftedTags(path);
+    EXPECT_EQ(after.keys(), before.keys());
+    for (const QString& key : before.keys())
+        EXPECT_EQ(after.value(key).toString(), oneHourLater(before.value(key).toString())) << key.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), bytes.size());
+}
+
+// The dates of a PNG lie in its eXIf chunk: a shift recomputes the chunk's
+// CRC, or every strict reader would take the file as broken.
+TEST(ContainerFiles, PngChunkCrcFollowsTheDates)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("a.png");
+    ASSERT_TRUE(QFile::copy(testContainerFixture("a.png"), copy));
+    ASSERT_EQ(runCli({"shift", "0:0:0", "1:0:0", copy}).status, 0);
+    const QByteArray bytes = testReadFile(copy);
+    const auto location = PngChunkReader::locate(MemoryContainerReader(bytes));
+    ASSERT_TRUE(location && location->exifChunk);
+    EXPECT_TRUE(location->exifChunk->crcValid);
+    EXPECT_NE(bytes, testReadFile(testContainerFixture("a.png")));
+}
+
+// A size that points beyond the data, wherever it stands, makes the file no
+// photo instead of a read past the data.
+TEST(ContainerFiles, LyingSizeIsNotAPhoto)
+{
+    struct Case {
+        const char* file;
+        const char* type; // the size stands before it, RIFF's after it; RAF: the JPEG's offset
+        bool riff;
+    };
+    const Case cases[] = {
+        {"a.heic", "meta", false}, {"a.avif", "iloc", false}, {"a.cr3", "CMT1", false}, {"a.png", "eXIf", false},
+        {"a.webp", "EXIF", true},  {"a.mov", "moov", false},  {"a.mp4", "trak", false}, {"a.raf", nullptr, false},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QByteArray bytes = testReadFile(testContainerFixture(c.file));
+        const qsizetype at = !c.type ? 84 : c.riff ? bytes.indexOf(c.type) + 4 : bytes.indexOf(c.type) - 4;
+        ASSERT_GE(at, 0);
+        QByteArray size = testBE(0x7FFFFF00u, 4);
+        if (c.riff)
+            std::reverse(size.begin(), size.end());
+        bytes.replace(at, 4, size);
+        const QString path = dir.filePath(c.file);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        Error error;
+        EXPECT_EQ(ImageFile::fromPath(path, &error), nullptr);
+        EXPECT_EQ(error.code(), Error::NotAPhoto);
+    }
+}
+
+// A movie's text date keeps its form and length; only its clock moves.
+TEST(ContainerFiles, MovieTextDateMovesAtItsLength)
+{
+    struct Case {
+        const char* text;
+        int64_t seconds;
+        const char* moved; // nullptr: not moved
+    };
+    const Case cases[] = {
+        {"2021-07-04T09:30:05Z", 3600, "2021-07-04T10:30:05Z"},
+        {"2021-12-31T23:30:00+0100", 3600, "2022-01-01T00:30:00+0100"},
+        {"2021-03-01 00:00:00", -1, "2021-02-28 23:59:59"},
+        {"9999-12-31T23:30:00Z", 3600, nullptr},
+        {"2021", 3600, nullptr},
+        {"2021:07:04 09:30:05", 3600, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto moved = ContainerDateReader::movedIsoText(c.text, c.seconds);
+        if (c.moved) {
+            ASSERT_TRUE(moved);
+            EXPECT_EQ(*moved, c.moved);
+        } else {
+            EXPECT_FALSE(moved);
+        }
+    }
+}
+
+// A 32-bit time field ends in 2040: a date past it is reported and nothing
+// of the movie is written, so its tracks never disagree with it.
+TEST(ContainerFiles, MovieTimeThatDoesNotFitIsReportedNotWritten)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("a.mov");
+    ASSERT_TRUE(QFile::copy(testContainerFixture("a.mov"), copy));
+    const auto photo = ImageFile::fromPath(copy);
+    ASSERT_TRUE(photo);
+    const DateStrings dates{"2050:01:01 00:00:00", QString(), "2021:01:01 00:00:00"};
+    QStringList unfit;
+    const auto spans = DateWriter::spansOfDates(*photo, dates, &unfit);
+    EXPECT_EQ(unfit, QStringList{"DateTimeOriginal"});
+    EXPECT_TRUE(std::none_of(spans.begin(), spans.end(), [](const auto& s) { return s.date == 0; }));
+    QString reason;
+    EXPECT_EQ(DateWriter::writeDates(*photo, dates, DateWriter::Flush::Now, &reason), DateWriter::Result::Failed);
+    EXPECT_EQ(reason, DateWriter::unfitReason(unfit));
+    EXPECT_EQ(testReadFile(copy), testReadFile(testContainerFixture("a.mov")));
+}
+
+} // namespace
+} // namespace chronoscribe
