@@ -4,6 +4,7 @@
 #include "SetCommand.h"
 #include "ShiftCommand.h"
 #include "Translations.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -24,7 +25,9 @@ void usage(FILE* to)
                "                  set the dates of photos to one date-time and save them in place\n"
                "  shift and set print one summary line (-q: none; -v: also each photo with its old and\n"
                "  new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for\n"
-               "  bad arguments\n",
+               "  bad arguments\n"
+               "  --help          print this list\n"
+               "  --version       print the version\n",
                to);
 }
 }
@@ -53,6 +56,10 @@ int main(int argc, char** argv)
         return ShiftCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("set"))
         return SetCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("--version")) {
+        std::printf("chronoscribe-cli %s\n", versionText);
+        return 0;
+    }
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         usage(stdout);
         return 0;
