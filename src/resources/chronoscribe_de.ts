@@ -1577,6 +1577,29 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::AboutDialog</name>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>Über Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Corrects the recorded dates and times of photographs.</source>
+        <translation>Korrigiert die aufgezeichneten Daten und Uhrzeiten von Fotos.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Built on %1.</source>
+        <translation>Basiert auf %1.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AppController</name>
     <message>
         <source>Hide Information</source>
@@ -1845,6 +1868,28 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Chronoscribe-Hilfe</translation>
+    </message>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>Über Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpWindow</name>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Chronoscribe-Hilfe</translation>
     </message>
 </context>
 <context>

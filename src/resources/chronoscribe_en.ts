@@ -1548,6 +1548,29 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::AboutDialog</name>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>About Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Corrects the recorded dates and times of photographs.</source>
+        <translation>Corrects the recorded dates and times of photographs.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (not available)</translation>
+    </message>
+    <message>
+        <source>Built on %1.</source>
+        <translation>Built on %1.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AppController</name>
     <message>
         <source>Hide Information</source>
@@ -1816,6 +1839,28 @@
     <message>
         <source>It is a folder.</source>
         <translation>It is a folder.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Chronoscribe Help</translation>
+    </message>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>About Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpWindow</name>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Chronoscribe Help</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "Appearance.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
+#include "HelpMenu.h"
 #include "WindowTabbing.h"
 
 #include <QFileInfo>
@@ -73,6 +74,8 @@ MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
     const QList<QKeySequence> fullScreenKeys = QKeySequence::keyBindings(QKeySequence::FullScreen);
     add(windows, tr("Enter Full Screen"), MenuCommand::ToggleFullScreen,
         fullScreenKeys.isEmpty() ? QKeySequence(Qt::Key_F11) : fullScreenKeys.first());
+
+    new HelpMenu(bar, this);
 
     for (QMenu* menu : {file, edit, view, tools, windows})
         connect(menu, &QMenu::aboutToShow, this, &MainMenu::validate);
