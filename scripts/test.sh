@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine and runs the whole test
 # suite: the tests (among them the replays of every kept fuzz input), the
+# Debian package built and checked (scripts/package.sh), the
 # core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # kept fuzz inputs under them, and each fuzz target for CHS_FUZZ_SECONDS
 # (default 60) from its starting points.
@@ -50,6 +51,9 @@ if step "build" scripts/setup.sh; then
   (cd build && ctest --output-on-failure -j"$jobs" --output-junit "$logs/ctest.xml")
   tests "$logs/ctest.xml" $? "tests"
 fi
+
+echo "== Debian package (Release build)"
+step "package" scripts/package.sh
 
 echo "== sanitizer build (clang, ASan + UBSan, fuzz targets)"
 fuzzers=()

@@ -1,18 +1,26 @@
 #include "AppController.h"
 #include "AppStartup.h"
 #include "SingleInstance.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace chronoscribe;
 
-// The desktop application takes no options: every argument is a photo or a
-// folder handed over by the system (the desktop file's %F).
+// The desktop application takes no options but --version alone: every
+// argument is a photo or a folder handed over by the system (the desktop
+// file's %F, always absolute paths). A photo named --version opens as ./--version.
 int main(int argc, char** argv)
 {
+    // Answered before the QApplication exists, so it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("chronoscribe %s\n", versionText);
+        return 0;
+    }
     AppStartup::prepareProcess();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);

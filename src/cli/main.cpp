@@ -9,6 +9,7 @@
 #include "Translations.h"
 #include "ZoneCommand.h"
 #include "UndoCommand.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -54,7 +55,9 @@ void usage(FILE* to)
                "                  back as it was\n"
                "  Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe)\n"
                "  before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone\n"
-               "  and undo write nothing and exit with 3.\n",
+               "  and undo write nothing and exit with 3.\n"
+               "  --help          print this list\n"
+               "  --version       print the version\n",
                to);
 }
 }
@@ -93,6 +96,10 @@ int main(int argc, char** argv)
         return UndoCommand::run(arguments, stdout, stderr);
     if (command == QLatin1String("recover"))
         return RecoverCommand::run(arguments, stdout, stderr);
+    if (command == QLatin1String("--version")) {
+        std::printf("chronoscribe-cli %s\n", versionText);
+        return 0;
+    }
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         usage(stdout);
         return 0;

@@ -1581,6 +1581,29 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::AboutDialog</name>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>Über Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Corrects the recorded dates and times of photographs.</source>
+        <translation>Korrigiert die aufgezeichneten Daten und Uhrzeiten von Fotos.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Built on %1.</source>
+        <translation>Basiert auf %1.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AppController</name>
     <message>
         <source>Hide Information</source>
@@ -2053,6 +2076,28 @@
     <message>
         <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
         <translation>%1: Uhrabweichung unbekannt (keines seiner %2 Fotos hat eine GPS-Zeit und eine Zeitzone)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Chronoscribe-Hilfe</translation>
+    </message>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>Über Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpWindow</name>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Chronoscribe-Hilfe</translation>
     </message>
 </context>
 <context>

@@ -1552,6 +1552,29 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::AboutDialog</name>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>About Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Corrects the recorded dates and times of photographs.</source>
+        <translation>Corrects the recorded dates and times of photographs.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (not available)</translation>
+    </message>
+    <message>
+        <source>Built on %1.</source>
+        <translation>Built on %1.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AppController</name>
     <message>
         <source>Hide Information</source>
@@ -2023,6 +2046,28 @@
     <message>
         <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
         <translation>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Chronoscribe Help</translation>
+    </message>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>About Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpWindow</name>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Chronoscribe Help</translation>
     </message>
 </context>
 <context>

@@ -1586,6 +1586,29 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::AboutDialog</name>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>À propos de Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Corrects the recorded dates and times of photographs.</source>
+        <translation>Corrige les dates et heures enregistrées des photos.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (non disponible)</translation>
+    </message>
+    <message>
+        <source>Built on %1.</source>
+        <translation>Repose sur %1.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AppController</name>
     <message>
         <source>Hide Information</source>
@@ -2059,6 +2082,28 @@
     <message>
         <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
         <translation>%1 : écart d’horloge inconnu (aucune de ses %2 photos n’a d’heure GPS et de fuseau)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Aide de Chronoscribe</translation>
+    </message>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>À propos de Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpWindow</name>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Aide de Chronoscribe</translation>
     </message>
 </context>
 <context>

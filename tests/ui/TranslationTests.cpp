@@ -53,7 +53,7 @@ TEST_F(GermanWindowTest, MenusPanelAndListAreInGermanWithTheDatesAsTheyAre)
     QStringList menus;
     for (QAction* menu : static_cast<QMainWindow*>(document->window())->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "E&xtras", "&Fenster"}));
+    EXPECT_EQ(menus, QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "E&xtras", "&Fenster", "&Hilfe"}));
     EXPECT_TRUE(document->window()->windowTitle().contains(QStringLiteral("(2 Fotos)")))
         << qPrintable(document->window()->windowTitle());
     EXPECT_EQ(control<QPushButton>(document, "applyButton")->text(), QStringLiteral("Anwenden"));

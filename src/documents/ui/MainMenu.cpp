@@ -7,6 +7,7 @@
 #include "DocumentController.h"
 #include "DocumentWindow.h"
 #include "ModificationTime.h"
+#include "HelpMenu.h"
 #include "WindowTabbing.h"
 
 #include <QActionGroup>
@@ -84,6 +85,8 @@ MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
     const QList<QKeySequence> fullScreenKeys = QKeySequence::keyBindings(QKeySequence::FullScreen);
     add(windows, tr("Enter Full Screen"), MenuCommand::ToggleFullScreen,
         fullScreenKeys.isEmpty() ? QKeySequence(Qt::Key_F11) : fullScreenKeys.first());
+
+    new HelpMenu(bar, this);
 
     for (QMenu* menu : {file, edit, view, tools, windows})
         connect(menu, &QMenu::aboutToShow, this, &MainMenu::validate);

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a Release build (build-release/) and checks it:
+# exactly the files it should hold, the dependencies dpkg-shlibdeps found and
+# those named by hand, the desktop file and metainfo it ships through their
+# validators, and both programs from it answering --version.
+# Leaves build-release/chronoscribe_<version>_<arch>.deb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHS_BUILD_TESTS=OFF >/dev/null
+cmake --build build-release -j"$(nproc)"
+(cd build-release && rm -f chronoscribe_*.deb && cpack -G DEB >/dev/null)
+deb=$(ls build-release/chronoscribe_*.deb)
+echo "== $deb"
+failed=0
+fail() {
+  echo "package: $*" >&2
+  failed=1
+}
+
+expected="./usr/bin/chronoscribe
+./usr/bin/chronoscribe-cli
+./usr/share/applications/chronoscribe.desktop
+./usr/share/icons/hicolor/128x128/apps/chronoscribe.png
+./usr/share/icons/hicolor/256x256/apps/chronoscribe.png
+./usr/share/icons/hicolor/48x48/apps/chronoscribe.png
+./usr/share/icons/hicolor/scalable/apps/chronoscribe.svg
+./usr/share/man/man1/chronoscribe-cli.1.gz
+./usr/share/metainfo/org.chronoscribe.Chronoscribe.metainfo.xml"
+# Files only (folders are implied); a file more or less is a fault either way.
+held=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+if [ "$held" != "$expected" ]; then
+  fail "contents differ from the expected list:"
+  diff <(echo "$expected") <(echo "$held") >&2 || true
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libc6 'libstdc\+\+6' 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libqt6network6' 'libicu[0-9]+' \
+  'libtiff[0-9]+' qt6-qpa-plugins; do
+  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
+done
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked/usr/share/applications/chronoscribe.desktop" || fail "desktop file does not validate"
+appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml || fail "metainfo does not validate"
+version=$(dpkg-deb -f "$deb" Version)
+for program in chronoscribe chronoscribe-cli; do
+  answer=$(QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/$program" --version) || fail "$program --version failed"
+  [ "$answer" = "$program $version" ] || fail "$program --version says '$answer', the package is $version"
+done
+zcat "$unpacked/usr/share/man/man1/chronoscribe-cli.1.gz" | grep -q "Chronoscribe $version" ||
+  fail "the manual page does not name version $version"
+[ "$failed" -eq 0 ] && echo "package: contents, dependencies, validators and versions checked"
+exit "$failed"
