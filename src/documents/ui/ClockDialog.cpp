@@ -1,6 +1,9 @@
 #include "ClockDialog.h"
 
 #include "ClockBatch.h"
+#include "GpsSyncDialog.h"
+#include "ReferenceSyncDialog.h"
+#include "TimeZoneDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -90,6 +93,25 @@ void ClockDialog::refreshResults()
         m_change = m_engine.batchChange(intervals, m_targetMask, actionName());
     const bool moves = !m_change.newSet.empty() || !m_change.newOffsets.empty();
     m_okButton->setEnabled(error.isEmpty() && illegal.empty() && moves);
+}
+
+ClockDialog* ClockDialog::forCommand(MenuCommand command, QWidget* window, const MultiFileEngine& engine,
+                                     int targetMask, const MultiFileEngine::ItemList& checked,
+                                     const MultiFileEngine::ItemRef& selected)
+{
+    if (checked.empty() || (command == MenuCommand::SynchroniseWithReference && !selected))
+        return nullptr;
+    // Zone names show the offset they had when the first checked photo was taken.
+    const QString at = checked.front()->dateTimeOriginalString().left(19);
+    ClockDialog* dialog = nullptr;
+    if (command == MenuCommand::SynchroniseWithReference)
+        dialog = new ReferenceSyncDialog(window, engine, targetMask, selected);
+    else if (command == MenuCommand::ChangeTimeZone)
+        dialog = new TimeZoneDialog(window, engine, targetMask, at);
+    else
+        dialog = new GpsSyncDialog(window, engine, targetMask, at);
+    dialog->setPhotos(checked);
+    return dialog;
 }
 
 } // namespace chronoscribe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Document.h"
 #include "MultiFileEngine.h"
 #include "PhotoClockChange.h"
 
@@ -24,6 +25,10 @@ class ClockDialog : public QDialog {
     Q_OBJECT
 public:
     ClockDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask);
+    // The sheet of a Tools command on the checked photos (selected: the
+    // reference photo); null when the command has nothing to work on.
+    static ClockDialog* forCommand(MenuCommand command, QWidget* window, const MultiFileEngine& engine, int targetMask,
+                                   const MultiFileEngine::ItemList& checked, const MultiFileEngine::ItemRef& selected);
 
     // The photos the correction moves (the checked ones), in table order.
     void setPhotos(MultiFileEngine::ItemList photos);

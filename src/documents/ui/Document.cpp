@@ -1,16 +1,20 @@
 #include "Document.h"
 
+#include "LocalizedFormat.h"
+
 #include "AppNotifier.h"
 #include "Appearance.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
 #include "ImageFile.h"
+#include "LocalizedFormat.h"
 #include "MainMenu.h"
 #include "PreviewWindow.h"
 #include "SavedChangesDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,6 +72,29 @@ void Document::closeAlertTitle(QString* title, QString* message) const
         *title = QString();
     if (message)
         *message = QString();
+}
+
+void Document::unsavedChangesTexts(unsigned edited, const QString& onePath, QString* title, QString* message)
+{
+    QString t, m;
+    if (edited == 1) {
+        t = LocalizedFormat("chronoscribe::Document",
+                            "The document has unsaved changes. Do you want to save the changes before closing?",
+                            "Do you want to save the changes made to \u201C%1\u201D?")
+                .arg(QFileInfo(onePath).fileName());
+    } else if (edited > 1) {
+        t = LocalizedFormat(
+                "chronoscribe::Document",
+                "There are multiple documents with unsaved changes. Do you want to save them before closing?",
+                "There are %1 photos with unsaved changes. Do you want to save them before closing?")
+                .arg(edited);
+    }
+    if (edited > 0)
+        m = QCoreApplication::translate("chronoscribe::Document", "Your changes will be lost if you don't save them.");
+    if (title)
+        *title = t;
+    if (message)
+        *message = m;
 }
 
 bool Document::validateMenuItem(QAction* item)

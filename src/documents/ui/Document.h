@@ -85,6 +85,9 @@ public:
     // false when the save could not start.
     virtual bool saveFileAll(const SaveOptions& options);
     virtual void closeAlertTitle(QString* title, QString* message) const;
+    // The close question's texts for `edited` photos with unsaved changes,
+    // naming the one when there is one; empty texts for none.
+    static void unsavedChangesTexts(unsigned edited, const QString& onePath, QString* title, QString* message);
 
     // Whether a menu command is available now; may also retitle or check the item.
     virtual bool validateMenuItem(QAction* item);

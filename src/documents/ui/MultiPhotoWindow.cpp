@@ -5,17 +5,16 @@
 #include "AppSettings.h"
 #include "ChangePanel.h"
 #include "ClockBatch.h"
+#include "ClockDialog.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
-#include "GpsSyncDialog.h"
 #include "LocalizedFormat.h"
 #include "MainMenu.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
-#include "ReferenceSyncDialog.h"
 #include "SaveController.h"
 #include "SaveFailureTexts.h"
-#include "TimeZoneDialog.h"
+#include "SkippedDatesAlert.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -229,28 +228,10 @@ int MultiPhotoWindow::rowOfItem(const PhotoItem* item) const
 
 void MultiPhotoWindow::closeAlertTitle(QString* title, QString* message) const
 {
-    QString t, m;
-    const unsigned edited = editedFileCount();
-    if (edited == 1) {
-        const auto it = std::find_if(m_itemDocuments.begin(), m_itemDocuments.end(),
+    const auto edited = std::find_if(m_itemDocuments.begin(), m_itemDocuments.end(),
                                      [](const ItemRef& item) { return item->isEdited(); });
-        t = LocalizedFormat("chronoscribe::Document",
-                            "The document has unsaved changes. Do you want to save the changes before closing?",
-                            "Do you want to save the changes made to \u201C%1\u201D?")
-                .arg(QFileInfo((*it)->filePath()).fileName());
-    } else if (edited > 1) {
-        t = LocalizedFormat(
-                "chronoscribe::Document",
-                "There are multiple documents with unsaved changes. Do you want to save them before closing?",
-                "There are %1 photos with unsaved changes. Do you want to save them before closing?")
-                .arg(edited);
-    }
-    if (edited > 0)
-        m = QCoreApplication::translate("chronoscribe::Document", "Your changes will be lost if you don't save them.");
-    if (title)
-        *title = t;
-    if (message)
-        *message = m;
+    unsavedChangesTexts(editedFileCount(), edited == m_itemDocuments.end() ? QString() : (*edited)->filePath(), title,
+                        message);
 }
 
 // ---- the panel
@@ -295,32 +276,12 @@ void MultiPhotoWindow::applyToAllFiles()
         checkDateChanged();
     }
     if (!skipped.empty())
-        showSkippedDates(skipped);
+        SkippedDatesAlert::show(window(), skipped);
     m_panel->focusFirstField();
 }
 
 // A shift never moves a text that is no real date; the user is told which
 // were left, so that none is taken for shifted.
-void MultiPhotoWindow::showSkippedDates(const std::vector<ItemDate>& skipped)
-{
-    constexpr size_t listed = 10;
-    QString list;
-    for (size_t i = 0; i < skipped.size(); ++i) {
-        if (i == listed) {
-            list += QLatin1String("\n..........");
-            break;
-        }
-        const ItemDate& date = skipped[i];
-        list += QStringLiteral("\n%1: %2 %3")
-                    .arg(QFileInfo(date.item->filePath()).fileName(),
-                         QLatin1String(Dates::targets[size_t(date.date)].column), date.item->dateString(date.date));
-    }
-    QMessageBox alert(QMessageBox::Warning, QString(), tr("These dates are no valid dates and were left as they are."),
-                      QMessageBox::Ok, window());
-    alert.setInformativeText(list.mid(1));
-    alert.exec();
-}
-
 // ---- the table
 
 void MultiPhotoWindow::setEditTarget(int row, bool on)
@@ -368,26 +329,16 @@ void MultiPhotoWindow::showClockDialog(MenuCommand command)
     if (isSaving() || m_clockDialog)
         return;
     m_tableView->endEditing();
-    const ItemList checked = m_engine.editTargetDocuments();
-    const ItemRef selected = selectedDocument();
-    if (checked.empty() || (command == MenuCommand::SynchroniseWithReference && !selected))
+    ClockDialog* dialog = ClockDialog::forCommand(command, window(), m_engine, m_panel->targetMask(),
+                                                  m_engine.editTargetDocuments(), selectedDocument());
+    if (!dialog)
         return;
-    // Zone names show the offset they had when the first checked photo was taken.
-    const QString at = checked.front()->dateTimeOriginalString().left(19);
-    ClockDialog* dialog = nullptr;
-    if (command == MenuCommand::SynchroniseWithReference)
-        dialog = new ReferenceSyncDialog(window(), m_engine, m_panel->targetMask(), selected);
-    else if (command == MenuCommand::ChangeTimeZone)
-        dialog = new TimeZoneDialog(window(), m_engine, m_panel->targetMask(), at);
-    else
-        dialog = new GpsSyncDialog(window(), m_engine, m_panel->targetMask(), at);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setPhotos(checked);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         if (!isSaving() && !dialog->change().isEmpty())
             m_engine.applyBatchChange(dialog->change());
         if (!dialog->change().skipped.empty())
-            showSkippedDates(dialog->change().skipped);
+            SkippedDatesAlert::show(window(), dialog->change().skipped);
     });
     m_clockDialog = dialog;
     dialog->open();

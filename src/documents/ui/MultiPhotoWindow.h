@@ -121,7 +121,6 @@ private:
     void saveTableLayout();
     void restoreTableLayout();
     void afterSaving(int count, const QList<SaveFailure>& failures);
-    void showSkippedDates(const std::vector<ItemDate>& skipped);
 
     MultiFileEngine m_engine;
     ItemList m_itemDocuments;

@@ -413,18 +413,7 @@ void SinglePhotoWindow::showTimeZoneSheet()
 
 void SinglePhotoWindow::closeAlertTitle(QString* title, QString* message) const
 {
-    QString t, m;
-    if (hasEditedFile()) {
-        t = LocalizedFormat("chronoscribe::Document",
-                            "The document has unsaved changes. Do you want to save the changes before closing?",
-                            "Do you want to save the changes made to \u201C%1\u201D?")
-                .arg(QFileInfo(filePath()).fileName());
-        m = QCoreApplication::translate("chronoscribe::Document", "Your changes will be lost if you don't save them.");
-    }
-    if (title)
-        *title = t;
-    if (message)
-        *message = m;
+    unsavedChangesTexts(hasEditedFile() ? 1 : 0, filePath(), title, message);
 }
 
 // ---- saving
