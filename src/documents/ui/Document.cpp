@@ -1,7 +1,5 @@
 #include "Document.h"
 
-#include "LocalizedFormat.h"
-
 #include "AppNotifier.h"
 #include "Appearance.h"
 #include "DocumentController.h"
