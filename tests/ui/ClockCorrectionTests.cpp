@@ -75,8 +75,8 @@ protected:
     // The results row of a photo: file name, camera, original, new original, note.
     static QStringList resultOf(ClockDialog* sheet, const QString& path)
     {
-        for (int i = 0; i < sheet->m_results->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = sheet->m_results->topLevelItem(i);
+        for (int i = 0; i < control<QTreeWidget>(static_cast<QObject*>(sheet), "results")->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = control<QTreeWidget>(static_cast<QObject*>(sheet), "results")->topLevelItem(i);
             if (row->data(0, Qt::UserRole).toString() != path)
                 continue;
             QStringList cells;
@@ -96,8 +96,9 @@ protected:
     }
     static void accept(ClockDialog* sheet)
     {
-        ASSERT_TRUE(sheet->m_okButton->isEnabled()) << qPrintable(sheet->m_summary->text());
-        sheet->m_okButton->click();
+        ASSERT_TRUE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled())
+            << qPrintable(control<QLabel>(static_cast<QObject*>(sheet), "summary")->text());
+        control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->click();
     }
     static QString original(MultiPhotoWindow* document, const QString& path)
     {
@@ -118,19 +119,20 @@ TEST_F(ClockCorrectionTest, AReferencePhotoMovesTheCheckedPhotosOrThoseOfItsCame
     auto* sheet = qobject_cast<ReferenceSyncDialog*>(open(document, MenuCommand::SynchroniseWithReference));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "the moment as read moves nothing";
-    typeInto(sheet->m_momentField, "2008:05:30 17:00:00");
-    EXPECT_EQ(sheet->m_summary->text(), "Interval: +1:03:59");
+    EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled())
+        << "the moment as read moves nothing";
+    typeInto(control<QLineEdit>(static_cast<QObject*>(sheet), "momentField"), "2008:05:30 17:00:00");
+    EXPECT_EQ(control<QLabel>(static_cast<QObject*>(sheet), "summary")->text(), "Interval: +1:03:59");
     EXPECT_EQ(resultOf(sheet, ref).mid(1, 3),
               (QStringList{"Canon EOS 40D", "2008:05:30 15:56:01", "2008:05:30 17:00:00"}));
     EXPECT_EQ(resultOf(sheet, other).mid(2, 2), (QStringList{"2008:03:15 09:52:01", "2008:03:15 10:56:00"}));
 
-    sheet->m_sameCameraCheck->setChecked(true);
+    control<QCheckBox>(static_cast<QObject*>(sheet), "sameCameraCheck")->setChecked(true);
     EXPECT_EQ(resultOf(sheet, other).mid(3), (QStringList{"-", "Left alone: other camera."}));
     EXPECT_EQ(resultOf(sheet, twin)[3], "2008:05:30 17:00:00");
-    typeInto(sheet->m_momentField, "2008:05:30 17:00");
-    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "no date-time";
-    typeInto(sheet->m_momentField, "2008:05:30 17:00:00");
+    typeInto(control<QLineEdit>(static_cast<QObject*>(sheet), "momentField"), "2008:05:30 17:00");
+    EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled()) << "no date-time";
+    typeInto(control<QLineEdit>(static_cast<QObject*>(sheet), "momentField"), "2008:05:30 17:00:00");
     accept(sheet);
 
     EXPECT_EQ(original(document, ref), "2008:05:30 17:00:00");
@@ -153,17 +155,18 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
     ASSERT_NE(document, nullptr);
     auto* sheet = qobject_cast<TimeZoneDialog*>(open(document, MenuCommand::ChangeTimeZone));
     ASSERT_NE(sheet, nullptr);
-    EXPECT_GE(sheet->m_toZone->findText("Asia/Tokyo (+09:00)"), 0) << "names show their offset at the photos' date";
-    EXPECT_GE(sheet->m_toZone->findText("Europe/Berlin (+02:00)"), 0);
-    sheet->m_toZone->setZoneText("Mars/Olympus");
-    EXPECT_FALSE(sheet->m_okButton->isEnabled());
-    sheet->m_toZone->setZoneText("Asia/Tokyo");
+    EXPECT_GE(control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->findText("Asia/Tokyo (+09:00)"), 0)
+        << "names show their offset at the photos' date";
+    EXPECT_GE(control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->findText("Europe/Berlin (+02:00)"), 0);
+    control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->setZoneText("Mars/Olympus");
+    EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled());
+    control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->setZoneText("Asia/Tokyo");
     EXPECT_EQ(resultOf(sheet, tagged).mid(3), (QStringList{"2008:05:30 22:56:01", "Offset tags become +09:00."}));
     EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"-", "Left alone: no OffsetTimeOriginal and no --from."}));
     // A clock set for a zone moves the photo without offset tags too.
-    sheet->m_fromZone->setZoneText("+01:00");
+    control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setZoneText("+01:00");
     EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"2008:03:15 17:52:01", "No offset tag to update."}));
-    sheet->m_fromZone->setCurrentIndex(0);
+    control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setCurrentIndex(0);
     accept(sheet);
 
     const auto item = document->itemDocuments()[size_t(rowOf(document, tagged))];
@@ -202,11 +205,13 @@ TEST_F(ClockCorrectionTest, GpsTimesGiveEachCameraItsClockError)
     ASSERT_NE(document, nullptr);
     auto* sheet = qobject_cast<GpsSyncDialog*>(open(document, MenuCommand::SynchroniseWithGps));
     ASSERT_NE(sheet, nullptr);
-    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "no offset tags: no clock can be read against UTC";
-    sheet->m_zone->setZoneText("+02:00");
-    EXPECT_TRUE(
-        sheet->m_summary->text().contains("NIKON COOLPIX P6000: clock error +23:58:28 (from 2 of its 2 photos)"))
-        << qPrintable(sheet->m_summary->text());
+    EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled())
+        << "no offset tags: no clock can be read against UTC";
+    control<ZoneComboBox>(static_cast<QObject*>(sheet), "zone")->setZoneText("+02:00");
+    EXPECT_TRUE(control<QLabel>(static_cast<QObject*>(sheet), "summary")
+                    ->text()
+                    .contains("NIKON COOLPIX P6000: clock error +23:58:28 (from 2 of its 2 photos)"))
+        << qPrintable(control<QLabel>(static_cast<QObject*>(sheet), "summary")->text());
     EXPECT_EQ(resultOf(sheet, canon)[4], "No GPS date and time. Left alone: no photo of this camera has a GPS time.");
     accept(sheet);
     EXPECT_EQ(original(document, first), "2008:10:23 16:27:07");
@@ -288,13 +293,16 @@ TEST_F(ClockCorrectionTest, TheOnePhotoWindowChangesItsZoneAndOffsetTagsAsOneSte
     item->trigger();
     PhotoTimeZoneDialog* sheet = document->timeZoneSheet();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_FALSE(sheet->m_okButton->isEnabled()) << "the photo's own zone moves nothing";
-    sheet->m_toZone->setZoneText("America/New_York");
-    EXPECT_TRUE(sheet->m_result->text().contains("New DateTimeOriginal: 2008:05:30 09:56:01"))
-        << qPrintable(sheet->m_result->text());
-    EXPECT_TRUE(sheet->m_result->text().contains("Offset tags become -04:00."));
-    ASSERT_TRUE(sheet->m_okButton->isEnabled());
-    sheet->m_okButton->click();
+    EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled())
+        << "the photo's own zone moves nothing";
+    control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->setZoneText("America/New_York");
+    EXPECT_TRUE(control<QLabel>(static_cast<QObject*>(sheet), "result")
+                    ->text()
+                    .contains("New DateTimeOriginal: 2008:05:30 09:56:01"))
+        << qPrintable(control<QLabel>(static_cast<QObject*>(sheet), "result")->text());
+    EXPECT_TRUE(control<QLabel>(static_cast<QObject*>(sheet), "result")->text().contains("Offset tags become -04:00."));
+    ASSERT_TRUE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled());
+    control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->click();
 
     EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDateTimeOriginal()), "2008:05:30 09:56:01");
     EXPECT_EQ(document->engine().imageFile()->pendingOffsetText(), "-04:00");

@@ -23,10 +23,12 @@ ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int tar
     m_inputs = new QVBoxLayout;
     column->addLayout(m_inputs);
     m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(m_summary);
     m_results = new QTreeWidget;
+    m_results->setObjectName(QStringLiteral("results"));
     m_results->setRootIsDecorated(false);
     m_results->setHeaderLabels({tr("File Name"), tr("Camera"), tr("Original"), tr("New Original"), tr("Note")});
     m_results->header()->setStretchLastSection(true);
@@ -40,6 +42,7 @@ QPushButton* ClockDialog::addButtons(QDialog* dialog, QVBoxLayout* column)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("okButton"));
     connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, ok] {
         if (ok->isEnabled())
             dialog->accept();

@@ -40,10 +40,6 @@ public:
     // OK and Cancel at the foot of a sheet's column; the OK button.
     static QPushButton* addButtons(QDialog* dialog, QVBoxLayout* column);
 
-    QTreeWidget* m_results = nullptr;
-    QLabel* m_summary = nullptr;
-    QPushButton* m_okButton = nullptr;
-
 protected:
     // The inputs go here, above the results.
     QVBoxLayout* inputs() const { return m_inputs; }
@@ -56,6 +52,9 @@ protected:
     QString actionName() const { return windowTitle().remove(QChar(0x2026)); }
 
 private:
+    QTreeWidget* m_results = nullptr;
+    QLabel* m_summary = nullptr;
+    QPushButton* m_okButton = nullptr;
     const MultiFileEngine& m_engine;
     int m_targetMask;
     MultiFileEngine::ItemList m_photos;

@@ -16,6 +16,7 @@ GpsSyncDialog::GpsSyncDialog(QWidget* parent, const MultiFileEngine& engine, int
     setWindowTitle(tr("Synchronise with GPS\u2026"));
     auto* form = new QFormLayout;
     m_zone = new ZoneComboBox(tr("Only the photos\u2019 offset tags"), atLocalDateTime);
+    m_zone->setObjectName(QStringLiteral("zone"));
     form->addRow(tr("Read the clocks in zone:"), m_zone);
     inputs()->addLayout(form);
     connect(m_zone, &QComboBox::currentTextChanged, this, &GpsSyncDialog::refreshResults);

@@ -14,10 +14,11 @@ class GpsSyncDialog : public ClockDialog {
 public:
     GpsSyncDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask, const QString& atLocalDateTime);
 
-    ZoneComboBox* m_zone = nullptr;
-
 protected:
     std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const override;
+
+private:
+    ZoneComboBox* m_zone = nullptr;
 };
 
 } // namespace chronoscribe

@@ -20,11 +20,14 @@ PhotoTimeZoneDialog::PhotoTimeZoneDialog(QWidget* parent, PhotoClockFacts photo)
     auto* form = new QFormLayout;
     m_fromZone = new ZoneComboBox(tr("The photo\u2019s offset tag"), m_photo.dateTimeOriginal);
     m_toZone = new ZoneComboBox(QString(), m_photo.dateTimeOriginal);
+    m_fromZone->setObjectName(QStringLiteral("fromZone"));
+    m_toZone->setObjectName(QStringLiteral("toZone"));
     m_toZone->setZoneText(m_photo.offsetTimeOriginal.isNull() ? QStringLiteral("+00:00") : m_photo.offsetTimeOriginal);
     form->addRow(tr("The camera\u2019s clock was set for:"), m_fromZone);
     form->addRow(tr("The photo was taken in:"), m_toZone);
     column->addLayout(form);
     m_result = new QLabel;
+    m_result->setObjectName(QStringLiteral("result"));
     m_result->setWordWrap(true);
     column->addWidget(m_result);
     m_okButton = ClockDialog::addButtons(this, column);

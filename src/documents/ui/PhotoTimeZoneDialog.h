@@ -25,12 +25,11 @@ public:
     // The change as last shown: its interval, or none when the zones make none.
     const PhotoClockChange& change() const { return m_change; }
 
+private:
     ZoneComboBox* m_fromZone = nullptr;
     ZoneComboBox* m_toZone = nullptr;
     QLabel* m_result = nullptr;
     QPushButton* m_okButton = nullptr;
-
-private:
     void refreshResult();
 
     PhotoClockFacts m_photo;

@@ -22,10 +22,12 @@ ReferenceSyncDialog::ReferenceSyncDialog(QWidget* parent, const MultiFileEngine&
     form->addRow(tr("Its clock reads:"),
                  new QLabel(m_reference.dateTimeOriginal.isNull() ? tr("No Date-Time") : m_reference.dateTimeOriginal));
     m_momentField = new QLineEdit(m_reference.dateTimeOriginal);
+    m_momentField->setObjectName(QStringLiteral("momentField"));
     m_momentField->setPlaceholderText(QStringLiteral("YYYY:MM:DD HH:MM:SS"));
     form->addRow(tr("The right moment:"), m_momentField);
     inputs()->addLayout(form);
     m_sameCameraCheck = new QCheckBox(tr("Only photos of the reference photo\u2019s camera"));
+    m_sameCameraCheck->setObjectName(QStringLiteral("sameCameraCheck"));
     inputs()->addWidget(m_sameCameraCheck);
     connect(m_momentField, &QLineEdit::textChanged, this, &ReferenceSyncDialog::refreshResults);
     connect(m_sameCameraCheck, &QCheckBox::toggled, this, &ReferenceSyncDialog::refreshResults);

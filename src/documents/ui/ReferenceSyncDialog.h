@@ -17,13 +17,12 @@ public:
     ReferenceSyncDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask,
                         const MultiFileEngine::ItemRef& reference);
 
-    QLineEdit* m_momentField = nullptr;
-    QCheckBox* m_sameCameraCheck = nullptr;
-
 protected:
     std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const override;
 
 private:
+    QLineEdit* m_momentField = nullptr;
+    QCheckBox* m_sameCameraCheck = nullptr;
     PhotoClockFacts m_reference;
 };
 

@@ -16,6 +16,8 @@ TimeZoneDialog::TimeZoneDialog(QWidget* parent, const MultiFileEngine& engine, i
     auto* form = new QFormLayout;
     m_fromZone = new ZoneComboBox(tr("Each photo\u2019s offset tag"), atLocalDateTime);
     m_toZone = new ZoneComboBox(QString(), atLocalDateTime);
+    m_fromZone->setObjectName(QStringLiteral("fromZone"));
+    m_toZone->setObjectName(QStringLiteral("toZone"));
     m_toZone->setZoneText(QStringLiteral("+00:00"));
     form->addRow(tr("The camera\u2019s clock was set for:"), m_fromZone);
     form->addRow(tr("The photos were taken in:"), m_toZone);

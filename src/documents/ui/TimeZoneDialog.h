@@ -14,11 +14,12 @@ class TimeZoneDialog : public ClockDialog {
 public:
     TimeZoneDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask, const QString& atLocalDateTime);
 
-    ZoneComboBox* m_fromZone = nullptr;
-    ZoneComboBox* m_toZone = nullptr;
-
 protected:
     std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const override;
+
+private:
+    ZoneComboBox* m_fromZone = nullptr;
+    ZoneComboBox* m_toZone = nullptr;
 };
 
 } // namespace chronoscribe
