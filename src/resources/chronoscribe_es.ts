@@ -157,6 +157,7 @@
     </message>
     <message>
         <source>Software</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Software</translation>
     </message>
     <message>
@@ -173,6 +174,7 @@
     </message>
     <message>
         <source>Predictor</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Predictor</translation>
     </message>
     <message>
@@ -317,14 +319,17 @@
     </message>
     <message>
         <source>IPTC IIM</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>IPTC IIM</translation>
     </message>
     <message>
         <source>Photoshop</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Photoshop</translation>
     </message>
     <message>
         <source>Exif</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Exif</translation>
     </message>
     <message>
@@ -337,6 +342,7 @@
     </message>
     <message>
         <source>GPS</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>GPS</translation>
     </message>
     <message>
@@ -353,6 +359,7 @@
     </message>
     <message>
         <source>Print Image Matching</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Print Image Matching</translation>
     </message>
     <message>
@@ -393,6 +400,7 @@
     </message>
     <message>
         <source>OECF</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>OECF</translation>
     </message>
     <message>
@@ -493,6 +501,7 @@
     </message>
     <message>
         <source>Flash</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Flash</translation>
     </message>
     <message>
@@ -733,6 +742,7 @@
     </message>
     <message>
         <source>Gamma</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Gamma</translation>
     </message>
     <message>
@@ -921,15 +931,18 @@
     </message>
     <message>
         <source>GPS N</source>
-        <translation>N</translation>
+        <translatorcomment>Igual en español.</translatorcomment>
+        <translation>GPS N</translation>
     </message>
     <message>
         <source>GPS E</source>
-        <translation>E</translation>
+        <translatorcomment>Igual en español.</translatorcomment>
+        <translation>GPS E</translation>
     </message>
     <message>
         <source>GPS S</source>
-        <translation>S</translation>
+        <translatorcomment>Igual en español.</translatorcomment>
+        <translation>GPS S</translation>
     </message>
     <message>
         <source>GPS W</source>
@@ -937,10 +950,12 @@
     </message>
     <message>
         <source>GPS Latitude format</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>GPS Longitude format</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -965,6 +980,7 @@
     </message>
     <message>
         <source>LZW</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>LZW</translation>
     </message>
     <message>
@@ -973,10 +989,12 @@
     </message>
     <message>
         <source>NEXT</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>NEXT</translation>
     </message>
     <message>
         <source>PackBits</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>PackBits</translation>
     </message>
     <message>
@@ -985,6 +1003,7 @@
     </message>
     <message>
         <source>RGB</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>RGB</translation>
     </message>
     <message>
@@ -997,14 +1016,17 @@
     </message>
     <message>
         <source>CMYK</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>CMYK</translation>
     </message>
     <message>
         <source>YCbCr</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>YCbCr</translation>
     </message>
     <message>
         <source>Lab</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Lab</translation>
     </message>
     <message>
@@ -1061,6 +1083,7 @@
     </message>
     <message>
         <source>Manual</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Manual</translation>
     </message>
     <message>
@@ -1161,18 +1184,22 @@
     </message>
     <message>
         <source>D55</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>D50</translation>
     </message>
     <message>
@@ -1213,6 +1240,7 @@
     </message>
     <message>
         <source>sRGB</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>sRGB</translation>
     </message>
     <message>
@@ -1417,6 +1445,7 @@
     </message>
     <message>
         <source>Normal</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Normal</translation>
     </message>
     <message>
@@ -1445,6 +1474,7 @@
     </message>
     <message>
         <source>Macro</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Macro</translation>
     </message>
     <message>
@@ -1548,30 +1578,30 @@
     </message>
     <message>
         <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha escrito nada: el guardado %1 se interrumpió y aún no está resuelto. Complételo o reviértalo primero, en Chronoscribe o con chronoscribe-cli recover.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
     <message>
         <source>About Chronoscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Chronoscribe</translation>
     </message>
     <message>
         <source>Corrects the recorded dates and times of photographs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige las fechas y horas registradas de las fotografías.</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia: %1</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no disponible)</translation>
     </message>
     <message>
         <source>Built on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado el %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,27 +1616,27 @@
     </message>
     <message>
         <source>A save was interrupted before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un guardado se interrumpió antes de terminar.</translation>
     </message>
     <message>
         <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completar da a cada una de sus fotos sus fechas nuevas; Revertir les devuelve sus fechas anteriores. Hasta entonces no se guarda nada.</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completar</translation>
     </message>
     <message>
         <source>Roll Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Revertir</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas fotos del guardado interrumpido se dejaron como estaban.</translation>
     </message>
 </context>
 <context>
@@ -1722,35 +1752,35 @@
     <name>chronoscribe::ClockDialog</name>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Nombre de archivo</translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished">Fecha original</translation>
+        <translation>Fecha original</translation>
     </message>
     <message>
         <source>New Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva fecha original</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>A date would leave the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fecha saldría de los años 1 a 9999.</translation>
     </message>
     <message>
         <source>Offset tags become %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las etiquetas de desfase pasan a ser %1.</translation>
     </message>
     <message>
         <source>No Date-Time</source>
-        <translation type="unfinished">Sin fecha y hora</translation>
+        <translation>Sin fecha y hora</translation>
     </message>
 </context>
 <context>
@@ -1958,11 +1988,11 @@
     </message>
     <message>
         <source>The sidecar “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo complementario «%1»: %2</translation>
     </message>
     <message>
         <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas fechas no caben en los campos de hora del archivo: %1. No se ha escrito nada.</translation>
     </message>
 </context>
 <context>
@@ -2025,49 +2055,49 @@
     <name>chronoscribe::GpsSyncDialog</name>
     <message>
         <source>Synchronise with GPS…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar con GPS…</translation>
     </message>
     <message>
         <source>Only the photos’ offset tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las etiquetas de desfase de las fotos</translation>
     </message>
     <message>
         <source>Read the clocks in zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer los relojes en la zona:</translation>
     </message>
     <message>
         <source>Unknown camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara desconocida</translation>
     </message>
     <message>
         <source>%1: clock error %2 (from %3 of its %4 photos)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: error del reloj %2 (según %3 de sus %4 fotos)</translation>
     </message>
     <message>
         <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: error del reloj desconocido (ninguna de sus %2 fotos tiene hora GPS y zona)</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::HelpMenu</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Chronoscribe Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Chronoscribe</translation>
     </message>
     <message>
         <source>About Chronoscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Chronoscribe</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::HelpWindow</name>
     <message>
         <source>Chronoscribe Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Chronoscribe</translation>
     </message>
 </context>
 <context>
@@ -2271,43 +2301,43 @@
     </message>
     <message>
         <source>File Modification Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación del archivo</translation>
     </message>
     <message>
         <source>Time of the Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del guardado</translation>
     </message>
     <message>
         <source>Keep the File’s Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la hora del archivo</translation>
     </message>
     <message>
         <source>Date Time Original</source>
-        <translation type="unfinished">Fecha y hora original</translation>
+        <translation>Fecha y hora original</translation>
     </message>
     <message>
         <source>Check Only Selected Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar solo las fotos seleccionadas</translation>
     </message>
     <message>
         <source>Check Photos of the Same Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar las fotos de la misma cámara</translation>
     </message>
     <message>
         <source>Synchronise with Reference Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar con una foto de referencia…</translation>
     </message>
     <message>
         <source>Change Time Zone…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar zona horaria…</translation>
     </message>
     <message>
         <source>Synchronise with GPS…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar con GPS…</translation>
     </message>
     <message>
         <source>Saved Changes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios guardados…</translation>
     </message>
 </context>
 <context>
@@ -2373,7 +2403,7 @@
     </message>
     <message>
         <source>Photos and movies (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos y vídeos (%1)</translation>
     </message>
 </context>
 <context>
@@ -2418,56 +2448,59 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     </message>
     <message>
         <source>Saved with this date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardan con esta fecha:</translation>
     </message>
     <message>
         <source>%1: %2 (left as it is: it cannot hold the new date)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (se deja como está: no admite la nueva fecha)</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Igual en español.</translatorcomment>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Igual en español.</translatorcomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
     <message>
         <source>Change Time Zone…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar zona horaria…</translation>
     </message>
     <message>
         <source>The photo’s offset tag</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta de desfase de la foto</translation>
     </message>
     <message>
         <source>The camera’s clock was set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj de la cámara estaba ajustado a:</translation>
     </message>
     <message>
         <source>The photo was taken in:</source>
-        <translation type="unfinished"></translation>
+        <translation>La foto se tomó en:</translation>
     </message>
     <message>
         <source>New DateTimeOriginal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo DateTimeOriginal: %1</translation>
     </message>
     <message>
         <source>Offset tags become %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las etiquetas de desfase pasan a ser %1.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
     <message>
         <source>Chronoscribe</source>
+        <translatorcomment>Igual en español.</translatorcomment>
         <translation>Chronoscribe</translation>
     </message>
 </context>
@@ -2475,31 +2508,31 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <name>chronoscribe::ReferenceSyncDialog</name>
     <message>
         <source>Synchronise with Reference Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar con una foto de referencia…</translation>
     </message>
     <message>
         <source>Reference photo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto de referencia:</translation>
     </message>
     <message>
         <source>Its clock reads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su reloj marca:</translation>
     </message>
     <message>
         <source>No Date-Time</source>
-        <translation type="unfinished">Sin fecha y hora</translation>
+        <translation>Sin fecha y hora</translation>
     </message>
     <message>
         <source>The right moment:</source>
-        <translation type="unfinished"></translation>
+        <translation>El momento correcto:</translation>
     </message>
     <message>
         <source>Only photos of the reference photo’s camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las fotos de la cámara de la foto de referencia</translation>
     </message>
     <message>
         <source>Interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo: %1</translation>
     </message>
 </context>
 <context>
@@ -2517,54 +2550,54 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <name>chronoscribe::SavedChangesDialog</name>
     <message>
         <source>Saved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios guardados</translation>
     </message>
     <message>
         <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los guardados que cambiaron fotos de esta ventana. Al deshacer uno se devuelven las fechas de cada foto que aún conserva lo que guardó.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Undo Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer guardado</translation>
     </message>
     <message>
         <source>%1 (interrupted)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (interrumpido)</translation>
     </message>
     <message>
         <source>This window holds unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ventana tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Save them or restore the photos, then undo the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guárdelos o restaure las fotos y, después, deshaga el guardado.</translation>
     </message>
     <message numerus="yes">
         <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El guardado %1 se deshizo en %n foto; estas se dejaron como estaban:</numerusform>
+            <numerusform>El guardado %1 se deshizo en %n fotos; estas se dejaron como estaban:</numerusform>
         </translation>
     </message>
     <message>
         <source>Save %1 was not undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>El guardado %1 no se deshizo.</translation>
     </message>
 </context>
 <context>
@@ -2622,23 +2655,23 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <name>chronoscribe::TimeZoneDialog</name>
     <message>
         <source>Change Time Zone…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar zona horaria…</translation>
     </message>
     <message>
         <source>Each photo’s offset tag</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta de desfase de cada foto</translation>
     </message>
     <message>
         <source>The camera’s clock was set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj de la cámara estaba ajustado a:</translation>
     </message>
     <message>
         <source>The photos were taken in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fotos se tomaron en:</translation>
     </message>
     <message>
         <source>Choose the zone the photos were taken in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la zona en la que se tomaron las fotos.</translation>
     </message>
 </context>
 <context>

@@ -317,14 +317,17 @@
     </message>
     <message>
         <source>IPTC IIM</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>IPTC IIM</translation>
     </message>
     <message>
         <source>Photoshop</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>Photoshop</translation>
     </message>
     <message>
         <source>Exif</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>Exif</translation>
     </message>
     <message>
@@ -337,6 +340,7 @@
     </message>
     <message>
         <source>GPS</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>GPS</translation>
     </message>
     <message>
@@ -909,10 +913,12 @@
     </message>
     <message>
         <source>dpi</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>dpi</translation>
     </message>
     <message>
         <source>dpc</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>dpc</translation>
     </message>
     <message>
@@ -965,6 +971,7 @@
     </message>
     <message>
         <source>LZW</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>LZW</translation>
     </message>
     <message>
@@ -973,10 +980,12 @@
     </message>
     <message>
         <source>NEXT</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>NEXT</translation>
     </message>
     <message>
         <source>PackBits</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>PackBits</translation>
     </message>
     <message>
@@ -985,6 +994,7 @@
     </message>
     <message>
         <source>RGB</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>RGB</translation>
     </message>
     <message>
@@ -997,14 +1007,17 @@
     </message>
     <message>
         <source>CMYK</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>CMYK</translation>
     </message>
     <message>
         <source>YCbCr</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>YCbCr</translation>
     </message>
     <message>
         <source>Lab</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>Lab</translation>
     </message>
     <message>
@@ -1161,18 +1174,22 @@
     </message>
     <message>
         <source>D55</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>D50</translation>
     </message>
     <message>
@@ -1213,6 +1230,7 @@
     </message>
     <message>
         <source>sRGB</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>sRGB</translation>
     </message>
     <message>
@@ -1544,30 +1562,30 @@
     </message>
     <message>
         <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も書き込まれていません：保存 %1 は中断されたまま、まだ解決されていません。先に Chronoscribe または chronoscribe-cli recover で完了するか、ロールバックしてください。</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
     <message>
         <source>About Chronoscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronoscribe について</translation>
     </message>
     <message>
         <source>Corrects the recorded dates and times of photographs.</source>
-        <translation type="unfinished"></translation>
+        <translation>写真に記録された日時を修正します。</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ライセンス：%1</translation>
     </message>
     <message>
         <source>%1 (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（利用できません）</translation>
     </message>
     <message>
         <source>Built on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド日：%1</translation>
     </message>
 </context>
 <context>
@@ -1582,27 +1600,27 @@
     </message>
     <message>
         <source>A save was interrupted before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存が完了する前に中断されました。</translation>
     </message>
     <message>
         <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>「完了」を選ぶと対象のすべての写真に新しい日時が書き込まれ、「ロールバック」を選ぶと元の日時に戻ります。それまでは何も保存されません。</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Roll Back</source>
-        <translation type="unfinished"></translation>
+        <translation>ロールバック</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>中断された保存の一部の写真は、そのままにしました。</translation>
     </message>
 </context>
 <context>
@@ -1718,35 +1736,35 @@
     <name>chronoscribe::ClockDialog</name>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">ファイル名</translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished">撮影日時</translation>
+        <translation>撮影日時</translation>
     </message>
     <message>
         <source>New Original</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい撮影日時</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
     <message>
         <source>A date would leave the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>日時が 1 年～9999 年の範囲外になります。</translation>
     </message>
     <message>
         <source>Offset tags become %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>時差タグは %1 になります。</translation>
     </message>
     <message>
         <source>No Date-Time</source>
-        <translation type="unfinished">日時なし</translation>
+        <translation>日時なし</translation>
     </message>
 </context>
 <context>
@@ -1954,11 +1972,11 @@
     </message>
     <message>
         <source>The sidecar “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドカーファイル「%1」：%2</translation>
     </message>
     <message>
         <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの日時はファイルの日時フィールドに収まりません：%1。何も書き込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -2021,49 +2039,49 @@
     <name>chronoscribe::GpsSyncDialog</name>
     <message>
         <source>Synchronise with GPS…</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS と同期…</translation>
     </message>
     <message>
         <source>Only the photos’ offset tags</source>
-        <translation type="unfinished"></translation>
+        <translation>写真の時差タグのみ</translation>
     </message>
     <message>
         <source>Read the clocks in zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>時計の時刻を読むタイムゾーン：</translation>
     </message>
     <message>
         <source>Unknown camera</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なカメラ</translation>
     </message>
     <message>
         <source>%1: clock error %2 (from %3 of its %4 photos)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：時計のずれ %2（写真 %4 枚中 %3 枚から算出）</translation>
     </message>
     <message>
         <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：時計のずれは不明（写真 %2 枚のいずれにも GPS 時刻とタイムゾーンがありません）</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::HelpMenu</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Chronoscribe Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronoscribe ヘルプ</translation>
     </message>
     <message>
         <source>About Chronoscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronoscribe について</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::HelpWindow</name>
     <message>
         <source>Chronoscribe Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronoscribe ヘルプ</translation>
     </message>
 </context>
 <context>
@@ -2267,43 +2285,43 @@
     </message>
     <message>
         <source>File Modification Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの更新日時</translation>
     </message>
     <message>
         <source>Time of the Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した日時</translation>
     </message>
     <message>
         <source>Keep the File’s Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの日時を保持</translation>
     </message>
     <message>
         <source>Date Time Original</source>
-        <translation type="unfinished">撮影日時</translation>
+        <translation>撮影日時</translation>
     </message>
     <message>
         <source>Check Only Selected Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した写真にのみチェックを付ける</translation>
     </message>
     <message>
         <source>Check Photos of the Same Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>同じカメラの写真にチェックを付ける</translation>
     </message>
     <message>
         <source>Synchronise with Reference Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>基準写真と同期…</translation>
     </message>
     <message>
         <source>Change Time Zone…</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーンを変更…</translation>
     </message>
     <message>
         <source>Synchronise with GPS…</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS と同期…</translation>
     </message>
     <message>
         <source>Saved Changes…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した変更…</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2387,7 @@
     </message>
     <message>
         <source>Photos and movies (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>写真と動画 (%1)</translation>
     </message>
 </context>
 <context>
@@ -2414,56 +2432,57 @@ Read-only: its dates cannot be saved.</source>
     </message>
     <message>
         <source>Saved with this date:</source>
-        <translation type="unfinished"></translation>
+        <translation>この日時で一緒に保存：</translation>
     </message>
     <message>
         <source>%1: %2 (left as it is: it cannot hold the new date)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2（新しい日時を保持できないため、そのまま）</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 → %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
     <message>
         <source>Change Time Zone…</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーンを変更…</translation>
     </message>
     <message>
         <source>The photo’s offset tag</source>
-        <translation type="unfinished"></translation>
+        <translation>写真の時差タグ</translation>
     </message>
     <message>
         <source>The camera’s clock was set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラの時計のタイムゾーン：</translation>
     </message>
     <message>
         <source>The photo was taken in:</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影したタイムゾーン：</translation>
     </message>
     <message>
         <source>New DateTimeOriginal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい DateTimeOriginal：%1</translation>
     </message>
     <message>
         <source>Offset tags become %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>時差タグは %1 になります。</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::PreviewWindow</name>
     <message>
         <source>Chronoscribe</source>
+        <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>Chronoscribe</translation>
     </message>
 </context>
@@ -2471,31 +2490,31 @@ Read-only: its dates cannot be saved.</source>
     <name>chronoscribe::ReferenceSyncDialog</name>
     <message>
         <source>Synchronise with Reference Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>基準写真と同期…</translation>
     </message>
     <message>
         <source>Reference photo:</source>
-        <translation type="unfinished"></translation>
+        <translation>基準写真：</translation>
     </message>
     <message>
         <source>Its clock reads:</source>
-        <translation type="unfinished"></translation>
+        <translation>その時計の日時：</translation>
     </message>
     <message>
         <source>No Date-Time</source>
-        <translation type="unfinished">日時なし</translation>
+        <translation>日時なし</translation>
     </message>
     <message>
         <source>The right moment:</source>
-        <translation type="unfinished"></translation>
+        <translation>正しい日時：</translation>
     </message>
     <message>
         <source>Only photos of the reference photo’s camera</source>
-        <translation type="unfinished"></translation>
+        <translation>基準写真と同じカメラの写真のみ</translation>
     </message>
     <message>
         <source>Interval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>時間差：%1</translation>
     </message>
 </context>
 <context>
@@ -2513,53 +2532,53 @@ Read-only: its dates cannot be saved.</source>
     <name>chronoscribe::SavedChangesDialog</name>
     <message>
         <source>Saved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した変更</translation>
     </message>
     <message>
         <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウの写真を変更した保存の一覧です。保存を元に戻すと、その保存で書き込まれた内容のままの写真の日時が元に戻ります。</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>写真</translation>
     </message>
     <message>
         <source>Undo Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存を元に戻す</translation>
     </message>
     <message>
         <source>%1 (interrupted)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（中断）</translation>
     </message>
     <message>
         <source>This window holds unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウには保存されていない変更があります。</translation>
     </message>
     <message>
         <source>Save them or restore the photos, then undo the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を保存するか写真を復元してから、保存を元に戻してください。</translation>
     </message>
     <message numerus="yes">
         <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存 %1 を %n 枚の写真で元に戻しました。次の写真はそのままにしました：</numerusform>
         </translation>
     </message>
     <message>
         <source>Save %1 was not undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 %1 は元に戻されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2617,23 +2636,23 @@ Read-only: its dates cannot be saved.</source>
     <name>chronoscribe::TimeZoneDialog</name>
     <message>
         <source>Change Time Zone…</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーンを変更…</translation>
     </message>
     <message>
         <source>Each photo’s offset tag</source>
-        <translation type="unfinished"></translation>
+        <translation>各写真の時差タグ</translation>
     </message>
     <message>
         <source>The camera’s clock was set for:</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラの時計のタイムゾーン：</translation>
     </message>
     <message>
         <source>The photos were taken in:</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影したタイムゾーン：</translation>
     </message>
     <message>
         <source>Choose the zone the photos were taken in.</source>
-        <translation type="unfinished"></translation>
+        <translation>写真を撮影したタイムゾーンを選択してください。</translation>
     </message>
 </context>
 <context>
