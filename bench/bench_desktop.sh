@@ -31,9 +31,10 @@ small=${SMALL:-10000}
 for program in "$app" "$cli"; do
     [ -x "$program" ] || { echo "bench_desktop: $program is not built" >&2; exit 1; }
 done
-export XDG_CONFIG_HOME
+export XDG_CONFIG_HOME XDG_STATE_HOME
 XDG_CONFIG_HOME=$(mktemp -d)  # settings of its own: no open style or layout of the user's
-trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+XDG_STATE_HOME=$(mktemp -d)   # and a save journal of its own: its saves are no user's
+trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_STATE_HOME"' EXIT
 
 # The rewritten photos are flushed before anything is timed again.
 restore() { python3 bench/make_photos.py "$out" --large "$large" --small "$small" >/dev/null && sync || exit 1; }
