@@ -4,13 +4,20 @@
 # those named by hand, the desktop file and metainfo it ships through their
 # validators, and both programs from it answering --version.
 # Leaves build-release/chronoscribe_<version>_<arch>.deb.
+#
+# With a build folder as argument (the test suite passes build/) the package
+# is made from that build instead, stripped, so that checking it costs no
+# third build of the whole program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHS_BUILD_TESTS=OFF >/dev/null
-cmake --build build-release -j"$(nproc)"
-(cd build-release && rm -f chronoscribe_*.deb && cpack -G DEB >/dev/null)
-deb=$(ls build-release/chronoscribe_*.deb)
+dir=${1:-build-release}
+if [ $# -eq 0 ]; then
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHS_BUILD_TESTS=OFF >/dev/null
+fi
+cmake --build "$dir" -j"$(nproc)"
+(cd "$dir" && rm -f chronoscribe_*.deb && cpack -G DEB >/dev/null)
+deb=$(ls "$dir"/chronoscribe_*.deb)
 echo "== $deb"
 failed=0
 fail() {

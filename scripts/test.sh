@@ -52,8 +52,8 @@ if step "build" scripts/setup.sh; then
   tests "$logs/ctest.xml" $? "tests"
 fi
 
-echo "== Debian package (Release build)"
-step "package" scripts/package.sh
+echo "== Debian package (from the tested build)"
+step "package" scripts/package.sh build
 
 echo "== sanitizer build (clang, ASan + UBSan, fuzz targets)"
 fuzzers=()
