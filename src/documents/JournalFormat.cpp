@@ -1,5 +1,7 @@
 #include "JournalFormat.h"
 
+#include "Crc32.h"
+
 #include <QHash>
 
 #include <array>
@@ -13,17 +15,6 @@ constexpr char headerBytes[] = "CHSJRNL\1";
 constexpr char frameMagic[] = "CSJR";
 constexpr uint8_t kindBegun = 1;
 constexpr uint8_t kindFinished = 2;
-
-constexpr std::array<uint32_t, 256> crcTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
 
 class Writer {
 public:
@@ -170,10 +161,7 @@ std::optional<Frame> frameAt(QByteArrayView file, qsizetype at)
 
 uint32_t JournalFormat::crc32(QByteArrayView bytes, uint32_t crc)
 {
-    crc = ~crc;
-    for (const char byte : bytes)
-        crc = crcTable[(crc ^ uint8_t(byte)) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return Crc32::update(crc, bytes.data(), size_t(bytes.size()));
 }
 
 QByteArray JournalFormat::header()

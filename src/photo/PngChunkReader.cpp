@@ -1,6 +1,7 @@
 #include "PngChunkReader.h"
 
 #include "ContainerReader.h"
+#include "Crc32.h"
 #include "FieldCursor.h"
 #include "IsoBox.h"
 
@@ -12,17 +13,6 @@
 namespace chronoscribe {
 
 namespace {
-constexpr std::array<uint32_t, 256> crcTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
-
 PngChunkReader::Chunk chunkAt(const ContainerReader& reader, ByteSpan data)
 {
     PngChunkReader::Chunk chunk;
@@ -56,11 +46,7 @@ void readXmpChunk(const ContainerReader& reader, ByteSpan data, PngChunkReader::
 
 uint32_t PngChunkReader::updateCrc(uint32_t crc, const void* bytes, size_t length)
 {
-    const auto* p = static_cast<const uint8_t*>(bytes);
-    crc = ~crc;
-    for (size_t i = 0; i < length; ++i)
-        crc = crcTable[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return Crc32::update(crc, bytes, length);
 }
 
 std::optional<uint32_t> PngChunkReader::chunkCrc(const ContainerReader& reader, ByteSpan data)
