@@ -4,7 +4,6 @@
 
 #include <QHash>
 
-#include <array>
 #include <cstring>
 #include <optional>
 
