@@ -28,13 +28,16 @@ fail() {
 expected="./usr/bin/chronoscribe
 ./usr/bin/chronoscribe-cli
 ./usr/share/applications/chronoscribe.desktop
+./usr/share/doc/chronoscribe/changelog.gz
+./usr/share/doc/chronoscribe/copyright
 ./usr/share/icons/hicolor/128x128/apps/chronoscribe.png
 ./usr/share/icons/hicolor/256x256/apps/chronoscribe.png
 ./usr/share/icons/hicolor/48x48/apps/chronoscribe.png
 ./usr/share/icons/hicolor/scalable/apps/chronoscribe.svg
 ./usr/share/man/man1/chronoscribe-cli.1.gz
 ./usr/share/metainfo/org.chronoscribe.Chronoscribe.metainfo.xml"
-# Files only (folders are implied); a file more or less is a fault either way.
+# Files only (folders are implied); a file more or less is a fault either way
+# (the sample photos of the tests, among others, stay out).
 held=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 if [ "$held" != "$expected" ]; then
   fail "contents differ from the expected list:"
@@ -54,6 +57,23 @@ dpkg-deb -x "$deb" "$unpacked"
 desktop-file-validate "$unpacked/usr/share/applications/chronoscribe.desktop" || fail "desktop file does not validate"
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml || fail "metainfo does not validate"
 version=$(dpkg-deb -f "$deb" Version)
+# The copyright file in Debian's machine-readable form, every file under the
+# licence the build names, whose full text Debian keeps in common-licenses.
+/usr/bin/python3 - "$unpacked/usr/share/doc/chronoscribe/copyright" <<'CHECK' || fail "the copyright file is not as Debian reads it"
+import sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    copyright = Copyright(f, strict=True)
+files = copyright.find_files_paragraph("usr/bin/chronoscribe")
+assert files is not None and files.license.synopsis == "GPL-3+", "the programs are not under GPL-3+"
+texts = [p.license.text for p in copyright.all_license_paragraphs() if p.license.synopsis == "GPL-3+"]
+assert texts and "/usr/share/common-licenses/GPL-3" in texts[0], "no GPL-3+ paragraph naming common-licenses"
+assert copyright.header.known_format(), "not the machine-readable format"
+CHECK
+[ -f /usr/share/common-licenses/GPL-3 ] || fail "Debian's common licences lack GPL-3"
+changed=$(zcat "$unpacked/usr/share/doc/chronoscribe/changelog.gz" | dpkg-parsechangelog -l - -S Version) ||
+  fail "the changelog does not parse"
+[ "$changed" = "$version" ] || fail "the changelog is of version '$changed', the package is $version"
 for program in chronoscribe chronoscribe-cli; do
   answer=$(QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/$program" --version) || fail "$program --version failed"
   [ "$answer" = "$program $version" ] || fail "$program --version says '$answer', the package is $version"

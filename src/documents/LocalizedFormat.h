@@ -13,4 +13,8 @@ namespace chronoscribe {
 // the key without one is found all the same.
 QString LocalizedFormat(const char* context, const char* key, const char* englishFormat);
 
+// The same for a text that counts: the translation's plural form for count,
+// with %n standing for it, as QCoreApplication::translate() gives it.
+QString LocalizedFormat(const char* context, const char* key, const char* englishFormat, int count);
+
 } // namespace chronoscribe

@@ -75,8 +75,9 @@ QString SaveFailureTexts::messageText(const QList<SaveFailure>& failures)
     }
     if (notSaved.size() == 1)
         return messageForFile(notSaved.front()->item->filePath());
-    return withArgument(QCoreApplication::translate("chronoscribe::Document", "Save files Failed."),
-                        QString::number(notSaved.size()));
+    return withArgument(
+        QCoreApplication::translate("chronoscribe::Document", "Save files Failed.", nullptr, int(notSaved.size())),
+        QString::number(notSaved.size()));
 }
 
 QString SaveFailureTexts::listed(const QList<const SaveFailure*>& failures)

@@ -1854,13 +1854,12 @@
         <source>Day Count Calculator</source>
         <translation>Tagesrechner</translation>
     </message>
-    <message>
-        <source>day</source>
-        <translation>%1 Tag</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>days</source>
-        <translation>%1 Tage</translation>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1912,9 +1911,12 @@
         <source>The new dates were written but could not be confirmed on disk.</source>
         <translation>Die neuen Daten wurden geschrieben, konnten aber auf dem Datenträger nicht bestätigt werden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save files Failed.</source>
-        <translation>%1 Dateien konnten nicht gespeichert werden.</translation>
+        <translation>
+            <numerusform>%1 Datei konnte nicht gespeichert werden.</numerusform>
+            <numerusform>%1 Dateien konnten nicht gespeichert werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save Completed:</source>
@@ -1974,11 +1976,6 @@
         <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
-        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
-        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
-        <translation>%1 Fotos haben ungesicherte Änderungen. Möchten Sie sie vor dem Schließen speichern?</translation>
-    </message>
-    <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
@@ -1993,6 +1990,14 @@
     <message>
         <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
         <translation>Diese Daten passen nicht in die Zeitfelder der Datei: %1. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %n photo(s) with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>
+            <numerusform>%n Foto hat ungesicherte Änderungen. Möchten Sie es vor dem Schließen speichern?</numerusform>
+            <numerusform>%n Fotos haben ungesicherte Änderungen. Möchten Sie sie vor dem Schließen speichern?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2030,11 +2035,6 @@
         <translation>Es ist ein Ordner.</translation>
     </message>
     <message>
-        <source>You are opening multiple files.</source>
-        <comment>You are opening %1 files.</comment>
-        <translation>Sie öffnen %1 Dateien.</translation>
-    </message>
-    <message>
         <source>How would you like to open them?</source>
         <translation>Wie möchten Sie sie öffnen?</translation>
     </message>
@@ -2049,6 +2049,14 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %n file(s).</comment>
+        <translation>
+            <numerusform>Sie öffnen %n Datei.</numerusform>
+            <numerusform>Sie öffnen %n Dateien.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2069,13 +2077,19 @@
         <source>Unknown camera</source>
         <translation>Unbekannte Kamera</translation>
     </message>
-    <message>
-        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
-        <translation>%1: Uhrabweichung %2 (aus %3 seiner %4 Fotos)</translation>
+    <message numerus="yes">
+        <source>%1: clock error %2 (from %3 of its %n photo(s))</source>
+        <translation>
+            <numerusform>%1: Uhrabweichung %2 (aus %3 von %n Foto)</numerusform>
+            <numerusform>%1: Uhrabweichung %2 (aus %3 seiner %n Fotos)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
-        <translation>%1: Uhrabweichung unbekannt (keines seiner %2 Fotos hat eine GPS-Zeit und eine Zeitzone)</translation>
+    <message numerus="yes">
+        <source>%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)</source>
+        <translation>
+            <numerusform>%1: Uhrabweichung unbekannt (sein %n Foto hat keine GPS-Zeit und Zeitzone)</numerusform>
+            <numerusform>%1: Uhrabweichung unbekannt (keines seiner %n Fotos hat eine GPS-Zeit und eine Zeitzone)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2153,13 +2167,16 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Loading files</source>
-        <comment>Loading %1 files...</comment>
-        <translation>%1 Dateien werden geladen …</translation>
-    </message>
-    <message>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading files</source>
+        <comment>Loading %1 file(s)...</comment>
+        <translation>
+            <numerusform>%1 Datei wird geladen …</numerusform>
+            <numerusform>%1 Dateien werden geladen …</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2370,14 +2387,20 @@
         <source>Restore Selected Files</source>
         <translation>Ausgewählte Dateien wiederherstellen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
+        <translation>
+            <numerusform>Dieses Datum ist kein gültiges Datum und wurde unverändert gelassen.</numerusform>
+            <numerusform>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>LocalST_ImagesWindowTitle</source>
-        <comment>%1 (%2 photos)</comment>
-        <translation>%1 (%2 Fotos)</translation>
+        <comment>%1 (%n photo(s))</comment>
+        <translation>
+            <numerusform>%1 (%n Foto)</numerusform>
+            <numerusform>%1 (%n Fotos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2542,9 +2565,12 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Saving</source>
         <translation>Speichern</translation>
     </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>%1 Fotos werden gespeichert …</translation>
+    <message numerus="yes">
+        <source>Saving %n photo(s)...</source>
+        <translation>
+            <numerusform>%n Foto wird gespeichert …</numerusform>
+            <numerusform>%n Fotos werden gespeichert …</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2647,9 +2673,12 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>The file no longer exists.</source>
         <translation>Die Datei existiert nicht mehr.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
+        <translation>
+            <numerusform>Dieses Datum ist kein gültiges Datum und wurde unverändert gelassen.</numerusform>
+            <numerusform>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

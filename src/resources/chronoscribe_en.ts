@@ -1812,13 +1812,12 @@
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
-    <message>
-        <source>day</source>
-        <translation>%1 day</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>days</source>
-        <translation>%1 days</translation>
+        <translation>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
+        </translation>
     </message>
     <message>
         <source>From:</source>
@@ -1858,9 +1857,12 @@
         <source>Save a file Failed.</source>
         <translation>“%1” could not be saved.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save files Failed.</source>
-        <translation>%1 files could not be saved.</translation>
+        <translation>
+            <numerusform>%1 file could not be saved.</numerusform>
+            <numerusform>%1 files could not be saved.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save Completed:</source>
@@ -1906,11 +1908,6 @@
         <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
         <comment>Do you want to save the changes made to “%1”?</comment>
         <translation>Do you want to save the changes made to “%1”?</translation>
-    </message>
-    <message>
-        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
-        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
-        <translation>There are %1 photos with unsaved changes. Do you want to save them before closing?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
@@ -1964,6 +1961,14 @@
         <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
         <translation>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</translation>
     </message>
+    <message numerus="yes">
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %n photo(s) with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>
+            <numerusform>There is %n photo with unsaved changes. Do you want to save it before closing?</numerusform>
+            <numerusform>There are %n photos with unsaved changes. Do you want to save them before closing?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -1982,11 +1987,6 @@
     <message>
         <source>An unknown cause.</source>
         <translation>An unknown cause.</translation>
-    </message>
-    <message>
-        <source>You are opening multiple files.</source>
-        <comment>You are opening %1 files.</comment>
-        <translation>You are opening %1 files.</translation>
     </message>
     <message>
         <source>How would you like to open them?</source>
@@ -2020,6 +2020,14 @@
         <source>It is a folder.</source>
         <translation>It is a folder.</translation>
     </message>
+    <message numerus="yes">
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %n file(s).</comment>
+        <translation>
+            <numerusform>You are opening %n file.</numerusform>
+            <numerusform>You are opening %n files.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2039,13 +2047,19 @@
         <source>Unknown camera</source>
         <translation>Unknown camera</translation>
     </message>
-    <message>
-        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
-        <translation>%1: clock error %2 (from %3 of its %4 photos)</translation>
+    <message numerus="yes">
+        <source>%1: clock error %2 (from %3 of its %n photo(s))</source>
+        <translation>
+            <numerusform>%1: clock error %2 (from %3 of its %n photo)</numerusform>
+            <numerusform>%1: clock error %2 (from %3 of its %n photos)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
-        <translation>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</translation>
+    <message numerus="yes">
+        <source>%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)</source>
+        <translation>
+            <numerusform>%1: clock error unknown (its %n photo has no GPS time and zone)</numerusform>
+            <numerusform>%1: clock error unknown (none of its %n photos has a GPS time and a zone)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2122,13 +2136,16 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Loading files</source>
-        <comment>Loading %1 files...</comment>
-        <translation>Loading %1 files...</translation>
-    </message>
-    <message>
         <source>Cancelling...</source>
         <translation>Cancelling...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading files</source>
+        <comment>Loading %1 file(s)...</comment>
+        <translation>
+            <numerusform>Loading %1 file...</numerusform>
+            <numerusform>Loading %1 files...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2339,14 +2356,20 @@
         <source>Restore Selected Files</source>
         <translation>Restore Selected Files</translation>
     </message>
-    <message>
-        <source>LocalST_ImagesWindowTitle</source>
-        <comment>%1 (%2 photos)</comment>
-        <translation>%1 (%2 photos)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>These dates are no valid dates and were left as they are.</translation>
+        <translation>
+            <numerusform>This date is no valid date and was left as it is.</numerusform>
+            <numerusform>These dates are no valid dates and were left as they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%n photo(s))</comment>
+        <translation>
+            <numerusform>%1 (%n photo)</numerusform>
+            <numerusform>%1 (%n photos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2508,9 +2531,12 @@ Read-only: its dates cannot be saved.</translation>
         <source>Saving</source>
         <translation type="unfinished">Saving</translation>
     </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation type="unfinished">Saving %1 photos...</translation>
+    <message numerus="yes">
+        <source>Saving %n photo(s)...</source>
+        <translation>
+            <numerusform>Saving %n photo...</numerusform>
+            <numerusform>Saving %n photos...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2613,9 +2639,12 @@ Read-only: its dates cannot be saved.</translation>
         <source>This photo holds no date that can be changed.</source>
         <translation>This photo holds no date that can be changed.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>These dates are no valid dates and were left as they are.</translation>
+        <translation>
+            <numerusform>This date is no valid date and was left as it is.</numerusform>
+            <numerusform>These dates are no valid dates and were left as they are.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

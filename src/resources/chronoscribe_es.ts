@@ -1842,13 +1842,12 @@
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
-    <message>
-        <source>day</source>
-        <translation>%1 día</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>days</source>
-        <translation>%1 días</translation>
+        <translation>
+            <numerusform>%1 día</numerusform>
+            <numerusform>%1 días</numerusform>
+        </translation>
     </message>
     <message>
         <source>From:</source>
@@ -1888,9 +1887,12 @@
         <source>Save a file Failed.</source>
         <translation>No se pudo guardar «%1».</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save files Failed.</source>
-        <translation>No se pudieron guardar %1 archivos.</translation>
+        <translation>
+            <numerusform>No se pudo guardar %1 archivo.</numerusform>
+            <numerusform>No se pudieron guardar %1 archivos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save Completed:</source>
@@ -1936,11 +1938,6 @@
         <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
         <comment>Do you want to save the changes made to “%1”?</comment>
         <translation>¿Desea guardar los cambios realizados en «%1»?</translation>
-    </message>
-    <message>
-        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
-        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
-        <translation>Hay %1 fotos con cambios sin guardar. ¿Desea guardarlas antes de cerrar?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
@@ -1994,6 +1991,14 @@
         <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
         <translation>Estas fechas no caben en los campos de hora del archivo: %1. No se ha escrito nada.</translation>
     </message>
+    <message numerus="yes">
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %n photo(s) with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>
+            <numerusform>Hay %n foto con cambios sin guardar. ¿Desea guardarla antes de cerrar?</numerusform>
+            <numerusform>Hay %n fotos con cambios sin guardar. ¿Desea guardarlas antes de cerrar?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -2012,11 +2017,6 @@
     <message>
         <source>An unknown cause.</source>
         <translation>Causa desconocida.</translation>
-    </message>
-    <message>
-        <source>You are opening multiple files.</source>
-        <comment>You are opening %1 files.</comment>
-        <translation>Va a abrir %1 archivos.</translation>
     </message>
     <message>
         <source>How would you like to open them?</source>
@@ -2050,6 +2050,14 @@
         <source>It is a folder.</source>
         <translation>Es una carpeta.</translation>
     </message>
+    <message numerus="yes">
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %n file(s).</comment>
+        <translation>
+            <numerusform>Va a abrir %n archivo.</numerusform>
+            <numerusform>Va a abrir %n archivos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2069,13 +2077,19 @@
         <source>Unknown camera</source>
         <translation>Cámara desconocida</translation>
     </message>
-    <message>
-        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
-        <translation>%1: error del reloj %2 (según %3 de sus %4 fotos)</translation>
+    <message numerus="yes">
+        <source>%1: clock error %2 (from %3 of its %n photo(s))</source>
+        <translation>
+            <numerusform>%1: error del reloj %2 (según %3 de su %n foto)</numerusform>
+            <numerusform>%1: error del reloj %2 (según %3 de sus %n fotos)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
-        <translation>%1: error del reloj desconocido (ninguna de sus %2 fotos tiene hora GPS y zona)</translation>
+    <message numerus="yes">
+        <source>%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)</source>
+        <translation>
+            <numerusform>%1: error del reloj desconocido (su %n foto no tiene hora GPS y zona)</numerusform>
+            <numerusform>%1: error del reloj desconocido (ninguna de sus %n fotos tiene hora GPS y zona)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2152,13 +2166,16 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Loading files</source>
-        <comment>Loading %1 files...</comment>
-        <translation>Cargando %1 archivos...</translation>
-    </message>
-    <message>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading files</source>
+        <comment>Loading %1 file(s)...</comment>
+        <translation>
+            <numerusform>Cargando %1 archivo...</numerusform>
+            <numerusform>Cargando %1 archivos...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2369,14 +2386,20 @@
         <source>Restore Selected Files</source>
         <translation>Restaurar los archivos seleccionados</translation>
     </message>
-    <message>
-        <source>LocalST_ImagesWindowTitle</source>
-        <comment>%1 (%2 photos)</comment>
-        <translation>%1 (%2 fotos)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>Estas fechas no son válidas y se dejaron como estaban.</translation>
+        <translation>
+            <numerusform>Esta fecha no es válida y se dejó como estaba.</numerusform>
+            <numerusform>Estas fechas no son válidas y se dejaron como estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%n photo(s))</comment>
+        <translation>
+            <numerusform>%1 (%n foto)</numerusform>
+            <numerusform>%1 (%n fotos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2541,9 +2564,12 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Saving</source>
         <translation>Guardando</translation>
     </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>Guardando %1 fotos...</translation>
+    <message numerus="yes">
+        <source>Saving %n photo(s)...</source>
+        <translation>
+            <numerusform>Guardando %n foto...</numerusform>
+            <numerusform>Guardando %n fotos...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2646,9 +2672,12 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>This photo holds no date that can be changed.</source>
         <translation>Esta foto no tiene ninguna fecha que se pueda cambiar.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>Estas fechas no son válidas y se dejaron como estaban.</translation>
+        <translation>
+            <numerusform>Esta fecha no es válida y se dejó como estaba.</numerusform>
+            <numerusform>Estas fechas no son válidas y se dejaron como estaban.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

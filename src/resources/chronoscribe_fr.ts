@@ -1860,13 +1860,12 @@
         <source>Day Count Calculator</source>
         <translation>Calculateur de jours</translation>
     </message>
-    <message>
-        <source>day</source>
-        <translation>%1 jour</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>days</source>
-        <translation>%1 jours</translation>
+        <translation>
+            <numerusform>%1 jour</numerusform>
+            <numerusform>%1 jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1918,9 +1917,12 @@
         <source>The new dates were written but could not be confirmed on disk.</source>
         <translation>Les nouvelles dates ont été écrites, mais n’ont pas pu être confirmées sur le disque.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save files Failed.</source>
-        <translation>%1 fichiers n’ont pas pu être enregistrés.</translation>
+        <translation>
+            <numerusform>%1 fichier n’a pas pu être enregistré.</numerusform>
+            <numerusform>%1 fichiers n’ont pas pu être enregistrés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save Completed:</source>
@@ -1980,11 +1982,6 @@
         <translation>Voulez-vous enregistrer les modifications apportées à «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
-        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
-        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
-        <translation>%1 photos ont des modifications non enregistrées. Voulez-vous les enregistrer avant de fermer&#x202f;?</translation>
-    </message>
-    <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
@@ -1999,6 +1996,14 @@
     <message>
         <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
         <translation>Ces dates ne tiennent pas dans les champs d’heure du fichier : %1. Rien n’a été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %n photo(s) with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>
+            <numerusform>%n photo a des modifications non enregistrées. Voulez-vous l’enregistrer avant de fermer&#x202f;?</numerusform>
+            <numerusform>%n photos ont des modifications non enregistrées. Voulez-vous les enregistrer avant de fermer&#x202f;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2036,11 +2041,6 @@
         <translation>C’est un dossier.</translation>
     </message>
     <message>
-        <source>You are opening multiple files.</source>
-        <comment>You are opening %1 files.</comment>
-        <translation>Vous ouvrez %1 fichiers.</translation>
-    </message>
-    <message>
         <source>How would you like to open them?</source>
         <translation>Comment voulez-vous les ouvrir&#x202f;?</translation>
     </message>
@@ -2055,6 +2055,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %n file(s).</comment>
+        <translation>
+            <numerusform>Vous ouvrez %n fichier.</numerusform>
+            <numerusform>Vous ouvrez %n fichiers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2075,13 +2083,19 @@
         <source>Unknown camera</source>
         <translation>Appareil inconnu</translation>
     </message>
-    <message>
-        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
-        <translation>%1 : écart d’horloge %2 (d’après %3 de ses %4 photos)</translation>
+    <message numerus="yes">
+        <source>%1: clock error %2 (from %3 of its %n photo(s))</source>
+        <translation>
+            <numerusform>%1 : écart d’horloge %2 (d’après %3 de sa %n photo)</numerusform>
+            <numerusform>%1 : écart d’horloge %2 (d’après %3 de ses %n photos)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
-        <translation>%1 : écart d’horloge inconnu (aucune de ses %2 photos n’a d’heure GPS et de fuseau)</translation>
+    <message numerus="yes">
+        <source>%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)</source>
+        <translation>
+            <numerusform>%1 : écart d’horloge inconnu (sa %n photo n’a pas d’heure GPS et de fuseau)</numerusform>
+            <numerusform>%1 : écart d’horloge inconnu (aucune de ses %n photos n’a d’heure GPS et de fuseau)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2158,13 +2172,16 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Loading files</source>
-        <comment>Loading %1 files...</comment>
-        <translation>Chargement de %1 fichiers…</translation>
-    </message>
-    <message>
         <source>Cancelling...</source>
         <translation>Annulation…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading files</source>
+        <comment>Loading %1 file(s)...</comment>
+        <translation>
+            <numerusform>Chargement de %1 fichier…</numerusform>
+            <numerusform>Chargement de %1 fichiers…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2375,15 +2392,21 @@
         <source>Restore Selected Files</source>
         <translation>Restaurer les fichiers sélectionnés</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>Ces dates ne sont pas valides et ont été laissées telles quelles.</translation>
+        <translation>
+            <numerusform>Cette date n’est pas valide et a été laissée telle quelle.</numerusform>
+            <numerusform>Ces dates ne sont pas valides et ont été laissées telles quelles.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>LocalST_ImagesWindowTitle</source>
-        <comment>%1 (%2 photos)</comment>
+        <comment>%1 (%n photo(s))</comment>
         <translatorcomment>Same in French.</translatorcomment>
-        <translation>%1 (%2 photos)</translation>
+        <translation>
+            <numerusform>%1 (%n photo)</numerusform>
+            <numerusform>%1 (%n photos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2546,9 +2569,12 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Saving</source>
         <translation>Enregistrement</translation>
     </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>Enregistrement de %1 photos…</translation>
+    <message numerus="yes">
+        <source>Saving %n photo(s)...</source>
+        <translation>
+            <numerusform>Enregistrement de %n photo…</numerusform>
+            <numerusform>Enregistrement de %n photos…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2652,9 +2678,12 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>The file no longer exists.</source>
         <translation>Le fichier n’existe plus.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>Ces dates ne sont pas valides et ont été laissées telles quelles.</translation>
+        <translation>
+            <numerusform>Cette date n’est pas valide et a été laissée telle quelle.</numerusform>
+            <numerusform>Ces dates ne sont pas valides et ont été laissées telles quelles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

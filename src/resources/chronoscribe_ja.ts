@@ -1826,13 +1826,11 @@
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
-    <message>
-        <source>day</source>
-        <translation>%1 日</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>days</source>
-        <translation>%1 日</translation>
+        <translation>
+            <numerusform>%1 日</numerusform>
+        </translation>
     </message>
     <message>
         <source>From:</source>
@@ -1872,9 +1870,11 @@
         <source>Save a file Failed.</source>
         <translation>「%1」を保存できませんでした。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save files Failed.</source>
-        <translation>%1 個のファイルを保存できませんでした。</translation>
+        <translation>
+            <numerusform>%1 個のファイルを保存できませんでした。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save Completed:</source>
@@ -1920,11 +1920,6 @@
         <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
         <comment>Do you want to save the changes made to “%1”?</comment>
         <translation>「%1」への変更を保存しますか？</translation>
-    </message>
-    <message>
-        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
-        <comment>There are %1 photos with unsaved changes. Do you want to save them before closing?</comment>
-        <translation>変更が保存されていない写真が %1 枚あります。閉じる前に保存しますか？</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
@@ -1978,6 +1973,13 @@
         <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
         <translation>これらの日時はファイルの日時フィールドに収まりません：%1。何も書き込まれていません。</translation>
     </message>
+    <message numerus="yes">
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %n photo(s) with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>
+            <numerusform>変更が保存されていない写真が %n 枚あります。閉じる前に保存しますか？</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -1996,11 +1998,6 @@
     <message>
         <source>An unknown cause.</source>
         <translation>原因は不明です。</translation>
-    </message>
-    <message>
-        <source>You are opening multiple files.</source>
-        <comment>You are opening %1 files.</comment>
-        <translation>%1 個のファイルを開こうとしています。</translation>
     </message>
     <message>
         <source>How would you like to open them?</source>
@@ -2034,6 +2031,13 @@
         <source>It is a folder.</source>
         <translation>フォルダーです。</translation>
     </message>
+    <message numerus="yes">
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %n file(s).</comment>
+        <translation>
+            <numerusform>%n 個のファイルを開こうとしています。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2053,13 +2057,17 @@
         <source>Unknown camera</source>
         <translation>不明なカメラ</translation>
     </message>
-    <message>
-        <source>%1: clock error %2 (from %3 of its %4 photos)</source>
-        <translation>%1：時計のずれ %2（写真 %4 枚中 %3 枚から算出）</translation>
+    <message numerus="yes">
+        <source>%1: clock error %2 (from %3 of its %n photo(s))</source>
+        <translation>
+            <numerusform>%1：時計のずれ %2（写真 %n 枚中 %3 枚から算出）</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1: clock error unknown (none of its %2 photos has a GPS time and a zone)</source>
-        <translation>%1：時計のずれは不明（写真 %2 枚のいずれにも GPS 時刻とタイムゾーンがありません）</translation>
+    <message numerus="yes">
+        <source>%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)</source>
+        <translation>
+            <numerusform>%1：時計のずれは不明（写真 %n 枚のいずれにも GPS 時刻とタイムゾーンがありません）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2136,13 +2144,15 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Loading files</source>
-        <comment>Loading %1 files...</comment>
-        <translation>%1 個のファイルを読み込んでいます...</translation>
-    </message>
-    <message>
         <source>Cancelling...</source>
         <translation>キャンセルしています...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading files</source>
+        <comment>Loading %1 file(s)...</comment>
+        <translation>
+            <numerusform>%1 個のファイルを読み込んでいます...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2353,14 +2363,18 @@
         <source>Restore Selected Files</source>
         <translation>選択したファイルを復元</translation>
     </message>
-    <message>
-        <source>LocalST_ImagesWindowTitle</source>
-        <comment>%1 (%2 photos)</comment>
-        <translation>%1（写真 %2 枚）</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>これらの日時は有効な日時ではないため、そのままにしました。</translation>
+        <translation>
+            <numerusform>次の日時は有効な日時ではないため、そのままにしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%n photo(s))</comment>
+        <translation>
+            <numerusform>%1（写真 %n 枚）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2523,9 +2537,11 @@ Read-only: its dates cannot be saved.</source>
         <source>Saving</source>
         <translation>保存中</translation>
     </message>
-    <message>
-        <source>Saving %1 photos...</source>
-        <translation>%1 枚の写真を保存しています...</translation>
+    <message numerus="yes">
+        <source>Saving %n photo(s)...</source>
+        <translation>
+            <numerusform>%n 枚の写真を保存しています...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2627,9 +2643,11 @@ Read-only: its dates cannot be saved.</source>
         <source>This photo holds no date that can be changed.</source>
         <translation>この写真には変更できる日時がありません。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
-        <translation>これらの日時は有効な日時ではないため、そのままにしました。</translation>
+        <translation>
+            <numerusform>次の日時は有効な日時ではないため、そのままにしました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

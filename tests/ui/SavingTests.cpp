@@ -118,6 +118,7 @@ TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)
     saveAll->trigger();
     ASSERT_NE(control<QProgressDialog>(document, "saveProgress"), nullptr);
     EXPECT_TRUE(control<QProgressDialog>(document, "saveProgress")->isVisible() || !finished.isEmpty());
+    EXPECT_EQ(control<QProgressDialog>(document, "saveProgress")->labelText(), QStringLiteral("Saving 3 photos..."));
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
     EXPECT_FALSE(control<QProgressDialog>(document, "saveProgress")->isVisible());
     for (const QString& path : paths)

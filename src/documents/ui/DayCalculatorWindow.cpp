@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chronoscribe {
 
@@ -68,7 +69,8 @@ void DayCalculatorWindow::calculate()
 
 QString DayCalculatorWindow::daysText(quint64 count)
 {
-    QString format = count == 1 ? tr("day") : tr("days");
+    // The plural form follows the language: French counts 0 as one.
+    QString format = tr("days", nullptr, int(std::min<quint64>(count, std::numeric_limits<int>::max())));
     // A translation without a place for the count gets it in front.
     if (!format.contains(QLatin1String("%1")))
         format = QStringLiteral("%1 ") + format;

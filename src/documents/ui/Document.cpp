@@ -82,10 +82,9 @@ void Document::unsavedChangesTexts(unsigned edited, const QString& onePath, QStr
                 .arg(QFileInfo(onePath).fileName());
     } else if (edited > 1) {
         t = LocalizedFormat(
-                "chronoscribe::Document",
-                "There are multiple documents with unsaved changes. Do you want to save them before closing?",
-                "There are %1 photos with unsaved changes. Do you want to save them before closing?")
-                .arg(edited);
+            "chronoscribe::Document",
+            "There are multiple documents with unsaved changes. Do you want to save them before closing?",
+            "There are %n photo(s) with unsaved changes. Do you want to save them before closing?", int(edited));
     }
     if (edited > 0)
         m = QCoreApplication::translate("chronoscribe::Document", "Your changes will be lost if you don't save them.");

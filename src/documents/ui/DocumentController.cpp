@@ -144,8 +144,7 @@ int DocumentController::runOpenStyleQuestion(int photoCount)
 {
     QMessageBox question(QMessageBox::Information, QString(),
                          LocalizedFormat("chronoscribe::DocumentController", "You are opening multiple files.",
-                                         "You are opening %1 files.")
-                             .arg(photoCount),
+                                         "You are opening %n file(s).", photoCount),
                          QMessageBox::NoButton, QApplication::activeWindow());
     question.setInformativeText(tr("How would you like to open them?"));
     QPushButton* one = question.addButton(tr("Open in One Window"), QMessageBox::AcceptRole);

@@ -33,13 +33,13 @@ std::vector<PhotoClockChange> GpsSyncDialog::computeChanges(QString* summary, QS
     for (const CameraClockReport& camera : sync.cameras) {
         const QString name = camera.camera.isUnknown() ? tr("Unknown camera") : camera.camera.displayName();
         const int count = camera.photosWithGps + camera.photosWithoutGps;
-        lines << (camera.errorSeconds ? tr("%1: clock error %2 (from %3 of its %4 photos)")
-                                            .arg(name, elapsedText(*camera.errorSeconds))
-                                            .arg(camera.photosWithGps)
-                                            .arg(count)
-                                      : tr("%1: clock error unknown (none of its %2 photos has a GPS time and a zone)")
-                                            .arg(name)
-                                            .arg(count));
+        lines << (camera.errorSeconds
+                      ? tr("%1: clock error %2 (from %3 of its %n photo(s))", nullptr, count)
+                            .arg(name, elapsedText(*camera.errorSeconds))
+                            .arg(camera.photosWithGps)
+                      : tr("%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)", nullptr,
+                           count)
+                            .arg(name));
     }
     *summary = lines.join('\n');
     return std::move(sync.photos);

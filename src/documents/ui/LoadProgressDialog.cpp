@@ -63,7 +63,7 @@ void LoadProgressDialog::makeWindow()
     m_pathLabel->setMinimumWidth(minimumPathWidth);
     if (m_fileCount >= 2) {
         m_titleLabel->setText(
-            LocalizedFormat("chronoscribe::LoadProgressDialog", "Loading files", "Loading %1 files...")
+            LocalizedFormat("chronoscribe::LoadProgressDialog", "Loading files", "Loading %1 file(s)...", m_fileCount)
                 .arg(NumberFormatter::thousandSeparateFormatter().stringFromNumber(m_fileCount)));
         m_percentLabel->setText(QStringLiteral("0"));
         m_percentLabel->show();

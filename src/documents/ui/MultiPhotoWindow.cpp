@@ -498,9 +498,9 @@ void MultiPhotoWindow::updateFilePathAndWindowTitle()
         const QString name = titleName(reference->filePath(), m_model->isReadOnly(rowOfItem(reference.get())));
         QString title = name;
         if (m_itemDocuments.size() >= 2)
-            title = LocalizedFormat("chronoscribe::MultiPhotoWindow", "LocalST_ImagesWindowTitle", "%1 (%2 photos)")
-                        .arg(name)
-                        .arg(m_itemDocuments.size());
+            title = LocalizedFormat("chronoscribe::MultiPhotoWindow", "LocalST_ImagesWindowTitle", "%1 (%n photo(s))",
+                                    int(m_itemDocuments.size()))
+                        .arg(name);
         window()->setWindowFilePath(reference->filePath());
         window()->setWindowTitle(title + QStringLiteral("[*]"));
     }

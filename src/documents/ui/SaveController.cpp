@@ -91,7 +91,7 @@ void SaveController::openProgress(size_t count)
         m_progress->installEventFilter(this);
     }
     m_progress->setValue(0);
-    m_progress->setLabelText(tr("Saving %1 photos...").arg(count));
+    m_progress->setLabelText(tr("Saving %n photo(s)...", nullptr, int(count)));
     m_progress->open();
 }
 

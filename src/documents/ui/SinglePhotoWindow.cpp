@@ -472,7 +472,8 @@ void SinglePhotoWindow::showSkippedDates(int skippedMask)
             lines << QStringLiteral("%1: %2").arg(QLatin1String(Dates::targets[size_t(date)].column),
                                                   originals[size_t(date)]);
     }
-    QMessageBox alert(QMessageBox::Warning, QString(), tr("These dates are no valid dates and were left as they are."),
+    QMessageBox alert(QMessageBox::Warning, QString(),
+                      tr("These dates are no valid dates and were left as they are.", nullptr, int(lines.size())),
                       QMessageBox::Ok, window());
     alert.setInformativeText(lines.join(QLatin1Char('\n')));
     alert.exec();

@@ -25,7 +25,8 @@ void SkippedDatesAlert::show(QWidget* window, const std::vector<ItemDate>& skipp
     }
     QMessageBox alert(QMessageBox::Warning, QString(),
                       QCoreApplication::translate("chronoscribe::MultiPhotoWindow",
-                                                  "These dates are no valid dates and were left as they are."),
+                                                  "These dates are no valid dates and were left as they are.", nullptr,
+                                                  int(skipped.size())),
                       QMessageBox::Ok, window);
     alert.setInformativeText(list.mid(1));
     alert.exec();

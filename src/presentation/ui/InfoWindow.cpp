@@ -21,11 +21,13 @@ namespace chronoscribe {
 
 namespace {
 constexpr char frameKey[] = "CHSInfoWindow";
-constexpr int defaultWidth = 420;
+constexpr int defaultWidth = 500;
 constexpr int defaultHeight = 560;
 // Rows are a line of text high, with room for the cell's margins.
 constexpr int rowPadding = 4;
-constexpr int tagNameWidth = 180;
+// Wide enough for the longer titles of the translations ("Distancia focal equivalente en
+// 35 mm"); the window grows with it and the values keep their room.
+constexpr int tagNameWidth = 260;
 std::atomic<InfoWindow*> madeController{nullptr};
 }
 
