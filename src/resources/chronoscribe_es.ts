@@ -1821,6 +1821,14 @@
         <source>Left alone: the interval is too large.</source>
         <translation>Sin cambios: el intervalo es demasiado grande.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</source>
+        <translation>Sin cambios: no hay OffsetTimeOriginal y no se ha elegido zona en «El reloj de la cámara estaba ajustado a».</translation>
+    </message>
+    <message>
+        <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
+        <translation>No hay etiqueta de desfase y no se ha elegido zona en «Leer los relojes en la zona»: se desconoce el error de su reloj.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -1993,6 +2001,14 @@
     <message>
         <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
         <translation>Estas fechas no caben en los campos de hora del archivo: %1. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no date and time to paste.</source>
+        <translation>El portapapeles no contiene ninguna fecha y hora que pegar.</translation>
+    </message>
+    <message>
+        <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
+        <translation>Pegar admite una fecha y hora como «%1» o «%2» de los años 0001 a 9999, o las fechas tal como las da Copiar.</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2355,18 @@
         <source>Saved Changes…</source>
         <translation>Cambios guardados…</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2377,6 +2405,10 @@
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>Estas fechas no son válidas y se dejaron como estaban.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>

@@ -162,7 +162,7 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
     expected << control<BezelButton>(document, "linkButton");
     addPicker(document->picker(Dates::Edited));
     expected << control<QPushButton>(document, "intervalButton") << control<QPushButton>(document, "restoreButton")
-             << document->picker(Dates::Original)->yearField();
+             << control<PhotoLabel>(document, "photoLabel") << document->picker(Dates::Original)->yearField();
 
     document->picker(Dates::Original)->yearField()->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited{QApplication::focusWidget()};
@@ -173,6 +173,8 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
     EXPECT_EQ(visited, expected);
 
     // Shift-Tab goes back, and the arrow keys move between a picker's fields.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), control<PhotoLabel>(document, "photoLabel"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(document, "restoreButton"));
     document->picker(Dates::Digitized)->monthField()->setFocus();

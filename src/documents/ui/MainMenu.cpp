@@ -40,6 +40,10 @@ MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
     add(edit, tr("&Undo"), MenuCommand::Undo, QKeySequence::Undo);
     add(edit, tr("&Redo"), MenuCommand::Redo, QKeySequence::Redo);
     edit->addSeparator();
+    add(edit, tr("&Copy"), MenuCommand::CopyDates, QKeySequence::Copy);
+    add(edit, tr("&Paste"), MenuCommand::PasteDates, QKeySequence::Paste);
+    add(edit, tr("Select &All"), MenuCommand::SelectAll, QKeySequence::SelectAll);
+    edit->addSeparator();
     add(edit, tr("Check All Files"), MenuCommand::SetEditStateOnAllFiles);
     add(edit, tr("Uncheck All Files"), MenuCommand::SetEditStateOffAllFiles);
     add(edit, tr("Check Selected Files"), MenuCommand::SetEditStateOnSelectedFiles);

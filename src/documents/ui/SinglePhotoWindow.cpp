@@ -198,9 +198,10 @@ QWidget* SinglePhotoWindow::makeDateBox()
 
 void SinglePhotoWindow::setKeyViewLoop()
 {
-    // original -> digitized -> link -> edited -> Adjust by Offset... ->
-    // Restore -> original again. Within a picker: its fields, then its stepper.
-    QList<QWidget*> order;
+    // picture -> original -> digitized -> link -> edited -> Adjust by
+    // Offset... -> Restore -> the picture again. Within a picker: its
+    // fields, then its stepper.
+    QList<QWidget*> order{m_photoLabel};
     auto addPicker = [&order](DatePicker* picker) {
         for (int c = 0; c < DatePicker::ComponentCount; ++c)
             order << picker->field(DatePicker::Component(c));
@@ -381,6 +382,24 @@ void SinglePhotoWindow::performCommand(MenuCommand command, QAction* item)
         return;
     }
     Document::performCommand(command, item);
+}
+
+std::optional<DateStrings> SinglePhotoWindow::datesToCopy() const
+{
+    if (!m_engine)
+        return std::nullopt;
+    return m_engine->currentStrings();
+}
+
+bool SinglePhotoWindow::canPasteDates() const
+{
+    return m_engine && m_engine->hasAnyDate();
+}
+
+PasteResult SinglePhotoWindow::pasteDates(const DateFields& fields)
+{
+    endEditing();
+    return m_engine->pasteDates(fields);
 }
 
 void SinglePhotoWindow::showTimeZoneSheet()
