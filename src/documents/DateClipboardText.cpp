@@ -44,8 +44,8 @@ QString DateClipboardText::textOf(const DateStrings& dates)
 // "YYYY:MM:DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS" (a space allowed for the T).
 std::optional<DateValues> DateClipboardText::dateTimeOf(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral(
-        R"(^(\d{4})([:-])(\d{2})\2(\d{2})[ T](\d{2}):(\d{2}):(\d{2})$)"));
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(\d{4})([:-])(\d{2})\2(\d{2})[ T](\d{2}):(\d{2}):(\d{2})$)"));
     const QRegularExpressionMatch match = form.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
@@ -55,9 +55,17 @@ std::optional<DateValues> DateClipboardText::dateTimeOf(const QString& text)
 
 std::optional<int> DateClipboardText::titledDate(const QString& line, QString* value)
 {
+    // The tables are built into the program: read once, they hold for good.
+    static const std::array<QStringList, Dates::Count> names = [] {
+        std::array<QStringList, Dates::Count> all;
+        for (int date = 0; date < Dates::Count; ++date) {
+            for (const QString& translated : Translations::everyTranslation(titleContext, titles[date]))
+                all[size_t(date)] << bareTitle(translated);
+        }
+        return all;
+    }();
     for (int date = 0; date < Dates::Count; ++date) {
-        for (const QString& translated : Translations::everyTranslation(titleContext, titles[date])) {
-            const QString name = bareTitle(translated);
+        for (const QString& name : names[size_t(date)]) {
             if (name.isEmpty() || !line.startsWith(name, Qt::CaseInsensitive))
                 continue;
             const QString rest = line.mid(name.size()).trimmed();

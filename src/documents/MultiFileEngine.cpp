@@ -163,8 +163,9 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
         return change;
     const DateValues values = signedAmounts(mode, fields);
     const ItemList targets = editTargetDocuments();
-    const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(
-        targets, [&](const ItemRef& item) { return itemChange(*item, values, {fixed, fixed, fixed}, targetMask); });
+    const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(targets, [&](const ItemRef& item) {
+        return itemChange(*item, values, {fixed, fixed, fixed}, targetMask);
+    });
     for (size_t i = 0; i < targets.size(); ++i)
         addItemChange(&change, targets[i], changes[i]);
     change.actionName = mode == ActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)

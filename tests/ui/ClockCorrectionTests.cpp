@@ -164,8 +164,9 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
     EXPECT_EQ(resultOf(sheet, tagged).mid(3), (QStringList{"2008:05:30 22:56:01", "Offset tags become +09:00."}));
     // The sheet names its own control where the command line names an option.
     EXPECT_EQ(resultOf(sheet, plain).mid(3),
-              (QStringList{"-", "Left alone: no OffsetTimeOriginal, and no zone chosen under \u201CThe camera\u2019s "
-                                "clock was set for\u201D."}));
+              (QStringList{"-",
+                           "Left alone: no OffsetTimeOriginal, and no zone chosen under \u201CThe camera\u2019s "
+                           "clock was set for\u201D."}));
     // A clock set for a zone moves the photo without offset tags too.
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setZoneText("+01:00");
     EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"2008:03:15 17:52:01", "No offset tag to update."}));

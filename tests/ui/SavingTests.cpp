@@ -507,6 +507,7 @@ TEST_F(SavingTest, AnInterruptedSaveIsCompletedRolledBackOrLeftAtStart)
         delegate().askAboutInterruptedSave();
         ASSERT_TRUE(question.answered());
         EXPECT_EQ(question.text(), "A save was interrupted before it finished.");
+        EXPECT_EQ(question.icon(), int(QMessageBox::Question));
         EXPECT_TRUE(question.informativeText().contains("1 photo holds its new dates"))
             << qPrintable(question.informativeText());
         EXPECT_EQ(originalOnDisk(path), c.onDisk);

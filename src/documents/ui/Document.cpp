@@ -1,8 +1,8 @@
 #include "Document.h"
 
 #include "AppNotifier.h"
-#include "DateClipboardText.h"
 #include "Appearance.h"
+#include "DateClipboardText.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
 #include "ImageFile.h"

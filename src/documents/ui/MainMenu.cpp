@@ -6,8 +6,8 @@
 #include "Appearance.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
-#include "ModificationTime.h"
 #include "HelpMenu.h"
+#include "ModificationTime.h"
 #include "WindowTabbing.h"
 
 #include <QActionGroup>

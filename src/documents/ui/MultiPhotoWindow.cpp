@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -126,14 +125,11 @@ void MultiPhotoWindow::buildWidgets()
     validateApplyButton();
 }
 
-// Wide enough for every column shown, as far as the screen allows.
+// Wide enough for every column shown; a window wider than its screen is
+// fitted by the window manager, as any other.
 void MultiPhotoWindow::resizeToShowColumns()
 {
-    DocumentWindow* win = window();
-    int width = std::max(defaultWidth, m_tableView->fullWidth() + 2 * contentMargin);
-    if (const QScreen* screen = win->screen())
-        width = std::min(width, screen->availableGeometry().width());
-    win->resize(width, defaultHeight);
+    window()->resize(std::max(defaultWidth, m_tableView->fullWidth() + 2 * contentMargin), defaultHeight);
 }
 
 void MultiPhotoWindow::showContextMenu(const QPoint& point)
