@@ -166,6 +166,8 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
     expected << control<QPushButton>(document, "intervalButton") << control<QPushButton>(document, "restoreButton")
              << control<PhotoLabel>(document, "photoLabel") << document->picker(Dates::Original)->yearField();
 
+    EXPECT_EQ(QApplication::focusWidget(), document->picker(Dates::Original)->yearField())
+        << "the window opens with the focus in the first date";
     document->picker(Dates::Original)->yearField()->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited{QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {

@@ -147,6 +147,7 @@ void SinglePhotoWindow::buildWidgets()
     setKeyViewLoop();
     showPicture();
     updateUI();
+    focusFirstDate();
     win->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -198,10 +199,11 @@ QWidget* SinglePhotoWindow::makeDateBox()
 
 void SinglePhotoWindow::setKeyViewLoop()
 {
-    // picture -> original -> digitized -> link -> edited -> Adjust by
-    // Offset... -> Restore -> the picture again. Within a picker: its
-    // fields, then its stepper.
-    QList<QWidget*> order{m_photoLabel};
+    // original -> digitized -> link -> edited -> Adjust by Offset... ->
+    // Restore -> the picture (Space shows the preview) -> original again.
+    // Within a picker: its fields, then its stepper. The dates come first,
+    // so that the window opens with the focus in the first one.
+    QList<QWidget*> order;
     auto addPicker = [&order](DatePicker* picker) {
         for (int c = 0; c < DatePicker::ComponentCount; ++c)
             order << picker->field(DatePicker::Component(c));
@@ -211,9 +213,21 @@ void SinglePhotoWindow::setKeyViewLoop()
     addPicker(m_pickers[Dates::Digitized]);
     order << m_linkButton;
     addPicker(m_pickers[Dates::Edited]);
-    order << m_intervalButton << m_restoreButton;
+    order << m_intervalButton << m_restoreButton << m_photoLabel;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// The window is for changing dates: it opens in the first one the photo
+// has, not on the picture that leads the focus chain.
+void SinglePhotoWindow::focusFirstDate()
+{
+    for (DatePicker* picker : m_pickers) {
+        if (picker->isPickerEnabled()) {
+            picker->yearField()->setFocus();
+            return;
+        }
+    }
 }
 
 void SinglePhotoWindow::showPicture()

@@ -84,6 +84,7 @@ private:
     void buildWidgets();
     QWidget* makeDateBox();
     void setKeyViewLoop();
+    void focusFirstDate();
     void showPicture();
     void updatePicker(int date);
     void refreshDates();
