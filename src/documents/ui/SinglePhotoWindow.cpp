@@ -115,6 +115,8 @@ void SinglePhotoWindow::buildWidgets()
     m_photoLabel->setFixedSize(imageWidth, imageHeight);
     m_photoLabel->setCursor(Qt::PointingHandCursor);
     m_photoLabel->setToolTip(tr("Show the photo in the preview window"));
+    // Reached with Tab, it says what Space does there.
+    m_photoLabel->setAccessibleName(m_photoLabel->toolTip());
     // A click shows the photo in the preview window, which then follows this window.
     connect(m_photoLabel, &PhotoLabel::clicked, this, &Document::showImageWindow);
     row->addWidget(m_photoLabel, 0, Qt::AlignTop);
