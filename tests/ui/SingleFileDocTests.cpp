@@ -187,6 +187,12 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EXPECT_EQ(QApplication::focusWidget(), document->picker(Dates::Digitized)->yearField());
+
+    // Space on the picture does what a click does.
+    QTest::keyClick(control<PhotoLabel>(document, "photoLabel"), Qt::Key_Space);
+    ASSERT_TRUE(PreviewWindow::isVisible());
+    EXPECT_EQ(PreviewWindow::sharedImageWindow()->imageFile().get(), document->imageFile().get());
+    PreviewWindow::sharedImageWindow()->window()->close();
 }
 
 // The keys reach the menu from any control that does not edit text itself;
