@@ -32,4 +32,20 @@ QString clockNoteText(ClockNote note)
     return {};
 }
 
+QString clockNoteWindowText(ClockNote note)
+{
+    switch (note) {
+    case ClockNote::NoOffsetTimeOriginal:
+        return QCoreApplication::translate("chronoscribe::ClockNote",
+                                           "Left alone: no OffsetTimeOriginal, and no zone chosen under \u201CThe "
+                                           "camera\u2019s clock was set for\u201D.");
+    case ClockNote::NoZone:
+        return QCoreApplication::translate("chronoscribe::ClockNote",
+                                           "No offset tag, and no zone chosen under \u201CRead the clocks in "
+                                           "zone\u201D: its clock error is unknown.");
+    default:
+        return clockNoteText(note);
+    }
+}
+
 } // namespace chronoscribe

@@ -17,7 +17,11 @@ enum class ClockNote {
     OutOfRange,           // left alone: the interval is too large to apply
 };
 
-// The note as the user reads it, in the user's language.
+// The note as the user reads it, in the user's language; the notes that name
+// what the user did not give name the command line's options.
 QString clockNoteText(ClockNote note);
+// The same note in a window, where the missing zone is chosen in the sheet's
+// own control instead of an option.
+QString clockNoteWindowText(ClockNote note);
 
 } // namespace chronoscribe

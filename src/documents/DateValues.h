@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Date.h"
+#include "DateTarget.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -35,5 +37,15 @@ QString shiftedDateTimeString(const QString& string, const DateValues& values);
 // day, hour, minute and second: "YYYY:MM:DD HH:MM:SS", or a null string when
 // they are no date-time of the years 1 to 9999 (30 February, hour 24 ...).
 QString fixedDateTimeString(const DateValues& fields);
+
+// A fixed date-time for each date, read as "Set Time" reads its six fields;
+// none leaves that date as it is.
+using DateFields = std::array<std::optional<DateValues>, Dates::Count>;
+
+enum class PasteResult {
+    Refused,   // a value is no date-time of the years 1 to 9999: nothing changes
+    Unchanged, // no targeted date the photos have would change
+    Changed,   // one undo step recorded
+};
 
 } // namespace chronoscribe

@@ -130,23 +130,25 @@ bool MultiFileEngine::isShiftable(const QString& current)
 }
 
 // The old strings of the targeted dates, and what each becomes (null where
-// the date cannot change). A shift leaves a text that is no well-formed date
-// as it is: moving its lenient reading would write a made-up date; setting a
-// fixed date replaces it.
+// the date cannot change): its fixed date-time, or without one the shift by
+// the values. A shift leaves a text that is no well-formed date as it is:
+// moving its lenient reading would write a made-up date; setting a fixed date
+// replaces it.
 MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, const DateValues& values,
-                                                        const QString& fixed, int targetMask)
+                                                        const DateStrings& fixed, int targetMask)
 {
     ItemChange change;
     for (int date = 0; date < Dates::Count; ++date) {
         const QString& current = item.dateString(date);
+        const QString& fixedDate = fixed[size_t(date)];
         if (!Dates::inMask(targetMask, date) || current.isNull())
             continue;
-        if (fixed.isNull() && !isShiftable(current)) {
+        if (fixedDate.isNull() && !isShiftable(current)) {
             change.skippedMask |= Dates::targets[size_t(date)].bit;
             continue;
         }
         change.oldStrings[size_t(date)] = current;
-        change.newStrings[size_t(date)] = fixed.isNull() ? shiftedDateTimeString(current, values) : fixed;
+        change.newStrings[size_t(date)] = fixedDate.isNull() ? shiftedDateTimeString(current, values) : fixedDate;
     }
     return change;
 }
@@ -161,13 +163,54 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
         return change;
     const DateValues values = signedAmounts(mode, fields);
     const ItemList targets = editTargetDocuments();
-    const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(
-        targets, [&](const ItemRef& item) { return itemChange(*item, values, fixed, targetMask); });
+    const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(targets, [&](const ItemRef& item) {
+        return itemChange(*item, values, {fixed, fixed, fixed}, targetMask);
+    });
     for (size_t i = 0; i < targets.size(); ++i)
         addItemChange(&change, targets[i], changes[i]);
     change.actionName = mode == ActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
                                                     : modeName(mode);
     return change;
+}
+
+// The fields are checked as Apply checks "Set Time"; a photo lacking a date
+// does not get it.
+PasteResult MultiFileEngine::pasteDates(const ItemList& items, const DateFields& fields, int targetMask)
+{
+    DateStrings fixed;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& field = fields[size_t(date)];
+        if (!field)
+            continue;
+        fixed[size_t(date)] = fixedDateTimeString(*field);
+        if (fixed[size_t(date)].isNull())
+            return PasteResult::Refused;
+    }
+    const int mask = targetMask & Dates::maskOf([&](int date) { return !fixed[size_t(date)].isNull(); });
+    BatchChange change;
+    for (const ItemRef& item : items)
+        addItemChange(&change, item, itemChange(*item, {}, fixed, mask));
+    if (!changesSomeDate(change))
+        return PasteResult::Unchanged;
+    changeDateWithNewDateTimeSet(change.newSet, change.oldSet, pasteName());
+    return PasteResult::Changed;
+}
+
+bool MultiFileEngine::changesSomeDate(const BatchChange& change) const
+{
+    for (const auto& [path, strings] : change.newSet) {
+        const ItemRef item = itemWithPath(path);
+        for (int date = 0; item && date < Dates::Count; ++date) {
+            if (!strings[size_t(date)].isNull() && strings[size_t(date)] != item->dateString(date))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString MultiFileEngine::pasteName()
+{
+    return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Paste");
 }
 
 void MultiFileEngine::addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const
@@ -190,7 +233,7 @@ BatchChange MultiFileEngine::batchChange(const ItemIntervals& intervals, int tar
         const QString& path = item->filePath();
         const auto interval = intervals.intervals.find(path);
         if (interval != intervals.intervals.end() && !interval->second.isZero() && (targetMask & Dates::AllTargets))
-            addItemChange(&change, item, itemChange(*item, interval->second, QString(), targetMask));
+            addItemChange(&change, item, itemChange(*item, interval->second, {}, targetMask));
         const auto offset = intervals.offsetTexts.find(path);
         if (offset != intervals.offsetTexts.end() && offset->second != item->imageFile()->pendingOffsetText()) {
             change.newOffsets[path] = offset->second;

@@ -126,6 +126,11 @@ public:
     // skipped gets the dates a shift left (BatchChange::skipped).
     bool applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
                          std::vector<ItemDate>* skipped = nullptr);
+    // Paste: the given items (the selection, whatever their edit flags) get
+    // the fixed date-times of the fields for the targeted dates they have, as
+    // one undo step named "Paste". A field without a value leaves its date.
+    PasteResult pasteDates(const ItemList& items, const DateFields& fields, int targetMask);
+    static QString pasteName();
     // Sets the new strings and records the step that sets the old ones again.
     void changeDateWithNewDateTimeSet(const ChangeSet& newSet, const ChangeSet& oldSet, const QString& actionName);
 
@@ -166,7 +171,9 @@ private:
         DateStrings oldStrings, newStrings;
         int skippedMask = 0;
     };
-    static ItemChange itemChange(const PhotoItem& item, const DateValues& values, const QString& fixed, int targetMask);
+    static ItemChange itemChange(const PhotoItem& item, const DateValues& values, const DateStrings& fixed,
+                                 int targetMask);
+    bool changesSomeDate(const BatchChange& change) const;
     void applyChangeSet(const ChangeSet& set);
     struct ClockState {
         ChangeSet dates;

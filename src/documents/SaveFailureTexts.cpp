@@ -88,7 +88,7 @@ QString SaveFailureTexts::listed(const QList<const SaveFailure*>& failures)
             text += QLatin1String("\n..........");
             break;
         }
-        text += QStringLiteral("\n%1: %2").arg(fileName(*failures[i]), failures[i]->reason);
+        text += QStringLiteral("\n%1: %2").arg(fileName(*failures[i]), reasonText(*failures[i]));
     }
     return text;
 }
@@ -100,7 +100,7 @@ QString SaveFailureTexts::informativeText(int savedCount, const QList<SaveFailur
     QString text = withArgument(QCoreApplication::translate("chronoscribe::Document", "Save Completed:"),
                                 QString::number(unsigned(std::max(savedCount, 0))));
     if (notSaved.size() == 1 && unconfirmed.isEmpty())
-        return text + QLatin1String("\n\n") + notSaved.front()->reason;
+        return text + QLatin1String("\n\n") + reasonText(*notSaved.front());
     if (!notSaved.isEmpty())
         text += QLatin1Char('\n') + listed(notSaved);
     if (unconfirmed.isEmpty())

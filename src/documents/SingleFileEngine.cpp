@@ -139,6 +139,36 @@ bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, boo
     return changeDateTimeOriginal(changed, m_current);
 }
 
+// Checked as the multi-photo window checks "Set Time"; the photo does not
+// get a date it lacks.
+PasteResult SingleFileEngine::pasteDates(const DateFields& fields)
+{
+    DateTimes changed = m_current;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& field = fields[size_t(date)];
+        if (!field)
+            continue;
+        const QString fixed = fixedDateTimeString(*field);
+        if (fixed.isNull())
+            return PasteResult::Refused;
+        if (hasDate(date))
+            changed[size_t(date)] = Date::dateWithDateTimeString(fixed);
+    }
+    return changeDateTimeOriginal(changed, m_current) ? PasteResult::Changed : PasteResult::Unchanged;
+}
+
+DateStrings SingleFileEngine::currentStrings() const
+{
+    const DateStrings originals = originalStrings(*m_imageFile);
+    DateStrings strings;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& current = m_current[size_t(date)];
+        strings[size_t(date)] = !current || isMalformedDate(date) ? originals[size_t(date)]
+                                                                  : SharedFormats::stringFromDate(*current);
+    }
+    return strings;
+}
+
 bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates)
 {
     bool changed = false;

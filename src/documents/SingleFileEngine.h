@@ -67,6 +67,12 @@ public:
     // A picker's new value: the date of that picker (Dates::Original ...)
     // takes it, or with the link on every date the photo has.
     bool datePickerValueDidChange(int date, const Date& value, bool linked);
+    // Paste: every date the photo has and the fields give a value gets that
+    // value, as one step.
+    PasteResult pasteDates(const DateFields& fields);
+    // The current values as texts; a date never given another value keeps
+    // the text the file holds, however malformed.
+    DateStrings currentStrings() const;
     // Records the change from the old to the new values as one step; false
     // when no date the photo has changes.
     bool changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates);

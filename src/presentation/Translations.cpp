@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -99,6 +100,21 @@ void Translations::install()
             installTable(app, directory + QLatin1Char('/') + prefix + *name + QStringLiteral(".qm"));
         }
     });
+}
+
+QStringList Translations::everyTranslation(const char* context, const char* sourceText)
+{
+    QStringList texts{QString::fromUtf8(sourceText)};
+    const QStringList tables = QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString& name : tables) {
+        QTranslator table;
+        if (!table.load(name, directory))
+            continue;
+        const QString text = table.translate(context, sourceText);
+        if (!text.isEmpty() && !texts.contains(text))
+            texts << text;
+    }
+    return texts;
 }
 
 QString Translations::localizedIFDString(const QString& key)

@@ -28,6 +28,11 @@ public:
     // "de_DE.UTF-8@euro" is looked for as de_DE, then de.
     static QStringList requestedLanguages(const std::function<QByteArray(const char*)>& variable);
 
+    // The text in English and in every language the program has a table
+    // for, whatever the user asked for: for reading back what the program
+    // wrote under another language.
+    static QStringList everyTranslation(const char* context, const char* sourceText);
+
     // The translation of a key of the context "IFD", or the key itself.
     static QString localizedIFDString(const QString& key);
 };

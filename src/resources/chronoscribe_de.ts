@@ -1821,6 +1821,14 @@
         <source>Left alone: the interval is too large.</source>
         <translation>Unverändert: Der Zeitabstand ist zu groß.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</source>
+        <translation>Unverändert: kein OffsetTimeOriginal, und unter „Die Kamerauhr war gestellt auf“ ist keine Zeitzone gewählt.</translation>
+    </message>
+    <message>
+        <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
+        <translation>Kein Zeitzonen-Tag, und unter „Uhren lesen in der Zeitzone“ ist keine Zeitzone gewählt: Die Abweichung der Uhr ist unbekannt.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -1998,6 +2006,14 @@
             <numerusform>%n Foto hat ungesicherte Änderungen. Möchten Sie es vor dem Schließen speichern?</numerusform>
             <numerusform>%n Fotos haben ungesicherte Änderungen. Möchten Sie sie vor dem Schließen speichern?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no date and time to paste.</source>
+        <translation>Die Zwischenablage enthält kein Datum mit Uhrzeit zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
+        <translation>Einfügen nimmt ein Datum mit Uhrzeit wie „%1“ oder „%2“ aus den Jahren 0001 bis 9999 an, oder die Daten so, wie Kopieren sie liefert.</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2373,18 @@
         <source>Saved Changes…</source>
         <translation>Gesicherte Änderungen …</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2401,6 +2429,10 @@
             <numerusform>%1 (%n Foto)</numerusform>
             <numerusform>%1 (%n Fotos)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>

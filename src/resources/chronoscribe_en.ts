@@ -1791,6 +1791,14 @@
         <source>Left alone: the interval is too large.</source>
         <translation>Left alone: the interval is too large.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</source>
+        <translation>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</translation>
+    </message>
+    <message>
+        <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
+        <translation>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -1968,6 +1976,14 @@
             <numerusform>There is %n photo with unsaved changes. Do you want to save it before closing?</numerusform>
             <numerusform>There are %n photos with unsaved changes. Do you want to save them before closing?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no date and time to paste.</source>
+        <translation>The clipboard holds no date and time to paste.</translation>
+    </message>
+    <message>
+        <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
+        <translation>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2342,18 @@
         <source>Saved Changes…</source>
         <translation>Saved Changes…</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Select &amp;All</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2370,6 +2398,10 @@
             <numerusform>%1 (%n photo)</numerusform>
             <numerusform>%1 (%n photos)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
 </context>
 <context>

@@ -1821,6 +1821,14 @@
         <source>Left alone: the interval is too large.</source>
         <translation>Sin cambios: el intervalo es demasiado grande.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</source>
+        <translation>Sin cambios: no hay OffsetTimeOriginal y no se ha elegido zona en «El reloj de la cámara estaba ajustado a».</translation>
+    </message>
+    <message>
+        <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
+        <translation>No hay etiqueta de desfase y no se ha elegido zona en «Leer los relojes en la zona»: se desconoce el error de su reloj.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -1998,6 +2006,14 @@
             <numerusform>Hay %n foto con cambios sin guardar. ¿Desea guardarla antes de cerrar?</numerusform>
             <numerusform>Hay %n fotos con cambios sin guardar. ¿Desea guardarlas antes de cerrar?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no date and time to paste.</source>
+        <translation>El portapapeles no contiene ninguna fecha y hora que pegar.</translation>
+    </message>
+    <message>
+        <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
+        <translation>Pegar admite una fecha y hora como «%1» o «%2» de los años 0001 a 9999, o las fechas tal como las da Copiar.</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2372,18 @@
         <source>Saved Changes…</source>
         <translation>Cambios guardados…</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2400,6 +2428,10 @@
             <numerusform>%1 (%n foto)</numerusform>
             <numerusform>%1 (%n fotos)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>

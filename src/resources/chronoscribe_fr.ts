@@ -1827,6 +1827,14 @@
         <source>Left alone: the interval is too large.</source>
         <translation>Inchangée&#xa0;: l’écart est trop grand.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</source>
+        <translation>Inchangée&#xa0;: pas d’OffsetTimeOriginal, et aucun fuseau choisi sous «&#xa0;L’horloge de l’appareil était réglée sur&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
+        <translation>Pas de balise de fuseau, et aucun fuseau choisi sous «&#xa0;Lire les horloges dans le fuseau&#xa0;»&#xa0;: l’écart de son horloge est inconnu.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2004,6 +2012,14 @@
             <numerusform>%n photo a des modifications non enregistrées. Voulez-vous l’enregistrer avant de fermer&#x202f;?</numerusform>
             <numerusform>%n photos ont des modifications non enregistrées. Voulez-vous les enregistrer avant de fermer&#x202f;?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no date and time to paste.</source>
+        <translation>Le presse-papiers ne contient aucune date et heure à coller.</translation>
+    </message>
+    <message>
+        <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
+        <translation>Coller accepte une date et heure comme «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» des années 0001 à 9999, ou les dates telles que Copier les donne.</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2378,18 @@
         <source>Saved Changes…</source>
         <translation>Modifications enregistrées…</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2407,6 +2435,10 @@
             <numerusform>%1 (%n photo)</numerusform>
             <numerusform>%1 (%n photos)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>

@@ -1805,6 +1805,14 @@
         <source>Left alone: the interval is too large.</source>
         <translation>変更なし：間隔が大きすぎます。</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</source>
+        <translation>変更なし：OffsetTimeOriginal がなく、「カメラの時計のタイムゾーン」でタイムゾーンが選ばれていません。</translation>
+    </message>
+    <message>
+        <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
+        <translation>時差タグがなく、「時計の時刻を読むタイムゾーン」でタイムゾーンが選ばれていません：時計のずれが不明です。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -1979,6 +1987,14 @@
         <translation>
             <numerusform>変更が保存されていない写真が %n 枚あります。閉じる前に保存しますか？</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no date and time to paste.</source>
+        <translation>クリップボードに貼り付けられる日時がありません。</translation>
+    </message>
+    <message>
+        <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
+        <translation>貼り付けできるのは、「%1」や「%2」のような 0001 年から 9999 年までの日時、またはコピーで得た日時です。</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2349,18 @@
         <source>Saved Changes…</source>
         <translation>保存した変更…</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべてを選択(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2375,6 +2403,10 @@
         <translation>
             <numerusform>%1（写真 %n 枚）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
     </message>
 </context>
 <context>

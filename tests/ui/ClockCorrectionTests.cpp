@@ -162,7 +162,11 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
     EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled());
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->setZoneText("Asia/Tokyo");
     EXPECT_EQ(resultOf(sheet, tagged).mid(3), (QStringList{"2008:05:30 22:56:01", "Offset tags become +09:00."}));
-    EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"-", "Left alone: no OffsetTimeOriginal and no --from."}));
+    // The sheet names its own control where the command line names an option.
+    EXPECT_EQ(resultOf(sheet, plain).mid(3),
+              (QStringList{"-",
+                           "Left alone: no OffsetTimeOriginal, and no zone chosen under \u201CThe camera\u2019s "
+                           "clock was set for\u201D."}));
     // A clock set for a zone moves the photo without offset tags too.
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setZoneText("+01:00");
     EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"2008:03:15 17:52:01", "No offset tag to update."}));
@@ -207,6 +211,9 @@ TEST_F(ClockCorrectionTest, GpsTimesGiveEachCameraItsClockError)
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled())
         << "no offset tags: no clock can be read against UTC";
+    EXPECT_TRUE(resultOf(sheet, first)[4].startsWith(
+        "No offset tag, and no zone chosen under \u201CRead the clocks in zone\u201D: its clock error is unknown."))
+        << qPrintable(resultOf(sheet, first)[4]);
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "zone")->setZoneText("+02:00");
     EXPECT_TRUE(control<QLabel>(static_cast<QObject*>(sheet), "summary")
                     ->text()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
@@ -120,6 +121,7 @@ TEST_F(OpeningTest, TheRealQuestionIsAnsweredByItsButtons)
     fresh.openFiles({a, b}, true);
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(answer.text(), QStringLiteral("You are opening 2 files."));
+    EXPECT_EQ(answer.icon(), int(QMessageBox::Question));
     ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_FALSE(AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey))
         << "the answer becomes the open style of the next request";
@@ -382,6 +384,29 @@ TEST_F(OpeningTest, SeveralFailedFilesAreListedByTheirPaths)
     for (const QString& path : bad)
         expected << path.mid(1).split('/').join(QStringLiteral(" \u25B8 "));
     EXPECT_EQ(ok.listedPaths(), expected);
+}
+
+// Files that failed for different causes each have their own beside them:
+// none is said to fail for another's cause.
+TEST_F(OpeningTest, FilesThatFailedForDifferentCausesEachNameTheirOwn)
+{
+    QFile empty(dir() + "/empty.jpg");
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile text(dir() + "/notes.jpg");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some words, no photo\n");
+    text.close();
+    ModalAnswer ok("OK");
+    openAndWait({empty.fileName(), text.fileName()});
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(ok.icon(), int(QMessageBox::Critical));
+    EXPECT_EQ(ok.text(), QStringLiteral("The files could not be opened."));
+    EXPECT_TRUE(ok.informativeText().isEmpty()) << qPrintable(ok.informativeText());
+    const auto listed = [](const QFile& file) { return file.fileName().mid(1).split('/').join(" \u25B8 "); };
+    EXPECT_EQ(ok.listedPaths(),
+              (QStringList{listed(empty) + ": An unknown cause.",
+                           listed(text) + ": It uses a file format that Chronoscribe does not recognize."}));
 }
 
 TEST_F(OpeningTest, ThumbnailsAreMadeForTheRowsShown)

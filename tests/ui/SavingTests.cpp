@@ -228,6 +228,8 @@ TEST_F(SavingTest, AFileRemovedAfterOpeningIsReportedAndNotCreatedAgain)
     ASSERT_TRUE(ok.answered());
     EXPECT_TRUE(ok.text().contains("p1.jpg")) << ok.text().toStdString();
     EXPECT_TRUE(ok.informativeText().contains("1")) << ok.informativeText().toStdString();
+    EXPECT_TRUE(ok.informativeText().contains("The file no longer exists.")) << ok.informativeText().toStdString();
+    EXPECT_EQ(ok.icon(), int(QMessageBox::Critical));
     EXPECT_FALSE(QFile::exists(paths[1]));
     EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
     EXPECT_EQ(document->editedFileCount(), 1u) << "the photo that failed keeps its change";
@@ -508,6 +510,7 @@ TEST_F(SavingTest, AnInterruptedSaveIsCompletedRolledBackOrLeftAtStart)
         delegate().askAboutInterruptedSave();
         ASSERT_TRUE(question.answered());
         EXPECT_EQ(question.text(), "A save was interrupted before it finished.");
+        EXPECT_EQ(question.icon(), int(QMessageBox::Question));
         EXPECT_TRUE(question.informativeText().contains("1 photo holds its new dates"))
             << qPrintable(question.informativeText());
         EXPECT_EQ(originalOnDisk(path), c.onDisk);

@@ -24,10 +24,12 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -162,8 +164,10 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
     expected << control<BezelButton>(document, "linkButton");
     addPicker(document->picker(Dates::Edited));
     expected << control<QPushButton>(document, "intervalButton") << control<QPushButton>(document, "restoreButton")
-             << document->picker(Dates::Original)->yearField();
+             << control<PhotoLabel>(document, "photoLabel") << document->picker(Dates::Original)->yearField();
 
+    EXPECT_EQ(QApplication::focusWidget(), document->picker(Dates::Original)->yearField())
+        << "the window opens with the focus in the first date";
     document->picker(Dates::Original)->yearField()->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited{QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
@@ -174,6 +178,8 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
 
     // Shift-Tab goes back, and the arrow keys move between a picker's fields.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), control<PhotoLabel>(document, "photoLabel"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(document, "restoreButton"));
     document->picker(Dates::Digitized)->monthField()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -181,6 +187,54 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EXPECT_EQ(QApplication::focusWidget(), document->picker(Dates::Digitized)->yearField());
+
+    // Space on the picture does what a click does.
+    QTest::keyClick(control<PhotoLabel>(document, "photoLabel"), Qt::Key_Space);
+    ASSERT_TRUE(PreviewWindow::isVisible());
+    EXPECT_EQ(PreviewWindow::sharedImageWindow()->imageFile().get(), document->imageFile().get());
+    PreviewWindow::sharedImageWindow()->window()->close();
+}
+
+// The keys reach the menu from any control that does not edit text itself;
+// a picker's field keeps Copy and Paste of its own text.
+TEST_F(SingleFileDocTest, CopyAndPasteCarryThePhotosDatesAsText)
+{
+    SinglePhotoWindow* document = openSingle(
+        writeTestPhoto(dir(), "cp.jpg", "2008:05:30 15:56:01", "", "2009:01:02 03:04:05"));
+    ASSERT_NE(document, nullptr);
+    auto* link = control<BezelButton>(document, "linkButton");
+    link->setFocus();
+    menuAction(document, MenuCommand::CopyDates);
+    QTest::keyClick(link, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Date Time Original: 2008:05:30 15:56:01\n"
+              "Date Time Digitized:\n"
+              "Date Time Edited: 2009:01:02 03:04:05");
+
+    QApplication::clipboard()->setText("2011-11-11T11:11:11");
+    QTest::keyClick(link, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shown(document->picker(Dates::Original)), "2011-11-11 11:11:11");
+    EXPECT_TRUE(shown(document->picker(Dates::Digitized)).isNull()) << "no date is made where the photo has none";
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), "2011-11-11 11:11:11");
+    EXPECT_EQ(document->undoStack()->count(), 1);
+
+    QApplication::clipboard()->setText("Date Time Edited: 2012:12:12 12:12:12");
+    menuAction(document, MenuCommand::PasteDates)->trigger();
+    EXPECT_EQ(shown(document->picker(Dates::Original)), "2011-11-11 11:11:11");
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), "2012-12-12 12:12:12");
+
+    QApplication::clipboard()->setText("9999:12:32 00:00:00");
+    ModalAnswer ok("OK");
+    menuAction(document, MenuCommand::PasteDates)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
+    EXPECT_EQ(ok.icon(), int(QMessageBox::Warning));
+    EXPECT_EQ(document->undoStack()->count(), 2);
+
+    menuAction(document, MenuCommand::Undo)->trigger();
+    menuAction(document, MenuCommand::Undo)->trigger();
+    EXPECT_EQ(shown(document->picker(Dates::Original)), "2008-05-30 15:56:01");
+    EXPECT_EQ(shown(document->picker(Dates::Edited)), "2009-01-02 03:04:05");
+    EXPECT_FALSE(document->hasEditedFile());
 }
 
 TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackInOneStep)
@@ -483,6 +537,7 @@ TEST_F(SingleFileDocTest, ASaveThatFailsSaysWhyAndKeepsTheEdits)
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(answer.text().contains(QStringLiteral("gone.jpg")));
     EXPECT_FALSE(answer.informativeText().isEmpty());
+    EXPECT_EQ(answer.icon(), int(QMessageBox::Critical));
     EXPECT_FALSE(QFile::exists(path)) << "the file is not made again";
     EXPECT_TRUE(document->hasEditedFile());
     EXPECT_TRUE(document->undoStack()->canUndo());

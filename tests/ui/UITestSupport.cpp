@@ -141,7 +141,7 @@ ModalAnswer::ModalAnswer(QString buttonText, int timeoutMilliseconds)
     clock->start();
     QObject::connect(timer, &QTimer::timeout, timer,
                      [timer, clock, buttonText, timeoutMilliseconds, answered = m_answered, text = m_text,
-                      informative = m_informativeText, listed = m_listedPaths, stop = m_stop] {
+                      informative = m_informativeText, listed = m_listedPaths, icon = m_icon, stop = m_stop] {
                          auto finish = [&] {
                              timer->stop();
                              timer->deleteLater();
@@ -159,6 +159,7 @@ ModalAnswer::ModalAnswer(QString buttonText, int timeoutMilliseconds)
                                  continue;
                              *text = box->text();
                              *informative = box->informativeText();
+                             *icon = box->icon();
                              if (auto* list = box->findChild<PathListWidget*>())
                                  *listed = list->paths();
                              *answered = true;

@@ -87,7 +87,7 @@ void AppController::askAboutInterruptedSave()
     QStringList found;
     for (const JournalRecord& save : open)
         found << JournalPlan::description(save);
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
                     tr("A save was interrupted before it finished."), QMessageBox::NoButton);
     box.setInformativeText(found.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n")
                            + tr("Complete gives every photo of it its new dates, Roll Back puts its old dates back. "

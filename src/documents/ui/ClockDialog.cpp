@@ -77,7 +77,7 @@ void ClockDialog::refreshResults()
         const QString after = photo.interval ? shiftedDateTimeString(now, *photo.interval) : QString();
         QStringList notes;
         for (const ClockNote note : photo.notes)
-            notes << clockNoteText(note);
+            notes << clockNoteWindowText(note);
         if (std::any_of(illegal.begin(), illegal.end(), [&](const IllegalDate& date) { return date.item == item; }))
             notes << tr("A date would leave the years 1 to 9999.");
         if (!photo.offsetText.isNull() && intervals.offsetTexts.count(photo.path))

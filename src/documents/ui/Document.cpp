@@ -2,6 +2,7 @@
 
 #include "AppNotifier.h"
 #include "Appearance.h"
+#include "DateClipboardText.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
 #include "ImageFile.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -102,6 +105,10 @@ bool Document::validateMenuItem(QAction* item)
         return true;
     case MenuCommand::ShowSavedChanges:
         return !isSaving();
+    case MenuCommand::CopyDates:
+        return datesToCopy().has_value();
+    case MenuCommand::PasteDates:
+        return !isSaving() && canPasteDates();
     case MenuCommand::Undo:
         item->setText(m_undoStack.canUndo() && !m_undoStack.undoText().isEmpty()
                           ? tr("&Undo %1").arg(m_undoStack.undoText())
@@ -139,9 +146,44 @@ void Document::performCommand(MenuCommand command, QAction*)
     case MenuCommand::ShowImageWindow:
         showImageWindow();
         break;
+    case MenuCommand::CopyDates:
+        copyDates();
+        break;
+    case MenuCommand::PasteDates:
+        pasteDatesFromClipboard();
+        break;
     default:
         break;
     }
+}
+
+void Document::copyDates() const
+{
+    if (const std::optional<DateStrings> dates = datesToCopy())
+        QGuiApplication::clipboard()->setText(DateClipboardText::textOf(*dates));
+}
+
+// A text that gives no date changes nothing and says what Paste takes; one
+// that changes nothing only beeps, as a refused typed date does.
+void Document::pasteDatesFromClipboard()
+{
+    if (isSaving() || !canPasteDates())
+        return;
+    const std::optional<DateFields> fields = DateClipboardText::fieldsOf(QGuiApplication::clipboard()->text());
+    const PasteResult result = fields ? pasteDates(*fields) : PasteResult::Refused;
+    if (result == PasteResult::Unchanged)
+        QApplication::beep();
+    if (result != PasteResult::Refused)
+        return;
+    auto* alert = new QMessageBox(QMessageBox::Warning, QString(), tr("The clipboard holds no date and time to paste."),
+                                  QMessageBox::Ok, m_window);
+    alert->setInformativeText(
+        tr("Paste takes a date and time such as \u201C%1\u201D or \u201C%2\u201D of the years 0001 to 9999, or the "
+           "dates as Copy gives them.")
+            .arg(QStringLiteral("2008:05:30 15:56:01"), QStringLiteral("2008-05-30T15:56:01")));
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->open();
 }
 
 void Document::showImageWindow()
@@ -189,7 +231,7 @@ void Document::askToSaveAndQuitApp(bool quitting)
     QString message;
     closeAlertTitle(&title, &message);
 
-    auto* alert = new QMessageBox(QMessageBox::Critical, QString(), title, QMessageBox::NoButton, m_window);
+    auto* alert = new QMessageBox(QMessageBox::Question, QString(), title, QMessageBox::NoButton, m_window);
     alert->setInformativeText(message);
     alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DateValues.h"
 #include "DocumentWindow.h"
 #include "PhotoSelection.h"
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+
+#include <optional>
 
 #include "UndoStack.h"
 
@@ -53,6 +56,10 @@ enum class MenuCommand {
     CheckOnlySelectedFiles,
     CheckSameCameraFiles,
     ShowSavedChanges,
+    // The dates of the selected photo as text, and back onto the selection.
+    CopyDates,
+    PasteDates,
+    SelectAll,
 };
 
 // What every photo window has in common: its window and undo stack, the
@@ -88,6 +95,12 @@ public:
     // The close question's texts for `edited` photos with unsaved changes,
     // naming the one when there is one; empty texts for none.
     static void unsavedChangesTexts(unsigned edited, const QString& onePath, QString* title, QString* message);
+
+    // Copy and Paste: the dates of the selected photo, and the selected
+    // photos getting the dates of the clipboard.
+    virtual std::optional<DateStrings> datesToCopy() const { return std::nullopt; }
+    virtual bool canPasteDates() const { return false; }
+    virtual PasteResult pasteDates(const DateFields&) { return PasteResult::Unchanged; }
 
     // Whether a menu command is available now; may also retitle or check the item.
     virtual bool validateMenuItem(QAction* item);
@@ -125,6 +138,8 @@ protected:
 private:
     void appEffectiveAppearanceDidChange(bool dark);
     void confirmationDidEnd(int choice, bool quitting);
+    void copyDates() const;
+    void pasteDatesFromClipboard();
 
     QPointer<DocumentWindow> m_window;
     UndoStack m_undoStack;

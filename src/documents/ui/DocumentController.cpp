@@ -142,7 +142,7 @@ QStringList DocumentController::removeExistingPaths(const QStringList& photos) c
 
 int DocumentController::runOpenStyleQuestion(int photoCount)
 {
-    QMessageBox question(QMessageBox::Information, QString(),
+    QMessageBox question(QMessageBox::Question, QString(),
                          LocalizedFormat("chronoscribe::DocumentController", "You are opening multiple files.",
                                          "You are opening %n file(s).", photoCount),
                          QMessageBox::NoButton, QApplication::activeWindow());
@@ -280,23 +280,19 @@ void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos)
         alert.setInformativeText(OpenErrorTexts::informativeText(codeOf(infos.first()), infos.first().systemError));
     } else {
         alert.setText(OpenErrorTexts::messageForSeveralFiles());
-        bool notAPhoto = false;
-        bool unreadable = false;
-        // One reason for every unreadable file is said; mixed reasons are not.
-        std::optional<int> systemError;
+        // A cause every file shares is said once; else each file has its own
+        // beside it, so that none is blamed on another's cause.
+        QStringList causes;
+        for (const OpenError& info : infos)
+            causes << OpenErrorTexts::informativeText(codeOf(info), info.systemError);
+        const bool shared = causes.count(causes.first()) == causes.size();
         QStringList paths;
-        for (const OpenError& info : infos) {
-            notAPhoto = notAPhoto || codeOf(info) == Error::NotAPhoto;
-            if (codeOf(info) == Error::Unreadable) {
-                unreadable = true;
-                systemError = !systemError || *systemError == info.systemError ? info.systemError : 0;
-            }
-            paths << OpenErrorTexts::componentPathString(info.path);
+        for (qsizetype i = 0; i < infos.size(); ++i) {
+            const QString path = OpenErrorTexts::componentPathString(infos[i].path);
+            paths << (shared || causes[i].isEmpty() ? path : QStringLiteral("%1: %2").arg(path, causes[i]));
         }
-        alert.setInformativeText(OpenErrorTexts::informativeText(notAPhoto        ? Error::NotAPhoto
-                                                                     : unreadable ? Error::Unreadable
-                                                                                  : 0,
-                                                                 systemError.value_or(0)));
+        if (shared)
+            alert.setInformativeText(causes.first());
         // The list goes above the buttons.
         auto* list = new PathListWidget(paths, &alert);
         if (auto* grid = qobject_cast<QGridLayout*>(alert.layout())) {

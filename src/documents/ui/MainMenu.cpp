@@ -6,8 +6,8 @@
 #include "Appearance.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
-#include "ModificationTime.h"
 #include "HelpMenu.h"
+#include "ModificationTime.h"
 #include "WindowTabbing.h"
 
 #include <QActionGroup>
@@ -39,6 +39,10 @@ MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
     QMenu* edit = bar->addMenu(tr("&Edit"));
     add(edit, tr("&Undo"), MenuCommand::Undo, QKeySequence::Undo);
     add(edit, tr("&Redo"), MenuCommand::Redo, QKeySequence::Redo);
+    edit->addSeparator();
+    add(edit, tr("&Copy"), MenuCommand::CopyDates, QKeySequence::Copy);
+    add(edit, tr("&Paste"), MenuCommand::PasteDates, QKeySequence::Paste);
+    add(edit, tr("Select &All"), MenuCommand::SelectAll, QKeySequence::SelectAll);
     edit->addSeparator();
     add(edit, tr("Check All Files"), MenuCommand::SetEditStateOnAllFiles);
     add(edit, tr("Uncheck All Files"), MenuCommand::SetEditStateOffAllFiles);

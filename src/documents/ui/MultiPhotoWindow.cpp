@@ -86,7 +86,6 @@ void MultiPhotoWindow::buildWidgets()
     DocumentWindow* win = window();
     connect(&AppNotifier::defaultCenter(), &AppNotifier::listSizeDidChange, this, &MultiPhotoWindow::listSizeDidChange);
     win->setMinimumSize(minimumWidth, minimumHeight);
-    win->resize(defaultWidth, defaultHeight);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -112,6 +111,7 @@ void MultiPhotoWindow::buildWidgets()
 
     updateTableRowHeight();
     restoreTableLayout();
+    resizeToShowColumns();
     QHeaderView* header = m_tableView->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &MultiPhotoWindow::sortByColumn);
     connect(header, &QHeaderView::sectionResized, this, &MultiPhotoWindow::saveTableLayout);
@@ -120,8 +120,16 @@ void MultiPhotoWindow::buildWidgets()
             &MultiPhotoWindow::tableViewSelectionDidChange);
     connect(m_tableView, &PhotoTableView::visibleRowsChanged, m_model, &PhotoTableModel::keepThumbnailRequestsForRows);
     connect(m_tableView, &PhotoTableView::showImageWindow, this, &Document::showImageWindow);
+    connect(m_tableView, &PhotoTableView::toggleEditMarks, this, &MultiPhotoWindow::toggleEditStateOfSelection);
     connect(m_tableView, &QWidget::customContextMenuRequested, this, &MultiPhotoWindow::showContextMenu);
     validateApplyButton();
+}
+
+// Wide enough for every column shown; a window wider than its screen is
+// fitted by the window manager, as any other.
+void MultiPhotoWindow::resizeToShowColumns()
+{
+    window()->resize(std::max(defaultWidth, m_tableView->fullWidth() + 2 * contentMargin), defaultHeight);
 }
 
 void MultiPhotoWindow::showContextMenu(const QPoint& point)
@@ -305,6 +313,14 @@ void MultiPhotoWindow::setEditStateOfFiles(bool on, FileScope scope)
         item->setEdit(on && !item->noDateTimes());
     m_model->reloadAll();
     sortTableView();
+}
+
+void MultiPhotoWindow::toggleEditStateOfSelection()
+{
+    const ItemList selected = selectedDocuments();
+    const bool allOn = std::all_of(selected.begin(), selected.end(),
+                                   [](const ItemRef& item) { return item->isEdit() || item->noDateTimes(); });
+    setEditStateOfFiles(!allOn, FileScope::Selected);
 }
 
 void MultiPhotoWindow::checkFromSelection(bool sameCamera)
@@ -550,6 +566,8 @@ bool MultiPhotoWindow::validateMenuItem(QAction* item)
     case MenuCommand::ChangeTimeZone:
     case MenuCommand::SynchroniseWithGps:
         return !m_engine.editTargetDocuments().empty();
+    case MenuCommand::SelectAll:
+        return !m_itemDocuments.empty();
     case MenuCommand::ChangeListSize:
         item->setChecked(item->property("chsTag").toInt()
                          == AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
@@ -598,6 +616,9 @@ void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
     case MenuCommand::SynchroniseWithGps:
         showClockDialog(command);
         break;
+    case MenuCommand::SelectAll:
+        m_tableView->selectAll();
+        break;
     case MenuCommand::ChangeListSize:
         AppController::sharedDelegate().changeListSize(item ? item->property("chsTag").toInt() : 2);
         break;
@@ -605,6 +626,25 @@ void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
         Document::performCommand(command, item);
         break;
     }
+}
+
+std::optional<DateStrings> MultiPhotoWindow::datesToCopy() const
+{
+    const ItemRef item = selectedDocument();
+    if (!item)
+        return std::nullopt;
+    return item->dateStrings();
+}
+
+bool MultiPhotoWindow::canPasteDates() const
+{
+    return m_tableView->selectionModel()->hasSelection();
+}
+
+PasteResult MultiPhotoWindow::pasteDates(const DateFields& fields)
+{
+    m_tableView->endEditing();
+    return m_engine.pasteDates(selectedDocuments(), fields, m_panel->targetMask());
 }
 
 // ---- saving

@@ -64,6 +64,10 @@ public:
     void closeAlertTitle(QString* title, QString* message) const override;
     bool validateMenuItem(QAction* item) override;
     void performCommand(MenuCommand command, QAction* item) override;
+    std::optional<DateStrings> datesToCopy() const override;
+    bool canPasteDates() const override;
+    // The selected photos get the dates for the panel's targets.
+    PasteResult pasteDates(const DateFields& fields) override;
 
     // The panel.
     void changeActionMode(ActionMode mode);
@@ -78,6 +82,8 @@ public:
         Selected
     };
     void setEditStateOfFiles(bool on, FileScope scope);
+    // Space: the selected rows' edit flags all go on, or off when all are on.
+    void toggleEditStateOfSelection();
     void restoreSelectedFiles();
     // The edit flags from the selection: only the selected photos, or every
     // photo of their cameras.
@@ -110,6 +116,7 @@ signals:
 
 private:
     void buildWidgets();
+    void resizeToShowColumns();
     void showContextMenu(const QPoint& point);
     void validateApplyButton();
     void tableViewSelectionDidChange();

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace chronoscribe {
 
@@ -114,6 +116,17 @@ void PhotoTableView::endEditing()
     }
 }
 
+int PhotoTableView::fullWidth() const
+{
+    const QHeaderView* header = horizontalHeader();
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < header->count(); ++c) {
+        if (!header->isSectionHidden(c))
+            width += header->sectionSize(c);
+    }
+    return width;
+}
+
 std::pair<int, int> PhotoTableView::visibleRows() const
 {
     const int first = rowAt(0);
@@ -130,6 +143,32 @@ void PhotoTableView::mouseDoubleClickEvent(QMouseEvent* event)
     if (columnAt(point.x()) == PhotoTableModel::Thumbnail && rowAt(point.y()) >= 0)
         emit showImageWindow();
     QTableView::mouseDoubleClickEvent(event);
+}
+
+void PhotoTableView::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool rowKey = currentIndex().isValid() && state() != EditingState;
+    if (plain && rowKey && event->key() == Qt::Key_Space) {
+        emit toggleEditMarks();
+        return;
+    }
+    if (plain && rowKey && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        emit showImageWindow();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// The rows are the items: Home and End go to the first and last row with or
+// without Ctrl, not to the first and last column of the row.
+QModelIndex PhotoTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if ((action == MoveHome || action == MoveEnd) && model()->rowCount() > 0) {
+        const int column = currentIndex().isValid() ? currentIndex().column() : int(Model::FileName);
+        return model()->index(action == MoveHome ? 0 : model()->rowCount() - 1, column);
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void PhotoTableView::scrollContentsBy(int dx, int dy)

@@ -54,7 +54,7 @@ void PhotoTimeZoneDialog::refreshResult()
     if (!m_change.offsetText.isNull())
         lines << tr("Offset tags become %1.").arg(m_change.offsetText);
     for (const ClockNote note : m_change.notes)
-        lines << clockNoteText(note);
+        lines << clockNoteWindowText(note);
     m_result->setText(lines.join('\n'));
     // The zone the photo already has moves nothing and rewrites nothing.
     const bool changes = m_change.interval

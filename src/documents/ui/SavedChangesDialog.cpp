@@ -80,8 +80,8 @@ void SavedChangesDialog::undoChosenSave()
     if (!row || !m_document)
         return;
     if (m_document->hasEditedFile()) {
-        QMessageBox box(QMessageBox::Information, windowTitle(), tr("This window holds unsaved changes."),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, windowTitle(), tr("This window holds unsaved changes."), QMessageBox::Ok,
+                        this);
         box.setInformativeText(tr("Save them or restore the photos, then undo the save."));
         box.exec();
         return;

@@ -115,6 +115,8 @@ void SinglePhotoWindow::buildWidgets()
     m_photoLabel->setFixedSize(imageWidth, imageHeight);
     m_photoLabel->setCursor(Qt::PointingHandCursor);
     m_photoLabel->setToolTip(tr("Show the photo in the preview window"));
+    // Reached with Tab, it says what Space does there.
+    m_photoLabel->setAccessibleName(m_photoLabel->toolTip());
     // A click shows the photo in the preview window, which then follows this window.
     connect(m_photoLabel, &PhotoLabel::clicked, this, &Document::showImageWindow);
     row->addWidget(m_photoLabel, 0, Qt::AlignTop);
@@ -147,6 +149,7 @@ void SinglePhotoWindow::buildWidgets()
     setKeyViewLoop();
     showPicture();
     updateUI();
+    focusFirstDate();
     win->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -199,7 +202,9 @@ QWidget* SinglePhotoWindow::makeDateBox()
 void SinglePhotoWindow::setKeyViewLoop()
 {
     // original -> digitized -> link -> edited -> Adjust by Offset... ->
-    // Restore -> original again. Within a picker: its fields, then its stepper.
+    // Restore -> the picture (Space shows the preview) -> original again.
+    // Within a picker: its fields, then its stepper. The dates come first,
+    // so that the window opens with the focus in the first one.
     QList<QWidget*> order;
     auto addPicker = [&order](DatePicker* picker) {
         for (int c = 0; c < DatePicker::ComponentCount; ++c)
@@ -210,9 +215,21 @@ void SinglePhotoWindow::setKeyViewLoop()
     addPicker(m_pickers[Dates::Digitized]);
     order << m_linkButton;
     addPicker(m_pickers[Dates::Edited]);
-    order << m_intervalButton << m_restoreButton;
+    order << m_intervalButton << m_restoreButton << m_photoLabel;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// The window is for changing dates: it opens in the first one the photo
+// has, not on the picture that leads the focus chain.
+void SinglePhotoWindow::focusFirstDate()
+{
+    for (DatePicker* picker : m_pickers) {
+        if (picker->isPickerEnabled()) {
+            picker->yearField()->setFocus();
+            return;
+        }
+    }
 }
 
 void SinglePhotoWindow::showPicture()
@@ -381,6 +398,24 @@ void SinglePhotoWindow::performCommand(MenuCommand command, QAction* item)
         return;
     }
     Document::performCommand(command, item);
+}
+
+std::optional<DateStrings> SinglePhotoWindow::datesToCopy() const
+{
+    if (!m_engine)
+        return std::nullopt;
+    return m_engine->currentStrings();
+}
+
+bool SinglePhotoWindow::canPasteDates() const
+{
+    return m_engine && m_engine->hasAnyDate();
+}
+
+PasteResult SinglePhotoWindow::pasteDates(const DateFields& fields)
+{
+    endEditing();
+    return m_engine->pasteDates(fields);
 }
 
 void SinglePhotoWindow::showTimeZoneSheet()

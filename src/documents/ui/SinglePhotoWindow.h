@@ -56,6 +56,9 @@ public:
     void closeAlertTitle(QString* title, QString* message) const override;
     bool validateMenuItem(QAction* item) override;
     void performCommand(MenuCommand command, QAction* item) override;
+    std::optional<DateStrings> datesToCopy() const override;
+    bool canPasteDates() const override;
+    PasteResult pasteDates(const DateFields& fields) override;
 
     void updateUI();
     void updateDateTimeOriginal();
@@ -81,6 +84,7 @@ private:
     void buildWidgets();
     QWidget* makeDateBox();
     void setKeyViewLoop();
+    void focusFirstDate();
     void showPicture();
     void updatePicker(int date);
     void refreshDates();

@@ -1,0 +1,305 @@
+// The photo table driven by its keys, Copy and Paste of dates between
+// photos, the window's default size and the icons of its messages.
+
+#include "UITestSupport.h"
+
+#include "MainMenu.h"
+#include "PhotoTableModel.h"
+#include "PhotoTableView.h"
+#include "PreviewWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace chronoscribe;
+
+namespace {
+using Model = PhotoTableModel;
+
+class KeyboardAndClipboardTest : public UITest {
+protected:
+    void TearDown() override
+    {
+        if (PreviewWindow::isVisible())
+            PreviewWindow::sharedImageWindow()->window()->close();
+        UITest::TearDown();
+    }
+    // Photos p00.jpg ... with a day of their own each, in one window.
+    MultiPhotoWindow* openPhotos(int count)
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            const QString date = QStringLiteral("2020:01:%1 10:00:00").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+            paths << writeTestPhoto(dir(), QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), date, date, date);
+        }
+        MultiPhotoWindow* document = openAndWait(paths);
+        if (document) {
+            document->window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000));
+        }
+        return document;
+    }
+    static QAction* command(Document* document, MenuCommand which)
+    {
+        auto* menu = document->window()->findChild<MainMenu*>();
+        menu->validate();
+        return menu->actionForCommand(which);
+    }
+    static void selectRows(MultiPhotoWindow* document, const QList<int>& rows)
+    {
+        QItemSelectionModel* selection = document->tableView()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(document->tableView()->model()->index(row, Model::FileName),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // Keys go to the table as the user types them, the table holding the focus.
+    static void press(MultiPhotoWindow* document, QKeySequence keys)
+    {
+        document->tableView()->setFocus();
+        for (int i = 0; i < keys.count(); ++i)
+            QTest::keyClick(document->tableView(), keys[i].key(), keys[i].keyboardModifiers());
+    }
+    static QList<int> selectedRows(MultiPhotoWindow* document)
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : document->tableView()->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    static QList<int> range(int first, int last)
+    {
+        QList<int> rows;
+        for (int row = first; row <= last; ++row)
+            rows << row;
+        return rows;
+    }
+    static DateStrings datesOf(MultiPhotoWindow* document, int row)
+    {
+        return document->itemDocuments()[size_t(row)]->dateStrings();
+    }
+};
+
+struct KeyCase {
+    const char* name;
+    int from;
+    QKeySequence keys;
+    // Where the current row ends, from the number of rows and the rows a
+    // page shows; a page may go one row further or shorter, as the row cut
+    // at its foot counts or not.
+    std::function<int(int rows, int page)> current;
+    bool byPage;
+    // The selection after the keys: the current row alone, every row from
+    // the start to the current one, or the start row still (Ctrl moves
+    // without selecting).
+    enum {
+        Current,
+        Extended,
+        Start
+    } selected;
+};
+
+TEST_F(KeyboardAndClipboardTest, ThePhotoTableFollowsTheUsualKeys)
+{
+    constexpr int count = 40;
+    MultiPhotoWindow* document = openPhotos(count);
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    const int page = table->visibleRows().second - table->visibleRows().first;
+    ASSERT_GT(page, 2);
+    ASSERT_LT(page, count - 2) << "the photos fill more than a page";
+    const auto first = [](int, int) { return 0; };
+    const auto last = [](int n, int) { return n - 1; };
+    const auto row = [](int r) { return [r](int, int) { return r; }; };
+    const auto onePage = [](int, int p) { return p; };
+    const KeyCase cases[] = {
+        {"End", 3, QKeySequence(Qt::Key_End), last, false, KeyCase::Current},
+        {"Home", 7, QKeySequence(Qt::Key_Home), first, false, KeyCase::Current},
+        {"Ctrl+End", 0, QKeySequence(Qt::CTRL | Qt::Key_End), last, false, KeyCase::Start},
+        {"Ctrl+Home", 9, QKeySequence(Qt::CTRL | Qt::Key_Home), first, false, KeyCase::Start},
+        {"Shift+End", 2, QKeySequence(Qt::SHIFT | Qt::Key_End), last, false, KeyCase::Extended},
+        {"Shift+Home", 5, QKeySequence(Qt::SHIFT | Qt::Key_Home), first, false, KeyCase::Extended},
+        {"Down Down", 1, QKeySequence(Qt::Key_Down, Qt::Key_Down), row(3), false, KeyCase::Current},
+        {"Up", 4, QKeySequence(Qt::Key_Up), row(3), false, KeyCase::Current},
+        {"Shift+Down twice", 1, QKeySequence(Qt::SHIFT | Qt::Key_Down, Qt::SHIFT | Qt::Key_Down), row(3), false,
+         KeyCase::Extended},
+        {"Ctrl+Down Ctrl+Space", 1, QKeySequence(Qt::CTRL | Qt::Key_Down, Qt::CTRL | Qt::Key_Space), row(2), false,
+         KeyCase::Extended},
+        {"Page Down", 0, QKeySequence(Qt::Key_PageDown), onePage, true, KeyCase::Current},
+        {"Shift+Page Down", 0, QKeySequence(Qt::SHIFT | Qt::Key_PageDown), onePage, true, KeyCase::Extended},
+        {"Page Down Page Up", 0, QKeySequence(Qt::Key_PageDown, Qt::Key_PageUp), first, false, KeyCase::Current},
+        {"Page Up at the top", 0, QKeySequence(Qt::Key_PageUp), first, false, KeyCase::Current},
+        {"Page Down at the end", count - 1, QKeySequence(Qt::Key_PageDown), last, false, KeyCase::Current},
+    };
+    for (const KeyCase& c : cases) {
+        // The start row is clicked, as a user starts a selection.
+        const QModelIndex start = table->model()->index(c.from, Model::FileName);
+        table->scrollTo(start);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(start).center());
+        ASSERT_EQ(selectedRows(document), QList<int>{c.from}) << c.name;
+        press(document, c.keys);
+        const int current = table->currentIndex().row();
+        if (c.byPage)
+            EXPECT_NEAR(current, c.current(count, page), 1) << c.name;
+        else
+            EXPECT_EQ(current, c.current(count, page)) << c.name;
+        const QList<int> selected = c.selected == KeyCase::Current ? QList<int>{current}
+            : c.selected == KeyCase::Start                         ? QList<int>{c.from}
+                                           : range(std::min(c.from, current), std::max(c.from, current));
+        EXPECT_EQ(selectedRows(document), selected) << c.name;
+    }
+}
+
+TEST_F(KeyboardAndClipboardTest, SpaceTogglesTheEditMarksOfTheSelectedRowsAndEnterShowsThePhoto)
+{
+    MultiPhotoWindow* document = openPhotos(4);
+    ASSERT_NE(document, nullptr);
+    const auto marks = [document] {
+        QList<bool> on;
+        for (const auto& item : document->itemDocuments())
+            on << item->isEdit();
+        return on;
+    };
+    document->setEditStateOfFiles(false, MultiPhotoWindow::FileScope::All);
+    document->setEditTarget(2, true);
+    selectRows(document, {1, 2});
+    press(document, QKeySequence(Qt::Key_Space));
+    EXPECT_EQ(marks(), (QList<bool>{false, true, true, false})) << "one mark off: all go on";
+    press(document, QKeySequence(Qt::Key_Space));
+    EXPECT_EQ(marks(), (QList<bool>{false, false, false, false})) << "all on: all go off";
+    EXPECT_EQ(selectedRows(document), (QList<int>{1, 2})) << "Space leaves the selection as it is";
+
+    selectRows(document, {3});
+    document->tableView()->setCurrentIndex(document->tableView()->model()->index(3, Model::FileName));
+    press(document, QKeySequence(Qt::Key_Return));
+    ASSERT_TRUE(PreviewWindow::isVisible());
+    EXPECT_EQ(PreviewWindow::sharedImageWindow()->imageFile().get(), document->selectedImageFile());
+}
+
+TEST_F(KeyboardAndClipboardTest, CopiedDatesPasteOntoOtherPhotosAsOneUndoableStep)
+{
+    const QString source = writeTestPhoto(dir(), "a.jpg", "2008:05:30 15:56:01", "2008:05:30 15:56:02", "");
+    writeTestPhoto(dir(), "b.jpg", "2001:01:01 00:00:00", "2001:01:01 00:00:00", "2001:01:01 00:00:00");
+    writeTestPhoto(dir(), "c.jpg", "2002:02:02 02:02:02", "", "2002:02:02 02:02:02");
+    MultiPhotoWindow* document = openAndWait({dir()});
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->itemDocuments()[0]->filePath(), source);
+    document->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000));
+
+    selectRows(document, {});
+    EXPECT_FALSE(command(document, MenuCommand::CopyDates)->isEnabled());
+    EXPECT_FALSE(command(document, MenuCommand::PasteDates)->isEnabled()) << "nothing selected";
+    selectRows(document, {0});
+    command(document, MenuCommand::Undo); // validates the menu
+    press(document, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Date Time Original: 2008:05:30 15:56:01\n"
+              "Date Time Digitized: 2008:05:30 15:56:02\n"
+              "Date Time Edited:");
+
+    const DateStrings b = datesOf(document, 1);
+    const DateStrings c = datesOf(document, 2);
+    selectRows(document, {1, 2});
+    command(document, MenuCommand::Undo);
+    const int steps = document->undoStack()->count();
+    press(document, QKeySequence::Paste);
+    EXPECT_EQ(datesOf(document, 1), (DateStrings{"2008:05:30 15:56:01", "2008:05:30 15:56:02", "2001:01:01 00:00:00"}))
+        << "an absent date is left as it is";
+    EXPECT_EQ(datesOf(document, 2), (DateStrings{"2008:05:30 15:56:01", QString(), "2002:02:02 02:02:02"}))
+        << "a photo without a date does not get one";
+    EXPECT_EQ(document->undoStack()->count(), steps + 1);
+    EXPECT_EQ(document->undoStack()->undoText(), "Paste");
+    press(document, QKeySequence::Undo);
+    EXPECT_EQ(datesOf(document, 1), b);
+    EXPECT_EQ(datesOf(document, 2), c);
+    EXPECT_EQ(datesOf(document, 0)[0], "2008:05:30 15:56:01") << "the copied photo is untouched";
+}
+
+TEST_F(KeyboardAndClipboardTest, PasteSetsTheTargetedDatesFromOneDateTimeAndRefusesWhatIsNoDate)
+{
+    writeTestPhoto(dir(), "a.jpg", "2001:01:01 00:00:00", "2001:01:01 00:00:00", "2001:01:01 00:00:00");
+    writeTestPhoto(dir(), "b.jpg", "2002:02:02 02:02:02", "2002:02:02 02:02:02", "2002:02:02 02:02:02");
+    MultiPhotoWindow* document = openAndWait({dir()});
+    ASSERT_NE(document, nullptr);
+    const DateStrings a = datesOf(document, 0);
+    selectRows(document, {1});
+    command(document, MenuCommand::PasteDates);
+
+    QApplication::clipboard()->setText("2010:10:10 10:10:10");
+    command(document, MenuCommand::PasteDates)->trigger();
+    EXPECT_EQ(datesOf(document, 1), (DateStrings{"2010:10:10 10:10:10", "2010:10:10 10:10:10", "2010:10:10 10:10:10"}));
+    EXPECT_EQ(datesOf(document, 0), a) << "only the selection takes the dates";
+
+    // Only the dates the panel targets.
+    control<QCheckBox>(document, "digitizedCheck")->setChecked(false);
+    QApplication::clipboard()->setText("2011-11-11T11:11:11\n");
+    command(document, MenuCommand::PasteDates)->trigger();
+    EXPECT_EQ(datesOf(document, 1), (DateStrings{"2011:11:11 11:11:11", "2010:10:10 10:10:10", "2011:11:11 11:11:11"}));
+
+    const int steps = document->undoStack()->count();
+    const DateStrings before = datesOf(document, 1);
+    for (const char* refused : {"hello", "2008:02:30 10:00:00", "0000:01:01 00:00:00", "2008:05:30 24:00:00"}) {
+        QApplication::clipboard()->setText(refused);
+        ModalAnswer ok("OK");
+        command(document, MenuCommand::PasteDates)->trigger();
+        ASSERT_TRUE(waitUntil([&] { return ok.answered(); })) << refused;
+        EXPECT_EQ(ok.text(), "The clipboard holds no date and time to paste.") << refused;
+        EXPECT_EQ(ok.icon(), int(QMessageBox::Warning)) << refused;
+        EXPECT_EQ(datesOf(document, 1), before) << refused;
+        EXPECT_EQ(document->undoStack()->count(), steps) << refused;
+    }
+}
+
+TEST_F(KeyboardAndClipboardTest, EditCommandsHaveTheDesktopsStandardKeys)
+{
+    MultiPhotoWindow* document = openPhotos(3);
+    ASSERT_NE(document, nullptr);
+    const std::pair<MenuCommand, QKeySequence::StandardKey> standard[] = {
+        {MenuCommand::OpenDocument, QKeySequence::Open}, {MenuCommand::CloseDocument, QKeySequence::Close},
+        {MenuCommand::SaveDocument, QKeySequence::Save}, {MenuCommand::SaveDocumentAs, QKeySequence::SaveAs},
+        {MenuCommand::Quit, QKeySequence::Quit},         {MenuCommand::Undo, QKeySequence::Undo},
+        {MenuCommand::Redo, QKeySequence::Redo},         {MenuCommand::CopyDates, QKeySequence::Copy},
+        {MenuCommand::PasteDates, QKeySequence::Paste},  {MenuCommand::SelectAll, QKeySequence::SelectAll},
+    };
+    for (const auto& [which, key] : standard)
+        EXPECT_EQ(command(document, which)->shortcut(), QKeySequence::keyBindings(key).value(0)) << int(which);
+
+    selectRows(document, {1});
+    command(document, MenuCommand::SelectAll);
+    press(document, QKeySequence::SelectAll);
+    EXPECT_EQ(selectedRows(document), (QList<int>{0, 1, 2}));
+}
+
+TEST_F(KeyboardAndClipboardTest, TheWindowOpensWideEnoughForEveryColumn)
+{
+    MultiPhotoWindow* document = openPhotos(2);
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    QHeaderView* header = table->horizontalHeader();
+    EXPECT_LE(header->length(), table->viewport()->width());
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    const int camera = header->sectionViewportPosition(Model::Camera);
+    EXPECT_GE(camera, 0);
+    EXPECT_GE(table->viewport()->width() - camera, 100) << "the camera column is shown, not only its edge";
+}
+
+TEST_F(KeyboardAndClipboardTest, TheQuestionBeforeClosingAsksWithTheQuestionIcon)
+{
+    MultiPhotoWindow* document = openPhotos(2);
+    ASSERT_NE(document, nullptr);
+    document->engine().applyToAllFiles(ActionMode::Forward, DateValues{0, 0, 0, 1, 0, 0}, Dates::AllTargets);
+    ASSERT_TRUE(document->hasEditedFile());
+    ModalAnswer cancel("Cancel");
+    document->window()->close();
+    ASSERT_TRUE(waitUntil([&] { return cancel.answered(); }));
+    EXPECT_EQ(cancel.icon(), int(QMessageBox::Question)) << "the question before closing";
+}
+} // namespace
