@@ -107,7 +107,7 @@ QString DateWriter::changedFileReason()
 }
 
 std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates,
-                                                       QStringList* unfit)
+                                                       QStringList* unfit, const TwinMoves& moves)
 {
     std::vector<Span> spans;
     // A movie has no TIFF structure, only date fields.
@@ -134,7 +134,7 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
     }
     if (tiff) {
         const auto twins = photo.twins();
-        std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates,
+        std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates, moves,
                                                       photo.fileSize(), spans, tiff->entryRecordLocations());
         spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
     }
@@ -156,12 +156,12 @@ QString DateWriter::unfitReason(const QStringList& dates)
 }
 
 std::vector<DateWriter::FileSpans> DateWriter::filesOfDates(const ImageFile& photo, const DateStrings& dates,
-                                                            QStringList* unfit)
+                                                            QStringList* unfit, const TwinMoves& moves)
 {
-    std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates, unfit)}};
+    std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates, unfit, moves)}};
     const DateStrings before = originalsOf(photo);
     for (const PhotoTwins::Sidecar& sidecar : photo.twins()->sidecars) {
-        std::vector<Span> spans = TwinPlan::spans(sidecar.twins, {}, before, dates, sidecar.size, {});
+        std::vector<Span> spans = TwinPlan::spans(sidecar.twins, {}, before, dates, moves, sidecar.size, {});
         if (!spans.empty())
             files.push_back({sidecar.path, sidecar.size, std::move(spans), true});
     }

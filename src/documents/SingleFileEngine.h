@@ -4,6 +4,7 @@
 #include "DateTarget.h"
 #include "DateValues.h"
 #include "ImageFile.h"
+#include "TwinMoves.h"
 #include "UndoHistory.h"
 
 #include <QObject>
@@ -95,13 +96,18 @@ private:
     struct ZoneState {
         DateTimes dates;
         QString offsetText;
+        TwinMoves moves;
     };
     void setZoneState(const ZoneState& state);
+    TwinMoves movedTwins(const DateValues& interval, int targetMask) const;
+    bool changeState(const ZoneState& state);
     void setCurrent(const DateTimes& dates);
     void loadOriginals();
 
     std::shared_ptr<ImageFile> m_imageFile;
     DateTimes m_current;
+    // How the twins of the dates the photo lacks move at the next save.
+    TwinMoves m_twinMoves;
     UndoHistory m_noHistory;
     UndoHistory* m_history;
 };

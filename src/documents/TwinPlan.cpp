@@ -57,30 +57,28 @@ QString TwinPlan::shownText(const DateTwin& twin, const QByteArray& text)
     return twin.spans.size() > 1 ? parts.join(QLatin1Char(' ')) : QString::fromLatin1(text);
 }
 
-TwinRewriter::Rewrite TwinPlan::rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after)
+TwinRewriter::Rewrite TwinPlan::rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after,
+                                          const TwinMoves& moves)
 {
     if (twin.followedDate < 0 || twin.followedDate >= Dates::Count)
         return TwinRewriter::followExifDate(twin, {}, {});
     const size_t own = size_t(twin.followedDate);
-    if (!before[own].isNull() && !after[own].isNull())
+    if (before[own].isNull())
+        return TwinRewriter::follow(twin, moves.of(twin.followedDate));
+    if (!after[own].isNull())
         return TwinRewriter::followExifDate(twin, exifText(before[own]), exifText(after[own]));
-    for (size_t date = 0; date < size_t(Dates::Count); ++date) {
-        if (!before[date].isNull() && !after[date].isNull() && exifText(before[date]) != exifText(after[date]))
-            return TwinRewriter::followExifDate(twin, exifText(before[date]), exifText(after[date]));
-    }
     return {TwinRewriter::Outcome::Unchanged, {}, twin.form ? twin.form->text() : QByteArray()};
 }
 
-std::vector<DateWriter::Span> TwinPlan::spans(const std::vector<DateTwin>& twins,
-                                              const std::vector<IptcDateReader::Digest>& digests,
-                                              const DateStrings& before, const DateStrings& after, uint64_t fileSize,
-                                              const std::vector<DateWriter::Span>& taken,
-                                              const std::vector<uint64_t>& entryRecords)
+std::vector<DateWriter::Span>
+TwinPlan::spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateReader::Digest>& digests,
+                const DateStrings& before, const DateStrings& after, const TwinMoves& moves, uint64_t fileSize,
+                const std::vector<DateWriter::Span>& taken, const std::vector<uint64_t>& entryRecords)
 {
     std::vector<DateWriter::Span> planned = taken;
     std::vector<TwinRewriter::Span> written;
     for (const DateTwin& twin : twins) {
-        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after);
+        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves);
         if (rewrite.outcome != TwinRewriter::Outcome::Changed || !fits(rewrite, fileSize, planned, entryRecords))
             continue;
         for (const TwinRewriter::Span& span : rewrite.spans) {
@@ -100,13 +98,13 @@ std::vector<DateWriter::Span> TwinPlan::spans(const std::vector<DateTwin>& twins
 }
 
 std::vector<TwinPlan::Following> TwinPlan::following(const PhotoTwins& twins, int date, const DateStrings& before,
-                                                     const DateStrings& after)
+                                                     const DateStrings& after, const TwinMoves& moves)
 {
     std::vector<Following> list;
     auto add = [&](const DateTwin& twin, const QString& source) {
         if (twin.followedDate != date)
             return;
-        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after);
+        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves);
         const bool changed = rewrite.outcome == TwinRewriter::Outcome::Changed;
         const bool left = rewrite.outcome == TwinRewriter::Outcome::NotWritable
             || rewrite.outcome == TwinRewriter::Outcome::OutOfRange;

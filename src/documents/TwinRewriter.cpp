@@ -79,6 +79,26 @@ std::optional<TwinRewriter::Rewrite> refusal(const DateTwin& twin)
     return std::nullopt;
 }
 
+// As for a date-only value elsewhere, a twin without a time moves only by
+// the fields it shows.
+DateValues shownPart(DateValues interval, DateTwinForm::Precision precision)
+{
+    switch (precision) {
+    case DateTwinForm::Precision::Year:
+        interval.months = 0;
+        [[fallthrough]];
+    case DateTwinForm::Precision::YearMonth:
+        interval.days = 0;
+        [[fallthrough]];
+    case DateTwinForm::Precision::Date:
+        interval.hours = interval.minutes = interval.seconds = 0;
+        break;
+    default:
+        break;
+    }
+    return interval;
+}
+
 }
 
 TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif, const QString& newExif)
@@ -99,35 +119,29 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
 
 TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const DateValues& interval)
 {
-    if (const auto refused = refusal(twin))
-        return *refused;
-    DateValues shown = interval;
-    switch (twin.form->precision()) {
-    case DateTwinForm::Precision::Year:
-        shown.months = 0;
-        [[fallthrough]];
-    case DateTwinForm::Precision::YearMonth:
-        shown.days = 0;
-        [[fallthrough]];
-    case DateTwinForm::Precision::Date:
-        shown.hours = shown.minutes = shown.seconds = 0;
-        break;
-    default:
-        break;
-    }
-    const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
-    if (!twinDate)
-        return notWritable();
-    return rewriteTo(twin, fieldsOfDate(shiftedDate(*twinDate, shown)));
+    return follow(twin, {QString(), {interval}});
 }
 
 TwinRewriter::Rewrite TwinRewriter::set(const DateTwin& twin, const QString& value)
 {
+    return follow(twin, {value, {}});
+}
+
+TwinRewriter::Rewrite TwinRewriter::follow(const DateTwin& twin, const TwinMoves::Course& course)
+{
     if (const auto refused = refusal(twin))
         return *refused;
-    const std::optional<Date> date = Date::dateFromTIFFString(value);
+    if (course.isEmpty())
+        return {Outcome::Unchanged, {}, twin.form->text()};
+    std::optional<Date> date = course.setValue.isNull() ? dateOfFields(twin.form->fields())
+                                                        : Date::dateFromTIFFString(course.setValue);
     if (!date)
         return notWritable();
+    for (const DateValues& interval : course.shifts) {
+        date = shiftedDate(*date, shownPart(interval, twin.form->precision()));
+        if (!date)
+            return {Outcome::OutOfRange, {}, {}};
+    }
     return rewriteTo(twin, fieldsOfDate(date));
 }
 

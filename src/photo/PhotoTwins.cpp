@@ -7,6 +7,7 @@
 #include "XmpDateReader.h"
 #include "XmpSidecars.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -140,6 +141,15 @@ void PhotoTwins::readSidecars(const QString& photoPath)
         if (!sidecar.twins.empty())
             sidecars.push_back(std::move(sidecar));
     }
+}
+
+bool PhotoTwins::follow(int date) const
+{
+    const auto follows = [date](const DateTwin& twin) { return twin.followedDate == date; };
+    return std::any_of(twins.begin(), twins.end(), follows)
+        || std::any_of(sidecars.begin(), sidecars.end(), [&](const Sidecar& sidecar) {
+               return std::any_of(sidecar.twins.begin(), sidecar.twins.end(), follows);
+           });
 }
 
 } // namespace chronoscribe

@@ -47,6 +47,8 @@ struct PhotoTwins {
     void readSidecars(const QString& photoPath);
 
     bool isEmpty() const { return twins.empty() && sidecars.empty(); }
+    // Some twin in the photo or a sidecar follows that date.
+    bool follow(int date) const;
 
 private:
     void addPhotoshopResources(QByteArrayView bytes, uint64_t offset);
