@@ -187,20 +187,28 @@ void SingleFileEngine::restore()
     emit datesDidChange();
 }
 
-// Only the dates the user changed are written.
-bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
+DateStrings SingleFileEngine::changedStrings() const
 {
     DateStrings strings;
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& current = m_current[size_t(date)];
-        if (!hasDate(date) || !current || !isChanged(date))
-            continue;
-        if (!SharedFormats::isLegalDate(*current)) {
+        if (hasDate(date) && current && isChanged(date))
+            strings[size_t(date)] = SharedFormats::stringFromDate(*current);
+    }
+    return strings;
+}
+
+// Only the dates the user changed are written.
+bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
+{
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& current = m_current[size_t(date)];
+        if (hasDate(date) && current && isChanged(date) && !SharedFormats::isLegalDate(*current)) {
             *reason = QCoreApplication::translate("chronoscribe::Document", "A date lies outside the years 1 to 9999.");
             return false;
         }
-        strings[size_t(date)] = SharedFormats::stringFromDate(*current);
     }
+    const DateStrings strings = changedStrings();
     QString why;
     const SaveWorker::Result result = SaveWorker::saveFile(*m_imageFile, strings, &why, m_twinMoves);
     if (result == SaveWorker::Result::Failed) {

@@ -45,6 +45,11 @@ public:
     bool hasDate(int date) const;
     bool hasAnyDate() const;
 
+    // The dates the photo has that differ from their originals, as a save
+    // writes them; null strings for the others.
+    DateStrings changedStrings() const;
+    const TwinMoves& twinMoves() const { return m_twinMoves; }
+
     // Some date the photo has differs from its original: what a save writes.
     bool hasEditedFile() const;
     int editedFileCount() const { return hasEditedFile() ? 1 : 0; }

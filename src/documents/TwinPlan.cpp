@@ -102,13 +102,8 @@ std::vector<TwinPlan::Following> TwinPlan::following(const PhotoTwins& twins, in
 {
     std::vector<Following> list;
     auto add = [&](const DateTwin& twin, const QString& source) {
-        if (twin.followedDate != date)
-            return;
-        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves);
-        const bool changed = rewrite.outcome == TwinRewriter::Outcome::Changed;
-        const bool left = rewrite.outcome == TwinRewriter::Outcome::NotWritable
-            || rewrite.outcome == TwinRewriter::Outcome::OutOfRange;
-        list.push_back({source, twin.value, changed ? shownText(twin, rewrite.newText) : twin.value, left});
+        if (twin.followedDate == date)
+            list.push_back(followingOf(twin, source, before, after, moves));
     };
     for (const DateTwin& twin : twins.twins)
         add(twin, sourceOf(twin));
@@ -117,6 +112,16 @@ std::vector<TwinPlan::Following> TwinPlan::following(const PhotoTwins& twins, in
             add(twin, twin.titleWith(QFileInfo(sidecar.path).fileName()));
     }
     return list;
+}
+
+TwinPlan::Following TwinPlan::followingOf(const DateTwin& twin, const QString& source, const DateStrings& before,
+                                          const DateStrings& after, const TwinMoves& moves)
+{
+    const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves);
+    const bool changed = rewrite.outcome == TwinRewriter::Outcome::Changed;
+    const bool left = rewrite.outcome == TwinRewriter::Outcome::NotWritable
+        || rewrite.outcome == TwinRewriter::Outcome::OutOfRange;
+    return {source, twin.value, changed ? shownText(twin, rewrite.newText) : twin.value, left};
 }
 
 QString TwinPlan::sourceOf(const DateTwin& twin)

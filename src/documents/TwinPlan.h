@@ -48,6 +48,10 @@ public:
     static std::vector<Following> following(const PhotoTwins& twins, int date, const DateStrings& before,
                                             const DateStrings& after, const TwinMoves& moves);
 
+    // One twin, listed under `source`, whatever date it follows.
+    static Following followingOf(const DateTwin& twin, const QString& source, const DateStrings& before,
+                                 const DateStrings& after, const TwinMoves& moves);
+
     static QString shownText(const DateTwin& twin, const QByteArray& text);
 
     // "XMP exif:DateTimeOriginal", "IPTC 2:55+2:60", "sidecar xmp:CreateDate".
