@@ -132,12 +132,12 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
         if (!overlapsAny(spans, span.offset, uint64_t(span.oldBytes.size())))
             spans.push_back(std::move(span));
     }
-    if (tiff) {
-        const auto twins = photo.twins();
-        std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates, moves,
-                                                      photo.fileSize(), spans, tiff->entryRecordLocations());
-        spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
-    }
+    // A container's XMP may stand without any Exif.
+    const auto twins = photo.twins();
+    std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates, moves,
+                                                  photo.fileSize(), spans,
+                                                  tiff ? tiff->entryRecordLocations() : std::vector<uint64_t>());
+    spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
     if (!photo.pendingOffsetText().isNull()) {
         for (Span& span : OffsetTags::rewriteSpans(photo, photo.pendingOffsetText())) {
             span.date = OffsetTagsSpan;
@@ -180,6 +180,10 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
     }
     if (span.date == OffsetTagsSpan)
         return QStringLiteral("Exif OffsetTime");
+    for (const PngChunkReader::Chunk& chunk : photo.checksummedChunks()) {
+        if (span.offset == chunk.crc.offset)
+            return QStringLiteral("PNG CRC");
+    }
     const QString twin = TwinPlan::sourceAt(twins->twins, twins->digests, span.offset);
     return twin.isEmpty() ? QLatin1String("Exif ") + QLatin1String(Dates::targets[size_t(span.date)].column) : twin;
 }

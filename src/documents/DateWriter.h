@@ -85,7 +85,7 @@ public:
     // Why a save that would not fit a file's time fields writes nothing.
     static QString unfitReason(const QStringList& dates);
     // What a planned span writes: "Exif DateTimeOriginal", or the twin's
-    // source (TwinPlan::sourceOf), or the IPTC digest.
+    // source (TwinPlan::sourceOf), the IPTC digest, or a PNG chunk's CRC.
     static QString sourceOf(const ImageFile& photo, const FileSpans& file, const Span& span);
 
     // Writes the dates into the photo's file and its sidecars. Failed with a

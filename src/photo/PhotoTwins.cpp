@@ -1,6 +1,7 @@
 #include "PhotoTwins.h"
 
 #include "ByteSource.h"
+#include "ContainerReader.h"
 #include "FileNames.h"
 #include "IfdTypes.h"
 #include "Tiff.h"
@@ -128,6 +129,15 @@ PhotoTwins PhotoTwins::ofTiff(const Tiff& tiff)
     // writer that updates one updates both, so both follow.
     if (const QByteArrayView iim = valueOf(tagIptc, &offset); !iim.isEmpty())
         append(found.twins, IptcDateReader::readIIM(iim, offset));
+    return found;
+}
+
+PhotoTwins PhotoTwins::ofPacket(const ContainerReader& reader, ByteSpan packet)
+{
+    PhotoTwins found;
+    // A packet larger than a sidecar may be is no packet of dates.
+    if (const auto bytes = reader.bytesAt(packet, maxSidecarSize))
+        found.twins = XmpDateReader::read(*bytes, packet.offset);
     return found;
 }
 

@@ -220,6 +220,25 @@ TEST_F(TwinSave, TwinsInATiffFollowFromTags700And33723And34377)
     shiftAnHour({tiff}, {tiff});
 }
 
+TEST_F(TwinSave, TheXmpOfHeifAvifPngAndWebPFollowsInPlaceWithThePngChunksCrc)
+{
+    for (const QString name : {"a.heic", "a.avif", "a.png", "a.webp"}) {
+        const QString photo = dir.path() + "/xmp_" + name;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/containers/") + name, photo));
+        QFile::setPermissions(photo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const Finished made = run(
+            "exiftool",
+            {"-q", "-overwrite_original", "-XMP-exif:DateTimeOriginal=2021:07:04 09:30:05.25+02:00",
+             "-XMP-xmp:ModifyDate=2021:07:04 09:30:07", "-XMP-photoshop:DateCreated=2021:07:04", photo});
+        ASSERT_EQ(made.status, 0) << qPrintable(made.err);
+        ASSERT_GE(ImageFile::fromPath(photo)->twins()->twins.size(), 4u) << qPrintable(name);
+        shiftAnHour({photo}, {photo});
+        EXPECT_EQ(exiftoolTags(photo).value("XMP-exif:DateTimeOriginal").toString(), "2021:07:04 10:30:05.25+02:00");
+        const Finished valid = run("exiftool", {"-validate", "-warning", "-a", "-s3", photo});
+        EXPECT_FALSE(valid.out.contains("CRC")) << qPrintable(name) << qPrintable(valid.out);
+    }
+}
+
 TEST_F(TwinSave, AStaleDigestIsLeftAndATwinWithoutRoomIsLeftAndReported)
 {
     // A digest that no longer matches tells other programs that the IPTC
