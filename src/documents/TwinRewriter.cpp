@@ -151,13 +151,12 @@ std::optional<TwinRewriter::Span> TwinRewriter::digestSpan(const IptcDateReader:
     if (!digest.matched)
         return std::nullopt;
     QByteArray data = digest.data;
-    const uint64_t size = uint64_t(data.size());
     for (const Span& span : spans) {
         const uint64_t length = uint64_t(span.newBytes.size());
-        if (span.offset < digest.dataOffset || span.offset - digest.dataOffset > size
-            || length > size - (span.offset - digest.dataOffset) || span.oldBytes.size() != span.newBytes.size())
+        const std::optional<qsizetype> index = digest.indexOf(span.offset, length);
+        if (!index || span.oldBytes.size() != span.newBytes.size())
             continue;
-        const qsizetype at = qsizetype(span.offset - digest.dataOffset);
+        const qsizetype at = *index;
         if (data.mid(at, qsizetype(length)) == span.oldBytes)
             data.replace(at, qsizetype(length), span.newBytes);
     }

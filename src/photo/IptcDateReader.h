@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ByteSpan.h"
 #include "DateTwin.h"
 
 #include <QByteArray>
@@ -38,6 +39,14 @@ public:
         uint64_t digestOffset = 0;
         QByteArray digest; // 16 bytes
         bool matched = false;
+        // The runs of the file the data lies in, in order, when the block is
+        // continued over several APP13 segments; empty when it lies whole
+        // at dataOffset.
+        std::vector<ByteSpan> pieces;
+
+        // Where `length` bytes at `offset` in the file lie in the data;
+        // nullopt for bytes not wholly inside it.
+        std::optional<qsizetype> indexOf(uint64_t offset, uint64_t length) const;
     };
 
     struct Resources {

@@ -57,6 +57,7 @@ struct PhotoTwins {
 
 private:
     void addPhotoshopResources(QByteArrayView bytes, uint64_t offset);
+    void addSplitPhotoshopResources(QByteArrayView joined, const std::vector<ByteSpan>& pieces);
 };
 
 } // namespace chronoscribe

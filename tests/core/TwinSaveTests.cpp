@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +25,8 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -152,6 +155,24 @@ void expectOnlyListedSpansChanged(const QByteArray& before, const QByteArray& af
     }
 }
 
+// The photo with its one APP13 segment cut in two where `cutAt` says (an
+// index into the resource block after the signature), each piece after a
+// signature of its own, as Photoshop continues a block too long for one.
+QByteArray withPhotoshopSplit(const QByteArray& jpeg, const std::function<qsizetype(const QByteArray&)>& cutAt)
+{
+    static const QByteArray signature("Photoshop 3.0\0", 14);
+    const qsizetype start = jpeg.indexOf(QByteArray("\xFF\xED", 2));
+    EXPECT_GT(start, 0);
+    const qsizetype length = (uchar(jpeg[start + 2]) << 8) | uchar(jpeg[start + 3]);
+    const QByteArray block = jpeg.mid(start + 4 + signature.size(), length - 2 - signature.size());
+    const qsizetype cut = cutAt(block);
+    auto app13 = [&](const QByteArray& piece) {
+        const qsizetype size = 2 + signature.size() + piece.size();
+        return QByteArray("\xFF\xED", 2) + char(size >> 8) + char(size & 0xFF) + signature + piece;
+    };
+    return jpeg.left(start) + app13(block.left(cut)) + app13(block.mid(cut)) + jpeg.mid(start + 2 + length);
+}
+
 class TwinSave : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -237,6 +258,45 @@ TEST_F(TwinSave, TheXmpOfHeifAvifPngAndWebPFollowsInPlaceWithThePngChunksCrc)
         const Finished valid = run("exiftool", {"-validate", "-warning", "-a", "-s3", photo});
         EXPECT_FALSE(valid.out.contains("CRC")) << qPrintable(name) << qPrintable(valid.out);
     }
+}
+
+TEST_F(TwinSave, IptcContinuedOverTwoApp13SegmentsFollowsWithItsDigest)
+{
+    // Cut between the IPTC data and its digest, and inside the IPTC data
+    // between two datasets: every twin follows and the digest matches again.
+    const QByteArray attributes = testReadFile(fixtures + "/attributes.jpg");
+    const struct {
+        const char* name;
+        std::function<qsizetype(const QByteArray&)> cutAt;
+    } cuts[] = {
+        {"before_digest.jpg", [](const QByteArray& block) { return block.indexOf(QByteArray("8BIM\x04\x25", 6)); }},
+        {"inside_data.jpg", [](const QByteArray& block) { return block.indexOf(QByteArray("\x1C\x02\x3E", 3)); }},
+    };
+    for (const auto& cut : cuts) {
+        const QString photo = testWriteFile(dir.path(), cut.name, withPhotoshopSplit(attributes, cut.cutAt));
+        ASSERT_EQ(exiftoolTags(photo).value("IPTC:DateCreated").toString(), "2008:05:30") << cut.name;
+        shiftAnHour({photo}, {photo});
+        const QJsonObject after = exiftoolTags(photo);
+        EXPECT_EQ(after.value("IPTC:TimeCreated").toString(), "16:56:01+02:00") << cut.name;
+        EXPECT_EQ(after.value("Photoshop:IPTCDigest"), after.value("File:CurrentIPTCDigest")) << cut.name;
+    }
+
+    // A date cut by the segment's end cannot be written where it lies: that
+    // twin is left and named, the others follow, and the digest still tells
+    // the truth about the data.
+    const QString cutDate = testWriteFile(dir.path(), "cut_date.jpg",
+                                          withPhotoshopSplit(attributes, [](const QByteArray& block) {
+                                              return block.indexOf(QByteArray("\x1C\x02\x37", 3)) + 5 + 4;
+                                          }));
+    const qint64 size = QFileInfo(cutDate).size();
+    const Finished shift = cli({"shift", "0:0:0", "1:0:0", cutDate});
+    EXPECT_EQ(shift.status, 0) << qPrintable(shift.err);
+    EXPECT_TRUE(shift.err.contains("IPTC 2:55+2:60 20080530 155601+0200 left as it is")) << qPrintable(shift.err);
+    const QJsonObject after = exiftoolTags(cutDate);
+    EXPECT_EQ(after.value("IPTC:TimeCreated").toString(), "15:56:01+02:00");
+    EXPECT_EQ(after.value("IPTC:DigitalCreationTime").toString(), "16:56:01+02:00");
+    EXPECT_EQ(after.value("Photoshop:IPTCDigest"), after.value("File:CurrentIPTCDigest"));
+    EXPECT_EQ(QFileInfo(cutDate).size(), size);
 }
 
 TEST_F(TwinSave, AStaleDigestIsLeftAndATwinWithoutRoomIsLeftAndReported)
