@@ -22,7 +22,8 @@ struct DateTwin {
     enum class Source {
         Xmp,
         Iptc,
-        Sidecar
+        Sidecar,
+        ExtendedXmp, // a JPEG's extended XMP
     };
 
     // Why a twin that was found cannot be written.
@@ -33,6 +34,9 @@ struct DateTwin {
         Unlocatable,
         // The text is no date in a form this reader can write back at the same length.
         NoDateForm,
+        // In a JPEG's extended XMP, whose GUID is the digest of its bytes
+        // (ExtendedXmpReader): listed, never written.
+        InExtendedXmp,
     };
 
     struct Span {

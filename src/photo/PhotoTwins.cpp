@@ -2,6 +2,7 @@
 
 #include "ByteSource.h"
 #include "ContainerReader.h"
+#include "ExtendedXmpReader.h"
 #include "FileNames.h"
 #include "IfdTypes.h"
 #include "Tiff.h"
@@ -149,23 +150,29 @@ PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes)
 {
     PhotoTwins found;
     bool xmpRead = false;
+    QByteArray mainPacket;
+    ExtendedXmpReader extended;
     // Photoshop continues a resource block too long for one segment in the
     // next, each piece after its own signature.
     QByteArray photoshop;
     std::vector<ByteSpan> pieces;
     walkSegments(bytes, [&](uint8_t marker, QByteArrayView payload, uint64_t offset) {
-        // The first XMP segment counts, as for every reader of them; an
-        // extended XMP packet in later segments holds no dates of its own
-        // (they stay in the main packet).
+        // The first XMP segment counts, as for every reader of them, with
+        // the extension it names.
         const QByteArrayView signature = IptcDateReader::photoshopSignature();
         if (marker == markerAPP1 && !xmpRead && payload.startsWith(XmpDateReader::jpegSignature())) {
             xmpRead = true;
+            mainPacket = payload.sliced(XmpDateReader::jpegSignature().size()).toByteArray();
             append(found.twins, XmpDateReader::readJPEGSegment(payload, offset));
+        } else if (marker == markerAPP1 && payload.startsWith(ExtendedXmpReader::signature())) {
+            extended.addSegment(payload, offset);
         } else if (marker == markerAPP13 && payload.startsWith(signature)) {
             photoshop += payload.sliced(signature.size());
             pieces.push_back({offset + uint64_t(signature.size()), uint64_t(payload.size() - signature.size())});
         }
     });
+    if (!mainPacket.isEmpty())
+        append(found.twins, extended.twins(mainPacket));
     if (pieces.size() == 1)
         found.addPhotoshopResources(photoshop, pieces.front().offset);
     else if (pieces.size() > 1)

@@ -299,6 +299,32 @@ TEST_F(TwinSave, IptcContinuedOverTwoApp13SegmentsFollowsWithItsDigest)
     EXPECT_EQ(QFileInfo(cutDate).size(), size);
 }
 
+TEST_F(TwinSave, ExtendedXmpIsListedAndLeftWithItsGuidTrue)
+{
+    // Its dates are named as left; the main packet's follow, and ExifTool
+    // still reads the extension the main packet names.
+    const QString photo = place("extended_xmp.jpg", "extended.jpg");
+    const QJsonObject before = exiftoolTags(photo);
+    ASSERT_EQ(before.value("XMP-xmp:CreateDate").toString(), "2008:05:30 15:56:01");
+    const QByteArray bytes = testReadFile(photo);
+    const Finished shift = cli({"shift", "0:0:0", "1:0:0", photo});
+    EXPECT_EQ(shift.status, 0) << qPrintable(shift.err);
+    for (const char* twin : {"extended XMP exif:DateTimeOriginal", "extended XMP xmp:CreateDate"})
+        EXPECT_TRUE(shift.err.contains(QString(twin) + " 2008-05-30T15:56:01 left as it is (extended XMP"))
+            << twin << qPrintable(shift.err);
+    const QJsonObject after = exiftoolTags(photo);
+    EXPECT_EQ(after.value("XMP-exif:DateTimeDigitized").toString(), "2008:05:30 16:56:01");
+    EXPECT_EQ(after.value("XMP-xmp:CreateDate").toString(), "2008:05:30 15:56:01");
+    EXPECT_EQ(after.value("XMP-xmpNote:HasExtendedXMP"), before.value("XMP-xmpNote:HasExtendedXMP"));
+    // The two extension segments, byte for byte.
+    const qsizetype first = bytes.indexOf("http://ns.adobe.com/xmp/extension/") - 4;
+    auto segmentEnd = [&](qsizetype at) { return at + 2 + ((uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3])); };
+    const qsizetype end = segmentEnd(segmentEnd(first));
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(testReadFile(photo).mid(first, end - first), bytes.mid(first, end - first));
+    EXPECT_EQ(testReadFile(photo).size(), bytes.size());
+}
+
 TEST_F(TwinSave, AStaleDigestIsLeftAndATwinWithoutRoomIsLeftAndReported)
 {
     // A digest that no longer matches tells other programs that the IPTC
