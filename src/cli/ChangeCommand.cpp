@@ -347,13 +347,10 @@ void ChangeCommand::reportLeftTwins(const ItemList& items, const BatchChange& ch
             const TwinRewriter::Outcome outcome = TwinPlan::rewriteOf(twin, before, after, moves).outcome;
             if (outcome != TwinRewriter::Outcome::NotWritable && outcome != TwinRewriter::Outcome::OutOfRange)
                 return;
-            const char* why = outcome == TwinRewriter::Outcome::OutOfRange ? "the new date has no text of its length"
-                : twin.problem == DateTwin::Problem::InExtendedXmp
-                ? "extended XMP, whose GUID is the digest of its bytes, is never written"
-                : "no date this program can write back";
             std::fprintf(err, "%s: %s %s left as it is (%s)\n", pathText(path).constData(),
                          qUtf8Printable(TwinPlan::sourceOf(twin)), OneLineText::escapedUtf8(twin.value).constData(),
-                         why);
+                         outcome == TwinRewriter::Outcome::OutOfRange ? "the new date has no text of its length"
+                                                                      : "no date this program can write back");
         };
         for (const DateTwin& twin : twins->twins)
             report(item->filePath(), twin);

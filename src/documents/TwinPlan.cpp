@@ -87,12 +87,16 @@ TwinPlan::spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateRe
         }
     }
     for (const IptcDateReader::Digest& digest : digests) {
-        const auto span = TwinRewriter::digestSpan(digest, written);
-        if (!span)
+        const std::vector<TwinRewriter::Span> digestSpans = TwinRewriter::digestSpans(digest, written);
+        if (digestSpans.empty())
             continue;
-        TwinRewriter::Rewrite rewrite{TwinRewriter::Outcome::Changed, {*span}, {}};
-        if (fits(rewrite, fileSize, planned, entryRecords))
-            planned.push_back({span->offset, span->oldBytes, span->newBytes, Dates::Original});
+        // Every copy or none: a digest true in one place and stale in another
+        // would be worse than one left stale.
+        TwinRewriter::Rewrite rewrite{TwinRewriter::Outcome::Changed, digestSpans, {}};
+        if (!fits(rewrite, fileSize, planned, entryRecords))
+            continue;
+        for (const TwinRewriter::Span& span : digestSpans)
+            planned.push_back({span.offset, span.oldBytes, span.newBytes, Dates::Original});
     }
     return {planned.begin() + qsizetype(taken.size()), planned.end()};
 }
@@ -139,8 +143,10 @@ QString TwinPlan::sourceAt(const std::vector<DateTwin>& twins, const std::vector
         }
     }
     for (const IptcDateReader::Digest& digest : digests) {
-        if (offset == digest.digestOffset)
-            return QStringLiteral("IPTC digest");
+        const bool copy = std::find(digest.digestCopies.begin(), digest.digestCopies.end(), offset)
+            != digest.digestCopies.end();
+        if (offset == digest.digestOffset || copy)
+            return digest.hexText ? QStringLiteral("extended XMP GUID") : QStringLiteral("IPTC digest");
     }
     return {};
 }

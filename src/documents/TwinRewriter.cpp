@@ -162,7 +162,24 @@ std::optional<TwinRewriter::Span> TwinRewriter::digestSpan(const IptcDateReader:
     }
     if (data == digest.data)
         return std::nullopt;
-    return Span{digest.digestOffset, digest.digest, QCryptographicHash::hash(data, QCryptographicHash::Md5)};
+    QByteArray sum = QCryptographicHash::hash(data, QCryptographicHash::Md5);
+    if (digest.hexText) {
+        const bool upper = digest.digest != digest.digest.toLower();
+        sum = upper ? sum.toHex().toUpper() : sum.toHex();
+    }
+    return Span{digest.digestOffset, digest.digest, sum};
+}
+
+std::vector<TwinRewriter::Span> TwinRewriter::digestSpans(const IptcDateReader::Digest& digest,
+                                                          const std::vector<Span>& spans)
+{
+    const std::optional<Span> span = digestSpan(digest, spans);
+    if (!span)
+        return {};
+    std::vector<Span> all{*span};
+    for (const uint64_t copy : digest.digestCopies)
+        all.push_back({copy, span->oldBytes, span->newBytes});
+    return all;
 }
 
 } // namespace chronoscribe

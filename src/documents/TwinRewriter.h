@@ -69,6 +69,8 @@ public:
     // so) or the spans leave the data as it was. Spans outside the data are
     // ignored.
     static std::optional<Span> digestSpan(const IptcDateReader::Digest& digest, const std::vector<Span>& spans);
+    // The same span and one for each copy of the digest.
+    static std::vector<Span> digestSpans(const IptcDateReader::Digest& digest, const std::vector<Span>& spans);
 };
 
 } // namespace chronoscribe

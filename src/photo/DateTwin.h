@@ -34,9 +34,6 @@ struct DateTwin {
         Unlocatable,
         // The text is no date in a form this reader can write back at the same length.
         NoDateForm,
-        // In a JPEG's extended XMP, whose GUID is the digest of its bytes
-        // (ExtendedXmpReader): listed, never written.
-        InExtendedXmp,
     };
 
     struct Span {

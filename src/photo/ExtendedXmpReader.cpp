@@ -2,6 +2,7 @@
 
 #include "XmpDateReader.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -18,13 +19,14 @@ uint32_t big32(QByteArrayView bytes, qsizetype at)
         | (uint32_t(uchar(bytes[at + 2])) << 8) | uint32_t(uchar(bytes[at + 3]));
 }
 
-// The GUID of xmpNote:HasExtendedXMP, as an attribute or an element.
-QByteArray namedGuid(QByteArrayView mainPacket)
+// Where the GUID of xmpNote:HasExtendedXMP lies in the main packet, as an
+// attribute or an element; -1 for none.
+qsizetype namedGuid(QByteArrayView mainPacket)
 {
     static const QRegularExpression named(
         QStringLiteral("HasExtendedXMP\\s*(?:=\\s*[\"']|>)\\s*([0-9A-Fa-f]{32})\\s*[\"'<]"));
     const QRegularExpressionMatch match = named.match(QString::fromLatin1(mainPacket));
-    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+    return match.hasMatch() ? match.capturedStart(1) : -1;
 }
 }
 
@@ -55,14 +57,17 @@ void ExtendedXmpReader::addSegment(QByteArrayView payload, uint64_t offset)
     m_pieces.push_back(std::move(piece));
 }
 
-std::vector<DateTwin> ExtendedXmpReader::twins(QByteArrayView mainPacket) const
+ExtendedXmpReader::Extension ExtendedXmpReader::read(QByteArrayView mainPacket, uint64_t mainOffset) const
 {
-    const QByteArray guid = namedGuid(mainPacket);
-    if (guid.isEmpty())
+    const qsizetype guidAt = namedGuid(mainPacket);
+    if (guidAt < 0)
         return {};
+    // The same digits byte for byte: every copy is checked against the main
+    // packet's before it is written.
+    const QByteArray guid = mainPacket.sliced(guidAt, guidLength).toByteArray();
     std::vector<const Piece*> pieces;
     for (const Piece& piece : m_pieces) {
-        if (piece.guid.compare(guid, Qt::CaseInsensitive) == 0)
+        if (piece.guid == guid)
             pieces.push_back(&piece);
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece* a, const Piece* b) { return a->at < b->at; });
@@ -76,23 +81,37 @@ std::vector<DateTwin> ExtendedXmpReader::twins(QByteArrayView mainPacket) const
     }
     if (pieces.empty() || uint64_t(joined.size()) != pieces.front()->fullLength)
         return {};
-    std::vector<DateTwin> twins = XmpDateReader::read(joined, 0);
-    for (DateTwin& twin : twins) {
+    Extension extension;
+    extension.twins = XmpDateReader::read(joined, 0);
+    for (DateTwin& twin : extension.twins) {
         twin.source = DateTwin::Source::ExtendedXmp;
-        twin.problem = DateTwin::Problem::InExtendedXmp;
-        // Each span carried back to the file where it lies in one piece.
+        // Each span carried back to the file where it lies in one piece; a
+        // value cut by a segment's end is left.
         for (DateTwin::Span& span : twin.spans) {
             const auto run = std::find_if(runs.rbegin(), runs.rend(),
                                           [&](const auto& r) { return r.first <= span.offset; });
             const uint64_t inRun = span.offset - run->first;
             if (inRun + uint64_t(span.oldBytes.size()) > run->second.length) {
                 twin.spans.clear();
+                twin.problem = DateTwin::Problem::Unlocatable;
                 break;
             }
             span.offset = run->second.offset + inRun;
         }
     }
-    return twins;
+    IptcDateReader::Digest digest;
+    for (const auto& run : runs) {
+        digest.pieces.push_back(run.second);
+        digest.digestCopies.push_back(run.second.offset - uint64_t(headerLength));
+    }
+    digest.dataOffset = digest.pieces.front().offset;
+    digest.data = joined;
+    digest.digestOffset = mainOffset + uint64_t(guidAt);
+    digest.digest = guid;
+    digest.hexText = true;
+    digest.matched = QCryptographicHash::hash(joined, QCryptographicHash::Md5).toHex() == guid.toLower();
+    extension.guid = std::move(digest);
+    return extension;
 }
 
 } // namespace chronoscribe

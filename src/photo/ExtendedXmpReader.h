@@ -2,11 +2,13 @@
 
 #include "ByteSpan.h"
 #include "DateTwin.h"
+#include "IptcDateReader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace chronoscribe {
@@ -16,19 +18,26 @@ namespace chronoscribe {
 //   "http://ns.adobe.com/xmp/extension/\0" GUID(32 hex digits)
 //   full length(4, big-endian) offset(4, big-endian) data
 // The main packet names the extension it belongs to in xmpNote:HasExtendedXMP,
-// and the GUID is the MD5 digest of the whole extended packet. Its dates are
-// listed but never written: one changed byte would change the digest, and
-// with it the GUID in the main packet and in every segment, which a reader
-// that checks it would otherwise take for a torn extension and drop.
+// and the GUID is the MD5 digest of the whole extended packet, in hex. A
+// changed date changes the digest, so the GUID is kept true like the IPTC
+// digest: where it matched, it is written anew in the main packet and in
+// every segment (the same 32 digits, in the case they were read). A reader
+// that matches them would otherwise take the extension for a torn one.
 class ExtendedXmpReader {
 public:
+    struct Extension {
+        std::vector<DateTwin> twins;
+        std::optional<IptcDateReader::Digest> guid;
+    };
+
     // A segment's payload (after the length field) lying at `offset`; other
     // APP1 segments are passed over.
     void addSegment(QByteArrayView payload, uint64_t offset);
 
-    // The twins of the extension the main packet names, read from its
-    // joined pieces; nothing when its pieces do not cover it exactly once.
-    std::vector<DateTwin> twins(QByteArrayView mainPacket) const;
+    // The twins of the extension the main packet (lying at `mainOffset`)
+    // names, read from its joined pieces, and its GUID; nothing when its
+    // pieces do not cover it exactly once.
+    Extension read(QByteArrayView mainPacket, uint64_t mainOffset) const;
 
     static QByteArrayView signature();
 

@@ -43,6 +43,12 @@ public:
         // continued over several APP13 segments; empty when it lies whole
         // at dataOffset.
         std::vector<ByteSpan> pieces;
+        // Further places that hold the same digest; with hexText, the digest
+        // is written as 32 hex digits in the case it was read. (Extended
+        // XMP's GUID, in the main packet and in every segment, is kept true
+        // this way: ExtendedXmpReader.)
+        std::vector<uint64_t> digestCopies;
+        bool hexText = false;
 
         // Where `length` bytes at `offset` in the file lie in the data;
         // nullopt for bytes not wholly inside it.

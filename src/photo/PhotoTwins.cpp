@@ -151,6 +151,7 @@ PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes)
     PhotoTwins found;
     bool xmpRead = false;
     QByteArray mainPacket;
+    uint64_t mainOffset = 0;
     ExtendedXmpReader extended;
     // Photoshop continues a resource block too long for one segment in the
     // next, each piece after its own signature.
@@ -163,6 +164,7 @@ PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes)
         if (marker == markerAPP1 && !xmpRead && payload.startsWith(XmpDateReader::jpegSignature())) {
             xmpRead = true;
             mainPacket = payload.sliced(XmpDateReader::jpegSignature().size()).toByteArray();
+            mainOffset = offset + uint64_t(XmpDateReader::jpegSignature().size());
             append(found.twins, XmpDateReader::readJPEGSegment(payload, offset));
         } else if (marker == markerAPP1 && payload.startsWith(ExtendedXmpReader::signature())) {
             extended.addSegment(payload, offset);
@@ -171,8 +173,12 @@ PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes)
             pieces.push_back({offset + uint64_t(signature.size()), uint64_t(payload.size() - signature.size())});
         }
     });
-    if (!mainPacket.isEmpty())
-        append(found.twins, extended.twins(mainPacket));
+    if (!mainPacket.isEmpty()) {
+        ExtendedXmpReader::Extension extension = extended.read(mainPacket, mainOffset);
+        append(found.twins, std::move(extension.twins));
+        if (extension.guid && extension.guid->matched)
+            found.digests.push_back(std::move(*extension.guid));
+    }
     if (pieces.size() == 1)
         found.addPhotoshopResources(photoshop, pieces.front().offset);
     else if (pieces.size() > 1)

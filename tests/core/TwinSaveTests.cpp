@@ -11,6 +11,7 @@
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -96,7 +98,8 @@ QString anHourLater(const QString& text)
 void expectEveryDateAnHourLater(const QJsonObject& before, const QJsonObject& after, const QString& file)
 {
     for (const QString& tag : before.keys() + after.keys()) {
-        if (tag == "SourceFile" || tag == "File:CurrentIPTCDigest" || tag == "Photoshop:IPTCDigest")
+        if (tag == "SourceFile" || tag == "File:CurrentIPTCDigest" || tag == "Photoshop:IPTCDigest"
+            || tag == "XMP-xmpNote:HasExtendedXMP")
             continue;
         const QString was = before.value(tag).toVariant().toString();
         const QString expected = tag == "XMP-xmp:MetadataDate" ? was : anHourLater(was);
@@ -299,30 +302,57 @@ TEST_F(TwinSave, IptcContinuedOverTwoApp13SegmentsFollowsWithItsDigest)
     EXPECT_EQ(QFileInfo(cutDate).size(), size);
 }
 
-TEST_F(TwinSave, ExtendedXmpIsListedAndLeftWithItsGuidTrue)
+namespace {
+struct Extension {
+    QByteArray packet;
+    QByteArrayList guids; // of each segment, in the file's order
+};
+
+// The extended XMP of a JPEG joined from its segments (each "signature
+// GUID length offset data").
+Extension extensionOf(const QByteArray& jpeg)
 {
-    // Its dates are named as left; the main packet's follow, and ExifTool
-    // still reads the extension the main packet names.
+    static const QByteArray signature("http://ns.adobe.com/xmp/extension/\0", 35);
+    std::map<quint32, QByteArray> pieces;
+    Extension extension;
+    for (qsizetype at = jpeg.indexOf(signature); at > 0; at = jpeg.indexOf(signature, at + 1)) {
+        const qsizetype length = (uchar(jpeg[at - 2]) << 8) | uchar(jpeg[at - 1]);
+        const QByteArray segment = jpeg.mid(at, length - 2);
+        const QByteArray offset = segment.mid(signature.size() + 36, 4);
+        pieces[quint32(uchar(offset[0])) << 24 | quint32(uchar(offset[1])) << 16 | quint32(uchar(offset[2])) << 8
+               | uchar(offset[3])] = segment.mid(signature.size() + 40);
+        extension.guids << segment.mid(signature.size(), 32);
+    }
+    for (const auto& [offset, piece] : pieces)
+        extension.packet += piece;
+    return extension;
+}
+}
+
+TEST_F(TwinSave, ExtendedXmpFollowsAndItsGuidIsTheDigestOfItAgainWhereItWas)
+{
+    // The GUID in the main packet and in both segments is the new packet's
+    // MD5; the size and everything else stay.
     const QString photo = place("extended_xmp.jpg", "extended.jpg");
-    const QJsonObject before = exiftoolTags(photo);
-    ASSERT_EQ(before.value("XMP-xmp:CreateDate").toString(), "2008:05:30 15:56:01");
-    const QByteArray bytes = testReadFile(photo);
-    const Finished shift = cli({"shift", "0:0:0", "1:0:0", photo});
-    EXPECT_EQ(shift.status, 0) << qPrintable(shift.err);
-    for (const char* twin : {"extended XMP exif:DateTimeOriginal", "extended XMP xmp:CreateDate"})
-        EXPECT_TRUE(shift.err.contains(QString(twin) + " 2008-05-30T15:56:01 left as it is (extended XMP"))
-            << twin << qPrintable(shift.err);
+    ASSERT_EQ(exiftoolTags(photo).value("XMP-xmp:CreateDate").toString(), "2008:05:30 15:56:01");
+    shiftAnHour({photo}, {photo});
     const QJsonObject after = exiftoolTags(photo);
-    EXPECT_EQ(after.value("XMP-exif:DateTimeDigitized").toString(), "2008:05:30 16:56:01");
-    EXPECT_EQ(after.value("XMP-xmp:CreateDate").toString(), "2008:05:30 15:56:01");
-    EXPECT_EQ(after.value("XMP-xmpNote:HasExtendedXMP"), before.value("XMP-xmpNote:HasExtendedXMP"));
-    // The two extension segments, byte for byte.
-    const qsizetype first = bytes.indexOf("http://ns.adobe.com/xmp/extension/") - 4;
-    auto segmentEnd = [&](qsizetype at) { return at + 2 + ((uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3])); };
-    const qsizetype end = segmentEnd(segmentEnd(first));
-    ASSERT_GT(first, 0);
-    EXPECT_EQ(testReadFile(photo).mid(first, end - first), bytes.mid(first, end - first));
-    EXPECT_EQ(testReadFile(photo).size(), bytes.size());
+    EXPECT_EQ(after.value("XMP-xmp:CreateDate").toString(), "2008:05:30 16:56:01");
+    const Extension extension = extensionOf(testReadFile(photo));
+    const QByteArray md5 = QCryptographicHash::hash(extension.packet, QCryptographicHash::Md5).toHex().toUpper();
+    EXPECT_EQ(after.value("XMP-xmpNote:HasExtendedXMP").toString().toLatin1(), md5);
+    EXPECT_EQ(extension.guids, QByteArrayList({md5, md5}));
+
+    // A GUID that was no digest of the packet stays as it was, everywhere;
+    // the dates follow all the same.
+    QByteArray bytes = testReadFile(fixtures + "/extended_xmp.jpg");
+    const QByteArray guid(32, '0');
+    bytes.replace(extensionOf(bytes).guids.front(), guid);
+    const QString stale = testWriteFile(dir.path(), "stale_guid.jpg", bytes);
+    ASSERT_EQ(cli({"shift", "0:0:0", "1:0:0", stale}).status, 0);
+    EXPECT_EQ(exiftoolTags(stale).value("XMP-xmp:CreateDate").toString(), "2008:05:30 16:56:01");
+    EXPECT_EQ(exiftoolTags(stale).value("XMP-xmpNote:HasExtendedXMP").toString().toLatin1(), guid);
+    EXPECT_EQ(extensionOf(testReadFile(stale)).guids, QByteArrayList({guid, guid}));
 }
 
 TEST_F(TwinSave, AStaleDigestIsLeftAndATwinWithoutRoomIsLeftAndReported)
