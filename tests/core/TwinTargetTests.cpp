@@ -52,7 +52,8 @@ QString tag(const QJsonObject& tags, const char* name)
 }
 
 // A photo without DateTimeDigitized whose XMP and IPTC hold its twins at
-// another moment than DateTimeOriginal: the last day of March, so that a
+// another moment than DateTimeOriginal (and xmp:ModifyDate, the twin of its
+// DateTime): the last day of March, so that a
 // month's shift of the twins on their own (to 30 April) differs from the
 // amount DateTimeOriginal moves by (31 January to 29 February).
 QString makePhoto(const QString& dir, const QString& name)
@@ -61,7 +62,8 @@ QString makePhoto(const QString& dir, const QString& name)
     const Finished made = run("exiftool",
                               {"-q", "-overwrite_original", "-XMP-exif:DateTimeOriginal=2008:01:31 15:00:00",
                                "-XMP-xmp:CreateDate=2008:03:31 12:00:00+02:00", "-IPTC:DigitalCreationDate=2008:03:31",
-                               "-IPTC:DigitalCreationTime=12:00:00+02:00", path});
+                               "-IPTC:DigitalCreationTime=12:00:00+02:00", "-XMP-xmp:ModifyDate=2008:06:01 10:00:00",
+                               path});
     EXPECT_EQ(made.status, 0) << qPrintable(made.err);
     return path;
 }
@@ -210,6 +212,9 @@ TEST_F(TwinTargetTest, TheOnePhotoWindowShiftsTheTwinsOfAnAbsentDateOnlyWhenItIs
     QJsonObject tags = exiftoolTags(photo->filePath());
     EXPECT_EQ(tag(tags, "ExifIFD:DateTimeOriginal"), "2008:01:31 16:00:00");
     EXPECT_EQ(tag(tags, "XMP-xmp:CreateDate"), "2008:03:31 12:00:00+02:00");
+    // The window saves only the dates that changed: DateTime, which the
+    // photo has, is not among them, and its twin stays.
+    EXPECT_EQ(tag(tags, "XMP-xmp:ModifyDate"), "2008:06:01 10:00:00");
 
     // The photo lacks the one date targeted, yet the shift is a step.
     ASSERT_TRUE(engine.changeDateWithYears({0, 1, 0, 0, 0, 0}, true, Dates::targets[1].bit));
