@@ -308,16 +308,16 @@ QByteArray spanText(const QByteArray& bytes)
 }
 }
 
-// Every span the save would write, file by file: the file, the offset, what
-// the bytes are, their old and their new text.
-void ChangeCommand::printSpans(const ItemList& items, const BatchChange& change, FILE* out)
+// Every span the save of the edited photos would write, file by file: the
+// file, the offset, what the bytes are, their old and their new text.
+void ChangeCommand::printSpans(const ItemList& items, FILE* out)
 {
     for (const auto& item : items) {
-        const auto found = change.newSet.find(item->filePath());
-        if (found == change.newSet.end())
+        if (!item->isEdited())
             continue;
         const ImageFile& photo = *item->imageFile();
-        for (const DateWriter::FileSpans& file : DateWriter::filesOfDates(photo, found->second)) {
+        for (const DateWriter::FileSpans& file :
+             DateWriter::filesOfDates(photo, item->dateStrings(), nullptr, item->twinMoves())) {
             for (const DateWriter::Span& span : file.spans) {
                 if (span.oldBytes == span.newBytes)
                     continue;
@@ -336,12 +336,15 @@ void ChangeCommand::reportLeftTwins(const ItemList& items, const BatchChange& ch
 {
     for (const auto& item : items) {
         const auto found = change.newSet.find(item->filePath());
-        const auto old = change.oldSet.find(item->filePath());
-        if (found == change.newSet.end() || old == change.oldSet.end())
+        const auto moved = change.newMoves.find(item->filePath());
+        if (found == change.newSet.end() && moved == change.newMoves.end())
             continue;
+        const DateStrings after = found == change.newSet.end() ? DateStrings() : found->second;
+        const TwinMoves& moves = moved == change.newMoves.end() ? item->twinMoves() : moved->second;
+        const DateStrings before = item->originalStrings();
         const auto twins = item->imageFile()->twins();
         auto report = [&](const QString& path, const DateTwin& twin) {
-            const TwinRewriter::Outcome outcome = TwinPlan::rewriteOf(twin, old->second, found->second).outcome;
+            const TwinRewriter::Outcome outcome = TwinPlan::rewriteOf(twin, before, after, moves).outcome;
             if (outcome != TwinRewriter::Outcome::NotWritable && outcome != TwinRewriter::Outcome::OutOfRange)
                 return;
             std::fprintf(err, "%s: %s %s left as it is (%s)\n", pathText(path).constData(),
@@ -440,7 +443,10 @@ ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const
         }
         if (!targeted)
             ++outcome.withoutDates;
-        if (changed == 0 || notSaved.count(item.get()) || !files.insert(fileIdentity(item->filePath())).second)
+        // A photo whose only change is in the twins of a date it lacks counts as saved.
+        const bool moved = change.newMoves.count(item->filePath()) > 0;
+        if ((changed == 0 && !moved) || notSaved.count(item.get())
+            || !files.insert(fileIdentity(item->filePath())).second)
             continue;
         ++outcome.photos;
         outcome.dates += changed;
@@ -491,8 +497,12 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, const P
     if (options.dryRun) {
         printChanges(engine.items(), change, out);
         printOffsetChanges(engine, change, out);
-        if (options.verbose)
-            printSpans(engine.items(), change, out);
+        if (options.verbose) {
+            // In memory only: the spans are planned from the photos' pending
+            // change, as a save plans them.
+            engine.applyBatchChange(change);
+            printSpans(engine.items(), out);
+        }
         return anyFailed ? 1 : 0;
     }
     ModificationTime::setCurrent(options.mtime);

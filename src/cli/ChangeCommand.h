@@ -84,7 +84,7 @@ private:
     static void printNotes(const std::vector<PhotoClockChange>& photos, FILE* out);
     static void printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change, FILE* out);
     static void printChanges(const ItemList& items, const BatchChange& change, FILE* out);
-    static void printSpans(const ItemList& items, const BatchChange& change, FILE* out);
+    static void printSpans(const ItemList& items, FILE* out);
     static void reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
     static void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
     static void reportFailures(const QList<SaveFailure>& failures, FILE* err);

@@ -21,6 +21,8 @@ signals:
     // The photo to follow in the information and preview windows, or null.
     void imageFileDidChange(ImageFile* imageFile);
     void imageFileDidSave(ImageFile* imageFile);
+    // The dates a photo waits to get at the save changed (an edit, an undo).
+    void imageFileDidEdit(ImageFile* imageFile);
     void listSizeDidChange();
     void appEffectiveAppearanceDidChange(bool dark);
 };

@@ -91,17 +91,24 @@ std::vector<DateWriter::Span> ContainerSpans::fieldSpans(const ImageFile& photo,
 // type and data. The new CRC is that of the data as the spans leave it.
 void ContainerSpans::addChecksum(const ImageFile& photo, std::vector<DateWriter::Span>& spans)
 {
-    const auto& data = photo.checksummedData();
-    const auto& crc = photo.checksum();
+    for (const PngChunkReader::Chunk& chunk : photo.checksummedChunks())
+        addChunkChecksum(photo, chunk, spans);
+}
+
+void ContainerSpans::addChunkChecksum(const ImageFile& photo, const PngChunkReader::Chunk& chunk,
+                                      std::vector<DateWriter::Span>& spans)
+{
+    const ByteSpan& data = chunk.data;
+    const ByteSpan& crc = chunk.crc;
     const auto inChunk = [&](const DateWriter::Span& span) {
-        return inside(*data, span.offset, uint64_t(span.newBytes.size()));
+        return inside(data, span.offset, uint64_t(span.newBytes.size()));
     };
-    if (!data || !crc || std::none_of(spans.begin(), spans.end(), inChunk))
+    if (std::none_of(spans.begin(), spans.end(), inChunk))
         return;
     const auto reader = FileContainerReader::open(photo.filePath());
-    auto bytes = reader && reader->size() == photo.fileSize() ? reader->bytesAt(*data) : std::nullopt;
-    const auto type = reader ? reader->bytesAt({data->offset - 4, 4}) : std::nullopt;
-    const auto stored = reader ? reader->bytesAt(*crc) : std::nullopt;
+    auto bytes = reader && reader->size() == photo.fileSize() ? reader->bytesAt(data) : std::nullopt;
+    const auto type = reader ? reader->bytesAt({data.offset - 4, 4}) : std::nullopt;
+    const auto stored = reader ? reader->bytesAt(crc) : std::nullopt;
     if (!bytes || !type || !stored) {
         std::erase_if(spans, inChunk);
         return;
@@ -110,7 +117,7 @@ void ContainerSpans::addChecksum(const ImageFile& photo, std::vector<DateWriter:
     for (const DateWriter::Span& span : spans) {
         if (!inChunk(span))
             continue;
-        bytes->replace(qsizetype(span.offset - data->offset), span.newBytes.size(), span.newBytes);
+        bytes->replace(qsizetype(span.offset - data.offset), span.newBytes.size(), span.newBytes);
         date = date < 0 ? span.date : date;
     }
     uint32_t sum = PngChunkReader::updateCrc(0, type->constData(), 4);
@@ -118,7 +125,7 @@ void ContainerSpans::addChecksum(const ImageFile& photo, std::vector<DateWriter:
     QByteArray newCrc(4, Qt::Uninitialized);
     for (int i = 0; i < 4; ++i)
         newCrc[i] = char(uint8_t(sum >> (24 - 8 * i)));
-    spans.push_back({crc->offset, *stored, newCrc, date});
+    spans.push_back({crc.offset, *stored, newCrc, date});
 }
 
 } // namespace chronoscribe

@@ -2,6 +2,7 @@
 
 #include "DateTarget.h"
 #include "DateWriter.h"
+#include "PngChunkReader.h"
 
 #include <QStringList>
 
@@ -23,10 +24,15 @@ public:
     // span at all and is named in *unfit.
     static std::vector<DateWriter::Span> fieldSpans(const ImageFile& photo, const DateStrings& dates,
                                                     QStringList* unfit);
-    // Adds the span of the recomputed CRC when spans change the checksummed
-    // chunk's data. When the chunk cannot be read again, the spans inside it
-    // are taken out instead: a chunk with a wrong CRC is a broken file.
+    // Adds the span of the recomputed CRC of each checksummed chunk (eXIf,
+    // the XMP iTXt) whose data the spans change. When a chunk cannot be read
+    // again, the spans inside it are taken out instead: a chunk with a wrong
+    // CRC is a broken file.
     static void addChecksum(const ImageFile& photo, std::vector<DateWriter::Span>& spans);
+
+private:
+    static void addChunkChecksum(const ImageFile& photo, const PngChunkReader::Chunk& chunk,
+                                 std::vector<DateWriter::Span>& spans);
 };
 
 } // namespace chronoscribe

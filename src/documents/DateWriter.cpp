@@ -107,7 +107,7 @@ QString DateWriter::changedFileReason()
 }
 
 std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates,
-                                                       QStringList* unfit)
+                                                       QStringList* unfit, const TwinMoves& moves)
 {
     std::vector<Span> spans;
     // A movie has no TIFF structure, only date fields.
@@ -132,12 +132,12 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
         if (!overlapsAny(spans, span.offset, uint64_t(span.oldBytes.size())))
             spans.push_back(std::move(span));
     }
-    if (tiff) {
-        const auto twins = photo.twins();
-        std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates,
-                                                      photo.fileSize(), spans, tiff->entryRecordLocations());
-        spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
-    }
+    // A container's XMP may stand without any Exif.
+    const auto twins = photo.twins();
+    std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates, moves,
+                                                  photo.fileSize(), spans,
+                                                  tiff ? tiff->entryRecordLocations() : std::vector<uint64_t>());
+    spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
     if (!photo.pendingOffsetText().isNull()) {
         for (Span& span : OffsetTags::rewriteSpans(photo, photo.pendingOffsetText())) {
             span.date = OffsetTagsSpan;
@@ -156,12 +156,12 @@ QString DateWriter::unfitReason(const QStringList& dates)
 }
 
 std::vector<DateWriter::FileSpans> DateWriter::filesOfDates(const ImageFile& photo, const DateStrings& dates,
-                                                            QStringList* unfit)
+                                                            QStringList* unfit, const TwinMoves& moves)
 {
-    std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates, unfit)}};
+    std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates, unfit, moves)}};
     const DateStrings before = originalsOf(photo);
     for (const PhotoTwins::Sidecar& sidecar : photo.twins()->sidecars) {
-        std::vector<Span> spans = TwinPlan::spans(sidecar.twins, {}, before, dates, sidecar.size, {});
+        std::vector<Span> spans = TwinPlan::spans(sidecar.twins, {}, before, dates, moves, sidecar.size, {});
         if (!spans.empty())
             files.push_back({sidecar.path, sidecar.size, std::move(spans), true});
     }
@@ -180,6 +180,10 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
     }
     if (span.date == OffsetTagsSpan)
         return QStringLiteral("Exif OffsetTime");
+    for (const PngChunkReader::Chunk& chunk : photo.checksummedChunks()) {
+        if (span.offset == chunk.crc.offset)
+            return QStringLiteral("PNG CRC");
+    }
     const QString twin = TwinPlan::sourceAt(twins->twins, twins->digests, span.offset);
     return twin.isEmpty() ? QLatin1String("Exif ") + QLatin1String(Dates::targets[size_t(span.date)].column) : twin;
 }

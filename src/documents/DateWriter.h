@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTarget.h"
+#include "TwinMoves.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,16 +75,17 @@ public:
     // times, a CR3's boxes) come after the entries' (ContainerSpans), and
     // last the checksum the spans change (a PNG's eXIf CRC); dates that do
     // not fit their fields are named in *unfit.
+    // The twins of the dates the photo lacks move as `moves` says.
     static std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates,
-                                          QStringList* unfit = nullptr);
+                                          QStringList* unfit = nullptr, const TwinMoves& moves = {});
     // Every file the save of `dates` writes: the photo (first, also when it
     // has nothing to write) and each sidecar with a twin to change.
     static std::vector<FileSpans> filesOfDates(const ImageFile& photo, const DateStrings& dates,
-                                               QStringList* unfit = nullptr);
+                                               QStringList* unfit = nullptr, const TwinMoves& moves = {});
     // Why a save that would not fit a file's time fields writes nothing.
     static QString unfitReason(const QStringList& dates);
     // What a planned span writes: "Exif DateTimeOriginal", or the twin's
-    // source (TwinPlan::sourceOf), or the IPTC digest.
+    // source (TwinPlan::sourceOf), the IPTC digest, or a PNG chunk's CRC.
     static QString sourceOf(const ImageFile& photo, const FileSpans& file, const Span& span);
 
     // Writes the dates into the photo's file and its sidecars. Failed with a

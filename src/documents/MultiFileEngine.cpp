@@ -1,6 +1,7 @@
 #include "MultiFileEngine.h"
 
 #include "DateFunctions.h"
+#include "PhotoTwins.h"
 #include "SharedFormats.h"
 #include "SwapStep.h"
 
@@ -133,7 +134,8 @@ bool MultiFileEngine::isShiftable(const QString& current)
 // the date cannot change): its fixed date-time, or without one the shift by
 // the values. A shift leaves a text that is no well-formed date as it is:
 // moving its lenient reading would write a made-up date; setting a fixed date
-// replaces it.
+// replaces it. A targeted date the photo lacks has no string to change, but
+// the twins that follow it move with the change.
 MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, const DateValues& values,
                                                         const DateStrings& fixed, int targetMask)
 {
@@ -141,8 +143,12 @@ MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, c
     for (int date = 0; date < Dates::Count; ++date) {
         const QString& current = item.dateString(date);
         const QString& fixedDate = fixed[size_t(date)];
-        if (!Dates::inMask(targetMask, date) || current.isNull())
+        if (!Dates::inMask(targetMask, date))
             continue;
+        if (current.isNull()) {
+            addTwinMove(item, date, values, fixedDate, &change);
+            continue;
+        }
         if (fixedDate.isNull() && !isShiftable(current)) {
             change.skippedMask |= Dates::targets[size_t(date)].bit;
             continue;
@@ -190,9 +196,10 @@ PasteResult MultiFileEngine::pasteDates(const ItemList& items, const DateFields&
     BatchChange change;
     for (const ItemRef& item : items)
         addItemChange(&change, item, itemChange(*item, {}, fixed, mask));
-    if (!changesSomeDate(change))
+    if (!changesSomeDate(change) && change.newMoves.empty())
         return PasteResult::Unchanged;
-    changeDateWithNewDateTimeSet(change.newSet, change.oldSet, pasteName());
+    change.actionName = pasteName();
+    applyBatchChange(change);
     return PasteResult::Changed;
 }
 
@@ -213,10 +220,27 @@ QString MultiFileEngine::pasteName()
     return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Paste");
 }
 
+void MultiFileEngine::addTwinMove(const PhotoItem& item, int date, const DateValues& values, const QString& fixed,
+                                  ItemChange* change)
+{
+    if (!item.imageFile()->twins()->follow(date))
+        return;
+    if (!change->moves)
+        change->moves = item.twinMoves();
+    if (fixed.isNull())
+        change->moves->addShift(date, values);
+    else
+        change->moves->addSet(date, fixed);
+}
+
 void MultiFileEngine::addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const
 {
-    const auto& [oldStrings, newStrings, skippedMask] = itemChange;
+    const auto& [oldStrings, newStrings, skippedMask, moves] = itemChange;
     change->oldSet[item->filePath()] = oldStrings;
+    if (moves && *moves != item->twinMoves()) {
+        change->newMoves[item->filePath()] = *moves;
+        change->oldMoves[item->filePath()] = item->twinMoves();
+    }
     if (std::any_of(newStrings.begin(), newStrings.end(), [](const QString& s) { return !s.isNull(); }))
         change->newSet[item->filePath()] = newStrings;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -262,13 +286,13 @@ std::vector<IllegalDate> MultiFileEngine::illegalDates(const std::map<QString, D
 
 void MultiFileEngine::applyBatchChange(const BatchChange& change)
 {
-    if (change.newOffsets.empty()) {
+    if (change.newOffsets.empty() && change.newMoves.empty()) {
         changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
         return;
     }
     // The dates a photo keeps are listed with null strings, which set nothing.
-    ClockState newState{change.newSet, change.newOffsets};
-    ClockState oldState{change.oldSet, change.oldOffsets};
+    ClockState newState{change.newSet, change.newOffsets, change.newMoves};
+    ClockState oldState{change.oldSet, change.oldOffsets, change.oldMoves};
     m_history->push(
         std::make_unique<SwapStep<ClockState>>(change.actionName, std::move(newState), std::move(oldState),
                                                [this](const ClockState& state) { applyClockState(state); }));
@@ -280,6 +304,9 @@ void MultiFileEngine::applyClockState(const ClockState& state)
         const auto offset = state.offsets.find(item->filePath());
         if (offset != state.offsets.end())
             item->imageFile()->setPendingOffsetText(offset->second);
+        const auto moves = state.moves.find(item->filePath());
+        if (moves != state.moves.end())
+            item->setTwinMoves(moves->second);
     }
     applyChangeSet(state.dates);
 }
@@ -292,7 +319,7 @@ bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields,
         *skipped = change.skipped;
     if (change.isEmpty())
         return false;
-    changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
+    applyBatchChange(change);
     return true;
 }
 
@@ -359,6 +386,10 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
             change.newOffsets[item->filePath()] = QString();
             change.oldOffsets[item->filePath()] = pending;
         }
+        if (const TwinMoves& moves = item->twinMoves(); !moves.isEmpty()) {
+            change.newMoves[item->filePath()] = {};
+            change.oldMoves[item->filePath()] = moves;
+        }
     }
     applyBatchChange(change);
 }
@@ -379,6 +410,7 @@ void MultiFileEngine::readAgain()
         // A file that cannot be read again keeps what was read before.
         item->imageFile()->reload();
         item->setDateStrings(item->originalStrings());
+        item->setTwinMoves({});
     }
     afterSaving();
 }

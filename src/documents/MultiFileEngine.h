@@ -3,6 +3,7 @@
 #include "ChangeSet.h"
 #include "DateValues.h"
 #include "PhotoItem.h"
+#include "TwinMoves.h"
 #include "UndoHistory.h"
 
 #include <QObject>
@@ -48,7 +49,11 @@ struct BatchChange {
     // (by location) gets, and the one it had (null: none).
     std::map<QString, QString> newOffsets;
     std::map<QString, QString> oldOffsets;
-    bool isEmpty() const { return (newSet.empty() || oldSet.empty()) && newOffsets.empty(); }
+    // The moves of the twins of targeted dates a photo lacks: what each
+    // photo (by location) gets, and what it had.
+    std::map<QString, TwinMoves> newMoves;
+    std::map<QString, TwinMoves> oldMoves;
+    bool isEmpty() const { return (newSet.empty() || oldSet.empty()) && newOffsets.empty() && newMoves.empty(); }
 };
 
 // How a clock correction moves each photo, by its location: an interval of
@@ -170,14 +175,18 @@ private:
     struct ItemChange {
         DateStrings oldStrings, newStrings;
         int skippedMask = 0;
+        std::optional<TwinMoves> moves; // the photo's new moves, when the change adds to them
     };
     static ItemChange itemChange(const PhotoItem& item, const DateValues& values, const DateStrings& fixed,
                                  int targetMask);
     bool changesSomeDate(const BatchChange& change) const;
+    static void addTwinMove(const PhotoItem& item, int date, const DateValues& values, const QString& fixed,
+                            ItemChange* change);
     void applyChangeSet(const ChangeSet& set);
     struct ClockState {
         ChangeSet dates;
         std::map<QString, QString> offsets;
+        std::map<QString, TwinMoves> moves;
     };
     void applyClockState(const ClockState& state);
     void addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const;

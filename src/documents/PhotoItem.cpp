@@ -78,7 +78,7 @@ bool PhotoItem::hasDate(int date) const
 
 bool PhotoItem::isEdited() const
 {
-    if (!m_imageFile->pendingOffsetText().isNull())
+    if (!m_imageFile->pendingOffsetText().isNull() || !m_twinMoves.isEmpty())
         return true;
     const DateStrings originals = originalStrings();
     for (int date = 0; date < Dates::Count; ++date) {

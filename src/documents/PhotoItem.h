@@ -4,6 +4,7 @@
 #include "DateTarget.h"
 #include "Error.h"
 #include "ImageFile.h"
+#include "TwinMoves.h"
 
 #include <QObject>
 #include <QString>
@@ -56,8 +57,12 @@ public:
     DateStrings originalStrings() const;
     bool hasDate(int date) const;
 
-    // Some date the photo has differs from its original, or its offset tags
-    // wait for a new text.
+    // How the twins of the dates the photo lacks move at the next save.
+    const TwinMoves& twinMoves() const { return m_twinMoves; }
+    void setTwinMoves(const TwinMoves& moves) { m_twinMoves = moves; }
+
+    // Some date the photo has differs from its original, its offset tags
+    // wait for a new text, or twins of a date it lacks wait to move.
     bool isEdited() const;
     bool isDocumentEdited() const { return isEdited(); }
     bool noDateTimes() const;
@@ -82,6 +87,7 @@ private:
 
     std::shared_ptr<ImageFile> m_imageFile;
     DateStrings m_current;
+    TwinMoves m_twinMoves;
     CameraIdentity m_camera;
 };
 

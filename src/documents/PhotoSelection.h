@@ -1,6 +1,11 @@
 #pragma once
 
+#include "DateTarget.h"
+#include "TwinMoves.h"
+
 #include <QObject>
+
+#include <optional>
 
 namespace chronoscribe {
 
@@ -11,7 +16,18 @@ class ImageFile;
 // whichever document is in front without knowing the documents' classes.
 class PhotoSelection {
 public:
+    // What a photo of the document waits to get at the next save: the
+    // current strings of its dates (null for one it lacks or that stays as
+    // read) and how the twins of the dates it lacks move.
+    struct Pending {
+        DateStrings dates;
+        TwinMoves moves;
+        bool operator==(const Pending&) const = default;
+    };
+
     virtual ImageFile* selectedImageFile() const = 0;
+    // Nothing for a photo the document does not hold.
+    virtual std::optional<Pending> pendingOf(const ImageFile&) const { return std::nullopt; }
 
 protected:
     ~PhotoSelection() = default;

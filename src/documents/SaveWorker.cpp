@@ -90,9 +90,9 @@ SaveWorker::~SaveWorker()
 }
 
 std::vector<DateWriter::FileSpans> SaveWorker::filesToWrite(const ImageFile& photo, const DateStrings& dates,
-                                                            QStringList* unfit)
+                                                            QStringList* unfit, const TwinMoves& moves)
 {
-    std::vector<DateWriter::FileSpans> files = DateWriter::filesOfDates(photo, dates, unfit);
+    std::vector<DateWriter::FileSpans> files = DateWriter::filesOfDates(photo, dates, unfit, moves);
     for (DateWriter::FileSpans& file : files)
         std::erase_if(file.spans, [](const DateWriter::Span& span) { return span.newBytes == span.oldBytes; });
     return files;
@@ -170,10 +170,11 @@ bool SaveWorker::reloadFile(ImageFile& photo, QString* reason)
 // Dates the disk did not confirm are in the file all the same: the photo is
 // read again, so that its originals are what the file now holds and a later
 // save does not take the file for one that another program changed.
-SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dates, QString* reason)
+SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dates, QString* reason,
+                                        const TwinMoves& moves)
 {
     QStringList unfit;
-    const std::vector<DateWriter::FileSpans> files = filesToWrite(photo, dates, &unfit);
+    const std::vector<DateWriter::FileSpans> files = filesToWrite(photo, dates, &unfit, moves);
     if (!unfit.isEmpty()) {
         *reason = DateWriter::unfitReason(unfit);
         return Result::Failed;
@@ -224,7 +225,9 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
     for (const auto& [first, group] : groups) {
         const DateStrings dates = groupDates(items, group, &conflicts);
         QStringList unfit;
-        std::vector<DateWriter::FileSpans> files = filesToWrite(*items[first]->imageFile(), dates, &unfit);
+        // Items of one file share its twins; the first one's moves count, as its dates do.
+        std::vector<DateWriter::FileSpans> files = filesToWrite(*items[first]->imageFile(), dates, &unfit,
+                                                                items[first]->twinMoves());
         QString reason;
         if (!unfit.isEmpty()) {
             for (const size_t j : group)
@@ -305,6 +308,8 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
                     outcome.push_back({j, {item, reason}});
                     continue;
                 }
+                // The twins moved with the file; what the file holds now is their start.
+                item->setTwinMoves({});
                 if (group.size() == 1) {
                     if (!done.second.isEmpty())
                         outcome.push_back({j, {item, done.second, true}});

@@ -73,14 +73,14 @@ public:
     // Saves one photo's dates: the write, the flush and the new reading.
     // Unconfirmed (with the reason) when only the flush failed: the photo is
     // then read again all the same.
-    static Result saveFile(ImageFile& photo, const DateStrings& dates, QString* reason);
+    static Result saveFile(ImageFile& photo, const DateStrings& dates, QString* reason, const TwinMoves& moves = {});
 
     // What a save writes into a photo for the dates: every span whose bytes
     // change, as the journal records them and the writer writes them.
     // Dates that do not fit the file's fields are named in *unfit; such a
     // photo is not written at all.
     static std::vector<DateWriter::FileSpans> filesToWrite(const ImageFile& photo, const DateStrings& dates,
-                                                           QStringList* unfit = nullptr);
+                                                           QStringList* unfit = nullptr, const TwinMoves& moves = {});
     static QString windowCommand() { return QStringLiteral("window save"); }
 
     // Runs doSave on a new thread. savingProgress and didSave arrive on this

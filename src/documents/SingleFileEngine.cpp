@@ -1,6 +1,7 @@
 #include "SingleFileEngine.h"
 
 #include "DateValues.h"
+#include "PhotoTwins.h"
 #include "SaveWorker.h"
 #include "SharedFormats.h"
 #include "SwapStep.h"
@@ -62,7 +63,7 @@ bool SingleFileEngine::isMalformedDate(int date) const
 
 bool SingleFileEngine::hasEditedFile() const
 {
-    if (!m_imageFile->pendingOffsetText().isNull())
+    if (!m_imageFile->pendingOffsetText().isNull() || !m_twinMoves.isEmpty())
         return true;
     for (int date = 0; date < Dates::Count; ++date) {
         if (isChanged(date))
@@ -78,29 +79,46 @@ bool SingleFileEngine::hasEditedFile() const
 // plausible but made-up date.
 bool SingleFileEngine::changeDateWithYears(const DateValues& amounts, bool forward, int targetMask, int* skippedMask)
 {
-    const std::optional<DateTimes> shifted = shiftedDates(forward ? amounts : amounts.negated(), targetMask,
-                                                          skippedMask);
-    return shifted && changeDateTimeOriginal(*shifted, m_current);
+    const DateValues interval = forward ? amounts : amounts.negated();
+    const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
+    return shifted && changeState({*shifted, m_imageFile->pendingOffsetText(), movedTwins(interval, targetMask)});
 }
 
 bool SingleFileEngine::changeZone(const DateValues& interval, const QString& offsetText, int targetMask,
                                   int* skippedMask)
 {
     const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
-    if (!shifted)
-        return false;
+    return shifted && changeState({*shifted, offsetText, movedTwins(interval, targetMask)});
+}
+
+// The twins of the targeted dates the photo lacks move by the interval too.
+TwinMoves SingleFileEngine::movedTwins(const DateValues& interval, int targetMask) const
+{
+    TwinMoves moves = m_twinMoves;
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (Dates::inMask(targetMask, date) && !hasDate(date) && m_imageFile->twins()->follow(date))
+            moves.addShift(date, interval);
+    }
+    return moves;
+}
+
+// One step for whatever of the dates, the offset text and the twins' moves
+// changes; false when none does.
+bool SingleFileEngine::changeState(const ZoneState& state)
+{
     const QString& pending = m_imageFile->pendingOffsetText();
-    if (offsetText == pending)
-        return changeDateTimeOriginal(*shifted, m_current);
-    m_history->push(std::make_unique<SwapStep<ZoneState>>(QString(), ZoneState{*shifted, offsetText},
-                                                          ZoneState{m_current, pending},
-                                                          [this](const ZoneState& state) { setZoneState(state); }));
+    const TwinMoves& moves = m_twinMoves;
+    if (state.offsetText == pending && state.moves == moves)
+        return changeDateTimeOriginal(state.dates, m_current);
+    m_history->push(std::make_unique<SwapStep<ZoneState>>(QString(), state, ZoneState{m_current, pending, moves},
+                                                          [this](const ZoneState& s) { setZoneState(s); }));
     return true;
 }
 
 void SingleFileEngine::setZoneState(const ZoneState& state)
 {
     m_imageFile->setPendingOffsetText(state.offsetText);
+    m_twinMoves = state.moves;
     setCurrent(state.dates);
 }
 
@@ -193,33 +211,43 @@ void SingleFileEngine::setCurrent(const DateTimes& dates)
 void SingleFileEngine::restore()
 {
     m_imageFile->setPendingOffsetText(QString());
+    m_twinMoves = {};
     loadOriginals();
     m_history->clear();
     emit datesDidChange();
 }
 
-// Only the dates the user changed are written.
-bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
+DateStrings SingleFileEngine::changedStrings() const
 {
     DateStrings strings;
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& current = m_current[size_t(date)];
-        if (!hasDate(date) || !current || !isChanged(date))
-            continue;
-        if (!SharedFormats::isLegalDate(*current)) {
+        if (hasDate(date) && current && isChanged(date))
+            strings[size_t(date)] = SharedFormats::stringFromDate(*current);
+    }
+    return strings;
+}
+
+// Only the dates the user changed are written.
+bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
+{
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& current = m_current[size_t(date)];
+        if (hasDate(date) && current && isChanged(date) && !SharedFormats::isLegalDate(*current)) {
             *reason = QCoreApplication::translate("chronoscribe::Document", "A date lies outside the years 1 to 9999.");
             return false;
         }
-        strings[size_t(date)] = SharedFormats::stringFromDate(*current);
     }
+    const DateStrings strings = changedStrings();
     QString why;
-    const SaveWorker::Result result = SaveWorker::saveFile(*m_imageFile, strings, &why);
+    const SaveWorker::Result result = SaveWorker::saveFile(*m_imageFile, strings, &why, m_twinMoves);
     if (result == SaveWorker::Result::Failed) {
         *reason = why;
         return false;
     }
     if (unconfirmed && result == SaveWorker::Result::Unconfirmed)
         *unconfirmed = why;
+    m_twinMoves = {};
     loadOriginals();
     m_history->clear();
     emit datesDidChange();
@@ -230,6 +258,7 @@ void SingleFileEngine::readAgain()
 {
     // A file that cannot be read again keeps what was read before.
     m_imageFile->reload();
+    m_twinMoves = {};
     loadOriginals();
     m_history->clear();
     emit datesDidChange();

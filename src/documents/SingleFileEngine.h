@@ -4,6 +4,7 @@
 #include "DateTarget.h"
 #include "DateValues.h"
 #include "ImageFile.h"
+#include "TwinMoves.h"
 #include "UndoHistory.h"
 
 #include <QObject>
@@ -43,6 +44,11 @@ public:
     const std::optional<Date>& currentDateTime() const { return m_current[Dates::Edited]; }
     bool hasDate(int date) const;
     bool hasAnyDate() const;
+
+    // The dates the photo has that differ from their originals, as a save
+    // writes them; null strings for the others.
+    DateStrings changedStrings() const;
+    const TwinMoves& twinMoves() const { return m_twinMoves; }
 
     // Some date the photo has differs from its original: what a save writes.
     bool hasEditedFile() const;
@@ -101,13 +107,18 @@ private:
     struct ZoneState {
         DateTimes dates;
         QString offsetText;
+        TwinMoves moves;
     };
     void setZoneState(const ZoneState& state);
+    TwinMoves movedTwins(const DateValues& interval, int targetMask) const;
+    bool changeState(const ZoneState& state);
     void setCurrent(const DateTimes& dates);
     void loadOriginals();
 
     std::shared_ptr<ImageFile> m_imageFile;
     DateTimes m_current;
+    // How the twins of the dates the photo lacks move at the next save.
+    TwinMoves m_twinMoves;
     UndoHistory m_noHistory;
     UndoHistory* m_history;
 };

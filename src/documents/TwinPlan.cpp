@@ -57,30 +57,28 @@ QString TwinPlan::shownText(const DateTwin& twin, const QByteArray& text)
     return twin.spans.size() > 1 ? parts.join(QLatin1Char(' ')) : QString::fromLatin1(text);
 }
 
-TwinRewriter::Rewrite TwinPlan::rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after)
+TwinRewriter::Rewrite TwinPlan::rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after,
+                                          const TwinMoves& moves)
 {
     if (twin.followedDate < 0 || twin.followedDate >= Dates::Count)
         return TwinRewriter::followExifDate(twin, {}, {});
     const size_t own = size_t(twin.followedDate);
-    if (!before[own].isNull() && !after[own].isNull())
+    if (before[own].isNull())
+        return TwinRewriter::follow(twin, moves.of(twin.followedDate));
+    if (!after[own].isNull())
         return TwinRewriter::followExifDate(twin, exifText(before[own]), exifText(after[own]));
-    for (size_t date = 0; date < size_t(Dates::Count); ++date) {
-        if (!before[date].isNull() && !after[date].isNull() && exifText(before[date]) != exifText(after[date]))
-            return TwinRewriter::followExifDate(twin, exifText(before[date]), exifText(after[date]));
-    }
     return {TwinRewriter::Outcome::Unchanged, {}, twin.form ? twin.form->text() : QByteArray()};
 }
 
-std::vector<DateWriter::Span> TwinPlan::spans(const std::vector<DateTwin>& twins,
-                                              const std::vector<IptcDateReader::Digest>& digests,
-                                              const DateStrings& before, const DateStrings& after, uint64_t fileSize,
-                                              const std::vector<DateWriter::Span>& taken,
-                                              const std::vector<uint64_t>& entryRecords)
+std::vector<DateWriter::Span>
+TwinPlan::spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateReader::Digest>& digests,
+                const DateStrings& before, const DateStrings& after, const TwinMoves& moves, uint64_t fileSize,
+                const std::vector<DateWriter::Span>& taken, const std::vector<uint64_t>& entryRecords)
 {
     std::vector<DateWriter::Span> planned = taken;
     std::vector<TwinRewriter::Span> written;
     for (const DateTwin& twin : twins) {
-        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after);
+        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves);
         if (rewrite.outcome != TwinRewriter::Outcome::Changed || !fits(rewrite, fileSize, planned, entryRecords))
             continue;
         for (const TwinRewriter::Span& span : rewrite.spans) {
@@ -89,28 +87,27 @@ std::vector<DateWriter::Span> TwinPlan::spans(const std::vector<DateTwin>& twins
         }
     }
     for (const IptcDateReader::Digest& digest : digests) {
-        const auto span = TwinRewriter::digestSpan(digest, written);
-        if (!span)
+        const std::vector<TwinRewriter::Span> digestSpans = TwinRewriter::digestSpans(digest, written);
+        if (digestSpans.empty())
             continue;
-        TwinRewriter::Rewrite rewrite{TwinRewriter::Outcome::Changed, {*span}, {}};
-        if (fits(rewrite, fileSize, planned, entryRecords))
-            planned.push_back({span->offset, span->oldBytes, span->newBytes, Dates::Original});
+        // Every copy or none: a digest true in one place and stale in another
+        // would be worse than one left stale.
+        TwinRewriter::Rewrite rewrite{TwinRewriter::Outcome::Changed, digestSpans, {}};
+        if (!fits(rewrite, fileSize, planned, entryRecords))
+            continue;
+        for (const TwinRewriter::Span& span : digestSpans)
+            planned.push_back({span.offset, span.oldBytes, span.newBytes, Dates::Original});
     }
     return {planned.begin() + qsizetype(taken.size()), planned.end()};
 }
 
 std::vector<TwinPlan::Following> TwinPlan::following(const PhotoTwins& twins, int date, const DateStrings& before,
-                                                     const DateStrings& after)
+                                                     const DateStrings& after, const TwinMoves& moves)
 {
     std::vector<Following> list;
     auto add = [&](const DateTwin& twin, const QString& source) {
-        if (twin.followedDate != date)
-            return;
-        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after);
-        const bool changed = rewrite.outcome == TwinRewriter::Outcome::Changed;
-        const bool left = rewrite.outcome == TwinRewriter::Outcome::NotWritable
-            || rewrite.outcome == TwinRewriter::Outcome::OutOfRange;
-        list.push_back({source, twin.value, changed ? shownText(twin, rewrite.newText) : twin.value, left});
+        if (twin.followedDate == date)
+            list.push_back(followingOf(twin, source, before, after, moves));
     };
     for (const DateTwin& twin : twins.twins)
         add(twin, sourceOf(twin));
@@ -119,6 +116,16 @@ std::vector<TwinPlan::Following> TwinPlan::following(const PhotoTwins& twins, in
             add(twin, twin.titleWith(QFileInfo(sidecar.path).fileName()));
     }
     return list;
+}
+
+TwinPlan::Following TwinPlan::followingOf(const DateTwin& twin, const QString& source, const DateStrings& before,
+                                          const DateStrings& after, const TwinMoves& moves)
+{
+    const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves);
+    const bool changed = rewrite.outcome == TwinRewriter::Outcome::Changed;
+    const bool left = rewrite.outcome == TwinRewriter::Outcome::NotWritable
+        || rewrite.outcome == TwinRewriter::Outcome::OutOfRange;
+    return {source, twin.value, changed ? shownText(twin, rewrite.newText) : twin.value, left};
 }
 
 QString TwinPlan::sourceOf(const DateTwin& twin)
@@ -136,8 +143,10 @@ QString TwinPlan::sourceAt(const std::vector<DateTwin>& twins, const std::vector
         }
     }
     for (const IptcDateReader::Digest& digest : digests) {
-        if (offset == digest.digestOffset)
-            return QStringLiteral("IPTC digest");
+        const bool copy = std::find(digest.digestCopies.begin(), digest.digestCopies.end(), offset)
+            != digest.digestCopies.end();
+        if (offset == digest.digestOffset || copy)
+            return digest.hexText ? QStringLiteral("extended XMP GUID") : QStringLiteral("IPTC digest");
     }
     return {};
 }

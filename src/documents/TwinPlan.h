@@ -17,24 +17,24 @@ struct PhotoTwins;
 // How the twins of a photo follow a change of its Exif dates from `before`
 // to `after` (both in table order, a null string for an absent date).
 //
-// A twin follows its own Exif date. Where the photo lacks that date, the
-// twin follows the first other date that changed: it takes that date's new
-// value where it showed its old one, and otherwise moves by the same amount.
-// That is the interval of a shift and the value of "Set Time" alike, as far
-// as the photo shows either.
+// A twin follows its own Exif date, and only that: a null string in `after`
+// for a date the photo has leaves its twins as they are. Where the photo
+// lacks the date, the twin follows the changes made to that date itself
+// (`moves`): it takes a set value and moves by a shift's interval on its
+// own, never by what another date happened to move.
 class TwinPlan {
 public:
-    static TwinRewriter::Rewrite rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after);
+    static TwinRewriter::Rewrite rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after,
+                                           const TwinMoves& moves);
 
     // The spans to write for `twins`, then one for each digest that the
     // change leaves untrue. `taken` holds the spans already planned in the
     // same file: a twin overlapping one of them, reaching beyond `fileSize`,
     // or over an entry record of the structure (a crafted file) is left out.
-    static std::vector<DateWriter::Span> spans(const std::vector<DateTwin>& twins,
-                                               const std::vector<IptcDateReader::Digest>& digests,
-                                               const DateStrings& before, const DateStrings& after, uint64_t fileSize,
-                                               const std::vector<DateWriter::Span>& taken,
-                                               const std::vector<uint64_t>& entryRecords = {});
+    static std::vector<DateWriter::Span>
+    spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateReader::Digest>& digests,
+          const DateStrings& before, const DateStrings& after, const TwinMoves& moves, uint64_t fileSize,
+          const std::vector<DateWriter::Span>& taken, const std::vector<uint64_t>& entryRecords = {});
 
     // A twin that follows one date, as a listing shows it before the save.
     struct Following {
@@ -46,7 +46,11 @@ public:
     // The twins in the photo and its sidecars that follow `date` (those whose
     // own Exif date it is; xmp:MetadataDate never).
     static std::vector<Following> following(const PhotoTwins& twins, int date, const DateStrings& before,
-                                            const DateStrings& after);
+                                            const DateStrings& after, const TwinMoves& moves);
+
+    // One twin, listed under `source`, whatever date it follows.
+    static Following followingOf(const DateTwin& twin, const QString& source, const DateStrings& before,
+                                 const DateStrings& after, const TwinMoves& moves);
 
     static QString shownText(const DateTwin& twin, const QByteArray& text);
 

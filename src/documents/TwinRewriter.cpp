@@ -79,6 +79,26 @@ std::optional<TwinRewriter::Rewrite> refusal(const DateTwin& twin)
     return std::nullopt;
 }
 
+// As for a date-only value elsewhere, a twin without a time moves only by
+// the fields it shows.
+DateValues shownPart(DateValues interval, DateTwinForm::Precision precision)
+{
+    switch (precision) {
+    case DateTwinForm::Precision::Year:
+        interval.months = 0;
+        [[fallthrough]];
+    case DateTwinForm::Precision::YearMonth:
+        interval.days = 0;
+        [[fallthrough]];
+    case DateTwinForm::Precision::Date:
+        interval.hours = interval.minutes = interval.seconds = 0;
+        break;
+    default:
+        break;
+    }
+    return interval;
+}
+
 }
 
 TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif, const QString& newExif)
@@ -99,35 +119,29 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
 
 TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const DateValues& interval)
 {
-    if (const auto refused = refusal(twin))
-        return *refused;
-    DateValues shown = interval;
-    switch (twin.form->precision()) {
-    case DateTwinForm::Precision::Year:
-        shown.months = 0;
-        [[fallthrough]];
-    case DateTwinForm::Precision::YearMonth:
-        shown.days = 0;
-        [[fallthrough]];
-    case DateTwinForm::Precision::Date:
-        shown.hours = shown.minutes = shown.seconds = 0;
-        break;
-    default:
-        break;
-    }
-    const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
-    if (!twinDate)
-        return notWritable();
-    return rewriteTo(twin, fieldsOfDate(shiftedDate(*twinDate, shown)));
+    return follow(twin, {QString(), {interval}});
 }
 
 TwinRewriter::Rewrite TwinRewriter::set(const DateTwin& twin, const QString& value)
 {
+    return follow(twin, {value, {}});
+}
+
+TwinRewriter::Rewrite TwinRewriter::follow(const DateTwin& twin, const TwinMoves::Course& course)
+{
     if (const auto refused = refusal(twin))
         return *refused;
-    const std::optional<Date> date = Date::dateFromTIFFString(value);
+    if (course.isEmpty())
+        return {Outcome::Unchanged, {}, twin.form->text()};
+    std::optional<Date> date = course.setValue.isNull() ? dateOfFields(twin.form->fields())
+                                                        : Date::dateFromTIFFString(course.setValue);
     if (!date)
         return notWritable();
+    for (const DateValues& interval : course.shifts) {
+        date = shiftedDate(*date, shownPart(interval, twin.form->precision()));
+        if (!date)
+            return {Outcome::OutOfRange, {}, {}};
+    }
     return rewriteTo(twin, fieldsOfDate(date));
 }
 
@@ -137,19 +151,35 @@ std::optional<TwinRewriter::Span> TwinRewriter::digestSpan(const IptcDateReader:
     if (!digest.matched)
         return std::nullopt;
     QByteArray data = digest.data;
-    const uint64_t size = uint64_t(data.size());
     for (const Span& span : spans) {
         const uint64_t length = uint64_t(span.newBytes.size());
-        if (span.offset < digest.dataOffset || span.offset - digest.dataOffset > size
-            || length > size - (span.offset - digest.dataOffset) || span.oldBytes.size() != span.newBytes.size())
+        const std::optional<qsizetype> index = digest.indexOf(span.offset, length);
+        if (!index || span.oldBytes.size() != span.newBytes.size())
             continue;
-        const qsizetype at = qsizetype(span.offset - digest.dataOffset);
+        const qsizetype at = *index;
         if (data.mid(at, qsizetype(length)) == span.oldBytes)
             data.replace(at, qsizetype(length), span.newBytes);
     }
     if (data == digest.data)
         return std::nullopt;
-    return Span{digest.digestOffset, digest.digest, QCryptographicHash::hash(data, QCryptographicHash::Md5)};
+    QByteArray sum = QCryptographicHash::hash(data, QCryptographicHash::Md5);
+    if (digest.hexText) {
+        const bool upper = digest.digest != digest.digest.toLower();
+        sum = upper ? sum.toHex().toUpper() : sum.toHex();
+    }
+    return Span{digest.digestOffset, digest.digest, sum};
+}
+
+std::vector<TwinRewriter::Span> TwinRewriter::digestSpans(const IptcDateReader::Digest& digest,
+                                                          const std::vector<Span>& spans)
+{
+    const std::optional<Span> span = digestSpan(digest, spans);
+    if (!span)
+        return {};
+    std::vector<Span> all{*span};
+    for (const uint64_t copy : digest.digestCopies)
+        all.push_back({copy, span->oldBytes, span->newBytes});
+    return all;
 }
 
 } // namespace chronoscribe

@@ -3,6 +3,7 @@
 #include "DateTwin.h"
 #include "DateValues.h"
 #include "IptcDateReader.h"
+#include "TwinMoves.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,8 +54,14 @@ public:
     // the fields it shows (a date by years, months and days; a year by years).
     static Rewrite shift(const DateTwin& twin, const DateValues& interval);
 
-    // A twin whose Exif date is absent, under "Set Time".
+    // A twin whose Exif date is absent, under "Set Time": the set value in
+    // the twin's form.
     static Rewrite set(const DateTwin& twin, const QString& value);
+
+    // A twin whose Exif date is absent, after every change of that date
+    // since the last save: the set value, if any, else the twin's own
+    // moment, moved by each shift in turn (as shift() does).
+    static Rewrite follow(const DateTwin& twin, const TwinMoves::Course& course);
 
     // The span that keeps the Photoshop digest of the IPTC data true once
     // `spans` are written: nullopt when the digest did not match the data
@@ -62,6 +69,8 @@ public:
     // so) or the spans leave the data as it was. Spans outside the data are
     // ignored.
     static std::optional<Span> digestSpan(const IptcDateReader::Digest& digest, const std::vector<Span>& spans);
+    // The same span and one for each copy of the digest.
+    static std::vector<Span> digestSpans(const IptcDateReader::Digest& digest, const std::vector<Span>& spans);
 };
 
 } // namespace chronoscribe

@@ -32,9 +32,10 @@ void ContainerProbe::locateIn(ByteSource& bytes, Result& result)
         return;
     case FileKind::Heif:
     case FileKind::Avif:
-        if (const auto location = HeifExifLocator::locate(reader))
+        if (const auto location = HeifExifLocator::locate(reader)) {
             result.tiff = location->tiff;
-        else
+            result.xmp = location->xmp;
+        } else
             result.lies = true;
         return;
     case FileKind::Cr3:
@@ -52,14 +53,17 @@ void ContainerProbe::locateIn(ByteSource& bytes, Result& result)
         if (const auto location = PngChunkReader::locate(reader)) {
             result.tiff = location->tiff;
             result.exifChunk = location->exifChunk;
+            result.xmp = location->xmp;
+            result.xmpChunk = location->xmp ? location->xmpChunk : std::nullopt;
         } else {
             result.lies = true;
         }
         return;
     case FileKind::WebP:
-        if (const auto location = RiffChunkReader::locate(reader))
+        if (const auto location = RiffChunkReader::locate(reader)) {
             result.tiff = location->tiff;
-        else
+            result.xmp = location->xmp;
+        } else
             result.lies = true;
         return;
     case FileKind::Movie:

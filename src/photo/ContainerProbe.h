@@ -31,6 +31,10 @@ public:
         std::optional<ByteSpan> jpeg;
         // PNG: the eXIf chunk, whose CRC a change of its dates recomputes.
         std::optional<PngChunkReader::Chunk> exifChunk;
+        // HEIF, PNG, WebP: the XMP packet where it lies whole, uncompressed;
+        // a PNG's iTXt chunk around it, whose CRC covers it.
+        std::optional<ByteSpan> xmp;
+        std::optional<PngChunkReader::Chunk> xmpChunk;
         std::optional<MovieTimes::Location> movie;
     };
 

@@ -11,6 +11,8 @@ QString DateTwin::sourceName(Source source)
         return QStringLiteral("IPTC");
     case Source::Sidecar:
         return QStringLiteral("sidecar");
+    case Source::ExtendedXmp:
+        return QStringLiteral("extended XMP");
     }
     return {};
 }

@@ -22,7 +22,8 @@ struct DateTwin {
     enum class Source {
         Xmp,
         Iptc,
-        Sidecar
+        Sidecar,
+        ExtendedXmp, // a JPEG's extended XMP
     };
 
     // Why a twin that was found cannot be written.

@@ -2,6 +2,7 @@
 
 #include "ByteReader.h"
 #include "ByteSource.h"
+#include "ByteSourceReader.h"
 #include "ContainerDateReader.h"
 #include "ContainerProbe.h"
 #include "Date.h"
@@ -152,24 +153,30 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
         return fail(Error::NotAPhoto);
     }
     // Sidecars serve every kind; XMP and IPTC inside the file are read from
-    // a JPEG's segments and a TIFF's tags.
-    findTwins(bytes, tiff.get(), jpegFile, tiffFile);
+    // a JPEG's segments, a TIFF's tags and a container's XMP item or chunk.
+    findTwins(bytes, tiff.get(), jpegFile, tiffFile, probe.xmp);
     std::lock_guard guard(m_lock);
     m_kind = probe.kind;
     m_tiff = std::move(tiff);
     m_dateFields = std::move(fields);
-    m_checksummedData = probe.exifChunk ? std::optional(probe.exifChunk->data) : std::nullopt;
-    m_checksum = probe.exifChunk ? std::optional(probe.exifChunk->crc) : std::nullopt;
+    m_checksummedChunks.clear();
+    for (const auto& chunk : {probe.exifChunk, probe.xmpChunk}) {
+        if (chunk)
+            m_checksummedChunks.push_back(*chunk);
+    }
     return true;
 }
 
-void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile)
+void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile,
+                          const std::optional<ByteSpan>& containerXmp)
 {
     auto twins = std::make_shared<PhotoTwins>();
     if (tiffFile && tiff)
         *twins = PhotoTwins::ofTiff(*tiff);
     else if (jpegFile)
         *twins = PhotoTwins::ofJpeg(bytes);
+    else if (containerXmp)
+        *twins = PhotoTwins::ofPacket(ByteSourceReader(bytes), *containerXmp);
     if (!m_path.isEmpty())
         twins->readSidecars(m_path);
     std::lock_guard guard(m_lock);

@@ -4,6 +4,7 @@
 #include "DateField.h"
 #include "Error.h"
 #include "FileKind.h"
+#include "PngChunkReader.h"
 #include "Tiff.h"
 
 #include <QObject>
@@ -61,9 +62,8 @@ public:
     // The dates that lie outside tiff(): a CR3's Exif box, a movie's time
     // fields. Each date's string above is the first of its fields.
     const std::vector<DateField>& dateFields() const { return m_dateFields; }
-    // A PNG's eXIf chunk, whose CRC covers the dates in it.
-    const std::optional<ByteSpan>& checksummedData() const { return m_checksummedData; }
-    const std::optional<ByteSpan>& checksum() const { return m_checksum; }
+    // A PNG's eXIf and XMP iTXt chunks, whose CRCs cover the dates in them.
+    const std::vector<PngChunkReader::Chunk>& checksummedChunks() const { return m_checksummedChunks; }
     std::shared_ptr<const JFIFTable> JFIF() const;
     QStringList JFIFKeys() const;
 
@@ -99,7 +99,8 @@ private:
     void takeOriginalField(int date, QString& original) const;
     bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
     static bool hasJpegFrame(ByteSource& bytes, uint64_t base);
-    void findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile);
+    void findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile,
+                   const std::optional<ByteSpan>& containerXmp);
     bool takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 
     QString m_path;
@@ -112,8 +113,7 @@ private:
     std::shared_ptr<const PhotoTwins> m_twins;
     FileKind::Kind m_kind = FileKind::Unknown;
     std::vector<DateField> m_dateFields;
-    std::optional<ByteSpan> m_checksummedData;
-    std::optional<ByteSpan> m_checksum;
+    std::vector<PngChunkReader::Chunk> m_checksummedChunks;
     QString m_originalDateTimeOriginalString;
     QString m_originalDateTimeDigitizedString;
     QString m_originalDateTimeString;

@@ -58,6 +58,19 @@ bool isResourceSignature(QByteArrayView bytes, qsizetype at)
 
 }
 
+std::optional<qsizetype> IptcDateReader::Digest::indexOf(uint64_t offset, uint64_t length) const
+{
+    const std::vector<ByteSpan> whole{{dataOffset, uint64_t(data.size())}};
+    uint64_t index = 0;
+    for (const ByteSpan& piece : pieces.empty() ? whole : pieces) {
+        if (offset >= piece.offset && offset - piece.offset <= piece.length
+            && length <= piece.length - (offset - piece.offset))
+            return qsizetype(index + (offset - piece.offset));
+        index += piece.length;
+    }
+    return std::nullopt;
+}
+
 QByteArrayView IptcDateReader::photoshopSignature()
 {
     static constexpr char signature[] = "Photoshop 3.0";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ByteSpan.h"
 #include "DateTwin.h"
 
 #include <QByteArray>
@@ -38,6 +39,20 @@ public:
         uint64_t digestOffset = 0;
         QByteArray digest; // 16 bytes
         bool matched = false;
+        // The runs of the file the data lies in, in order, when the block is
+        // continued over several APP13 segments; empty when it lies whole
+        // at dataOffset.
+        std::vector<ByteSpan> pieces;
+        // Further places that hold the same digest; with hexText, the digest
+        // is written as 32 hex digits in the case it was read. (Extended
+        // XMP's GUID, in the main packet and in every segment, is kept true
+        // this way: ExtendedXmpReader.)
+        std::vector<uint64_t> digestCopies;
+        bool hexText = false;
+
+        // Where `length` bytes at `offset` in the file lie in the data;
+        // nullopt for bytes not wholly inside it.
+        std::optional<qsizetype> indexOf(uint64_t offset, uint64_t length) const;
     };
 
     struct Resources {

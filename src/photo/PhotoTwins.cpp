@@ -1,12 +1,15 @@
 #include "PhotoTwins.h"
 
 #include "ByteSource.h"
+#include "ContainerReader.h"
+#include "ExtendedXmpReader.h"
 #include "FileNames.h"
 #include "IfdTypes.h"
 #include "Tiff.h"
 #include "XmpDateReader.h"
 #include "XmpSidecars.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -51,6 +54,31 @@ void append(std::vector<DateTwin>& into, std::vector<DateTwin> twins)
     into.insert(into.end(), std::make_move_iterator(twins.begin()), std::make_move_iterator(twins.end()));
 }
 
+// The runs of the file that bytes [start, start + length) of the joined
+// pieces lie in, in order.
+std::vector<ByteSpan> runsOf(const std::vector<ByteSpan>& pieces, uint64_t start, uint64_t length)
+{
+    std::vector<ByteSpan> runs;
+    uint64_t pieceStart = 0;
+    for (const ByteSpan& piece : pieces) {
+        const uint64_t from = std::max(start, pieceStart);
+        const uint64_t to = std::min(start + length, pieceStart + piece.length);
+        if (from < to)
+            runs.push_back({piece.offset + (from - pieceStart), to - from});
+        pieceStart += piece.length;
+    }
+    return runs;
+}
+
+// Where bytes of the joined pieces lie in the file, when they lie in one piece.
+std::optional<uint64_t> fileOffsetOf(const std::vector<ByteSpan>& pieces, uint64_t start, uint64_t length)
+{
+    const std::vector<ByteSpan> runs = runsOf(pieces, start, length);
+    if (runs.size() != 1 || runs.front().length != length)
+        return std::nullopt;
+    return runs.front().offset;
+}
+
 std::optional<QByteArray> readSmallRegularFile(const QString& path, uint64_t maxSize)
 {
     const int fd = ::open(FileNames::encode(path).constData(),
@@ -86,23 +114,75 @@ void PhotoTwins::addPhotoshopResources(QByteArrayView bytes, uint64_t offset)
         digests.push_back(std::move(*resources.digest));
 }
 
+// The twins of a resource block continued over several APP13 segments, read
+// from their joined data: each span is carried back to the file. A value cut
+// by a segment's end has no span of its own in the file and is left, as is
+// every IPTC twin when the digest itself is cut, so that it never goes stale.
+void PhotoTwins::addSplitPhotoshopResources(QByteArrayView joined, const std::vector<ByteSpan>& pieces)
+{
+    IptcDateReader::Resources resources = IptcDateReader::readPhotoshopResources(joined, 0);
+    std::optional<uint64_t> digestAt;
+    if (resources.digest)
+        digestAt = fileOffsetOf(pieces, resources.digest->digestOffset, uint64_t(resources.digest->digest.size()));
+    const bool digestCut = resources.digest && !digestAt;
+    for (DateTwin& twin : resources.twins) {
+        for (DateTwin::Span& span : twin.spans) {
+            const auto at = fileOffsetOf(pieces, span.offset, uint64_t(span.oldBytes.size()));
+            if (!at || digestCut) {
+                twin.problem = DateTwin::Problem::Unlocatable;
+                twin.spans.clear();
+                break;
+            }
+            span.offset = *at;
+        }
+    }
+    append(twins, std::move(resources.twins));
+    if (resources.digest && resources.digest->matched && !digestCut) {
+        IptcDateReader::Digest digest = std::move(*resources.digest);
+        digest.pieces = runsOf(pieces, digest.dataOffset, uint64_t(digest.data.size()));
+        digest.dataOffset = digest.pieces.empty() ? 0 : digest.pieces.front().offset;
+        digest.digestOffset = *digestAt;
+        digests.push_back(std::move(digest));
+    }
+}
+
 PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes)
 {
     PhotoTwins found;
     bool xmpRead = false;
-    bool iptcRead = false;
+    QByteArray mainPacket;
+    uint64_t mainOffset = 0;
+    ExtendedXmpReader extended;
+    // Photoshop continues a resource block too long for one segment in the
+    // next, each piece after its own signature.
+    QByteArray photoshop;
+    std::vector<ByteSpan> pieces;
     walkSegments(bytes, [&](uint8_t marker, QByteArrayView payload, uint64_t offset) {
-        // The first segment of each kind counts, as for every reader of
-        // them; an extended XMP packet in later segments holds no dates of
-        // its own (they stay in the main packet).
+        // The first XMP segment counts, as for every reader of them, with
+        // the extension it names.
+        const QByteArrayView signature = IptcDateReader::photoshopSignature();
         if (marker == markerAPP1 && !xmpRead && payload.startsWith(XmpDateReader::jpegSignature())) {
             xmpRead = true;
+            mainPacket = payload.sliced(XmpDateReader::jpegSignature().size()).toByteArray();
+            mainOffset = offset + uint64_t(XmpDateReader::jpegSignature().size());
             append(found.twins, XmpDateReader::readJPEGSegment(payload, offset));
-        } else if (marker == markerAPP13 && !iptcRead && payload.startsWith(IptcDateReader::photoshopSignature())) {
-            iptcRead = true;
-            found.addPhotoshopResources(payload, offset);
+        } else if (marker == markerAPP1 && payload.startsWith(ExtendedXmpReader::signature())) {
+            extended.addSegment(payload, offset);
+        } else if (marker == markerAPP13 && payload.startsWith(signature)) {
+            photoshop += payload.sliced(signature.size());
+            pieces.push_back({offset + uint64_t(signature.size()), uint64_t(payload.size() - signature.size())});
         }
     });
+    if (!mainPacket.isEmpty()) {
+        ExtendedXmpReader::Extension extension = extended.read(mainPacket, mainOffset);
+        append(found.twins, std::move(extension.twins));
+        if (extension.guid && extension.guid->matched)
+            found.digests.push_back(std::move(*extension.guid));
+    }
+    if (pieces.size() == 1)
+        found.addPhotoshopResources(photoshop, pieces.front().offset);
+    else if (pieces.size() > 1)
+        found.addSplitPhotoshopResources(photoshop, pieces);
     return found;
 }
 
@@ -130,6 +210,15 @@ PhotoTwins PhotoTwins::ofTiff(const Tiff& tiff)
     return found;
 }
 
+PhotoTwins PhotoTwins::ofPacket(const ContainerReader& reader, ByteSpan packet)
+{
+    PhotoTwins found;
+    // A packet larger than a sidecar may be is no packet of dates.
+    if (const auto bytes = reader.bytesAt(packet, maxSidecarSize))
+        found.twins = XmpDateReader::read(*bytes, packet.offset);
+    return found;
+}
+
 void PhotoTwins::readSidecars(const QString& photoPath)
 {
     for (const QString& path : XmpSidecars::sidecarsOf(photoPath)) {
@@ -140,6 +229,15 @@ void PhotoTwins::readSidecars(const QString& photoPath)
         if (!sidecar.twins.empty())
             sidecars.push_back(std::move(sidecar));
     }
+}
+
+bool PhotoTwins::follow(int date) const
+{
+    const auto follows = [date](const DateTwin& twin) { return twin.followedDate == date; };
+    return std::any_of(twins.begin(), twins.end(), follows)
+        || std::any_of(sidecars.begin(), sidecars.end(), [&](const Sidecar& sidecar) {
+               return std::any_of(sidecar.twins.begin(), sidecar.twins.end(), follows);
+           });
 }
 
 } // namespace chronoscribe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ByteSpan.h"
 #include "DateTwin.h"
 #include "IptcDateReader.h"
 
@@ -11,6 +12,7 @@
 namespace chronoscribe {
 
 class ByteSource;
+class ContainerReader;
 class Tiff;
 
 // The dates of a photo outside its Exif IFDs: the XMP and IPTC twins in the
@@ -41,15 +43,21 @@ struct PhotoTwins {
     // Tags 700 (XMP), 33723 (IPTC) and 34377 (Photoshop resources) of IFD0,
     // whose values the structure holds; offsets are in the file.
     static PhotoTwins ofTiff(const Tiff& tiff);
+    // An XMP packet that lies whole at `packet` in a container (a HEIF item,
+    // a PNG iTXt chunk, a WebP "XMP " chunk).
+    static PhotoTwins ofPacket(const ContainerReader& reader, ByteSpan packet);
     // NAME.xmp and NAME.EXT.xmp beside the photo; a file that is no regular
     // file when opened (a link put in place meanwhile), too large or
     // unreadable is passed over.
     void readSidecars(const QString& photoPath);
 
     bool isEmpty() const { return twins.empty() && sidecars.empty(); }
+    // Some twin in the photo or a sidecar follows that date.
+    bool follow(int date) const;
 
 private:
     void addPhotoshopResources(QByteArrayView bytes, uint64_t offset);
+    void addSplitPhotoshopResources(QByteArrayView joined, const std::vector<ByteSpan>& pieces);
 };
 
 } // namespace chronoscribe

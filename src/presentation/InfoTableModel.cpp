@@ -8,6 +8,7 @@
 #include "TagDictionary.h"
 #include "TextDecoding.h"
 #include "Translations.h"
+#include "TwinPlan.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -116,12 +117,27 @@ void InfoTableModel::setImageFile(std::shared_ptr<ImageFile> file)
     m_imageFile = std::move(file);
 }
 
-void InfoTableModel::imageFileDidChange(std::shared_ptr<ImageFile> file)
+void InfoTableModel::imageFileDidChange(std::shared_ptr<ImageFile> file,
+                                        const std::optional<PhotoSelection::Pending>& pending)
 {
-    if (file == imageFile())
+    if (file == imageFile()) {
+        pendingDidChange(pending);
         return;
+    }
     setImageFile(std::move(file));
+    m_pending = pending;
     reloadTable();
+}
+
+void InfoTableModel::pendingDidChange(const std::optional<PhotoSelection::Pending>& pending)
+{
+    if (pending == m_pending)
+        return;
+    m_pending = pending;
+    // Only the twin rows show a pending change.
+    const auto file = imageFile();
+    if (file && !file->twins()->isEmpty())
+        reloadTable();
 }
 
 void InfoTableModel::imageFileDidSave(const ImageFile* file)
@@ -171,20 +187,40 @@ void InfoTableModel::makeIfdModels()
     addTwinRows(*file);
 }
 
-// The twins as the file holds them: their new values show in the date
-// cells' tool tips until the save, like every unsaved edit.
+// The twins as the file holds them, each with the value the pending change
+// gives it.
 void InfoTableModel::addTwinRows(const ImageFile& file)
 {
     const auto twins = file.twins();
     if (twins->isEmpty())
         return;
+    const DateStrings before{file.originalDateTimeOriginalString(), file.originalDateTimeDigitizedString(),
+                             file.originalDateTimeString()};
+    auto add = [&](const DateTwin& twin, const QString& title) {
+        QString newValue;
+        if (m_pending) {
+            const TwinPlan::Following following = TwinPlan::followingOf(twin, title, before, m_pending->dates,
+                                                                        m_pending->moves);
+            if (following.newText != following.oldText)
+                newValue = following.newText;
+        }
+        m_IFDDataSources.emplace_back(TwinRow{title, twin.value, newValue});
+    };
     m_IFDDataSources.emplace_back(QStringLiteral("XMP / IPTC"));
     for (const DateTwin& twin : twins->twins)
-        m_IFDDataSources.emplace_back(TwinRow{twin.titleWith(DateTwin::sourceName(twin.source)), twin.value});
+        add(twin, twin.titleWith(DateTwin::sourceName(twin.source)));
     for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
         for (const DateTwin& twin : sidecar.twins)
-            m_IFDDataSources.emplace_back(TwinRow{twin.titleWith(QFileInfo(sidecar.path).fileName()), twin.value});
+            add(twin, twin.titleWith(QFileInfo(sidecar.path).fileName()));
     }
+}
+
+QString InfoTableModel::twinValue(const TwinRow& twin)
+{
+    if (twin.newValue.isNull())
+        return twin.value;
+    return QCoreApplication::translate("chronoscribe::InfoTableModel", "%1 \u2192 %2 when saved")
+        .arg(twin.value, twin.newValue);
 }
 
 QVariant InfoTableModel::objectValueForTableColumn(const QString& identifier, int row) const
@@ -195,7 +231,9 @@ QVariant InfoTableModel::objectValueForTableColumn(const QString& identifier, in
     if (const auto* entry = std::get_if<IfdEntryRef>(&item))
         return entryValue(identifier, **entry, row);
     if (const auto* twin = std::get_if<TwinRow>(&item))
-        return identifier == tagNameIdentifier ? twin->title : identifier == valueIdentifier ? twin->value : QString();
+        return identifier == tagNameIdentifier ? twin->title
+            : identifier == valueIdentifier    ? twinValue(*twin)
+                                               : QString();
     const QString& text = std::get<QString>(item);
     if (!isHeaderRow(row))
         return jfifValue(identifier, text);

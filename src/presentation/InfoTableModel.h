@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IfdEntry.h"
+#include "PhotoSelection.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -20,9 +21,11 @@ class ImageFile;
 // holds in XMP, IPTC and its sidecars. Column 0 ("TagName") is the
 // translated title, column 1 ("Value") the readable value.
 //
-// Rows are rebuilt only when the shown photo changes or is saved; cells are
-// rendered when asked for. A photo's unsaved edits never show here: its date
-// rows read the strings the photo had when it was read or last saved.
+// Rows are rebuilt only when the shown photo changes, is edited or is saved;
+// cells are rendered when asked for. The Exif date rows read the strings the
+// photo had when it was read or last saved. A twin row shows the twin as the
+// file holds it, and while a change waits for the save, the value it will
+// get after it ("old → new"), as the date cells' tool tips list them.
 class InfoTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ public:
     struct TwinRow {
         QString title; // "XMP exif:DateTimeOriginal", "IPTC 2:55+2:60", "NAME.xmp xmp:CreateDate"
         QString value;
+        QString newValue; // after the pending change; null when it stays
     };
     // A group header or JFIF key, an entry, or a twin.
     using Row = std::variant<QString, IfdEntryRef, TwinRow>;
@@ -55,7 +59,11 @@ public:
 
     // The selection now shows another photo (or none): the rows are rebuilt
     // when it is not the one shown.
-    void imageFileDidChange(std::shared_ptr<ImageFile> file);
+    void imageFileDidChange(std::shared_ptr<ImageFile> file,
+                            const std::optional<PhotoSelection::Pending>& pending = std::nullopt);
+    // What the shown photo waits to get at the save changed: the twin rows
+    // are rebuilt.
+    void pendingDidChange(const std::optional<PhotoSelection::Pending>& pending);
     // A photo was saved: the rows are rebuilt when it is the one shown, since
     // saving replaced its structure and original strings.
     void imageFileDidSave(const ImageFile* file);
@@ -86,6 +94,7 @@ public:
 private:
     void reloadTable();
     void addTwinRows(const ImageFile& file);
+    static QString twinValue(const TwinRow& twin);
     bool isHeaderRow(int row) const;
     QVariant entryValue(const QString& identifier, const IfdEntry& entry, int row) const;
     QVariant jfifValue(const QString& identifier, const QString& key) const;
@@ -93,6 +102,7 @@ private:
 
     mutable std::mutex m_imageFileLock;
     std::shared_ptr<ImageFile> m_imageFile;
+    std::optional<PhotoSelection::Pending> m_pending;
     std::vector<Row> m_IFDDataSources;
 };
 

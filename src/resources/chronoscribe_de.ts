@@ -2141,6 +2141,10 @@
         <source>Value</source>
         <translation>Wert</translation>
     </message>
+    <message>
+        <source>%1 → %2 when saved</source>
+        <translation>%1 → %2 beim Sichern</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::InfoWindow</name>

@@ -2110,6 +2110,10 @@
         <source>Value</source>
         <translation>Value</translation>
     </message>
+    <message>
+        <source>%1 → %2 when saved</source>
+        <translation>%1 → %2 when saved</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::InfoWindow</name>

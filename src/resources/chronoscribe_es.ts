@@ -2140,6 +2140,10 @@
         <source>Value</source>
         <translation>Valor</translation>
     </message>
+    <message>
+        <source>%1 → %2 when saved</source>
+        <translation>%1 → %2 al guardar</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::InfoWindow</name>

@@ -2146,6 +2146,10 @@
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
+    <message>
+        <source>%1 → %2 when saved</source>
+        <translation>%1 → %2 à l’enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::InfoWindow</name>

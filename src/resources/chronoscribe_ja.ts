@@ -2118,6 +2118,10 @@
         <source>Value</source>
         <translation>値</translation>
     </message>
+    <message>
+        <source>%1 → %2 when saved</source>
+        <translation>%1 → %2（保存時）</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::InfoWindow</name>

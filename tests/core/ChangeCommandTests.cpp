@@ -409,4 +409,37 @@ TEST_F(ChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenSt
     }
     EXPECT_FALSE(flush.err.contains("could not be saved")) << qPrintable(flush.err);
 }
+
+// The twins written with the dates (a PNG's XMP with its chunk's CRC, IPTC
+// over two segments with its digest, extended XMP with its GUID in three
+// places): whichever write fails, the photo is put back byte for byte.
+TEST_F(ChangeCommandOutputTest, AWriteThatFailsAmongTheTwinsLeavesThePhotoAsItWas)
+{
+    const QString png = dir.path() + "/xmp.png";
+    ASSERT_TRUE(QFile::copy(CHS_FIXTURES_DIR "/containers/a.png", png));
+    QFile::setPermissions(png, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(
+        run("exiftool", {"-q", "-overwrite_original", "-XMP-exif:DateTimeOriginal=2021:07:04 09:30:05", png}).status,
+        0);
+    const QStringList photos{
+        png, testWriteFile(dir.path(), "split.jpg", testReadFile(CHS_FIXTURES_DIR "/twins/iptc_split.jpg")),
+        testWriteFile(dir.path(), "extended.jpg", testReadFile(CHS_FIXTURES_DIR "/twins/extended_xmp.jpg"))};
+    for (const QString& path : photos) {
+        const QByteArray before = testReadFile(path);
+        const Finished dry = cli({"shift", "--dry-run", "-v", "0:0:0", "1:0:0", path});
+        int spans = 0;
+        for (const QString& line : dry.out.split('\n')) {
+            bool offset = false;
+            line.section('\t', 1, 1).toLongLong(&offset);
+            spans += offset && line.count('\t') == 4;
+        }
+        ASSERT_GE(spans, 5) << qPrintable(path);
+        for (int failing = 1; failing <= spans; ++failing) {
+            const Finished r = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", path}, "CHS_FAIL_PWRITE",
+                                                QString::number(failing));
+            EXPECT_EQ(r.status, 1) << qPrintable(path) << ' ' << failing;
+            EXPECT_EQ(testReadFile(path), before) << qPrintable(path) << ' ' << failing;
+        }
+    }
+}
 }

@@ -11,10 +11,12 @@
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +26,9 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -93,7 +98,8 @@ QString anHourLater(const QString& text)
 void expectEveryDateAnHourLater(const QJsonObject& before, const QJsonObject& after, const QString& file)
 {
     for (const QString& tag : before.keys() + after.keys()) {
-        if (tag == "SourceFile" || tag == "File:CurrentIPTCDigest" || tag == "Photoshop:IPTCDigest")
+        if (tag == "SourceFile" || tag == "File:CurrentIPTCDigest" || tag == "Photoshop:IPTCDigest"
+            || tag == "XMP-xmpNote:HasExtendedXMP")
             continue;
         const QString was = before.value(tag).toVariant().toString();
         const QString expected = tag == "XMP-xmp:MetadataDate" ? was : anHourLater(was);
@@ -150,6 +156,24 @@ void expectOnlyListedSpansChanged(const QByteArray& before, const QByteArray& af
         EXPECT_EQ(before.mid(span.offset, oldBytes.size()), oldBytes) << qPrintable(span.source);
         EXPECT_EQ(after.mid(span.offset, oldBytes.size()), bytesOf(span.newText)) << qPrintable(span.source);
     }
+}
+
+// The photo with its one APP13 segment cut in two where `cutAt` says (an
+// index into the resource block after the signature), each piece after a
+// signature of its own, as Photoshop continues a block too long for one.
+QByteArray withPhotoshopSplit(const QByteArray& jpeg, const std::function<qsizetype(const QByteArray&)>& cutAt)
+{
+    static const QByteArray signature("Photoshop 3.0\0", 14);
+    const qsizetype start = jpeg.indexOf(QByteArray("\xFF\xED", 2));
+    EXPECT_GT(start, 0);
+    const qsizetype length = (uchar(jpeg[start + 2]) << 8) | uchar(jpeg[start + 3]);
+    const QByteArray block = jpeg.mid(start + 4 + signature.size(), length - 2 - signature.size());
+    const qsizetype cut = cutAt(block);
+    auto app13 = [&](const QByteArray& piece) {
+        const qsizetype size = 2 + signature.size() + piece.size();
+        return QByteArray("\xFF\xED", 2) + char(size >> 8) + char(size & 0xFF) + signature + piece;
+    };
+    return jpeg.left(start) + app13(block.left(cut)) + app13(block.mid(cut)) + jpeg.mid(start + 2 + length);
 }
 
 class TwinSave : public ::testing::Test {
@@ -218,6 +242,117 @@ TEST_F(TwinSave, TwinsInATiffFollowFromTags700And33723And34377)
     // exiftool writes the IPTC into tag 33723 and the Photoshop resources both.
     EXPECT_GE(twins.size(), 2u);
     shiftAnHour({tiff}, {tiff});
+}
+
+TEST_F(TwinSave, TheXmpOfHeifAvifPngAndWebPFollowsInPlaceWithThePngChunksCrc)
+{
+    for (const QString name : {"a.heic", "a.avif", "a.png", "a.webp"}) {
+        const QString photo = dir.path() + "/xmp_" + name;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/containers/") + name, photo));
+        QFile::setPermissions(photo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const Finished made = run(
+            "exiftool",
+            {"-q", "-overwrite_original", "-XMP-exif:DateTimeOriginal=2021:07:04 09:30:05.25+02:00",
+             "-XMP-xmp:ModifyDate=2021:07:04 09:30:07", "-XMP-photoshop:DateCreated=2021:07:04", photo});
+        ASSERT_EQ(made.status, 0) << qPrintable(made.err);
+        ASSERT_GE(ImageFile::fromPath(photo)->twins()->twins.size(), 4u) << qPrintable(name);
+        shiftAnHour({photo}, {photo});
+        EXPECT_EQ(exiftoolTags(photo).value("XMP-exif:DateTimeOriginal").toString(), "2021:07:04 10:30:05.25+02:00");
+        const Finished valid = run("exiftool", {"-validate", "-warning", "-a", "-s3", photo});
+        EXPECT_FALSE(valid.out.contains("CRC")) << qPrintable(name) << qPrintable(valid.out);
+    }
+}
+
+TEST_F(TwinSave, IptcContinuedOverTwoApp13SegmentsFollowsWithItsDigest)
+{
+    // Cut between the IPTC data and its digest, and inside the IPTC data
+    // between two datasets: every twin follows and the digest matches again.
+    const QByteArray attributes = testReadFile(fixtures + "/attributes.jpg");
+    const struct {
+        const char* name;
+        std::function<qsizetype(const QByteArray&)> cutAt;
+    } cuts[] = {
+        {"before_digest.jpg", [](const QByteArray& block) { return block.indexOf(QByteArray("8BIM\x04\x25", 6)); }},
+        {"inside_data.jpg", [](const QByteArray& block) { return block.indexOf(QByteArray("\x1C\x02\x3E", 3)); }},
+    };
+    for (const auto& cut : cuts) {
+        const QString photo = testWriteFile(dir.path(), cut.name, withPhotoshopSplit(attributes, cut.cutAt));
+        ASSERT_EQ(exiftoolTags(photo).value("IPTC:DateCreated").toString(), "2008:05:30") << cut.name;
+        shiftAnHour({photo}, {photo});
+        const QJsonObject after = exiftoolTags(photo);
+        EXPECT_EQ(after.value("IPTC:TimeCreated").toString(), "16:56:01+02:00") << cut.name;
+        EXPECT_EQ(after.value("Photoshop:IPTCDigest"), after.value("File:CurrentIPTCDigest")) << cut.name;
+    }
+
+    // A date cut by the segment's end cannot be written where it lies: that
+    // twin is left and named, the others follow, and the digest still tells
+    // the truth about the data.
+    const QString cutDate = testWriteFile(dir.path(), "cut_date.jpg",
+                                          withPhotoshopSplit(attributes, [](const QByteArray& block) {
+                                              return block.indexOf(QByteArray("\x1C\x02\x37", 3)) + 5 + 4;
+                                          }));
+    const qint64 size = QFileInfo(cutDate).size();
+    const Finished shift = cli({"shift", "0:0:0", "1:0:0", cutDate});
+    EXPECT_EQ(shift.status, 0) << qPrintable(shift.err);
+    EXPECT_TRUE(shift.err.contains("IPTC 2:55+2:60 20080530 155601+0200 left as it is")) << qPrintable(shift.err);
+    const QJsonObject after = exiftoolTags(cutDate);
+    EXPECT_EQ(after.value("IPTC:TimeCreated").toString(), "15:56:01+02:00");
+    EXPECT_EQ(after.value("IPTC:DigitalCreationTime").toString(), "16:56:01+02:00");
+    EXPECT_EQ(after.value("Photoshop:IPTCDigest"), after.value("File:CurrentIPTCDigest"));
+    EXPECT_EQ(QFileInfo(cutDate).size(), size);
+}
+
+namespace {
+struct Extension {
+    QByteArray packet;
+    QByteArrayList guids; // of each segment, in the file's order
+};
+
+// The extended XMP of a JPEG joined from its segments (each "signature
+// GUID length offset data").
+Extension extensionOf(const QByteArray& jpeg)
+{
+    static const QByteArray signature("http://ns.adobe.com/xmp/extension/\0", 35);
+    std::map<quint32, QByteArray> pieces;
+    Extension extension;
+    for (qsizetype at = jpeg.indexOf(signature); at > 0; at = jpeg.indexOf(signature, at + 1)) {
+        const qsizetype length = (uchar(jpeg[at - 2]) << 8) | uchar(jpeg[at - 1]);
+        const QByteArray segment = jpeg.mid(at, length - 2);
+        const QByteArray offset = segment.mid(signature.size() + 36, 4);
+        pieces[quint32(uchar(offset[0])) << 24 | quint32(uchar(offset[1])) << 16 | quint32(uchar(offset[2])) << 8
+               | uchar(offset[3])] = segment.mid(signature.size() + 40);
+        extension.guids << segment.mid(signature.size(), 32);
+    }
+    for (const auto& [offset, piece] : pieces)
+        extension.packet += piece;
+    return extension;
+}
+}
+
+TEST_F(TwinSave, ExtendedXmpFollowsAndItsGuidIsTheDigestOfItAgainWhereItWas)
+{
+    // The GUID in the main packet and in both segments is the new packet's
+    // MD5; the size and everything else stay.
+    const QString photo = place("extended_xmp.jpg", "extended.jpg");
+    ASSERT_EQ(exiftoolTags(photo).value("XMP-xmp:CreateDate").toString(), "2008:05:30 15:56:01");
+    shiftAnHour({photo}, {photo});
+    const QJsonObject after = exiftoolTags(photo);
+    EXPECT_EQ(after.value("XMP-xmp:CreateDate").toString(), "2008:05:30 16:56:01");
+    const Extension extension = extensionOf(testReadFile(photo));
+    const QByteArray md5 = QCryptographicHash::hash(extension.packet, QCryptographicHash::Md5).toHex().toUpper();
+    EXPECT_EQ(after.value("XMP-xmpNote:HasExtendedXMP").toString().toLatin1(), md5);
+    EXPECT_EQ(extension.guids, QByteArrayList({md5, md5}));
+
+    // A GUID that was no digest of the packet stays as it was, everywhere;
+    // the dates follow all the same.
+    QByteArray bytes = testReadFile(fixtures + "/extended_xmp.jpg");
+    const QByteArray guid(32, '0');
+    bytes.replace(extensionOf(bytes).guids.front(), guid);
+    const QString stale = testWriteFile(dir.path(), "stale_guid.jpg", bytes);
+    ASSERT_EQ(cli({"shift", "0:0:0", "1:0:0", stale}).status, 0);
+    EXPECT_EQ(exiftoolTags(stale).value("XMP-xmp:CreateDate").toString(), "2008:05:30 16:56:01");
+    EXPECT_EQ(exiftoolTags(stale).value("XMP-xmpNote:HasExtendedXMP").toString().toLatin1(), guid);
+    EXPECT_EQ(extensionOf(testReadFile(stale)).guids, QByteArrayList({guid, guid}));
 }
 
 TEST_F(TwinSave, AStaleDigestIsLeftAndATwinWithoutRoomIsLeftAndReported)

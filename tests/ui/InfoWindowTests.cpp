@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -171,6 +173,43 @@ TEST_F(InfoWindowTest, RowsShowTheSavedDatesOnlyAfterASave)
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_EQ(rebuilt.count(), 1);
     EXPECT_EQ(valueOf("Date Time Original"), "2021:05:06 07:08:09");
+}
+
+TEST_F(InfoWindowTest, TwinRowsShowTheValuesAPendingChangeGivesThemUntilTheSave)
+{
+    // DateTimeOriginal and its XMP twin, DateTimeDigitized and its twin
+    // (xmp:CreateDate is absent there), DateTime and xmp:ModifyDate.
+    ASSERT_TRUE(QDir().mkpath(dir() + "/t"));
+    const QString path = dir() + "/t/elements.jpg";
+    ASSERT_TRUE(QFile::copy(CHS_FIXTURES_DIR "/twins/elements.jpg", path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    MultiPhotoWindow* document = openAndWait({dir() + "/t"});
+    ASSERT_NE(document, nullptr);
+    document->tableView()->selectRow(0);
+    emit AppNotifier::defaultCenter().documentDidChange(document);
+    const QString twin = "XMP exif:DateTimeOriginal";
+    ASSERT_EQ(valueOf(twin), "2008-05-30T15:56:01");
+
+    // Only DateTimeOriginal targeted: the other twins stay.
+    control<QCheckBox>(document, "digitizedCheck")->setChecked(false);
+    control<QCheckBox>(document, "editedCheck")->setChecked(false);
+    typeInto(control<QLineEdit>(document, "yearField"), "1");
+    QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
+    ASSERT_TRUE(document->hasEditedFile());
+    EXPECT_EQ(valueOf(twin), "2008-05-30T15:56:01 \u2192 2009-05-30T15:56:01 when saved");
+    EXPECT_EQ(valueOf("XMP exif:DateTimeDigitized"), "2008-05-30T15:56:01");
+    EXPECT_EQ(valueOf("XMP xmp:ModifyDate"), "2008-06-01T10:00:00");
+    EXPECT_EQ(valueOf("Date Time Original"), "2008:05:30 15:56:01") << "the Exif rows show the file";
+
+    document->undoStack()->undo();
+    EXPECT_EQ(valueOf(twin), "2008-05-30T15:56:01");
+    document->undoStack()->redo();
+    EXPECT_EQ(valueOf(twin), "2008-05-30T15:56:01 \u2192 2009-05-30T15:56:01 when saved");
+
+    QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
+    document->saveFileAll({.all = true});
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_EQ(valueOf(twin), "2009-05-30T15:56:01");
 }
 
 TEST_F(InfoWindowTest, TheWindowFollowsTheSelectionOfTheFrontDocument)

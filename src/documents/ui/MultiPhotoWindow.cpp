@@ -52,6 +52,7 @@ MultiPhotoWindow::MultiPhotoWindow() : m_engine(undoStack())
     connect(&m_engine, &MultiFileEngine::datesDidChange, this, [this] {
         sortTableView();
         updateEditedMark();
+        emit AppNotifier::defaultCenter().imageFileDidEdit(selectedImageFile());
     });
     connect(&m_engine, &MultiFileEngine::itemDatesDidChange, this, [this](PhotoItem* item) {
         auto showChange = [this, item] {
@@ -60,6 +61,7 @@ MultiPhotoWindow::MultiPhotoWindow() : m_engine(undoStack())
             if (row >= 0)
                 selectItems({m_itemDocuments[size_t(row)]}, true);
             updateEditedMark();
+            emit AppNotifier::defaultCenter().imageFileDidEdit(item->imageFile().get());
         };
         // A date typed into a cell arrives while the view still holds the
         // cell's editor: moving the current row now would make the view close
@@ -189,6 +191,15 @@ ImageFile* MultiPhotoWindow::selectedImageFile() const
 {
     const ItemRef item = selectedDocument();
     return item ? item->imageFile().get() : nullptr;
+}
+
+std::optional<PhotoSelection::Pending> MultiPhotoWindow::pendingOf(const ImageFile& file) const
+{
+    for (const ItemRef& item : m_itemDocuments) {
+        if (item->imageFile().get() == &file)
+            return Pending{item->dateStrings(), item->twinMoves()};
+    }
+    return std::nullopt;
 }
 
 MultiPhotoWindow::ItemRef MultiPhotoWindow::selectedDocument() const

@@ -51,6 +51,7 @@ public:
     const std::vector<SortDescriptor>& sortDescriptors() const { return m_sortOrder.descriptors(); }
 
     ImageFile* selectedImageFile() const override;
+    std::optional<Pending> pendingOf(const ImageFile& file) const override;
     ItemRef selectedDocument() const;
     ItemList selectedDocuments() const;
     bool hasEditedFile() const override;

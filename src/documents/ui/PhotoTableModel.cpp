@@ -140,7 +140,8 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
 QVariant PhotoTableModel::twinsToolTip(const PhotoItem& item, int date) const
 {
     const auto twins = item.imageFile()->twins();
-    const auto following = TwinPlan::following(*twins, date, item.originalStrings(), item.dateStrings());
+    const auto following = TwinPlan::following(*twins, date, item.originalStrings(), item.dateStrings(),
+                                               item.twinMoves());
     if (following.empty())
         return {};
     QStringList lines{tr("Saved with this date:")};

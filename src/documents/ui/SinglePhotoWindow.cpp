@@ -298,9 +298,17 @@ void SinglePhotoWindow::windowDidBecomeMain()
     Document::windowDidBecomeMain();
 }
 
+std::optional<PhotoSelection::Pending> SinglePhotoWindow::pendingOf(const ImageFile& file) const
+{
+    if (&file != m_imageFile.get() || !m_engine)
+        return std::nullopt;
+    return Pending{m_engine->changedStrings(), m_engine->twinMoves()};
+}
+
 void SinglePhotoWindow::refreshDates()
 {
     updateUI();
+    emit AppNotifier::defaultCenter().imageFileDidEdit(m_imageFile.get());
     if (auto* menu = window() ? window()->findChild<MainMenu*>() : nullptr)
         menu->validate();
 }

@@ -48,6 +48,7 @@ public:
     SingleFileEngine& engine() { return *m_engine; }
 
     ImageFile* selectedImageFile() const override { return m_imageFile.get(); }
+    std::optional<Pending> pendingOf(const ImageFile& file) const override;
     bool hasEditedFile() const override;
     unsigned editedFileCount() const override { return hasEditedFile() ? 1 : 0; }
     QStringList photoPaths() const override { return {filePath()}; }

@@ -69,6 +69,7 @@ InfoWindow::InfoWindow()
     connect(&center, &AppNotifier::documentDidChange, this, &InfoWindow::documentDidChange);
     connect(&center, &AppNotifier::imageFileDidChange, this, &InfoWindow::imageFileDidChangeNotification);
     connect(&center, &AppNotifier::imageFileDidSave, this, &InfoWindow::imageFileDidSave);
+    connect(&center, &AppNotifier::imageFileDidEdit, this, &InfoWindow::imageFileDidEdit);
     connect(&center, &AppNotifier::appEffectiveAppearanceDidChange, m_dataSource,
             &ShadedInfoTableModel::setDarkAppearance);
 }
@@ -102,7 +103,22 @@ std::shared_ptr<ImageFile> InfoWindow::imageFile() const
 
 void InfoWindow::setImageFile(std::shared_ptr<ImageFile> file)
 {
-    m_dataSource->imageFileDidChange(std::move(file));
+    const auto pending = file ? pendingOf(*file) : std::nullopt;
+    m_dataSource->imageFileDidChange(std::move(file), pending);
+}
+
+// The document that holds the photo knows what it waits to get at the save.
+std::optional<PhotoSelection::Pending> InfoWindow::pendingOf(const ImageFile& file)
+{
+    const auto* owner = qobject_cast<PhotoSelection*>(file.ownerDocument());
+    return owner ? owner->pendingOf(file) : std::nullopt;
+}
+
+void InfoWindow::imageFileDidEdit(ImageFile* file)
+{
+    const auto shown = imageFile();
+    if (file && file == shown.get())
+        m_dataSource->pendingDidChange(pendingOf(*file));
 }
 
 void InfoWindow::documentDidChange(QObject* document)

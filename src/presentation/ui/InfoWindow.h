@@ -1,8 +1,11 @@
 #pragma once
 
+#include "PhotoSelection.h"
+
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QTableView;
 class QWidget;
@@ -15,7 +18,7 @@ class ShadedInfoTableModel;
 // The one information window: a floating window listing the metadata of the
 // photo the user works on, group by group. It follows the front document
 // window, the selection of a multi-photo window and the saves of the photo
-// it shows; nothing else changes its rows, so unsaved edits never show.
+// it shows, and the edits of that photo for the values its twins will get.
 class InfoWindow : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +38,7 @@ public:
     void documentDidChange(QObject* document);
     void imageFileDidChangeNotification(ImageFile* file);
     void imageFileDidSave(ImageFile* file);
+    void imageFileDidEdit(ImageFile* file);
 
     QTableView* tableView() const { return m_tableView; }
 
@@ -44,6 +48,7 @@ protected:
 private:
     InfoWindow();
     void windowDidLoad();
+    static std::optional<PhotoSelection::Pending> pendingOf(const ImageFile& file);
 
     QWidget* m_window = nullptr;
     QTableView* m_tableView = nullptr;
