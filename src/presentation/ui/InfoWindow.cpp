@@ -9,7 +9,10 @@
 #include "ShadedInfoTableModel.h"
 #include "Translations.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -47,11 +50,13 @@ InfoWindow::InfoWindow()
     m_tableView->setModel(m_dataSource);
     m_tableView->setItemDelegate(new InfoRowDelegate(m_tableView));
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are chosen as in any list, to be copied out.
+    m_tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableView->setShowGrid(false);
     m_tableView->setWordWrap(false);
-    m_tableView->setTextElideMode(Qt::ElideMiddle);
+    // A value is read from its start; the tool tip gives it whole.
+    m_tableView->setTextElideMode(Qt::ElideRight);
     m_tableView->verticalHeader()->hide();
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tableView->verticalHeader()->setDefaultSectionSize(m_tableView->fontMetrics().height() + rowPadding);
@@ -61,6 +66,7 @@ InfoWindow::InfoWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableView);
     m_window->installEventFilter(this);
+    addCopyAction();
     windowDidLoad();
 
     AppNotifier& center = AppNotifier::defaultCenter();
@@ -76,6 +82,34 @@ InfoWindow::~InfoWindow()
     disconnect(&AppNotifier::defaultCenter(), nullptr, this, nullptr);
     m_dataSource->imageFileDidChange(nullptr);
     delete m_window;
+}
+
+// The window has no menu bar of its own: Copy is its shortcut while the
+// window is active, and the table's context menu.
+void InfoWindow::addCopyAction()
+{
+    m_copyAction = new QAction(tr("Copy"), m_window);
+    m_copyAction->setObjectName(QStringLiteral("copyAction"));
+    m_copyAction->setShortcut(QKeySequence::Copy);
+    m_copyAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_copyAction, &QAction::triggered, this, &InfoWindow::copy);
+    m_window->addAction(m_copyAction);
+    m_tableView->addAction(m_copyAction);
+    m_tableView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto updateCopy = [this] { m_copyAction->setEnabled(m_tableView->selectionModel()->hasSelection()); };
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, updateCopy);
+    connect(m_dataSource, &QAbstractItemModel::modelReset, this, updateCopy);
+    updateCopy();
+}
+
+void InfoWindow::copy()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_tableView->selectionModel()->selectedRows())
+        rows << index.row();
+    const QString text = m_dataSource->textOfRows(rows);
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
 }
 
 void InfoWindow::windowDidLoad()

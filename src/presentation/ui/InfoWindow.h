@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QAction;
 class QTableView;
 class QWidget;
 
@@ -37,6 +38,9 @@ public:
     void imageFileDidSave(ImageFile* file);
 
     QTableView* tableView() const { return m_tableView; }
+    // Puts the selected rows on the clipboard, one "Title<TAB>Value" line each.
+    void copy();
+    QAction* copyAction() const { return m_copyAction; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,10 +48,12 @@ protected:
 private:
     InfoWindow();
     void windowDidLoad();
+    void addCopyAction();
 
     QWidget* m_window = nullptr;
     QTableView* m_tableView = nullptr;
     ShadedInfoTableModel* m_dataSource = nullptr;
+    QAction* m_copyAction = nullptr;
 };
 
 } // namespace chronoscribe
