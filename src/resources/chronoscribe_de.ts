@@ -2118,6 +2118,10 @@
         <source>Information</source>
         <translation>Informationen</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::IntervalDialog</name>
@@ -2503,6 +2507,14 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Same in German.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 <context>

@@ -2087,6 +2087,10 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::IntervalDialog</name>
@@ -2469,6 +2473,14 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Actual Size</translation>
     </message>
 </context>
 <context>

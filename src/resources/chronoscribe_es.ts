@@ -2117,6 +2117,10 @@
         <source>Information</source>
         <translation>Información</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::IntervalDialog</name>
@@ -2502,6 +2506,14 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Igual en español.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
     </message>
 </context>
 <context>

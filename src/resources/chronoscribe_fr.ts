@@ -2123,6 +2123,10 @@
         <source>Information</source>
         <translation>Informations</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::IntervalDialog</name>
@@ -2507,6 +2511,14 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Same in French.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
     </message>
 </context>
 <context>

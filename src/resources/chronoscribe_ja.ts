@@ -2101,6 +2101,10 @@
         <source>Information</source>
         <translation>情報</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::IntervalDialog</name>
@@ -2484,6 +2488,14 @@ Read-only: its dates cannot be saved.</source>
         <source>Chronoscribe</source>
         <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>ウインドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>実際のサイズ</translation>
     </message>
 </context>
 <context>
