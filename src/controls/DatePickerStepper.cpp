@@ -1,6 +1,7 @@
 #include "DatePickerStepper.h"
 
 #include "Appearance.h"
+#include "ControlAccessibility.h"
 #include "DatePicker.h"
 
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ DatePickerStepper::DatePickerStepper(DatePicker* picker) : QWidget(picker), m_pi
     setFocusPolicy(Qt::TabFocus);
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, &DatePickerStepper::repeat);
+    installControlAccessibility();
 }
 
 QSize DatePickerStepper::sizeHint() const

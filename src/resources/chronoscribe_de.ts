@@ -1839,6 +1839,49 @@
         <source>Multiple Values</source>
         <translation>Mehrere Werte</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>Sekundenbruchteil</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>Auf/Ab-Regler</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>Auf/Ab-Regler von %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
@@ -1862,20 +1905,13 @@
         <source>days</source>
         <translation>%1 Tage</translation>
     </message>
-</context>
-<context>
-    <name>chronoscribe::DayPicker</name>
     <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
+        <source>From</source>
+        <translation>Startdatum</translation>
     </message>
     <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
+        <source>To</source>
+        <translation>Enddatum</translation>
     </message>
 </context>
 <context>
@@ -2473,6 +2509,18 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>Miniatur von %1</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Keine ungesicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -2662,6 +2710,18 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Digitalisierungsdatum</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>Änderungsdatum</translation>
     </message>
 </context>
 <context>

@@ -1839,6 +1839,48 @@
         <source>Multiple Values</source>
         <translation>Varios valores</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>Fracción de segundo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>Flechas de ajuste</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>Flechas de ajuste de %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
@@ -1862,20 +1904,13 @@
         <source>Day Count Calculator</source>
         <translation>Calculadora de días</translation>
     </message>
-</context>
-<context>
-    <name>chronoscribe::DayPicker</name>
     <message>
-        <source>Year</source>
-        <translation>Año</translation>
+        <source>From</source>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
+        <source>To</source>
+        <translation>Fecha de fin</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2507,18 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>Miniatura de %1</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Ningún cambio sin guardar</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>Solo lectura: sus fechas no se pueden guardar.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -2661,6 +2708,18 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>Estas fechas no son válidas y se dejaron como estaban.</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Fecha y hora original</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Fecha y hora de digitalización</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>Fecha y hora de edición</translation>
     </message>
 </context>
 <context>
