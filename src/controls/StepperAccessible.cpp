@@ -15,13 +15,60 @@ DatePickerStepper* StepperAccessible::stepper() const
     return static_cast<DatePickerStepper*>(widget());
 }
 
+DatePickerField* StepperAccessible::steppedField() const
+{
+    const DatePicker* picker = stepper()->datePicker();
+    return picker->isPickerEnabled() && !picker->isMixed() ? picker->steppedField() : nullptr;
+}
+
+void* StepperAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
 QString StepperAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value) {
-        const DatePicker* picker = stepper()->datePicker();
-        return picker->isPickerEnabled() && !picker->isMixed() ? picker->steppedField()->text() : QString();
+        const DatePickerField* field = steppedField();
+        return field ? field->text() : QString();
     }
     return QAccessibleWidget::text(t);
+}
+
+QVariant StepperAccessible::currentValue() const
+{
+    const DatePickerField* field = steppedField();
+    return field ? QVariant(field->integerValue()) : QVariant();
+}
+
+void StepperAccessible::setCurrentValue(const QVariant& value)
+{
+    DatePickerField* field = steppedField();
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (!field || !ok || number < field->minimum() || number > field->maximum())
+        return;
+    field->setIntegerValue(number);
+    stepper()->datePicker()->changeFieldValue(field);
+}
+
+QVariant StepperAccessible::maximumValue() const
+{
+    const DatePickerField* field = steppedField();
+    return field ? QVariant(field->maximum()) : QVariant();
+}
+
+QVariant StepperAccessible::minimumValue() const
+{
+    const DatePickerField* field = steppedField();
+    return field ? QVariant(field->minimum()) : QVariant();
+}
+
+QVariant StepperAccessible::minimumStepSize() const
+{
+    return 1;
 }
 
 QStringList StepperAccessible::actionNames() const

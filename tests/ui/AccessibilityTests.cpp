@@ -115,6 +115,19 @@ TEST_F(AccessibilityTest, TheStepperIncreasesAndDecreasesThroughItsActions)
     EXPECT_EQ(picker->shownText(), "2021:05:06 07:06:09");
     EXPECT_EQ(stepper->text(QAccessible::Value), "06");
     EXPECT_TRUE(document->hasEditedFile());
+
+    // As a spin button: the field's number and bounds; a number set is typed in.
+    QAccessibleValueInterface* value = stepper->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 6);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 59);
+    value->setCurrentValue(30);
+    EXPECT_EQ(picker->shownText(), "2021:05:06 07:30:09");
+    value->setCurrentValue(75);
+    EXPECT_EQ(picker->shownText(), "2021:05:06 07:30:09") << "beyond the field's bounds";
+    EXPECT_EQ(document->engine().currentDates()[Dates::Original]->millis(), picker->dateValue()->millis())
+        << "the window took the change";
 }
 
 // The link button is a check box whose checked state is whether the dates
