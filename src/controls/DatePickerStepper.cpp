@@ -27,8 +27,10 @@ DatePickerStepper::DatePickerStepper(DatePicker* picker) : QWidget(picker), m_pi
 
 QSize DatePickerStepper::sizeHint() const
 {
-    const int height = fontMetrics().height() + 6;
-    return {13, std::max(height, 18)};
+    // 13 x 18 points at the usual font; wider for a large one, so that its
+    // halves stay easy to hit.
+    const int height = std::max(fontMetrics().height() + 6, 18);
+    return {std::max(13, height * 13 / 24), height};
 }
 
 void DatePickerStepper::press(int direction)
@@ -128,12 +130,14 @@ void DatePickerStepper::paintEvent(QPaintEvent*)
     painter.setBrush(arrow);
     const double cx = box.center().x();
     const double quarter = box.height() / 4;
+    // The arrows grow with a stepper made wider for a large font.
+    const double scale = std::max(1.0, width() / 13.0);
     for (int direction : {1, -1}) {
         const double cy = box.center().y() - direction * quarter;
         QPainterPath triangle;
-        triangle.moveTo(cx - 3, cy + direction * 1.5);
-        triangle.lineTo(cx + 3, cy + direction * 1.5);
-        triangle.lineTo(cx, cy - direction * 1.5);
+        triangle.moveTo(cx - 3 * scale, cy + direction * 1.5 * scale);
+        triangle.lineTo(cx + 3 * scale, cy + direction * 1.5 * scale);
+        triangle.lineTo(cx, cy - direction * 1.5 * scale);
         triangle.closeSubpath();
         painter.drawPath(triangle);
     }

@@ -24,11 +24,14 @@ namespace chronoscribe {
 
 namespace {
 constexpr char frameKey[] = "CHSInfoWindow";
-constexpr int defaultWidth = 420;
-constexpr int defaultHeight = 560;
+// The window and its title column are measured in characters of the font,
+// so that a large font gets room to match: 420 x 560 and 180 pixels at the
+// usual 7-pixel characters.
+constexpr int defaultWidthInCharacters = 60;
+constexpr int defaultHeightInCharacters = 80;
+constexpr int tagNameWidthInCharacters = 26;
 // Rows are a line of text high, with room for the cell's margins.
 constexpr int rowPadding = 4;
-constexpr int tagNameWidth = 180;
 std::atomic<InfoWindow*> madeController{nullptr};
 }
 
@@ -44,7 +47,8 @@ InfoWindow::InfoWindow()
     Translations::install();
     m_window = new QWidget(nullptr, Qt::Tool);
     m_window->setObjectName(QStringLiteral("InfoWindow"));
-    m_window->resize(defaultWidth, defaultHeight);
+    const int character = m_window->fontMetrics().averageCharWidth();
+    m_window->resize(defaultWidthInCharacters * character, defaultHeightInCharacters * character);
     m_dataSource = new ShadedInfoTableModel(this);
     m_tableView = new QTableView;
     m_tableView->setModel(m_dataSource);
@@ -59,13 +63,13 @@ InfoWindow::InfoWindow()
     m_tableView->setTextElideMode(Qt::ElideRight);
     m_tableView->verticalHeader()->hide();
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_tableView->verticalHeader()->setDefaultSectionSize(m_tableView->fontMetrics().height() + rowPadding);
     m_tableView->horizontalHeader()->setStretchLastSection(true);
-    m_tableView->setColumnWidth(InfoTableModel::TagNameColumn, tagNameWidth);
+    fitRowsToFont();
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableView);
     m_window->installEventFilter(this);
+    m_tableView->installEventFilter(this);
     addCopyAction();
     windowDidLoad();
 
@@ -110,6 +114,13 @@ void InfoWindow::copy()
     const QString text = m_dataSource->textOfRows(rows);
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
+}
+
+void InfoWindow::fitRowsToFont()
+{
+    const QFontMetrics metrics = m_tableView->fontMetrics();
+    m_tableView->verticalHeader()->setDefaultSectionSize(metrics.height() + rowPadding);
+    m_tableView->setColumnWidth(InfoTableModel::TagNameColumn, tagNameWidthInCharacters * metrics.averageCharWidth());
 }
 
 void InfoWindow::windowDidLoad()
@@ -170,6 +181,10 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
+    // The desktop's font changed: rows and titles follow, the frame stays.
+    // The table hears of it after the window, once its own font is the new one.
+    if (watched == m_tableView && event->type() == QEvent::FontChange)
+        fitRowsToFont();
     return QObject::eventFilter(watched, event);
 }
 

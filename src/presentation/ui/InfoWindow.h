@@ -49,6 +49,7 @@ private:
     InfoWindow();
     void windowDidLoad();
     void addCopyAction();
+    void fitRowsToFont();
 
     QWidget* m_window = nullptr;
     QTableView* m_tableView = nullptr;
