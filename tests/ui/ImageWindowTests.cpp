@@ -287,26 +287,26 @@ TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
 }
 
 namespace {
-// Vertical stripes two pixels wide, black and white: sampled at a tenth of its
-// size each pixel drawn is black or white, smoothed they are all grey.
+// Vertical stripes two pixels wide, black and blue: sampled at a tenth of its
+// size each pixel drawn is black or blue, smoothed they are all half blue.
 QByteArray stripes(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y)
-            image.setPixel(x, y, (x / 2) % 2 ? 0xFFFFFFFF : 0xFF000000);
+            image.setPixel(x, y, (x / 2) % 2 ? 0xFF0000FF : 0xFF000000);
     TestTiffBuilder tiff;
     return testPictureWithExif(image, tiff);
 }
 
-// The share of the pixels, in percent, that are neither dark nor light.
-int greyShare(const QImage& image)
+// The share of the pixels, in percent, that are neither dark nor full blue.
+int halfBlueShare(const QImage& image)
 {
-    int grey = 0;
+    int half = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            grey += std::abs(image.pixelColor(x, y).lightness() - 128) < 48;
-    return 100 * grey / qMax(1, image.width() * image.height());
+            half += std::abs(image.pixelColor(x, y).blue() - 128) < 48;
+    return 100 * half / qMax(1, image.width() * image.height());
 }
 }
 
@@ -379,7 +379,7 @@ TEST_F(ImageWindowTest, APhotoLargerThanTheScreenOpensFittedAndSmoothed)
     EXPECT_LT(picture->width(), room.width());
     ASSERT_TRUE(waitUntil([picture] { return picture->isSmooth(); }, 10000));
     const QImage drawn = picture->grab(picture->rect().adjusted(4, 4, -4, -4)).toImage();
-    EXPECT_GT(greyShare(drawn), 90) << "the stripes are smoothed to grey, not sampled";
+    EXPECT_GT(halfBlueShare(drawn), 90) << "the stripes are smoothed, not sampled";
 
     showAndWait(photo("room.jpg", pictureWithModel(room.width() - 8, 100, "")));
     EXPECT_FALSE(ctr()->isFitted());

@@ -6,6 +6,7 @@
 #include "ImageFile.h"
 #include "InfoWindow.h"
 #include "PreviewOverlayLabel.h"
+#include "PreviewPictureWidget.h"
 #include "PreviewWindow.h"
 #include "SinglePhotoWindow.h"
 
@@ -15,8 +16,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 
 using namespace chronoscribe;
 
@@ -127,18 +130,34 @@ TEST_F(LargeFontTest, TheInformationWindowFollowsItsFont)
     EXPECT_GE(table->verticalHeader()->defaultSectionSize(), usual.height());
 }
 
-TEST_F(LargeFontTest, ThePreviewsOverlayHoldsItsText)
+// The overlay grows with the font, and a fitted picture drawn anew from its
+// smooth copy leaves the overlay on top of it.
+TEST_F(LargeFontTest, ThePreviewsOverlayHoldsItsTextOverTheFittedPicture)
 {
-    const QString path = testWriteFile(dir(), "p.jpg", testHalvesWithOrientation(1));
-    auto file = ImageFile::fromPath(path);
+    QImage blue(3000, 2000, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    TestTiffBuilder tiff;
+    auto file = ImageFile::fromPath(testWriteFile(dir(), "p.jpg", testPictureWithExif(blue, tiff)));
     ASSERT_TRUE(file);
     PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    preview->setShowInfo(true);
+    QWidget* window = preview->window();
+    window->resize(640, 480);
     QSignalSpy shown(preview, &PreviewWindow::imageFileDidShow);
     preview->showWindowWithImageFile(file);
     ASSERT_TRUE(shown.wait(20000));
     PreviewOverlayLabel* overlay = preview->overlay();
     EXPECT_GE(overlay->height(), overlay->fontMetrics().height());
     EXPECT_GE(overlay->width(), overlay->fontMetrics().horizontalAdvance(overlay->text()));
-    preview->window()->close();
+
+    PreviewPictureWidget* picture = preview->picture();
+    ASSERT_TRUE(waitUntil([picture] { return picture->isSmooth(); }, 10000));
+    QTest::qWait(50);
+    ASSERT_TRUE(overlay->isVisible());
+    const QPoint plate = overlay->mapTo(window, QPoint(3, overlay->height() - 4));
+    ASSERT_TRUE(picture->rect().contains(picture->mapFrom(window, plate))) << "the overlay lies over the picture";
+    const QImage drawn = window->screen()->grabWindow(window->winId()).toImage();
+    EXPECT_GT(drawn.pixelColor(plate).red(), 30) << "the overlay's grey plate, not the picture alone";
+    window->close();
 }
 }

@@ -82,6 +82,8 @@ PreviewWindow::PreviewWindow()
     layout->addWidget(m_clipView);
     m_window->installEventFilter(this);
     m_clipView->installEventFilter(this);
+    // The picture drawn anew from its smooth copy must not cover the overlay.
+    connect(m_picture, &PreviewPictureWidget::smoothed, m_overlay, qOverload<>(&QWidget::update));
     addZoomActions();
     windowDidLoad();
 

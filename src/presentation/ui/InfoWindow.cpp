@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -48,7 +49,10 @@ InfoWindow::InfoWindow()
     m_window = new QWidget(nullptr, Qt::Tool);
     m_window->setObjectName(QStringLiteral("InfoWindow"));
     const int character = m_window->fontMetrics().averageCharWidth();
-    m_window->resize(defaultWidthInCharacters * character, defaultHeightInCharacters * character);
+    QSize size(defaultWidthInCharacters * character, defaultHeightInCharacters * character);
+    if (const QScreen* screen = m_window->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    m_window->resize(size);
     m_dataSource = new ShadedInfoTableModel(this);
     m_tableView = new QTableView;
     m_tableView->setModel(m_dataSource);
