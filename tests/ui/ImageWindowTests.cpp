@@ -130,8 +130,9 @@ TEST_F(ImageWindowTest, OverlayGivesThePixelSizeAndTheCameraModel)
         EXPECT_EQ(ctr()->window()->windowTitle(), QString::fromLatin1(c.name));
         const QSize size = ctr()->picture()->image().size();
         EXPECT_EQ(ctr()->isFitted(), c.fitted);
-        if (!c.fitted)
+        if (!c.fitted) {
             EXPECT_EQ(ctr()->picture()->size(), size) << "one point per pixel";
+        }
     }
 }
 
