@@ -105,7 +105,9 @@ void DatePickerStepper::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QColor face = dark ? QColor::fromRgbF(0.33f, 0.33f, 0.33f) : palette().color(QPalette::Button);
     const QColor pressed = dark ? QColor::fromRgbF(0.5f, 0.5f, 0.5f) : face.darker(120);
-    QColor outline = dark ? QColor::fromRgbF(0.45f, 0.45f, 0.45f) : QColor::fromRgbF(0.69f, 0.69f, 0.69f);
+    // The outline of the picker's bezel, stronger with increased contrast.
+    const float level = isIncreaseContrast() ? (dark ? 0.62f : 0.35f) : (dark ? 0.45f : 0.69f);
+    QColor outline = QColor::fromRgbF(level, level, level);
     if (hasFocus())
         outline = palette().color(QPalette::Highlight);
 
