@@ -1,6 +1,7 @@
 #include "DatePicker.h"
 
 #include "Appearance.h"
+#include "ControlAccessibility.h"
 #include "DateFunctions.h"
 #include "DatePickerField.h"
 #include "DatePickerObserver.h"
@@ -97,6 +98,8 @@ DatePicker::DatePicker(QWidget* parent)
     setFocusProxy(yearField());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setDatePickerStyle(DateAndTime);
+    installControlAccessibility();
+    setDateName(QString());
 }
 
 DatePicker::~DatePicker() = default;
@@ -356,17 +359,23 @@ DatePickerField* DatePicker::editedField() const
     return c < 0 ? nullptr : m_fields[size_t(c)];
 }
 
+DatePickerField* DatePicker::steppedField() const
+{
+    DatePickerField* edited = editedField();
+    if (edited && edited->isVisible())
+        return edited;
+    return yearField()->isVisible() ? yearField() : hourField();
+}
+
 void DatePicker::step(QObject* sender)
 {
     if (sender != m_stepper)
         return;
     if (m_enabled && !m_mixed) {
         const int direction = m_stepper->value();
-        DatePickerField* target = editedField();
-        if (!target || !target->isVisible()) {
-            target = yearField()->isVisible() ? yearField() : hourField();
+        DatePickerField* target = steppedField();
+        if (target != editedField())
             target->setFocus(Qt::OtherFocusReason);
-        }
         if (direction != 0) {
             const bool changed = direction > 0 ? incrementFieldValue(target) : decrementFieldValue(target);
             target->selectAll();
@@ -519,12 +528,75 @@ void DatePicker::drawMultipleValuesComment(QPainter& painter, const QRectF& fram
 {
     if (!m_mixed)
         return;
-    static const QString text = tr("Multiple Values");
+    const QString text = multipleValuesText();
     painter.setPen(dataMultipleColor());
     painter.setFont(font());
     const QRectF box(frame.left() + 2, frame.top() + 1, frame.width() - 4, frame.height());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(font()).elidedText(text, Qt::ElideRight, int(box.width())));
+}
+
+QString DatePicker::multipleValuesText()
+{
+    return tr("Multiple Values");
+}
+
+// ---- assistive tools
+
+QString DatePicker::componentName(Component component)
+{
+    switch (component) {
+    case Year:
+        return tr("Year");
+    case Month:
+        return tr("Month");
+    case Day:
+        return tr("Day");
+    case Hour:
+        return tr("Hour");
+    case Minute:
+        return tr("Minute");
+    case Second:
+        return tr("Second");
+    case SubSecond:
+        return tr("Subsecond");
+    default:
+        return {};
+    }
+}
+
+QString DatePicker::fieldName(Component component, const QString& dateName)
+{
+    if (dateName.isEmpty())
+        return componentName(component);
+    //: A field of a date picker for assistive tools: "Year of Date Time Original".
+    return tr("%1 of %2").arg(componentName(component), dateName);
+}
+
+void DatePicker::setDateName(const QString& name)
+{
+    setAccessibleName(name);
+    for (int c = 0; c < ComponentCount; ++c)
+        m_fields[size_t(c)]->setAccessibleName(fieldName(Component(c), name));
+    //: The up and down arrows of a date picker, for assistive tools: "Stepper of Date Time Original".
+    m_stepper->setAccessibleName(name.isEmpty() ? tr("Stepper") : tr("Stepper of %1").arg(name));
+}
+
+QString DatePicker::shownText() const
+{
+    if (m_mixed)
+        return multipleValuesText();
+    if (!m_enabled)
+        return {};
+    QString text;
+    for (int c = 0; c < ComponentCount; ++c) {
+        if (!styleShows(c))
+            continue;
+        if (c > Year)
+            text += c == Hour ? QStringLiteral(" ") : c == SubSecond ? QStringLiteral(".") : QStringLiteral(":");
+        text += m_fields[size_t(c)]->text();
+    }
+    return text;
 }
 
 } // namespace chronoscribe

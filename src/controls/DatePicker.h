@@ -62,6 +62,17 @@ public:
     // field is empty.
     QString dateTimeString() const;
 
+    // The name of the date the picker stands for ("Date Time Original"), for
+    // assistive tools: the picker's own name, and that of each field ("Year of
+    // Date Time Original") and of the stepper.
+    void setDateName(const QString& name);
+    // What the picker shows, as it reads: "2020:05:06 07:08:09" in its style,
+    // "Multiple Values", or nothing for a picker without a date.
+    QString shownText() const;
+    static QString componentName(Component component);
+    // "Year of Date Time Original"; the component's name alone for no date name.
+    static QString fieldName(Component component, const QString& dateName);
+
     const icu::TimeZone& timeZone() const { return *m_timeZone; }
     void setTimeZone(const icu::TimeZone* zone);
 
@@ -112,6 +123,9 @@ public:
     unsigned updateDayFieldFormatter();
     // The stepper's action.
     void step(QObject* sender);
+    // The field a step of the stepper goes to: the one being edited, else the
+    // first one shown.
+    DatePickerField* steppedField() const;
     void controlTextDidChange(DatePickerField* field);
     void controlTextDidEndEditing(DatePickerField* field);
 
@@ -143,6 +157,7 @@ private:
     void drawFrame(QPainter& painter, const QRectF& frame);
     void paintColon(QPainter& painter);
     void drawMultipleValuesComment(QPainter& painter, const QRectF& frame);
+    static QString multipleValuesText();
     bool hasFocusedField() const;
 
     std::array<DatePickerField*, ComponentCount> m_fields{};

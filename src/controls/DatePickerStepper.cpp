@@ -1,6 +1,7 @@
 #include "DatePickerStepper.h"
 
 #include "Appearance.h"
+#include "ControlAccessibility.h"
 #include "DatePicker.h"
 
 #include <QKeyEvent>
@@ -21,12 +22,15 @@ DatePickerStepper::DatePickerStepper(DatePicker* picker) : QWidget(picker), m_pi
     setFocusPolicy(Qt::TabFocus);
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, &DatePickerStepper::repeat);
+    installControlAccessibility();
 }
 
 QSize DatePickerStepper::sizeHint() const
 {
-    const int height = fontMetrics().height() + 6;
-    return {13, std::max(height, 18)};
+    // 13 x 18 points at the usual font; wider for a large one, so that its
+    // halves stay easy to hit.
+    const int height = std::max(fontMetrics().height() + 6, 18);
+    return {std::max(13, height * 13 / 24), height};
 }
 
 void DatePickerStepper::press(int direction)
@@ -101,7 +105,9 @@ void DatePickerStepper::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QColor face = dark ? QColor::fromRgbF(0.33f, 0.33f, 0.33f) : palette().color(QPalette::Button);
     const QColor pressed = dark ? QColor::fromRgbF(0.5f, 0.5f, 0.5f) : face.darker(120);
-    QColor outline = dark ? QColor::fromRgbF(0.45f, 0.45f, 0.45f) : QColor::fromRgbF(0.69f, 0.69f, 0.69f);
+    // The outline of the picker's bezel, stronger with increased contrast.
+    const float level = isIncreaseContrast() ? (dark ? 0.62f : 0.35f) : (dark ? 0.45f : 0.69f);
+    QColor outline = QColor::fromRgbF(level, level, level);
     if (hasFocus())
         outline = palette().color(QPalette::Highlight);
 
@@ -126,12 +132,14 @@ void DatePickerStepper::paintEvent(QPaintEvent*)
     painter.setBrush(arrow);
     const double cx = box.center().x();
     const double quarter = box.height() / 4;
+    // The arrows grow with a stepper made wider for a large font.
+    const double scale = std::max(1.0, width() / 13.0);
     for (int direction : {1, -1}) {
         const double cy = box.center().y() - direction * quarter;
         QPainterPath triangle;
-        triangle.moveTo(cx - 3, cy + direction * 1.5);
-        triangle.lineTo(cx + 3, cy + direction * 1.5);
-        triangle.lineTo(cx, cy - direction * 1.5);
+        triangle.moveTo(cx - 3 * scale, cy + direction * 1.5 * scale);
+        triangle.lineTo(cx + 3 * scale, cy + direction * 1.5 * scale);
+        triangle.lineTo(cx, cy - direction * 1.5 * scale);
         triangle.closeSubpath();
         painter.drawPath(triangle);
     }

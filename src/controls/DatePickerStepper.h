@@ -25,6 +25,9 @@ public:
     bool autorepeat() const { return true; }
 
     QSize sizeHint() const override;
+    // One step, as a click on the up (+1) or down (-1) half, an arrow key or
+    // an assistive tool's action makes it.
+    void press(int direction);
 
 signals:
     // The stepper's action: sent once on a press and again while it is held.
@@ -39,7 +42,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void press(int direction);
     void repeat();
 
     DatePicker* m_picker;

@@ -1,6 +1,8 @@
 #include "DayPicker.h"
 
+#include "ControlAccessibility.h"
 #include "DateFunctions.h"
+#include "DatePicker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,9 +28,9 @@ QSpinBox* makeField(int minimum, int maximum, int digits, const QString& name)
 
 DayPicker::DayPicker(QWidget* parent) : QWidget(parent)
 {
-    m_year = makeField(1, 9999, 4, tr("Year"));
-    m_month = makeField(1, 12, 2, tr("Month"));
-    m_day = makeField(1, 31, 2, tr("Day"));
+    m_year = makeField(1, 9999, 4, DatePicker::componentName(DatePicker::Year));
+    m_month = makeField(1, 12, 2, DatePicker::componentName(DatePicker::Month));
+    m_day = makeField(1, 31, 2, DatePicker::componentName(DatePicker::Day));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -42,6 +44,20 @@ DayPicker::DayPicker(QWidget* parent) : QWidget(parent)
     for (QSpinBox* field : {m_year, m_month, m_day})
         connect(field, &QSpinBox::valueChanged, this, &DayPicker::fieldChanged);
     show(m_value);
+    installControlAccessibility();
+}
+
+void DayPicker::setDateName(const QString& name)
+{
+    setAccessibleName(name);
+    m_year->setAccessibleName(DatePicker::fieldName(DatePicker::Year, name));
+    m_month->setAccessibleName(DatePicker::fieldName(DatePicker::Month, name));
+    m_day->setAccessibleName(DatePicker::fieldName(DatePicker::Day, name));
+}
+
+QString DayPicker::shownText() const
+{
+    return QStringList{m_year->text(), m_month->text(), m_day->text()}.join(QLatin1Char('-'));
 }
 
 DayPicker::Day DayPicker::dayOf(const Date& date)

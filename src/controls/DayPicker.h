@@ -23,6 +23,12 @@ public:
     void setMinDate(const Date& date);
     void setMaxDate(const Date& date);
 
+    // The name of the day the picker stands for ("From"), for assistive tools:
+    // the picker's own name and that of each field ("Year of From").
+    void setDateName(const QString& name);
+    // The day as the fields show it, "2024-7-4".
+    QString shownText() const;
+
     QSpinBox* yearField() const { return m_year; }
     QSpinBox* monthField() const { return m_month; }
     QSpinBox* dayField() const { return m_day; }

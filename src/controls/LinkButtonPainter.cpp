@@ -20,7 +20,9 @@ QColor LinkButtonPainter::linkColor(bool dark, bool on, bool contrast)
     if (dark)
         level = on ? (contrast ? 0.56 : 0.75) : 0.35;
     else
-        level = on ? (contrast ? 0.27 : 0.35) : 0.75;
+        // Off, the light grey all but vanishes on the window: with increased
+        // contrast it is dark enough to be seen, and still lighter than on.
+        level = on ? (contrast ? 0.27 : 0.35) : (contrast ? 0.5 : 0.75);
     return QColor::fromRgbF(float(level), float(level), float(level));
 }
 

@@ -401,10 +401,8 @@ QVariant InfoTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return escaped(objectValueForTableColumn(columnIdentifier(index.column()), index.row()));
     case Qt::ToolTipRole:
-        // Long values are elided in their column; the tip shows them whole.
-        return index.column() == ValueColumn
-            ? escaped(objectValueForTableColumn(columnIdentifier(index.column()), index.row()))
-            : QVariant();
+        // Long titles and values are elided in their column; the tip shows them whole.
+        return escaped(objectValueForTableColumn(columnIdentifier(index.column()), index.row()));
     case TextRole:
         return objectValueForTableColumn(columnIdentifier(index.column()), index.row());
     case HeaderRole:
@@ -412,6 +410,20 @@ QVariant InfoTableModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QString InfoTableModel::textOfRows(QList<int> rows) const
+{
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    for (int row : rows) {
+        if (row < 0 || row >= rowCount())
+            continue;
+        const QString title = data(index(row, TagNameColumn)).toString();
+        // A group header has no value; its line is its title alone.
+        lines << (isHeaderRow(row) ? title : title + QLatin1Char('\t') + data(index(row, ValueColumn)).toString());
+    }
+    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 QVariant InfoTableModel::headerData(int section, Qt::Orientation orientation, int role) const

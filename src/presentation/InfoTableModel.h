@@ -86,6 +86,10 @@ public:
     static IfdEntryRef littleEndianEntry();
     static IfdEntryRef bigEndianEntry();
 
+    // The rows as lines of "Title<TAB>Value" in table order, as they show
+    // (control characters escaped, so that every row stays one line).
+    QString textOfRows(QList<int> rows) const;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

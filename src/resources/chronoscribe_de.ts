@@ -1847,6 +1847,49 @@
         <source>Multiple Values</source>
         <translation>Mehrere Werte</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translatorcomment>Same in German.</translatorcomment>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>Sekundenbruchteil</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>Auf/Ab-Regler</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>Auf/Ab-Regler von %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
@@ -1869,20 +1912,13 @@
             <numerusform>%1 Tage</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>chronoscribe::DayPicker</name>
     <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
+        <source>From</source>
+        <translation>Startdatum</translation>
     </message>
     <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
+        <source>To</source>
+        <translation>Enddatum</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2187,10 @@
     <message>
         <source>Information</source>
         <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
@@ -2528,6 +2568,18 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>Miniatur von %1</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Keine ungesicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -2562,6 +2614,14 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Same in German.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2775,18 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
             <numerusform>Dieses Datum ist kein gültiges Datum und wurde unverändert gelassen.</numerusform>
             <numerusform>Diese Daten sind keine gültigen Daten und wurden unverändert gelassen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Digitalisierungsdatum</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>Änderungsdatum</translation>
     </message>
 </context>
 <context>

@@ -1817,6 +1817,48 @@
         <source>Multiple Values</source>
         <translation>Multiple Values</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished">Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished">Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished">Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished">Second</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>Subsecond</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>Stepper</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>Stepper of %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
@@ -1839,20 +1881,13 @@
         <source>Day Count Calculator</source>
         <translation>Day Count Calculator</translation>
     </message>
-</context>
-<context>
-    <name>chronoscribe::DayPicker</name>
     <message>
-        <source>Year</source>
-        <translation>Year</translation>
+        <source>From</source>
+        <translation>From</translation>
     </message>
     <message>
-        <source>Month</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
+        <source>To</source>
+        <translation>To</translation>
     </message>
 </context>
 <context>
@@ -2120,6 +2155,10 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2534,18 @@ Read-only: its dates cannot be saved.</translation>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>Thumbnail of %1</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>No unsaved changes</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>Read-only: its dates cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -2528,6 +2579,14 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Chronoscribe</source>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Actual Size</translation>
     </message>
 </context>
 <context>
@@ -2681,6 +2740,18 @@ Read-only: its dates cannot be saved.</translation>
             <numerusform>This date is no valid date and was left as it is.</numerusform>
             <numerusform>These dates are no valid dates and were left as they are.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation type="unfinished">Date Time Original</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation type="unfinished">Date Time Digitized</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>Date Time Edited</translation>
     </message>
 </context>
 <context>

@@ -1847,6 +1847,48 @@
         <source>Multiple Values</source>
         <translation>Varios valores</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>Fracción de segundo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>Flechas de ajuste</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>Flechas de ajuste de %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
@@ -1869,20 +1911,13 @@
         <source>Day Count Calculator</source>
         <translation>Calculadora de días</translation>
     </message>
-</context>
-<context>
-    <name>chronoscribe::DayPicker</name>
     <message>
-        <source>Year</source>
-        <translation>Año</translation>
+        <source>From</source>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
+        <source>To</source>
+        <translation>Fecha de fin</translation>
     </message>
 </context>
 <context>
@@ -2150,6 +2185,10 @@
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2566,18 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>Miniatura de %1</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Ningún cambio sin guardar</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>Solo lectura: sus fechas no se pueden guardar.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -2561,6 +2612,14 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Igual en español.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2773,18 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
             <numerusform>Esta fecha no es válida y se dejó como estaba.</numerusform>
             <numerusform>Estas fechas no son válidas y se dejaron como estaban.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Fecha y hora original</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Fecha y hora de digitalización</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>Fecha y hora de edición</translation>
     </message>
 </context>
 <context>

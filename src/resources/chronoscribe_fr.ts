@@ -1853,6 +1853,49 @@
         <source>Multiple Values</source>
         <translation>Valeurs multiples</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>Fraction de seconde</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>Flèches de réglage</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>Flèches de réglage de %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
@@ -1875,20 +1918,13 @@
             <numerusform>%1 jours</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>chronoscribe::DayPicker</name>
     <message>
-        <source>Year</source>
-        <translation>Année</translation>
+        <source>From</source>
+        <translation>Date de début</translation>
     </message>
     <message>
-        <source>Month</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
+        <source>To</source>
+        <translation>Date de fin</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2192,10 @@
     <message>
         <source>Information</source>
         <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2572,18 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Camera</source>
         <translation>Appareil</translation>
     </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>Vignette de %1</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Aucune modification non enregistrée</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -2566,6 +2618,14 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Chronoscribe</source>
         <translatorcomment>Same in French.</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2780,18 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
             <numerusform>Cette date n’est pas valide et a été laissée telle quelle.</numerusform>
             <numerusform>Ces dates ne sont pas valides et ont été laissées telles quelles.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Date de numérisation</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>Date de modification</translation>
     </message>
 </context>
 <context>

@@ -1831,6 +1831,48 @@
         <source>Multiple Values</source>
         <translation>複数の値</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>サブ秒</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%2の%1</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>ステッパー</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>%1のステッパー</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DayCalculatorWindow</name>
@@ -1852,20 +1894,13 @@
         <source>Day Count Calculator</source>
         <translation>日数計算</translation>
     </message>
-</context>
-<context>
-    <name>chronoscribe::DayPicker</name>
     <message>
-        <source>Year</source>
-        <translation>年</translation>
+        <source>From</source>
+        <translation>開始日</translation>
     </message>
     <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
+        <source>To</source>
+        <translation>終了日</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2163,10 @@
     <message>
         <source>Information</source>
         <translation>情報</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
     </message>
 </context>
 <context>
@@ -2500,6 +2539,18 @@ Read-only: its dates cannot be saved.</source>
         <source>Camera</source>
         <translation>カメラ</translation>
     </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>%1のサムネイル</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>未保存の変更なし</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>読み取り専用：日時を保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -2534,6 +2585,14 @@ Read-only: its dates cannot be saved.</source>
         <source>Chronoscribe</source>
         <translatorcomment>日本語でも同じ。</translatorcomment>
         <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>ウインドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>実際のサイズ</translation>
     </message>
 </context>
 <context>
@@ -2684,6 +2743,18 @@ Read-only: its dates cannot be saved.</source>
         <translation>
             <numerusform>次の日時は有効な日時ではないため、そのままにしました。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>撮影日時</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>デジタル化日時</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>編集日時</translation>
     </message>
 </context>
 <context>

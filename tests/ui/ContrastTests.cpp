@@ -4,6 +4,7 @@
 #include "Appearance.h"
 #include "BezelButton.h"
 #include "DatePicker.h"
+#include "DatePickerStepper.h"
 #include "MainMenu.h"
 #include "SinglePhotoWindow.h"
 
@@ -120,5 +121,32 @@ TEST_F(ContrastTest, ControlsAreDrawnWithStrongerOutlinesAtOnce)
 
     contrastItem(single)->trigger();
     EXPECT_EQ(link->grab().toImage(), before) << "and as before once it is off again";
+}
+
+// The controls that stay light grey otherwise, the link toggle while off and
+// the date picker's stepper, are drawn darker too.
+TEST_F(ContrastTest, TheUnlinkedLinkAndTheStepperAreDrawnStronger)
+{
+    SinglePhotoWindow* single = openBothKinds();
+    ASSERT_NE(single, nullptr);
+    BezelButton* link = control<BezelButton>(single, "linkButton");
+    link->setChecked(false);
+    QWidget* const controls[] = {link, single->picker(0)->stepper()};
+    QCoreApplication::processEvents();
+    std::vector<QImage> before;
+    for (QWidget* widget : controls)
+        before.push_back(widget->grab().toImage());
+    setIncreaseContrast(true);
+    for (size_t i = 0; i < before.size(); ++i) {
+        const QImage after = controls[i]->grab().toImage();
+        qint64 lightness[2] = {0, 0};
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                lightness[0] += before[i].pixelColor(x, y).lightness();
+                lightness[1] += after.pixelColor(x, y).lightness();
+            }
+        }
+        EXPECT_LT(lightness[1], lightness[0]) << controls[i]->metaObject()->className() << " is drawn darker";
+    }
 }
 }

@@ -8,10 +8,12 @@
 #include "TestPhotoBuilder.h"
 #include "UITestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,6 +51,7 @@ protected:
         AppSettings::standardUserDefaults().removeObjectForKey(ShowInformationKey);
         AppSettings::registerApplicationDefaults(AppSettings::standardUserDefaults());
         ctr()->setShowInfo(true);
+        ctr()->actualSize();
     }
     void TearDown() override
     {
@@ -110,10 +113,11 @@ TEST_F(ImageWindowTest, OverlayGivesThePixelSizeAndTheCameraModel)
         const char* name;
         QByteArray bytes;
         const char* text;
+        bool fitted; // larger than the screen
     } const cases[] = {
-        {"model.jpg", pictureWithModel(4000, 3000, "X100"), "4000 x 3000, X100"},
-        {"nomodel.jpg", pictureWithModel(4000, 3000, ""), "4000 x 3000"},
-        {"utf8.jpg", pictureWithModel(640, 480, "Caméra", true), "640 x 480, Caméra"},
+        {"model.jpg", pictureWithModel(4000, 3000, "X100"), "4000 x 3000, X100", true},
+        {"nomodel.jpg", pictureWithModel(4000, 3000, ""), "4000 x 3000", true},
+        {"utf8.jpg", pictureWithModel(640, 480, "Caméra", true), "640 x 480, Caméra", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +129,10 @@ TEST_F(ImageWindowTest, OverlayGivesThePixelSizeAndTheCameraModel)
         EXPECT_EQ(ctr()->overlay()->height(), 18);
         EXPECT_EQ(ctr()->window()->windowTitle(), QString::fromLatin1(c.name));
         const QSize size = ctr()->picture()->image().size();
-        EXPECT_EQ(ctr()->picture()->size(), size) << "one point per pixel";
+        EXPECT_EQ(ctr()->isFitted(), c.fitted);
+        if (!c.fitted) {
+            EXPECT_EQ(ctr()->picture()->size(), size) << "one point per pixel";
+        }
     }
 }
 
@@ -202,6 +209,7 @@ TEST_F(ImageWindowTest, ShowingNoPhotoEmptiesTheWindowOnlyWhenItShowsOne)
 TEST_F(ImageWindowTest, AClickTogglesTheOverlayAndTheSettingButADragDoesNot)
 {
     showAndWait(photo("click.jpg", pictureWithModel(2000, 1500, "X100")));
+    ctr()->actualSize(); // larger than the screen, it opened fitted
     AppSettings& defaults = AppSettings::standardUserDefaults();
     ASSERT_TRUE(defaults.boolForKey(ShowInformationKey));
 
@@ -277,5 +285,104 @@ TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
     EXPECT_FALSE(PreviewWindow::isVisible());
     waitUntil([] { return !ctr()->picture()->hasImage(); });
     EXPECT_FALSE(ctr()->picture()->hasImage());
+}
+
+namespace {
+// Vertical stripes two pixels wide, black and blue: sampled at a tenth of its
+// size each pixel drawn is black or blue, smoothed they are all half blue.
+QByteArray stripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            image.setPixel(x, y, (x / 2) % 2 ? 0xFF0000FF : 0xFF000000);
+    TestTiffBuilder tiff;
+    return testPictureWithExif(image, tiff);
+}
+
+// The share of the pixels, in percent, that are neither dark nor full blue.
+int halfBlueShare(const QImage& image)
+{
+    int half = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            half += std::abs(image.pixelColor(x, y).blue() - 128) < 48;
+    return 100 * half / qMax(1, image.width() * image.height());
+}
+}
+
+// Ctrl+0 fits the whole picture into the window, never enlarging it, and it
+// follows the window's size; Ctrl+1 goes back to one pixel per point. The
+// choice holds for the next photo. Both are in the picture's context menu.
+TEST_F(ImageWindowTest, FitToWindowAndActualSizeFollowTheirKeys)
+{
+    QWidget* window = ctr()->window();
+    window->resize(240, 180);
+    showAndWait(photo("fit.jpg", pictureWithModel(480, 320, "X100")));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 2000));
+    PreviewPictureWidget* picture = ctr()->picture();
+    PreviewScrollArea* clip = ctr()->clipView();
+    ASSERT_FALSE(ctr()->isFitted()) << "smaller than the screen: at its own size";
+    EXPECT_EQ(picture->size(), QSize(480, 320));
+
+    auto fitsInto = [clip](QSize size) {
+        const QSize box = clip->maximumViewportSize();
+        return size.width() <= box.width() && size.height() <= box.height()
+            && (size.width() == box.width() || size.height() == box.height());
+    };
+    QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(ctr()->isFitted());
+    EXPECT_TRUE(fitsInto(picture->size())) << picture->width() << "x" << picture->height();
+    EXPECT_NEAR(double(picture->width()) / picture->height(), 1.5, 0.02);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clip->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(clip->verticalScrollBar()->maximum(), 0);
+
+    window->resize(200, 300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fitsInto(picture->size())) << "it follows the window";
+    window->resize(700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picture->size(), QSize(480, 320)) << "never enlarged";
+    window->resize(240, 180);
+    QCoreApplication::processEvents();
+
+    showAndWait(photo("next.jpg", pictureWithModel(480, 320, "")));
+    EXPECT_TRUE(ctr()->isFitted()) << "the choice holds for the next photo";
+    EXPECT_TRUE(fitsInto(picture->size()));
+
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_FALSE(ctr()->isFitted());
+    EXPECT_EQ(picture->size(), QSize(480, 320));
+    QCoreApplication::processEvents();
+    EXPECT_GT(clip->horizontalScrollBar()->maximum(), 0);
+
+    EXPECT_EQ(clip->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(clip->actions().contains(ctr()->fitAction()));
+    EXPECT_TRUE(clip->actions().contains(ctr()->actualSizeAction()));
+    EXPECT_TRUE(ctr()->actualSizeAction()->isChecked());
+    EXPECT_FALSE(ctr()->fitAction()->isChecked());
+}
+
+// A photo larger than the room the screen has for windows opens fitted, even
+// when one pixel per point was chosen; one that fits the screen does not.
+// The fitted picture is drawn from a smooth copy once it is made.
+TEST_F(ImageWindowTest, APhotoLargerThanTheScreenOpensFittedAndSmoothed)
+{
+    QWidget* window = ctr()->window();
+    window->resize(320, 240);
+    const QSize room = window->screen()->availableGeometry().size();
+    ctr()->actualSize();
+    showAndWait(photo("screen.jpg", stripes(window->width() * 10, room.height() / 2)));
+    EXPECT_TRUE(ctr()->isFitted());
+    PreviewPictureWidget* picture = ctr()->picture();
+    EXPECT_LT(picture->width(), room.width());
+    ASSERT_TRUE(waitUntil([picture] { return picture->isSmooth(); }, 10000));
+    const QImage drawn = picture->grab(picture->rect().adjusted(4, 4, -4, -4)).toImage();
+    EXPECT_GT(halfBlueShare(drawn), 90) << "the stripes are smoothed, not sampled";
+
+    showAndWait(photo("room.jpg", pictureWithModel(room.width() - 8, 100, "")));
+    EXPECT_FALSE(ctr()->isFitted());
 }
 }

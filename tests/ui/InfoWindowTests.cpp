@@ -10,13 +10,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 using namespace chronoscribe;
 
@@ -277,5 +280,77 @@ TEST_F(InfoWindowTest, HeaderRowsAreDrawnByAppearance)
     table->selectRow(1);
     const QImage unselected = table->viewport()->grab(titleCell).toImage();
     EXPECT_EQ(unselected.pixelColor(unselected.width() - 2, unselected.height() / 2).lightness(), 242);
+}
+
+// A long value is cut at its end, so that what shows is its beginning, and
+// the tool tip of the cell gives it whole. Two values that begin alike but end
+// apart therefore look the same in the table.
+TEST_F(InfoWindowTest, ALongValueIsElidedAtItsEndAndItsTipShowsItWhole)
+{
+    const std::string start(200, 'W');
+    const std::string ends[] = {start + " ends here", start + " finishes otherwise"};
+    InfoWindow& info = InfoWindow::controller();
+    info.window()->resize(420, 300);
+    info.window()->show();
+    QTableView* table = info.tableView();
+    QImage cells[2];
+    for (int i = 0; i < 2; ++i) {
+        TestTiffBuilder tiff;
+        tiff.ifd0.push_back(tiff.ascii(0x010E, ends[i]));
+        follow(photo(testWriteFile(dir(), QString("long%1.jpg").arg(i),
+                                   testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}))));
+        const QStringList titles = shownTitles();
+        const QModelIndex value = table->model()->index(int(titles.indexOf("Image Description")), 1);
+        ASSERT_TRUE(value.isValid());
+        const QRect cell = table->visualRect(value);
+        cells[i] = table->viewport()->grab(cell).toImage();
+
+        QHelpEvent help(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(table->viewport(), &help);
+        EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }, 2000));
+        EXPECT_EQ(QToolTip::text(), QString::fromStdString(ends[i]));
+        QToolTip::hideText();
+    }
+    EXPECT_EQ(cells[0], cells[1]) << "the differing ends are not shown";
+}
+
+// Copy puts the chosen rows on the clipboard in table order, whichever way
+// they were chosen: "Title<TAB>Value" lines, a group header as its title.
+// A tab in a value is escaped, so that each row stays one line.
+TEST_F(InfoWindowTest, CopyPutsTheSelectedRowsOnTheClipboard)
+{
+    TestTiffBuilder tiff;
+    tiff.ifd0.push_back(tiff.ascii(0x010F, "Maker"));
+    tiff.ifd0.push_back(tiff.ascii(0x0110, "X\t100"));
+    tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, "2020:05:06 07:08:09"));
+    follow(photo(testWriteFile(dir(), "copy.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}))));
+    ASSERT_EQ(shownTitles(), (QStringList{"TIFF", "Byte Order", "Make", "Model", "Exif", "Date Time Original"}));
+    InfoWindow& info = InfoWindow::controller();
+    info.window()->show();
+    info.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(info.window(), 2000));
+    QTableView* table = info.tableView();
+    table->setFocus();
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(info.copyAction()->isEnabled()) << "nothing chosen";
+
+    auto click = [table](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, keys,
+                          table->visualRect(table->model()->index(row, 0)).center());
+    };
+    click(5, Qt::NoModifier);
+    click(2, Qt::ControlModifier);
+    click(3, Qt::ShiftModifier);
+    click(0, Qt::ControlModifier);
+    ASSERT_TRUE(info.copyAction()->isEnabled());
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "TIFF\nMake\tMaker\nModel\tX\\t100\nDate Time Original\t2020:05:06 07:08:09\n");
+
+    table->clearSelection();
+    info.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "TIFF\nMake\tMaker\nModel\tX\\t100\nDate Time Original\t2020:05:06 07:08:09\n")
+        << "no selection leaves the clipboard";
 }
 }

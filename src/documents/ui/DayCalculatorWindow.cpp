@@ -31,6 +31,8 @@ DayCalculatorWindow::DayCalculatorWindow() : QWidget(nullptr, Qt::Tool)
     Translations::install();
     m_fromPicker = new DayPicker;
     m_toPicker = new DayPicker;
+    m_fromPicker->setDateName(tr("From"));
+    m_toPicker->setDateName(tr("To"));
     m_daysLabel = new QLabel;
     m_daysLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_daysLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

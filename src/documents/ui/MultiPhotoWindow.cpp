@@ -110,6 +110,9 @@ void MultiPhotoWindow::buildWidgets()
     m_pathLabel->setMinimumWidth(1);
     column->addWidget(m_pathLabel);
     win->setCentralWidget(content);
+    // A large font needs more than the usual minimum: the panel is never squeezed.
+    win->setMinimumSize(win->minimumSizeHint().expandedTo(QSize(minimumWidth, minimumHeight)));
+    win->resize(win->size().expandedTo(win->minimumSize()));
 
     updateTableRowHeight();
     restoreTableLayout();

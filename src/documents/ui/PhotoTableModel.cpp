@@ -89,22 +89,33 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
         return {};
     const PhotoItem& item = *items[size_t(index.row())];
     const int column = index.column();
+    // The cells drawn without text tell assistive tools what they show.
     switch (column) {
+    case Thumbnail:
+        if (role == Qt::AccessibleTextRole)
+            return tr("Thumbnail of %1").arg(QFileInfo(item.filePath()).fileName());
+        break;
     case Edit:
         if (role == Qt::CheckStateRole)
             return item.isEdit() && !item.noDateTimes() ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::AccessibleTextRole)
+            return tr("Edit");
         break;
     case Edited:
         if (role == Qt::DecorationRole && item.isEdited())
             return checkmarkCircleFillImage();
         if (role == Qt::ToolTipRole && item.isEdited())
             return tr("Unsaved changes");
+        if (role == Qt::AccessibleTextRole)
+            return item.isEdited() ? tr("Unsaved changes") : tr("No unsaved changes");
         break;
     case FileName:
         if (role == Qt::DisplayRole)
             return QFileInfo(item.filePath()).fileName();
         if (role == Qt::DecorationRole && isReadOnly(index.row()))
             return lockImage();
+        if (role == Qt::AccessibleDescriptionRole && isReadOnly(index.row()))
+            return tr("Read-only: its dates cannot be saved.");
         if (role == Qt::ToolTipRole)
             return isReadOnly(index.row()) ? tr("%1\nRead-only: its dates cannot be saved.").arg(item.filePath())
                                            : item.filePath();

@@ -170,6 +170,7 @@ QWidget* SinglePhotoWindow::makeDateBox()
     m_labelEdited = new QLabel(tr("Date Time Edited:"));
     m_labelEdited->setObjectName(QStringLiteral("labelEdited"));
     QLabel* labels[] = {m_labelOriginal, m_labelDigitized, m_labelEdited};
+    const QString names[] = {tr("Date Time Original"), tr("Date Time Digitized"), tr("Date Time Edited")};
     for (int date = 0; date < Dates::Count; ++date) {
         auto* picker = new DatePicker;
         m_pickers[size_t(date)] = picker;
@@ -180,6 +181,7 @@ QWidget* SinglePhotoWindow::makeDateBox()
         // The fields show the wall-clock text the file holds, unchanged.
         picker->setTimeZone(icu::TimeZone::getGMT());
         picker->setToolTip(QString::fromLatin1(Dates::targets[size_t(date)].column));
+        picker->setDateName(names[date]);
         labels[date]->setBuddy(picker->yearField());
         labels[date]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels[date]->setContentsMargins(0, 0, labelGap, 0);

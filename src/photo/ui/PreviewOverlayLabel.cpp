@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace chronoscribe {
 
 namespace {
@@ -22,7 +24,8 @@ PreviewOverlayLabel::PreviewOverlayLabel(QWidget* parent) : QLabel(parent)
 void PreviewOverlayLabel::sizeToFit()
 {
     adjustSize();
-    resize(width() + horizontalPadding, labelHeight);
+    // A large font needs more than the usual height.
+    resize(width() + horizontalPadding, std::max(labelHeight, fontMetrics().height() + 2));
 }
 
 void PreviewOverlayLabel::paintEvent(QPaintEvent* event)

@@ -10,7 +10,8 @@ class PreviewOverlayLabel : public QLabel {
     Q_OBJECT
 public:
     explicit PreviewOverlayLabel(QWidget* parent = nullptr);
-    // The text's own size, 4 points wider and 18 points high.
+    // The text's own size, 4 points wider and 18 points high, or higher when
+    // the font needs it.
     void sizeToFit();
 
 protected:

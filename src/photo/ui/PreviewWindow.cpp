@@ -2,6 +2,7 @@
 
 #include "AppNotifier.h"
 #include "AppSettings.h"
+#include "BitmapScaling.h"
 #include "EntryText.h"
 #include "ImageFile.h"
 #include "PhotoSelection.h"
@@ -11,9 +12,11 @@
 #include "Translations.h"
 #include "UprightPicture.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -78,6 +81,10 @@ PreviewWindow::PreviewWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_clipView);
     m_window->installEventFilter(this);
+    m_clipView->installEventFilter(this);
+    // The picture drawn anew from its smooth copy must not cover the overlay.
+    connect(m_picture, &PreviewPictureWidget::smoothed, m_overlay, qOverload<>(&QWidget::update));
+    addZoomActions();
     windowDidLoad();
 
     AppNotifier& center = AppNotifier::defaultCenter();
@@ -183,7 +190,9 @@ void PreviewWindow::showDecoded(const QString& title, QImage image, const QStrin
     if (generation != m_generation)
         return;
     m_window->setWindowTitle(title);
+    const bool fitted = m_chosenFitted || isLargerThanScreen(image.size());
     m_picture->setImage(std::move(image));
+    setFitted(fitted);
     m_overlay->setText(text);
     m_overlay->sizeToFit();
     m_overlay->move(informationMargin, informationMargin);
@@ -201,6 +210,67 @@ void PreviewWindow::showNothing(quint64 generation)
     m_overlay->clear();
     m_window->setWindowTitle(tr("Chronoscribe"));
     emit imageFileDidShow();
+}
+
+void PreviewWindow::addZoomActions()
+{
+    auto add = [this](const QString& title, const QKeySequence& keys, void (PreviewWindow::*slot)()) {
+        auto* action = new QAction(title, m_window);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, slot);
+        m_window->addAction(action);
+        m_clipView->addAction(action);
+        return action;
+    };
+    m_fitAction = add(tr("Fit to Window"), QKeySequence(Qt::CTRL | Qt::Key_0), &PreviewWindow::fitToWindow);
+    m_actualSizeAction = add(tr("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_1), &PreviewWindow::actualSize);
+    m_clipView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    setFitted(false);
+}
+
+void PreviewWindow::fitToWindow()
+{
+    m_chosenFitted = true;
+    setFitted(true);
+}
+
+void PreviewWindow::actualSize()
+{
+    m_chosenFitted = false;
+    setFitted(false);
+}
+
+void PreviewWindow::setFitted(bool fitted)
+{
+    m_fitted = fitted;
+    m_fitAction->setChecked(fitted);
+    m_actualSizeAction->setChecked(!fitted);
+    applyScale();
+}
+
+void PreviewWindow::applyScale()
+{
+    const QImage& image = m_picture->image();
+    if (image.isNull())
+        return;
+    QSize shown = image.size();
+    if (m_fitted) {
+        const QSize box = m_clipView->maximumViewportSize();
+        shown = fittedBitmapSize(image.size(), box.width(), box.height(), false).value_or(shown);
+    }
+    m_picture->setShownSize(shown);
+}
+
+// Judged by the screen's room for windows, without its panels.
+bool PreviewWindow::isLargerThanScreen(QSize size) const
+{
+    const QScreen* screen = m_window->screen();
+    if (!screen)
+        return false;
+    const QSize room = screen->availableGeometry().size();
+    return size.width() > room.width() || size.height() > room.height();
 }
 
 void PreviewWindow::showOrHideInformation()
@@ -245,6 +315,8 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
             windowWillClose();
         else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_window->isVisible())
             saveFrame();
+    } else if (watched == m_clipView && event->type() == QEvent::Resize && m_fitted) {
+        applyScale();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+class QAction;
 class QWidget;
 
 namespace chronoscribe {
@@ -47,6 +48,16 @@ public:
     void setDocument(QObject* document);
     QObject* document() const { return m_document; }
 
+    // The whole picture in the window (never enlarged), or one pixel per
+    // point; Ctrl+0 and Ctrl+1, and the picture's context menu. The choice
+    // holds for the photos that follow, but a photo larger than the screen
+    // always opens fitted.
+    void fitToWindow();
+    void actualSize();
+    bool isFitted() const { return m_fitted; }
+    QAction* fitAction() const { return m_fitAction; }
+    QAction* actualSizeAction() const { return m_actualSizeAction; }
+
     void showOrHideInformation();
     bool showInfo() const { return m_showInfo; }
     void setShowInfo(bool show) { m_showInfo = show; }
@@ -76,6 +87,10 @@ private:
     void showNothing(quint64 generation);
     void followSelection();
     void saveFrame();
+    void addZoomActions();
+    void setFitted(bool fitted);
+    void applyScale();
+    bool isLargerThanScreen(QSize size) const;
 
     QWidget* m_window = nullptr;
     PreviewScrollArea* m_clipView = nullptr;
@@ -87,6 +102,10 @@ private:
     QPointer<QObject> m_document;
     PreviewPictureWidget* m_picture = nullptr;
     PreviewOverlayLabel* m_overlay = nullptr;
+    QAction* m_fitAction = nullptr;
+    QAction* m_actualSizeAction = nullptr;
+    bool m_fitted = false;
+    bool m_chosenFitted = false;
 };
 
 } // namespace chronoscribe

@@ -9,8 +9,12 @@
 #include "ShadedInfoTableModel.h"
 #include "Translations.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -21,13 +25,16 @@ namespace chronoscribe {
 
 namespace {
 constexpr char frameKey[] = "CHSInfoWindow";
-constexpr int defaultWidth = 500;
-constexpr int defaultHeight = 560;
+// The window and its title column are measured in characters of the font,
+// so that a large font gets room to match: 500 x 560 and 260 pixels at the
+// usual 7-pixel characters. The title column is wide enough for the longer
+// titles of the translations ("Distancia focal equivalente en 35 mm"); the
+// values keep their room.
+constexpr int defaultWidthInCharacters = 71;
+constexpr int defaultHeightInCharacters = 80;
+constexpr int tagNameWidthInCharacters = 37;
 // Rows are a line of text high, with room for the cell's margins.
 constexpr int rowPadding = 4;
-// Wide enough for the longer titles of the translations ("Distancia focal equivalente en
-// 35 mm"); the window grows with it and the values keep their room.
-constexpr int tagNameWidth = 260;
 std::atomic<InfoWindow*> madeController{nullptr};
 }
 
@@ -43,26 +50,33 @@ InfoWindow::InfoWindow()
     Translations::install();
     m_window = new QWidget(nullptr, Qt::Tool);
     m_window->setObjectName(QStringLiteral("InfoWindow"));
-    m_window->resize(defaultWidth, defaultHeight);
+    const int character = m_window->fontMetrics().averageCharWidth();
+    QSize size(defaultWidthInCharacters * character, defaultHeightInCharacters * character);
+    if (const QScreen* screen = m_window->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    m_window->resize(size);
     m_dataSource = new ShadedInfoTableModel(this);
     m_tableView = new QTableView;
     m_tableView->setModel(m_dataSource);
     m_tableView->setItemDelegate(new InfoRowDelegate(m_tableView));
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are chosen as in any list, to be copied out.
+    m_tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableView->setShowGrid(false);
     m_tableView->setWordWrap(false);
-    m_tableView->setTextElideMode(Qt::ElideMiddle);
+    // A value is read from its start; the tool tip gives it whole.
+    m_tableView->setTextElideMode(Qt::ElideRight);
     m_tableView->verticalHeader()->hide();
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_tableView->verticalHeader()->setDefaultSectionSize(m_tableView->fontMetrics().height() + rowPadding);
     m_tableView->horizontalHeader()->setStretchLastSection(true);
-    m_tableView->setColumnWidth(InfoTableModel::TagNameColumn, tagNameWidth);
+    fitRowsToFont();
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableView);
     m_window->installEventFilter(this);
+    m_tableView->installEventFilter(this);
+    addCopyAction();
     windowDidLoad();
 
     AppNotifier& center = AppNotifier::defaultCenter();
@@ -79,6 +93,41 @@ InfoWindow::~InfoWindow()
     disconnect(&AppNotifier::defaultCenter(), nullptr, this, nullptr);
     m_dataSource->imageFileDidChange(nullptr);
     delete m_window;
+}
+
+// The window has no menu bar of its own: Copy is its shortcut while the
+// window is active, and the table's context menu.
+void InfoWindow::addCopyAction()
+{
+    m_copyAction = new QAction(tr("Copy"), m_window);
+    m_copyAction->setObjectName(QStringLiteral("copyAction"));
+    m_copyAction->setShortcut(QKeySequence::Copy);
+    m_copyAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_copyAction, &QAction::triggered, this, &InfoWindow::copy);
+    m_window->addAction(m_copyAction);
+    m_tableView->addAction(m_copyAction);
+    m_tableView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto updateCopy = [this] { m_copyAction->setEnabled(m_tableView->selectionModel()->hasSelection()); };
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, updateCopy);
+    connect(m_dataSource, &QAbstractItemModel::modelReset, this, updateCopy);
+    updateCopy();
+}
+
+void InfoWindow::copy()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_tableView->selectionModel()->selectedRows())
+        rows << index.row();
+    const QString text = m_dataSource->textOfRows(rows);
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void InfoWindow::fitRowsToFont()
+{
+    const QFontMetrics metrics = m_tableView->fontMetrics();
+    m_tableView->verticalHeader()->setDefaultSectionSize(metrics.height() + rowPadding);
+    m_tableView->setColumnWidth(InfoTableModel::TagNameColumn, tagNameWidthInCharacters * metrics.averageCharWidth());
 }
 
 void InfoWindow::windowDidLoad()
@@ -154,6 +203,10 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
+    // The desktop's font changed: rows and titles follow, the frame stays.
+    // The table hears of it after the window, once its own font is the new one.
+    if (watched == m_tableView && event->type() == QEvent::FontChange)
+        fitRowsToFont();
     return QObject::eventFilter(watched, event);
 }
 

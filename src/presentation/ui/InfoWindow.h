@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QTableView;
 class QWidget;
 
@@ -41,6 +42,9 @@ public:
     void imageFileDidEdit(ImageFile* file);
 
     QTableView* tableView() const { return m_tableView; }
+    // Puts the selected rows on the clipboard, one "Title<TAB>Value" line each.
+    void copy();
+    QAction* copyAction() const { return m_copyAction; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,10 +53,13 @@ private:
     InfoWindow();
     void windowDidLoad();
     static std::optional<PhotoSelection::Pending> pendingOf(const ImageFile& file);
+    void addCopyAction();
+    void fitRowsToFont();
 
     QWidget* m_window = nullptr;
     QTableView* m_tableView = nullptr;
     ShadedInfoTableModel* m_dataSource = nullptr;
+    QAction* m_copyAction = nullptr;
 };
 
 } // namespace chronoscribe
