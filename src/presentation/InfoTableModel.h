@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Error.h"
 #include "IfdEntry.h"
 
 #include <QAbstractTableModel>
@@ -13,6 +14,7 @@
 namespace chronoscribe {
 
 class ImageFile;
+class Tiff;
 
 // The rows and cells of the information window: the JFIF header, then the
 // TIFF entries with the file's byte order, the Exif, Interoperability and GPS
@@ -61,6 +63,9 @@ public:
     void imageFileDidSave(const ImageFile* file);
 
     void makeIfdModels();
+    // Why the shown photo lists no rows: it could not be read again, or it
+    // no longer holds what was read (Error::Changed). No error otherwise.
+    const Error& readError() const { return m_readError; }
     const std::vector<Row>& rows() const { return m_IFDDataSources; }
 
     // The cell's value: a text, a number, or nothing (an invalid QVariant).
@@ -94,6 +99,8 @@ private:
     mutable std::mutex m_imageFileLock;
     std::shared_ptr<ImageFile> m_imageFile;
     std::vector<Row> m_IFDDataSources;
+    std::shared_ptr<const Tiff> m_tiff;
+    Error m_readError;
 };
 
 } // namespace chronoscribe
