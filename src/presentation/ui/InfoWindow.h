@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QLabel;
 class QTableView;
 class QWidget;
 
@@ -44,9 +45,11 @@ protected:
 private:
     InfoWindow();
     void windowDidLoad();
+    void showReadError();
 
     QWidget* m_window = nullptr;
     QTableView* m_tableView = nullptr;
+    QLabel* m_readError = nullptr;
     ShadedInfoTableModel* m_dataSource = nullptr;
 };
 
