@@ -53,7 +53,8 @@ QString OffsetTags::textOf(const TiffSummary& tiff, uint16_t tag)
 
 bool OffsetTags::hasAny(const TiffSummary& tiff)
 {
-    return std::any_of(tags.begin(), tags.end(), [&](uint16_t tag) { return tiff.entryWithIFDTag(tag, Ifd::Exif); });
+    return std::any_of(tags.begin(), tags.end(),
+                       [&](uint16_t tag) { return tiff.entryWithIFDTag(tag, Ifd::Exif).has_value(); });
 }
 
 std::vector<DateWriter::Span> OffsetTags::rewriteSpans(const TiffSummary& tiff, uint64_t fileSize,

@@ -31,17 +31,59 @@ const std::vector<uint32_t>& keptKeys()
     return keys;
 }
 
-uint32_t keyOf(const IfdEntry& entry)
+template <typename T>
+void put(std::vector<uint8_t>& into, T value)
 {
-    return Ifd::key(entry.ifdID(), entry.ifdTag());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+    into.insert(into.end(), bytes, bytes + sizeof value);
 }
 
-bool sameEntry(const IfdEntry& a, const IfdEntry& b)
+template <typename T>
+T take(const uint8_t*& from)
 {
-    return a.ifdID() == b.ifdID() && a.endian() == b.endian() && a.ifdTag() == b.ifdTag() && a.type() == b.type()
-        && a.dataCount() == b.dataCount() && a.data() == b.data() && a.valueLength() == b.valueLength()
-        && (a.valueLength() == 0 || std::memcmp(a.value(), b.value(), a.valueLength()) == 0);
+    T value;
+    std::memcpy(&value, from, sizeof value);
+    from += sizeof value;
+    return value;
 }
+
+// One kept entry of the packed list, read in place.
+struct Packed {
+    uint32_t ifdID;
+    uint16_t tag;
+    uint16_t type;
+    uint32_t count;
+    uint32_t data;
+    uint32_t version;
+    int8_t endian;
+    uint32_t valueLength;
+    const uint8_t* value;
+
+    static Packed at(const uint8_t*& cursor)
+    {
+        Packed packed{take<uint32_t>(cursor), take<uint16_t>(cursor), take<uint16_t>(cursor),
+                      take<uint32_t>(cursor), take<uint32_t>(cursor), take<uint32_t>(cursor),
+                      take<int8_t>(cursor),   take<uint32_t>(cursor), cursor};
+        cursor += packed.valueLength;
+        return packed;
+    }
+
+    // The tag and the identifier first, so that setValue knows a date; the
+    // count last, as read (setValue shortens a date's).
+    IfdEntry entry() const
+    {
+        IfdEntry made;
+        made.setEndian(endian);
+        made.setIFDID(ifdID);
+        made.setIFDTag(tag);
+        made.setType(type);
+        made.setData(data);
+        made.setVersion(version);
+        made.setValue(value, valueLength);
+        made.setDataCount(count);
+        return made;
+    }
+};
 }
 
 TiffSummary::TiffSummary(const Tiff& tiff)
@@ -50,25 +92,42 @@ TiffSummary::TiffSummary(const Tiff& tiff)
 {
     for (uint32_t key : keptKeys()) {
         if (const auto entry = tiff.entryWithIFDTag(uint16_t(key & 0xFFFF), key & 0xFFFF0000))
-            m_entries.push_back(*entry);
+            keep(*entry);
     }
     m_entries.shrink_to_fit();
     m_entryRecordLocations.shrink_to_fit();
 }
 
-const IfdEntry* TiffSummary::entryWithIFDTag(uint16_t tag, uint32_t ifdID) const
+void TiffSummary::keep(const IfdEntry& entry)
 {
-    const uint32_t key = Ifd::key(ifdID, tag);
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [key](const IfdEntry& entry) { return keyOf(entry) == key; });
-    return found == m_entries.end() ? nullptr : &*found;
+    put(m_entries, entry.ifdID());
+    put(m_entries, entry.ifdTag());
+    put(m_entries, entry.type());
+    put(m_entries, entry.dataCount());
+    put(m_entries, entry.data());
+    put(m_entries, entry.version());
+    put(m_entries, entry.endian());
+    put(m_entries, uint32_t(entry.valueLength()));
+    if (entry.valueLength() > 0)
+        m_entries.insert(m_entries.end(), entry.value(), entry.value() + entry.valueLength());
+}
+
+std::optional<IfdEntry> TiffSummary::entryWithIFDTag(uint16_t tag, uint32_t ifdID) const
+{
+    const uint8_t* cursor = m_entries.data();
+    const uint8_t* end = cursor + m_entries.size();
+    while (cursor < end) {
+        const Packed packed = Packed::at(cursor);
+        if (packed.tag == tag && packed.ifdID == ifdID)
+            return packed.entry();
+    }
+    return std::nullopt;
 }
 
 bool TiffSummary::operator==(const TiffSummary& other) const
 {
     return m_tiffHeaderLocation == other.m_tiffHeaderLocation && m_littleEndian == other.m_littleEndian
-        && m_entryRecordLocations == other.m_entryRecordLocations
-        && std::equal(m_entries.begin(), m_entries.end(), other.m_entries.begin(), other.m_entries.end(), sameEntry);
+        && m_entryRecordLocations == other.m_entryRecordLocations && m_entries == other.m_entries;
 }
 
 } // namespace chronoscribe

@@ -3,6 +3,7 @@
 #include "IfdEntry.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace chronoscribe {
@@ -24,8 +25,9 @@ public:
     TiffSummary() = default;
     TiffSummary(const Tiff& tiff); // NOLINT(google-explicit-constructor): see above
 
-    // The kept entry, or null when the structure has none or it is no kept one.
-    const IfdEntry* entryWithIFDTag(uint16_t tag, uint32_t ifdID) const;
+    // A copy of the kept entry, or none when the structure has none or it is
+    // no kept one.
+    std::optional<IfdEntry> entryWithIFDTag(uint16_t tag, uint32_t ifdID) const;
     uint64_t tiffHeaderLocation() const { return m_tiffHeaderLocation; }
     bool isLittleEndian() const { return m_littleEndian; }
     // As Tiff::entryRecordLocations: the records a write must leave whole.
@@ -37,7 +39,15 @@ public:
     bool operator==(const TiffSummary& other) const;
 
 private:
-    std::vector<IfdEntry> m_entries;
+    void keep(const IfdEntry& entry);
+
+    // The kept entries one after the other, each a head of host-order
+    // integers and its value:
+    //   ifdID 4, tag 2, type 2, count 4, data 4, version 4, endian 1,
+    //   value length 4, then the value's bytes
+    // One allocation for all of them, where entries of their own take one
+    // each and another for each value.
+    std::vector<uint8_t> m_entries;
     std::vector<uint64_t> m_entryRecordLocations;
     uint64_t m_tiffHeaderLocation = 0;
     bool m_littleEndian = false;

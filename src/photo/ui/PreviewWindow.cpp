@@ -166,7 +166,7 @@ QString PreviewWindow::informationText(const QImage& image, const ImageFile& fil
 {
     QString text = QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
     const auto tiff = file.tiffSummary();
-    const IfdEntry* model = tiff ? tiff->entryWithIFDTag(0x0110, Ifd::TIFF) : nullptr;
+    const std::optional<IfdEntry> model = tiff ? tiff->entryWithIFDTag(0x0110, Ifd::TIFF) : std::nullopt;
     if (!model)
         return text;
     const std::optional<QString> name = textOfASCIIOrUTF8Entry(*model);
