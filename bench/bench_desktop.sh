@@ -79,5 +79,8 @@ printf '%-52s %8s s\n' "chronoscribe-cli shift +1 h, $large photos" "$s"
 printf '%-52s %8s s   aim <= %s s: %s\n' "Apply +1 h and Save All, $large photos" "${a:-?}" "$save_limit" "$(verdict "$a" "$save_limit")"
 echo "${memory_line#chronoscribe-bench: }"
 peak_kb=$(sed -n 's/.*peak \([0-9]*\) kB.*/\1/p' <<<"$memory_line")
-printf '%-52s %8s MB  aim < 400 MB: %s\n' "peak memory, $small photos scrolled" "$((peak_kb / 1024))" \
-    "$(verdict "$((peak_kb / 1024))" 399)"
+# 400 MB for 10,000 photos, 1 GB (1,024 MB) for 100,000, on the line through
+# both: each photo keeps its compressed thumbnail and a few hundred bytes.
+memory_aim=$(awk -v n="$small" 'BEGIN { printf "%d", n <= 10000 ? 400 : 400 + (n - 10000) * 624 / 90000 }')
+printf '%-52s %8s MB  aim < %s MB: %s\n' "peak memory, $small photos scrolled" "$((peak_kb / 1024))" "$memory_aim" \
+    "$(verdict "$((peak_kb / 1024))" "$((memory_aim - 1))")"

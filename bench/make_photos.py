@@ -314,8 +314,8 @@ def main():
     args = parser.parse_args()
     if args.large < 0 or args.small < 0:
         parser.error("counts must not be negative")
-    if args.small > 99 * SMALL_PER_FOLDER or args.large > 9999:
-        parser.error("at most 9999 large and 99000 small photos")
+    if args.small > 100 * SMALL_PER_FOLDER or args.large > 9999:
+        parser.error("at most 9999 large and 100000 small photos")
 
     started = time.monotonic()
     outdir = args.outdir

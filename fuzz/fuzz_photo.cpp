@@ -44,10 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     auto source = ByteSource::fromBytes(bytes);
     ImageFile file;
-    if (file.searchImageDataAndMakeExifObject(source, nullptr)) {
+    std::shared_ptr<const Tiff> structure;
+    if (file.searchImageDataAndMakeExifObject(source, nullptr, &structure)) {
         file.setImageData(source);
-        if (auto tiff = file.tiff())
-            touchEntries(*tiff);
+        if (structure)
+            touchEntries(*structure);
     }
     return 0;
 }

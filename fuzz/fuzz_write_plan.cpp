@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!photo.searchImageDataAndMakeExifObject(source, nullptr))
         return 0;
     photo.setImageData(source);
-    const auto tiff = photo.tiff();
+    const auto tiff = photo.tiffSummary();
     if (!tiff)
         return 0;
 

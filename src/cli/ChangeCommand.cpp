@@ -259,7 +259,7 @@ void ChangeCommand::printOffsetChanges(const MultiFileEngine& engine, const Batc
     static const char* const names[] = {"OffsetTime", "OffsetTimeOriginal", "OffsetTimeDigitized"};
     for (const auto& [path, text] : change.newOffsets) {
         const auto item = engine.itemWithPath(path);
-        const auto tiff = item ? item->tiff() : nullptr;
+        const auto tiff = item ? item->imageFile()->tiffSummary() : nullptr;
         for (size_t i = 0; tiff && i < OffsetTags::tags.size(); ++i) {
             const QString old = OffsetTags::textOf(*tiff, OffsetTags::tags[i]);
             if (!old.isNull())

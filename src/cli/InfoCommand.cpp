@@ -18,6 +18,15 @@ QString rowLine(const InfoTableModel& listing, int row)
         listing.data(listing.index(row, InfoTableModel::ValueColumn), InfoTableModel::TextRole).toString();
     return OneLineText::escaped(title) + u'	' + OneLineText::escaped(value);
 }
+
+int failed(const QString& path, const Error& error, FILE* err)
+{
+    std::fprintf(err, "%s\n",
+                 OneLineText::escapedPath(
+                     OpenErrorTexts::lineForFile({path, Error::domain(), error.code(), true, error.systemError()}))
+                     .constData());
+    return 1;
+}
 }
 
 int InfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
@@ -29,15 +38,13 @@ int InfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     const QString& path = arguments.first();
     Error error;
     auto file = ImageFile::fromPath(path, &error);
-    if (!file) {
-        std::fprintf(err, "%s\n",
-                     OneLineText::escapedPath(
-                         OpenErrorTexts::lineForFile({path, Error::domain(), error.code(), true, error.systemError()}))
-                         .constData());
-        return 1;
-    }
+    if (!file)
+        return failed(path, error, err);
     InfoTableModel listing;
     listing.imageFileDidChange(std::move(file));
+    // The photo is read a second time for its whole structure.
+    if (listing.readError().code() != 0)
+        return failed(path, listing.readError(), err);
     for (int row = 0; row < listing.rowCount(); ++row) {
         const QByteArray line = rowLine(listing, row).toUtf8() + '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), out);

@@ -2,7 +2,7 @@
 
 #include "EntryText.h"
 #include "ImageFile.h"
-#include "Tiff.h"
+#include "TiffSummary.h"
 
 namespace chronoscribe {
 
@@ -12,7 +12,7 @@ constexpr uint16_t tagModel = 0x0110;
 constexpr uint16_t tagBodySerialNumber = 0xA431;
 constexpr uint16_t tagCameraSerialNumber = 0xC62F;
 
-QString textOf(const Tiff& tiff, uint16_t tag, uint32_t ifdID)
+QString textOf(const TiffSummary& tiff, uint16_t tag, uint32_t ifdID)
 {
     const auto entry = tiff.entryWithIFDTag(tag, ifdID);
     if (!entry)
@@ -27,7 +27,7 @@ CameraIdentity::CameraIdentity(QString make, QString model, QString serialNumber
 {
 }
 
-CameraIdentity CameraIdentity::ofTiff(const Tiff& tiff)
+CameraIdentity CameraIdentity::ofTiff(const TiffSummary& tiff)
 {
     QString serial = textOf(tiff, tagBodySerialNumber, Ifd::Exif);
     if (serial.isEmpty())
@@ -37,7 +37,7 @@ CameraIdentity CameraIdentity::ofTiff(const Tiff& tiff)
 
 CameraIdentity CameraIdentity::ofPhoto(const ImageFile& photo)
 {
-    const auto tiff = photo.tiff();
+    const auto tiff = photo.tiffSummary();
     return tiff ? ofTiff(*tiff) : CameraIdentity();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "TiffSummary.h"
+
 #include <QString>
 
 #include <compare>
 
 namespace chronoscribe {
 
-class Tiff;
 class ImageFile;
 
 // Which camera took a photo: Make and Model of IFD0, and the body's serial
@@ -22,7 +23,7 @@ public:
     CameraIdentity() = default;
     CameraIdentity(QString make, QString model, QString serialNumber = {});
 
-    static CameraIdentity ofTiff(const Tiff& tiff);
+    static CameraIdentity ofTiff(const TiffSummary& tiff);
     // An identity with empty texts for a photo without TIFF structure.
     static CameraIdentity ofPhoto(const ImageFile& photo);
 

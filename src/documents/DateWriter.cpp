@@ -7,7 +7,7 @@
 #include "ModificationTime.h"
 #include "OffsetTags.h"
 #include "PhotoTwins.h"
-#include "Tiff.h"
+#include "TiffSummary.h"
 #include "TwinPlan.h"
 
 #include <QCoreApplication>
@@ -43,7 +43,7 @@ bool overlapsAny(const std::vector<DateWriter::Span>& spans, uint64_t offset, ui
 
 // A date text laid over entry records (a crafted file can point a date into
 // its own IFD) would, once written, break the entries the file is read by.
-bool overlapsEntryRecord(const Tiff& tiff, uint64_t offset)
+bool overlapsEntryRecord(const TiffSummary& tiff, uint64_t offset)
 {
     const auto& records = tiff.entryRecordLocations();
     return std::any_of(records.begin(), records.end(),
@@ -111,7 +111,7 @@ std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, c
 {
     std::vector<Span> spans;
     // A movie has no TIFF structure, only date fields.
-    const auto tiff = photo.tiff();
+    const auto tiff = photo.tiffSummary();
     for (int date = 0; tiff && date < Dates::Count; ++date) {
         const QString& text = dates[size_t(date)];
         const DateTarget& target = Dates::targets[size_t(date)];

@@ -4,7 +4,7 @@
 #include "ElapsedInterval.h"
 #include "EntryText.h"
 #include "SpecialEntries.h"
-#include "Tiff.h"
+#include "TiffSummary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ bool hasWholeTimeStamp(const IfdEntry& entry)
 }
 }
 
-std::optional<qint64> GpsClockError::gpsUtcSeconds(const Tiff& tiff)
+std::optional<qint64> GpsClockError::gpsUtcSeconds(const TiffSummary& tiff)
 {
     const auto dateEntry = tiff.entryWithIFDTag(tagGPSDateStamp, Ifd::GPS);
     const auto timeEntry = tiff.entryWithIFDTag(GpsTag::TimeStamp, Ifd::GPS);

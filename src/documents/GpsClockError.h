@@ -3,14 +3,13 @@
 #include "ClockNote.h"
 #include "GpsClockSync.h"
 #include "PhotoClockFacts.h"
+#include "TiffSummary.h"
 #include "ZoneOffset.h"
 
 #include <optional>
 #include <vector>
 
 namespace chronoscribe {
-
-class Tiff;
 
 // A camera's clock error from the GPS date and time stamps its photos carry.
 class GpsClockError {
@@ -19,7 +18,7 @@ public:
     // minutes, seconds; UTC) of the GPS IFD as seconds since 1970, the
     // seconds rounded to the nearest whole one. nullopt unless both are
     // there and form a real date and time of day.
-    static std::optional<qint64> gpsUtcSeconds(const Tiff& tiff);
+    static std::optional<qint64> gpsUtcSeconds(const TiffSummary& tiff);
 
     // GPS time minus DateTimeOriginal read in its zone: the photo's
     // OffsetTimeOriginal, else the given zone. nullopt with the reason when

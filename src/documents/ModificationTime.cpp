@@ -56,7 +56,7 @@ std::optional<int64_t> ModificationTime::originalInstant(const ImageFile& photo,
         return std::nullopt;
     // The text read in GMT, less the zone's offset east of it.
     const int64_t asGmt = int64_t(wallClock->millis() / 1000);
-    if (const auto tiff = photo.tiff()) {
+    if (const auto tiff = photo.tiffSummary()) {
         const QString offset = OffsetTags::textOf(*tiff, OffsetTags::TagOffsetTimeOriginal);
         if (const auto zone = ZoneOffset::fromOffsetText(offset.trimmed())) {
             if (const auto east = zone->secondsEastAtLocal(text))

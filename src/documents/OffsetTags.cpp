@@ -3,7 +3,7 @@
 #include "DateTarget.h"
 #include "EntryText.h"
 #include "ImageFile.h"
-#include "Tiff.h"
+#include "TiffSummary.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ struct Range {
 };
 
 // Where the entry's value lies in the file when it lies outside the entry.
-std::optional<Range> outsideValue(const Tiff& tiff, const IfdEntry& entry)
+std::optional<Range> outsideValue(const TiffSummary& tiff, const IfdEntry& entry)
 {
     if (entry.byteCount() <= 4)
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<Range> outsideValue(const Tiff& tiff, const IfdEntry& entry)
 // What a rewrite must leave whole: the 8-byte header, every entry record
 // with the 2-byte count before it and the 4-byte next-IFD offset after it,
 // and the dates' texts. A crafted file may point a tag at any of them.
-std::vector<Range> protectedRanges(const Tiff& tiff)
+std::vector<Range> protectedRanges(const TiffSummary& tiff)
 {
     std::vector<Range> ranges{{tiff.tiffHeaderLocation(), tiff.tiffHeaderLocation() + 8}};
     for (uint64_t record : tiff.entryRecordLocations())
@@ -43,7 +43,7 @@ std::vector<Range> protectedRanges(const Tiff& tiff)
 }
 }
 
-QString OffsetTags::textOf(const Tiff& tiff, uint16_t tag)
+QString OffsetTags::textOf(const TiffSummary& tiff, uint16_t tag)
 {
     const auto entry = tiff.entryWithIFDTag(tag, Ifd::Exif);
     if (!entry)
@@ -51,13 +51,14 @@ QString OffsetTags::textOf(const Tiff& tiff, uint16_t tag)
     return textOfASCIIOrUTF8Entry(*entry).value_or(QString());
 }
 
-bool OffsetTags::hasAny(const Tiff& tiff)
+bool OffsetTags::hasAny(const TiffSummary& tiff)
 {
-    return std::any_of(tags.begin(), tags.end(), [&](uint16_t tag) { return tiff.entryWithIFDTag(tag, Ifd::Exif); });
+    return std::any_of(tags.begin(), tags.end(),
+                       [&](uint16_t tag) { return tiff.entryWithIFDTag(tag, Ifd::Exif).has_value(); });
 }
 
-std::vector<DateWriter::Span> OffsetTags::rewriteSpans(const Tiff& tiff, uint64_t fileSize, const QString& newText,
-                                                       int* unwritable)
+std::vector<DateWriter::Span> OffsetTags::rewriteSpans(const TiffSummary& tiff, uint64_t fileSize,
+                                                       const QString& newText, int* unwritable)
 {
     std::vector<DateWriter::Span> spans;
     int left = 0;
@@ -100,7 +101,7 @@ std::vector<DateWriter::Span> OffsetTags::rewriteSpans(const Tiff& tiff, uint64_
 
 std::vector<DateWriter::Span> OffsetTags::rewriteSpans(const ImageFile& photo, const QString& newText, int* unwritable)
 {
-    const auto tiff = photo.tiff();
+    const auto tiff = photo.tiffSummary();
     if (!tiff) {
         if (unwritable)
             *unwritable = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateWriter.h"
+#include "TiffSummary.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@
 namespace chronoscribe {
 
 class ImageFile;
-class Tiff;
 
 // The Exif offset tags, each an ASCII "+HH:MM" (count 7 with its NUL) in the
 // Exif IFD: the zone of DateTime, DateTimeOriginal and DateTimeDigitized.
@@ -23,8 +23,8 @@ public:
     static constexpr std::array<uint16_t, 3> tags = {TagOffsetTime, TagOffsetTimeOriginal, TagOffsetTimeDigitized};
 
     // The stored text of a tag, cut at its NUL; null when the photo lacks it.
-    static QString textOf(const Tiff& tiff, uint16_t tag);
-    static bool hasAny(const Tiff& tiff);
+    static QString textOf(const TiffSummary& tiff, uint16_t tag);
+    static bool hasAny(const TiffSummary& tiff);
 
     // The in-place spans that make every offset tag present read newText
     // (6 ASCII characters). Each span has the length of what it replaces:
@@ -34,8 +34,8 @@ public:
     // below 6 (a count of 4 or less keeps the value inside the 12-byte entry
     // record, which is never written), or its value lies outside the file,
     // over the header or an IFD's entries, over a date's text or over another tag's value.
-    static std::vector<DateWriter::Span> rewriteSpans(const Tiff& tiff, uint64_t fileSize, const QString& newText,
-                                                      int* unwritable = nullptr);
+    static std::vector<DateWriter::Span> rewriteSpans(const TiffSummary& tiff, uint64_t fileSize,
+                                                      const QString& newText, int* unwritable = nullptr);
     static std::vector<DateWriter::Span> rewriteSpans(const ImageFile& photo, const QString& newText,
                                                       int* unwritable = nullptr);
 };

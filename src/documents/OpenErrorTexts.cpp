@@ -1,5 +1,7 @@
 #include "OpenErrorTexts.h"
 
+#include "DateWriter.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -29,6 +31,8 @@ QString OpenErrorTexts::informativeText(int code, int systemError)
     case Error::NotAPhoto:
         return QCoreApplication::translate("chronoscribe::DocumentController",
                                            "It uses a file format that Chronoscribe does not recognize.");
+    case Error::Changed:
+        return DateWriter::changedFileReason();
     case Error::Unreadable:
         return systemError == 0 ? QCoreApplication::translate("chronoscribe::DocumentController", "An unknown cause.")
                                 : systemReason(systemError);

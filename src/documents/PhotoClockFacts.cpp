@@ -12,7 +12,7 @@ PhotoClockFacts PhotoClockFacts::ofPhoto(const ImageFile& photo)
     facts.path = photo.filePath();
     facts.camera = CameraIdentity::ofPhoto(photo);
     facts.dateTimeOriginal = photo.originalDateTimeOriginalString();
-    if (const auto tiff = photo.tiff()) {
+    if (const auto tiff = photo.tiffSummary()) {
         facts.offsetTimeOriginal = OffsetTags::textOf(*tiff, OffsetTags::TagOffsetTimeOriginal);
         facts.hasOffsetTags = OffsetTags::hasAny(*tiff);
         facts.gpsUtcSeconds = GpsClockError::gpsUtcSeconds(*tiff);

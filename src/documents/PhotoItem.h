@@ -31,7 +31,6 @@ public:
 
     const std::shared_ptr<ImageFile>& imageFile() const { return m_imageFile; }
     const QString& filePath() const { return m_imageFile->filePath(); }
-    std::shared_ptr<const Tiff> tiff() const { return m_imageFile->tiff(); }
     QByteArray imageData() const { return m_imageFile->imageData(); }
     bool isEdit() const { return m_imageFile->isEdit(); }
     // Read once: a save rewrites dates and offset tags, never the camera.

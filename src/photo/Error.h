@@ -5,13 +5,16 @@
 namespace chronoscribe {
 
 // An error of this system's own domain. Reading a photo fails with
-// -1 (not a JPEG or TIFF photo that can be read) or -2 (unreadable or empty).
+// -1 (not a JPEG or TIFF photo that can be read), -2 (unreadable or empty) or,
+// read again, -3 (changed since).
 // An unreadable file also says why, as the system said it (an errno value),
 // or that the path names no regular file, so the user is told the real reason.
 class Error {
 public:
     static constexpr int NotAPhoto = -1;
     static constexpr int Unreadable = -2;
+    // A photo read again no longer holds what it held when it was opened.
+    static constexpr int Changed = -3;
     // The system's word for a path that is a folder, a FIFO, a device or a
     // socket: opening one as a photo would block or read something endless.
     static constexpr int NotARegularFile = -1000;

@@ -109,7 +109,8 @@ bool ImageFile::openPath(const QString& path, Error* error)
     return true;
 }
 
-bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error)
+bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error,
+                                                 std::shared_ptr<const Tiff>* structure)
 {
     auto fail = [&](int code) {
         if (error)
@@ -155,9 +156,12 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     // Sidecars serve every kind; XMP and IPTC inside the file are read from
     // a JPEG's segments, a TIFF's tags and a container's XMP item or chunk.
     findTwins(bytes, tiff.get(), jpegFile, tiffFile, probe.xmp);
+    auto summary = tiff ? std::make_shared<const TiffSummary>(*tiff) : nullptr;
+    if (structure)
+        *structure = std::move(tiff);
     std::lock_guard guard(m_lock);
     m_kind = probe.kind;
-    m_tiff = std::move(tiff);
+    m_tiff = std::move(summary);
     m_dateFields = std::move(fields);
     m_checksummedChunks.clear();
     for (const auto& chunk : {probe.exifChunk, probe.xmpChunk}) {
@@ -179,6 +183,9 @@ void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bo
         *twins = PhotoTwins::ofPacket(ByteSourceReader(bytes), *containerXmp);
     if (!m_path.isEmpty())
         twins->readSidecars(m_path);
+    // Most photos have none: they share the one empty set that twins() gives.
+    if (twins->isEmpty() && twins->digests.empty())
+        twins.reset();
     std::lock_guard guard(m_lock);
     m_twins = std::move(twins);
 }
@@ -304,7 +311,7 @@ bool ImageFile::hasJpegFrame(ByteSource& bytes, uint64_t base)
 void ImageFile::setImageData(const ByteSource& bytes)
 {
     m_fileSize = bytes.size();
-    const auto structure = tiff();
+    const auto structure = tiffSummary();
     QString* originals[] = {&m_originalDateTimeOriginalString, &m_originalDateTimeDigitizedString,
                             &m_originalDateTimeString};
     for (int date = 0; date < Dates::Count; ++date) {
@@ -326,7 +333,7 @@ void ImageFile::takeOriginalField(int date, QString& original) const
     }
 }
 
-bool ImageFile::takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original)
+bool ImageFile::takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32_t ifdID, QString& original)
 {
     const auto entry = tiff.entryWithIFDTag(tag, ifdID);
     if (!entry)
@@ -367,10 +374,31 @@ bool ImageFile::noDateTimes() const
         && m_originalDateTimeString.isNull();
 }
 
-std::shared_ptr<const Tiff> ImageFile::tiff() const
+std::shared_ptr<const TiffSummary> ImageFile::tiffSummary() const
 {
     std::lock_guard guard(m_lock);
     return m_tiff;
+}
+
+// Read as a photo of its own, without sidecars: only the structure is wanted.
+bool ImageFile::readStructure(std::shared_ptr<const Tiff>* structure, Error* error) const
+{
+    auto bytes = ByteSource::fromFile(m_path, error);
+    if (!bytes)
+        return false;
+    ImageFile again;
+    std::shared_ptr<const Tiff> tiff;
+    if (!again.searchImageDataAndMakeExifObject(*bytes, error, &tiff))
+        return false;
+    const auto kept = tiffSummary();
+    const auto now = again.tiffSummary();
+    if (bytes->size() != m_fileSize || bool(kept) != bool(now) || (kept && !(*kept == *now))) {
+        if (error)
+            *error = Error(Error::Changed);
+        return false;
+    }
+    *structure = std::move(tiff);
+    return true;
 }
 
 std::shared_ptr<const PhotoTwins> ImageFile::twins() const
@@ -404,8 +432,12 @@ QByteArray ImageFile::thumbnailBytes() const
 
 void ImageFile::setThumbnailBytes(const QByteArray& bytes)
 {
+    // A buffer that the encoder grew keeps up to half its size spare; a
+    // hundred thousand thumbnails make that hundreds of megabytes.
+    QByteArray exact = bytes;
+    exact.squeeze();
     std::lock_guard guard(m_lock);
-    m_thumbnailBytes = bytes;
+    m_thumbnailBytes = std::move(exact);
 }
 
 } // namespace chronoscribe

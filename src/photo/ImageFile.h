@@ -6,6 +6,7 @@
 #include "FileKind.h"
 #include "PngChunkReader.h"
 #include "Tiff.h"
+#include "TiffSummary.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,10 +26,12 @@ struct PhotoTwins;
 // One opened photo: where its TIFF structure is, its JFIF header texts and the
 // three date strings it had when it was read.
 //
-// The photo's bytes are not kept: a window of thousands of photos must stay
-// small. What later work needs (the structure, which holds copies of every
-// value, and the file's size for the save's staleness check) is kept; the
-// bytes are read again when they are needed.
+// The photo's bytes are not kept, nor its whole TIFF structure: a window of
+// a hundred thousand photos must stay small. What the table and the
+// write-back need is kept (the summary of the structure, with copies of the
+// values the save checks and writes, and the file's size for the save's
+// staleness check); the bytes and the structure are read again when they
+// are needed.
 //
 // Photos are shared by their documents and the windows that follow them;
 // weak_from_this() turns a photo named by a notification back into an owner.
@@ -45,7 +48,10 @@ public:
     }
     bool openPath(const QString& path, Error* error = nullptr);
 
-    bool searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error = nullptr);
+    // Reads the photo from bytes; *structure, when given, gets the whole
+    // structure, which the photo itself does not keep.
+    bool searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error = nullptr,
+                                          std::shared_ptr<const Tiff>* structure = nullptr);
     void setImageData(const ByteSource& bytes);
     // Reads the file again after it was written, so the saved dates become the originals.
     bool reload(Error* error = nullptr);
@@ -54,7 +60,15 @@ public:
     QByteArray imageData() const;
     uint64_t fileSize() const { return m_fileSize; }
 
-    std::shared_ptr<const Tiff> tiff() const;
+    // What the table and the write-back read of the structure; null when
+    // the photo has none.
+    std::shared_ptr<const TiffSummary> tiffSummary() const;
+    // The whole structure, read from the file again (null when the photo
+    // has none), for the information window. Fails with Error::Changed when
+    // the file no longer holds what was read (its size, or an entry of the
+    // summary: a date, an offset tag, the camera), so that nothing shows a
+    // structure the dates and saves do not match.
+    bool readStructure(std::shared_ptr<const Tiff>* structure, Error* error = nullptr) const;
     // The dates outside the Exif IFDs, as read with the structure; never null.
     std::shared_ptr<const PhotoTwins> twins() const;
     // What the file is, told by its content when it was read.
@@ -101,7 +115,7 @@ private:
     static bool hasJpegFrame(ByteSource& bytes, uint64_t base);
     void findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile,
                    const std::optional<ByteSpan>& containerXmp);
-    bool takeOriginalString(const Tiff& tiff, uint16_t tag, uint32_t ifdID, QString& original);
+    bool takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 
     QString m_path;
     uint64_t m_fileSize = 0;
@@ -109,7 +123,7 @@ private:
     uint64_t m_jfifLength = 0;
     mutable std::mutex m_lock; // guards the structure, the JFIF table and the thumbnail
     std::shared_ptr<const JFIFTable> m_JFIF;
-    std::shared_ptr<const Tiff> m_tiff;
+    std::shared_ptr<const TiffSummary> m_tiff;
     std::shared_ptr<const PhotoTwins> m_twins;
     FileKind::Kind m_kind = FileKind::Unknown;
     std::vector<DateField> m_dateFields;

@@ -156,8 +156,14 @@ void InfoTableModel::reloadTable()
 void InfoTableModel::makeIfdModels()
 {
     m_IFDDataSources.clear();
+    m_tiff.reset();
+    m_readError = Error();
     const auto file = imageFile();
     if (!file)
+        return;
+    // The photo keeps only what its dates and saves need; the rest is read
+    // for as long as the photo is shown here.
+    if (!file->readStructure(&m_tiff, &m_readError))
         return;
     if (const auto jfif = file->JFIF()) {
         m_IFDDataSources.emplace_back(QStringLiteral("JFIF"));
@@ -167,7 +173,7 @@ void InfoTableModel::makeIfdModels()
                 m_IFDDataSources.emplace_back(k);
         }
     }
-    const auto tiff = file->tiff();
+    const auto tiff = m_tiff;
     if (!tiff)
         return;
     auto addGroup = [&](const char* header, const std::vector<uint16_t>& tags, uint32_t ifdID) {
@@ -304,9 +310,7 @@ QVariant InfoTableModel::coordinateValue(const IfdEntry& entry, uint16_t referen
     const QString* value = textOf(coordinate);
     if (!value || value->isEmpty())
         return variantOf(coordinate);
-    const auto file = imageFile();
-    const auto tiff = file ? file->tiff() : nullptr;
-    const auto referenceEntry = tiff ? tiff->entryWithIFDTag(referenceTag, Ifd::GPS) : nullptr;
+    const auto referenceEntry = m_tiff ? m_tiff->entryWithIFDTag(referenceTag, Ifd::GPS) : nullptr;
     if (!referenceEntry)
         return *value;
     const EntryValue referenceObject = dataObject(*referenceEntry);

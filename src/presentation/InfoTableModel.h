@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Error.h"
 #include "IfdEntry.h"
 #include "PhotoSelection.h"
 
@@ -14,6 +15,7 @@
 namespace chronoscribe {
 
 class ImageFile;
+class Tiff;
 
 // The rows and cells of the information window: the JFIF header, then the
 // TIFF entries with the file's byte order, the Exif, Interoperability and GPS
@@ -69,6 +71,9 @@ public:
     void imageFileDidSave(const ImageFile* file);
 
     void makeIfdModels();
+    // Why the shown photo lists no rows: it could not be read again, or it
+    // no longer holds what was read (Error::Changed). No error otherwise.
+    const Error& readError() const { return m_readError; }
     const std::vector<Row>& rows() const { return m_IFDDataSources; }
 
     // The cell's value: a text, a number, or nothing (an invalid QVariant).
@@ -108,6 +113,8 @@ private:
     std::shared_ptr<ImageFile> m_imageFile;
     std::optional<PhotoSelection::Pending> m_pending;
     std::vector<Row> m_IFDDataSources;
+    std::shared_ptr<const Tiff> m_tiff;
+    Error m_readError;
 };
 
 } // namespace chronoscribe

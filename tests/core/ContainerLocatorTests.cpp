@@ -224,9 +224,10 @@ TEST(ContainerLocators, RafEmbeddedJpegCarriesTheDatesExiftoolReads)
     ASSERT_TRUE(jpeg);
     auto source = ByteSource::fromBytes(bytesOf(file, jpeg));
     ImageFile image;
-    ASSERT_TRUE(image.searchImageDataAndMakeExifObject(source));
-    ASSERT_TRUE(image.tiff());
-    EXPECT_EQ(testTiffDates(*image.tiff()), exiftoolDates(path));
+    std::shared_ptr<const Tiff> structure;
+    ASSERT_TRUE(image.searchImageDataAndMakeExifObject(source, nullptr, &structure));
+    ASSERT_TRUE(structure);
+    EXPECT_EQ(testTiffDates(*structure), exiftoolDates(path));
 
     struct Case {
         const char* what;

@@ -48,7 +48,7 @@ TEST_F(ImageFileTest, ExifRightAfterStartOfImageHasItsHeaderAtTwelve)
 {
     const auto file = load(testJPEGWithSegments({{0xE1, testExifPayload(datedTiff())}}));
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->tiff()->tiffHeaderLocation(), 12u);
+    EXPECT_EQ(file->tiffSummary()->tiffHeaderLocation(), 12u);
     EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01");
     EXPECT_EQ(file->originalDateTimeDigitizedString(), "2008:05:30 15:56:02");
     EXPECT_EQ(file->originalDateTimeString(), "2008:07:31 10:38:11");
@@ -76,7 +76,7 @@ TEST_F(ImageFileTest, JFIFHeaderIsReadAndTheExifAfterItFound)
             {{0xE0, testJFIFPayload(1, 1, 1, 72, 72, c.tw, c.th)}, {0xE1, testExifPayload(datedTiff())}}));
         ASSERT_TRUE(file);
         EXPECT_EQ(file->JFIFKeys(), c.keys);
-        EXPECT_EQ(file->tiff()->tiffHeaderLocation(), c.header);
+        EXPECT_EQ(file->tiffSummary()->tiffHeaderLocation(), c.header);
         const auto& table = *file->JFIF();
         EXPECT_EQ(table[0].second, "1.1");
         EXPECT_EQ(table[1].second, "dpi");
@@ -96,7 +96,7 @@ TEST_F(ImageFileTest, JFIFTextsFollowTheirFormats)
         ASSERT_TRUE(file);
         EXPECT_EQ((*file->JFIF())[0].second, c.version);
         EXPECT_EQ((*file->JFIF())[1].second, c.unitText);
-        EXPECT_FALSE(file->tiff());
+        EXPECT_FALSE(file->tiffSummary());
         EXPECT_FALSE(file->isEdit());
     }
 }
@@ -117,7 +117,7 @@ TEST_F(ImageFileTest, ExifAfterAnXMPSegmentIsFound)
     const auto file = load(testJPEGWithSegments({{0xE1, xmp}, {0xE1, testExifPayload(datedTiff())}}));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01");
-    EXPECT_EQ(file->tiff()->tiffHeaderLocation(), 2u + 4 + xmp.size() + 4 + 6);
+    EXPECT_EQ(file->tiffSummary()->tiffHeaderLocation(), 2u + 4 + xmp.size() + 4 + 6);
 }
 
 TEST_F(ImageFileTest, WalkStepsOverFillBytesAndOtherSegments)
@@ -137,7 +137,7 @@ TEST_F(ImageFileTest, WalkStopsAtStartOfScan)
     bytes.insert(bytes.size() - 2, app1);
     const auto file = load(bytes);
     ASSERT_TRUE(file);
-    EXPECT_FALSE(file->tiff());
+    EXPECT_FALSE(file->tiffSummary());
 }
 
 TEST_F(ImageFileTest, TIFFFileHasItsHeaderAtZero)
@@ -148,8 +148,8 @@ TEST_F(ImageFileTest, TIFFFileHasItsHeaderAtZero)
     ASSERT_TRUE(image.save(path, "TIFF"));
     const auto file = ImageFile::fromPath(path);
     ASSERT_TRUE(file);
-    ASSERT_TRUE(file->tiff());
-    EXPECT_EQ(file->tiff()->tiffHeaderLocation(), 0u);
+    ASSERT_TRUE(file->tiffSummary());
+    EXPECT_EQ(file->tiffSummary()->tiffHeaderLocation(), 0u);
 }
 
 TEST_F(ImageFileTest, FilesThatAreNoPhotosFailWithTheirCodes)
@@ -344,7 +344,9 @@ TEST_F(ImageFileTest, TIFFDirectoriesAndValuesAreReadWhereverTheyLie)
         ASSERT_TRUE(file) << c.valueSize;
         EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01") << c.valueSize;
         EXPECT_EQ(file->originalDateTimeString(), "2008:07:31 10:38:11") << c.valueSize;
-        const auto large = file->tiff()->entryWithIFDTag(0x8773, Ifd::TIFF);
+        std::shared_ptr<const Tiff> structure;
+        ASSERT_TRUE(file->readStructure(&structure)) << c.valueSize;
+        const auto large = structure->entryWithIFDTag(0x8773, Ifd::TIFF);
         ASSERT_TRUE(large) << c.valueSize;
         EXPECT_EQ(large->valueLength(), c.held);
     }
@@ -409,7 +411,7 @@ TEST_F(ImageFileTest, ValuesOutsideTheExifSegmentAreAbsent)
     const QByteArray bytes = testJPEGWithSegments({{0xE1, testExifPayload(b.build())}, {0xEC, QByteArray(600, '1')}});
     const auto file = load(bytes);
     ASSERT_TRUE(file);
-    EXPECT_FALSE(file->tiff()->entryWithIFDTag(0x0132, Ifd::TIFF));
+    EXPECT_FALSE(file->tiffSummary()->entryWithIFDTag(0x0132, Ifd::TIFF));
 }
 
 TEST_F(ImageFileTest, ReloadTakesTheDatesOnDiskAsNewOriginals)

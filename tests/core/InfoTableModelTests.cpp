@@ -7,9 +7,13 @@
 #include "TestPhotoBuilder.h"
 
 #include <QColor>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
 
 using namespace chronoscribe;
 
@@ -223,4 +227,93 @@ TEST_F(InfoTableModelTest, TextsAndTimesAsExiftoolWritesThem)
     for (const char* line : {"Artist\tJ\u00fcrgen M\u00fcller", "Copyright\t\u00a9 2020 Zo\u00eb",
                              "User Comment\tGr\u00fc\u00dfe \u2600 aus K\u00f6ln", "GPS Time Stamp\t10:06:00.00"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(lines.join('\n'));
+}
+
+namespace {
+// Rewrites the first occurrence of `from` in the file with `to` (same length)
+// in place, as another program editing the photo would.
+void rewriteInPlace(const QString& path, const QByteArray& from, const QByteArray& to)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qsizetype at = file.readAll().indexOf(from);
+    ASSERT_GE(at, 0) << from.constData();
+    file.seek(at);
+    file.write(to);
+}
+}
+
+// The photo keeps only a summary of its structure; the listing reads the
+// file again. A file that no longer holds what the table shows and a save
+// would check is not listed from its new bytes: it gives an error and no rows.
+// A change elsewhere (a value neither shown in the table nor written) is
+// simply what the file now holds.
+TEST_F(InfoTableModelTest, APhotoChangedOnDiskSinceItWasOpenedListsNothingButWhy)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> change;
+        int code;
+        int systemError;
+    };
+    const std::vector<Case> cases = {
+        {"a date rewritten in place",
+         [](const QString& p) { rewriteInPlace(p, "2008:05:30 15:56:01", "2009:05:30 15:56:01"); }, Error::Changed, 0},
+        {"the camera's make rewritten", [](const QString& p) { rewriteInPlace(p, "Canon", "Nikon"); }, Error::Changed,
+         0},
+        {"an offset tag rewritten", [](const QString& p) { rewriteInPlace(p, "+01:00", "+09:00"); }, Error::Changed, 0},
+        {"bytes appended",
+         [](const QString& p) {
+             QFile file(p);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("tail");
+         },
+         Error::Changed, 0},
+        {"no longer a photo",
+         [](const QString& p) {
+             QFile file(p);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write(QByteArray(int(file.size()), '\0'));
+         },
+         Error::NotAPhoto, 0},
+        {"removed", [](const QString& p) { QFile::remove(p); }, Error::Unreadable, ENOENT},
+        {"another value rewritten", [](const QString& p) { rewriteInPlace(p, "Editor 1", "Editor 2"); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TestTiffBuilder b;
+        b.ifd0 = {b.ascii(0x0132, "2008:07:31 10:38:11"), b.ascii(0x010F, "Canon"), b.ascii(0x0131, "Editor 1")};
+        b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01"), b.ascii(0x9010, "+01:00")};
+        const auto file = photo(b.build());
+        ASSERT_TRUE(file) << c.what;
+        c.change(file->filePath());
+        InfoTableModel listing;
+        listing.imageFileDidChange(file);
+        EXPECT_EQ(listing.readError().code(), c.code) << c.what;
+        EXPECT_EQ(listing.readError().systemError(), c.systemError) << c.what;
+        if (c.code != 0) {
+            EXPECT_EQ(listing.rowCount(), 0) << c.what;
+            continue;
+        }
+        const QStringList lines = testListingLines(listing);
+        EXPECT_TRUE(lines.contains("Software\tEditor 2")) << c.what << "\n" << qPrintable(lines.join('\n'));
+        EXPECT_TRUE(lines.contains("Date Time Original\t2008:05:30 15:56:01")) << qPrintable(lines.join('\n'));
+    }
+}
+
+// Once the photo is saved (or read again), what it holds is what was read,
+// and it is listed again.
+TEST_F(InfoTableModelTest, AChangedPhotoReadAgainIsListedAgain)
+{
+    TestTiffBuilder b;
+    b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01")};
+    const auto file = photo(b.build());
+    ASSERT_TRUE(file);
+    rewriteInPlace(file->filePath(), "2008:05:30", "2010:01:02");
+    InfoTableModel listing;
+    listing.imageFileDidChange(file);
+    ASSERT_EQ(listing.readError().code(), Error::Changed);
+    ASSERT_TRUE(file->reload());
+    listing.imageFileDidSave(file.get());
+    EXPECT_EQ(listing.readError().code(), 0);
+    EXPECT_TRUE(testListingLines(listing).contains("Date Time Original\t2010:01:02 15:56:01"));
 }

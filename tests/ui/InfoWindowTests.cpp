@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -103,6 +104,34 @@ TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
     const QAbstractItemModel* model = InfoWindow::controller().tableView()->model();
     EXPECT_TRUE(model->index(0, 0).data(InfoTableModel::HeaderRole).toBool());
     EXPECT_FALSE(model->index(1, 0).data(InfoTableModel::HeaderRole).toBool());
+}
+
+// The window reads the photo's structure when it shows the photo: one
+// changed by another program since it was opened is named with the reason,
+// not listed from bytes that the dates and saves do not match.
+TEST_F(InfoWindowTest, APhotoChangedOnDiskShowsWhyInsteadOfItsEntries)
+{
+    TestTiffBuilder tiff;
+    tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, "2020:05:06 07:08:09"));
+    const QByteArray bytes = testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}});
+    auto changed = photo(testWriteFile(dir(), "changed.jpg", bytes));
+    auto kept = photo(testWriteFile(dir(), "kept.jpg", bytes));
+    QByteArray edited = bytes;
+    edited.replace("2020:05:06", "2021:05:06");
+    testWriteFile(dir(), "changed.jpg", edited);
+    InfoWindow::controller().window()->show();
+    const auto* why = InfoWindow::controller().window()->findChild<QLabel*>("InfoReadError");
+    ASSERT_TRUE(why);
+
+    follow(changed);
+    EXPECT_TRUE(shownRows().empty());
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_TRUE(why->text().contains("changed.jpg")) << why->text().toStdString();
+    EXPECT_TRUE(why->text().contains("changed by another program")) << why->text().toStdString();
+
+    follow(kept);
+    EXPECT_FALSE(why->isVisible());
+    EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
 }
 
 TEST_F(InfoWindowTest, ABigEndianTIFFShowsItsByteOrder)

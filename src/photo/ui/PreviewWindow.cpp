@@ -172,8 +172,8 @@ void PreviewWindow::decode(std::shared_ptr<ImageFile> file, quint64 generation)
 QString PreviewWindow::informationText(const QImage& image, const ImageFile& file)
 {
     QString text = QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
-    const auto tiff = file.tiff();
-    const IfdEntryRef model = tiff ? tiff->entryWithIFDTag(0x0110, Ifd::TIFF) : nullptr;
+    const auto tiff = file.tiffSummary();
+    const std::optional<IfdEntry> model = tiff ? tiff->entryWithIFDTag(0x0110, Ifd::TIFF) : std::nullopt;
     if (!model)
         return text;
     const std::optional<QString> name = textOfASCIIOrUTF8Entry(*model);

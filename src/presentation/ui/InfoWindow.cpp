@@ -5,6 +5,7 @@
 #include "Appearance.h"
 #include "ImageFile.h"
 #include "InfoRowDelegate.h"
+#include "OpenErrorTexts.h"
 #include "PhotoSelection.h"
 #include "ShadedInfoTableModel.h"
 #include "Translations.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -71,9 +73,16 @@ InfoWindow::InfoWindow()
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tableView->horizontalHeader()->setStretchLastSection(true);
     fitRowsToFont();
+    m_readError = new QLabel;
+    m_readError->setObjectName(QStringLiteral("InfoReadError"));
+    m_readError->setWordWrap(true);
+    m_readError->setMargin(8);
+    m_readError->hide();
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_readError);
     layout->addWidget(m_tableView);
+    connect(m_dataSource, &QAbstractItemModel::modelReset, this, &InfoWindow::showReadError);
     m_window->installEventFilter(this);
     m_tableView->installEventFilter(this);
     addCopyAction();
@@ -137,6 +146,17 @@ void InfoWindow::windowDidLoad()
     const QVariant frame = AppSettings::standardUserDefaults().objectForKey(QString::fromLatin1(frameKey));
     if (frame.isValid())
         m_window->restoreGeometry(frame.toByteArray());
+}
+
+// An empty table alone would say the photo holds no metadata.
+void InfoWindow::showReadError()
+{
+    const Error& error = m_dataSource->readError();
+    const auto file = m_dataSource->imageFile();
+    m_readError->setVisible(error.code() != 0 && file);
+    if (error.code() != 0 && file)
+        m_readError->setText(
+            OpenErrorTexts::lineForFile({file->filePath(), Error::domain(), error.code(), true, error.systemError()}));
 }
 
 bool InfoWindow::isVisible()

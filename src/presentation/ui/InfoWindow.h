@@ -8,6 +8,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QTableView;
 class QWidget;
 
@@ -55,9 +56,11 @@ private:
     static std::optional<PhotoSelection::Pending> pendingOf(const ImageFile& file);
     void addCopyAction();
     void fitRowsToFont();
+    void showReadError();
 
     QWidget* m_window = nullptr;
     QTableView* m_tableView = nullptr;
+    QLabel* m_readError = nullptr;
     ShadedInfoTableModel* m_dataSource = nullptr;
     QAction* m_copyAction = nullptr;
 };
