@@ -202,6 +202,34 @@ std::optional<Tiff::EntryTable> Tiff::ifdEntriesWithPointer(const ByteReader& by
     return table;
 }
 
+std::vector<Tiff::EntryTable> Tiff::subIfds(const ByteReader& bytes, const EntryTable& table) const
+{
+    // A raw has a handful of them: the full-size picture and its previews.
+    constexpr uint32_t maxSubIfds = 16;
+    constexpr uint16_t tagSubIfds = 0x014A;
+    std::vector<EntryTable> result;
+    const auto pointer = table.find(Ifd::key(Ifd::TIFF, tagSubIfds));
+    if (pointer == table.end())
+        return result;
+    const IfdEntry& entry = *pointer->second;
+    const uint32_t count = std::min(entry.dataCount(), maxSubIfds);
+    // The walk notes its entry records; these go into a scratch structure.
+    Tiff scratch;
+    scratch.m_endian = m_endian;
+    scratch.m_tiffHeaderLocation = m_tiffHeaderLocation;
+    WalkBudget budget{std::min(4 * bytes.size() + 65536, WalkBudget::maxValueBytes)};
+    uint64_t cursor = m_tiffHeaderLocation + entry.data();
+    for (uint32_t index = 0; index < count; ++index) {
+        const auto offset = count == 1 ? std::optional<uint32_t>(entry.data()) : read32(bytes, cursor);
+        if (!offset)
+            break;
+        uint64_t unusedNext = 0;
+        if (auto sub = scratch.ifdEntriesWithPointer(bytes, *offset, Ifd::TIFF, &unusedNext, budget))
+            result.push_back(std::move(*sub));
+    }
+    return result;
+}
+
 bool Tiff::overlapsEntryRecords(uint64_t offset, uint64_t length) const
 {
     return std::any_of(m_entryRecordLocations.begin(), m_entryRecordLocations.end(),

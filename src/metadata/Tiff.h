@@ -45,6 +45,11 @@ public:
     // record: a value laid over them (a crafted file can point a date into
     // its own IFD) would, once written, break the entries the file is read by.
     bool overlapsEntryRecords(uint64_t offset, uint64_t length) const;
+    // The directories that the SubIFDs entry (tag 330) of one of this
+    // structure's tables points to, where raws keep their previews and the
+    // full-size picture; their entries carry Ifd::TIFF. They are read on
+    // request and are no part of the structure.
+    std::vector<EntryTable> subIfds(const ByteReader& bytes, const EntryTable& table) const;
 
 private:
     struct WalkBudget;
