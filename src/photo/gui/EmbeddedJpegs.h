@@ -38,10 +38,12 @@ public:
     static std::optional<Jpeg> smallestCovering(const std::vector<Jpeg>& jpegs, QSize reference, QSizeF box);
     // The picture, at the reduced scale that fits the box when one is given.
     static QImage decode(ByteSource& bytes, const Jpeg& jpeg, std::optional<QSizeF> box, bool autoTransform);
+    // The pixel size a JPEG's header gives (a JPEG file's main picture:
+    // the whole file); invalid when no decoder takes it.
+    static QSize storedSize(ByteSource& bytes, ByteSpan span);
 
 private:
     static std::vector<ByteSpan> spansIn(ByteSource& bytes, FileKind::Kind kind, const Tiff* exif);
-    static QSize storedSize(ByteSource& bytes, ByteSpan span);
 };
 
 } // namespace chronoscribe
