@@ -13,7 +13,8 @@ const IsoBox::UserType Cr3Locator::previewUuid = {0xea, 0xf4, 0x2b, 0x5e, 0x1c, 
                                                   0xb9, 0xfb, 0xb7, 0xdc, 0x40, 0x6e, 0x4d, 0x16};
 
 namespace {
-constexpr uint64_t recordLengthAt = 20;
+constexpr uint64_t thumbnailLengthAt = 16;
+constexpr uint64_t previewLengthAt = 20;
 constexpr uint64_t recordJpegAt = 24;
 // The PRVW box follows 8 bytes into the payload of its uuid box.
 constexpr uint64_t previewBoxAt = 8;
@@ -62,14 +63,14 @@ void Cr3Locator::takeChild(const ContainerReader& reader, const IsoBox& child, L
     else if (child.type == IsoBox::fourCC("CMT4"))
         take(location->gpsTiff);
     else if (child.type == IsoBox::fourCC("THMB") && !location->thumbnailJpeg)
-        location->thumbnailJpeg = recordJpeg(reader, child);
+        location->thumbnailJpeg = recordJpeg(reader, child, thumbnailLengthAt);
 }
 
-std::optional<ByteSpan> Cr3Locator::recordJpeg(const ContainerReader& reader, const IsoBox& record)
+std::optional<ByteSpan> Cr3Locator::recordJpeg(const ContainerReader& reader, const IsoBox& record, uint64_t lengthAt)
 {
     if (record.size < recordJpegAt)
         return std::nullopt;
-    const auto length = reader.be32At(record.offset + recordLengthAt);
+    const auto length = reader.be32At(record.offset + lengthAt);
     if (!length || *length > record.size - recordJpegAt)
         return std::nullopt;
     return ByteSpan{record.offset + recordJpegAt, *length};
@@ -84,7 +85,7 @@ std::optional<ByteSpan> Cr3Locator::previewJpeg(const ContainerReader& reader)
         const ByteSpan boxes{box->payloadOffset() + previewBoxAt, box->payloadSize() - previewBoxAt};
         bool failed = false;
         if (const auto record = IsoBoxWalker::find(reader, boxes, IsoBox::fourCC("PRVW"), &failed))
-            return recordJpeg(reader, *record);
+            return recordJpeg(reader, *record, previewLengthAt);
         return std::nullopt;
     }
     return std::nullopt;

@@ -19,8 +19,9 @@ class ContainerReader;
 // top-level uuid box eaf42b5e-1c98-4b88-b9fb-b7dc406e4d16: 8 bytes, then a
 // PRVW box.
 //
-// THMB and PRVW lay out their JPEG alike:
-//   size(4) type(4) ... length(4, at 20) JPEG(length, at 24)
+// THMB and PRVW keep their JPEG 24 bytes into the box, its length before it:
+//   THMB: size(4) type(4) version+flags(4) width(2) height(2) length(4) 4 bytes JPEG
+//   PRVW: size(4) type(4) 4 bytes, 2 bytes width(2) height(2) 2 bytes length(4) JPEG
 class Cr3Locator {
 public:
     struct Location {
@@ -49,7 +50,7 @@ public:
 
 private:
     static void takeChild(const ContainerReader& reader, const IsoBox& child, Location* location);
-    static std::optional<ByteSpan> recordJpeg(const ContainerReader& reader, const IsoBox& record);
+    static std::optional<ByteSpan> recordJpeg(const ContainerReader& reader, const IsoBox& record, uint64_t lengthAt);
 };
 
 } // namespace chronoscribe

@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <cerrno>
@@ -157,16 +156,16 @@ QImage ThumbnailCache::readFrom(const QString& folder, const Stamp& stamp) const
     auto bytes = readAll(folder + u'/' + fileNameOf(stamp.uri));
     if (!bytes)
         return {};
-    QBuffer device(&*bytes);
-    device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device, "png");
+    // The texts are read with the picture: the reader's own text lookup
+    // takes "Thumb::URI" for a key "Thumb" and a value ":URI: ...".
+    QImage picture = QImage::fromData(*bytes, "PNG");
     // Thumb::Size is optional; Thumb::URI and Thumb::MTime are not.
-    const QString size = reader.text(QLatin1String(sizeKey));
-    if (reader.text(QLatin1String(uriKey)).toLatin1() != stamp.uri
-        || reader.text(QLatin1String(modifiedKey)).toLatin1() != stamp.modified
+    const QString size = picture.text(QLatin1String(sizeKey));
+    if (picture.text(QLatin1String(uriKey)).toLatin1() != stamp.uri
+        || picture.text(QLatin1String(modifiedKey)).toLatin1() != stamp.modified
         || (!size.isEmpty() && size.toLatin1() != stamp.bytes))
         return {};
-    return reader.read();
+    return picture;
 }
 
 bool ThumbnailCache::write(const QString& path, const QImage& upright, Size size) const

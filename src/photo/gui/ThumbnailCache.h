@@ -39,6 +39,8 @@ public:
     // path may carry as they stand written %XX, as the desktop writes it.
     static QByteArray uriOf(const QString& path);
     static int pixels(Size size);
+    // The name of a thumbnail in its size folder: the URI's MD5 in hex, ".png".
+    static QString fileNameOf(const QByteArray& uri);
 
     // The largest side of the picture that the thumbnail reader wants
     // (smaller ones are not read); a null image when none matches the file.
@@ -58,7 +60,6 @@ private:
     QImage readFrom(const QString& folder, const Stamp& stamp) const;
     bool ownFolder(const QString& folder, bool create) const;
     static std::optional<QByteArray> pngWithStamp(const QImage& picture, const Stamp& stamp);
-    static QString fileNameOf(const QByteArray& uri);
 
     QString m_folder;
 };
