@@ -41,10 +41,10 @@ bool Tiff::initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocati
     return searchDataIfdByIfd(bytes, location);
 }
 
-std::shared_ptr<Tiff> Tiff::exifWithReader(const ByteReader& bytes, uint64_t location)
+std::shared_ptr<Tiff> Tiff::exifWithReader(const ByteReader& bytes, uint64_t location, uint32_t firstIfdID)
 {
     auto tiff = std::make_shared<Tiff>();
-    if (!tiff->searchDataIfdByIfd(bytes, location))
+    if (!tiff->searchDataIfdByIfd(bytes, location, firstIfdID))
         return nullptr;
     return tiff;
 }
@@ -66,7 +66,7 @@ std::optional<uint32_t> Tiff::read32(const ByteReader& bytes, uint64_t& cursor) 
 }
 
 // Header: "II" or "MM", 42 in that byte order, the 4-byte offset of IFD0.
-bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location)
+bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location, uint32_t firstIfdID)
 {
     m_tiffHeaderLocation = location;
     uint64_t cursor = location;
@@ -97,9 +97,18 @@ bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location)
             break;
         }
         const uint64_t offset = next;
-        auto table = ifdEntriesWithPointer(bytes, offset, Ifd::TIFF, &next, budget);
+        const uint32_t ifdID = m_IFDs.empty() ? firstIfdID : Ifd::TIFF;
+        auto table = ifdEntriesWithPointer(bytes, offset, ifdID, &next, budget);
         if (!table)
             break;
+        // Such a first IFD ends the structure: what follows it is no chain.
+        if (ifdID != Ifd::TIFF) {
+            if (ifdID == Ifd::Exif)
+                addSubIfd(bytes, *table, Ifd::key(Ifd::Exif, Ifd::TagInteroperabilityIFDPointer), Ifd::Interoperability,
+                          budget);
+            m_IFDs.push_back(std::move(*table));
+            break;
+        }
         addSubIfd(bytes, *table, Ifd::key(Ifd::TIFF, Ifd::TagExifIFDPointer), Ifd::Exif, budget);
         addSubIfd(bytes, *table, Ifd::key(Ifd::TIFF, Ifd::TagGPSIFDPointer), Ifd::GPS, budget);
         m_IFDs.push_back(std::move(*table));

@@ -58,8 +58,6 @@ void Cr3Locator::takeChild(const ContainerReader& reader, const IsoBox& child, L
         take(location->ifd0Tiff);
     else if (child.type == IsoBox::fourCC("CMT2"))
         take(location->exifTiff);
-    else if (child.type == IsoBox::fourCC("CMT3"))
-        take(location->makerNoteTiff);
     else if (child.type == IsoBox::fourCC("CMT4"))
         take(location->gpsTiff);
     else if (child.type == IsoBox::fourCC("THMB") && !location->thumbnailJpeg)

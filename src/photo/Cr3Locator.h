@@ -12,9 +12,9 @@ class ContainerReader;
 // Finds the metadata of a Canon CR3 (and of Canon's movies, built the same
 // way): inside moov, the uuid box 85c0b687-820f-11e0-8111-f4ce462b6a48 holds
 // CMT1, a TIFF whose IFD0 carries DateTime, and CMT2, a TIFF whose first IFD
-// is the Exif IFD with DateTimeOriginal and DateTimeDigitized; CMT3 (Canon's
-// maker note) and CMT4 (the GPS IFD) are TIFFs built the same way, and THMB
-// holds a small JPEG. XMP lies in Adobe's top-level uuid box
+// is the Exif IFD with DateTimeOriginal and DateTimeDigitized; CMT4 is a
+// TIFF whose first IFD is the GPS IFD (CMT3, built the same way, holds
+// Canon's maker note), and THMB holds a small JPEG. XMP lies in Adobe's top-level uuid box
 // be7acfcb-97a9-42e8-9c71-999491e3afac, the larger preview in Canon's
 // top-level uuid box eaf42b5e-1c98-4b88-b9fb-b7dc406e4d16: 8 bytes, then a
 // PRVW box.
@@ -27,7 +27,6 @@ public:
     struct Location {
         std::optional<ByteSpan> ifd0Tiff;      // CMT1's payload
         std::optional<ByteSpan> exifTiff;      // CMT2's payload
-        std::optional<ByteSpan> makerNoteTiff; // CMT3's payload
         std::optional<ByteSpan> gpsTiff;       // CMT4's payload
         std::optional<ByteSpan> thumbnailJpeg; // in THMB
         std::optional<ByteSpan> xmp;
