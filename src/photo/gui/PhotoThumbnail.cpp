@@ -101,7 +101,9 @@ void PhotoThumbnail::share(const ThumbnailCache& cache, const QString& path, con
     const int longest = std::max(made.picture.width(), made.picture.height());
     const QImage upright = PictureOrientation::upright(made.picture, orientation);
     for (const auto size : {ThumbnailCache::Size::Large, ThumbnailCache::Size::Normal}) {
-        if (made.whole || longest >= ThumbnailCache::pixels(size))
+        // A size the cache holds already (a smaller one that was not
+        // enough for the table) is not made again.
+        if ((made.whole || longest >= ThumbnailCache::pixels(size)) && !cache.holds(path, size))
             cache.write(path, upright, size);
     }
 }

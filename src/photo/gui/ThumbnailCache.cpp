@@ -168,6 +168,18 @@ QImage ThumbnailCache::readFrom(const QString& folder, const Stamp& stamp) const
     return picture;
 }
 
+bool ThumbnailCache::holds(const QString& path, Size size) const
+{
+    const auto stamp = stampOf(path);
+    const QString folder = folderOf(size);
+    return stamp && ownFolder(m_folder, false) && ownFolder(folder, false) && !readFrom(folder, *stamp).isNull();
+}
+
+QString ThumbnailCache::folderOf(Size size) const
+{
+    return m_folder + u'/' + QLatin1String(folders[size == Size::Normal ? 0 : 1].name);
+}
+
 bool ThumbnailCache::write(const QString& path, const QImage& upright, Size size) const
 {
     const auto stamp = stampOf(path);
@@ -177,7 +189,7 @@ bool ThumbnailCache::write(const QString& path, const QImage& upright, Size size
     const int side = pixels(size);
     const auto fitted = resizedBitmap(upright, side, side, false);
     const auto png = fitted ? pngWithStamp(*fitted, *stamp) : std::nullopt;
-    const QString sub = m_folder + u'/' + QLatin1String(folders[size == Size::Normal ? 0 : 1].name);
+    const QString sub = folderOf(size);
     if (!png || !ownFolder(m_folder, true) || !ownFolder(sub, true))
         return false;
     const QByteArray target = FileNames::encode(sub + u'/' + fileNameOf(stamp->uri));

@@ -45,6 +45,8 @@ public:
     // The largest side of the picture that the thumbnail reader wants
     // (smaller ones are not read); a null image when none matches the file.
     QImage read(const QString& path, int wantedSide) const;
+    // Whether that size holds a thumbnail that matches the file.
+    bool holds(const QString& path, Size size) const;
     // Keeps the upright picture, fitted into the size, as the file's
     // thumbnail; false when it could not be written.
     bool write(const QString& path, const QImage& upright, Size size) const;
@@ -57,6 +59,7 @@ private:
     };
 
     static std::optional<Stamp> stampOf(const QString& path);
+    QString folderOf(Size size) const;
     QImage readFrom(const QString& folder, const Stamp& stamp) const;
     bool ownFolder(const QString& folder, bool create) const;
     static std::optional<QByteArray> pngWithStamp(const QImage& picture, const Stamp& stamp);
