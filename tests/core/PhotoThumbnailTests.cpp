@@ -269,6 +269,13 @@ TEST_F(ThumbnailCacheTest, AStaleOrBrokenThumbnailIsIgnoredAndReplaced)
     } cases[] = {
         {"stale", [this] { fileManagerWrites(modified() - 3600, m_large); }},
         {"garbage", [this] { testWriteFile(m_large, QFileInfo(entry()).fileName(), "\x89PNG\r\n\x1a\n garbage"); }},
+        // A link to a matching thumbnail elsewhere: the write replaces the
+        // link, never what it points to.
+        {"a link",
+         [this] {
+             fileManagerWrites(modified(), m_dir.filePath("elsewhere"));
+             QFile::link(m_dir.filePath("elsewhere/") + QFileInfo(entry()).fileName(), entry());
+         }},
         {"another file's",
          [this] {
              fileManagerWrites(modified(), m_large);
@@ -280,10 +287,12 @@ TEST_F(ThumbnailCacheTest, AStaleOrBrokenThumbnailIsIgnoredAndReplaced)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(m_dir.filePath("thumbnails")).removeRecursively();
+        QDir(m_dir.filePath("elsewhere")).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(m_large));
         c.spoil();
         EXPECT_EQ(colourOf(make()), Colour::Blue);
         EXPECT_EQ(QImage(entry(), "PNG").text("Thumb::MTime").toLongLong(), modified()) << "replaced";
+        EXPECT_FALSE(QFileInfo(entry()).isSymLink());
     }
 }
 
