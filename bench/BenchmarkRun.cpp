@@ -34,7 +34,8 @@ BenchmarkRun::BenchmarkRun(QString mode, QStringList paths, AppController& deleg
 bool BenchmarkRun::isMode(const QString& mode)
 {
     static const QStringList modes = {QStringLiteral("open"), QStringLiteral("open-cold"), QStringLiteral("save"),
-                                      QStringLiteral("memory"), QStringLiteral("preview")};
+                                      QStringLiteral("memory"), QStringLiteral("preview"),
+                                      QStringLiteral("thumbnails")};
     return modes.contains(mode);
 }
 
@@ -101,6 +102,8 @@ void BenchmarkRun::afterListed(MultiPhotoWindow* document)
         scrollThrough(document);
     else if (m_mode == QLatin1String("preview"))
         showPreview(document);
+    else if (m_mode == QLatin1String("thumbnails"))
+        makeThumbnails(document);
     else
         finish();
 }
@@ -164,6 +167,29 @@ void BenchmarkRun::scrollThrough(MultiPhotoWindow* document)
     };
     document->tableView()->viewport()->repaint();
     QTimer::singleShot(0, this, *step);
+}
+
+// Every row asks at once, as if all were in view: the table's queue then
+// makes them as fast as it can, each photo once.
+void BenchmarkRun::makeThumbnails(MultiPhotoWindow* document)
+{
+    auto* model = static_cast<PhotoTableModel*>(document->tableView()->model());
+    m_clock.restart();
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->thumbnailForRow(row);
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, model, poll] {
+        if (model->hasPendingThumbnails())
+            return;
+        poll->stop();
+        const double seconds = m_clock.nsecsElapsed() / 1e9;
+        report(QStringLiteral("thumbnails of %1 photos made in %2 s, %3 per second")
+                   .arg(model->rowCount())
+                   .arg(seconds, 0, 'f', 3)
+                   .arg(model->rowCount() / seconds, 0, 'f', 0));
+        finish();
+    });
+    poll->start(1);
 }
 
 // The event loop is asked to run every 5 ms while the picture decodes; the

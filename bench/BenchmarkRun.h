@@ -18,6 +18,8 @@ class MultiPhotoWindow;
 //           the resident memory
 //   preview then show the first photo in the preview window and report how
 //           long it took to show and the longest stall of the event loop meanwhile
+//   thumbnails then ask the table for every row's thumbnail at once and
+//           report how long its queue took to make them all
 // Timings go to standard error, one "chronoscribe-bench:" line each, and the
 // application quits.
 class BenchmarkRun : public QObject {
@@ -34,6 +36,7 @@ private:
     void applyAndSave(MultiPhotoWindow* document);
     void scrollThrough(MultiPhotoWindow* document);
     void showPreview(MultiPhotoWindow* document);
+    void makeThumbnails(MultiPhotoWindow* document);
     void report(const QString& line);
     void finish(int status = 0);
 

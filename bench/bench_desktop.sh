@@ -31,10 +31,11 @@ small=${SMALL:-10000}
 for program in "$app" "$cli"; do
     [ -x "$program" ] || { echo "bench_desktop: $program is not built" >&2; exit 1; }
 done
-export XDG_CONFIG_HOME XDG_STATE_HOME
+export XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME
 XDG_CONFIG_HOME=$(mktemp -d)  # settings of its own: no open style or layout of the user's
 XDG_STATE_HOME=$(mktemp -d)   # and a save journal of its own: its saves are no user's
-trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_STATE_HOME"' EXIT
+XDG_CACHE_HOME=$(mktemp -d)   # and shared thumbnails of its own: none of the user's is read or made
+trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME"' EXIT
 
 # The rewritten photos are flushed before anything is timed again.
 restore() { python3 bench/make_photos.py "$out" --large "$large" --small "$small" >/dev/null && sync || exit 1; }

@@ -21,9 +21,10 @@ runs=${RUNS:-3}
 [ -x "$app" ] || { echo "bench_preview: $app is not built" >&2; exit 1; }
 [ -x /usr/bin/convert ] || { echo "bench_preview: needs ImageMagick: apt-get install -y imagemagick" >&2; exit 1; }
 [ "${OFFSCREEN:-1}" = 1 ] && export QT_QPA_PLATFORM=offscreen
-export XDG_CONFIG_HOME
+export XDG_CONFIG_HOME XDG_CACHE_HOME
 XDG_CONFIG_HOME=$(mktemp -d)
-trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+XDG_CACHE_HOME=$(mktemp -d)  # shared thumbnails of its own: none of the user's is read or made
+trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"' EXIT
 
 mkdir -p "$out"
 if [ ! -s "$out/IMG_0001.jpg" ]; then

@@ -15,6 +15,11 @@ segment of a sample camera photo, copied byte for byte:
 So every file reads the dates that the sample camera recorded, and writing a
 thousand 4 MB photos costs only the bytes, no encoding.
 
+A camera-sized photo carries, as a camera's does, a 160x120 Exif thumbnail of
+its picture: its APP1 gets a new IFD1 appended, to which IFD0's next-IFD
+offset points (the sample's own IFD1, often a shrunk thumbnail, is left
+unreferenced). With --no-thumbnails that offset is 0: the photos carry none.
+
 Layout of OUTDIR:
     large/IMG_0001.jpg ...          about 12 megapixels, 3 MB or more each
     small/NN/IMG_00001.jpg ...      small pictures, 1,000 to a folder (camera-style
@@ -101,6 +106,49 @@ def exif_app1(data):
     return None
 
 
+def with_thumbnail(app1, thumbnail):
+    """The Exif APP1 with IFD1 replaced by one holding the JPEG thumbnail:
+
+        IFD1: Compression 6, JPEGInterchangeFormat, JPEGInterchangeFormatLength; next 0
+        then the thumbnail, both after the sample's TIFF data (offsets from its header)
+
+    Without a thumbnail, IFD0 is the last IFD. The APP1 as it was when the
+    result would not fit into a segment."""
+    tiff = app1[4 + len(EXIF_HEADER):]
+    e = "<" if tiff[:2] == b"II" else ">"
+    ifd0 = struct.unpack_from(e + "I", tiff, 4)[0]
+    count = struct.unpack_from(e + "H", tiff, ifd0)[0]
+    next_at = ifd0 + 2 + 12 * count
+    if thumbnail is None:
+        tiff = tiff[:next_at] + struct.pack(e + "I", 0) + tiff[next_at + 4:]
+        return app1[:4 + len(EXIF_HEADER)] + tiff
+    ifd1_at = len(tiff) + len(tiff) % 2
+    entries = [(0x0103, 3, 1, struct.pack(e + "HH", 6, 0)),
+               (0x0201, 4, 1, struct.pack(e + "I", ifd1_at + 2 + 12 * 3 + 4)),
+               (0x0202, 4, 1, struct.pack(e + "I", len(thumbnail)))]
+    ifd1 = struct.pack(e + "H", len(entries))
+    ifd1 += b"".join(struct.pack(e + "HHI", tag, typ, n) + value for tag, typ, n, value in entries)
+    ifd1 += struct.pack(e + "I", 0)
+    tiff = (tiff[:next_at] + struct.pack(e + "I", ifd1_at) + tiff[next_at + 4:]).ljust(ifd1_at, b"\0")
+    tiff += ifd1 + thumbnail
+    length = 2 + len(EXIF_HEADER) + len(tiff)
+    if length > 0xFFFF:
+        return app1
+    return b"\xff\xe1" + struct.pack(">H", length) + EXIF_HEADER + tiff
+
+
+def thumbnail_picture(outdir, base):
+    """A 160x120 JPEG of the large base picture, made on first use and kept in OUTDIR/.base."""
+    path = os.path.join(outdir, ".base", "thumbnail-160x120.jpeg-data")
+    if not os.path.exists(path):
+        tmp = path + ".tmp"
+        subprocess.run([find_convert(), "jpg:" + base, "-resize", "160x120", "-strip", "-quality", "75",
+                        "jpg:" + tmp], check=True)
+        os.replace(tmp, path)
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def body_without_app0_app1(data):
     """The base picture after SOI with its APP0 and APP1 segments left out."""
     parts = []
@@ -124,11 +172,16 @@ def find_convert():
              "picture: apt-get install -y imagemagick")
 
 
+def base_path(outdir, geometry):
+    width, height = geometry
+    return os.path.join(outdir, ".base", "base-%dx%d-q%d.jpeg-data" % (width, height, BASE_QUALITY))
+
+
 def base_picture(outdir, geometry):
     """Bytes of the base JPEG of that geometry, made on first use and kept in OUTDIR/.base."""
     width, height = geometry
     # Not named .jpg, so that a folder walk over OUTDIR finds only the benchmark photos.
-    path = os.path.join(outdir, ".base", "base-%dx%d-q%d.jpeg-data" % (width, height, BASE_QUALITY))
+    path = base_path(outdir, geometry)
     if not os.path.exists(path):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         # Plasma at a fifth of the size, scaled up, is five times faster than
@@ -309,6 +362,8 @@ def main():
     parser.add_argument("--small", type=int, default=10000, help="small photos (default 10000)")
     parser.add_argument("--corpus", default=DEFAULT_CORPUS,
                         help="sample photos with exiftool-expected.tsv (default %(default)s)")
+    parser.add_argument("--no-thumbnails", action="store_true",
+                        help="camera-sized photos carry no Exif thumbnail")
     parser.add_argument("--check", action="store_true",
                         help="afterwards read the dates with exiftool and decode a picture")
     args = parser.parse_args()
@@ -324,8 +379,12 @@ def main():
     photos = plan(args.large, args.small, sources)
 
     bodies = {}
+    heads = {"large/": [b"\xff\xd8" + app1 for _, app1 in sources],
+             "small/": [b"\xff\xd8" + app1 for _, app1 in sources]}
     if args.large:
         bodies["large/"] = body_without_app0_app1(base_picture(outdir, LARGE_BASE))
+        thumbnail = None if args.no_thumbnails else thumbnail_picture(outdir, base_path(outdir, LARGE_BASE))
+        heads["large/"] = [b"\xff\xd8" + with_thumbnail(app1, thumbnail) for _, app1 in sources]
         size = 2 + min(len(s) for _, s in sources) + len(bodies["large/"])
         if size < MIN_LARGE_BYTES:
             sys.exit("make_photos: the large base picture is too small (%d bytes)" % size)
@@ -335,7 +394,7 @@ def main():
     written = 0
     made_dirs = set()
     for rel, index in photos:
-        head = b"\xff\xd8" + sources[index][1]
+        head = heads[rel[:6]][index]
         body = bodies[rel[:6]]
         path = os.path.join(outdir, rel)
         if is_current(path, head, len(head) + len(body)):

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes through the ISO base media file walkers: HEIF items,
-// Canon's CR3 boxes and movie times.
+// Canon's CR3 boxes (metadata, THMB and PRVW) and movie times.
 #include "FuzzContainerInput.h"
 
+#include "ByteReader.h"
 #include "Cr3Locator.h"
 #include "HeifExifLocator.h"
 #include "MovieTimes.h"
@@ -25,7 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         input.checkTiff(cr3->ifd0Tiff);
         input.checkTiff(cr3->exifTiff);
         input.check(cr3->xmp);
+        input.check(cr3->thumbnailJpeg);
+        // The Exif and GPS IFDs of CMT2 and CMT4 as the information window reads them.
+        for (const auto& [span, firstIfd] : {std::pair(cr3->exifTiff, Ifd::Exif), std::pair(cr3->gpsTiff, Ifd::GPS)}) {
+            input.check(span);
+            if (span)
+                (void)Tiff::exifWithReader(ByteReader(data, span->end()), span->offset, firstIfd);
+        }
     }
+    input.check(Cr3Locator::previewJpeg(input.reader()));
     if (const auto movie = MovieTimes::read(input.reader())) {
         for (const auto& t : movie->times) {
             input.check(t.span());

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes through recognition by content, the RAF header and,
 // for the raws built on TIFF, the TIFF reader with TIFF's own magic in place
-// of the variant's.
+// of the variant's, and the SubIFDs of its IFD0.
 #include "FuzzContainerInput.h"
 
+#include "ByteReader.h"
 #include "FileKind.h"
 #include "RafLocator.h"
 
@@ -26,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (FileKind::isTiffStructure(kind) && size >= 4) {
         QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
         bytes.replace(2, 2, bytes.startsWith("II") ? QByteArray("*\0", 2) : QByteArray("\0*", 2));
-        (void)Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, size);
+        const auto* start = reinterpret_cast<const uint8_t*>(bytes.constData());
+        // The SubIFDs of IFD0, where raws keep their previews.
+        if (const auto tiff = Tiff::exifWithPtr(start, 0, size); tiff && !tiff->IFDs().empty())
+            (void)tiff->subIfds(ByteReader(start, size), tiff->IFDs().front());
     }
     return 0;
 }

@@ -41,10 +41,10 @@ bool Tiff::initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocati
     return searchDataIfdByIfd(bytes, location);
 }
 
-std::shared_ptr<Tiff> Tiff::exifWithReader(const ByteReader& bytes, uint64_t location)
+std::shared_ptr<Tiff> Tiff::exifWithReader(const ByteReader& bytes, uint64_t location, uint32_t firstIfdID)
 {
     auto tiff = std::make_shared<Tiff>();
-    if (!tiff->searchDataIfdByIfd(bytes, location))
+    if (!tiff->searchDataIfdByIfd(bytes, location, firstIfdID))
         return nullptr;
     return tiff;
 }
@@ -66,7 +66,7 @@ std::optional<uint32_t> Tiff::read32(const ByteReader& bytes, uint64_t& cursor) 
 }
 
 // Header: "II" or "MM", 42 in that byte order, the 4-byte offset of IFD0.
-bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location)
+bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location, uint32_t firstIfdID)
 {
     m_tiffHeaderLocation = location;
     uint64_t cursor = location;
@@ -97,9 +97,18 @@ bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location)
             break;
         }
         const uint64_t offset = next;
-        auto table = ifdEntriesWithPointer(bytes, offset, Ifd::TIFF, &next, budget);
+        const uint32_t ifdID = m_IFDs.empty() ? firstIfdID : Ifd::TIFF;
+        auto table = ifdEntriesWithPointer(bytes, offset, ifdID, &next, budget);
         if (!table)
             break;
+        // Such a first IFD ends the structure: what follows it is no chain.
+        if (ifdID != Ifd::TIFF) {
+            if (ifdID == Ifd::Exif)
+                addSubIfd(bytes, *table, Ifd::key(Ifd::Exif, Ifd::TagInteroperabilityIFDPointer), Ifd::Interoperability,
+                          budget);
+            m_IFDs.push_back(std::move(*table));
+            break;
+        }
         addSubIfd(bytes, *table, Ifd::key(Ifd::TIFF, Ifd::TagExifIFDPointer), Ifd::Exif, budget);
         addSubIfd(bytes, *table, Ifd::key(Ifd::TIFF, Ifd::TagGPSIFDPointer), Ifd::GPS, budget);
         m_IFDs.push_back(std::move(*table));
@@ -200,6 +209,34 @@ std::optional<Tiff::EntryTable> Tiff::ifdEntriesWithPointer(const ByteReader& by
     const auto next = complete ? read32(bytes, cursor) : std::nullopt;
     *nextIFDLocation = next.value_or(0);
     return table;
+}
+
+std::vector<Tiff::EntryTable> Tiff::subIfds(const ByteReader& bytes, const EntryTable& table) const
+{
+    // A raw has a handful of them: the full-size picture and its previews.
+    constexpr uint32_t maxSubIfds = 16;
+    constexpr uint16_t tagSubIfds = 0x014A;
+    std::vector<EntryTable> result;
+    const auto pointer = table.find(Ifd::key(Ifd::TIFF, tagSubIfds));
+    if (pointer == table.end())
+        return result;
+    const IfdEntry& entry = *pointer->second;
+    const uint32_t count = std::min(entry.dataCount(), maxSubIfds);
+    // The walk notes its entry records; these go into a scratch structure.
+    Tiff scratch;
+    scratch.m_endian = m_endian;
+    scratch.m_tiffHeaderLocation = m_tiffHeaderLocation;
+    WalkBudget budget{std::min(4 * bytes.size() + 65536, WalkBudget::maxValueBytes)};
+    uint64_t cursor = m_tiffHeaderLocation + entry.data();
+    for (uint32_t index = 0; index < count; ++index) {
+        const auto offset = count == 1 ? std::optional<uint32_t>(entry.data()) : read32(bytes, cursor);
+        if (!offset)
+            break;
+        uint64_t unusedNext = 0;
+        if (auto sub = scratch.ifdEntriesWithPointer(bytes, *offset, Ifd::TIFF, &unusedNext, budget))
+            result.push_back(std::move(*sub));
+    }
+    return result;
 }
 
 bool Tiff::overlapsEntryRecords(uint64_t offset, uint64_t length) const

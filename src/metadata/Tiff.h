@@ -25,8 +25,11 @@ public:
     static std::shared_ptr<Tiff> exifWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
     bool initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
     // The same walk over bytes read where the walk asks, for files that are
-    // not held whole; offsets are bounded by the reader's size.
-    static std::shared_ptr<Tiff> exifWithReader(const ByteReader& bytes, uint64_t location);
+    // not held whole; offsets are bounded by the reader's size. A TIFF whose
+    // first IFD is itself the Exif or GPS IFD (Canon's CMT2 and CMT4) names
+    // it: its entries then carry that identifier.
+    static std::shared_ptr<Tiff> exifWithReader(const ByteReader& bytes, uint64_t location,
+                                                uint32_t firstIfdID = Ifd::TIFF);
 
     const EntryTable* entries() const { return m_IFDs.empty() ? nullptr : &m_IFDs.front(); }
     IfdEntryRef entryWithIFDTag(uint16_t tag, uint32_t ifdID) const;
@@ -45,11 +48,16 @@ public:
     // record: a value laid over them (a crafted file can point a date into
     // its own IFD) would, once written, break the entries the file is read by.
     bool overlapsEntryRecords(uint64_t offset, uint64_t length) const;
+    // The directories that the SubIFDs entry (tag 330) of one of this
+    // structure's tables points to, where raws keep their previews and the
+    // full-size picture; their entries carry Ifd::TIFF. They are read on
+    // request and are no part of the structure.
+    std::vector<EntryTable> subIfds(const ByteReader& bytes, const EntryTable& table) const;
 
 private:
     struct WalkBudget;
 
-    bool searchDataIfdByIfd(const ByteReader& bytes, uint64_t location);
+    bool searchDataIfdByIfd(const ByteReader& bytes, uint64_t location, uint32_t firstIfdID = Ifd::TIFF);
     std::optional<EntryTable> ifdEntriesWithPointer(const ByteReader& bytes, uint64_t offset, uint32_t ifdID,
                                                     uint64_t* nextIFDLocation, WalkBudget& budget);
     void addSubIfd(const ByteReader& bytes, EntryTable& table, uint32_t pointerKey, uint32_t ifdID, WalkBudget& budget,

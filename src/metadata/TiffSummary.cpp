@@ -12,7 +12,8 @@ namespace {
 // The keys (Ifd::key) of the entries anything but the information window
 // reads: the dates and the offset tags (written in place), Make, Model and
 // the two serial numbers (the camera column, clock corrections by camera),
-// GPSDateStamp and GPSTimeStamp (the GPS clock correction).
+// GPSDateStamp and GPSTimeStamp (the GPS clock correction), Orientation (the
+// shared thumbnails stand upright).
 const std::vector<uint32_t>& keptKeys()
 {
     static const std::vector<uint32_t> keys = [] {
@@ -24,6 +25,7 @@ const std::vector<uint32_t>& keptKeys()
         for (uint16_t cameraTag : {0x010F, 0x0110, 0xC62F})
             all.push_back(Ifd::key(Ifd::TIFF, cameraTag));
         all.push_back(Ifd::key(Ifd::Exif, 0xA431));
+        all.push_back(Ifd::key(Ifd::TIFF, 0x0112));
         for (uint16_t gpsTag : {0x001D, 0x0007})
             all.push_back(Ifd::key(Ifd::GPS, gpsTag));
         return all;

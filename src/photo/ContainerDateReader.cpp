@@ -45,13 +45,13 @@ ContainerDateReader::Found ContainerDateReader::read(ByteSource& bytes, const Co
     return dates;
 }
 
-std::shared_ptr<const Tiff> ContainerDateReader::tiffIn(ByteSource& bytes, ByteSpan span)
+std::shared_ptr<const Tiff> ContainerDateReader::tiffIn(ByteSource& bytes, ByteSpan span, uint32_t firstIfdID)
 {
     if (!span.liesWithin(bytes.size()))
         return nullptr;
     const ByteReader reader(span.end(),
                             [&bytes](uint64_t position, uint64_t length) { return bytes.span(position, length); });
-    return Tiff::exifWithReader(reader, span.offset);
+    return Tiff::exifWithReader(reader, span.offset, firstIfdID);
 }
 
 // CMT2's first IFD is the Exif IFD, so its dates are entries of that

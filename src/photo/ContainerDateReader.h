@@ -3,6 +3,7 @@
 #include "ContainerProbe.h"
 #include "Date.h"
 #include "DateField.h"
+#include "IfdTypes.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ public:
 
     // The TIFF structure whose header begins the span; its offsets are taken
     // from that header and no value is read beyond the span.
-    static std::shared_ptr<const Tiff> tiffIn(ByteSource& bytes, ByteSpan span);
+    static std::shared_ptr<const Tiff> tiffIn(ByteSource& bytes, ByteSpan span, uint32_t firstIfdID = Ifd::TIFF);
     // The date one field holds as a TIFF text; empty for a field without one
     // and for a movie's text dates, which follow its header's time.
     static QString textOf(const DateField& field);

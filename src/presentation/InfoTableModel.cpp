@@ -1,5 +1,6 @@
 #include "InfoTableModel.h"
 
+#include "Cr3Directories.h"
 #include "EntryRendering.h"
 #include "ImageFile.h"
 #include "NumberFormatter.h"
@@ -158,6 +159,7 @@ void InfoTableModel::makeIfdModels()
     m_IFDDataSources.clear();
     m_tiff.reset();
     m_readError = Error();
+    m_gpsTiff.reset();
     const auto file = imageFile();
     if (!file)
         return;
@@ -176,20 +178,25 @@ void InfoTableModel::makeIfdModels()
     const auto tiff = m_tiff;
     if (!tiff)
         return;
-    auto addGroup = [&](const char* header, const std::vector<uint16_t>& tags, uint32_t ifdID) {
-        const auto entries = tiff->entriesWithIFDTags(tags, ifdID);
+    // A CR3 keeps its Exif and GPS IFDs in boxes of their own.
+    const Cr3Directories canon = file->kind() == FileKind::Cr3 ? Cr3Directories::read(file->filePath())
+                                                               : Cr3Directories();
+    const auto exif = canon.exif ? canon.exif : tiff;
+    m_gpsTiff = canon.gps ? canon.gps : tiff;
+    auto addGroup = [&](const char* header, const std::vector<uint16_t>& tags, uint32_t ifdID, const Tiff& in) {
+        const auto entries = in.entriesWithIFDTags(tags, ifdID);
         if (entries.empty())
             return;
         m_IFDDataSources.emplace_back(QString::fromLatin1(header));
         if (ifdID == Ifd::TIFF)
-            m_IFDDataSources.emplace_back(tiff->isLittleEndian() ? littleEndianEntry() : bigEndianEntry());
+            m_IFDDataSources.emplace_back(in.isLittleEndian() ? littleEndianEntry() : bigEndianEntry());
         for (const auto& entry : entries)
             m_IFDDataSources.emplace_back(entry);
     };
-    addGroup("TIFF", displayTiffTags(), Ifd::TIFF);
-    addGroup("Exif", displayExifTags(), Ifd::Exif);
-    addGroup("Interoperability", displayInteroperabilityTags(), Ifd::Interoperability);
-    addGroup("GPS", displayGpsTags(), Ifd::GPS);
+    addGroup("TIFF", displayTiffTags(), Ifd::TIFF, *tiff);
+    addGroup("Exif", displayExifTags(), Ifd::Exif, *exif);
+    addGroup("Interoperability", displayInteroperabilityTags(), Ifd::Interoperability, *exif);
+    addGroup("GPS", displayGpsTags(), Ifd::GPS, *m_gpsTiff);
     addTwinRows(*file);
 }
 
@@ -310,7 +317,7 @@ QVariant InfoTableModel::coordinateValue(const IfdEntry& entry, uint16_t referen
     const QString* value = textOf(coordinate);
     if (!value || value->isEmpty())
         return variantOf(coordinate);
-    const auto referenceEntry = m_tiff ? m_tiff->entryWithIFDTag(referenceTag, Ifd::GPS) : nullptr;
+    const auto referenceEntry = m_gpsTiff ? m_gpsTiff->entryWithIFDTag(referenceTag, Ifd::GPS) : nullptr;
     if (!referenceEntry)
         return *value;
     const EntryValue referenceObject = dataObject(*referenceEntry);

@@ -19,7 +19,7 @@ class Tiff;
 
 // The rows and cells of the information window: the JFIF header, then the
 // TIFF entries with the file's byte order, the Exif, Interoperability and GPS
-// entries, each group under a header row, and last the dates the photo
+// entries (a CR3's from its CMT2 and CMT4), each group under a header row, and last the dates the photo
 // holds in XMP, IPTC and its sidecars. Column 0 ("TagName") is the
 // translated title, column 1 ("Value") the readable value.
 //
@@ -115,6 +115,9 @@ private:
     std::vector<Row> m_IFDDataSources;
     std::shared_ptr<const Tiff> m_tiff;
     Error m_readError;
+    // The structure whose GPS IFD is listed, where a coordinate's reference
+    // letter is looked up (a CR3's CMT4).
+    std::shared_ptr<const Tiff> m_gpsTiff;
 };
 
 } // namespace chronoscribe

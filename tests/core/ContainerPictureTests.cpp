@@ -63,6 +63,8 @@ TEST(ContainerPictures, RawShowsItsLargestEmbeddedJpeg)
         {jpegOfSize(8, 6), jpegOfSize(64, 48), {64, 48}},
         {jpegOfSize(64, 48), jpegOfSize(8, 6), {64, 48}},
         {QByteArray(300, 'x'), jpegOfSize(8, 6), {8, 6}}, // a strip that is no JPEG is passed over
+        // a CR2's full-size picture: lossless JPEG (SOF3), which no decoder reads
+        {QByteArray::fromHex("ffd8ffc3000b080010001001011100") + QByteArray(3000, '\0'), jpegOfSize(8, 6), {8, 6}},
     };
     for (const auto& c : cases) {
         const QString path = testWriteFile(dir.path(), "raw.nef", rawWithPreviews(c.strip, c.preview));

@@ -317,3 +317,16 @@ TEST_F(InfoTableModelTest, AChangedPhotoReadAgainIsListedAgain)
     EXPECT_EQ(listing.readError().code(), 0);
     EXPECT_TRUE(testListingLines(listing).contains("Date Time Original\t2010:01:02 15:56:01"));
 }
+// A CR3 keeps its Exif IFD in CMT2 and its GPS IFD in CMT4; each is listed
+// as its group, with the values ExifTool reads from the same boxes (a
+// coordinate with the reference letter that CMT4 holds beside it).
+TEST_F(InfoTableModelTest, Cr3ListsTheExifAndGpsOfItsOwnBoxes)
+{
+    const auto file = ImageFile::fromPath(QStringLiteral(CHS_FIXTURES_DIR "/previews/previews.cr3"));
+    ASSERT_TRUE(file);
+    const QStringList lines = linesOf(file);
+    EXPECT_EQ(lines,
+              (QStringList{"TIFF", "Byte Order\tLittle Endian", "Date Time\t2021:07:04 09:30:07", "Make\tTest", "Exif",
+                           "Date Time Original\t2021:07:04 09:30:05", "Date Time Digitized\t2021:07:04 09:30:06", "GPS",
+                           "GPS Version\t2.3", "GPS Latitude\t48° 51' 30.00\" N"}));
+}

@@ -2,6 +2,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace chronoscribe;
@@ -27,6 +28,10 @@ int main(int argc, char** argv)
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         qunsetenv(name);
     qputenv("LANG", "C.UTF-8");
+    // Thumbnails made by the tests go to a folder of their own, never to the
+    // user's shared ones.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QCoreApplication::setOrganizationName("Chronoscribe");
     QCoreApplication::setApplicationName("ChronoscribeTests");
     QCoreApplication app(argc, argv);

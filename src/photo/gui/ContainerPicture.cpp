@@ -3,12 +3,10 @@
 #include "BitmapScaling.h"
 #include "ByteSource.h"
 #include "ContainerProbe.h"
-#include "EmbeddedPreview.h"
+#include "EmbeddedJpegs.h"
 #include "Error.h"
 #include "FileNames.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 
 #include <libheif/heif.h>
@@ -16,30 +14,6 @@
 #include <memory>
 
 namespace chronoscribe {
-
-namespace {
-// Previews of the largest raws are a few megabytes; a claimed length far
-// beyond that is not read.
-constexpr uint64_t maxPreviewBytes = 64 * 1024 * 1024;
-
-QImage jpegIn(ByteSource& bytes, const std::optional<ByteSpan>& span, std::optional<QSizeF> box)
-{
-    if (!span || span->length > maxPreviewBytes)
-        return {};
-    QByteArray jpeg(qsizetype(span->length), Qt::Uninitialized);
-    if (bytes.readAt(span->offset, jpeg.data(), span->length) != span->length)
-        return {};
-    QBuffer device(&jpeg);
-    device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device, "jpeg");
-    reader.setAutoTransform(true);
-    if (box) {
-        if (const auto fitted = fittedBitmapSize(reader.size(), box->width(), box->height(), false))
-            reader.setScaledSize(*fitted);
-    }
-    return reader.read();
-}
-}
 
 std::optional<QImage> ContainerPicture::read(const QString& path, std::optional<QSizeF> box)
 {
@@ -56,22 +30,30 @@ std::optional<QImage> ContainerPicture::read(const QString& path, std::optional<
     case FileKind::Heif:
     case FileKind::Avif:
         return fitted(heifPicture(path), box);
-    case FileKind::Raf:
-        return jpegIn(*bytes, probe.jpeg, box);
-    case FileKind::Orf:
-    case FileKind::Rw2:
-        return jpegIn(*bytes, EmbeddedPreview::largestJpeg(*bytes), box);
     case FileKind::Tiff:
         if (!FileKind::hasRawTiffExtension(path))
             return std::nullopt;
-        return jpegIn(*bytes, EmbeddedPreview::largestJpeg(*bytes), box);
+        return embeddedPicture(*bytes, probe.kind, box);
+    case FileKind::Raf:
+    case FileKind::Orf:
+    case FileKind::Rw2:
     case FileKind::Cr3:
-        // Canon keeps its previews in boxes of its own (PRVW, THMB), not
-        // read yet.
-        return QImage();
+        return embeddedPicture(*bytes, probe.kind, box);
     default:
         return std::nullopt;
     }
+}
+
+// The largest embedded JPEG stands for the raw picture; with a box, a smaller
+// one that still fills the box as the largest would is decoded instead.
+QImage ContainerPicture::embeddedPicture(ByteSource& bytes, FileKind::Kind kind, std::optional<QSizeF> box)
+{
+    const auto jpegs = EmbeddedJpegs::in(bytes, kind);
+    const auto largest = EmbeddedJpegs::largest(jpegs);
+    if (!largest)
+        return {};
+    const auto chosen = box ? EmbeddedJpegs::smallestCovering(jpegs, largest->size, *box) : std::nullopt;
+    return EmbeddedJpegs::decode(bytes, chosen.value_or(*largest), box, true);
 }
 
 // The primary image as libheif turns and mirrors it (irot, imir).

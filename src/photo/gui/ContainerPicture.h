@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileKind.h"
+
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -7,6 +9,8 @@
 #include <optional>
 
 namespace chronoscribe {
+
+class ByteSource;
 
 // The picture of a file that Qt's image readers do not show as it stands: a
 // raw shows its largest embedded JPEG preview (no raw decoding), HEIF and
@@ -20,6 +24,7 @@ public:
     static QImage filmPicture();
 
 private:
+    static QImage embeddedPicture(ByteSource& bytes, FileKind::Kind kind, std::optional<QSizeF> box);
     static QImage heifPicture(const QString& path);
     static QImage fitted(const QImage& image, std::optional<QSizeF> box);
 };

@@ -1,12 +1,16 @@
 #include "EmbeddedPreview.h"
 
+#include "ByteReader.h"
 #include "ByteSource.h"
 #include "ContainerDateReader.h"
 #include "Tiff.h"
 
+#include <algorithm>
+
 namespace chronoscribe {
 
 namespace {
+constexpr uint16_t tagNewSubfileType = 0x00FE;
 constexpr uint16_t tagCompression = 0x0103;
 constexpr uint16_t tagStripOffsets = 0x0111;
 constexpr uint16_t tagStripByteCounts = 0x0117;
@@ -29,29 +33,61 @@ std::optional<uint64_t> single(const Tiff& tiff, const Tiff::EntryTable& table, 
         return tiff.isBigEndian() ? entry.data() >> 16 : entry.data() & 0xFFFF;
     return entry.type() == typeLong ? std::optional<uint64_t>(entry.data()) : std::nullopt;
 }
-}
 
-std::optional<ByteSpan> EmbeddedPreview::largestJpeg(ByteSource& bytes)
-{
-    const auto tiff = ContainerDateReader::tiffIn(bytes, {0, bytes.size()});
-    if (!tiff)
-        return std::nullopt;
-    std::optional<ByteSpan> best;
-    const auto consider = [&](std::optional<uint64_t> offset, std::optional<uint64_t> length) {
+class JpegCollector {
+public:
+    JpegCollector(const Tiff& tiff, ByteSource& bytes) : m_tiff(tiff), m_bytes(bytes) {}
+
+    void consider(const Tiff::EntryTable& table)
+    {
+        take(single(m_tiff, table, tagJpegOffset), single(m_tiff, table, tagJpegLength));
+        const auto compression = single(m_tiff, table, tagCompression);
+        if (compression == 6u || compression == 7u)
+            take(single(m_tiff, table, tagStripOffsets), single(m_tiff, table, tagStripByteCounts));
+    }
+
+    std::vector<ByteSpan> spans() const { return m_spans; }
+
+private:
+    void take(std::optional<uint64_t> offset, std::optional<uint64_t> length)
+    {
         if (!offset || !length || *length < 4)
             return;
-        const ByteSpan span{tiff->tiffHeaderLocation() + *offset, *length};
-        const uint8_t* head = span.liesWithin(bytes.size()) ? bytes.span(span.offset, 2) : nullptr;
-        if (head && head[0] == 0xFF && head[1] == 0xD8 && (!best || span.length > best->length))
-            best = span;
-    };
-    for (const Tiff::EntryTable& table : tiff->IFDs()) {
-        consider(single(*tiff, table, tagJpegOffset), single(*tiff, table, tagJpegLength));
-        const auto compression = single(*tiff, table, tagCompression);
-        if (compression == 6u || compression == 7u)
-            consider(single(*tiff, table, tagStripOffsets), single(*tiff, table, tagStripByteCounts));
+        const ByteSpan span{m_tiff.tiffHeaderLocation() + *offset, *length};
+        const uint8_t* head = span.liesWithin(m_bytes.size()) ? m_bytes.span(span.offset, 2) : nullptr;
+        if (head && head[0] == 0xFF && head[1] == 0xD8
+            && std::find(m_spans.begin(), m_spans.end(), span) == m_spans.end())
+            m_spans.push_back(span);
     }
-    return best;
+
+    const Tiff& m_tiff;
+    ByteSource& m_bytes;
+    std::vector<ByteSpan> m_spans;
+};
+}
+
+std::vector<ByteSpan> EmbeddedPreview::jpegs(ByteSource& bytes)
+{
+    const auto tiff = ContainerDateReader::tiffIn(bytes, {0, bytes.size()});
+    return tiff ? jpegsIn(*tiff, bytes) : std::vector<ByteSpan>();
+}
+
+std::vector<ByteSpan> EmbeddedPreview::jpegsIn(const Tiff& tiff, ByteSource& bytes)
+{
+    JpegCollector collector(tiff, bytes);
+    for (const Tiff::EntryTable& table : tiff.IFDs())
+        collector.consider(table);
+    if (tiff.IFDs().empty())
+        return collector.spans();
+    // The full-size picture of a raw lies in a SubIFD too, often as lossless
+    // JPEG that no picture decoder reads: only the reduced ones count.
+    const ByteReader reader(bytes.size(),
+                            [&bytes](uint64_t position, uint64_t length) { return bytes.span(position, length); });
+    for (const Tiff::EntryTable& sub : tiff.subIfds(reader, tiff.IFDs().front())) {
+        if (single(tiff, sub, tagNewSubfileType) == 1u)
+            collector.consider(sub);
+    }
+    return collector.spans();
 }
 
 } // namespace chronoscribe

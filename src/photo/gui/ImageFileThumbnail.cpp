@@ -1,12 +1,10 @@
 #include "ImageFileThumbnail.h"
 
-#include "BitmapScaling.h"
-#include "ContainerPicture.h"
-#include "FileNames.h"
 #include "ImageFile.h"
+#include "PhotoThumbnail.h"
+#include "ThumbnailCache.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,31 +52,10 @@ void setThumbnail(ImageFile& file, const QImage& image)
 
 void makeThumbnail(ImageFile& file)
 {
-    constexpr double box = 150.0;
     if (!file.thumbnailBytes().isEmpty() || file.filePath().isEmpty() || !file.ownerDocument())
         return;
-    if (const auto picture = ContainerPicture::read(file.filePath(), QSizeF(box, box))) {
-        setThumbnail(file, picture->isNull() ? errorImage() : *picture);
-        return;
-    }
-    // Through a device opened here, so that a name that is not UTF-8 is
-    // read as its bytes say.
-    QFile device;
-    if (!FileNames::open(file.filePath(), device)) {
-        setThumbnail(file, errorImage());
-        return;
-    }
-    QImageReader reader(&device);
-    reader.setAutoTransform(false);
-    // Asking the reader for the fitted size lets the JPEG decoder skip most of
-    // the pixels; the result is then exactly what scaling the whole picture gives.
-    if (const auto fitted = fittedBitmapSize(reader.size(), box, box, false))
-        reader.setScaledSize(*fitted);
-    const QImage bitmap = reader.read();
-    std::optional<QImage> scaled;
-    if (!bitmap.isNull())
-        scaled = resizedBitmap(bitmap, box, box, false);
-    setThumbnail(file, scaled ? *scaled : errorImage());
+    const QImage picture = PhotoThumbnail::make(file, ThumbnailCache::standard());
+    setThumbnail(file, picture.isNull() ? errorImage() : picture);
 }
 
 QImage errorImage()

@@ -15,9 +15,10 @@ QImage thumbnail(const ImageFile& file);
 // Keeps the picture as the photo's thumbnail (JPEG, or PNG when it has
 // transparency); a null image drops it.
 void setThumbnail(ImageFile& file, const QImage& image);
-// Reads the file's first picture fitted into 150 x 150 (JPEG decodes at a
-// reduced scale), or the error picture; once per photo, and only for a photo
-// that a document shows.
+// The file's picture fitted into 150 x 150 (PhotoThumbnail: from the
+// desktop's shared thumbnails, an embedded JPEG, or decoded at a reduced
+// scale), or the error picture; once per photo, and only for a photo that a
+// document shows.
 void makeThumbnail(ImageFile& file);
 // A 100 x 60 picture with "Error" in a rounded frame.
 QImage errorImage();
