@@ -6,6 +6,7 @@
 #include "ModificationTime.h"
 #include "PositionedIO.h"
 #include "SaveJournal.h"
+#include "SaveLiveLock.h"
 
 #include <QFile>
 
@@ -102,7 +103,10 @@ JournalWriter::Outcome JournalWriter::save(SaveJournal& journal, const QString& 
                                            uint64_t resolves)
 {
     Outcome outcome;
-    outcome.saveId = journal.begin(command, photos, &outcome.journalReason, resolves);
+    // Held until the save returns, finished or not: one left unfinished is
+    // interrupted from then on, for this process too.
+    SaveLiveLock live;
+    outcome.saveId = journal.begin(command, photos, live, &outcome.journalReason, resolves);
     if (!outcome.saveId)
         return outcome;
     outcome.result = write(photos, beforeWrite);

@@ -50,7 +50,7 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
     Report report;
     SaveJournal journal = SaveJournal::standard();
     QString reason;
-    const std::vector<JournalRecord> open = journal.unfinished(&reason);
+    const std::vector<JournalRecord> open = journal.interrupted(&reason);
     if (reason.isEmpty() && !open.empty())
         reason = JournalTexts::unresolvedSave(open.front().id);
     const std::optional<JournalRecord> save = reason.isEmpty() ? journal.record(id, &reason) : std::nullopt;
@@ -58,21 +58,26 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
         report.problems << (reason.isEmpty() ? JournalTexts::saveUnknown(id) : reason);
         return report;
     }
+    // Unfinished and not interrupted: its writer is still at it.
+    if (!save->finished) {
+        report.problems << JournalTexts::saveInProgress(id);
+        return report;
+    }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
     addProblems(plan, JournalWriter::apply(journal, plan, QStringLiteral("undo %1").arg(id)), &report);
     return report;
 }
 
-std::vector<JournalRecord> SaveHistory::unfinished()
+std::vector<JournalRecord> SaveHistory::interrupted()
 {
-    return SaveJournal::standard().unfinished();
+    return SaveJournal::standard().interrupted();
 }
 
 SaveHistory::Report SaveHistory::resolve(JournalPlan::Goal goal)
 {
     Report report;
     SaveJournal journal = SaveJournal::standard();
-    std::vector<JournalRecord> open = journal.unfinished();
+    std::vector<JournalRecord> open = journal.interrupted();
     // Completed in the order begun, rolled back the other way round.
     if (goal == JournalPlan::Goal::RollBack)
         std::reverse(open.begin(), open.end());
