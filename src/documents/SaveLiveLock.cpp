@@ -66,8 +66,8 @@ void SaveLiveLock::release()
 bool SaveLiveLock::held(int folderFd, const std::vector<uint64_t>& ids, std::vector<bool>* live)
 {
     live->assign(ids.size(), false);
-    if (ids.empty())
-        return true;
+    // Opened even for no ids, so that the journal's check before a save finds
+    // a name the save's lock could not be taken under.
     const int fd = ::openat(folderFd, liveName, O_RDONLY | fileFlags);
     if (fd < 0)
         return errno == ENOENT;

@@ -126,6 +126,7 @@ TEST_F(SaveJournalTest, FolderAndFilesAreTheUsersAlone)
     EXPECT_EQ(modeOf(dir.path() + QStringLiteral("/state")), 0700) << "missing parents are made like it";
     EXPECT_EQ(modeOf(journalPath()), 0600);
     EXPECT_EQ(modeOf(state() + QStringLiteral("/lock")), 0600);
+    EXPECT_EQ(modeOf(state() + QStringLiteral("/live")), 0600);
 }
 
 TEST_F(SaveJournalTest, TheFolderFollowsTheStateHome)
@@ -177,6 +178,12 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
          dir.path() + "/d3"},
         {"another program's file under the journal's name", [&] { testPutFile(dir.path() + "/d4/journal", foreign); },
          dir.path() + "/d4", true},
+        {"a link where the lock of a save in progress belongs",
+         [&] {
+             QDir().mkpath(dir.path() + "/d5");
+             QFile::link(elsewhere, dir.path() + "/d5/live");
+         },
+         dir.path() + "/d5"},
         {"a name too long for the filesystem", [] {}, dir.path() + '/' + QString(300, 'n'), true},
     };
     QDir().mkpath(dir.path() + "/photos");
