@@ -23,13 +23,18 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
             files.insert({uint64_t(st.st_dev), uint64_t(st.st_ino)});
     }
     std::vector<JournalSummary> found;
-    const std::vector<JournalRecord> records = SaveJournal::standard().records(reason);
+    const SaveJournal journal = SaveJournal::standard();
+    const std::vector<JournalRecord> records = journal.records(reason);
+    std::set<uint64_t> inProgress;
+    for (const JournalRecord& record : journal.unfinished().inProgress)
+        inProgress.insert(record.id);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         const bool touches = std::any_of(it->photos.begin(), it->photos.end(), [&](const JournalPhoto& photo) {
             return files.count({photo.device, photo.inode}) || names.count(photo.path);
         });
         if (touches)
-            found.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished});
+            found.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished,
+                             !it->finished && inProgress.count(it->id) > 0});
     }
     return found;
 }

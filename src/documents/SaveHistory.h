@@ -26,7 +26,8 @@ public:
     };
 
     // The saves, newest first, that wrote any of the files at the paths
-    // (the same device and inode, under whichever name).
+    // (the same device and inode, under whichever name), each unfinished one
+    // told in progress or not.
     static std::vector<JournalSummary> touching(const QStringList& paths, QString* reason = nullptr);
     // Puts back the save's photos that still hold what it wrote. Nothing is
     // written while an interrupted save is unresolved, nor for a save still

@@ -2630,6 +2630,10 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Save %1 was not undone.</source>
         <translation>Sicherung %1 wurde nicht rückgängig gemacht.</translation>
     </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (läuft noch)</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

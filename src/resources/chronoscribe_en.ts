@@ -2596,6 +2596,10 @@ Read-only: its dates cannot be saved.</translation>
         <source>Save %1 was not undone.</source>
         <translation>Save %1 was not undone.</translation>
     </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (in progress)</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

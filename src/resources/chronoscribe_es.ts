@@ -2629,6 +2629,10 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Save %1 was not undone.</source>
         <translation>El guardado %1 no se deshizo.</translation>
     </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (en curso)</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

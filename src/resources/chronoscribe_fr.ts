@@ -2635,6 +2635,10 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Save %1 was not undone.</source>
         <translation>L’enregistrement %1 n’a pas été annulé.</translation>
     </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (en cours)</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

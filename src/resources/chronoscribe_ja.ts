@@ -2600,6 +2600,10 @@ Read-only: its dates cannot be saved.</source>
         <source>Save %1 was not undone.</source>
         <translation>保存 %1 は元に戻されませんでした。</translation>
     </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1（進行中）</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>
