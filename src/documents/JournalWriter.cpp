@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 #include "FileSystemSync.h"
+#include "FileWriteLock.h"
 #include "JournalTexts.h"
 #include "ModificationTime.h"
 #include "PositionedIO.h"
@@ -75,6 +76,7 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
         const QString name = FileNames::decode(photo.path);
         QString reason;
         const bool shared = FileNames::encode(name) == photo.path && sync.add(name, &reason);
+        FileWriteLock::take(fd);
         auto failure = writePhoto(fd, photo, beforeWrite, &written);
         if (!failure && !shared && ::fdatasync(fd) != 0)
             failure = Failure{photo.path, JournalTexts::systemReason(errno), true};

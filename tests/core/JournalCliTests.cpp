@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace chronoscribe;
@@ -356,6 +358,37 @@ TEST_F(JournalCliTest, ASaveInProgressElsewhereStandsInNoOnesWayUntilItsProcessD
         EXPECT_EQ(contents(running), before);
         EXPECT_EQ(cliIn(state, QStringList{"shift", "-q", "0:0:0", "1:0:0"} + others).status, 0);
     }
+}
+
+// Two saves of one photo at the same moment: the other process has checked
+// the photo and is about to write it when this window saves it. The window
+// waits for it, then finds the photo no longer as it read it; the photo
+// holds the other save's dates alone, not some of each.
+TEST_F(JournalCliTest, TwoSavesOfOnePhotoAtOnceDoNotMixTheirDates)
+{
+    const QString state = this->state("same-photo");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const QStringList paths = photos("same-photo", 1);
+    const std::vector<JournalPhoto> planned = testShiftedPhotos(paths);
+    const QByteArray shifted = testWithSpans(testReadFile(paths[0]), planned[0].spans);
+    const auto window = PhotoItem::fromPath(paths[0]);
+    ASSERT_TRUE(window);
+    window->setDateString(Dates::Original, "2001:02:03 04:05:06");
+
+    StoppedSave other(state + "/chronoscribe", planned, 0);
+    ASSERT_TRUE(other.stopped());
+    int otherStatus = -1;
+    // Not a timed check: the window's save starts first, whenever the other goes on.
+    std::thread goOn([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        otherStatus = other.goOn();
+    });
+    const QList<SaveFailure> failures = SaveWorker::doSave({window}, DateWriter::Flush::Now);
+    goOn.join();
+    EXPECT_EQ(otherStatus, 0);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].reason, DateWriter::changedFileReason());
+    EXPECT_EQ(testReadFile(paths[0]), shifted);
 }
 
 TEST_F(JournalCliTest, UndoAndRecoverWithNothingToDo)
