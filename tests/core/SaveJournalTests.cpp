@@ -116,6 +116,24 @@ TEST_F(SaveJournalTest, HistoryListsSavesNewestFirstAndTellsTheUnfinished)
     EXPECT_FALSE(reason.isEmpty());
 }
 
+// A journal from before saves held locks has no file of them: its unfinished
+// saves were interrupted, and still stop the next save.
+TEST_F(SaveJournalTest, AnUnfinishedSaveInAJournalWithoutLocksWasInterrupted)
+{
+    SaveJournal journal(state());
+    const uint64_t open = begun(journal, QStringLiteral("set"));
+    ASSERT_TRUE(QFile::remove(state() + QStringLiteral("/live")));
+    const auto interrupted = journal.interrupted();
+    ASSERT_EQ(interrupted.size(), 1u);
+    EXPECT_EQ(interrupted[0].id, open);
+    SaveLiveLock live;
+    QString reason;
+    uint64_t unresolved = 0;
+    EXPECT_FALSE(journal.beginUnlessInterrupted(QStringLiteral("next"), {photo("/a.jpg")}, live, &reason, &unresolved));
+    EXPECT_EQ(unresolved, open);
+    EXPECT_FALSE(live.held());
+}
+
 TEST_F(SaveJournalTest, FolderAndFilesAreTheUsersAlone)
 {
     const mode_t umaskBefore = ::umask(0);
