@@ -15,7 +15,8 @@ public:
     // 0 when the command may write; otherwise, with the message on err, 3
     // for an interrupted save that is not resolved yet (it names
     // `chronoscribe-cli recover`) and 1 for a journal that cannot be read or
-    // written. Nothing has been written then.
+    // written. Nothing has been written then. A save in progress in another
+    // process is no refusal.
     static int refusal(FILE* err);
 
     // Names on err each photo the plan left alone and each one that could not

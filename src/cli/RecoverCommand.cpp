@@ -19,14 +19,21 @@ int RecoverCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     }
     SaveJournal journal = SaveJournal::standard();
     QString reason;
-    const std::vector<JournalRecord> open = journal.unfinished(&reason);
+    const SaveJournal::Unfinished unfinished = journal.unfinished(&reason);
     if (!reason.isEmpty()) {
         std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(reason).constData());
         return 1;
     }
+    // Its writer is alive and may be writing this moment: neither completed
+    // nor rolled back from here.
+    for (const JournalRecord& save : unfinished.inProgress)
+        std::fprintf(out, "save %llu (%s) is in progress in another process; it is left alone\n",
+                     static_cast<unsigned long long>(save.id), OneLineText::escapedUtf8(save.command).constData());
+    const int success = unfinished.inProgress.empty() ? 0 : inProgressLeft;
+    const std::vector<JournalRecord>& open = unfinished.interrupted;
     if (open.empty()) {
         std::fputs("no interrupted save\n", out);
-        return 0;
+        return success;
     }
     if (!complete && !rollBack) {
         for (const JournalRecord& save : open)
@@ -34,10 +41,12 @@ int RecoverCommand::run(const QStringList& arguments, FILE* out, FILE* err)
         std::fputs("chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts "
                    "every photo back as it was\n",
                    out);
-        return 0;
+        return success;
     }
-    // A later save was begun only once the earlier ones were resolved, so
-    // they are completed in the order begun and rolled back the other way.
+    // Saves that ran at the same time may share photos, whose spans then
+    // tell which save's bytes they hold: completed in the order begun and
+    // rolled back the other way, each photo is checked against what it holds
+    // at that moment and left alone when it holds neither.
     std::vector<JournalRecord> order = open;
     if (rollBack)
         std::reverse(order.begin(), order.end());
@@ -52,7 +61,7 @@ int RecoverCommand::run(const QStringList& arguments, FILE* out, FILE* err)
                      static_cast<unsigned long long>(save.id), outcome.result.photosWritten,
                      outcome.result.photosWritten == 1 ? "photo" : "photos");
     }
-    return clean ? 0 : 1;
+    return clean ? success : 1;
 }
 
 } // namespace chronoscribe

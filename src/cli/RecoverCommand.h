@@ -10,11 +10,14 @@ namespace chronoscribe {
 // found unfinished in the journal, described, finished (each photo gets all
 // of its new dates) or rolled back (each photo gets all of its old ones). A
 // photo that another program changed meanwhile is named and left as it is.
+// A save still in progress in another process is named and left to it.
 // 0 when every photo is as wanted (or there is nothing to resolve), 1 when
-// any was left or failed, 2 for bad arguments.
+// any was left or failed, 2 for bad arguments, 4 when all else went well but
+// a save in progress was left alone.
 class RecoverCommand {
 public:
     static int run(const QStringList& arguments, FILE* out, FILE* err);
+    static constexpr int inProgressLeft = 4;
 };
 
 } // namespace chronoscribe

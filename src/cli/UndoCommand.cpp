@@ -3,6 +3,7 @@
 #include "JournalGate.h"
 #include "JournalPlan.h"
 #include "JournalWriter.h"
+#include "OneLineText.h"
 #include "SaveJournal.h"
 
 namespace chronoscribe {
@@ -25,6 +26,13 @@ int UndoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
             reason = wanted ? QStringLiteral("the journal holds no save %1").arg(wanted)
                             : QStringLiteral("the journal holds no save");
         std::fprintf(err, "chronoscribe-cli: nothing was undone: %s\n", qUtf8Printable(reason));
+        return 1;
+    }
+    // Unfinished past the gate: its writer is still at it, and putting back
+    // what it has written so far would leave the rest to it.
+    if (!save->finished) {
+        std::fprintf(err, "chronoscribe-cli: nothing was undone: save %llu (%s) is in progress in another process\n",
+                     static_cast<unsigned long long>(save->id), OneLineText::escapedUtf8(save->command).constData());
         return 1;
     }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);

@@ -52,10 +52,12 @@ void usage(FILE* to)
                "                  changed since is named and left as it is\n"
                "  recover [--complete | --roll-back]\n"
                "                  describe a save that was interrupted, finish it, or put every photo of it\n"
-               "                  back as it was\n"
+               "                  back as it was; a save still in progress in another process is named and\n"
+               "                  left alone, and the exit status is then 4\n"
                "  Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe)\n"
                "  before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone\n"
-               "  and undo write nothing and exit with 3.\n"
+               "  and undo write nothing and exit with 3; a save that is still running elsewhere is no\n"
+               "  interrupted one.\n"
                "  --help          print this list\n"
                "  --version       print the version\n",
                to);

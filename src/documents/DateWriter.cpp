@@ -3,6 +3,7 @@
 #include "ContainerSpans.h"
 #include "DiskCalls.h"
 #include "FileNames.h"
+#include "FileWriteLock.h"
 #include "ImageFile.h"
 #include "ModificationTime.h"
 #include "OffsetTags.h"
@@ -227,6 +228,12 @@ DateWriter::Result DateWriter::writeFiles(const ImageFile& photo, const DateStri
             return Result::Failed;
         }
         fds.push_back(fd);
+    }
+    // Until the files are closed: a save of them at the same moment checks
+    // them only after these writes.
+    for (const int fd : fds) {
+        if (fd >= 0)
+            FileWriteLock::take(fd);
     }
     for (size_t i = 0; i < files.size(); ++i) {
         if (fds[i] >= 0 && !isUnchanged(fds[i], files[i])) {

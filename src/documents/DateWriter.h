@@ -23,7 +23,8 @@ class ImageFile;
 // Before writing, the file must still be what was read: the same size, and
 // every date span the bytes that the entries hold as read. A file that
 // another program changed meanwhile fails and is not touched, so its changes
-// are never undone by ours.
+// are never undone by ours. Two saves of one file at the same moment check
+// and write it one after the other (FileWriteLock), so the second fails.
 class DateWriter {
 public:
     enum class Flush {

@@ -14,6 +14,7 @@ struct JournalSummary {
     QString command;
     int photoCount = 0;
     bool finished = false;
+    bool inProgress = false; // unfinished, and its writer is still at it
 };
 
 } // namespace chronoscribe

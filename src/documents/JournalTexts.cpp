@@ -70,4 +70,11 @@ QString JournalTexts::unresolvedSave(quint64 id)
         .arg(id);
 }
 
+QString JournalTexts::saveInProgress(quint64 id)
+{
+    return QCoreApplication::translate("SaveJournal",
+                                       "Save %1 is still in progress, in another window or another program.")
+        .arg(id);
+}
+
 } // namespace chronoscribe

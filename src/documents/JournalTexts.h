@@ -22,6 +22,8 @@ public:
     static QString saveUnknown(quint64 id);
     // Why nothing is written while an interrupted save is not resolved.
     static QString unresolvedSave(quint64 id);
+    // Why a save that is still being written is not undone.
+    static QString saveInProgress(quint64 id);
 };
 
 } // namespace chronoscribe

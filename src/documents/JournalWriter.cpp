@@ -2,10 +2,12 @@
 
 #include "FileNames.h"
 #include "FileSystemSync.h"
+#include "FileWriteLock.h"
 #include "JournalTexts.h"
 #include "ModificationTime.h"
 #include "PositionedIO.h"
 #include "SaveJournal.h"
+#include "SaveLiveLock.h"
 
 #include <QFile>
 
@@ -74,6 +76,7 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
         const QString name = FileNames::decode(photo.path);
         QString reason;
         const bool shared = FileNames::encode(name) == photo.path && sync.add(name, &reason);
+        FileWriteLock::take(fd);
         auto failure = writePhoto(fd, photo, beforeWrite, &written);
         if (!failure && !shared && ::fdatasync(fd) != 0)
             failure = Failure{photo.path, JournalTexts::systemReason(errno), true};
@@ -102,7 +105,10 @@ JournalWriter::Outcome JournalWriter::save(SaveJournal& journal, const QString& 
                                            uint64_t resolves)
 {
     Outcome outcome;
-    outcome.saveId = journal.begin(command, photos, &outcome.journalReason, resolves);
+    // Held until the save returns, finished or not: one left unfinished is
+    // interrupted from then on, for this process too.
+    SaveLiveLock live;
+    outcome.saveId = journal.begin(command, photos, live, &outcome.journalReason, resolves);
     if (!outcome.saveId)
         return outcome;
     outcome.result = write(photos, beforeWrite);

@@ -47,7 +47,8 @@ public:
     static Result write(const std::vector<JournalPhoto>& photos, const BeforeWrite& beforeWrite = {});
 
     // A save of its own: begun in the journal with the photos, written,
-    // flushed and marked finished unless a photo may be part written.
+    // flushed and marked finished unless a photo may be part written; in
+    // progress until it returns, interrupted after when left unfinished.
     // Nothing is written when the journal cannot record the save.
     static Outcome save(SaveJournal& journal, const QString& command, const std::vector<JournalPhoto>& photos,
                         const BeforeWrite& beforeWrite = {}, uint64_t resolves = 0);

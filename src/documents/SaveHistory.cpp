@@ -23,13 +23,18 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
             files.insert({uint64_t(st.st_dev), uint64_t(st.st_ino)});
     }
     std::vector<JournalSummary> found;
-    const std::vector<JournalRecord> records = SaveJournal::standard().records(reason);
+    const SaveJournal journal = SaveJournal::standard();
+    const std::vector<JournalRecord> records = journal.records(reason);
+    std::set<uint64_t> inProgress;
+    for (const JournalRecord& record : journal.unfinished().inProgress)
+        inProgress.insert(record.id);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         const bool touches = std::any_of(it->photos.begin(), it->photos.end(), [&](const JournalPhoto& photo) {
             return files.count({photo.device, photo.inode}) || names.count(photo.path);
         });
         if (touches)
-            found.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished});
+            found.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished,
+                             !it->finished && inProgress.count(it->id) > 0});
     }
     return found;
 }
@@ -50,7 +55,7 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
     Report report;
     SaveJournal journal = SaveJournal::standard();
     QString reason;
-    const std::vector<JournalRecord> open = journal.unfinished(&reason);
+    const std::vector<JournalRecord> open = journal.interrupted(&reason);
     if (reason.isEmpty() && !open.empty())
         reason = JournalTexts::unresolvedSave(open.front().id);
     const std::optional<JournalRecord> save = reason.isEmpty() ? journal.record(id, &reason) : std::nullopt;
@@ -58,21 +63,26 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
         report.problems << (reason.isEmpty() ? JournalTexts::saveUnknown(id) : reason);
         return report;
     }
+    // Unfinished and not interrupted: its writer is still at it.
+    if (!save->finished) {
+        report.problems << JournalTexts::saveInProgress(id);
+        return report;
+    }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
     addProblems(plan, JournalWriter::apply(journal, plan, QStringLiteral("undo %1").arg(id)), &report);
     return report;
 }
 
-std::vector<JournalRecord> SaveHistory::unfinished()
+std::vector<JournalRecord> SaveHistory::interrupted()
 {
-    return SaveJournal::standard().unfinished();
+    return SaveJournal::standard().interrupted();
 }
 
 SaveHistory::Report SaveHistory::resolve(JournalPlan::Goal goal)
 {
     Report report;
     SaveJournal journal = SaveJournal::standard();
-    std::vector<JournalRecord> open = journal.unfinished();
+    std::vector<JournalRecord> open = journal.interrupted();
     // Completed in the order begun, rolled back the other way round.
     if (goal == JournalPlan::Goal::RollBack)
         std::reverse(open.begin(), open.end());

@@ -26,14 +26,17 @@ public:
     };
 
     // The saves, newest first, that wrote any of the files at the paths
-    // (the same device and inode, under whichever name).
+    // (the same device and inode, under whichever name), each unfinished one
+    // told in progress or not.
     static std::vector<JournalSummary> touching(const QStringList& paths, QString* reason = nullptr);
     // Puts back the save's photos that still hold what it wrote. Nothing is
-    // written while an interrupted save is unresolved.
+    // written while an interrupted save is unresolved, nor for a save still
+    // in progress.
     static Report undo(uint64_t id);
-    // The interrupted saves, oldest first.
-    static std::vector<JournalRecord> unfinished();
-    // Completes or rolls back every interrupted save.
+    // The interrupted saves, oldest first; none still in progress.
+    static std::vector<JournalRecord> interrupted();
+    // Completes or rolls back every interrupted save; those in progress are
+    // left to their writers.
     static Report resolve(JournalPlan::Goal goal);
 
 private:

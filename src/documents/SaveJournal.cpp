@@ -3,6 +3,7 @@
 #include "JournalFormat.h"
 #include "JournalTexts.h"
 #include "PositionedIO.h"
+#include "SaveLiveLock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -88,6 +89,22 @@ bool makeFolders(const QByteArray& path)
 bool isTornHeader(const QByteArray& bytes)
 {
     return bytes.size() < JournalFormat::headerLength && JournalFormat::header().startsWith(bytes);
+}
+
+// Sorts the unfinished saves of `records` by whether their writer still
+// holds them. False with errno set when the locks cannot be asked.
+bool sortUnfinished(int folderFd, std::vector<JournalRecord> records, SaveJournal::Unfinished* into)
+{
+    std::erase_if(records, [](const JournalRecord& record) { return record.finished; });
+    std::vector<uint64_t> ids;
+    for (const JournalRecord& record : records)
+        ids.push_back(record.id);
+    std::vector<bool> live;
+    if (!SaveLiveLock::held(folderFd, ids, &live))
+        return false;
+    for (size_t i = 0; i < records.size(); ++i)
+        (live[i] ? into->inProgress : into->interrupted).push_back(std::move(records[i]));
+    return true;
 }
 }
 
@@ -207,47 +224,55 @@ bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* r
     return true;
 }
 
-bool SaveJournal::prepare(QString* reason, std::vector<JournalRecord>* unfinished)
+// Under the journal's lock no save can begin or finish, so what the locks
+// say matches what the journal holds.
+bool SaveJournal::prepare(QString* reason, std::vector<JournalRecord>* interrupted)
 {
     Open journal;
     if (!openForWriting(&journal, reason))
         return false;
-    if (unfinished) {
-        for (JournalRecord& record : journal.contents.records) {
-            if (!record.finished)
-                unfinished->push_back(std::move(record));
-        }
+    Unfinished open;
+    if (!sortUnfinished(journal.folder.get(), std::move(journal.contents.records), &open)) {
+        *reason = unusable(errno);
+        return false;
     }
+    if (interrupted)
+        *interrupted = std::move(open.interrupted);
     return true;
 }
 
-std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<JournalPhoto> photos, QString* reason,
-                                           uint64_t resolves)
+std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<JournalPhoto> photos, SaveLiveLock& live,
+                                           QString* reason, uint64_t resolves)
 {
     Open journal;
     if (!openForWriting(&journal, reason))
         return std::nullopt;
-    return beginOpen(journal, command, std::move(photos), reason, resolves);
+    return beginOpen(journal, command, std::move(photos), live, reason, resolves);
 }
 
-std::optional<uint64_t> SaveJournal::beginUnlessUnfinished(const QString& command, std::vector<JournalPhoto> photos,
-                                                           QString* reason, uint64_t* unresolved)
+std::optional<uint64_t> SaveJournal::beginUnlessInterrupted(const QString& command, std::vector<JournalPhoto> photos,
+                                                            SaveLiveLock& live, QString* reason, uint64_t* unresolved)
 {
     Open journal;
     if (!openForWriting(&journal, reason))
         return std::nullopt;
-    for (const JournalRecord& record : journal.contents.records) {
-        if (!record.finished) {
-            *unresolved = record.id;
-            *reason = JournalTexts::unresolvedSave(record.id);
-            return std::nullopt;
-        }
+    Unfinished open;
+    if (!sortUnfinished(journal.folder.get(), journal.contents.records, &open)) {
+        *reason = unusable(errno);
+        return std::nullopt;
     }
-    return beginOpen(journal, command, std::move(photos), reason, 0);
+    if (!open.interrupted.empty()) {
+        *unresolved = open.interrupted.front().id;
+        *reason = JournalTexts::unresolvedSave(*unresolved);
+        return std::nullopt;
+    }
+    return beginOpen(journal, command, std::move(photos), live, reason, 0);
 }
 
+// The lock is taken before the record is appended, so no reader can see the
+// record of a running save without its lock.
 std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& command, std::vector<JournalPhoto> photos,
-                                               QString* reason, uint64_t resolves)
+                                               SaveLiveLock& live, QString* reason, uint64_t resolves)
 {
     JournalRecord record;
     for (const JournalRecord& earlier : journal.contents.records)
@@ -257,8 +282,14 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
     record.command = command;
     record.resolves = resolves;
     record.photos = std::move(photos);
-    if (!appendFrame(journal, JournalFormat::beginFrame(record), reason))
+    if (!live.take(journal.folder.get(), record.id)) {
+        *reason = unusable(errno);
         return std::nullopt;
+    }
+    if (!appendFrame(journal, JournalFormat::beginFrame(record), reason)) {
+        live.release();
+        return std::nullopt;
+    }
     return record.id;
 }
 
@@ -356,14 +387,40 @@ std::vector<JournalSummary> SaveJournal::history(QString* reason) const
     return lines;
 }
 
-std::vector<JournalRecord> SaveJournal::unfinished(QString* reason) const
+// Read without the journal's lock, a save may finish between the reading and
+// the asking of its lock. Its finish frame is on disk before its lock goes,
+// so one that is still unfinished when the journal is read again, after the
+// asking, has truly lost its writer.
+SaveJournal::Unfinished SaveJournal::unfinished(QString* reason) const
 {
-    std::vector<JournalRecord> open;
-    for (JournalRecord& record : records(reason)) {
-        if (!record.finished)
-            open.push_back(std::move(record));
+    QString readReason;
+    std::vector<JournalRecord> all = records(&readReason);
+    Unfinished open;
+    if (std::all_of(all.begin(), all.end(), [](const JournalRecord& record) { return record.finished; })) {
+        if (reason)
+            *reason = readReason;
+        return open;
     }
+    const QByteArray folder = QFile::encodeName(m_folder);
+    const Descriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folderFd.valid() || !sortUnfinished(folderFd.get(), std::move(all), &open)) {
+        if (reason)
+            *reason = unreadable(errno);
+        return {};
+    }
+    if (open.interrupted.empty())
+        return open;
+    std::vector<JournalRecord> again = records(reason);
+    std::erase_if(open.interrupted, [&](const JournalRecord& record) {
+        return std::any_of(again.begin(), again.end(),
+                           [&](const JournalRecord& now) { return now.id == record.id && now.finished; });
+    });
     return open;
+}
+
+std::vector<JournalRecord> SaveJournal::interrupted(QString* reason) const
+{
+    return unfinished(reason).interrupted;
 }
 
 std::optional<JournalRecord> SaveJournal::record(uint64_t id, QString* reason) const

@@ -12,6 +12,8 @@
 
 namespace chronoscribe {
 
+class SaveLiveLock;
+
 // The journal of every save: before a save writes its first photo, the old
 // and new bytes of every span it writes are on disk here, so that the save
 // can be undone exactly later and an interrupted one completed or rolled
@@ -24,8 +26,19 @@ namespace chronoscribe {
 // and the command-line tool can save at the same time; readers need none,
 // since a frame being appended is not whole yet and a rewrite is renamed
 // into place.
+//
+// A save is in progress while its writer holds its SaveLiveLock, and
+// interrupted once the journal holds it unfinished with nobody holding that
+// lock. Only an interrupted save stands in the way of other saves; one in
+// progress, even in another process, does not.
 class SaveJournal {
 public:
+    // The saves begun and not finished, each kind oldest first.
+    struct Unfinished {
+        std::vector<JournalRecord> interrupted;
+        std::vector<JournalRecord> inProgress;
+    };
+
     explicit SaveJournal(QString folder = defaultFolder(), JournalRetention retention = {});
     ~SaveJournal();
     SaveJournal(const SaveJournal&) = delete;
@@ -39,21 +52,23 @@ public:
     // Makes the folder and the journal when they are missing and checks that
     // the journal can be written, so that a caller can refuse a save before
     // it reads or plans anything. False with a reason otherwise.
-    // The unfinished saves found meanwhile go to `unfinished` when given.
-    bool prepare(QString* reason, std::vector<JournalRecord>* unfinished = nullptr);
+    // The interrupted saves found meanwhile go to `interrupted` when given.
+    bool prepare(QString* reason, std::vector<JournalRecord>* interrupted = nullptr);
 
     // Records a save before any of its photos is written and answers once
     // the record is on disk, with the save's id. Nothing on failure, and then
-    // the caller must write nothing. `resolves` names the interrupted save
-    // this one finishes or rolls back.
-    std::optional<uint64_t> begin(const QString& command, std::vector<JournalPhoto> photos, QString* reason,
-                                  uint64_t resolves = 0);
-    // As begin, but nothing is recorded while the journal holds an unfinished
-    // save: `unresolved` gets its id and the reason says so. The check is made
-    // under the journal's lock, so two programs saving at once cannot both
-    // pass it.
-    std::optional<uint64_t> beginUnlessUnfinished(const QString& command, std::vector<JournalPhoto> photos,
-                                                  QString* reason, uint64_t* unresolved);
+    // the caller must write nothing. `live` holds the save's lock from before
+    // the record is appended; the caller keeps it until the save is marked
+    // finished or given up. `resolves` names the interrupted save this one
+    // finishes or rolls back.
+    std::optional<uint64_t> begin(const QString& command, std::vector<JournalPhoto> photos, SaveLiveLock& live,
+                                  QString* reason, uint64_t resolves = 0);
+    // As begin, but nothing is recorded while the journal holds an
+    // interrupted save: `unresolved` gets its id and the reason says so. The
+    // check is made under the journal's lock, so two programs saving at once
+    // cannot both pass it.
+    std::optional<uint64_t> beginUnlessInterrupted(const QString& command, std::vector<JournalPhoto> photos,
+                                                   SaveLiveLock& live, QString* reason, uint64_t* unresolved);
     // Records that the save's photos were written and flushed. Saves beyond
     // what the retention keeps are pruned now and then, here.
     bool markFinished(uint64_t id, QString* reason);
@@ -61,8 +76,9 @@ public:
     // Reading. A journal that does not exist yet holds no saves; torn and
     // damaged frames are left out. The reason is set only when the journal
     // exists and cannot be read.
-    std::vector<JournalSummary> history(QString* reason = nullptr) const;   // newest first
-    std::vector<JournalRecord> unfinished(QString* reason = nullptr) const; // oldest first
+    std::vector<JournalSummary> history(QString* reason = nullptr) const; // newest first
+    Unfinished unfinished(QString* reason = nullptr) const;
+    std::vector<JournalRecord> interrupted(QString* reason = nullptr) const; // oldest first
     std::optional<JournalRecord> record(uint64_t id, QString* reason = nullptr) const;
     std::optional<JournalRecord> latest(QString* reason = nullptr) const;
     std::vector<JournalRecord> records(QString* reason = nullptr) const; // oldest first
@@ -76,7 +92,7 @@ private:
     bool openForWriting(Open* journal, QString* reason);
     bool appendFrame(Open& journal, const QByteArray& frame, QString* reason);
     std::optional<uint64_t> beginOpen(Open& journal, const QString& command, std::vector<JournalPhoto> photos,
-                                      QString* reason, uint64_t resolves);
+                                      SaveLiveLock& live, QString* reason, uint64_t resolves);
     bool pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
     bool rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
     QString unusable(int error) const;

@@ -3,6 +3,7 @@
 #include "FileNames.h"
 #include "FileSystemSync.h"
 #include "SaveJournal.h"
+#include "SaveLiveLock.h"
 #include "WriteAccess.h"
 
 #include <QCoreApplication>
@@ -122,10 +123,10 @@ bool describeFiles(const std::vector<DateWriter::FileSpans>& files, std::vector<
 }
 
 std::optional<uint64_t> SaveWorker::beginJournal(const QString& command, std::vector<JournalPhoto> photos,
-                                                 QString* reason)
+                                                 SaveLiveLock& live, QString* reason)
 {
     uint64_t unresolved = 0;
-    return SaveJournal::standard().beginUnlessUnfinished(command, std::move(photos), reason, &unresolved);
+    return SaveJournal::standard().beginUnlessInterrupted(command, std::move(photos), live, reason, &unresolved);
 }
 
 // A save the journal cannot mark finished stays unfinished there: the next
@@ -180,6 +181,8 @@ SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dat
         return Result::Failed;
     }
     std::optional<uint64_t> saveId;
+    // A save left unfinished is interrupted from its release on.
+    SaveLiveLock live;
     if (!writesNothing(files)) {
         std::vector<JournalPhoto> described;
         if (!describeFiles(files, &described, reason)) {
@@ -187,7 +190,7 @@ SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dat
                 reason->clear();
             return Result::Failed;
         }
-        saveId = beginJournal(windowCommand(), std::move(described), reason);
+        saveId = beginJournal(windowCommand(), std::move(described), live, reason);
         if (!saveId)
             return Result::Failed;
     }
@@ -195,6 +198,7 @@ SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dat
     const Result result = write(photo, dates, files, DateWriter::Flush::Now, reason, &partlyWritten);
     if (saveId && !partlyWritten && result != Result::Unconfirmed)
         finishJournal(*saveId);
+    live.release();
     if (result == Result::Failed)
         return result;
     QString reloadReason;
@@ -244,9 +248,10 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
         planned[first] = {dates, std::move(files)};
     }
     std::optional<uint64_t> saveId;
+    SaveLiveLock live;
     if (!journaled.empty()) {
         QString reason;
-        saveId = beginJournal(command, std::move(journaled), &reason);
+        saveId = beginJournal(command, std::move(journaled), live, &reason);
         if (!saveId) {
             QList<SaveFailure> refused;
             for (const auto& item : items)
@@ -295,6 +300,7 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
         mayBeMixed |= !done.second.isEmpty();
     if (saveId && !mayBeMixed)
         finishJournal(*saveId);
+    live.release();
 
     // Each photo reads only its own file, so the groups are read again together.
     const auto outcomes = QtConcurrent::blockingMapped<std::vector<std::vector<std::pair<size_t, SaveFailure>>>>(

@@ -16,6 +16,8 @@
 
 namespace chronoscribe {
 
+class SaveLiveLock;
+
 // A file that could not be saved. The reason is empty for a file that no
 // longer exists. An unconfirmed file holds its new dates and was read again
 // (its item is saved); only the disk did not confirm them.
@@ -38,7 +40,9 @@ struct SaveFailure {
 // written, with the old and new bytes of each span, and marked finished once
 // no photo can be left with some of its new dates and not others. Nothing is
 // written when the journal cannot record the save, nor while an earlier save
-// is unfinished: writing again over it could shift a photo twice.
+// was interrupted (its writer gone, or it ended unfinished here): writing
+// again over it could shift a photo twice. A save still in progress, in
+// another window or another process, stands in no one's way.
 //
 // While a save runs nothing else may change the items being saved.
 class SaveWorker : public QObject {
@@ -99,7 +103,7 @@ private:
     // Records the save before anything is written; nothing, with the reason,
     // when nothing may be written.
     static std::optional<uint64_t> beginJournal(const QString& command, std::vector<JournalPhoto> photos,
-                                                QString* reason);
+                                                SaveLiveLock& live, QString* reason);
     static void finishJournal(uint64_t id);
 
     QThread* m_thread = nullptr;

@@ -1579,6 +1579,10 @@
         <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
         <translation>Nichts wurde geschrieben: Sicherung %1 wurde unterbrochen und ist noch nicht aufgelöst. Schließen Sie sie zuerst ab oder machen Sie sie rückgängig, in Chronoscribe oder mit chronoscribe-cli recover.</translation>
     </message>
+    <message>
+        <source>Save %1 is still in progress, in another window or another program.</source>
+        <translation>Sicherung %1 läuft noch, in einem anderen Fenster oder einem anderen Programm.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2721,6 +2725,10 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Save %1 was not undone.</source>
         <translation>Sicherung %1 wurde nicht rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (läuft noch)</translation>
     </message>
 </context>
 <context>

@@ -1550,6 +1550,10 @@
         <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
         <translation>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</translation>
     </message>
+    <message>
+        <source>Save %1 is still in progress, in another window or another program.</source>
+        <translation>Save %1 is still in progress, in another window or another program.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2686,6 +2690,10 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Save %1 was not undone.</source>
         <translation>Save %1 was not undone.</translation>
+    </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (in progress)</translation>
     </message>
 </context>
 <context>

@@ -1580,6 +1580,10 @@
         <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
         <translation>No se ha escrito nada: el guardado %1 se interrumpió y aún no está resuelto. Complételo o reviértalo primero, en Chronoscribe o con chronoscribe-cli recover.</translation>
     </message>
+    <message>
+        <source>Save %1 is still in progress, in another window or another program.</source>
+        <translation>El guardado %1 todavía está en curso, en otra ventana o en otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2719,6 +2723,10 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>Save %1 was not undone.</source>
         <translation>El guardado %1 no se deshizo.</translation>
+    </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (en curso)</translation>
     </message>
 </context>
 <context>

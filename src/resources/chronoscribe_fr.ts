@@ -1584,6 +1584,10 @@
         <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
         <translation>Rien n’a été écrit : l’enregistrement %1 a été interrompu et n’est pas encore résolu. Terminez-le ou annulez-le d’abord, dans Chronoscribe ou avec chronoscribe-cli recover.</translation>
     </message>
+    <message>
+        <source>Save %1 is still in progress, in another window or another program.</source>
+        <translation>L’enregistrement %1 est encore en cours, dans une autre fenêtre ou un autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2726,6 +2730,10 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Save %1 was not undone.</source>
         <translation>L’enregistrement %1 n’a pas été annulé.</translation>
+    </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (en cours)</translation>
     </message>
 </context>
 <context>

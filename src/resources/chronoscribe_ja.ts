@@ -1564,6 +1564,10 @@
         <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
         <translation>何も書き込まれていません：保存 %1 は中断されたまま、まだ解決されていません。先に Chronoscribe または chronoscribe-cli recover で完了するか、ロールバックしてください。</translation>
     </message>
+    <message>
+        <source>Save %1 is still in progress, in another window or another program.</source>
+        <translation>保存 %1 は別のウィンドウまたは別のプログラムでまだ進行中です。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2690,6 +2694,10 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Save %1 was not undone.</source>
         <translation>保存 %1 は元に戻されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1（進行中）</translation>
     </message>
 </context>
 <context>

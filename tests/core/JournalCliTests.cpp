@@ -2,6 +2,14 @@
 // shift that was killed part-way, with the tool run as its own process on
 // copies of the sample photos.
 
+#include "DateWriter.h"
+#include "JournalTexts.h"
+#include "JournalWriter.h"
+#include "PhotoItem.h"
+#include "SaveHistory.h"
+#include "SaveJournal.h"
+#include "SaveWorker.h"
+
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"
 #include "TestPhotoBuilder.h"
@@ -14,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace chronoscribe;
@@ -52,6 +64,72 @@ QList<QByteArray> contents(const QStringList& paths)
         all << testReadFile(path);
     return all;
 }
+
+// A save run by a child process that stops before its span write number
+// `stopAt` (counting from 0) and waits there until it is told to go on or
+// is killed.
+class StoppedSave {
+public:
+    StoppedSave(const QString& folder, const std::vector<JournalPhoto>& photos, uint64_t stopAt)
+    {
+        int ready[2], go[2];
+        if (::pipe(ready) != 0 || ::pipe(go) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            SaveJournal journal(folder);
+            const auto outcome = JournalWriter::save(journal, QStringLiteral("shift 0:0:0 1:0:0"), photos,
+                                                     [&](uint64_t written) {
+                                                         char c = 0;
+                                                         if (written == stopAt && ::write(ready[1], "r", 1) == 1)
+                                                             (void)::read(go[0], &c, 1);
+                                                     });
+            ::_exit(outcome.finished && outcome.result.failures.empty() ? 0 : 1);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        m_go = go[1];
+        char c = 0;
+        m_stopped = m_child > 0 && ::read(ready[0], &c, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~StoppedSave() { kill(); }
+    bool stopped() const { return m_stopped; }
+
+    // The exit status of the child once it finished the save.
+    int goOn()
+    {
+        if (::write(m_go, "g", 1) != 1)
+            return -1;
+        const int status = reap();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void kill()
+    {
+        if (m_child > 0)
+            ::kill(m_child, SIGKILL);
+        reap();
+    }
+
+private:
+    int reap()
+    {
+        int status = -1;
+        if (m_child > 0)
+            ::waitpid(m_child, &status, 0);
+        m_child = -1;
+        if (m_go >= 0)
+            ::close(m_go);
+        m_go = -1;
+        return status;
+    }
+
+    pid_t m_child = -1;
+    int m_go = -1;
+    bool m_stopped = false;
+};
 
 class JournalCliTest : public ::testing::Test {
 protected:
@@ -202,6 +280,115 @@ TEST_F(JournalCliTest, AnUnwritableStateFolderWritesNothing)
         EXPECT_TRUE(refused.out.isEmpty()) << qPrintable(refused.out);
     }
     EXPECT_EQ(contents(paths), before);
+}
+
+// While a save runs in another process, the others save as usual and no one
+// resolves it; only once its process is gone does it count as interrupted.
+TEST_F(JournalCliTest, ASaveInProgressElsewhereStandsInNoOnesWayUntilItsProcessDies)
+{
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "going on");
+        const QString state = this->state(killed ? "killed" : "going-on");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state)); // the journal of this process's windows too
+        const QStringList running = photos(killed ? "running-killed" : "running", 6);
+        const QStringList others = photos(killed ? "others-killed" : "others", 3);
+        const QList<QByteArray> before = contents(running), othersBefore = contents(others);
+        const std::vector<JournalPhoto> planned = testShiftedPhotos(running);
+        QList<QByteArray> shifted;
+        for (size_t i = 0; i < planned.size(); ++i)
+            shifted << testWithSpans(before[qsizetype(i)], planned[i].spans);
+        uint64_t firstTwo = 0;
+        for (size_t i = 0; i < 2; ++i)
+            for (const auto& span : planned[i].spans)
+                firstTwo += span.oldBytes != span.newBytes;
+        // A window of this process that read the first photo before the other
+        // process wrote it.
+        const auto stale = PhotoItem::fromPath(running[0]);
+        ASSERT_TRUE(stale);
+
+        StoppedSave save(state + "/chronoscribe", planned, firstTwo);
+        ASSERT_TRUE(save.stopped());
+        const QList<QByteArray> meanwhile = contents(running);
+        ASSERT_EQ(meanwhile[0], shifted[0]);
+        ASSERT_EQ(meanwhile[2], before[2]);
+
+        const SaveJournal::Unfinished open = SaveJournal(state + "/chronoscribe").unfinished();
+        EXPECT_TRUE(open.interrupted.empty());
+        ASSERT_EQ(open.inProgress.size(), 1u);
+        const uint64_t id = open.inProgress[0].id;
+        EXPECT_TRUE(SaveHistory::interrupted().empty()) << "the start asks about nothing";
+
+        const Finished other = cliIn(state, QStringList{"shift", "-q", "0:0:0", "1:0:0"} + others);
+        EXPECT_EQ(other.status, 0) << qPrintable(other.err);
+        EXPECT_NE(contents(others), othersBefore);
+        for (const char* option : {"", "--roll-back", "--complete"}) {
+            const Finished recover = cliIn(state, option[0] ? QStringList{"recover", option} : QStringList{"recover"});
+            EXPECT_EQ(recover.status, 4) << option << qPrintable(recover.err);
+            EXPECT_TRUE(recover.out.contains(QStringLiteral("save %1 (shift 0:0:0 1:0:0) is in progress in another "
+                                                            "process; it is left alone")
+                                                 .arg(id)))
+                << qPrintable(recover.out);
+        }
+        const Finished undo = cliIn(state, {"undo", QString::number(id)});
+        EXPECT_EQ(undo.status, 1);
+        EXPECT_TRUE(undo.err.contains("is in progress in another process")) << qPrintable(undo.err);
+        EXPECT_EQ(SaveHistory::undo(id).problems, QStringList{JournalTexts::saveInProgress(id)});
+        // Read before the other process wrote it, the photo no longer holds
+        // what this window read: not shifted a second time, and named.
+        stale->setDateString(Dates::Original, "2001:02:03 04:05:06");
+        const QList<SaveFailure> failures = SaveWorker::doSave({stale}, DateWriter::Flush::Now);
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_EQ(failures[0].reason, DateWriter::changedFileReason());
+        EXPECT_EQ(contents(running), meanwhile) << "nothing was rolled back or written twice";
+
+        if (!killed) {
+            EXPECT_EQ(save.goOn(), 0);
+            EXPECT_EQ(contents(running), shifted);
+            EXPECT_EQ(cliIn(state, {"recover"}).out, "no interrupted save\n");
+            continue;
+        }
+        save.kill();
+        EXPECT_EQ(SaveHistory::interrupted().size(), 1u);
+        const Finished refused = cliIn(state, QStringList{"shift", "0:0:0", "1:0:0"} + others);
+        EXPECT_EQ(refused.status, 3);
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("save %1 (shift 0:0:0 1:0:0) was interrupted").arg(id)))
+            << qPrintable(refused.err);
+        const Finished rolledBack = cliIn(state, {"recover", "--roll-back"});
+        EXPECT_EQ(rolledBack.status, 0) << qPrintable(rolledBack.err);
+        EXPECT_EQ(contents(running), before);
+        EXPECT_EQ(cliIn(state, QStringList{"shift", "-q", "0:0:0", "1:0:0"} + others).status, 0);
+    }
+}
+
+// Two saves of one photo at the same moment: the other process has checked
+// the photo and is about to write it when this window saves it. The window
+// waits for it, then finds the photo no longer as it read it; the photo
+// holds the other save's dates alone, not some of each.
+TEST_F(JournalCliTest, TwoSavesOfOnePhotoAtOnceDoNotMixTheirDates)
+{
+    const QString state = this->state("same-photo");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const QStringList paths = photos("same-photo", 1);
+    const std::vector<JournalPhoto> planned = testShiftedPhotos(paths);
+    const QByteArray shifted = testWithSpans(testReadFile(paths[0]), planned[0].spans);
+    const auto window = PhotoItem::fromPath(paths[0]);
+    ASSERT_TRUE(window);
+    window->setDateString(Dates::Original, "2001:02:03 04:05:06");
+
+    StoppedSave other(state + "/chronoscribe", planned, 0);
+    ASSERT_TRUE(other.stopped());
+    int otherStatus = -1;
+    // Not a timed check: the window's save starts first, whenever the other goes on.
+    std::thread goOn([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        otherStatus = other.goOn();
+    });
+    const QList<SaveFailure> failures = SaveWorker::doSave({window}, DateWriter::Flush::Now);
+    goOn.join();
+    EXPECT_EQ(otherStatus, 0);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].reason, DateWriter::changedFileReason());
+    EXPECT_EQ(testReadFile(paths[0]), shifted);
 }
 
 TEST_F(JournalCliTest, UndoAndRecoverWithNothingToDo)

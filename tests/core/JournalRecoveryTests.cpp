@@ -2,6 +2,7 @@
 #include "JournalPlan.h"
 #include "JournalWriter.h"
 #include "SaveJournal.h"
+#include "SaveLiveLock.h"
 
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"
@@ -79,7 +80,7 @@ protected:
 
     JournalRecord onlyUnfinished(const SaveJournal& journal)
     {
-        const auto open = journal.unfinished();
+        const auto open = journal.interrupted();
         EXPECT_EQ(open.size(), 1u);
         return open.empty() ? JournalRecord{} : open[0];
     }
@@ -128,7 +129,7 @@ TEST_F(JournalRecoveryTest, AKilledSaveIsCompletedOrRolledBackWhereverItStopped)
 
             const auto outcome = JournalWriter::apply(journal, plan, QStringLiteral("recover"));
             EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
-            EXPECT_TRUE(journal.unfinished().empty()) << kill;
+            EXPECT_TRUE(journal.interrupted().empty()) << kill;
             expectAll(goal == Goal::Complete ? shifted : originals,
                       goal == Goal::Complete ? "completed" : "rolled back", kill);
         }
@@ -148,7 +149,7 @@ TEST_F(JournalRecoveryTest, ARecoveryKilledInTurnIsResolvedByItsOwnRecord)
     const JournalRecord recovery = onlyUnfinished(journal);
     EXPECT_EQ(recovery.resolves, interrupted.id);
     EXPECT_EQ(JournalWriter::apply(journal, JournalPlan::make(recovery, Goal::Complete), "recover").finished, true);
-    EXPECT_TRUE(journal.unfinished().empty());
+    EXPECT_TRUE(journal.interrupted().empty());
     expectAll(originals, "roll-back completed", 2);
 }
 
@@ -199,7 +200,8 @@ TEST(JournalCost, AThousandPhotosOfThreeDates)
     const QByteArray empty = testReadFile(dir.path() + QStringLiteral("/chronoscribe/journal"));
     QElapsedTimer timer;
     timer.start();
-    const auto id = journal.begin(QStringLiteral("shift 0:0:0 1:0:0"), photos, &reason);
+    SaveLiveLock live;
+    const auto id = journal.begin(QStringLiteral("shift 0:0:0 1:0:0"), photos, live, &reason);
     const qint64 beginNs = timer.nsecsElapsed();
     ASSERT_TRUE(id) << qPrintable(reason);
     ASSERT_TRUE(journal.markFinished(*id, &reason)) << qPrintable(reason);

@@ -2,6 +2,7 @@
 #include "JournalFormat.h"
 #include "JournalWriter.h"
 #include "SaveJournal.h"
+#include "SaveLiveLock.h"
 
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"
@@ -41,10 +42,14 @@ protected:
         return p;
     }
 
+    // The lock goes with the return: a save begun here and not finished is
+    // taken for one whose writer was killed.
     static uint64_t begun(SaveJournal& journal, const QString& command, int photos = 1)
     {
         QString reason;
-        const auto id = journal.begin(command, std::vector<JournalPhoto>(size_t(photos), photo("/a.jpg")), &reason);
+        SaveLiveLock live;
+        const auto id = journal.begin(command, std::vector<JournalPhoto>(size_t(photos), photo("/a.jpg")), live,
+                                      &reason);
         EXPECT_TRUE(id) << qPrintable(reason);
         return id.value_or(0);
     }
@@ -99,7 +104,7 @@ TEST_F(SaveJournalTest, HistoryListsSavesNewestFirstAndTellsTheUnfinished)
     }
     EXPECT_EQ(shift, 1u);
     EXPECT_EQ(undo, 3u);
-    const auto open = journal.unfinished();
+    const auto open = journal.interrupted();
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0].id, set);
     EXPECT_EQ(open[0].photos[0], photo("/a.jpg"));
@@ -109,6 +114,24 @@ TEST_F(SaveJournalTest, HistoryListsSavesNewestFirstAndTellsTheUnfinished)
     QString reason;
     EXPECT_FALSE(journal.markFinished(99, &reason));
     EXPECT_FALSE(reason.isEmpty());
+}
+
+// A journal from before saves held locks has no file of them: its unfinished
+// saves were interrupted, and still stop the next save.
+TEST_F(SaveJournalTest, AnUnfinishedSaveInAJournalWithoutLocksWasInterrupted)
+{
+    SaveJournal journal(state());
+    const uint64_t open = begun(journal, QStringLiteral("set"));
+    ASSERT_TRUE(QFile::remove(state() + QStringLiteral("/live")));
+    const auto interrupted = journal.interrupted();
+    ASSERT_EQ(interrupted.size(), 1u);
+    EXPECT_EQ(interrupted[0].id, open);
+    SaveLiveLock live;
+    QString reason;
+    uint64_t unresolved = 0;
+    EXPECT_FALSE(journal.beginUnlessInterrupted(QStringLiteral("next"), {photo("/a.jpg")}, live, &reason, &unresolved));
+    EXPECT_EQ(unresolved, open);
+    EXPECT_FALSE(live.held());
 }
 
 TEST_F(SaveJournalTest, FolderAndFilesAreTheUsersAlone)
@@ -121,6 +144,7 @@ TEST_F(SaveJournalTest, FolderAndFilesAreTheUsersAlone)
     EXPECT_EQ(modeOf(dir.path() + QStringLiteral("/state")), 0700) << "missing parents are made like it";
     EXPECT_EQ(modeOf(journalPath()), 0600);
     EXPECT_EQ(modeOf(state() + QStringLiteral("/lock")), 0600);
+    EXPECT_EQ(modeOf(state() + QStringLiteral("/live")), 0600);
 }
 
 TEST_F(SaveJournalTest, TheFolderFollowsTheStateHome)
@@ -172,6 +196,12 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
          dir.path() + "/d3"},
         {"another program's file under the journal's name", [&] { testPutFile(dir.path() + "/d4/journal", foreign); },
          dir.path() + "/d4", true},
+        {"a link where the lock of a save in progress belongs",
+         [&] {
+             QDir().mkpath(dir.path() + "/d5");
+             QFile::link(elsewhere, dir.path() + "/d5/live");
+         },
+         dir.path() + "/d5"},
         {"a name too long for the filesystem", [] {}, dir.path() + '/' + QString(300, 'n'), true},
     };
     QDir().mkpath(dir.path() + "/photos");
@@ -235,7 +265,7 @@ TEST_F(SaveJournalTest, PruningKeepsTheLastSavesOrTheRecentDaysWhicheverHoldsMor
     EXPECT_EQ(ids(journal).size(), 5u) << "all are younger than 90 days";
     ASSERT_TRUE(journal.prune(now + 91 * msPerDay, &reason)) << qPrintable(reason);
     EXPECT_EQ(ids(journal), (std::vector<uint64_t>{5, 4, open})) << "the last two, and the unfinished one";
-    EXPECT_EQ(journal.unfinished().size(), 1u);
+    EXPECT_EQ(journal.interrupted().size(), 1u);
     EXPECT_EQ(modeOf(journalPath()), 0600);
     EXPECT_FALSE(QFile::exists(state() + "/journal.new"));
     finished(journal, begun(journal, QStringLiteral("after pruning")));
@@ -273,10 +303,16 @@ TEST_F(SaveJournalTest, RetentionIsASetting)
     }
 }
 
-// The application and the command-line tool may save at the same moment.
+// The application and the command-line tool may save at the same moment,
+// each through the check that refuses to save over an interrupted save: the
+// others' saves in progress meanwhile are none.
 TEST_F(SaveJournalTest, SavesOfSeveralProcessesAtOnceGetIdsOfTheirOwn)
 {
     constexpr int processes = 4, saves = 25;
+    enum {
+        journalFailed = 1,
+        refused = 2
+    };
     std::vector<pid_t> children;
     for (int p = 0; p < processes; ++p) {
         const pid_t child = ::fork();
@@ -285,9 +321,15 @@ TEST_F(SaveJournalTest, SavesOfSeveralProcessesAtOnceGetIdsOfTheirOwn)
             SaveJournal journal(state());
             QString reason;
             for (int i = 0; i < saves; ++i) {
-                const auto id = journal.begin(QStringLiteral("process %1").arg(p), {photo("/a.jpg")}, &reason);
-                if (!id || !journal.markFinished(*id, &reason))
-                    ::_exit(1);
+                SaveLiveLock live;
+                uint64_t unresolved = 0;
+                const auto id = journal.beginUnlessInterrupted(QStringLiteral("process %1").arg(p), {photo("/a.jpg")},
+                                                               live, &reason, &unresolved);
+                if (!id)
+                    ::_exit(unresolved ? refused : journalFailed);
+                ::usleep(200); // the photos' writes, in a real save: the others begin meanwhile
+                if (!journal.markFinished(*id, &reason))
+                    ::_exit(journalFailed);
             }
             ::_exit(0);
         }
@@ -296,13 +338,15 @@ TEST_F(SaveJournalTest, SavesOfSeveralProcessesAtOnceGetIdsOfTheirOwn)
     for (const pid_t child : children) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_NE(WEXITSTATUS(status), int(refused)) << "refused because of another process's save in progress";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
     std::vector<uint64_t> found = ids(SaveJournal(state()));
     std::sort(found.begin(), found.end());
     std::vector<uint64_t> expected(processes * saves);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(found, expected);
-    EXPECT_TRUE(SaveJournal(state()).unfinished().empty());
+    EXPECT_TRUE(SaveJournal(state()).interrupted().empty());
     EXPECT_EQ(JournalFormat::read(testReadFile(journalPath())).damagedFrames, 0);
 }

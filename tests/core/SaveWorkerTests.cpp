@@ -32,14 +32,14 @@ const char* const editedDate = "2008:07:31 10:38:11";
 size_t resolveUnfinished(JournalPlan::Goal goal)
 {
     SaveJournal journal;
-    const std::vector<JournalRecord> open = journal.unfinished();
+    const std::vector<JournalRecord> open = journal.interrupted();
     for (const JournalRecord& record : open) {
         const JournalWriter::Outcome outcome = JournalWriter::apply(journal, JournalPlan::make(record, goal),
                                                                     QStringLiteral("recover"));
         EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
         EXPECT_TRUE(outcome.result.failures.empty());
     }
-    EXPECT_TRUE(journal.unfinished().empty());
+    EXPECT_TRUE(journal.interrupted().empty());
     return open.size();
 }
 

@@ -7,6 +7,8 @@
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
 #include "PhotoTwins.h"
+#include "SaveJournal.h"
+#include "SaveLiveLock.h"
 #include "SavedChangesDialog.h"
 
 #include <QAction>
@@ -448,6 +450,50 @@ TEST_F(SavingTest, SavedChangesUndoesTheWindowsSaveAndReadsThePhotosAgain)
     EXPECT_EQ(itemAt(document, paths[0])->originalStrings()[Dates::Original], "2020:05:06 07:08:09");
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_EQ(originalOnDisk(others[0]), "2021:05:06 07:08:09");
+}
+
+// A save another window (or program) is still writing is no interrupted
+// save: the start does not ask about it, this window saves beside it, and
+// Saved Changes tells it apart. Once its writer gives it up unfinished, it is.
+TEST_F(SavingTest, ASaveInProgressElsewhereIsNotTakenForAnInterruptedOne)
+{
+    const QStringList paths = writePhotos(1);
+    MultiPhotoWindow* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    const QByteArray head = bytesOf(paths[0]).left(19);
+    QString reason;
+    const auto described = JournalPhoto::describe(paths[0], {{0, head, head}}, &reason);
+    ASSERT_TRUE(described) << qPrintable(reason);
+    SaveLiveLock live;
+    SaveJournal journal = SaveJournal::standard();
+    ASSERT_TRUE(journal.begin(QStringLiteral("window save"), {*described}, live, &reason)) << qPrintable(reason);
+
+    {
+        ModalAnswer question(QStringLiteral("Later"));
+        delegate().askAboutInterruptedSave();
+        EXPECT_FALSE(question.answered());
+    }
+    shiftOneYear(document);
+    {
+        ModalAnswer refusal(QStringLiteral("OK"));
+        ASSERT_TRUE(saveAndWait(document, true));
+        EXPECT_FALSE(refusal.answered()) << qPrintable(refusal.informativeText());
+    }
+    EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
+    withSavedChanges(document, [&](SavedChangesDialog* dialog) {
+        EXPECT_EQ(listedCommands(dialog), (QStringList{"2 window save", "1 window save (in progress)"}));
+        dialog->saveList()->setCurrentItem(dialog->saveList()->topLevelItem(1));
+        EXPECT_FALSE(dialog->undoButton()->isEnabled());
+    });
+
+    live.release();
+    ModalAnswer question(QStringLiteral("Later"));
+    delegate().askAboutInterruptedSave();
+    EXPECT_TRUE(question.answered());
+    EXPECT_EQ(question.text(), "A save was interrupted before it finished.");
+    withSavedChanges(document, [&](SavedChangesDialog* dialog) {
+        EXPECT_EQ(listedCommands(dialog), (QStringList{"2 window save", "1 window save (interrupted)"}));
+    });
 }
 
 // A photo changed by another program since the save keeps that change; the

@@ -81,7 +81,7 @@ void AppController::applicationDidFinishLaunching()
 
 void AppController::askAboutInterruptedSave()
 {
-    const std::vector<JournalRecord> open = SaveHistory::unfinished();
+    const std::vector<JournalRecord> open = SaveHistory::interrupted();
     if (open.empty())
         return;
     QStringList found;

@@ -34,7 +34,8 @@ public:
     void applicationDidFinishLaunching();
     // A save the journal holds unfinished (the application or the tool was
     // killed while saving) is completed, rolled back or left for later, as
-    // the user answers. Until it is resolved nothing is saved.
+    // the user answers. Until it is resolved nothing is saved. A save still
+    // in progress in another instance is not asked about.
     void askAboutInterruptedSave();
     // The Open panel at the first activation, unless files were handed over first.
     void applicationDidBecomeActive();

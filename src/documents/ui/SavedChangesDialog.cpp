@@ -54,7 +54,10 @@ void SavedChangesDialog::refresh()
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(0, QString::number(save.id));
         row->setText(1, QLocale().toString(save.when.toLocalTime(), QLocale::ShortFormat));
-        row->setText(2, save.finished ? save.command : tr("%1 (interrupted)").arg(save.command));
+        row->setText(2,
+                     save.finished         ? save.command
+                         : save.inProgress ? tr("%1 (in progress)").arg(save.command)
+                                           : tr("%1 (interrupted)").arg(save.command));
         row->setText(3, QString::number(save.photoCount));
         row->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(save.id));
         row->setData(0, Qt::UserRole + 1, save.finished);
