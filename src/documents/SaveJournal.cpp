@@ -44,18 +44,27 @@ private:
 
 bool readAll(int fd, QByteArray* into)
 {
-    into->clear();
-    char buffer[1 << 16];
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    // Read straight into a buffer of the file's size and a little more, so
+    // that a journal of megabytes is neither copied nor grown piece by piece.
+    into->resize(qsizetype(st.st_size) + (1 << 16));
+    qsizetype have = 0;
     for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(into->size()));
+        if (have == into->size())
+            into->resize(2 * have);
+        const ssize_t n = ::pread(fd, into->data() + have, size_t(into->size() - have), off_t(have));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return false;
         if (n == 0)
-            return true;
-        into->append(buffer, n);
+            break;
+        have += n;
     }
+    into->truncate(have);
+    return true;
 }
 
 bool writeAll(int fd, QByteArrayView bytes, off_t at)
@@ -83,6 +92,17 @@ bool makeFolders(const QByteArray& path)
             return false;
     }
     return true;
+}
+
+// The saves with their photos, read again under the lock held: the journal
+// is opened for writing in outline only, and frames may have been appended
+// since.
+std::optional<JournalFormat::Contents> readWhole(int fd)
+{
+    QByteArray bytes;
+    if (!readAll(fd, &bytes))
+        return std::nullopt;
+    return JournalFormat::read(bytes);
 }
 
 bool isTornHeader(const QByteArray& bytes)
@@ -169,7 +189,7 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
         *reason = unusable(errno);
         return false;
     }
-    journal->contents = JournalFormat::read(bytes);
+    journal->contents = JournalFormat::read(bytes, JournalFormat::Detail::Outline);
     if (!journal->contents.headerValid) {
         // Only a header torn by a crash is started again; anything else under
         // the journal's name is not ours to overwrite.
@@ -212,11 +232,17 @@ bool SaveJournal::prepare(QString* reason, std::vector<JournalRecord>* unfinishe
     Open journal;
     if (!openForWriting(&journal, reason))
         return false;
-    if (unfinished) {
-        for (JournalRecord& record : journal.contents.records) {
-            if (!record.finished)
-                unfinished->push_back(std::move(record));
-        }
+    const auto& outline = journal.contents.records;
+    if (!unfinished || std::all_of(outline.begin(), outline.end(), [](const JournalRecord& r) { return r.finished; }))
+        return true;
+    std::optional<JournalFormat::Contents> whole = readWhole(journal.file.get());
+    if (!whole) {
+        *reason = unusable(errno);
+        return false;
+    }
+    for (JournalRecord& record : whole->records) {
+        if (!record.finished)
+            unfinished->push_back(std::move(record));
     }
     return true;
 }
@@ -292,14 +318,19 @@ bool SaveJournal::prune(int64_t nowMs, QString* reason)
 
 bool SaveJournal::pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason)
 {
-    const auto& records = journal.contents.records;
-    const std::vector<bool> drop = m_retention.droppable(records, nowMs);
-    if (size_t(std::count(drop.begin(), drop.end(), true)) < atLeast)
+    const std::vector<bool> outlineDrop = m_retention.droppable(journal.contents.records, nowMs);
+    if (size_t(std::count(outlineDrop.begin(), outlineDrop.end(), true)) < atLeast)
         return true;
+    const std::optional<JournalFormat::Contents> whole = readWhole(journal.file.get());
+    if (!whole) {
+        *reason = unusable(errno);
+        return false;
+    }
+    const std::vector<bool> drop = m_retention.droppable(whole->records, nowMs);
     std::vector<JournalRecord> kept;
-    for (size_t i = 0; i < records.size(); ++i) {
+    for (size_t i = 0; i < whole->records.size(); ++i) {
         if (!drop[i])
-            kept.push_back(records[i]);
+            kept.push_back(whole->records[i]);
     }
     return rewriteJournal(journal, kept, reason);
 }
@@ -326,7 +357,7 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
         (void)::unlinkat(dir, rewriteName, 0);
         return false;
     }
-    journal.contents = JournalFormat::read(bytes);
+    journal.contents = JournalFormat::read(bytes, JournalFormat::Detail::Outline);
     return true;
 }
 
