@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JournalRecord.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -14,6 +16,8 @@ struct JournalSummary {
     QString command;
     int photoCount = 0;
     bool finished = false;
+
+    static JournalSummary of(const JournalRecord& record);
 };
 
 } // namespace chronoscribe

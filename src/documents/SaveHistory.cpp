@@ -29,7 +29,7 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
             return files.count({photo.device, photo.inode}) || names.count(photo.path);
         });
         if (touches)
-            found.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished});
+            found.push_back(JournalSummary::of(*it));
     }
     return found;
 }

@@ -383,7 +383,7 @@ std::vector<JournalSummary> SaveJournal::history(QString* reason) const
     std::vector<JournalSummary> lines;
     lines.reserve(all.size());
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        lines.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished});
+        lines.push_back(JournalSummary::of(*it));
     return lines;
 }
 
