@@ -46,6 +46,7 @@ tests() {
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 if step "build" scripts/setup.sh; then
   (cd build && ctest --output-on-failure -j"$jobs" --output-junit "$logs/ctest.xml")

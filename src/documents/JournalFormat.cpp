@@ -50,13 +50,13 @@ public:
             value |= uint64_t(uint8_t(m_bytes[m_pos - qsizetype(sizeof(T)) + qsizetype(i)])) << (8 * i);
         return T(value);
     }
-    QByteArray bytes(qsizetype length)
+    QByteArrayView bytes(qsizetype length)
     {
         if (!take(length))
             return {};
-        return m_bytes.sliced(m_pos - length, length).toByteArray();
+        return m_bytes.sliced(m_pos - length, length);
     }
-    QByteArray text() { return bytes(qsizetype(number<uint32_t>())); }
+    QByteArrayView text() { return bytes(qsizetype(number<uint32_t>())); }
     // A count of items of at least minItemLength bytes each that cannot all
     // be there fails at once.
     uint32_t count(qsizetype minItemLength)
@@ -85,31 +85,44 @@ private:
 constexpr qsizetype minPhotoLength = 4 + 8 * 4 + 4;
 constexpr qsizetype minSpanLength = 8 + 2 + 2;
 
-std::optional<JournalPhoto> readPhoto(Reader& in)
+// Checks one photo of a begun save and, when `photo` is given, copies it
+// there; the checks are the same either way, so that an outline and a whole
+// reading agree.
+bool readPhoto(Reader& in, JournalPhoto* photo)
 {
-    JournalPhoto photo;
-    photo.path = in.text();
-    photo.device = in.number<uint64_t>();
-    photo.inode = in.number<uint64_t>();
-    photo.size = in.number<uint64_t>();
-    photo.mtimeNs = in.number<int64_t>();
+    const QByteArrayView path = in.text();
+    const uint64_t device = in.number<uint64_t>();
+    const uint64_t inode = in.number<uint64_t>();
+    const uint64_t size = in.number<uint64_t>();
+    const int64_t mtimeNs = in.number<int64_t>();
     const uint32_t spans = in.count(minSpanLength);
-    for (uint32_t i = 0; i < spans && in.ok(); ++i) {
-        DateWriter::Span span;
-        span.offset = in.number<uint64_t>();
-        const uint16_t length = in.number<uint16_t>();
-        if (length == 0 || length > JournalFormat::maxSpanLength || span.offset > UINT64_MAX - length)
-            return std::nullopt;
-        span.oldBytes = in.bytes(length);
-        span.newBytes = in.bytes(length);
-        photo.spans.push_back(std::move(span));
+    if (photo) {
+        photo->path = path.toByteArray();
+        photo->device = device;
+        photo->inode = inode;
+        photo->size = size;
+        photo->mtimeNs = mtimeNs;
+        photo->spans.reserve(spans);
     }
-    if (!in.ok() || photo.path.isEmpty() || photo.path.contains('\0'))
-        return std::nullopt;
-    return photo;
+    for (uint32_t i = 0; i < spans && in.ok(); ++i) {
+        const uint64_t offset = in.number<uint64_t>();
+        const uint16_t length = in.number<uint16_t>();
+        if (length == 0 || length > JournalFormat::maxSpanLength || offset > UINT64_MAX - length)
+            return false;
+        const QByteArrayView oldBytes = in.bytes(length);
+        const QByteArrayView newBytes = in.bytes(length);
+        if (photo && in.ok()) {
+            DateWriter::Span span;
+            span.offset = offset;
+            span.oldBytes = oldBytes.toByteArray();
+            span.newBytes = newBytes.toByteArray();
+            photo->spans.push_back(std::move(span));
+        }
+    }
+    return in.ok() && !path.isEmpty() && !path.contains('\0');
 }
 
-std::optional<JournalRecord> readBegun(Reader& in)
+std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail)
 {
     JournalRecord record;
     record.id = in.number<uint64_t>();
@@ -117,11 +130,12 @@ std::optional<JournalRecord> readBegun(Reader& in)
     record.resolves = in.number<uint64_t>();
     record.command = QString::fromUtf8(in.text());
     const uint32_t photos = in.count(minPhotoLength);
+    const bool whole = detail == JournalFormat::Detail::Whole;
+    if (whole)
+        record.photos.resize(photos);
     for (uint32_t i = 0; i < photos && in.ok(); ++i) {
-        auto photo = readPhoto(in);
-        if (!photo)
+        if (!readPhoto(in, whole ? &record.photos[i] : nullptr))
             return std::nullopt;
-        record.photos.push_back(std::move(*photo));
     }
     if (!in.ok() || !in.atEnd() || record.id == 0)
         return std::nullopt;
@@ -215,7 +229,7 @@ QByteArray JournalFormat::finishFrame(uint64_t id)
     return makeFrame(out.bytes);
 }
 
-JournalFormat::Contents JournalFormat::read(QByteArrayView file)
+JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail)
 {
     Contents contents;
     if (file.size() < headerLength || file.first(headerLength) != QByteArrayView(headerBytes, headerLength))
@@ -234,7 +248,7 @@ JournalFormat::Contents JournalFormat::read(QByteArrayView file)
             Reader in(frame->payload);
             const uint8_t kind = in.number<uint8_t>();
             if (kind == kindBegun)
-                begun = readBegun(in);
+                begun = readBegun(in, detail);
             else if (kind == kindFinished && in.left() == 8)
                 finishedId = in.number<uint64_t>();
         }

@@ -34,9 +34,18 @@ public:
     static constexpr uint32_t maxPayload = 1u << 30;
     static constexpr uint16_t maxSpanLength = 4096;
 
+    // Appending needs only the saves' ids, times and finishes; their photos
+    // make up nearly all of the file. An outline checks every frame exactly
+    // as a whole reading does, so both agree on which saves there are and
+    // where the last whole frame ends, but copies out no photo.
+    enum class Detail {
+        Whole,
+        Outline
+    };
+
     struct Contents {
         bool headerValid = false;           // the file starts with the header (an empty file has none)
-        std::vector<JournalRecord> records; // in the order begun
+        std::vector<JournalRecord> records; // in the order begun; without photos in an outline
         qsizetype validEnd = 0;             // where the last whole frame ends
         int damagedFrames = 0;              // frames skipped before validEnd
     };
@@ -45,7 +54,7 @@ public:
     static QByteArray beginFrame(const JournalRecord& record);
     static QByteArray finishFrame(uint64_t id);
     // Every save whose frame is whole; a torn or damaged frame is left out.
-    static Contents read(QByteArrayView file);
+    static Contents read(QByteArrayView file, Detail detail = Detail::Whole);
 
     static uint32_t crc32(QByteArrayView bytes, uint32_t crc = 0);
 

@@ -7,9 +7,41 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <set>
 #include <sys/stat.h>
+#include <utility>
 
 namespace chronoscribe {
+
+namespace {
+// A file of a save as its folder (with the slash) and its name, both bytes
+// as the journal keeps them.
+using Place = std::pair<QByteArray, QByteArray>;
+
+Place placeOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return {path.left(slash + 1), path.mid(slash + 1)};
+}
+
+// NAME of NAME.xmp, the extension in any case; nothing for other names.
+std::optional<QByteArray> sidecarStem(const QByteArray& name)
+{
+    constexpr qsizetype extension = 4;
+    if (name.size() <= extension || QByteArrayView(name).last(extension).compare(".xmp", Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return name.chopped(extension);
+}
+
+// NAME of NAME.EXT, as the sidecars of a photo are named; the name itself
+// when it has no extension.
+QByteArray baseName(const QByteArray& name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot > 0 ? name.left(dot) : name;
+}
+}
 
 bool JournalPhoto::sameSpan(const DateWriter::Span& a, const DateWriter::Span& b)
 {
@@ -54,6 +86,28 @@ std::optional<JournalPhoto> JournalPhoto::describe(const QString& path, std::vec
 QString JournalPhoto::displayPath() const
 {
     return FileNames::decode(path);
+}
+
+int JournalPhoto::photoCount(const std::vector<QByteArray>& paths)
+{
+    std::set<Place> sidecarsOfPhotos; // the stems the photos' own sidecars have
+    int count = 0;
+    for (const QByteArray& path : paths) {
+        const auto [folder, name] = placeOf(path);
+        if (sidecarStem(name))
+            continue;
+        ++count;
+        sidecarsOfPhotos.insert({folder, name});
+        sidecarsOfPhotos.insert({folder, baseName(name)});
+    }
+    std::set<Place> photosOfSidecarsAlone;
+    for (const QByteArray& path : paths) {
+        const auto [folder, name] = placeOf(path);
+        const std::optional<QByteArray> stem = sidecarStem(name);
+        if (stem && !sidecarsOfPhotos.count({folder, *stem}))
+            photosOfSidecarsAlone.insert({folder, baseName(*stem)});
+    }
+    return count + int(photosOfSidecarsAlone.size());
 }
 
 } // namespace chronoscribe

@@ -40,6 +40,11 @@ struct JournalPhoto {
     // as replacement characters.
     QString displayPath() const;
 
+    // How many photos the files are: the XMP sidecars NAME.xmp and
+    // NAME.EXT.xmp beside NAME.EXT belong to that photo, and a sidecar whose
+    // photo is not among the files stands for it, once for both its names.
+    static int photoCount(const std::vector<QByteArray>& paths);
+
     static bool sameSpan(const DateWriter::Span& a, const DateWriter::Span& b);
     bool operator==(const JournalPhoto& other) const;
 };

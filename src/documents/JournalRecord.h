@@ -23,6 +23,9 @@ struct JournalRecord {
     bool finished = false;
 
     QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
+    // The photos the save changed: `photos` holds every file it writes,
+    // sidecars among them (JournalPhoto::photoCount).
+    int photoCount() const;
     bool operator==(const JournalRecord&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JournalRecord.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -15,6 +17,8 @@ struct JournalSummary {
     int photoCount = 0;
     bool finished = false;
     bool inProgress = false; // unfinished, and its writer is still at it
+
+    static JournalSummary of(const JournalRecord& record, bool inProgress = false);
 };
 
 } // namespace chronoscribe

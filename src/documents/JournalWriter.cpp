@@ -63,7 +63,8 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
     Result result;
     FileSystemSync sync;
     QHash<QString, QByteArray> pathOfName;
-    uint64_t written = 0;
+    std::vector<QByteArray> written;
+    uint64_t spansWritten = 0;
     for (const JournalPhoto& photo : photos) {
         const int fd = ::open(photo.path.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) {
@@ -77,7 +78,7 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
         QString reason;
         const bool shared = FileNames::encode(name) == photo.path && sync.add(name, &reason);
         FileWriteLock::take(fd);
-        auto failure = writePhoto(fd, photo, beforeWrite, &written);
+        auto failure = writePhoto(fd, photo, beforeWrite, &spansWritten);
         if (!failure && !shared && ::fdatasync(fd) != 0)
             failure = Failure{photo.path, JournalTexts::systemReason(errno), true};
         if (::close(fd) != 0 && !failure)
@@ -86,7 +87,7 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
             result.failures.push_back(*failure);
             continue;
         }
-        ++result.photosWritten;
+        written.push_back(photo.path);
         if (shared)
             pathOfName.insert(name, photo.path);
     }
@@ -95,8 +96,12 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
         if (!pathOfName.contains(it.key()))
             continue;
         result.failures.push_back({pathOfName.value(it.key()), it.value(), true});
-        --result.photosWritten;
+        const auto unsure = std::find(written.begin(), written.end(), pathOfName.value(it.key()));
+        if (unsure != written.end())
+            written.erase(unsure);
     }
+    // A photo and its sidecars are one photo to whoever reads the count.
+    result.photosWritten = JournalPhoto::photoCount(written);
     return result;
 }
 

@@ -29,8 +29,8 @@ public:
         bool partlyWritten = false;
     };
     struct Result {
-        std::vector<Failure> failures;
-        int photosWritten = 0;
+        std::vector<Failure> failures; // one for each file
+        int photosWritten = 0;         // a photo and the sidecars written with it count once
         bool partlyWritten() const;
     };
     struct Outcome {

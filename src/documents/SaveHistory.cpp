@@ -33,8 +33,7 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
             return files.count({photo.device, photo.inode}) || names.count(photo.path);
         });
         if (touches)
-            found.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished,
-                             !it->finished && inProgress.count(it->id) > 0});
+            found.push_back(JournalSummary::of(*it, !it->finished && inProgress.count(it->id) > 0));
     }
     return found;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,18 +46,27 @@ private:
 
 bool readAll(int fd, QByteArray* into)
 {
-    into->clear();
-    char buffer[1 << 16];
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    // Read straight into a buffer of the file's size and a little more, so
+    // that a journal of megabytes is neither copied nor grown piece by piece.
+    into->resize(qsizetype(st.st_size) + (1 << 16));
+    qsizetype have = 0;
     for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(into->size()));
+        if (have == into->size())
+            into->resize(2 * have);
+        const ssize_t n = ::pread(fd, into->data() + have, size_t(into->size() - have), off_t(have));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return false;
         if (n == 0)
-            return true;
-        into->append(buffer, n);
+            break;
+        have += n;
     }
+    into->truncate(have);
+    return true;
 }
 
 bool writeAll(int fd, QByteArrayView bytes, off_t at)
@@ -84,6 +94,17 @@ bool makeFolders(const QByteArray& path)
             return false;
     }
     return true;
+}
+
+// The saves with their photos, read again under the lock held: the journal
+// is opened for writing in outline only, and frames may have been appended
+// since.
+std::optional<JournalFormat::Contents> readWhole(int fd)
+{
+    QByteArray bytes;
+    if (!readAll(fd, &bytes))
+        return std::nullopt;
+    return JournalFormat::read(bytes);
 }
 
 bool isTornHeader(const QByteArray& bytes)
@@ -186,7 +207,7 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
         *reason = unusable(errno);
         return false;
     }
-    journal->contents = JournalFormat::read(bytes);
+    journal->contents = JournalFormat::read(bytes, JournalFormat::Detail::Outline);
     if (!journal->contents.headerValid) {
         // Only a header torn by a crash is started again; anything else under
         // the journal's name is not ours to overwrite.
@@ -231,13 +252,27 @@ bool SaveJournal::prepare(QString* reason, std::vector<JournalRecord>* interrupt
     Open journal;
     if (!openForWriting(&journal, reason))
         return false;
+    // The outline tells which saves are open; only those interrupted are
+    // read whole, with their photos.
     Unfinished open;
-    if (!sortUnfinished(journal.folder.get(), std::move(journal.contents.records), &open)) {
+    if (!sortUnfinished(journal.folder.get(), journal.contents.records, &open)) {
         *reason = unusable(errno);
         return false;
     }
-    if (interrupted)
-        *interrupted = std::move(open.interrupted);
+    if (!interrupted || open.interrupted.empty())
+        return true;
+    std::optional<JournalFormat::Contents> whole = readWhole(journal.file.get());
+    if (!whole) {
+        *reason = unusable(errno);
+        return false;
+    }
+    std::set<uint64_t> ids;
+    for (const JournalRecord& record : open.interrupted)
+        ids.insert(record.id);
+    for (JournalRecord& record : whole->records) {
+        if (ids.count(record.id))
+            interrupted->push_back(std::move(record));
+    }
     return true;
 }
 
@@ -323,14 +358,19 @@ bool SaveJournal::prune(int64_t nowMs, QString* reason)
 
 bool SaveJournal::pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason)
 {
-    const auto& records = journal.contents.records;
-    const std::vector<bool> drop = m_retention.droppable(records, nowMs);
-    if (size_t(std::count(drop.begin(), drop.end(), true)) < atLeast)
+    const std::vector<bool> outlineDrop = m_retention.droppable(journal.contents.records, nowMs);
+    if (size_t(std::count(outlineDrop.begin(), outlineDrop.end(), true)) < atLeast)
         return true;
+    const std::optional<JournalFormat::Contents> whole = readWhole(journal.file.get());
+    if (!whole) {
+        *reason = unusable(errno);
+        return false;
+    }
+    const std::vector<bool> drop = m_retention.droppable(whole->records, nowMs);
     std::vector<JournalRecord> kept;
-    for (size_t i = 0; i < records.size(); ++i) {
+    for (size_t i = 0; i < whole->records.size(); ++i) {
         if (!drop[i])
-            kept.push_back(records[i]);
+            kept.push_back(whole->records[i]);
     }
     return rewriteJournal(journal, kept, reason);
 }
@@ -357,7 +397,7 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
         (void)::unlinkat(dir, rewriteName, 0);
         return false;
     }
-    journal.contents = JournalFormat::read(bytes);
+    journal.contents = JournalFormat::read(bytes, JournalFormat::Detail::Outline);
     return true;
 }
 
@@ -383,7 +423,7 @@ std::vector<JournalSummary> SaveJournal::history(QString* reason) const
     std::vector<JournalSummary> lines;
     lines.reserve(all.size());
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        lines.push_back({it->id, it->when(), it->command, int(it->photos.size()), it->finished});
+        lines.push_back(JournalSummary::of(*it));
     return lines;
 }
 

@@ -18,7 +18,9 @@ class SaveLiveLock;
 // and new bytes of every span it writes are on disk here, so that the save
 // can be undone exactly later and an interrupted one completed or rolled
 // back. A save costs the journal two appends of one fdatasync each: one
-// before the photos are written, one after they were flushed.
+// before the photos are written, one after they were flushed. An append
+// checks every frame of the journal but reads it only in outline (ids,
+// times, finishes); the photos are read out only to resolve or prune.
 //
 // The folder ($XDG_STATE_HOME/chronoscribe, else ~/.local/state/chronoscribe)
 // is made 0700 and its files 0600, never through a symbolic link. Appends

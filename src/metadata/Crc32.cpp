@@ -1,29 +1,24 @@
 #include "Crc32.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 
 namespace chronoscribe {
 
-namespace {
-constexpr std::array<uint32_t, 256> crcTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
-}
-
+// zlib's, several times faster than a byte at a time: every append to the
+// save journal checks every frame of it, megabytes once it holds many saves.
 uint32_t Crc32::update(uint32_t crc, const void* bytes, size_t length)
 {
-    const auto* p = static_cast<const uint8_t*>(bytes);
-    crc = ~crc;
-    for (size_t i = 0; i < length; ++i)
-        crc = crcTable[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    const auto* p = static_cast<const Bytef*>(bytes);
+    uLong sum = crc;
+    while (length > 0) {
+        const uInt part = uInt(std::min<size_t>(length, 1u << 30));
+        sum = ::crc32(sum, p, part);
+        p += part;
+        length -= part;
+    }
+    return uint32_t(sum);
 }
 
 } // namespace chronoscribe

@@ -241,6 +241,42 @@ TEST_F(JournalCliTest, FiftyShiftedPhotosAreUndoneByteForByte)
     }
 }
 
+// The history and undo count photos: a photo and the sidecars written with
+// it are one.
+TEST_F(JournalCliTest, APhotoAndItsSidecarsCountAsOnePhoto)
+{
+    const QString twins = QStringLiteral(CHS_FIXTURES_DIR "/twins/");
+    const QString folder = dir.path() + "/sidecars/";
+    QDir().mkpath(folder);
+    const struct {
+        const char* fixture;
+        const char* name;
+    } files[] = {{"attributes.jpg", "trip.jpg"},
+                 {"sidecar_attributes.xmp", "trip.xmp"},
+                 {"sidecar_elements.xmp", "trip.jpg.xmp"},
+                 {"elements.jpg", "alone.jpg"}};
+    QStringList paths;
+    for (const auto& file : files) {
+        paths << folder + file.name;
+        ASSERT_TRUE(QFile::copy(twins + file.fixture, paths.back()));
+        QFile::setPermissions(paths.back(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QList<QByteArray> before = contents(paths);
+    const QString journal = state("sidecars");
+    const Finished shift = cliIn(journal, {"shift", "-q", "0:0:0", "1:0:0", paths[0], paths[3]});
+    ASSERT_EQ(shift.status, 0) << qPrintable(shift.err);
+    for (int i = 0; i < paths.size(); ++i)
+        EXPECT_NE(testReadFile(paths[i]), before[i]) << qPrintable(paths[i]) << " was written";
+
+    const Finished undone = cliIn(journal, {"undo"});
+    EXPECT_EQ(undone.out, "undid save 1: 2 photos put back\n") << qPrintable(undone.err);
+    EXPECT_EQ(contents(paths), before);
+    const QStringList history = cliIn(journal, {"history"}).out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_TRUE(history[0].endsWith("\tundo 1\t2 photos")) << qPrintable(history[0]);
+    EXPECT_TRUE(history[1].endsWith("\tshift 0:0:0 1:0:0\t2 photos")) << qPrintable(history[1]);
+}
+
 // A photo another program changed after the save keeps that program's
 // change: undo names it and puts back only the others.
 TEST_F(JournalCliTest, UndoLeavesAndNamesAPhotoChangedSince)

@@ -45,6 +45,21 @@ QByteArray payloadOf(const QByteArray& frame)
 {
     return frame.mid(JournalFormat::frameHeaderLength);
 }
+
+// Appending reads only an outline of the journal; were it to take a frame
+// the whole reading leaves out, or the other way round, a save could get an
+// id already given or be appended after damage the reading stops at.
+void expectOutlineAgrees(const QByteArray& file, const std::string& what)
+{
+    auto whole = JournalFormat::read(file);
+    const auto outline = JournalFormat::read(file, JournalFormat::Detail::Outline);
+    for (JournalRecord& record : whole.records)
+        record.photos.clear();
+    EXPECT_EQ(outline.headerValid, whole.headerValid) << what;
+    EXPECT_EQ(outline.records, whole.records) << what;
+    EXPECT_EQ(outline.validEnd, whole.validEnd) << what;
+    EXPECT_EQ(outline.damagedFrames, whole.damagedFrames) << what;
+}
 }
 
 TEST(JournalFormat, RecordsReadBackAsWrittenWithTheirFinishes)
@@ -63,6 +78,7 @@ TEST(JournalFormat, RecordsReadBackAsWrittenWithTheirFinishes)
     EXPECT_EQ(contents.records[0], first);
     EXPECT_EQ(contents.records[1], second);
     EXPECT_EQ(contents.records[2], resolving);
+    expectOutlineAgrees(file, "whole file");
     EXPECT_EQ(JournalFormat::crc32("123456789"), 0xCBF43926u) << "the standard check value";
 }
 
@@ -75,6 +91,7 @@ TEST(JournalFormat, ATornLastFrameIsLeftOutAtEveryLength)
             ASSERT_EQ(contents.records.size(), 1u) << cut;
             EXPECT_FALSE(contents.records[0].finished) << cut;
             EXPECT_EQ(contents.validEnd, whole.size()) << cut;
+            expectOutlineAgrees(whole + last.left(cut), "cut at " + std::to_string(cut));
         }
     }
 }
@@ -92,6 +109,7 @@ TEST(JournalFormat, ADamagedFrameCostsOnlyItselfWhereverTheDamageIs)
         EXPECT_TRUE(contents.records[0].finished) << at;
         EXPECT_EQ(contents.damagedFrames, 1) << at;
         EXPECT_EQ(contents.validEnd, file.size()) << at;
+        expectOutlineAgrees(file, "damage at " + std::to_string(at));
     }
 }
 
@@ -127,9 +145,11 @@ TEST(JournalFormat, ImpossiblePayloadsAreLeftOut)
     };
     const QByteArray after = JournalFormat::beginFrame(sampleRecord(8, 1));
     for (const auto& c : cases) {
-        const auto contents = JournalFormat::read(JournalFormat::header() + frameOf(c.payload) + after);
+        const QByteArray file = JournalFormat::header() + frameOf(c.payload) + after;
+        const auto contents = JournalFormat::read(file);
         ASSERT_EQ(contents.records.size(), 1u) << c.what;
         EXPECT_EQ(contents.records[0].id, 8u) << c.what;
+        expectOutlineAgrees(file, c.what);
     }
     EXPECT_EQ(JournalFormat::read(JournalFormat::header() + frameOf(good)).records.size(), 1u)
         << "the unpatched payload reads";
@@ -142,5 +162,6 @@ TEST(JournalFormat, AFileWithoutTheHeaderHoldsNoSaves)
         const auto contents = JournalFormat::read(file);
         EXPECT_FALSE(contents.headerValid);
         EXPECT_TRUE(contents.records.empty());
+        expectOutlineAgrees(file, "no header");
     }
 }

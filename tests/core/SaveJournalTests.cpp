@@ -108,6 +108,10 @@ TEST_F(SaveJournalTest, HistoryListsSavesNewestFirstAndTellsTheUnfinished)
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0].id, set);
     EXPECT_EQ(open[0].photos[0], photo("/a.jpg"));
+    std::vector<JournalRecord> prepared;
+    QString prepareReason;
+    ASSERT_TRUE(journal.prepare(&prepareReason, &prepared)) << qPrintable(prepareReason);
+    EXPECT_EQ(prepared, open) << "preparing gives the unfinished saves whole, photos and all";
     EXPECT_EQ(journal.record(shift)->command, "shift 0:0:0 1:0:0");
     EXPECT_FALSE(journal.record(99));
     EXPECT_EQ(journal.latest()->id, undo);
@@ -266,6 +270,8 @@ TEST_F(SaveJournalTest, PruningKeepsTheLastSavesOrTheRecentDaysWhicheverHoldsMor
     ASSERT_TRUE(journal.prune(now + 91 * msPerDay, &reason)) << qPrintable(reason);
     EXPECT_EQ(ids(journal), (std::vector<uint64_t>{5, 4, open})) << "the last two, and the unfinished one";
     EXPECT_EQ(journal.interrupted().size(), 1u);
+    for (const JournalRecord& kept : journal.records())
+        EXPECT_EQ(kept.photos, std::vector<JournalPhoto>{photo("/a.jpg")}) << kept.id << " keeps its photos";
     EXPECT_EQ(modeOf(journalPath()), 0600);
     EXPECT_FALSE(QFile::exists(state() + "/journal.new"));
     finished(journal, begun(journal, QStringLiteral("after pruning")));
@@ -276,6 +282,8 @@ TEST_F(SaveJournalTest, PruningKeepsTheLastSavesOrTheRecentDaysWhicheverHoldsMor
     for (int i = 0; i < 8; ++i)
         finished(small, begun(small, QStringLiteral("save")));
     EXPECT_EQ(ids(small), (std::vector<uint64_t>{8, 7, 6}));
+    for (const JournalRecord& kept : small.records())
+        EXPECT_EQ(kept.photos.size(), 1u) << kept.id << " keeps its photos";
 }
 
 TEST_F(SaveJournalTest, RetentionIsASetting)

@@ -102,8 +102,9 @@ TEST_P(TwinTargetCliTest, ExiftoolReadsTheTwinsOfTheAbsentDateAsTheChangeOfThatD
     // some cases move as well.
     for (const QString& key : before.keys()) {
         if (!key.contains("DateTimeOriginal") && !key.contains("CreateDate") && !key.contains("DigitalCreation")
-            && !key.contains("ModifyDate") && !key.contains("IPTCDigest"))
+            && !key.contains("ModifyDate") && !key.contains("IPTCDigest")) {
             EXPECT_EQ(tag(after, qPrintable(key)), tag(before, qPrintable(key))) << qPrintable(key);
+        }
     }
 }
 

@@ -1,0 +1,110 @@
+#include "JournalFormat.h"
+#include "SaveJournal.h"
+#include "SaveLiveLock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace chronoscribe;
+
+namespace {
+
+JournalPhoto benchPhoto(int save, int index)
+{
+    JournalPhoto photo;
+    photo.path = QByteArray("/home/photographer/Pictures/2024/trip-") + QByteArray::number(save) + "/IMG_"
+        + QByteArray::number(index).rightJustified(5, '0') + ".JPG";
+    photo.device = 0x0803;
+    photo.inode = uint64_t(save) * 100000 + uint64_t(index);
+    photo.size = 4200000;
+    photo.mtimeNs = 1766069999123456789;
+    photo.spans = {{300, "2008:05:30 15:56:01", "2008:05:30 16:56:01"},
+                   {600, "2008:05:30 15:56:01", "2008:05:30 16:56:01"},
+                   {900, "2008:05:30 15:56:01", "2008:05:30 16:56:01"}};
+    return photo;
+}
+
+// The journal as that many finished saves of that many photos each would
+// have left it, written at once rather than save by save.
+QByteArray journalOf(int saves, int photos)
+{
+    QByteArray bytes = JournalFormat::header();
+    for (int s = 1; s <= saves; ++s) {
+        JournalRecord record;
+        record.id = uint64_t(s);
+        record.timeMs = QDateTime::currentMSecsSinceEpoch();
+        record.command = QStringLiteral("shift 0:0:0 1:0:0");
+        for (int p = 0; p < photos; ++p)
+            record.photos.push_back(benchPhoto(s, p));
+        bytes += JournalFormat::beginFrame(record) + JournalFormat::finishFrame(record.id);
+    }
+    return bytes;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void report(const char* what, const std::vector<double>& ms)
+{
+    std::printf("%-32s best %8.3f ms  median %8.3f ms\n", what, *std::min_element(ms.begin(), ms.end()), median(ms));
+}
+
+} // namespace
+
+// chronoscribe-bench-journal [SAVES [PHOTOS [ROUNDS]]]: the cost the journal
+// adds to one save once it holds SAVES saves of PHOTOS photos each (default
+// 100 x 1,000): preparing (the check for an unfinished save before a tool
+// writes) and a save of one photo begun and finished, flushes included. The
+// journal is made in a temporary folder on the file system of TMPDIR.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int saves = argc > 1 ? std::atoi(argv[1]) : 100;
+    const int photos = argc > 2 ? std::atoi(argv[2]) : 1000;
+    const int rounds = std::max(1, argc > 3 ? std::atoi(argv[3]) : 20);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("journal")));
+    const QByteArray bytes = journalOf(saves, photos);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "chronoscribe-bench-journal: cannot write the journal\n");
+        return 1;
+    }
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::printf("journal of %d saves x %d photos: %.1f MB; %d rounds\n", saves, photos, bytes.size() / 1e6, rounds);
+
+    SaveJournal journal(folder.path());
+    std::vector<double> prepared, saved;
+    QElapsedTimer timer;
+    for (int round = 0; round < rounds; ++round) {
+        QString reason;
+        timer.start();
+        if (!journal.prepare(&reason)) {
+            std::fprintf(stderr, "chronoscribe-bench-journal: %s\n", qPrintable(reason));
+            return 1;
+        }
+        prepared.push_back(timer.nsecsElapsed() / 1e6);
+        uint64_t unresolved = 0;
+        timer.start();
+        SaveLiveLock live;
+        const auto id = journal.beginUnlessInterrupted(QStringLiteral("bench"), {benchPhoto(0, round)}, live, &reason,
+                                                       &unresolved);
+        if (!id || !journal.markFinished(*id, &reason)) {
+            std::fprintf(stderr, "chronoscribe-bench-journal: %s\n", qPrintable(reason));
+            return 1;
+        }
+        saved.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report("prepare", prepared);
+    report("begin + finish (2 flushes)", saved);
+    return 0;
+}
