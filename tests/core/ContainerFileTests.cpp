@@ -163,6 +163,35 @@ TEST(ContainerFiles, Cr3HeaderTimesMoveWithItsExifDates)
     EXPECT_EQ(QFileInfo(path).size(), bytes.size());
 }
 
+// The spans of a dry run name where each lies: a movie's header times are
+// QuickTime's, not Exif dates, even in a CR3 beside its Exif.
+TEST(ContainerFiles, DryRunNamesHeaderTimesAsQuickTime)
+{
+    QTemporaryDir dir;
+    QByteArray bytes = testReadFile(testContainerFixture("a.cr3"));
+    const qsizetype times = bytes.indexOf("mvhd") + 8;
+    ASSERT_GE(times, 8);
+    const uint64_t taken = 3708235805;
+    bytes.replace(times, 8, testBE(taken, 4) + testBE(taken + 2, 4));
+    const QString cr3 = testWriteFile(dir.path(), "t.cr3", bytes);
+    const QString mov = dir.filePath("a.mov");
+    ASSERT_TRUE(QFile::copy(testContainerFixture("a.mov"), mov));
+    const CliRun dry = runCli({"shift", "--dry-run", "-v", "0:0:0", "1:0:0", cr3, mov});
+    ASSERT_EQ(dry.status, 0) << dry.err.toStdString();
+    QMap<QString, QStringList> sources; // file name -> the sources of its spans
+    for (const QByteArray& line : dry.out.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 5)
+            sources[QFileInfo(QString::fromUtf8(fields[0])).fileName()] << QString::fromUtf8(fields[2]);
+    }
+    EXPECT_TRUE(sources["t.cr3"].contains("QuickTime CreateDate")) << sources["t.cr3"].join(", ").toStdString();
+    EXPECT_TRUE(sources["t.cr3"].contains("QuickTime ModifyDate"));
+    EXPECT_TRUE(sources["t.cr3"].contains("Exif DateTimeOriginal"));
+    ASSERT_FALSE(sources["a.mov"].isEmpty());
+    for (const QString& source : sources["a.mov"])
+        EXPECT_TRUE(source.startsWith("QuickTime ")) << source.toStdString();
+}
+
 // The dates of a PNG lie in its eXIf chunk: a shift recomputes the chunk's
 // CRC, or every strict reader would take the file as broken.
 TEST(ContainerFiles, PngChunkCrcFollowsTheDates)
