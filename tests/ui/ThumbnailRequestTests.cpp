@@ -42,8 +42,14 @@ protected:
                                  ++m_madeCount;
                              }
                          });
+        // Rows drawn while the window opened may have theirs already.
+        const auto [first, last] = m_view->visibleRows();
+        for (int row = first; row <= last; ++row) {
+            if (!m_model->thumbnailForRow(row).isNull())
+                m_made.insert(photoAt(row));
+        }
         m_document->window()->resize(700, 420);
-        waitForThumbnails();
+        ASSERT_TRUE(waitForThumbnails());
         ASSERT_LT(m_view->visibleRows().second, photoCount / 10) << "the list must scroll";
     }
 
