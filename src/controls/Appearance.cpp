@@ -38,6 +38,11 @@ void setIncreaseContrast(bool increase)
         window->update();
 }
 
+QColor grayOfLevel(double level)
+{
+    return QColor::fromRgbF(float(level), float(level), float(level));
+}
+
 QColor dataMultipleColor()
 {
     return QApplication::palette().color(QPalette::Disabled, QPalette::Text);

@@ -20,6 +20,8 @@ bool isIncreaseContrast();
 // Stores the setting and redraws every window at once; the controls read it
 // while drawing.
 void setIncreaseContrast(bool increase);
+// The grey of the level, from black (0) to white (1), as the controls draw their outlines and fills.
+QColor grayOfLevel(double level);
 // The colour of disabled control text, for texts that stand for several differing values.
 QColor dataMultipleColor();
 // Disables every item of the menu and of its submenus, to any depth.

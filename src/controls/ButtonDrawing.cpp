@@ -12,11 +12,6 @@ namespace chronoscribe {
 namespace {
 constexpr double radius = 9;
 
-QColor white(double level)
-{
-    return QColor::fromRgbF(float(level), float(level), float(level));
-}
-
 bool isKeyWindow(const QWidget* view)
 {
     return view && view->isActiveWindow();
@@ -85,8 +80,8 @@ void drawButtonBezel(QPainter& painter, const QWidget* view, bool dark, uint64_t
         QPainterPath shadow = path.translated(0, 1);
         painter.fillPath(shadow, QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.3f));
     }
-    painter.fillPath(path, white(fill));
-    painter.setPen(QPen(white(stroke), 1));
+    painter.fillPath(path, grayOfLevel(fill));
+    painter.setPen(QPen(grayOfLevel(stroke), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.restore();
@@ -96,10 +91,10 @@ QColor buttonIconColor(const QWidget* view, bool dark, bool highlighted, bool en
 {
     if (isKeyWindow(view)) {
         if (!enabled)
-            return white(dark ? 0.4 : 0.7);
-        return white(highlighted ? 1.0 : dark ? 0.9 : 0.0);
+            return grayOfLevel(dark ? 0.4 : 0.7);
+        return grayOfLevel(highlighted ? 1.0 : dark ? 0.9 : 0.0);
     }
-    return white(highlighted ? 0.95 : dark ? 0.4 : 0.7);
+    return grayOfLevel(highlighted ? 0.95 : dark ? 0.4 : 0.7);
 }
 
 void drawButtonIcon(QPainter& painter, uint64_t iconType, uint64_t typeMask, const QWidget* view, bool dark,

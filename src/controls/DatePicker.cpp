@@ -35,10 +35,6 @@ struct FieldSpec {
 constexpr FieldSpec fieldSpecs[DatePicker::ComponentCount] = {{1, 9999, 4}, {1, 12, 2}, {1, 31, 2}, {0, 23, 2},
                                                               {0, 59, 2},   {0, 59, 2}, {0, 999, 3}};
 
-QColor white(double level)
-{
-    return QColor::fromRgbF(float(level), float(level), float(level));
-}
 }
 
 // One field's change, undoable while that field is being edited. The step
@@ -471,7 +467,7 @@ void DatePicker::paintEvent(QPaintEvent*)
 void DatePicker::drawBackground(QPainter& painter, const QRectF& frame)
 {
     const bool active = m_enabled && !m_mixed;
-    const QColor fill = isDarkMode(this) ? white(active ? 0.28 : 0.18) : white(active ? 1.0 : 0.95);
+    const QColor fill = isDarkMode(this) ? grayOfLevel(active ? 0.28 : 0.18) : grayOfLevel(active ? 1.0 : 0.95);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(frame, 2, 2);
@@ -482,8 +478,8 @@ void DatePicker::drawFrame(QPainter& painter, const QRectF& frame)
     const bool dark = isDarkMode(this);
     const bool contrast = isIncreaseContrast();
     const bool active = m_enabled || m_mixed;
-    QColor outline = dark ? white(contrast ? (active ? 0.62 : 0.5) : (active ? 0.45 : 0.35))
-                          : white(contrast ? (active ? 0.35 : 0.55) : (active ? 0.69 : 0.8));
+    QColor outline = dark ? grayOfLevel(contrast ? (active ? 0.62 : 0.5) : (active ? 0.45 : 0.35))
+                          : grayOfLevel(contrast ? (active ? 0.35 : 0.55) : (active ? 0.69 : 0.8));
     // A field being edited shows in the bezel, as a focused line edit does.
     if (hasFocusedField())
         outline = palette().color(QPalette::Highlight);

@@ -23,7 +23,7 @@ QColor LinkButtonPainter::linkColor(bool dark, bool on, bool contrast)
         // Off, the light grey all but vanishes on the window: with increased
         // contrast it is dark enough to be seen, and still lighter than on.
         level = on ? (contrast ? 0.27 : 0.35) : (contrast ? 0.5 : 0.75);
-    return QColor::fromRgbF(float(level), float(level), float(level));
+    return grayOfLevel(level);
 }
 
 void LinkButtonPainter::addLinks(QPainterPath& path, const QPointF& c)

@@ -16,7 +16,7 @@ DatePickerGroup::DatePickerGroup(QWidget* parent) : QWidget(parent)
 QColor DatePickerGroup::bracketColor(bool dark, bool contrast)
 {
     const double level = contrast ? (dark ? 0.56 : 0.27) : 0.45;
-    return QColor::fromRgbF(float(level), float(level), float(level));
+    return grayOfLevel(level);
 }
 
 QRect DatePickerGroup::frameOf(const QWidget* view) const
