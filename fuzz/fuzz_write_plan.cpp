@@ -4,6 +4,7 @@
 // part of another date's text, and never an IFD's 12-byte entry records,
 // without which the rest of the metadata is lost.
 #include "ByteSource.h"
+#include "ContainerProbe.h"
 #include "DateWriter.h"
 #include "FuzzCheck.h"
 #include "ImageFile.h"
@@ -132,10 +133,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<DateWriter::Span> spans = DateWriter::spansOfDates(photo, dates);
     // In a JPEG that data is the Exif segment: its length field stands 8 bytes
     // before the TIFF header, after the marker, and counts itself.
+    // In a container it is the box or chunk the TIFF stands in (a CR3's
+    // CMT1): its directories end there, whatever their counts say.
     QByteArray read = bytes;
     if (bytes.startsWith("\xFF\xD8") && tiff->tiffHeaderLocation() >= 8) {
         const qsizetype field = qsizetype(tiff->tiffHeaderLocation()) - 8;
         read.truncate(field + (uint8_t(bytes[field]) << 8 | uint8_t(bytes[field + 1])));
+    } else if (const auto container = ContainerProbe::probe(source).tiff;
+               container && container->offset == tiff->tiffHeaderLocation()) {
+        read.truncate(qsizetype(container->end()));
     }
     const RecordWalk walk(read, tiff->tiffHeaderLocation(), tiff->isLittleEndian());
     const DateWriter::FileSpans file{photo.filePath(), photo.fileSize(), spans};
