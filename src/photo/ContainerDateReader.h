@@ -5,6 +5,7 @@
 #include "DateField.h"
 #include "IfdTypes.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -37,9 +38,13 @@ public:
     // The text with its clock moved by the seconds, at its length; nullopt
     // when it is no such text or the year leaves four digits.
     static std::optional<QByteArray> movedIsoText(const QByteArray& text, int64_t seconds);
+    // The three dates of a JPEG's Exif that lies inside another photo (a
+    // Panasonic raw's JpgFromRaw), as fields of that photo.
+    static std::vector<DateField> jpegExifFields(const Tiff& exif);
 
 private:
     static std::vector<DateField> exifIfdFields(const Tiff& exifIfd);
+    static std::vector<DateField> textFields(const Tiff& tiff, std::initializer_list<int> dates, bool ifd0IsExif);
     static std::vector<DateField> movieFields(const MovieTimes::Location& movie);
 };
 

@@ -110,6 +110,7 @@ public:
 private:
     bool searchJpeg(ByteSource& bytes, uint64_t base, uint64_t* location, uint64_t* exifEnd);
     static bool isRawTiff(const ByteSource& bytes, FileKind::Kind kind, const Tiff* tiff);
+    std::vector<DateField> rw2PreviewFields(ByteSource& bytes, const Tiff& raw);
     void takeOriginalField(int date, QString& original) const;
     bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
     static bool hasJpegFrame(ByteSource& bytes, uint64_t base);

@@ -163,6 +163,29 @@ TEST(ContainerFiles, Cr3HeaderTimesMoveWithItsExifDates)
     EXPECT_EQ(QFileInfo(path).size(), bytes.size());
 }
 
+// A Panasonic raw's JpgFromRaw (IFD0, tag 0x002E) carries an Exif of its own
+// that readers show as the raw's: the DateTime that the raw's IFD0 lacks is
+// read from it, and its dates move with the raw's.
+TEST(ContainerFiles, Rw2PreviewDatesMoveWithTheRaw)
+{
+    const QByteArray preview = testDatedJPEG("2021:07:04 09:30:05", "2021:07:04 09:30:06", "2021:07:04 09:30:07");
+    TestTiffBuilder b;
+    b.ifd0 = {b.bytes(0x002E, 7, std::vector<uint8_t>(preview.begin(), preview.end()))};
+    b.exif = {b.ascii(0x9003, "2021:07:04 09:30:05"), b.ascii(0x9004, "2021:07:04 09:30:06")};
+    QByteArray raw = b.build();
+    raw[2] = 'U'; // "IIU\0"
+    QTemporaryDir dir;
+    const QString path = testWriteFile(dir.path(), "p.rw2", raw);
+    const auto photo = ImageFile::fromPath(path);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->originalDateTimeString(), "2021:07:04 09:30:07");
+    QString reason;
+    const DateStrings later{"2021:07:04 10:30:05", "2021:07:04 10:30:06", "2021:07:04 10:30:07"};
+    ASSERT_EQ(DateWriter::writeDates(*photo, later, DateWriter::Flush::Now, &reason), DateWriter::Result::Written)
+        << reason.toStdString();
+    EXPECT_EQ(testReadFile(path), QByteArray(raw).replace("2021:07:04 09:30:0", "2021:07:04 10:30:0"));
+}
+
 // The dates of a PNG lie in its eXIf chunk: a shift recomputes the chunk's
 // CRC, or every strict reader would take the file as broken.
 TEST(ContainerFiles, PngChunkCrcFollowsTheDates)
