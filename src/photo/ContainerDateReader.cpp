@@ -63,7 +63,23 @@ std::vector<DateField> ContainerDateReader::exifIfdFields(const Tiff& exifIfd)
 
 std::vector<DateField> ContainerDateReader::jpegExifFields(const Tiff& exif)
 {
-    return textFields(exif, {Dates::Original, Dates::Digitized, Dates::Edited}, false);
+    return datesOnly(textFields(exif, {Dates::Original, Dates::Digitized, Dates::Edited}, false));
+}
+
+std::vector<DateField> ContainerDateReader::tiffEpFields(const Tiff& tiff)
+{
+    return datesOnly(textFields(tiff, {Dates::Original, Dates::Digitized}, true));
+}
+
+// A copy holds the date of the photo's own entry: one that holds no date
+// (spaces, a clock never set) is no copy, and a save leaves it as it is.
+std::vector<DateField> ContainerDateReader::datesOnly(std::vector<DateField> fields)
+{
+    std::erase_if(fields, [](const DateField& field) {
+        const QString text = textOf(field);
+        return !Date::dateFromTIFFString(text) || Date::isUnsetDateTimeString(text);
+    });
+    return fields;
 }
 
 // A text that a crafted file lays over its own entry records is not taken:

@@ -155,6 +155,10 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     } else {
         return fail(Error::NotAPhoto);
     }
+    if (tiff) {
+        const auto copies = ContainerDateReader::tiffEpFields(*tiff);
+        fields.insert(fields.end(), copies.begin(), copies.end());
+    }
     // Sidecars serve every kind; XMP and IPTC inside the file are read from
     // a JPEG's segments, a TIFF's tags and a container's XMP item or chunk.
     findTwins(bytes, tiff.get(), jpegFile, tiffFile, probe.xmp);
