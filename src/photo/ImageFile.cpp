@@ -161,7 +161,10 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     }
     // Sidecars serve every kind; XMP and IPTC inside the file are read from
     // a JPEG's segments, a TIFF's tags and a container's XMP item or chunk.
-    findTwins(bytes, tiff.get(), jpegFile, tiffFile, probe.xmp);
+    const std::optional<uint64_t> jpeg = jpegFile ? std::optional<uint64_t>(0)
+        : probe.jpeg                              ? std::optional(probe.jpeg->offset)
+                                                  : std::nullopt;
+    findTwins(bytes, tiff.get(), jpeg, tiffFile, probe.xmp);
     auto summary = tiff ? std::make_shared<const TiffSummary>(*tiff) : nullptr;
     if (structure)
         *structure = std::move(tiff);
@@ -177,14 +180,14 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     return true;
 }
 
-void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile,
+void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uint64_t> jpeg, bool tiffFile,
                           const std::optional<ByteSpan>& containerXmp)
 {
     auto twins = std::make_shared<PhotoTwins>();
     if (tiffFile && tiff)
         *twins = PhotoTwins::ofTiff(*tiff);
-    else if (jpegFile)
-        *twins = PhotoTwins::ofJpeg(bytes);
+    else if (jpeg)
+        *twins = PhotoTwins::ofJpeg(bytes, *jpeg);
     else if (containerXmp)
         *twins = PhotoTwins::ofPacket(ByteSourceReader(bytes), *containerXmp);
     if (!m_path.isEmpty())

@@ -72,13 +72,13 @@ TEST(ContainerFiles, ShiftMovesEveryDateOneHourInPlace)
     }
     std::vector<QJsonObject> before;
     for (const QString& copy : copies)
-        before.push_back(testShiftedTags(copy));
+        before.push_back(testShiftedTags(copy, true));
     const TestCliRun run = testRunCli(QStringList{"shift", "0:0:0", "1:0:0"} + copies);
     ASSERT_EQ(run.status, 0) << run.err.constData();
     for (size_t i = 0; i < size_t(copies.size()); ++i) {
         SCOPED_TRACE(fixtures[i]);
         EXPECT_EQ(QFileInfo(copies[qsizetype(i)]).size(), QFileInfo(testContainerFixture(fixtures[i])).size());
-        const QJsonObject after = testShiftedTags(copies[qsizetype(i)]);
+        const QJsonObject after = testShiftedTags(copies[qsizetype(i)], true);
         EXPECT_FALSE(before[i].isEmpty());
         EXPECT_EQ(after.keys(), before[i].keys());
         for (const QString& key : before[i].keys())
@@ -212,6 +212,23 @@ TEST(ContainerFiles, LyingSizeIsNotAPhoto)
         EXPECT_EQ(ImageFile::fromPath(path, &error), nullptr);
         EXPECT_EQ(error.code(), Error::NotAPhoto);
     }
+}
+
+// A dry run names what each span is: a movie's header times are seconds and
+// its text dates ISO texts, none of them an Exif date.
+TEST(ContainerFiles, DryRunNamesMovieSpansByTheirForm)
+{
+    const TestCliRun run = testRunCli({"shift", "--dry-run", "-v", "0:0:0", "1:0:0", testContainerFixture("a.mov")});
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    QMap<QString, int> sources;
+    for (const QByteArray& line : run.out.trimmed().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 5)
+            ++sources[QString::fromUtf8(fields[2])];
+    }
+    EXPECT_EQ(sources.keys(),
+              (QStringList{"Movie header DateTime", "Movie header DateTimeOriginal", "Movie text DateTimeOriginal",
+                           "XMP xmp:CreateDate"}));
 }
 
 // A movie's text date keeps its form and length; only its clock moves.
