@@ -57,7 +57,10 @@ QJsonObject testShiftedTags(const QString& path, bool withXmp)
         const QString group = key.section(':', -2, -2);
         const QString value = tags.value(key).toString();
         const bool xmp = group.startsWith("XMP");
-        const bool left = group == "System" || (xmp && (!withXmp || key.endsWith(":MetadataDate")));
+        // An ICC profile's date is the profile's; GPS time is UTC from the
+        // satellites, never the camera's clock.
+        const bool notTheClock = group.startsWith("ICC") || group == "GPS" || key.endsWith(":GPSDateTime");
+        const bool left = group == "System" || notTheClock || (xmp && (!withXmp || key.endsWith(":MetadataDate")));
         if (left || !Date::dateFromTIFFString(value.left(19)) || Date::isUnsetDateTimeString(value))
             tags.remove(key);
     }

@@ -30,7 +30,8 @@ QStringList testExiftoolDates(const QString& path);
 // The dates ExifTool reads that a shift moves: every date of the Exif, of
 // the documents the file embeds and of a movie's headers, and the movie's
 // text dates (which carry a zone after the clock); with withXmp the XMP
-// dates too, but for xmp:MetadataDate, which a save leaves as it is.
+// dates too, but for xmp:MetadataDate, which a save leaves as it is. Dates
+// that no camera clock set (an ICC profile's, GPS time) are not listed.
 QJsonObject testShiftedTags(const QString& path, bool withXmp = false);
 // A date text (with anything after its clock) one hour later.
 QString testOneHourLater(const QString& text);
