@@ -7,14 +7,18 @@
 #include "TestContainers.h"
 #include "TestDatedPhotos.h"
 
+#include "ByteSource.h"
 #include "DateValues.h"
 #include "DateWriter.h"
+#include "EmbeddedJpegs.h"
+#include "Error.h"
 #include "ImageFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -143,6 +147,43 @@ TEST(DeviceFiles, ShiftMovesEveryDateOneHourAndNothingElse)
         EXPECT_EQ(written.size(), original.size());
         EXPECT_NE(written, original);
         EXPECT_EQ(testDifferingBytes(written, expected), std::vector<qsizetype>());
+    }
+}
+
+// A raw is shown through the JPEGs it embeds: among them are those that
+// ExifTool extracts. A CR3's records pad their JPEG with zeros, which
+// ExifTool keeps and the JPEG's length leaves out.
+TEST(DeviceFiles, RawsOfferTheJpegsExiftoolExtracts)
+{
+    const struct {
+        const char* file;
+        FileKind::Kind kind;
+        const char* tag;
+    } cases[] = {
+        {"Panasonic_DMC-LX3.rw2", FileKind::Rw2, "JpgFromRaw"},
+        {"Canon_EOS_R6.CR3", FileKind::Cr3, "PreviewImage"},
+        {"Canon_EOS_R6.CR3", FileKind::Cr3, "ThumbnailImage"},
+        {"Fujifilm_FinePix_S5Pro.raf", FileKind::Raf, "PreviewImage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.tag);
+        const QString path = devicePath(c.file);
+        QProcess exiftool;
+        exiftool.start("exiftool", {"-b", QStringLiteral("-") + c.tag, path});
+        ASSERT_TRUE(exiftool.waitForFinished(30000));
+        const QByteArray theirs = exiftool.readAllStandardOutput();
+        ASSERT_FALSE(theirs.isEmpty());
+        Error error;
+        auto bytes = ByteSource::fromFile(path, &error);
+        ASSERT_TRUE(bytes);
+        const QByteArray file = testReadFile(path);
+        const auto jpegs = EmbeddedJpegs::in(*bytes, c.kind);
+        const bool found = std::any_of(jpegs.begin(), jpegs.end(), [&](const EmbeddedJpegs::Jpeg& jpeg) {
+            const QByteArray ours = file.mid(qsizetype(jpeg.span.offset), qsizetype(jpeg.span.length));
+            return !ours.isEmpty() && theirs.startsWith(ours)
+                && theirs.mid(ours.size()).count('\0') == theirs.size() - ours.size();
+        });
+        EXPECT_TRUE(found) << jpegs.size();
     }
 }
 
