@@ -40,12 +40,16 @@ const Device devices[] = {
     {"Canon_EOS_350D.dng"},
     {"Apple_iPhone_12_Pro.dng"},
     {"Panasonic_DMC-LX3.rw2"}, // its JpgFromRaw carries an Exif of its own
-    // Phase One's own directory keeps the time in Unix seconds.
+    // Phase One's own directory keeps the time in Unix seconds, and some of
+    // its raw formats use it as the key their picture data is scrambled
+    // with: changed, the picture would no longer decode (ExifTool does not
+    // write it either).
     {"Leaf_Credo_40.iiq", "PhaseOne:DateTimeOriginal"},
     // the Exif of an embedded JPEG
     {"Fujifilm_FinePix_S5Pro.raf"},
-    // ISO base media files; the time stamp of a CR3's timed metadata (CTMD)
-    // lies in the track's samples.
+    // ISO base media files. The time stamp of a CR3's timed metadata (CTMD)
+    // lies in a track's samples, a record of its own that no reader takes
+    // for the photo's date and ExifTool does not write.
     {"Canon_EOS_M50.cr3", "Doc2:Track4:TimeStamp"},
     {"Canon_EOS_R6.CR3"},
     {"Apple_iPhone_7.heic"},
