@@ -185,16 +185,19 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
         if (span.offset == chunk.crc.offset)
             return QStringLiteral("PNG CRC");
     }
-    // A movie's header times and text dates are no Exif, though they stand
-    // for its dates; they are named as ExifTool names them.
-    for (const DateField& field : photo.dateFields()) {
-        if (field.span.offset == span.offset && field.form != DateField::Form::Text)
-            return field.form == DateField::Form::IsoText ? QStringLiteral("QuickTime CreationDate")
-                : span.date == Dates::Original            ? QStringLiteral("QuickTime CreateDate")
-                                                          : QStringLiteral("QuickTime ModifyDate");
-    }
     const QString twin = TwinPlan::sourceAt(twins->twins, twins->digests, span.offset);
-    return twin.isEmpty() ? QLatin1String("Exif ") + QLatin1String(Dates::targets[size_t(span.date)].column) : twin;
+    if (!twin.isEmpty())
+        return twin;
+    // A movie's (and a CR3's) header times are seconds, its text dates ISO
+    // texts: neither is an Exif date.
+    QLatin1String form("Exif ");
+    for (const DateField& field : photo.dateFields()) {
+        if (field.span.offset == span.offset && field.form == DateField::Form::Seconds)
+            form = QLatin1String("Movie header ");
+        else if (field.span.offset == span.offset && field.form == DateField::Form::IsoText)
+            form = QLatin1String("Movie text ");
+    }
+    return form + QLatin1String(Dates::targets[size_t(span.date)].column);
 }
 
 DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush,

@@ -55,17 +55,46 @@ std::shared_ptr<const Tiff> ContainerDateReader::tiffIn(ByteSource& bytes, ByteS
 }
 
 // CMT2's first IFD is the Exif IFD, so its dates are entries of that
-// structure's IFD0. A text that a crafted file lays over its own entry
-// records is not taken: writing it would break the directory.
+// structure's IFD0.
 std::vector<DateField> ContainerDateReader::exifIfdFields(const Tiff& exifIfd)
 {
+    return textFields(exifIfd, {Dates::Original, Dates::Digitized}, true);
+}
+
+std::vector<DateField> ContainerDateReader::jpegExifFields(const Tiff& exif)
+{
+    return datesOnly(textFields(exif, {Dates::Original, Dates::Digitized, Dates::Edited}, false));
+}
+
+std::vector<DateField> ContainerDateReader::tiffEpFields(const Tiff& tiff)
+{
+    return datesOnly(textFields(tiff, {Dates::Original, Dates::Digitized}, true));
+}
+
+// A copy holds the date of the photo's own entry: one that holds no date
+// (spaces, a clock never set) is no copy, and a save leaves it as it is.
+std::vector<DateField> ContainerDateReader::datesOnly(std::vector<DateField> fields)
+{
+    std::erase_if(fields, [](const DateField& field) {
+        const QString text = textOf(field);
+        return !Date::dateFromTIFFString(text) || Date::isUnsetDateTimeString(text);
+    });
+    return fields;
+}
+
+// A text that a crafted file lays over its own entry records is not taken:
+// writing it would break the directory.
+std::vector<DateField> ContainerDateReader::textFields(const Tiff& tiff, std::initializer_list<int> dates,
+                                                       bool ifd0IsExif)
+{
     std::vector<DateField> fields;
-    for (int date : {Dates::Original, Dates::Digitized}) {
-        const auto entry = exifIfd.entryWithIFDTag(Dates::targets[size_t(date)].tag, Ifd::TIFF);
+    for (int date : dates) {
+        const DateTarget& target = Dates::targets[size_t(date)];
+        const auto entry = tiff.entryWithIFDTag(target.tag, ifd0IsExif ? uint32_t(Ifd::TIFF) : target.ifdID);
         if (!entry || entry->byteCount() <= 4 || entry->valueLength() < dateLength)
             continue;
-        const uint64_t offset = exifIfd.tiffHeaderLocation() + entry->data();
-        if (exifIfd.overlapsEntryRecords(offset, dateLength))
+        const uint64_t offset = tiff.tiffHeaderLocation() + entry->data();
+        if (tiff.overlapsEntryRecords(offset, dateLength))
             continue;
         const QByteArray text(reinterpret_cast<const char*>(entry->value()), dateLength);
         fields.push_back({date, DateField::Form::Text, {offset, dateLength}, text});

@@ -5,6 +5,7 @@
 #include "DateField.h"
 #include "IfdTypes.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -37,9 +38,19 @@ public:
     // The text with its clock moved by the seconds, at its length; nullopt
     // when it is no such text or the year leaves four digits.
     static std::optional<QByteArray> movedIsoText(const QByteArray& text, int64_t seconds);
+    // Copies of the photo's dates, which a save writes with them; an entry
+    // that holds no date is none. The three dates of a JPEG's Exif that lies
+    // inside another photo (a Panasonic raw's JpgFromRaw) ...
+    static std::vector<DateField> jpegExifFields(const Tiff& exif);
+    // ... and DateTimeOriginal and DateTimeDigitized where TIFF/EP puts them,
+    // in IFD0 (a NEF that Nikon Capture saved holds both there and in its
+    // Exif IFD).
+    static std::vector<DateField> tiffEpFields(const Tiff& tiff);
 
 private:
     static std::vector<DateField> exifIfdFields(const Tiff& exifIfd);
+    static std::vector<DateField> textFields(const Tiff& tiff, std::initializer_list<int> dates, bool ifd0IsExif);
+    static std::vector<DateField> datesOnly(std::vector<DateField> fields);
     static std::vector<DateField> movieFields(const MovieTimes::Location& movie);
 };
 

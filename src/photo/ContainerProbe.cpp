@@ -45,6 +45,7 @@ void ContainerProbe::locateIn(ByteSource& bytes, Result& result)
             // A CR3 is built as a movie: its headers' times are when it was
             // taken and changed, and move with its Exif dates.
             result.movie = MovieTimes::read(reader);
+            result.xmp = result.movie ? result.movie->xmp : std::nullopt;
         } else {
             result.lies = true;
         }
@@ -69,6 +70,7 @@ void ContainerProbe::locateIn(ByteSource& bytes, Result& result)
     case FileKind::Movie:
         result.movie = MovieTimes::read(reader);
         result.lies = !result.movie;
+        result.xmp = result.movie ? result.movie->xmp : std::nullopt;
         return;
     default:
         return;

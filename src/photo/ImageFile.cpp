@@ -146,6 +146,8 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
         tiff = Tiff::exifWithReader(readerOf(bytes), 0);
         if (!TiffProbe::canDecode(bytes) && !isRawTiff(bytes, probe.kind, tiff.get()))
             return fail(Error::NotAPhoto);
+        if (probe.kind == FileKind::Rw2 && tiff)
+            fields = rw2PreviewFields(bytes, *tiff);
     } else if (ContainerDateReader::holdsDates(probe.kind)) {
         auto dates = ContainerDateReader::read(bytes, probe);
         tiff = std::move(dates.tiff);
@@ -153,9 +155,16 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     } else {
         return fail(Error::NotAPhoto);
     }
+    if (tiff) {
+        const auto copies = ContainerDateReader::tiffEpFields(*tiff);
+        fields.insert(fields.end(), copies.begin(), copies.end());
+    }
     // Sidecars serve every kind; XMP and IPTC inside the file are read from
     // a JPEG's segments, a TIFF's tags and a container's XMP item or chunk.
-    findTwins(bytes, tiff.get(), jpegFile, tiffFile, probe.xmp);
+    const std::optional<uint64_t> jpeg = jpegFile ? std::optional<uint64_t>(0)
+        : probe.jpeg                              ? std::optional(probe.jpeg->offset)
+                                                  : std::nullopt;
+    findTwins(bytes, tiff.get(), jpeg, tiffFile, probe.xmp);
     auto summary = tiff ? std::make_shared<const TiffSummary>(*tiff) : nullptr;
     if (structure)
         *structure = std::move(tiff);
@@ -171,14 +180,14 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     return true;
 }
 
-void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile,
+void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uint64_t> jpeg, bool tiffFile,
                           const std::optional<ByteSpan>& containerXmp)
 {
     auto twins = std::make_shared<PhotoTwins>();
     if (tiffFile && tiff)
         *twins = PhotoTwins::ofTiff(*tiff);
-    else if (jpegFile)
-        *twins = PhotoTwins::ofJpeg(bytes);
+    else if (jpeg)
+        *twins = PhotoTwins::ofJpeg(bytes, *jpeg);
     else if (containerXmp)
         *twins = PhotoTwins::ofPacket(ByteSourceReader(bytes), *containerXmp);
     if (!m_path.isEmpty())
@@ -201,6 +210,27 @@ bool ImageFile::isRawTiff(const ByteSource& bytes, FileKind::Kind kind, const Ti
     if (kind == FileKind::Orf || kind == FileKind::Rw2)
         return true;
     return kind == FileKind::Tiff && FileKind::hasRawTiffExtension(bytes.path());
+}
+
+// A Panasonic raw keeps a full-size JPEG of its picture in IFD0 (JpgFromRaw,
+// tag 0x002E, undefined bytes) with an Exif of its own, which readers show
+// as the raw's: its dates are fields of the raw, and the DateTime that the
+// raw's own IFD0 lacks is read from it.
+std::vector<DateField> ImageFile::rw2PreviewFields(ByteSource& bytes, const Tiff& raw)
+{
+    constexpr uint16_t tagJpgFromRaw = 0x002E;
+    const auto entry = raw.entryWithIFDTag(tagJpgFromRaw, Ifd::TIFF);
+    if (!entry || entry->byteCount() <= 4)
+        return {};
+    const ByteSpan jpeg{raw.tiffHeaderLocation() + entry->data(), entry->byteCount()};
+    if (!jpeg.liesWithin(bytes.size()) || readBig16(bytes, jpeg.offset) != 0xFFD8)
+        return {};
+    uint64_t location = 0;
+    uint64_t exifEnd = 0;
+    if (!searchJpeg(bytes, jpeg.offset, &location, &exifEnd) || exifEnd > jpeg.end())
+        return {};
+    const auto exif = ContainerDateReader::tiffIn(bytes, {location, exifEnd - location});
+    return exif ? ContainerDateReader::jpegExifFields(*exif) : std::vector<DateField>();
 }
 
 // Segments before the start of scan, each a marker and a big-endian length

@@ -110,10 +110,11 @@ public:
 private:
     bool searchJpeg(ByteSource& bytes, uint64_t base, uint64_t* location, uint64_t* exifEnd);
     static bool isRawTiff(const ByteSource& bytes, FileKind::Kind kind, const Tiff* tiff);
+    std::vector<DateField> rw2PreviewFields(ByteSource& bytes, const Tiff& raw);
     void takeOriginalField(int date, QString& original) const;
     bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
     static bool hasJpegFrame(ByteSource& bytes, uint64_t base);
-    void findTwins(ByteSource& bytes, const Tiff* tiff, bool jpegFile, bool tiffFile,
+    void findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uint64_t> jpeg, bool tiffFile,
                    const std::optional<ByteSpan>& containerXmp);
     bool takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 

@@ -33,9 +33,9 @@ constexpr uint16_t tagPhotoshop = 34377;
 // walk that meets anything else (fill bytes, a standalone marker, a broken
 // length) stops rather than guess, so no span is ever found inside the scan.
 template <typename Visit>
-void walkSegments(ByteSource& bytes, Visit visit)
+void walkSegments(ByteSource& bytes, uint64_t base, Visit visit)
 {
-    uint64_t cursor = 2;
+    uint64_t cursor = base + 2;
     while (bytes.ensure(cursor + 4) && bytes.data()[cursor] == 0xFF) {
         const uint8_t marker = bytes.data()[cursor + 1];
         if (marker == markerSOS || marker == markerEOI)
@@ -146,7 +146,7 @@ void PhotoTwins::addSplitPhotoshopResources(QByteArrayView joined, const std::ve
     }
 }
 
-PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes)
+PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes, uint64_t base)
 {
     PhotoTwins found;
     bool xmpRead = false;
@@ -157,7 +157,7 @@ PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes)
     // next, each piece after its own signature.
     QByteArray photoshop;
     std::vector<ByteSpan> pieces;
-    walkSegments(bytes, [&](uint8_t marker, QByteArrayView payload, uint64_t offset) {
+    walkSegments(bytes, base, [&](uint8_t marker, QByteArrayView payload, uint64_t offset) {
         // The first XMP segment counts, as for every reader of them, with
         // the extension it names.
         const QByteArrayView signature = IptcDateReader::photoshopSignature();

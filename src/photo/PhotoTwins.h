@@ -38,8 +38,9 @@ struct PhotoTwins {
     // not read.
     static constexpr uint64_t maxSidecarSize = 4 * 1024 * 1024;
 
-    // The APP1 XMP and APP13 Photoshop segments before the start of scan.
-    static PhotoTwins ofJpeg(ByteSource& bytes);
+    // The APP1 XMP and APP13 Photoshop segments before the start of scan of
+    // the JPEG whose SOI stands at base (a RAF embeds one).
+    static PhotoTwins ofJpeg(ByteSource& bytes, uint64_t base = 0);
     // Tags 700 (XMP), 33723 (IPTC) and 34377 (Photoshop resources) of IFD0,
     // whose values the structure holds; offsets are in the file.
     static PhotoTwins ofTiff(const Tiff& tiff);

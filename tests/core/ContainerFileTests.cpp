@@ -31,68 +31,12 @@ const char* const fixtures[] = {
     "a.heic",     "a.avif",     "a.cr3",   "a.png",        "a.webp",       "a.mov",        "a.mp4",   "iloc64.heic",
 };
 
-bool isMovie(const QString& name)
-{
-    return name.endsWith(".mov") || name.endsWith(".mp4");
-}
-
-// The three dates as ExifTool names them: a movie's Original is its
-// creation time and its Edited its modification time.
-QStringList exiftoolDates(const QString& path)
-{
-    const QJsonObject tags = testExiftoolTags(path);
-    const QStringList keys = isMovie(path)
-        ? QStringList{"QuickTime:CreateDate", "-", "QuickTime:ModifyDate"}
-        : QStringList{"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate"};
-    QStringList dates;
-    for (const QString& key : keys)
-        dates << (tags.contains(key) ? tags.value(key).toString() : QStringLiteral("-"));
-    return dates;
-}
-
-struct CliRun {
-    int status = -1;
-    QByteArray out, err;
-};
-
-CliRun runCli(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
-    if (!p.waitForFinished(60000))
-        p.kill();
-    p.waitForFinished();
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-// The dates ExifTool reads that a shift moves: every date of the Exif and
-// the movie's headers, and the movie's text dates (which carry a zone after
-// the clock). XMP is left to its own rewriting.
-QJsonObject shiftedTags(const QString& path)
-{
-    QJsonObject tags = testExiftoolTags(path);
-    for (const QString& key : tags.keys()) {
-        const QString group = key.section(':', 0, 0);
-        const QString value = tags.value(key).toString();
-        const bool left = group == "System" || group.startsWith("XMP");
-        if (left || !Date::dateFromTIFFString(value.left(19)) || Date::isUnsetDateTimeString(value))
-            tags.remove(key);
-    }
-    return tags;
-}
-
-QString oneHourLater(const QString& text)
-{
-    const auto date = Date::dateFromTIFFString(text.left(19));
-    return date ? date->dateByAddingWithYears(0, 0, 0, 1, 0, 0)->tiffString() + text.mid(19) : QString();
-}
-
 TEST(ContainerFiles, DatesListedAsExiftoolReadsThem)
 {
     QStringList paths;
     for (const char* name : fixtures)
         paths << testContainerFixture(name);
-    const CliRun run = runCli(QStringList{"dates"} + paths);
+    const TestCliRun run = testRunCli(QStringList{"dates"} + paths);
     ASSERT_EQ(run.status, 0) << run.err.constData();
     // The lines come in the order of the sorted paths.
     QMap<QString, QStringList> lines;
@@ -105,13 +49,13 @@ TEST(ContainerFiles, DatesListedAsExiftoolReadsThem)
         SCOPED_TRACE(paths[i].toStdString());
         const QStringList ours = lines.value(paths[i]);
         ASSERT_EQ(ours.size(), 4);
-        const QStringList theirs = exiftoolDates(paths[i]);
+        const QStringList theirs = testExiftoolDates(paths[i]);
         for (int d = 0; d < 3; ++d) {
             if (theirs[d] != "-") { // ExifTool reads no ModifyDate in RW2's IFD0
                 EXPECT_EQ(ours[d + 1], theirs[d]) << d;
             }
         }
-        if (isMovie(paths[i])) {
+        if (testIsMovie(paths[i])) {
             EXPECT_EQ(ours[2], "-");
         }
     }
@@ -128,17 +72,18 @@ TEST(ContainerFiles, ShiftMovesEveryDateOneHourInPlace)
     }
     std::vector<QJsonObject> before;
     for (const QString& copy : copies)
-        before.push_back(shiftedTags(copy));
-    const CliRun run = runCli(QStringList{"shift", "0:0:0", "1:0:0"} + copies);
+        before.push_back(testShiftedTags(copy, true));
+    const TestCliRun run = testRunCli(QStringList{"shift", "0:0:0", "1:0:0"} + copies);
     ASSERT_EQ(run.status, 0) << run.err.constData();
     for (size_t i = 0; i < size_t(copies.size()); ++i) {
         SCOPED_TRACE(fixtures[i]);
         EXPECT_EQ(QFileInfo(copies[qsizetype(i)]).size(), QFileInfo(testContainerFixture(fixtures[i])).size());
-        const QJsonObject after = shiftedTags(copies[qsizetype(i)]);
+        const QJsonObject after = testShiftedTags(copies[qsizetype(i)], true);
         EXPECT_FALSE(before[i].isEmpty());
         EXPECT_EQ(after.keys(), before[i].keys());
         for (const QString& key : before[i].keys())
-            EXPECT_EQ(after.value(key).toString(), oneHourLater(before[i].value(key).toString())) << key.toStdString();
+            EXPECT_EQ(after.value(key).toString(), testOneHourLater(before[i].value(key).toString()))
+                << key.toStdString();
     }
 }
 
@@ -153,43 +98,71 @@ TEST(ContainerFiles, Cr3HeaderTimesMoveWithItsExifDates)
     const uint64_t taken = 3708235805; // 2021-07-04 09:30:05 UTC in seconds since 1904
     bytes.replace(times, 8, testBE(taken, 4) + testBE(taken + 2, 4));
     const QString path = testWriteFile(dir.path(), "t.cr3", bytes);
-    const QJsonObject before = shiftedTags(path);
+    const QJsonObject before = testShiftedTags(path);
     ASSERT_TRUE(before.contains("QuickTime:CreateDate"));
-    ASSERT_EQ(runCli({"shift", "0:0:0", "1:0:0", path}).status, 0);
-    const QJsonObject after = shiftedTags(path);
+    ASSERT_EQ(testRunCli({"shift", "0:0:0", "1:0:0", path}).status, 0);
+    const QJsonObject after = testShiftedTags(path);
     EXPECT_EQ(after.keys(), before.keys());
     for (const QString& key : before.keys())
-        EXPECT_EQ(after.value(key).toString(), oneHourLater(before.value(key).toString())) << key.toStdString();
+        EXPECT_EQ(after.value(key).toString(), testOneHourLater(before.value(key).toString())) << key.toStdString();
     EXPECT_EQ(QFileInfo(path).size(), bytes.size());
 }
 
-// The spans of a dry run name where each lies: a movie's header times are
-// QuickTime's, not Exif dates, even in a CR3 beside its Exif.
-TEST(ContainerFiles, DryRunNamesHeaderTimesAsQuickTime)
+// A Panasonic raw's JpgFromRaw (IFD0, tag 0x002E) carries an Exif of its own
+// that readers show as the raw's: the DateTime that the raw's IFD0 lacks is
+// read from it, and its dates move with the raw's.
+TEST(ContainerFiles, Rw2PreviewDatesMoveWithTheRaw)
 {
+    const QByteArray preview = testDatedJPEG("2021:07:04 09:30:05", "2021:07:04 09:30:06", "2021:07:04 09:30:07");
+    TestTiffBuilder b;
+    b.ifd0 = {b.bytes(0x002E, 7, std::vector<uint8_t>(preview.begin(), preview.end()))};
+    b.exif = {b.ascii(0x9003, "2021:07:04 09:30:05"), b.ascii(0x9004, "2021:07:04 09:30:06")};
+    QByteArray raw = b.build();
+    raw[2] = 'U'; // "IIU\0"
     QTemporaryDir dir;
-    QByteArray bytes = testReadFile(testContainerFixture("a.cr3"));
-    const qsizetype times = bytes.indexOf("mvhd") + 8;
-    ASSERT_GE(times, 8);
-    const uint64_t taken = 3708235805;
-    bytes.replace(times, 8, testBE(taken, 4) + testBE(taken + 2, 4));
-    const QString cr3 = testWriteFile(dir.path(), "t.cr3", bytes);
-    const QString mov = dir.filePath("a.mov");
-    ASSERT_TRUE(QFile::copy(testContainerFixture("a.mov"), mov));
-    const CliRun dry = runCli({"shift", "--dry-run", "-v", "0:0:0", "1:0:0", cr3, mov});
-    ASSERT_EQ(dry.status, 0) << dry.err.toStdString();
-    QMap<QString, QStringList> sources; // file name -> the sources of its spans
-    for (const QByteArray& line : dry.out.split('\n')) {
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() == 5)
-            sources[QFileInfo(QString::fromUtf8(fields[0])).fileName()] << QString::fromUtf8(fields[2]);
+    const QString path = testWriteFile(dir.path(), "p.rw2", raw);
+    const auto photo = ImageFile::fromPath(path);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->originalDateTimeString(), "2021:07:04 09:30:07");
+    QString reason;
+    const DateStrings later{"2021:07:04 10:30:05", "2021:07:04 10:30:06", "2021:07:04 10:30:07"};
+    ASSERT_EQ(DateWriter::writeDates(*photo, later, DateWriter::Flush::Now, &reason), DateWriter::Result::Written)
+        << reason.toStdString();
+    EXPECT_EQ(testReadFile(path), QByteArray(raw).replace("2021:07:04 09:30:0", "2021:07:04 10:30:0"));
+}
+
+// TIFF/EP puts DateTimeOriginal and DateTimeDigitized in IFD0; a NEF that
+// Nikon Capture saved holds them there as well as in its Exif IFD, and they
+// move with those. A copy that holds no date is left as it is.
+TEST(ContainerFiles, Ifd0CopiesOfTheExifDatesMoveWithThem)
+{
+    struct Case {
+        const char* name;
+        const char* copy; // IFD0's DateTimeOriginal
+        bool jpeg;
+    };
+    const Case cases[] = {
+        {"d70.nef", "2021:07:04 09:30:05", false},
+        {"d70.jpg", "2021:07:04 09:30:05", true},
+        {"unset.nef", "0000:00:00 00:00:00", false},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestTiffBuilder b;
+        b.ifd0 = {b.ascii(0x0132, "2021:07:04 09:30:07"), b.ascii(0x9003, c.copy)};
+        b.exif = {b.ascii(0x9003, "2021:07:04 09:30:05")};
+        const QByteArray tiff = b.build();
+        const QByteArray bytes = c.jpeg ? testJPEGWithSegments({{0xE1, testExifPayload(tiff)}}) : tiff;
+        const QString path = testWriteFile(dir.path(), c.name, bytes);
+        const auto photo = ImageFile::fromPath(path);
+        ASSERT_TRUE(photo);
+        QString reason;
+        const DateStrings later{"2021:07:04 10:30:05", QString(), "2021:07:04 10:30:07"};
+        ASSERT_EQ(DateWriter::writeDates(*photo, later, DateWriter::Flush::Now, &reason), DateWriter::Result::Written)
+            << reason.toStdString();
+        EXPECT_EQ(testReadFile(path), QByteArray(bytes).replace("2021:07:04 09:30:0", "2021:07:04 10:30:0"));
     }
-    EXPECT_TRUE(sources["t.cr3"].contains("QuickTime CreateDate")) << sources["t.cr3"].join(", ").toStdString();
-    EXPECT_TRUE(sources["t.cr3"].contains("QuickTime ModifyDate"));
-    EXPECT_TRUE(sources["t.cr3"].contains("Exif DateTimeOriginal"));
-    ASSERT_FALSE(sources["a.mov"].isEmpty());
-    for (const QString& source : sources["a.mov"])
-        EXPECT_TRUE(source.startsWith("QuickTime ")) << source.toStdString();
 }
 
 // The dates of a PNG lie in its eXIf chunk: a shift recomputes the chunk's
@@ -199,7 +172,7 @@ TEST(ContainerFiles, PngChunkCrcFollowsTheDates)
     QTemporaryDir dir;
     const QString copy = dir.filePath("a.png");
     ASSERT_TRUE(QFile::copy(testContainerFixture("a.png"), copy));
-    ASSERT_EQ(runCli({"shift", "0:0:0", "1:0:0", copy}).status, 0);
+    ASSERT_EQ(testRunCli({"shift", "0:0:0", "1:0:0", copy}).status, 0);
     const QByteArray bytes = testReadFile(copy);
     const auto location = PngChunkReader::locate(MemoryContainerReader(bytes));
     ASSERT_TRUE(location && location->exifChunk);
@@ -239,6 +212,23 @@ TEST(ContainerFiles, LyingSizeIsNotAPhoto)
         EXPECT_EQ(ImageFile::fromPath(path, &error), nullptr);
         EXPECT_EQ(error.code(), Error::NotAPhoto);
     }
+}
+
+// A dry run names what each span is: a movie's header times are seconds and
+// its text dates ISO texts, none of them an Exif date.
+TEST(ContainerFiles, DryRunNamesMovieSpansByTheirForm)
+{
+    const TestCliRun run = testRunCli({"shift", "--dry-run", "-v", "0:0:0", "1:0:0", testContainerFixture("a.mov")});
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    QMap<QString, int> sources;
+    for (const QByteArray& line : run.out.trimmed().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 5)
+            ++sources[QString::fromUtf8(fields[2])];
+    }
+    EXPECT_EQ(sources.keys(),
+              (QStringList{"Movie header DateTime", "Movie header DateTimeOriginal", "Movie text DateTimeOriginal",
+                           "XMP xmp:CreateDate"}));
 }
 
 // A movie's text date keeps its form and length; only its clock moves.

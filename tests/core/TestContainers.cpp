@@ -3,6 +3,7 @@
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 
+#include "Date.h"
 #include "EntryText.h"
 #include "Tiff.h"
 
@@ -21,11 +22,65 @@ QString testContainerFixture(const QString& name)
 QJsonObject testExiftoolTags(const QString& path)
 {
     QProcess p;
-    p.start("exiftool", {"-j", "-G1", "-a", "-time:all", "-xmp:all", path});
+    p.start("exiftool", {"-j", "-G3:1", "-a", "-time:all", "-xmp:all", path});
     if (!p.waitForFinished(60000))
         return {};
     const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
     return all.isEmpty() ? QJsonObject() : all.first().toObject();
+}
+
+bool testIsMovie(const QString& path)
+{
+    return path.endsWith(".mov", Qt::CaseInsensitive) || path.endsWith(".mp4", Qt::CaseInsensitive);
+}
+
+QStringList testExiftoolDates(const QString& path)
+{
+    const QJsonObject tags = testExiftoolTags(path);
+    const QStringList keys = testIsMovie(path)
+        ? QStringList{"QuickTime:CreateDate", "-", "QuickTime:ModifyDate"}
+        : QStringList{"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate"};
+    QStringList dates;
+    for (const QString& key : keys) {
+        QString date = tags.value(key).toString();
+        for (int doc = 1; date.isEmpty() && doc <= 9; ++doc)
+            date = tags.value(QStringLiteral("Doc%1:").arg(doc) + key).toString();
+        dates << (date.isEmpty() ? QStringLiteral("-") : date);
+    }
+    return dates;
+}
+
+QJsonObject testShiftedTags(const QString& path, bool withXmp)
+{
+    QJsonObject tags = testExiftoolTags(path);
+    for (const QString& key : tags.keys()) {
+        const QString group = key.section(':', -2, -2);
+        const QString value = tags.value(key).toString();
+        const bool xmp = group.startsWith("XMP");
+        // An ICC profile's date is the profile's; GPS time is UTC from the
+        // satellites, never the camera's clock.
+        const bool notTheClock = group.startsWith("ICC") || group == "GPS" || key.endsWith(":GPSDateTime");
+        const bool left = group == "System" || notTheClock || (xmp && (!withXmp || key.endsWith(":MetadataDate")));
+        if (left || !Date::dateFromTIFFString(value.left(19)) || Date::isUnsetDateTimeString(value))
+            tags.remove(key);
+    }
+    return tags;
+}
+
+QString testOneHourLater(const QString& text)
+{
+    const auto date = Date::dateFromTIFFString(text.left(19));
+    return date ? date->dateByAddingWithYears(0, 0, 0, 1, 0, 0)->tiffString() + text.mid(19) : QString();
+}
+
+TestCliRun testRunCli(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
+    if (!p.waitForFinished(60000))
+        p.kill();
+    p.waitForFinished();
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
 QStringList testTiffDates(const QByteArray& bytes, ByteSpan span, bool ifd0IsExif)

@@ -18,8 +18,30 @@ namespace chronoscribe {
 class Tiff;
 
 QString testContainerFixture(const QString& name);
-// ExifTool's tags of a file, keyed "Group1:Tag" (-G1 -a), values as printed.
+// ExifTool's tags of a file, keyed "Group1:Tag" (-G3:1 -a), values as
+// printed; a tag of a document the file embeds (a raw's JPEG) is keyed
+// "Doc1:Group1:Tag", so that it is never taken for the file's own.
 QJsonObject testExiftoolTags(const QString& path);
+// The three dates as ExifTool reads them ("-" where it reads none), a date
+// the file lacks taken from the first document it embeds, as ExifTool shows
+// it: a movie's Original is its creation time and its Edited its
+// modification time.
+QStringList testExiftoolDates(const QString& path);
+// The dates ExifTool reads that a shift moves: every date of the Exif, of
+// the documents the file embeds and of a movie's headers, and the movie's
+// text dates (which carry a zone after the clock); with withXmp the XMP
+// dates too, but for xmp:MetadataDate, which a save leaves as it is. Dates
+// that no camera clock set (an ICC profile's, GPS time) are not listed.
+QJsonObject testShiftedTags(const QString& path, bool withXmp = false);
+// A date text (with anything after its clock) one hour later.
+QString testOneHourLater(const QString& text);
+bool testIsMovie(const QString& path);
+
+struct TestCliRun {
+    int status = -1;
+    QByteArray out, err;
+};
+TestCliRun testRunCli(const QStringList& arguments);
 // DateTimeOriginal, DateTimeDigitized and DateTime of the TIFF structure
 // whose header lies at span.offset of bytes ("-" where absent), read by the
 // program's own TIFF reader. The Exif dates are looked up in the Exif IFD,

@@ -16,6 +16,8 @@ constexpr uint16_t tagStripOffsets = 0x0111;
 constexpr uint16_t tagStripByteCounts = 0x0117;
 constexpr uint16_t tagJpegOffset = 0x0201;
 constexpr uint16_t tagJpegLength = 0x0202;
+// Panasonic's RW2 keeps its full-size JPEG in IFD0 as undefined bytes.
+constexpr uint16_t tagJpgFromRaw = 0x002E;
 
 constexpr uint16_t typeShort = 3;
 constexpr uint16_t typeLong = 4;
@@ -41,6 +43,8 @@ public:
     void consider(const Tiff::EntryTable& table)
     {
         take(single(m_tiff, table, tagJpegOffset), single(m_tiff, table, tagJpegLength));
+        if (const auto found = table.find(Ifd::key(Ifd::TIFF, tagJpgFromRaw)); found != table.end())
+            take(found->second->data(), found->second->byteCount());
         const auto compression = single(m_tiff, table, tagCompression);
         if (compression == 6u || compression == 7u)
             take(single(m_tiff, table, tagStripOffsets), single(m_tiff, table, tagStripByteCounts));

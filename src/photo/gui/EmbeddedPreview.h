@@ -12,8 +12,8 @@ class Tiff;
 // The JPEGs a TIFF structure embeds: in the directories of its chain and in
 // the SubIFDs of IFD0 marked as reduced-resolution pictures (NewSubfileType
 // 1, as DNG and NEF keep their previews), JPEGInterchangeFormat and its
-// length, or a single strip of JPEG data (old JPEG or JPEG compression, as a
-// CR2's IFD0 holds its preview). Only spans inside the file that begin with
+// length, a single strip of JPEG data (old JPEG or JPEG compression, as a
+// CR2's IFD0 holds its preview), or an RW2's JpgFromRaw. Only spans inside the file that begin with
 // a JPEG's SOI count; whether a decoder takes them is for the caller to find.
 class EmbeddedPreview {
 public:
