@@ -441,10 +441,10 @@ ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const
             targeted |= Dates::inMask(targetMask, date) && !before[i][size_t(date)].isNull();
             changed += before[i][size_t(date)] != item->dateString(date);
         }
-        if (!targeted)
-            ++outcome.withoutDates;
         // A photo whose only change is in the twins of a date it lacks counts as saved.
         const bool moved = change.newMoves.count(item->filePath()) > 0;
+        if (!targeted && !moved)
+            ++outcome.withoutDates;
         if ((changed == 0 && !moved) || notSaved.count(item.get())
             || !files.insert(fileIdentity(item->filePath())).second)
             continue;

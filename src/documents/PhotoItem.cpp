@@ -1,5 +1,7 @@
 #include "PhotoItem.h"
 
+#include "PhotoTwins.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -92,6 +94,11 @@ bool PhotoItem::isEdited() const
 bool PhotoItem::noDateTimes() const
 {
     return std::all_of(m_current.begin(), m_current.end(), [](const QString& s) { return s.isNull(); });
+}
+
+bool PhotoItem::hasChangeableDates() const
+{
+    return !noDateTimes() || m_imageFile->twins()->followSomeDate();
 }
 
 std::weak_ordering PhotoItem::compareForEdited(const PhotoItem& other) const

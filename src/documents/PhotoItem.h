@@ -65,6 +65,8 @@ public:
     bool isEdited() const;
     bool isDocumentEdited() const { return isEdited(); }
     bool noDateTimes() const;
+    // Exif dates, or twins of the dates it lacks, that a change can move: what the Edit mark may target.
+    bool hasChangeableDates() const;
 
     // The sort orders of the table's columns; each answers how this item
     // stands before the other (less: this one comes first).

@@ -105,7 +105,7 @@ bool ImageFile::openPath(const QString& path, Error* error)
     if (!searchImageDataAndMakeExifObject(*bytes, error))
         return false;
     setImageData(*bytes);
-    m_edit = !noDateTimes();
+    m_edit = !noDateTimes() || twins()->followSomeDate();
     return true;
 }
 

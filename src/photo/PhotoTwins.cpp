@@ -2,6 +2,7 @@
 
 #include "ByteSource.h"
 #include "ContainerReader.h"
+#include "DateTarget.h"
 #include "ExtendedXmpReader.h"
 #include "FileNames.h"
 #include "IfdTypes.h"
@@ -238,6 +239,11 @@ bool PhotoTwins::follow(int date) const
         || std::any_of(sidecars.begin(), sidecars.end(), [&](const Sidecar& sidecar) {
                return std::any_of(sidecar.twins.begin(), sidecar.twins.end(), follows);
            });
+}
+
+bool PhotoTwins::followSomeDate() const
+{
+    return follow(Dates::Original) || follow(Dates::Digitized) || follow(Dates::Edited);
 }
 
 } // namespace chronoscribe

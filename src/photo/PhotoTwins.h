@@ -55,6 +55,9 @@ struct PhotoTwins {
     bool isEmpty() const { return twins.empty() && sidecars.empty(); }
     // Some twin in the photo or a sidecar follows that date.
     bool follow(int date) const;
+    // Some twin follows one of the three dates: a photo with no Exif dates
+    // but such twins (an export that kept only its XMP) still has dates to change.
+    bool followSomeDate() const;
 
 private:
     void addPhotoshopResources(QByteArrayView bytes, uint64_t offset);

@@ -173,10 +173,14 @@ TEST_P(ChangeCommandCaseTest, ExiftoolReadsExactlyTheNewDates)
     int photos = 0, dates = 0, undated = 0;
     for (const Row& row : rows) {
         int targeted = 0;
-        for (int d = 0; d < 3; ++d)
+        bool twinsOfAbsentDates = false; // an edited export with only its XMP dates
+        const auto sample = chronoscribe::ImageFile::fromPath(corpus + '/' + row.file);
+        for (int d = 0; d < 3; ++d) {
             targeted += row.dates()[d] != "-" && (c.mask & (1 << d));
-        photos += targeted > 0;
-        undated += targeted == 0;
+            twinsOfAbsentDates |= row.dates()[d] == "-" && (c.mask & (1 << d)) && sample && sample->twins()->follow(d);
+        }
+        photos += targeted > 0 || twinsOfAbsentDates;
+        undated += targeted == 0 && !twinsOfAbsentDates;
         dates += targeted;
     }
     const QString summary = QStringLiteral("%1 %2 photos (%3 dates); %4 photos hold none of these dates\n")

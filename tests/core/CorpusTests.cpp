@@ -1,4 +1,5 @@
 #include "ImageFile.h"
+#include "PhotoTwins.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,8 @@ TEST(Corpus, DatesReadAsExiftoolReadsThem)
         EXPECT_EQ(orDash(file->originalDateTimeOriginalString()), row.original) << qPrintable(row.file);
         EXPECT_EQ(orDash(file->originalDateTimeDigitizedString()), row.digitized) << qPrintable(row.file);
         EXPECT_EQ(orDash(file->originalDateTimeString()), row.edited) << qPrintable(row.file);
-        EXPECT_EQ(file->isEdit(), !file->noDateTimes()) << qPrintable(row.file);
+        // Marked for editing when it holds a date, in its Exif or only in its XMP or IPTC.
+        EXPECT_EQ(file->isEdit(), !file->noDateTimes() || file->twins()->followSomeDate()) << qPrintable(row.file);
     }
 }
 

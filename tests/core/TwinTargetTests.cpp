@@ -201,6 +201,39 @@ TEST_F(TwinTargetTest, TheWindowsMovesOfAnAbsentDateUndoRestoreAndSaveWithTheDat
     EXPECT_EQ(tag(exiftoolTags(item->filePath()), "ExifIFD:DateTimeOriginal"), "2008:01:31 15:00:00");
 }
 
+// An export that kept only its XMP has no Exif date at all: it is still a
+// photo whose dates a batch changes, and it is counted as shifted.
+TEST_F(TwinTargetTest, APhotoWithOnlyXmpDatesIsShiftedAndMarkedForEditing)
+{
+    const QString path = testWriteFile(dir.path(), "xmp.jpg", testPlainJPEG());
+    ASSERT_EQ(run("exiftool",
+                  {"-q", "-overwrite_original", "-XMP-exif:DateTimeOriginal=2008:01:31 15:00:00",
+                   "-XMP-xmp:CreateDate=2008:01:31 15:00:00", path})
+                  .status,
+              0);
+    auto item = PhotoItem::fromPath(path);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->noDateTimes());
+    EXPECT_TRUE(item->hasChangeableDates());
+    EXPECT_TRUE(item->isEdit()) << "the Edit mark is on, as for a photo with Exif dates";
+    item.reset();
+
+    const qint64 size = QFileInfo(path).size();
+    const Finished shifted = run(CHS_CLI_PATH, {"shift", "0:0:0", "1:0:0", path});
+    ASSERT_EQ(shifted.status, 0) << qPrintable(shifted.err);
+    EXPECT_EQ(shifted.out.trimmed(), "shifted 1 photo (0 dates)");
+    const QJsonObject after = exiftoolTags(path);
+    EXPECT_EQ(tag(after, "XMP-exif:DateTimeOriginal"), "2008:01:31 16:00:00");
+    EXPECT_EQ(tag(after, "XMP-xmp:CreateDate"), "2008:01:31 16:00:00");
+    EXPECT_EQ(QFileInfo(path).size(), size);
+
+    // A plain JPEG without any date is still told apart.
+    const QString plain = testWriteFile(dir.path(), "plain.jpg", testPlainJPEG());
+    const Finished none = run(CHS_CLI_PATH, {"shift", "0:0:0", "1:0:0", plain});
+    EXPECT_EQ(none.out.trimmed(), "shifted 0 photos (0 dates); 1 photo holds no dates");
+    EXPECT_FALSE(PhotoItem::fromPath(plain)->hasChangeableDates());
+}
+
 TEST_F(TwinTargetTest, TheOnePhotoWindowShiftsTheTwinsOfAnAbsentDateOnlyWhenItIsTargeted)
 {
     auto photo = ImageFile::fromPath(makePhoto(dir.path(), "photo.jpg"));

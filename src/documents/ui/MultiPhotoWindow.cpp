@@ -311,7 +311,7 @@ void MultiPhotoWindow::setEditTarget(int row, bool on)
     if (isSaving() || row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef& item = m_itemDocuments[size_t(row)];
-    if (item->noDateTimes())
+    if (!item->hasChangeableDates())
         return;
     item->setEdit(on);
     m_model->reloadRow(row);
@@ -324,7 +324,7 @@ void MultiPhotoWindow::setEditStateOfFiles(bool on, FileScope scope)
         return;
     const ItemList items = scope == FileScope::Selected ? selectedDocuments() : m_itemDocuments;
     for (const ItemRef& item : items)
-        item->setEdit(on && !item->noDateTimes());
+        item->setEdit(on && item->hasChangeableDates());
     m_model->reloadAll();
     sortTableView();
 }
@@ -333,7 +333,7 @@ void MultiPhotoWindow::toggleEditStateOfSelection()
 {
     const ItemList selected = selectedDocuments();
     const bool allOn = std::all_of(selected.begin(), selected.end(),
-                                   [](const ItemRef& item) { return item->isEdit() || item->noDateTimes(); });
+                                   [](const ItemRef& item) { return item->isEdit() || !item->hasChangeableDates(); });
     setEditStateOfFiles(!allOn, FileScope::Selected);
 }
 

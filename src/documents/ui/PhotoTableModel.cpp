@@ -97,7 +97,7 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
         break;
     case Edit:
         if (role == Qt::CheckStateRole)
-            return item.isEdit() && !item.noDateTimes() ? Qt::Checked : Qt::Unchecked;
+            return item.isEdit() && item.hasChangeableDates() ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::AccessibleTextRole)
             return tr("Edit");
         break;
@@ -176,7 +176,7 @@ Qt::ItemFlags PhotoTableModel::flags(const QModelIndex& index) const
     const PhotoItem& item = *items[size_t(index.row())];
     if (index.column() == Edit) {
         flags |= Qt::ItemIsUserCheckable;
-        if (item.noDateTimes())
+        if (!item.hasChangeableDates())
             flags &= ~Qt::ItemIsEnabled;
     }
     if (index.column() >= DateTimeOriginal && item.hasDate(dateOfColumn(index.column())))
