@@ -2,12 +2,21 @@
 
 #include "ByteReader.h"
 
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <set>
 
 namespace chronoscribe {
+
+// A chain of directories that ends early is common in real files (a raw
+// trimmed of its picture, a broken next-IFD offset) and read as far as it
+// goes: a note for who debugs a reading (QT_LOGGING_RULES="chronoscribe.tiff=true"),
+// not a line on every listing's standard error.
+namespace {
+Q_LOGGING_CATEGORY(tiffWalk, "chronoscribe.tiff", QtCriticalMsg)
+}
 
 // A hostile file can make IFDs overlap, point many entries at one large value,
 // or chain thousands of distinct IFDs. Real photos hold a handful of IFDs and a
@@ -93,7 +102,8 @@ bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location, uint32
     uint64_t next = *ifd0;
     while (next != 0) {
         if (!visited.insert(next).second || int(visited.size()) > WalkBudget::maxChainIFDs) {
-            qWarning("nextIFDLocation: (%u) loops back or the chain is too long; the walk ends", unsigned(next));
+            qCWarning(tiffWalk, "nextIFDLocation: (%u) loops back or the chain is too long; the walk ends",
+                      unsigned(next));
             break;
         }
         const uint64_t offset = next;
@@ -113,8 +123,8 @@ bool Tiff::searchDataIfdByIfd(const ByteReader& bytes, uint64_t location, uint32
         addSubIfd(bytes, *table, Ifd::key(Ifd::TIFF, Ifd::TagGPSIFDPointer), Ifd::GPS, budget);
         m_IFDs.push_back(std::move(*table));
         if (next >= bytes.size()) {
-            qWarning("nextIFDLocation: (%u) maxLocation:(%lu)", unsigned(next),
-                     static_cast<unsigned long>(bytes.size()));
+            qCWarning(tiffWalk, "nextIFDLocation: (%u) maxLocation:(%lu)", unsigned(next),
+                      static_cast<unsigned long>(bytes.size()));
             break;
         }
     }

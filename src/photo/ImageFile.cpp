@@ -13,6 +13,7 @@
 #include "TiffProbe.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,10 @@
 namespace chronoscribe {
 
 namespace {
+// Every caller tells the user why a photo could not be read; this is for who
+// debugs a reading (QT_LOGGING_RULES="chronoscribe.photo=true").
+Q_LOGGING_CATEGORY(photoReading, "chronoscribe.photo", QtCriticalMsg)
+
 constexpr uint8_t markerPrefix = 0xFF;
 constexpr uint8_t markerSOI = 0xD8;
 constexpr uint8_t markerEOI = 0xD9;
@@ -97,7 +102,8 @@ bool ImageFile::openPath(const QString& path, Error* error)
     auto bytes = ByteSource::fromFile(path, &readError);
     if (!bytes) {
         if (!readError.reason().isEmpty())
-            qWarning("ImageFile: read error %s, %s, %s", qUtf8Printable(readError.reason()), qUtf8Printable(path), "");
+            qCWarning(photoReading, "ImageFile: read error %s, %s", qUtf8Printable(readError.reason()),
+                      qUtf8Printable(path));
         if (error)
             *error = readError;
         return false;
