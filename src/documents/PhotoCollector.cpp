@@ -157,8 +157,7 @@ PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
         }
     }
     sortByPath(result.photos);
-    std::stable_sort(result.leftOut.begin(), result.leftOut.end(),
-                     [](const OpenError& a, const OpenError& b) { return comparePaths(a.path, b.path); });
+    sortErrorsByPath(result.leftOut);
     return result;
 }
 
@@ -205,6 +204,12 @@ std::string sortKey(const icu::Collator& collator, const QString& path)
         key.resize(size_t(needed));
     }
 }
+}
+
+void PhotoCollector::sortErrorsByPath(QList<OpenError>& errors)
+{
+    std::stable_sort(errors.begin(), errors.end(),
+                     [](const OpenError& a, const OpenError& b) { return comparePaths(a.path, b.path); });
 }
 
 bool PhotoCollector::comparePaths(const QString& a, const QString& b)

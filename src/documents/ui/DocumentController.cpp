@@ -40,8 +40,6 @@ DocumentController::~DocumentController()
 {
     closeAllDocumentsWithoutAsking();
     removeWaitingSingleDocs();
-    delete m_pendingMultiFileDoc;
-    delete m_loadProgressDialog;
     if (sharedInstance == this)
         sharedInstance = nullptr;
 }
@@ -178,13 +176,22 @@ void DocumentController::openDocumentsWithPaths(const QStringList& photos, int s
         QTimer::singleShot(10, this, &DocumentController::openWaitingSingleDocsInBackground);
         return;
     }
-    auto* loader = new LoadProgressDialog;
-    m_loadProgressDialog = loader;
-    connect(loader, &LoadProgressDialog::didLoadPhotoDocs, this, &DocumentController::didLoadPhotoDocs);
-    loader->loadFiles(shared, errors);
-    // The window is made while the photos load, so that it is ready when they are.
-    if (m_loadProgressDialog && !m_pendingMultiFileDoc)
-        m_pendingMultiFileDoc = new MultiPhotoWindow;
+    auto* document = new MultiPhotoWindow;
+    m_loadingDocument = document;
+    m_earlierErrors = errors;
+    addDocument(document);
+    connect(document, &MultiPhotoWindow::didShowWhileLoading, this,
+            [this, document] { emit multiFileDocumentDidOpen(document); });
+    // Queued: the end is told from inside the loader and from a closing
+    // window, and the alert it may show must run after both are done.
+    QPointer<MultiPhotoWindow> guarded(document);
+    connect(
+        document, &MultiPhotoWindow::didFinishLoading, this,
+        [this, guarded](const QList<OpenError>& failed, bool cancelled) {
+            didLoadPhotoDocs(guarded, failed, cancelled || !guarded);
+        },
+        Qt::QueuedConnection);
+    document->loadPhotos(shared);
 }
 
 QList<OpenError> DocumentController::openFilesAsSeparateWindows(const QStringList& photos)
@@ -234,38 +241,30 @@ void DocumentController::removeWaitingSingleDocs()
     qDeleteAll(waiting);
 }
 
-void DocumentController::didLoadPhotoDocs(const LoadProgressDialog::ImageFiles& imageFiles,
-                                          const QList<OpenError>& errors, bool cancelled)
+void DocumentController::didLoadPhotoDocs(MultiPhotoWindow* document, const QList<OpenError>& errors, bool cancelled)
 {
-    std::unique_ptr<MultiPhotoWindow> pending(m_pendingMultiFileDoc.data());
-    m_pendingMultiFileDoc = nullptr;
-    if (cancelled)
+    QList<OpenError> all = m_earlierErrors;
+    all.append(errors);
+    m_earlierErrors.clear();
+    m_loadingDocument = nullptr;
+    if (cancelled) {
+        // Cancel: no window and no alert; the one-photo windows of the request go too.
         removeWaitingSingleDocs();
-    if (!cancelled) {
-        MultiPhotoWindow* document = nullptr;
-        if (!imageFiles.empty()) {
-            document = pending ? pending.release() : new MultiPhotoWindow;
-            addDocument(document);
-            document->setImageFiles(imageFiles);
-        }
-        if (!errors.isEmpty() && m_loadProgressDialog)
-            m_loadProgressDialog->hide();
-        showAlertWindowWithInfos(errors);
-        if (document) {
-            document->afterLoadMultipleFileDocs();
-            emit multiFileDocumentDidOpen(document);
-        }
+        if (document)
+            document->close();
+    } else {
+        // Photos that all failed leave no window, only the alert.
+        if (document && document->itemDocuments().empty())
+            document->close();
+        showAlertWindowWithInfos(all);
+        if (document && !document->isClosed())
+            emit multiFileDocumentDidLoad(document);
     }
     finishFileLoading();
 }
 
 void DocumentController::finishFileLoading()
 {
-    if (m_loadProgressDialog) {
-        m_loadProgressDialog->hide();
-        m_loadProgressDialog->deleteLater();
-    }
-    m_loadProgressDialog = nullptr;
     openWaitingSingleDocsInBackground();
 }
 

@@ -1,0 +1,110 @@
+#include "PhotoLoader.h"
+
+#include "PhotoCollector.h"
+
+#include <QtConcurrent>
+
+#include <chrono>
+
+#include <algorithm>
+
+namespace chronoscribe {
+
+std::atomic<int> PhotoLoader::holdAfterForTesting{-1};
+
+PhotoLoader::PhotoLoader(QObject* parent) : QObject(parent)
+{
+    m_batchTimer.setInterval(batchMilliseconds);
+    connect(&m_batchTimer, &QTimer::timeout, this, &PhotoLoader::deliverBatch);
+}
+
+PhotoLoader::~PhotoLoader()
+{
+    cancel();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void PhotoLoader::start(QStringList photos)
+{
+    Q_ASSERT(!m_running && !m_worker.joinable());
+    m_running = true;
+    m_photoCount = int(photos.size());
+    m_batchTimer.start();
+    m_worker = std::thread([this, photos = std::move(photos)]() mutable { readInBackground(std::move(photos)); });
+}
+
+void PhotoLoader::cancel()
+{
+    m_cancel = true;
+}
+
+// On its own thread; the photos are read on the shared pool's threads.
+void PhotoLoader::readInBackground(QStringList photos)
+{
+    // Requests come sorted from the folder walk; the check costs a collation
+    // of every neighbour pair, here rather than on the main thread.
+    if (!std::is_sorted(photos.begin(), photos.end(), PhotoCollector::comparePaths))
+        PhotoCollector::sortByPath(photos);
+    QtConcurrent::blockingMap(photos, [this](const QString& path) {
+        waitWhileHeld(m_started++);
+        if (m_cancel)
+            return;
+        Error error;
+        auto item = PhotoItem::fromPath(path, &error);
+        bool first = false;
+        if (item) {
+            std::lock_guard guard(m_itemsLock);
+            m_items.push_back(std::move(item));
+            first = !m_firstDelivered;
+            m_firstDelivered = true;
+        } else {
+            std::lock_guard guard(m_errorsLock);
+            m_errors.append({path, Error::domain(), error.code(), true, error.systemError()});
+        }
+        // The first photo goes at once, so that the window lists a row
+        // without waiting for the timer; the others wait for it.
+        if (first)
+            QMetaObject::invokeMethod(this, &PhotoLoader::deliverBatch, Qt::QueuedConnection);
+        ++m_done;
+    });
+    QMetaObject::invokeMethod(this, &PhotoLoader::finish, Qt::QueuedConnection);
+}
+
+void PhotoLoader::waitWhileHeld(int started)
+{
+    while (!m_cancel && holdAfterForTesting >= 0 && started >= holdAfterForTesting)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void PhotoLoader::deliverBatch()
+{
+    ItemList batch;
+    {
+        std::lock_guard guard(m_itemsLock);
+        batch.swap(m_items);
+    }
+    if (!batch.empty())
+        emit itemsRead(batch);
+    if (m_running)
+        emit progressed(m_done, m_photoCount);
+}
+
+void PhotoLoader::finish()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    m_batchTimer.stop();
+    deliverBatch();
+    m_running = false;
+    QList<OpenError> errors;
+    {
+        std::lock_guard guard(m_errorsLock);
+        errors.swap(m_errors);
+    }
+    // The workers finish in any order; the alert lists the files as the folder does.
+    PhotoCollector::sortErrorsByPath(errors);
+    emit finished(errors, m_cancel);
+}
+
+} // namespace chronoscribe
