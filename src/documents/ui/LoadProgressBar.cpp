@@ -14,8 +14,6 @@ namespace chronoscribe {
 
 namespace {
 constexpr int barSteps = 1000;
-// The texts the loading window had keep its context, and so their translations.
-constexpr char loadingContext[] = "chronoscribe::LoadProgressDialog";
 
 QString grouped(int number)
 {
@@ -25,7 +23,8 @@ QString grouped(int number)
 
 LoadProgressBar::LoadProgressBar(QWidget* parent)
     : QWidget(parent), m_titleLabel(new QLabel), m_progressBar(new QProgressBar), m_countLabel(new QLabel),
-      m_cancelButton(new QPushButton(QCoreApplication::translate(loadingContext, "Cancel")))
+      // The texts the loading window had keep its context, and so their translations.
+      m_cancelButton(new QPushButton(QCoreApplication::translate("chronoscribe::LoadProgressDialog", "Cancel")))
 {
     setObjectName(QStringLiteral("loadProgressBar"));
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
@@ -33,7 +32,7 @@ LoadProgressBar::LoadProgressBar(QWidget* parent)
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_progressBar->setRange(0, barSteps);
     m_progressBar->setTextVisible(false);
-    m_progressBar->setAccessibleName(QCoreApplication::translate(loadingContext, "Open Files"));
+    m_progressBar->setAccessibleName(QCoreApplication::translate("chronoscribe::LoadProgressDialog", "Open Files"));
     auto* note = new QLabel(tr("Dates can be changed once every photo is read."));
     note->setObjectName(QStringLiteral("noteLabel"));
     note->setEnabled(false);
@@ -59,10 +58,19 @@ void LoadProgressBar::setProgress(int done, int count)
     if (count != m_count) {
         m_count = count;
         m_titleLabel->setText(
-            LocalizedFormat(loadingContext, "Loading files", "Loading %1 file(s)...", count).arg(grouped(count)));
+            count > 0
+                ? LocalizedFormat("chronoscribe::LoadProgressDialog", "Loading files", "Loading %1 file(s)...", count)
+                      .arg(grouped(count))
+                : QCoreApplication::translate("chronoscribe::LoadProgressDialog", "Preparing..."));
     }
     m_progressBar->setValue(count > 0 ? int(double(done) / count * barSteps) : 0);
     m_countLabel->setText(QStringLiteral("%1 / %2").arg(grouped(done), grouped(count)));
+}
+
+void LoadProgressBar::showCancelled()
+{
+    m_cancelButton->setEnabled(false);
+    m_titleLabel->setText(QCoreApplication::translate("chronoscribe::LoadProgressDialog", "Cancelling..."));
 }
 
 } // namespace chronoscribe

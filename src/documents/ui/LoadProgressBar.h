@@ -17,6 +17,8 @@ public:
     explicit LoadProgressBar(QWidget* parent = nullptr);
 
     void setProgress(int done, int count);
+    // Cancel was chosen: the photos being read are waited for.
+    void showCancelled();
 
 signals:
     void cancelRequested();

@@ -247,8 +247,12 @@ void MultiPhotoWindow::loadingDidFinish(const QList<OpenError>& errors, bool can
 // pass for the whole of it.
 void MultiPhotoWindow::cancelLoading()
 {
-    if (isLoading())
-        close();
+    if (!isLoading())
+        return;
+    // The photos being read are waited for, which a large one makes felt.
+    m_loadBar->showCancelled();
+    m_loadBar->repaint();
+    close();
 }
 
 void MultiPhotoWindow::afterLoadMultipleFileDocs()
