@@ -31,7 +31,7 @@ void PhotoLoader::start(QStringList photos)
     m_running = true;
     m_photoCount = int(photos.size());
     m_batchTimer.start();
-    m_worker = std::thread([this, photos = std::move(photos)]() mutable { readInBackground(std::move(photos)); });
+    m_worker = std::thread([this, photos = std::move(photos)] { readInBackground(photos); });
 }
 
 void PhotoLoader::cancel()
@@ -40,13 +40,14 @@ void PhotoLoader::cancel()
 }
 
 // On its own thread; the photos are read on the shared pool's threads.
-void PhotoLoader::readInBackground(QStringList photos)
+void PhotoLoader::readInBackground(const QStringList& photos)
 {
-    // Requests come sorted from the folder walk; the check costs a collation
-    // of every neighbour pair, here rather than on the main thread.
-    if (!std::is_sorted(photos.begin(), photos.end(), PhotoCollector::comparePaths))
-        PhotoCollector::sortByPath(photos);
-    QtConcurrent::blockingMap(photos, [this](const QString& path) {
+    QThreadPool pool;
+    // One core is left to the main thread: with every core reading, the
+    // window's event loop waits its turn behind the workers and the rows
+    // it should show pile up unseen.
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    QtConcurrent::blockingMap(&pool, photos, [this](const QString& path) {
         waitWhileHeld(m_started++);
         if (m_cancel)
             return;

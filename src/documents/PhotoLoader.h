@@ -38,8 +38,10 @@ public:
     explicit PhotoLoader(QObject* parent = nullptr);
     ~PhotoLoader() override;
 
-    // Reads the photos in the order of PhotoCollector::comparePaths (the
-    // order of a folder walk, which they are sorted into when not in it).
+    // Reads the photos, roughly in the order given: the folder walk's, so
+    // that the first folder's photos come first. Where each goes in the
+    // window is the window's order, not the reading's; the failures are
+    // sorted by path at the end.
     void start(QStringList photos);
     void cancel();
     bool isRunning() const { return m_running; }
@@ -56,7 +58,7 @@ signals:
     void finished(const QList<OpenError>& errors, bool cancelled);
 
 private:
-    void readInBackground(QStringList photos);
+    void readInBackground(const QStringList& photos);
     void waitWhileHeld(int started);
     void deliverBatch();
     void finish();
