@@ -241,8 +241,10 @@ void DocumentController::removeWaitingSingleDocs()
     qDeleteAll(waiting);
 }
 
-void DocumentController::didLoadPhotoDocs(MultiPhotoWindow* document, const QList<OpenError>& errors, bool cancelled)
+void DocumentController::didLoadPhotoDocs(MultiPhotoWindow* loaded, const QList<OpenError>& errors, bool cancelled)
 {
+    // The alert runs an event loop, in which the window may go.
+    const QPointer<MultiPhotoWindow> document(loaded);
     QList<OpenError> all = m_earlierErrors;
     all.append(errors);
     m_earlierErrors.clear();
@@ -253,11 +255,15 @@ void DocumentController::didLoadPhotoDocs(MultiPhotoWindow* document, const QLis
         if (document)
             document->close();
     } else {
-        // Photos that all failed leave no window, only the alert.
-        if (document && document->itemDocuments().empty())
-            document->close();
+        // Photos that all failed leave no window, only the alert. The window
+        // goes after it: the last window closing may end the application.
+        const bool empty = document && document->itemDocuments().empty();
+        if (empty)
+            document->window()->hide();
         showAlertWindowWithInfos(all);
-        if (document && !document->isClosed())
+        if (empty && document)
+            document->close();
+        else if (document && !document->isClosed())
             emit multiFileDocumentDidLoad(document);
     }
     finishFileLoading();

@@ -87,7 +87,7 @@ private:
     void openSinglePhotoWindow(SinglePhotoWindow* document);
     void removeWaitingSingleDocs();
     int runOpenStyleQuestion(int photoCount);
-    void didLoadPhotoDocs(MultiPhotoWindow* document, const QList<OpenError>& errors, bool cancelled);
+    void didLoadPhotoDocs(MultiPhotoWindow* loaded, const QList<OpenError>& errors, bool cancelled);
     void finishFileLoading();
     void addRecentDocumentPaths();
 
