@@ -134,7 +134,9 @@ PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
     QSet<QString> seen;
     auto add = [&](const QString& path) {
         const QString clean = QDir::cleanPath(path);
-        const QString key = QFileInfo(clean).absoluteFilePath();
+        // A clean absolute path is its own key; making the key of every photo
+        // of a large folder walk through QFileInfo is a tenth of the walk.
+        const QString key = QDir::isAbsolutePath(clean) ? clean : QFileInfo(clean).absoluteFilePath();
         if (hasAcceptedExtension(clean) && !seen.contains(key)) {
             seen.insert(key);
             result.photos << clean;

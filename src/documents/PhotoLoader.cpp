@@ -14,7 +14,6 @@ std::atomic<int> PhotoLoader::holdAfterForTesting{-1};
 
 PhotoLoader::PhotoLoader(QObject* parent) : QObject(parent)
 {
-    m_batchTimer.setInterval(batchMilliseconds);
     connect(&m_batchTimer, &QTimer::timeout, this, &PhotoLoader::deliverBatch);
 }
 
@@ -30,7 +29,7 @@ void PhotoLoader::start(QStringList photos)
     Q_ASSERT(!m_running && !m_worker.joinable());
     m_running = true;
     m_photoCount = int(photos.size());
-    m_batchTimer.start();
+    m_batchTimer.start(firstBatchMilliseconds);
     m_worker = std::thread([this, photos = std::move(photos)] { readInBackground(photos); });
 }
 
@@ -53,20 +52,13 @@ void PhotoLoader::readInBackground(const QStringList& photos)
             return;
         Error error;
         auto item = PhotoItem::fromPath(path, &error);
-        bool first = false;
         if (item) {
             std::lock_guard guard(m_itemsLock);
             m_items.push_back(std::move(item));
-            first = !m_firstDelivered;
-            m_firstDelivered = true;
         } else {
             std::lock_guard guard(m_errorsLock);
             m_errors.append({path, Error::domain(), error.code(), true, error.systemError()});
         }
-        // The first photo goes at once, so that the window lists a row
-        // without waiting for the timer; the others wait for it.
-        if (first)
-            QMetaObject::invokeMethod(this, &PhotoLoader::deliverBatch, Qt::QueuedConnection);
         ++m_done;
     });
     QMetaObject::invokeMethod(this, &PhotoLoader::finish, Qt::QueuedConnection);
@@ -80,6 +72,8 @@ void PhotoLoader::waitWhileHeld(int started)
 
 void PhotoLoader::deliverBatch()
 {
+    if (m_batchTimer.isActive() && m_batchTimer.interval() != batchMilliseconds)
+        m_batchTimer.start(batchMilliseconds);
     ItemList batch;
     {
         std::lock_guard guard(m_itemsLock);
@@ -96,8 +90,10 @@ void PhotoLoader::finish()
     if (m_worker.joinable())
         m_worker.join();
     m_batchTimer.stop();
-    deliverBatch();
+    // The last batch comes after the end is known, so that the window can
+    // tell it from the others.
     m_running = false;
+    deliverBatch();
     QList<OpenError> errors;
     {
         std::lock_guard guard(m_errorsLock);

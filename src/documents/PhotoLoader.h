@@ -18,7 +18,7 @@ namespace chronoscribe {
 
 // Reads the photos of one window on worker threads, several at once, and
 // hands them to the main thread in batches while it reads: what was read
-// since the last batch, every batchMilliseconds, the first photo at once.
+// since the last batch, every batchMilliseconds, the first batch sooner.
 // The main thread only takes the batch; the reading never waits for it.
 //
 // Lives on the main thread. Cancelling stops the workers after the photos
@@ -31,6 +31,9 @@ public:
     using ItemList = std::vector<ItemRef>;
 
     static constexpr int batchMilliseconds = 50;
+    // Soon enough for the first rows, late enough that a loading this short
+    // shows its window once, with every photo.
+    static constexpr int firstBatchMilliseconds = 20;
     // For tests: the workers start no photo beyond this many until it is set
     // back to -1 or the loading is cancelled; -1 never holds them.
     static std::atomic<int> holdAfterForTesting;
@@ -49,7 +52,8 @@ public:
     int photoCount() const { return m_photoCount; }
 
 signals:
-    // The photos read since the last batch, in no fixed order.
+    // The photos read since the last batch, in no fixed order; during the
+    // last, isRunning() is false already.
     void itemsRead(const PhotoLoader::ItemList& items);
     // How many photos were visited, those that failed included.
     void progressed(int done, int count);
@@ -73,7 +77,6 @@ private:
 
     std::mutex m_itemsLock;
     ItemList m_items;
-    bool m_firstDelivered = false;
     std::mutex m_errorsLock;
     QList<OpenError> m_errors;
 };

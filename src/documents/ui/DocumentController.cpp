@@ -182,15 +182,10 @@ void DocumentController::openDocumentsWithPaths(const QStringList& photos, int s
     addDocument(document);
     connect(document, &MultiPhotoWindow::didShowWhileLoading, this,
             [this, document] { emit multiFileDocumentDidOpen(document); });
-    // Queued: the end is told from inside the loader and from a closing
-    // window, and the alert it may show must run after both are done.
-    QPointer<MultiPhotoWindow> guarded(document);
-    connect(
-        document, &MultiPhotoWindow::didFinishLoading, this,
-        [this, guarded](const QList<OpenError>& failed, bool cancelled) {
-            didLoadPhotoDocs(guarded, failed, cancelled || !guarded);
-        },
-        Qt::QueuedConnection);
+    connect(document, &MultiPhotoWindow::didFinishLoading, this,
+            [this, document](const QList<OpenError>& failed, bool cancelled) {
+                didLoadPhotoDocs(document, failed, cancelled);
+            });
     document->loadPhotos(shared);
 }
 
@@ -241,31 +236,42 @@ void DocumentController::removeWaitingSingleDocs()
     qDeleteAll(waiting);
 }
 
-void DocumentController::didLoadPhotoDocs(MultiPhotoWindow* loaded, const QList<OpenError>& errors, bool cancelled)
+void DocumentController::didLoadPhotoDocs(MultiPhotoWindow* document, const QList<OpenError>& errors, bool cancelled)
 {
-    // The alert runs an event loop, in which the window may go.
-    const QPointer<MultiPhotoWindow> document(loaded);
     QList<OpenError> all = m_earlierErrors;
     all.append(errors);
     m_earlierErrors.clear();
-    m_loadingDocument = nullptr;
     if (cancelled) {
         // Cancel: no window and no alert; the one-photo windows of the request go too.
+        m_loadingDocument = nullptr;
         removeWaitingSingleDocs();
-        if (document)
-            document->close();
-    } else {
-        // Photos that all failed leave no window, only the alert. The window
-        // goes after it: the last window closing may end the application.
-        const bool empty = document && document->itemDocuments().empty();
-        if (empty)
-            document->window()->hide();
-        showAlertWindowWithInfos(all);
-        if (empty && document)
-            document->close();
-        else if (document && !document->isClosed())
-            emit multiFileDocumentDidLoad(document);
+        document->close();
+        finishFileLoading();
+        return;
     }
+    if (all.isEmpty()) {
+        endLoading(document, all);
+        return;
+    }
+    // The alert runs an event loop of its own, in which the window may go:
+    // not from inside the loader's report of its end.
+    QTimer::singleShot(0, this,
+                       [this, guarded = QPointer<MultiPhotoWindow>(document), all] { endLoading(guarded, all); });
+}
+
+void DocumentController::endLoading(const QPointer<MultiPhotoWindow>& document, const QList<OpenError>& errors)
+{
+    // Photos that all failed leave no window, only the alert. The window
+    // goes after it: the last window closing may end the application.
+    const bool empty = document && document->itemDocuments().empty();
+    if (empty)
+        document->window()->hide();
+    showAlertWindowWithInfos(errors);
+    m_loadingDocument = nullptr;
+    if (empty && document)
+        document->close();
+    else if (document && !document->isClosed())
+        emit multiFileDocumentDidLoad(document);
     finishFileLoading();
 }
 

@@ -87,7 +87,10 @@ private:
     void openSinglePhotoWindow(SinglePhotoWindow* document);
     void removeWaitingSingleDocs();
     int runOpenStyleQuestion(int photoCount);
-    void didLoadPhotoDocs(MultiPhotoWindow* loaded, const QList<OpenError>& errors, bool cancelled);
+    void didLoadPhotoDocs(MultiPhotoWindow* document, const QList<OpenError>& errors, bool cancelled);
+    // The request's failures said, the window told as listed (or closed when
+    // it has no photo), the waiting one-photo windows shown.
+    void endLoading(const QPointer<MultiPhotoWindow>& document, const QList<OpenError>& errors);
     void finishFileLoading();
     void addRecentDocumentPaths();
 

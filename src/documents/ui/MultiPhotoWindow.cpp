@@ -230,6 +230,9 @@ void MultiPhotoWindow::addLoadedItems(const ItemList& items)
             emit m_model->layoutChanged();
         },
         false);
+    // The last batch leaves the title and the menus to the end of the loading.
+    if (!isLoading())
+        return;
     updateFilePathAndWindowTitle();
     showWhileLoading();
 }
@@ -241,6 +244,10 @@ void MultiPhotoWindow::loadingDidFinish(const QList<OpenError>& errors, bool can
     m_model->reloadAll();
     updateFilePathAndWindowTitle();
     emit didFinishLoading(errors, cancelled);
+    // A loading over before its first batch shows the window only now, after
+    // the end was told: the window is drawn once, with every photo.
+    if (!cancelled && !m_itemDocuments.empty())
+        showWhileLoading();
 }
 
 // Cancel closes the window: a window with part of what was asked for would
