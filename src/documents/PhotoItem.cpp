@@ -86,18 +86,31 @@ DateStrings PhotoItem::originalStrings() const
             m_imageFile->originalDateTimeString()};
 }
 
+// By reference: the list asks this of every row it draws and the menus of
+// every photo, and copying the three strings each time is most of the cost.
+const QString& PhotoItem::originalString(int date) const
+{
+    switch (date) {
+    case Dates::Original:
+        return m_imageFile->originalDateTimeOriginalString();
+    case Dates::Digitized:
+        return m_imageFile->originalDateTimeDigitizedString();
+    default:
+        return m_imageFile->originalDateTimeString();
+    }
+}
+
 bool PhotoItem::hasDate(int date) const
 {
-    return !originalStrings()[size_t(date)].isNull();
+    return !originalString(date).isNull();
 }
 
 bool PhotoItem::isEdited() const
 {
     if (!m_imageFile->pendingOffsetText().isNull() || !m_twinMoves.isEmpty())
         return true;
-    const DateStrings originals = originalStrings();
     for (int date = 0; date < Dates::Count; ++date) {
-        const QString& original = originals[size_t(date)];
+        const QString& original = originalString(date);
         if (!original.isNull() && original != m_current[size_t(date)])
             return true;
     }

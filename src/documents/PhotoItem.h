@@ -55,6 +55,7 @@ public:
     void setDateStrings(const DateStrings& strings);
     // The photo's original strings, renewed by every save.
     DateStrings originalStrings() const;
+    const QString& originalString(int date) const;
     bool hasDate(int date) const;
 
     // How the twins of the dates the photo lacks move at the next save.

@@ -320,6 +320,13 @@ bool MultiPhotoWindow::hasEditedFile() const
     return m_engine.hasEditedFile();
 }
 
+// The engine's edit targets, without listing them: the menus ask on every change.
+bool MultiPhotoWindow::hasEditTarget() const
+{
+    return std::any_of(m_itemDocuments.begin(), m_itemDocuments.end(),
+                       [](const ItemRef& item) { return item->isEdit(); });
+}
+
 bool MultiPhotoWindow::hasEditedFileSelected() const
 {
     const ItemList selected = selectedDocuments();
@@ -734,10 +741,10 @@ bool MultiPhotoWindow::validateMenuItem(QAction* item)
     case MenuCommand::CheckSameCameraFiles:
         return m_tableView->selectionModel()->hasSelection();
     case MenuCommand::SynchroniseWithReference:
-        return selectedDocument() && !m_engine.editTargetDocuments().empty();
+        return selectedDocument() && hasEditTarget();
     case MenuCommand::ChangeTimeZone:
     case MenuCommand::SynchroniseWithGps:
-        return !m_engine.editTargetDocuments().empty();
+        return hasEditTarget();
     case MenuCommand::SelectAll:
         return !m_itemDocuments.empty();
     case MenuCommand::ChangeListSize:

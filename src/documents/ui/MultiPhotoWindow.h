@@ -149,6 +149,7 @@ private:
     void afterSaving(int count, const QList<SaveFailure>& failures);
     // A save runs or photos are still being read: nothing may change the dates.
     bool changesLocked() const;
+    bool hasEditTarget() const;
     void addLoadedItems(const ItemList& items);
     void showWhileLoading();
     void loadingDidFinish(const QList<OpenError>& errors, bool cancelled);
