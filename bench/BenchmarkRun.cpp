@@ -33,9 +33,9 @@ BenchmarkRun::BenchmarkRun(QString mode, QStringList paths, AppController& deleg
 
 bool BenchmarkRun::isMode(const QString& mode)
 {
-    static const QStringList modes = {QStringLiteral("open"), QStringLiteral("open-cold"), QStringLiteral("save"),
-                                      QStringLiteral("memory"), QStringLiteral("preview"),
-                                      QStringLiteral("thumbnails")};
+    static const QStringList modes = {
+        QStringLiteral("open"),    QStringLiteral("open-cold"),  QStringLiteral("save"), QStringLiteral("memory"),
+        QStringLiteral("preview"), QStringLiteral("thumbnails"), QStringLiteral("sort")};
     return modes.contains(mode);
 }
 
@@ -44,6 +44,7 @@ void BenchmarkRun::start()
     DocumentController& controller = m_delegate.documentController();
     controller.askOpenStyle = [](int) { return 0; };
     connect(&controller, &DocumentController::multiFileDocumentDidOpen, this, &BenchmarkRun::didOpen);
+    connect(&controller, &DocumentController::multiFileDocumentDidLoad, this, &BenchmarkRun::didLoad);
     connect(&controller, &DocumentController::documentsChanged, this, [this, &controller] {
         if (!m_finished && controller.documents().isEmpty() && !controller.isDocumentOpening()) {
             report(QStringLiteral("error: no window was opened"));
@@ -79,11 +80,25 @@ void BenchmarkRun::warmUp()
     window.repaint();
 }
 
+// Shown means drawn: the end of the list's first paint once the window shows.
 void BenchmarkRun::didOpen(MultiPhotoWindow* document)
 {
-    // Listed means drawn: the end of the list's first paint once the window shows.
+    const double shown = m_clock.nsecsElapsed() / 1e9;
+    auto* firstPaint = new FirstPaintWatcher(document->tableView()->viewport());
+    connect(firstPaint, &FirstPaintWatcher::painted, this, [this, document, shown] {
+        report(QStringLiteral("first rows shown in %1 s (%2 rows, window shown at %3 s)")
+                   .arg(m_clock.nsecsElapsed() / 1e9, 0, 'f', 3)
+                   .arg(document->itemDocuments().size())
+                   .arg(shown, 0, 'f', 3));
+    });
+}
+
+// Listed means drawn: the end of the paint that follows the last photo.
+void BenchmarkRun::didLoad(MultiPhotoWindow* document)
+{
     m_loaded = m_clock.nsecsElapsed() / 1e9;
     auto* firstPaint = new FirstPaintWatcher(document->tableView()->viewport());
+    document->tableView()->viewport()->update();
     connect(firstPaint, &FirstPaintWatcher::painted, this, [this, document] {
         report(QStringLiteral("open %1 photos listed in %2 s (collected in %3 s, loaded and shown at %4 s)")
                    .arg(document->itemDocuments().size())
@@ -104,6 +119,8 @@ void BenchmarkRun::afterListed(MultiPhotoWindow* document)
         showPreview(document);
     else if (m_mode == QLatin1String("thumbnails"))
         makeThumbnails(document);
+    else if (m_mode == QLatin1String("sort"))
+        sortByEveryColumn(document);
     else
         finish();
 }
@@ -190,6 +207,35 @@ void BenchmarkRun::makeThumbnails(MultiPhotoWindow* document)
         finish();
     });
     poll->start(1);
+}
+
+// Each sortable column's title clicked once, the sort and the paint that
+// follows it timed; the file name, first already, turns descending.
+void BenchmarkRun::sortByEveryColumn(MultiPhotoWindow* document)
+{
+    auto* model = static_cast<PhotoTableModel*>(document->tableView()->model());
+    QString slowestColumn;
+    double slowest = -1;
+    for (const int column :
+         {PhotoTableModel::FileName, PhotoTableModel::DateTimeOriginal, PhotoTableModel::DateTimeDigitized,
+          PhotoTableModel::DateTime, PhotoTableModel::Camera, PhotoTableModel::Edited, PhotoTableModel::Edit}) {
+        QElapsedTimer clock;
+        clock.start();
+        document->sortByColumn(column);
+        document->tableView()->viewport()->repaint();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        const QString name = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        report(QStringLiteral("sort %1 rows by %2 in %3 s").arg(model->rowCount()).arg(name).arg(seconds, 0, 'f', 3));
+        if (seconds > slowest) {
+            slowest = seconds;
+            slowestColumn = name;
+        }
+    }
+    report(QStringLiteral("slowest sort of %1 rows by %2 in %3 s")
+               .arg(model->rowCount())
+               .arg(slowestColumn)
+               .arg(slowest, 0, 'f', 3));
+    finish();
 }
 
 // The event loop is asked to run every 5 ms while the picture decodes; the

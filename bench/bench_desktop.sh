@@ -10,6 +10,11 @@
 #           chronoscribe-cli shift 0:0:0 1:0:0 on them
 #   memory  a window of 10,000 small photos after scrolling through the whole
 #           list (every thumbnail made): resident and peak memory
+#   listing the same window from the open request to its first rows drawn
+#           (aim 0.2 s, whatever the count) and to every photo listed;
+#           yardstick: chronoscribe-cli dates on the small photos
+#   sort    the listed small photos sorted by each column, as a click on its
+#           title does; the slowest column is reported (aim 0.2 s)
 #
 # Best of RUNS rounds (default 3), page cache warm. The photos are made by
 # make_photos.py in OUT (default bench/out-desktop, its own set, since saving
@@ -65,6 +70,17 @@ for _ in $(seq "$runs"); do
     app_save+=("$(bench_line save 'apply and save' "$out/large")"); restore
 done
 memory_line=$("$app" memory "$out/small" 2>&1 >/dev/null | grep '^chronoscribe-bench: scrolled')
+# report_seconds PATTERN: the seconds of that report line of chronoscribe-bench, read from standard input
+report_seconds() { sed -n "s/^chronoscribe-bench: $1 in \([0-9.]*\) s.*/\1/p" | head -n1; }
+"$cli" dates "$out/small" >/dev/null
+cli_small=(); app_list_small=(); first_rows=()
+for _ in $(seq "$runs"); do
+    cli_small+=("$(seconds "$cli" dates "$out/small")")
+    open_report=$("$app" open "$out/small" 2>&1 >/dev/null)
+    app_list_small+=("$(report_seconds 'open [0-9]* photos listed' <<<"$open_report")")
+    first_rows+=("$(report_seconds 'first rows shown' <<<"$open_report")")
+done
+sort_line=$("$app" sort "$out/small" 2>&1 >/dev/null | grep '^chronoscribe-bench: slowest sort')
 
 verdict() {  # verdict MEASURED LIMIT
     awk -v m="$1" -v l="$2" 'BEGIN { print (m != "" && m <= l) ? "met" : "MISSED" }'
@@ -85,3 +101,13 @@ peak_kb=$(sed -n 's/.*peak \([0-9]*\) kB.*/\1/p' <<<"$memory_line")
 memory_aim=$(awk -v n="$small" 'BEGIN { printf "%d", n <= 10000 ? 400 : 400 + (n - 10000) * 624 / 90000 }')
 printf '%-52s %8s MB  aim < %s MB: %s\n' "peak memory, $small photos scrolled" "$((peak_kb / 1024))" "$memory_aim" \
     "$(verdict "$((peak_kb / 1024))" "$((memory_aim - 1))")"
+ds=$(best_of "${cli_small[@]}"); ls=$(best_of "${app_list_small[@]}"); fr=$(best_of "${first_rows[@]}")
+list_limit=$(awk -v d="$ds" 'BEGIN { printf "%.3f", 1.5 * d }')
+printf '%-52s %8s s\n' "chronoscribe-cli dates, $small small photos" "$ds"
+printf '%-52s %8s s   aim <= %s s: %s\n' "window listing $small small photos" "${ls:-?}" "$list_limit" \
+    "$(verdict "$ls" "$list_limit")"
+printf '%-52s %8s s   aim <= 0.200 s: %s\n' "first rows shown, $small small photos" "${fr:-?}" "$(verdict "$fr" 0.200)"
+sort_column=$(sed -n 's/.* rows by \(.*\) in [0-9.]* s$/\1/p' <<<"$sort_line")
+sort_seconds=$(sed -n 's/.* in \([0-9.]*\) s$/\1/p' <<<"$sort_line")
+printf '%-52s %8s s   aim <= 0.200 s: %s\n' "sort $small rows by ${sort_column:-?}" "${sort_seconds:-?}" \
+    "$(verdict "$sort_seconds" 0.200)"

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (!BenchmarkRun::isMode(mode)) {
-        std::fprintf(stderr, "usage: chronoscribe-bench open|open-cold|save|memory|preview PATHS...\n");
+        std::fprintf(stderr, "usage: chronoscribe-bench open|open-cold|save|memory|preview|thumbnails|sort PATHS...\n");
         return 2;
     }
     AppStartup::prepareProcess();

@@ -134,7 +134,9 @@ PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
     QSet<QString> seen;
     auto add = [&](const QString& path) {
         const QString clean = QDir::cleanPath(path);
-        const QString key = QFileInfo(clean).absoluteFilePath();
+        // A clean absolute path is its own key; making the key of every photo
+        // of a large folder walk through QFileInfo is a tenth of the walk.
+        const QString key = QDir::isAbsolutePath(clean) ? clean : QFileInfo(clean).absoluteFilePath();
         if (hasAcceptedExtension(clean) && !seen.contains(key)) {
             seen.insert(key);
             result.photos << clean;
@@ -157,8 +159,7 @@ PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
         }
     }
     sortByPath(result.photos);
-    std::stable_sort(result.leftOut.begin(), result.leftOut.end(),
-                     [](const OpenError& a, const OpenError& b) { return comparePaths(a.path, b.path); });
+    sortErrorsByPath(result.leftOut);
     return result;
 }
 
@@ -205,6 +206,12 @@ std::string sortKey(const icu::Collator& collator, const QString& path)
         key.resize(size_t(needed));
     }
 }
+}
+
+void PhotoCollector::sortErrorsByPath(QList<OpenError>& errors)
+{
+    std::stable_sort(errors.begin(), errors.end(),
+                     [](const OpenError& a, const OpenError& b) { return comparePaths(a.path, b.path); });
 }
 
 bool PhotoCollector::comparePaths(const QString& a, const QString& b)

@@ -31,6 +31,8 @@ public:
     // Localized standard order: case-insensitive, numbers inside names by value.
     static bool comparePaths(const QString& a, const QString& b);
     static void sortByPath(QStringList& paths);
+    // Failures in the order of their paths, as an alert lists them.
+    static void sortErrorsByPath(QList<OpenError>& errors);
 };
 
 } // namespace chronoscribe

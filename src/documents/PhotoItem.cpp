@@ -8,8 +8,6 @@
 namespace chronoscribe {
 
 namespace {
-// Sorting a thousand rows compares names ten thousand times; a view of the
-// text after the last slash costs nothing to make.
 QStringView lastPathComponent(const QString& path)
 {
     return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -36,6 +34,23 @@ PhotoItem::PhotoItem(std::shared_ptr<ImageFile> imageFile) : m_imageFile(std::mo
     m_imageFile->setOwnerDocument(this);
     m_current = originalStrings();
     m_camera = CameraIdentity::ofPhoto(*m_imageFile);
+    m_fileNameKey = caseFoldedKey(lastPathComponent(filePath()));
+}
+
+std::u32string PhotoItem::caseFoldedKey(QStringView text)
+{
+    std::u32string key;
+    key.reserve(size_t(text.size()));
+    char32_t last = 0;
+    for (const QChar unit : text) {
+        const char32_t raw = unit.unicode();
+        char32_t codePoint = raw;
+        if (QChar::isLowSurrogate(raw) && QChar::isHighSurrogate(last))
+            codePoint = QChar::surrogateToUcs4(char16_t(last), char16_t(raw));
+        last = raw;
+        key.push_back(QChar::toCaseFolded(codePoint));
+    }
+    return key;
 }
 
 std::shared_ptr<PhotoItem> PhotoItem::fromPath(const QString& path, Error* error)
@@ -73,18 +88,31 @@ DateStrings PhotoItem::originalStrings() const
             m_imageFile->originalDateTimeString()};
 }
 
+// By reference: the list asks this of every row it draws and the menus of
+// every photo, and copying the three strings each time is most of the cost.
+const QString& PhotoItem::originalString(int date) const
+{
+    switch (date) {
+    case Dates::Original:
+        return m_imageFile->originalDateTimeOriginalString();
+    case Dates::Digitized:
+        return m_imageFile->originalDateTimeDigitizedString();
+    default:
+        return m_imageFile->originalDateTimeString();
+    }
+}
+
 bool PhotoItem::hasDate(int date) const
 {
-    return !originalStrings()[size_t(date)].isNull();
+    return !originalString(date).isNull();
 }
 
 bool PhotoItem::isEdited() const
 {
     if (!m_imageFile->pendingOffsetText().isNull() || !m_twinMoves.isEmpty())
         return true;
-    const DateStrings originals = originalStrings();
     for (int date = 0; date < Dates::Count; ++date) {
-        const QString& original = originals[size_t(date)];
+        const QString& original = originalString(date);
         if (!original.isNull() && original != m_current[size_t(date)])
             return true;
     }
@@ -115,7 +143,7 @@ std::weak_ordering PhotoItem::compareForEdit(const PhotoItem& other) const
 
 std::weak_ordering PhotoItem::compareForFileName(const PhotoItem& other) const
 {
-    const int names = lastPathComponent(filePath()).compare(lastPathComponent(other.filePath()), Qt::CaseInsensitive);
+    const int names = m_fileNameKey.compare(other.m_fileNameKey);
     if (names != 0)
         return orderOf(names);
     return orderOf(QString::compare(filePath(), other.filePath(), Qt::CaseInsensitive));

@@ -11,6 +11,7 @@
 
 #include <compare>
 #include <memory>
+#include <string>
 
 namespace chronoscribe {
 
@@ -54,6 +55,7 @@ public:
     void setDateStrings(const DateStrings& strings);
     // The photo's original strings, renewed by every save.
     DateStrings originalStrings() const;
+    const QString& originalString(int date) const;
     bool hasDate(int date) const;
 
     // How the twins of the dates the photo lacks move at the next save.
@@ -78,6 +80,14 @@ public:
     std::weak_ordering compareForDateTime(const PhotoItem& other) const;
     std::weak_ordering compareForCamera(const PhotoItem& other) const;
 
+    // The file name as the file name order compares it: each UTF-16 unit
+    // case-folded as QString's case-insensitive comparison folds it (a low
+    // surrogate standing for its whole folded code point), so that comparing
+    // two keys orders as that comparison does without folding both names
+    // again for every pair. Made once, on the thread that reads the photo.
+    const std::u32string& fileNameKey() const { return m_fileNameKey; }
+    static std::u32string caseFoldedKey(QStringView text);
+
     using Comparison = std::weak_ordering (PhotoItem::*)(const PhotoItem&) const;
     // The comparison of a column identifier ("Edited", "Edit", "FileName",
     // "DateTimeOriginal", "DateTimeDigitized", "DateTime", "Camera"), or nullptr.
@@ -90,6 +100,7 @@ private:
     DateStrings m_current;
     TwinMoves m_twinMoves;
     CameraIdentity m_camera;
+    std::u32string m_fileNameKey;
 };
 
 } // namespace chronoscribe

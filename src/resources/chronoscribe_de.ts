@@ -2217,6 +2217,13 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::LoadProgressBar</name>
+    <message>
+        <source>Dates can be changed once every photo is read.</source>
+        <translation>Datumsangaben können geändert werden, sobald jedes Foto gelesen ist.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressDialog</name>
     <message>
         <source>Open Files</source>

@@ -2185,6 +2185,13 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::LoadProgressBar</name>
+    <message>
+        <source>Dates can be changed once every photo is read.</source>
+        <translation>Dates can be changed once every photo is read.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressDialog</name>
     <message>
         <source>Open Files</source>

@@ -2215,6 +2215,13 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::LoadProgressBar</name>
+    <message>
+        <source>Dates can be changed once every photo is read.</source>
+        <translation>Las fechas podrán cambiarse cuando se hayan leído todas las fotos.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressDialog</name>
     <message>
         <source>Open Files</source>

@@ -2222,6 +2222,13 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::LoadProgressBar</name>
+    <message>
+        <source>Dates can be changed once every photo is read.</source>
+        <translation>Les dates pourront être modifiées une fois toutes les photos lues.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressDialog</name>
     <message>
         <source>Open Files</source>

@@ -2193,6 +2193,13 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::LoadProgressBar</name>
+    <message>
+        <source>Dates can be changed once every photo is read.</source>
+        <translation>すべての写真を読み込むと日付を変更できます。</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressDialog</name>
     <message>
         <source>Open Files</source>

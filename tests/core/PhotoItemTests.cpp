@@ -99,3 +99,50 @@ TEST_F(PhotoItemTest, ColumnsSortAsTheTableShowsThem)
     EXPECT_EQ(PhotoItem::comparisonForColumn("Thumbnail"), nullptr);
 }
 }
+
+// The file name order compares keys folded once; it must order every pair as
+// the case-insensitive comparison of the names does, down to the sign: case,
+// accents, digits, a longer name after its own start, letters outside the
+// Basic Multilingual Plane with case (Deseret) and without (an emoji), a lone
+// surrogate, and texts whose case folding differs from lowering (ß, İ, Σ).
+TEST(PhotoItemNameKeyTest, FoldedKeysOrderAsTheCaseInsensitiveComparison)
+{
+    const QStringList names = {QStringLiteral("img_0001.jpg"),
+                               QStringLiteral("IMG_0001.JPG"),
+                               QStringLiteral("IMG_0002.jpg"),
+                               QStringLiteral("img_00010.jpg"),
+                               QStringLiteral("a"),
+                               QStringLiteral("A.jpg"),
+                               QStringLiteral("a.jpg"),
+                               QStringLiteral("_a.jpg"),
+                               QStringLiteral("[a].jpg"),
+                               QStringLiteral("Z.jpg"),
+                               QStringLiteral("z"),
+                               QString::fromUtf8("Ä.jpg"),
+                               QString::fromUtf8("ä.jpg"),
+                               QString::fromUtf8("é.jpg"),
+                               QString::fromUtf8("É.jpg"),
+                               QString::fromUtf8("straße.jpg"),
+                               QString::fromUtf8("STRASSE.jpg"),
+                               QString::fromUtf8("İ.jpg"),
+                               QString::fromUtf8("i.jpg"),
+                               QString::fromUtf8("ς.jpg"),
+                               QString::fromUtf8("Σ.jpg"),
+                               QString::fromUtf8("σ.jpg"),
+                               QString::fromUtf8("𐐀.jpg"),
+                               QString::fromUtf8("𐐨.jpg"),
+                               QString::fromUtf8("😀.jpg"),
+                               QString::fromUtf8("\uFFFD.jpg"),
+                               QString(QChar(0xD801)) + QStringLiteral(".jpg"),
+                               QString(QChar(0xDC00)) + QStringLiteral("x"),
+                               QStringLiteral("")};
+    const auto sign = [](int c) { return (c > 0) - (c < 0); };
+    for (const QString& a : names) {
+        const std::u32string keyA = PhotoItem::caseFoldedKey(a);
+        for (const QString& b : names) {
+            const std::u32string keyB = PhotoItem::caseFoldedKey(b);
+            EXPECT_EQ(sign(keyA.compare(keyB)), sign(QStringView(a).compare(QStringView(b), Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}

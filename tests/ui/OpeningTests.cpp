@@ -3,7 +3,6 @@
 #include "AppSettings.h"
 #include "ImageFile.h"
 #include "ImageFileThumbnail.h"
-#include "LoadProgressDialog.h"
 #include "OpenDialog.h"
 #include "SinglePhotoWindow.h"
 #include "TestQtPrinters.h"
@@ -309,33 +308,12 @@ TEST_F(OpeningTest, FirstActivationShowsTheOpenPanelUnlessFilesCameFirst)
     EXPECT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
 }
 
-TEST_F(OpeningTest, LoadingShowsProgressAndCancelMakesNoWindowAndNoAlert)
+TEST_F(OpeningTest, ManyPhotosAreAllListedAndTheBrokenOneReported)
 {
-    QStringList paths;
     for (int i = 0; i < 400; ++i)
-        paths << writeTestPhoto(dir(), QStringLiteral("many/p%1.jpg").arg(i, 4, 10, QLatin1Char('0')),
-                                "2020:01:01 10:00:00");
+        writeTestPhoto(dir(), QStringLiteral("many/p%1.jpg").arg(i, 4, 10, QLatin1Char('0')), "2020:01:01 10:00:00");
     writeTestPhoto(dir(), "many/zz-broken.jpg", {});
     QFile::resize(dir() + "/many/zz-broken.jpg", 0);
-    QSignalSpy opened(&controller(), &DocumentController::multiFileDocumentDidOpen);
-    controller().openFiles({dir() + "/many"}, false);
-    LoadProgressDialog* loader = controller().loadProgressDialog();
-    ASSERT_NE(loader, nullptr);
-    loader->makeWindow(); // as it is when the loading has run for a moment
-    EXPECT_EQ(control<QLabel>(loader, "titleLabel")->text(), QStringLiteral("Loading 401 files..."));
-    EXPECT_EQ(loader->windowTitle(), QStringLiteral("Open Files"));
-    // Cancel before the result reaches the window, however fast the reading was.
-    QTest::mouseClick(control<QPushButton>(loader, "cancelButton"), Qt::LeftButton);
-    {
-        ModalAnswer unexpected("OK", 3000);
-        ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));
-        QTest::qWait(50);
-        EXPECT_FALSE(unexpected.answered()) << "no alert after Cancel";
-    }
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(controller().documents().isEmpty());
-
-    // Without Cancel the bar reaches its end and the window lists every photo.
     MultiPhotoWindow* document = nullptr;
     {
         ModalAnswer ok("OK");

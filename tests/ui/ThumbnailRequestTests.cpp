@@ -1,5 +1,6 @@
 #include "UITestSupport.h"
 
+#include "ImageFileThumbnail.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
 
@@ -32,6 +33,15 @@ protected:
         m_view = m_document->tableView();
         m_model = qobject_cast<PhotoTableModel*>(m_view->model());
         ASSERT_NE(m_model, nullptr);
+        // The rows shown while the photos were read asked for their thumbnails
+        // then; those made count as made.
+        ASSERT_TRUE(waitUntil([this] {
+            return !m_model->hasPendingThumbnails() && m_model->operationQueue()->activeThreadCount() == 0;
+        }));
+        for (const auto& item : m_document->itemDocuments()) {
+            if (!thumbnail(*item->imageFile()).isNull())
+                m_made.insert(item->imageFile().get());
+        }
         // A thumbnail is made when the model says that row's picture changed.
         QObject::connect(m_model, &QAbstractItemModel::dataChanged, m_model,
                          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
@@ -42,12 +52,6 @@ protected:
                                  ++m_madeCount;
                              }
                          });
-        // Rows drawn while the window opened may have theirs already.
-        const auto [first, last] = m_view->visibleRows();
-        for (int row = first; row <= last; ++row) {
-            if (!m_model->thumbnailForRow(row).isNull())
-                m_made.insert(photoAt(row));
-        }
         m_document->window()->resize(700, 420);
         ASSERT_TRUE(waitForThumbnails());
         ASSERT_LT(m_view->visibleRows().second, photoCount / 10) << "the list must scroll";

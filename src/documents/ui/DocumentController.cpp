@@ -40,8 +40,6 @@ DocumentController::~DocumentController()
 {
     closeAllDocumentsWithoutAsking();
     removeWaitingSingleDocs();
-    delete m_pendingMultiFileDoc;
-    delete m_loadProgressDialog;
     if (sharedInstance == this)
         sharedInstance = nullptr;
 }
@@ -178,13 +176,17 @@ void DocumentController::openDocumentsWithPaths(const QStringList& photos, int s
         QTimer::singleShot(10, this, &DocumentController::openWaitingSingleDocsInBackground);
         return;
     }
-    auto* loader = new LoadProgressDialog;
-    m_loadProgressDialog = loader;
-    connect(loader, &LoadProgressDialog::didLoadPhotoDocs, this, &DocumentController::didLoadPhotoDocs);
-    loader->loadFiles(shared, errors);
-    // The window is made while the photos load, so that it is ready when they are.
-    if (m_loadProgressDialog && !m_pendingMultiFileDoc)
-        m_pendingMultiFileDoc = new MultiPhotoWindow;
+    auto* document = new MultiPhotoWindow;
+    m_loadingDocument = document;
+    m_earlierErrors = errors;
+    addDocument(document);
+    connect(document, &MultiPhotoWindow::didShowWhileLoading, this,
+            [this, document] { emit multiFileDocumentDidOpen(document); });
+    connect(document, &MultiPhotoWindow::didFinishLoading, this,
+            [this, document](const QList<OpenError>& failed, bool cancelled) {
+                didLoadPhotoDocs(document, failed, cancelled);
+            });
+    document->loadPhotos(shared);
 }
 
 QList<OpenError> DocumentController::openFilesAsSeparateWindows(const QStringList& photos)
@@ -234,38 +236,47 @@ void DocumentController::removeWaitingSingleDocs()
     qDeleteAll(waiting);
 }
 
-void DocumentController::didLoadPhotoDocs(const LoadProgressDialog::ImageFiles& imageFiles,
-                                          const QList<OpenError>& errors, bool cancelled)
+void DocumentController::didLoadPhotoDocs(MultiPhotoWindow* document, const QList<OpenError>& errors, bool cancelled)
 {
-    std::unique_ptr<MultiPhotoWindow> pending(m_pendingMultiFileDoc.data());
-    m_pendingMultiFileDoc = nullptr;
-    if (cancelled)
+    QList<OpenError> all = m_earlierErrors;
+    all.append(errors);
+    m_earlierErrors.clear();
+    if (cancelled) {
+        // Cancel: no window and no alert; the one-photo windows of the request go too.
+        m_loadingDocument = nullptr;
         removeWaitingSingleDocs();
-    if (!cancelled) {
-        MultiPhotoWindow* document = nullptr;
-        if (!imageFiles.empty()) {
-            document = pending ? pending.release() : new MultiPhotoWindow;
-            addDocument(document);
-            document->setImageFiles(imageFiles);
-        }
-        if (!errors.isEmpty() && m_loadProgressDialog)
-            m_loadProgressDialog->hide();
-        showAlertWindowWithInfos(errors);
-        if (document) {
-            document->afterLoadMultipleFileDocs();
-            emit multiFileDocumentDidOpen(document);
-        }
+        document->close();
+        finishFileLoading();
+        return;
     }
+    if (all.isEmpty()) {
+        endLoading(document, all);
+        return;
+    }
+    // The alert runs an event loop of its own, in which the window may go:
+    // not from inside the loader's report of its end.
+    QTimer::singleShot(0, this,
+                       [this, guarded = QPointer<MultiPhotoWindow>(document), all] { endLoading(guarded, all); });
+}
+
+void DocumentController::endLoading(const QPointer<MultiPhotoWindow>& document, const QList<OpenError>& errors)
+{
+    // Photos that all failed leave no window, only the alert. The window
+    // goes after it: the last window closing may end the application.
+    const bool empty = document && document->itemDocuments().empty();
+    if (empty)
+        document->window()->hide();
+    showAlertWindowWithInfos(errors);
+    m_loadingDocument = nullptr;
+    if (empty && document)
+        document->close();
+    else if (document && !document->isClosed())
+        emit multiFileDocumentDidLoad(document);
     finishFileLoading();
 }
 
 void DocumentController::finishFileLoading()
 {
-    if (m_loadProgressDialog) {
-        m_loadProgressDialog->hide();
-        m_loadProgressDialog->deleteLater();
-    }
-    m_loadProgressDialog = nullptr;
     openWaitingSingleDocsInBackground();
 }
 

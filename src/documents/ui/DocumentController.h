@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LoadProgressDialog.h"
 #include "MultiPhotoWindow.h"
 #include "OpenDialog.h"
 #include "OpenError.h"
@@ -19,8 +18,8 @@ class SinglePhotoWindow;
 
 // Turns every request to open photos into windows: folders walked, only JPEG
 // and TIFF files kept, photos already open skipped, the open style chosen,
-// photos loaded in the background with a progress window, and every file that
-// failed reported in one alert. It owns the open documents and runs the review
+// photos loaded in the background into a window that lists them as they come,
+// and every file that failed reported in one alert once all were read. It owns the open documents and runs the review
 // of unsaved windows when the application quits.
 class DocumentController : public QObject {
     Q_OBJECT
@@ -44,8 +43,9 @@ public:
     // system or dropped on a window, false for the panel's choice.
     void openFiles(const QStringList& paths, bool dropped);
     QStringList removeExistingPaths(const QStringList& photos) const;
-    bool isDocumentOpening() const { return m_loadProgressDialog != nullptr; }
-    LoadProgressDialog* loadProgressDialog() const { return m_loadProgressDialog; }
+    // A window's photos are being read; requests meanwhile are dropped.
+    bool isDocumentOpening() const { return m_loadingDocument != nullptr; }
+    MultiPhotoWindow* loadingDocument() const { return m_loadingDocument; }
     // The open style of the last request: 0 one window, 1 separate windows.
     int openStyle() const;
 
@@ -69,7 +69,11 @@ signals:
     void applicationShouldTerminateReply(bool terminate);
     // A request ended (with or without a window); the last window may have closed.
     void documentsChanged();
+    // The window showed, listing the photos read so far.
     void multiFileDocumentDidOpen(MultiPhotoWindow* document);
+    // Every photo of the window was read and the alert for those that could
+    // not be, if any, was dismissed.
+    void multiFileDocumentDidLoad(MultiPhotoWindow* document);
     void singleFileDocumentDidOpen(SinglePhotoWindow* document);
 
 private:
@@ -83,16 +87,19 @@ private:
     void openSinglePhotoWindow(SinglePhotoWindow* document);
     void removeWaitingSingleDocs();
     int runOpenStyleQuestion(int photoCount);
-    void didLoadPhotoDocs(const LoadProgressDialog::ImageFiles& imageFiles, const QList<OpenError>& errors,
-                          bool cancelled);
+    void didLoadPhotoDocs(MultiPhotoWindow* document, const QList<OpenError>& errors, bool cancelled);
+    // The request's failures said, the window told as listed (or closed when
+    // it has no photo), the waiting one-photo windows shown.
+    void endLoading(const QPointer<MultiPhotoWindow>& document, const QList<OpenError>& errors);
     void finishFileLoading();
     void addRecentDocumentPaths();
 
     QList<Document*> m_documents;
     QPointer<OpenDialog> m_openPanel;
-    QPointer<LoadProgressDialog> m_loadProgressDialog;
-    // The window of the loading under way, made before its photos arrive.
-    QPointer<MultiPhotoWindow> m_pendingMultiFileDoc;
+    // The window whose photos are being read, and the failures of its
+    // request found before (the walk, the one-photo windows).
+    QPointer<MultiPhotoWindow> m_loadingDocument;
+    QList<OpenError> m_earlierErrors;
     QStringList m_selectedPaths;
     QList<SinglePhotoWindow*> m_waitingSingleDocs;
     bool m_reviewing = false;

@@ -8,8 +8,10 @@
 #include "ClockDialog.h"
 #include "DocumentController.h"
 #include "DocumentWindow.h"
+#include "LoadProgressBar.h"
 #include "LocalizedFormat.h"
 #include "MainMenu.h"
+#include "PhotoLoader.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
 #include "SaveController.h"
@@ -24,9 +26,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace chronoscribe {
 
@@ -40,6 +44,8 @@ constexpr int contentMargin = 10;
 constexpr int contentBottomMargin = 6;
 
 }
+
+int MultiPhotoWindow::showDelayMilliseconds = 200;
 
 MultiPhotoWindow::MultiPhotoWindow() : m_engine(undoStack())
 {
@@ -75,6 +81,7 @@ MultiPhotoWindow::MultiPhotoWindow() : m_engine(undoStack())
 
 MultiPhotoWindow::~MultiPhotoWindow()
 {
+    m_loader.reset();
     m_saver.reset();
     m_model->stopThumbnails();
     for (const ItemRef& item : m_itemDocuments)
@@ -109,6 +116,10 @@ void MultiPhotoWindow::buildWidgets()
     m_pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pathLabel->setMinimumWidth(1);
     column->addWidget(m_pathLabel);
+    m_loadBar = new LoadProgressBar;
+    m_loadBar->hide();
+    connect(m_loadBar, &LoadProgressBar::cancelRequested, this, &MultiPhotoWindow::cancelLoading);
+    column->addWidget(m_loadBar);
     win->setCentralWidget(content);
     // A large font needs more than the usual minimum: the panel is never squeezed.
     win->setMinimumSize(win->minimumSizeHint().expandedTo(QSize(minimumWidth, minimumHeight)));
@@ -152,7 +163,7 @@ void MultiPhotoWindow::showContextMenu(const QPoint& point)
     m_clickedRow = -1;
 }
 
-void MultiPhotoWindow::setImageFiles(const LoadProgressDialog::ImageFiles& imageFiles)
+void MultiPhotoWindow::setImageFiles(const ImageFiles& imageFiles)
 {
     ItemList items;
     items.reserve(imageFiles.size());
@@ -168,6 +179,87 @@ void MultiPhotoWindow::setItemDocuments(ItemList items)
     m_model->resetRows([&] { m_itemDocuments = std::move(items); });
     sortTableView();
     checkDateChanged();
+}
+
+void MultiPhotoWindow::loadPhotos(const QStringList& photos)
+{
+    m_loader = std::make_unique<PhotoLoader>();
+    connect(m_loader.get(), &PhotoLoader::itemsRead, this, &MultiPhotoWindow::addLoadedItems);
+    connect(m_loader.get(), &PhotoLoader::progressed, m_loadBar, &LoadProgressBar::setProgress);
+    connect(m_loader.get(), &PhotoLoader::finished, this, &MultiPhotoWindow::loadingDidFinish);
+    m_loadBar->setProgress(0, int(photos.size()));
+    m_loadBar->show();
+    validateApplyButton();
+    m_loader->start(photos);
+    // Photos that all fail make no window; a slow first photo shows it empty.
+    QTimer::singleShot(showDelayMilliseconds, this, [this] {
+        if (isLoading())
+            showWhileLoading();
+    });
+}
+
+bool MultiPhotoWindow::isLoading() const
+{
+    return m_loader && m_loader->isRunning();
+}
+
+void MultiPhotoWindow::showWhileLoading()
+{
+    if (window()->isVisible() || isClosed())
+        return;
+    afterLoadMultipleFileDocs();
+    emit didShowWhileLoading();
+}
+
+// A batch goes into the sorted list as one insertion and one rearrangement,
+// each new photo placed by its sort keys: no photo already listed is
+// compared with another again.
+void MultiPhotoWindow::addLoadedItems(const ItemList& items)
+{
+    for (const ItemRef& item : items)
+        item->imageFile()->setOwnerDocument(this);
+    keepSelectionAcross(
+        [&] {
+            const size_t first = m_itemDocuments.size();
+            m_model->appendRows(int(items.size()),
+                                [&] { m_itemDocuments.insert(m_itemDocuments.end(), items.begin(), items.end()); });
+            emit m_model->layoutAboutToBeChanged();
+            const ItemList listed(m_itemDocuments.begin(), m_itemDocuments.begin() + std::ptrdiff_t(first));
+            m_itemDocuments = m_sortOrder.merged(listed, items);
+            m_engine.setItems(m_itemDocuments);
+            emit m_model->layoutChanged();
+        },
+        false);
+    // The last batch leaves the title and the menus to the end of the loading.
+    if (!isLoading())
+        return;
+    updateFilePathAndWindowTitle();
+    showWhileLoading();
+}
+
+void MultiPhotoWindow::loadingDidFinish(const QList<OpenError>& errors, bool cancelled)
+{
+    m_loadBar->hide();
+    checkDateChanged();
+    m_model->reloadAll();
+    updateFilePathAndWindowTitle();
+    emit didFinishLoading(errors, cancelled);
+    // A loading over before its first batch shows the window only now, after
+    // the end was told: the window is drawn once, with every photo.
+    if (!cancelled && !m_itemDocuments.empty())
+        showWhileLoading();
+}
+
+// Cancel closes the window: a window with part of what was asked for would
+// pass for the whole of it.
+void MultiPhotoWindow::cancelLoading()
+{
+    if (!isLoading())
+        return;
+    // The photos being read are waited for, which a large one makes felt.
+    m_loadBar->showCancelled();
+    m_loadBar->repaint();
+    close();
 }
 
 void MultiPhotoWindow::afterLoadMultipleFileDocs()
@@ -228,6 +320,13 @@ bool MultiPhotoWindow::hasEditedFile() const
     return m_engine.hasEditedFile();
 }
 
+// The engine's edit targets, without listing them: the menus ask on every change.
+bool MultiPhotoWindow::hasEditTarget() const
+{
+    return std::any_of(m_itemDocuments.begin(), m_itemDocuments.end(),
+                       [](const ItemRef& item) { return item->isEdit(); });
+}
+
 bool MultiPhotoWindow::hasEditedFileSelected() const
 {
     const ItemList selected = selectedDocuments();
@@ -279,12 +378,20 @@ void MultiPhotoWindow::checkDateChanged()
 
 void MultiPhotoWindow::validateApplyButton()
 {
-    m_panel->setApplyState(m_applyState);
+    ApplyState state = m_applyState;
+    if (isLoading())
+        state.applyEnabled = false;
+    m_panel->setApplyState(state);
+}
+
+bool MultiPhotoWindow::changesLocked() const
+{
+    return isSaving() || isLoading();
 }
 
 void MultiPhotoWindow::applyToAllFiles()
 {
-    if (isSaving())
+    if (changesLocked())
         return;
     m_tableView->endEditing();
     m_panel->finishEditing();
@@ -308,7 +415,7 @@ void MultiPhotoWindow::applyToAllFiles()
 
 void MultiPhotoWindow::setEditTarget(int row, bool on)
 {
-    if (isSaving() || row < 0 || row >= int(m_itemDocuments.size()))
+    if (changesLocked() || row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef& item = m_itemDocuments[size_t(row)];
     if (!item->hasChangeableDates())
@@ -320,7 +427,7 @@ void MultiPhotoWindow::setEditTarget(int row, bool on)
 
 void MultiPhotoWindow::setEditStateOfFiles(bool on, FileScope scope)
 {
-    if (isSaving())
+    if (changesLocked())
         return;
     const ItemList items = scope == FileScope::Selected ? selectedDocuments() : m_itemDocuments;
     for (const ItemRef& item : items)
@@ -339,7 +446,7 @@ void MultiPhotoWindow::toggleEditStateOfSelection()
 
 void MultiPhotoWindow::checkFromSelection(bool sameCamera)
 {
-    if (isSaving())
+    if (changesLocked())
         return;
     if (sameCamera)
         ClockBatch::checkSameCamera(m_itemDocuments, selectedDocuments());
@@ -356,7 +463,7 @@ ClockDialog* MultiPhotoWindow::clockDialog() const
 
 void MultiPhotoWindow::showClockDialog(MenuCommand command)
 {
-    if (isSaving() || m_clockDialog)
+    if (changesLocked() || m_clockDialog)
         return;
     m_tableView->endEditing();
     ClockDialog* dialog = ClockDialog::forCommand(command, window(), m_engine, m_panel->targetMask(),
@@ -365,7 +472,7 @@ void MultiPhotoWindow::showClockDialog(MenuCommand command)
         return;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        if (!isSaving() && !dialog->change().isEmpty())
+        if (!changesLocked() && !dialog->change().isEmpty())
             m_engine.applyBatchChange(dialog->change());
         if (!dialog->change().skipped.empty())
             SkippedDatesAlert::show(window(), dialog->change().skipped);
@@ -379,7 +486,7 @@ void MultiPhotoWindow::typedDateInCell(int row, int date, const QVariant& typed,
     if (row < 0 || row >= int(m_itemDocuments.size()))
         return;
     const ItemRef item = m_itemDocuments[size_t(row)];
-    if (isSaving()) {
+    if (changesLocked()) {
         m_model->reloadRow(row);
         return;
     }
@@ -403,7 +510,7 @@ MultiPhotoWindow::ItemList MultiPhotoWindow::documentsByRightClick(bool* clicked
 
 void MultiPhotoWindow::restoreSelectedFiles()
 {
-    if (isSaving())
+    if (changesLocked())
         return;
     m_tableView->endEditing();
     const ItemList items = documentsByRightClick(nullptr);
@@ -413,7 +520,7 @@ void MultiPhotoWindow::restoreSelectedFiles()
 
 void MultiPhotoWindow::restoreAllFiles()
 {
-    if (isSaving())
+    if (changesLocked())
         return;
     m_tableView->endEditing();
     if (!m_itemDocuments.empty())
@@ -436,29 +543,59 @@ void MultiPhotoWindow::sortByColumn(int column)
 
 void MultiPhotoWindow::sortTableView()
 {
+    keepSelectionAcross(
+        [this] {
+            emit m_model->layoutAboutToBeChanged();
+            m_sortOrder.sort(m_itemDocuments);
+            m_engine.setItems(m_itemDocuments);
+            emit m_model->layoutChanged();
+            m_model->reloadAll();
+        },
+        true);
+}
+
+void MultiPhotoWindow::keepSelectionAcross(const std::function<void()>& change, bool scroll)
+{
     const ItemList selected = m_tableView->selectionModel() ? selectedDocuments() : ItemList();
     const int currentRow = m_tableView->currentIndex().row();
     const ItemRef current = currentRow >= 0 && currentRow < int(m_itemDocuments.size())
         ? m_itemDocuments[size_t(currentRow)]
         : nullptr;
-    emit m_model->layoutAboutToBeChanged();
-    std::stable_sort(m_itemDocuments.begin(), m_itemDocuments.end(), m_sortOrder.less());
-    m_engine.setItems(m_itemDocuments);
-    emit m_model->layoutChanged();
-    m_model->reloadAll();
+    change();
     if (current)
         m_tableView->selectionModel()->setCurrentIndex(m_model->index(rowOfItem(current.get()), Model::FileName),
                                                        QItemSelectionModel::NoUpdate);
-    selectItems(selected, true);
+    if (!selected.empty() || m_tableView->selectionModel()->hasSelection())
+        selectItems(selected, scroll);
 }
 
+// The rows are found in one pass over the list and selected as runs of
+// adjacent rows: a selection of every row stays one range.
 void MultiPhotoWindow::selectItems(const ItemList& items, bool scroll)
 {
+    std::vector<int> rows;
+    if (items.size() == 1) {
+        rows.push_back(rowOfItem(items.front().get()));
+    } else if (!items.empty()) {
+        std::unordered_map<const PhotoItem*, int> rowOf;
+        rowOf.reserve(m_itemDocuments.size());
+        for (size_t row = 0; row < m_itemDocuments.size(); ++row)
+            rowOf.emplace(m_itemDocuments[row].get(), int(row));
+        for (const ItemRef& item : items) {
+            const auto found = rowOf.find(item.get());
+            rows.push_back(found == rowOf.end() ? -1 : found->second);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(rows.begin(), std::upper_bound(rows.begin(), rows.end(), -1));
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     QItemSelection selection;
-    for (const ItemRef& item : items) {
-        const int row = rowOfItem(item.get());
-        if (row >= 0)
-            selection.select(m_model->index(row, 0), m_model->index(row, Model::ColumnCount - 1));
+    for (size_t i = 0; i < rows.size();) {
+        size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        selection.select(m_model->index(rows[i], 0), m_model->index(rows[end - 1], Model::ColumnCount - 1));
+        i = end;
     }
     m_tableView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (scroll && !items.empty()) {
@@ -551,6 +688,34 @@ bool MultiPhotoWindow::validateMenuItem(QAction* item)
     const auto command = MenuCommand(item->property("chsCommand").toInt());
     if (isSaving())
         return false;
+    // While photos are read the list can be looked through, sorted and
+    // selected, but no date or edit mark changes.
+    if (isLoading()) {
+        switch (command) {
+        case MenuCommand::SelectAll:
+        case MenuCommand::ChangeListSize:
+            break;
+        case MenuCommand::SaveDocument:
+        case MenuCommand::SaveAllDocuments:
+        case MenuCommand::SaveDocumentAs:
+        case MenuCommand::SetEditStateOnAllFiles:
+        case MenuCommand::SetEditStateOffAllFiles:
+        case MenuCommand::SetEditStateOnSelectedFiles:
+        case MenuCommand::SetEditStateOffSelectedFiles:
+        case MenuCommand::RestoreSelectedFiles:
+        case MenuCommand::RestoreAllFiles:
+        case MenuCommand::CheckOnlySelectedFiles:
+        case MenuCommand::CheckSameCameraFiles:
+        case MenuCommand::SynchroniseWithReference:
+        case MenuCommand::ChangeTimeZone:
+        case MenuCommand::SynchroniseWithGps:
+        case MenuCommand::Undo:
+        case MenuCommand::Redo:
+            return false;
+        default:
+            break;
+        }
+    }
     switch (command) {
     case MenuCommand::SaveDocument:
         return hasEditedFileSelected();
@@ -576,10 +741,10 @@ bool MultiPhotoWindow::validateMenuItem(QAction* item)
     case MenuCommand::CheckSameCameraFiles:
         return m_tableView->selectionModel()->hasSelection();
     case MenuCommand::SynchroniseWithReference:
-        return selectedDocument() && !m_engine.editTargetDocuments().empty();
+        return selectedDocument() && hasEditTarget();
     case MenuCommand::ChangeTimeZone:
     case MenuCommand::SynchroniseWithGps:
-        return !m_engine.editTargetDocuments().empty();
+        return hasEditTarget();
     case MenuCommand::SelectAll:
         return !m_itemDocuments.empty();
     case MenuCommand::ChangeListSize:
@@ -595,7 +760,7 @@ void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
 {
     // The save thread reads the items' dates until it ends; an undo or an
     // edit meanwhile would change what it writes.
-    if (isSaving() && (command == MenuCommand::Undo || command == MenuCommand::Redo))
+    if (changesLocked() && (command == MenuCommand::Undo || command == MenuCommand::Redo))
         return;
     switch (command) {
     case MenuCommand::SaveAllDocuments:
@@ -652,7 +817,7 @@ std::optional<DateStrings> MultiPhotoWindow::datesToCopy() const
 
 bool MultiPhotoWindow::canPasteDates() const
 {
-    return m_tableView->selectionModel()->hasSelection();
+    return !isLoading() && m_tableView->selectionModel()->hasSelection();
 }
 
 PasteResult MultiPhotoWindow::pasteDates(const DateFields& fields)
@@ -675,7 +840,7 @@ QThread* MultiPhotoWindow::saveThread() const
 
 bool MultiPhotoWindow::saveFileAll(const SaveOptions& options)
 {
-    if (isSaving())
+    if (changesLocked())
         return false;
     m_tableView->endEditing();
     const ItemList items = m_engine.itemsToSave(options.all, selectedDocuments());
@@ -740,6 +905,12 @@ void MultiPhotoWindow::windowDidBecomeMain()
 
 void MultiPhotoWindow::windowWillClose()
 {
+    // The workers stop and are waited for before the items go.
+    if (isLoading()) {
+        m_loader.reset();
+        m_loadBar->hide();
+        emit didFinishLoading({}, true);
+    }
     for (const ItemRef& item : m_itemDocuments)
         item->imageFile()->setOwnerDocument(nullptr);
     m_model->stopThumbnails();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Document.h"
-#include "LoadProgressDialog.h"
 #include "MultiFileEngine.h"
+#include "OpenError.h"
 #include "PhotoSortOrder.h"
 #include "SaveWorker.h"
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace chronoscribe {
 
 class ChangePanel;
 class ClockDialog;
+class LoadProgressBar;
+class PhotoLoader;
 class PhotoTableModel;
 class PhotoTableView;
 class SaveController;
@@ -39,9 +42,19 @@ public:
     MultiPhotoWindow();
     ~MultiPhotoWindow() override;
 
-    void setImageFiles(const LoadProgressDialog::ImageFiles& imageFiles);
+    using ImageFiles = std::vector<std::shared_ptr<ImageFile>>;
+    void setImageFiles(const ImageFiles& imageFiles);
     void setItemDocuments(ItemList items);
     void afterLoadMultipleFileDocs();
+
+    // Reads the photos on worker threads and lists them as they come, in the
+    // window's order, with the progress at the window's foot. The window
+    // shows with its first photos (or, when none has come, after
+    // showDelayMilliseconds). Dates cannot be changed until every photo is
+    // read; Cancel and closing the window stop the reading.
+    void loadPhotos(const QStringList& photos);
+    bool isLoading() const;
+    static int showDelayMilliseconds;
 
     const ItemList& itemDocuments() const { return m_itemDocuments; }
     QStringList filePaths() const;
@@ -114,6 +127,11 @@ public:
 signals:
     // A save ended and its failure alert, if any, was dismissed.
     void didFinishSaving(int count, int failureCount);
+    // The loading window showed.
+    void didShowWhileLoading();
+    // Every photo was read (errors: the files that could not be), or the
+    // loading was cancelled or its window closed.
+    void didFinishLoading(const QList<OpenError>& errors, bool cancelled);
 
 private:
     void buildWidgets();
@@ -129,6 +147,15 @@ private:
     void saveTableLayout();
     void restoreTableLayout();
     void afterSaving(int count, const QList<SaveFailure>& failures);
+    // A save runs or photos are still being read: nothing may change the dates.
+    bool changesLocked() const;
+    bool hasEditTarget() const;
+    void addLoadedItems(const ItemList& items);
+    void showWhileLoading();
+    void loadingDidFinish(const QList<OpenError>& errors, bool cancelled);
+    void cancelLoading();
+    // Keeps the selection and the current row, by item, across a change of the list.
+    void keepSelectionAcross(const std::function<void()>& change, bool scroll);
 
     MultiFileEngine m_engine;
     ItemList m_itemDocuments;
@@ -143,6 +170,8 @@ private:
     PhotoSortOrder m_sortOrder;
     SaveOptions m_saveOptions;
     QPointer<QDialog> m_clockDialog;
+    std::unique_ptr<PhotoLoader> m_loader;
+    LoadProgressBar* m_loadBar = nullptr;
 };
 
 } // namespace chronoscribe

@@ -1,8 +1,10 @@
 #include "PhotoSortOrder.h"
 
+#include "PhotoSortKeys.h"
 #include "PhotoTableModel.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace chronoscribe {
 
@@ -61,6 +63,39 @@ PhotoSortOrder::Less PhotoSortOrder::less() const
         }
         return false;
     };
+}
+
+void PhotoSortOrder::sort(std::vector<ItemRef>& items) const
+{
+    std::vector<uint32_t> order(items.size());
+    std::iota(order.begin(), order.end(), 0u);
+    {
+        const PhotoSortKeys keys(items, m_descriptors);
+        std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) { return keys.less(a, b); });
+    }
+    std::vector<ItemRef> sorted;
+    sorted.reserve(items.size());
+    for (const uint32_t index : order)
+        sorted.push_back(std::move(items[index]));
+    items = std::move(sorted);
+}
+
+std::vector<PhotoSortOrder::ItemRef> PhotoSortOrder::merged(const std::vector<ItemRef>& sorted,
+                                                            std::vector<ItemRef> added) const
+{
+    sort(added);
+    const Less before = less();
+    std::vector<ItemRef> result;
+    result.reserve(sorted.size() + added.size());
+    auto from = sorted.begin();
+    for (ItemRef& item : added) {
+        const auto until = std::upper_bound(from, sorted.end(), item, before);
+        result.insert(result.end(), from, until);
+        result.push_back(std::move(item));
+        from = until;
+    }
+    result.insert(result.end(), from, sorted.end());
+    return result;
 }
 
 } // namespace chronoscribe

@@ -32,6 +32,14 @@ public:
     // for a column the order does not hold.
     bool putFirst(int column, bool ascending);
     Less less() const;
+    // The items in this order, ties kept as they stand. Each item's sort
+    // keys are taken once, so that 100,000 rows sort as fast as their keys
+    // compare.
+    void sort(std::vector<ItemRef>& items) const;
+    // A sorted list with more items merged in: the new ones sorted, then
+    // each placed after the equal ones already there. Only the new items
+    // are compared, a few times each, against the list.
+    std::vector<ItemRef> merged(const std::vector<ItemRef>& sorted, std::vector<ItemRef> added) const;
 
 private:
     std::vector<Descriptor> m_descriptors;

@@ -174,6 +174,8 @@ Qt::ItemFlags PhotoTableModel::flags(const QModelIndex& index) const
     if (!index.isValid() || index.row() >= int(items.size()))
         return flags;
     const PhotoItem& item = *items[size_t(index.row())];
+    if (m_document->isLoading())
+        return flags;
     if (index.column() == Edit) {
         flags |= Qt::ItemIsUserCheckable;
         if (!item.hasChangeableDates())
@@ -297,6 +299,14 @@ void PhotoTableModel::reloadAll()
 {
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void PhotoTableModel::appendRows(int count, const std::function<void()>& change)
+{
+    const int first = rowCount();
+    beginInsertRows({}, first, first + count - 1);
+    change();
+    endInsertRows();
 }
 
 void PhotoTableModel::resetRows(const std::function<void()>& change)

@@ -45,6 +45,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // While photos are read no cell can be edited nor checked.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     // A date typed into a cell; with Shift it goes to every date the photo has.
@@ -58,6 +59,8 @@ public:
     void reloadAll();
     // The rows change as a whole (the list was replaced).
     void resetRows(const std::function<void()>& change);
+    // Rows added at the end of the list.
+    void appendRows(int count, const std::function<void()>& change);
     void reloadRow(int row);
     void stopThumbnails();
     // Whether the row's photo cannot be written. The system is asked once a
