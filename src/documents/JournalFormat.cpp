@@ -195,7 +195,40 @@ QByteArray JournalFormat::makeFrame(const QByteArray& payload)
     return frame.bytes;
 }
 
+void JournalFormat::PhotoBytes::append(const JournalPhoto& photo)
+{
+    Writer out;
+    out.bytes.swap(bytes);
+    out.text(photo.path);
+    out.number(photo.device);
+    out.number(photo.inode);
+    out.number(photo.size);
+    out.number(photo.mtimeNs);
+    out.number(uint32_t(photo.spans.size()));
+    for (const DateWriter::Span& span : photo.spans) {
+        out.number(span.offset);
+        out.number(uint16_t(span.oldBytes.size()));
+        out.bytes.append(span.oldBytes);
+        out.bytes.append(span.newBytes);
+    }
+    out.bytes.swap(bytes);
+    ++count;
+}
+
+void JournalFormat::PhotoBytes::append(const std::vector<JournalPhoto>& photos)
+{
+    for (const JournalPhoto& photo : photos)
+        append(photo);
+}
+
 QByteArray JournalFormat::beginFrame(const JournalRecord& record)
+{
+    PhotoBytes photos;
+    photos.append(record.photos);
+    return beginFrameHead(record, photos) + photos.bytes;
+}
+
+QByteArray JournalFormat::beginFrameHead(const JournalRecord& record, const PhotoBytes& photos)
 {
     Writer out;
     out.number(kindBegun);
@@ -203,22 +236,15 @@ QByteArray JournalFormat::beginFrame(const JournalRecord& record)
     out.number(record.timeMs);
     out.number(record.resolves);
     out.text(record.command.toUtf8());
-    out.number(uint32_t(record.photos.size()));
-    for (const JournalPhoto& photo : record.photos) {
-        out.text(photo.path);
-        out.number(photo.device);
-        out.number(photo.inode);
-        out.number(photo.size);
-        out.number(photo.mtimeNs);
-        out.number(uint32_t(photo.spans.size()));
-        for (const DateWriter::Span& span : photo.spans) {
-            out.number(span.offset);
-            out.number(uint16_t(span.oldBytes.size()));
-            out.bytes.append(span.oldBytes);
-            out.bytes.append(span.newBytes);
-        }
-    }
-    return makeFrame(out.bytes);
+    out.number(photos.count);
+    Writer length;
+    length.number(uint32_t(out.bytes.size() + photos.bytes.size()));
+    Writer frame;
+    frame.bytes.append(frameMagic, 4);
+    frame.bytes.append(length.bytes);
+    frame.number(crc32(photos.bytes, crc32(out.bytes, crc32(length.bytes))));
+    frame.bytes.append(out.bytes);
+    return frame.bytes;
 }
 
 QByteArray JournalFormat::finishFrame(uint64_t id)
