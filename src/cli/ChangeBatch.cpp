@@ -58,7 +58,7 @@ qsizetype ChangeBatch::chunkLength()
 {
     bool ok = false;
     const int length = qEnvironmentVariableIntValue("CHS_CLI_CHUNK", &ok);
-    return ok && length > 0 ? length : 4096;
+    return ok && length > 0 ? length : 2048;
 }
 
 } // namespace chronoscribe

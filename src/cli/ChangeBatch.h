@@ -67,7 +67,7 @@ public:
 
     static Digest digestOf(const std::vector<JournalPhoto>& files);
     static std::optional<FileKey> fileKey(const QString& path);
-    // 4096 photos, or what CHS_CLI_CHUNK says, for the tests of the seams.
+    // 2048 photos, or what CHS_CLI_CHUNK says, for the tests of the seams.
     static qsizetype chunkLength();
 };
 

@@ -209,10 +209,9 @@ void ChangeCommand::reportUnread(const Read& read, FILE* err)
                      .constData());
 }
 
-ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err,
+ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& photos, TerminalProgressBar& bar, FILE* err,
                                                  bool* anyFailed)
 {
-    const QStringList photos = collectPhotos(paths, err, anyFailed);
     const auto progress = [&](double done) { bar.update(100.0 * done, QStringLiteral("reading")); };
     const std::vector<Read> read = readPhotos(photos, bar.isEnabled() ? progress : std::function<void(double)>());
     bar.finish();
@@ -229,16 +228,13 @@ ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& paths, Termi
 }
 
 // The whole batch is checked before anything is written: a shift that would
-// take any date out of the range changes no file at all. Lists such dates of
-// the engine's photos, without the heading; false when there are none.
-bool ChangeCommand::listIllegalDates(const MultiFileEngine& engine, const Options& options, FILE* err)
+// take any date out of the range changes no file at all.
+std::vector<IllegalDate> ChangeCommand::illegalDates(const MultiFileEngine& engine, const Options& options)
 {
     if (options.mode == ActionMode::SetTime)
-        return false;
+        return {};
     const DateValues values = options.mode == ActionMode::Backward ? options.fields.negated() : options.fields;
-    const std::vector<IllegalDate> illegal = engine.illegalDates(values, options.targetMask);
-    printIllegalDates(illegal, err);
-    return !illegal.empty();
+    return engine.illegalDates(values, options.targetMask);
 }
 
 void ChangeCommand::headIllegalDates(FILE* err)
@@ -520,26 +516,34 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* o
 
 int ChangeCommand::run(const Options& options, const QStringList& paths, const Planner& planner, FILE* out, FILE* err)
 {
-    // A clock correction needs every photo at once (a camera's median error,
-    // the reference photo); a shift or a set moves each photo on its own.
-    if (!planner)
-        return runInChunks(options, paths, out, err);
     if (!options.dryRun) {
         if (const int refused = JournalGate::refusal(err))
             return refused;
     }
     bool anyFailed = false;
+    const QStringList photos = collectPhotos(paths, err, &anyFailed);
+    // A clock correction needs every photo at once (a camera's median error,
+    // the reference photo); a shift or a set moves each photo on its own, and
+    // more photos than one chunk are read in chunks.
+    if (!planner && photos.size() > ChangeBatch::chunkLength())
+        return runInChunks(options, photos, anyFailed, out, err);
     // One bar for the whole run: it shows once reading and saving together take a while.
     TerminalProgressBar bar(err);
     MultiFileEngine engine;
-    engine.setItems(loadItems(paths, bar, err, &anyFailed));
+    engine.setItems(loadItems(photos, bar, err, &anyFailed));
     BatchChange change;
-    const std::optional<ClockPlan> plan = planner(engine.items(), err);
-    bool refused = !plan;
-    if (plan)
-        change = clockChange(engine, options, *plan, out, err, &refused);
-    if (refused)
-        return 1;
+    if (planner) {
+        const std::optional<ClockPlan> plan = planner(engine.items(), err);
+        bool refused = !plan;
+        if (plan)
+            change = clockChange(engine, options, *plan, out, err, &refused);
+        if (refused)
+            return 1;
+    } else {
+        if (reportIllegalDates(illegalDates(engine, options), err))
+            return 1;
+        change = engine.batchChange(options.mode, options.fields, options.targetMask);
+    }
     reportSkipped(change.skipped, err);
     reportLeftTwins(engine.items(), change, err);
     if (options.dryRun) {
@@ -645,7 +649,9 @@ void ChangeCommand::planChunk(ChangeBatch& batch, const Options& options, qsizet
     }
     MultiFileEngine engine;
     engine.setItems(items);
-    batch.illegal = listIllegalDates(engine, options, batch.illegalDates.file()) || batch.illegal;
+    const std::vector<IllegalDate> illegal = illegalDates(engine, options);
+    printIllegalDates(illegal, batch.illegalDates.file());
+    batch.illegal = batch.illegal || !illegal.empty();
     if (batch.illegal)
         return;
     const BatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
@@ -797,18 +803,15 @@ int ChangeCommand::reportBatch(ChangeBatch& batch, const Options& options, FILE*
     return batch.anyFailed || !batch.failures.empty() ? 1 : 0;
 }
 
-int ChangeCommand::runInChunks(const Options& options, const QStringList& paths, FILE* out, FILE* err)
+int ChangeCommand::runInChunks(const Options& options, const QStringList& photos, bool anyFailed, FILE* out, FILE* err)
 {
-    if (!options.dryRun) {
-        if (const int refused = JournalGate::refusal(err))
-            return refused;
-    }
     ChangeBatch batch;
     if (!batch.isOpen()) {
         std::fputs("chronoscribe-cli: nothing was written: no room to hold the listing\n", err);
         return 1;
     }
-    batch.start(collectPhotos(paths, err, &batch.anyFailed));
+    batch.start(photos);
+    batch.anyFailed = anyFailed;
     releaseFreedMemory();
     // About 200 bytes a photo; only what is filled takes memory.
     if (!options.dryRun)
@@ -832,6 +835,7 @@ int ChangeCommand::runInChunks(const Options& options, const QStringList& paths,
         batch.spans.copyTo(out);
         return batch.anyFailed ? 1 : 0;
     }
+    batch.chunkOfFile = {};
     std::sort(batch.recorded.begin(), batch.recorded.end());
     // Held from before the record is on disk until the save is marked
     // finished; one left unfinished is interrupted from then on.
@@ -847,6 +851,11 @@ int ChangeCommand::runInChunks(const Options& options, const QStringList& paths,
                  [&](qsizetype start, std::vector<Read>& read) { saveChunk(batch, options, start, read, bar, err); });
     confirmFlush(batch);
     bar.finish();
+    // Marking the save finished reads the journal through.
+    batch.recorded = {};
+    batch.continued.written = {};
+    batch.savedFiles = {};
+    releaseFreedMemory();
     const bool unconfirmed = batch.outcome.unconfirmed > 0;
     if (batch.saveId && !batch.continued.mayBeMixed && !unconfirmed)
         SaveWorker::finishJournal(*batch.saveId);

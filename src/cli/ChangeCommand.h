@@ -98,8 +98,8 @@ private:
     static QStringList collectPhotos(const QStringList& paths, FILE* err, bool* anyFailed);
     static std::vector<Read> readPhotos(const QStringList& photos, const std::function<void(double)>& progress);
     static void reportUnread(const Read& read, FILE* err);
-    static ItemList loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err, bool* anyFailed);
-    static int runInChunks(const Options& options, const QStringList& paths, FILE* out, FILE* err);
+    static ItemList loadItems(const QStringList& photos, TerminalProgressBar& bar, FILE* err, bool* anyFailed);
+    static int runInChunks(const Options& options, const QStringList& photos, bool anyFailed, FILE* out, FILE* err);
     using ChunkStep = std::function<void(qsizetype start, std::vector<Read>& read)>;
     static void forEachChunk(const ChangeBatch& batch, TerminalProgressBar& bar, const ChunkStep& step);
     static void planChunk(ChangeBatch& batch, const Options& options, qsizetype start, std::vector<Read>& read,
@@ -108,7 +108,7 @@ private:
                           TerminalProgressBar& bar, FILE* err);
     static void confirmFlush(ChangeBatch& batch);
     static int reportBatch(ChangeBatch& batch, const Options& options, FILE* out, FILE* err);
-    static bool listIllegalDates(const MultiFileEngine& engine, const Options& options, FILE* err);
+    static std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine, const Options& options);
     static void headIllegalDates(FILE* err);
     static void printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
     static bool reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
