@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -481,20 +482,27 @@ protected:
 };
 
 // Read and written in chunks, a batch lists, writes, journals and undoes
-// exactly as it does in one: one save, a file under two names written once.
+// exactly as it does in one: one save, a file under two names written once,
+// a photo that cannot be read (in the third chunk) named once.
 TEST_F(ChunkedShiftTest, AShiftInChunksIsTheShiftInOne)
 {
-    const QStringList whole = batch("whole"), chunked = batch("chunked");
+    QStringList whole = batch("whole"), chunked = batch("chunked");
+    for (QStringList* paths : {&whole, &chunked}) {
+        const QString damaged = QFileInfo(paths->front()).path() + "/damaged.jpg";
+        testPutFile(damaged, QByteArray("\xFF\xD8\xFF\xE1 no Exif here", 20));
+        paths->insert(17, damaged);
+    }
     const QList<QByteArray> before = contents(chunked);
     for (const QStringList& options : {QStringList{"--dry-run", "-v"}, QStringList{"-v"}}) {
         SCOPED_TRACE(qPrintable(options.join(' ')));
         const QStringList shift = QStringList{"shift"} + options + QStringList{"0:0:0", "1:0:0"};
         const Finished one = cliIn(state("whole"), shift + whole);
         const Finished inChunksRun = cliIn(state("chunked"), shift + chunked, 0, inChunks);
-        EXPECT_EQ(one.status, 0) << qPrintable(one.err);
-        EXPECT_EQ(inChunksRun.status, 0) << qPrintable(inChunksRun.err);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_EQ(inChunksRun.status, 1);
         EXPECT_EQ(relative(inChunksRun.out, "chunked"), relative(one.out, "whole"));
         EXPECT_EQ(relative(inChunksRun.err, "chunked"), relative(one.err, "whole"));
+        EXPECT_EQ(inChunksRun.err.count("damaged.jpg"), 1) << qPrintable(inChunksRun.err);
         EXPECT_GT(inChunksRun.out.count('\n'), 31);
     }
     EXPECT_EQ(contents(chunked), contents(whole));
