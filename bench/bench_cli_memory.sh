@@ -47,6 +47,8 @@ done
 restore() { python3 bench/make_photos.py "$out" --large 0 --small "$largest" >/dev/null; }
 python3 bench/make_photos.py "$out" --large 0 --small "$largest" || exit 1
 work=$(mktemp -d -p "$out" memory-work.XXXXXX)
+# Absolute: a relative XDG_STATE_HOME is ignored, and the journal would be the user's.
+work=$(cd "$work" && pwd)
 trap 'rm -rf "$work"' EXIT
 
 # The folders that hold the first N photos.

@@ -731,9 +731,16 @@ void ChangeCommand::saveChunk(ChangeBatch& batch, const Options& options, qsizet
     QList<SaveFailure> failures = SaveWorker::doSave(engine.itemsToSave(true), DateWriter::Flush::ByCaller, progress,
                                                      {}, {}, options.command, &batch.continued);
     engine.afterSaving();
-    // A file not saved is not saved under any of its names, whichever
-    // chunk they fall in.
-    for (const SaveFailure& failure : std::as_const(failures)) {
+    addFollowerFailures(batch, items, index, &failures);
+    recordSaved(batch, options, items, index, before, change, failures);
+}
+
+// A file not saved is not saved under any of its names, whichever chunk
+// they fall in.
+void ChangeCommand::addFollowerFailures(ChangeBatch& batch, const ItemList& items, const std::vector<size_t>& index,
+                                        QList<SaveFailure>* failures)
+{
+    for (const SaveFailure& failure : std::as_const(*failures)) {
         if (const auto file = ChangeBatch::fileKey(failure.item->filePath()); file && !failure.unconfirmed)
             batch.notSavedFiles.try_emplace(*file, failure.reason);
     }
@@ -743,8 +750,15 @@ void ChangeCommand::saveChunk(ChangeBatch& batch, const Options& options, qsizet
             continue;
         const auto notSaved = batch.notSavedFiles.find(follower->second.file);
         if (notSaved != batch.notSavedFiles.end())
-            failures.push_back({items[k], notSaved->second});
+            failures->push_back({items[k], notSaved->second});
     }
+}
+
+// The chunk's failures, listing and counts, kept for the end of the run.
+void ChangeCommand::recordSaved(ChangeBatch& batch, const Options& options, const ItemList& items,
+                                const std::vector<size_t>& index, const std::vector<DateStrings>& before,
+                                const BatchChange& change, const QList<SaveFailure>& failures)
+{
     ItemList listed;
     std::vector<DateStrings> listedBefore;
     for (size_t k = 0; k < items.size(); ++k) {

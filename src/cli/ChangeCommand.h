@@ -106,6 +106,11 @@ private:
                           FILE* err);
     static void saveChunk(ChangeBatch& batch, const Options& options, qsizetype start, std::vector<Read>& read,
                           TerminalProgressBar& bar, FILE* err);
+    static void addFollowerFailures(ChangeBatch& batch, const ItemList& items, const std::vector<size_t>& index,
+                                    QList<SaveFailure>* failures);
+    static void recordSaved(ChangeBatch& batch, const Options& options, const ItemList& items,
+                            const std::vector<size_t>& index, const std::vector<DateStrings>& before,
+                            const BatchChange& change, const QList<SaveFailure>& failures);
     static void confirmFlush(ChangeBatch& batch);
     static int reportBatch(ChangeBatch& batch, const Options& options, FILE* out, FILE* err);
     static std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine, const Options& options);

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace chronoscribe {
@@ -69,6 +71,13 @@ public:
     static QByteArray finishFrame(uint64_t id);
     // Every save whose frame is whole; a torn or damaged frame is left out.
     static Contents read(QByteArrayView file, Detail detail = Detail::Whole);
+    // The outline read through `fetch`, which puts the bytes [at, at + length)
+    // of the file into *bytes (false when it cannot: then nothing): frame by
+    // frame, so that a journal of many large saves is never held whole.
+    // From a frame that is not whole on, the whole file is read as read()
+    // reads it, so that both agree on every file.
+    using Fetch = std::function<bool(qsizetype at, qsizetype length, QByteArray* bytes)>;
+    static std::optional<Contents> readOutline(qsizetype fileSize, const Fetch& fetch);
 
     static uint32_t crc32(QByteArrayView bytes, uint32_t crc = 0);
 

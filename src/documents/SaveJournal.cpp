@@ -44,6 +44,25 @@ private:
     int m_fd;
 };
 
+// Exactly `length` bytes from `at`; false with errno set, EIO when the file
+// ends before.
+bool readExactly(int fd, char* into, qsizetype length, qsizetype at)
+{
+    qsizetype have = 0;
+    while (have < length) {
+        const ssize_t n = ::pread(fd, into + have, size_t(length - have), off_t(at + have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        have += n;
+    }
+    return true;
+}
+
 bool readAll(int fd, QByteArray* into)
 {
     struct stat st {};
@@ -202,16 +221,22 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
         *reason = unusable(EINVAL);
         return false;
     }
-    QByteArray bytes;
-    if (!readAll(journal->file.get(), &bytes)) {
+    const int fd = journal->file.get();
+    std::optional<JournalFormat::Contents> outline = JournalFormat::readOutline(
+        qsizetype(st.st_size), [fd](qsizetype at, qsizetype length, QByteArray* bytes) {
+            bytes->resize(length);
+            return readExactly(fd, bytes->data(), length, at);
+        });
+    if (!outline) {
         *reason = unusable(errno);
         return false;
     }
-    journal->contents = JournalFormat::read(bytes, JournalFormat::Detail::Outline);
+    journal->contents = std::move(*outline);
     if (!journal->contents.headerValid) {
+        QByteArray bytes;
         // Only a header torn by a crash is started again; anything else under
         // the journal's name is not ours to overwrite.
-        if (!isTornHeader(bytes)) {
+        if (qsizetype(st.st_size) >= JournalFormat::headerLength || !readAll(fd, &bytes) || !isTornHeader(bytes)) {
             *reason = unusable(EBADMSG);
             return false;
         }
@@ -222,7 +247,7 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
         }
         journal->contents.validEnd = JournalFormat::headerLength;
         journal->contents.headerValid = true;
-    } else if (journal->contents.validEnd < bytes.size()
+    } else if (journal->contents.validEnd < qsizetype(st.st_size)
                && ::ftruncate(journal->file.get(), off_t(journal->contents.validEnd)) != 0) {
         *reason = unusable(errno);
         return false;

@@ -252,8 +252,9 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
                 failures[j] = {items[j], reason};
             continue;
         }
-        journaled.insert(journaled.end(), std::make_move_iterator(described.begin()),
-                         std::make_move_iterator(described.end()));
+        if (!continued)
+            journaled.insert(journaled.end(), std::make_move_iterator(described.begin()),
+                             std::make_move_iterator(described.end()));
         planned[first] = {dates, std::move(files)};
     }
     std::optional<uint64_t> saveId;

@@ -84,7 +84,8 @@ public:
     // takes the place of reloadFile, and a given adopt the place of setting
     // the dates of an item whose file was written under another name, e.g. to
     // leave both to the thread that owns the items.
-    // The command names the save in the journal's history.
+    // The command names the save in the journal's history. With `continued`
+    // the save is part of one its caller journals and flushes.
     static QList<SaveFailure> doSave(const ItemList& items, DateWriter::Flush flush, const Progress& progress = {},
                                      const Reload& reload = {}, const Adopt& adopt = {},
                                      const QString& command = windowCommand(), Continued* continued = nullptr);
