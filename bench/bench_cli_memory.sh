@@ -101,22 +101,20 @@ for n in $counts; do
     restore
 done
 
-# The peers on the first 10,000 photos, for scale.
+# The peers on the first 10,000 photos, for scale; their complaints about
+# photos without dates (xargs then exits 123) are no failure of the run.
 mapfile -t dirs < <(folders 10000)
-files() { find "${dirs[@]}" -type f -name '*.jpg' -print0 | sort -z; }
-if kb=$(peak_kb bash -c "$(declare -f files); dirs=(${dirs[*]}); files | xargs -0 jhead >/dev/null"); then
-    line "jhead FILES (largest process)" 10000 "$kb"
-fi
-if kb=$(peak_kb bash -c "$(declare -f files); dirs=(${dirs[*]}); files | xargs -0 exiv2 -q pr >/dev/null"); then
-    line "exiv2 pr FILES (largest process)" 10000 "$kb"
-fi
-if kb=$(peak_kb bash -c "$(declare -f files); dirs=(${dirs[*]}); files | xargs -0 jhead -q -ta+1:00 >/dev/null"); then
-    line "jhead -ta+1:00 FILES (largest)" 10000 "$kb"
-fi
+find "${dirs[@]}" -type f -name '*.jpg' -print0 | sort -z >"$work/files"
+peer() { # WHAT COMMAND...
+    local what=$1 kb
+    shift
+    if kb=$(peak_kb xargs -0 -a "$work/files" "$@"); then line "$what" 10000 "$kb"; fi
+}
+peer "jhead FILES (largest process)" jhead
+peer "exiv2 pr FILES (largest process)" exiv2 -q pr
+peer "jhead -ta+1:00 FILES (largest)" jhead -q -ta+1:00
 restore
-if kb=$(peak_kb bash -c "$(declare -f files); dirs=(${dirs[*]}); files | xargs -0 exiv2 -a 1:00:00 ad"); then
-    line "exiv2 -a 1:00:00 ad FILES (largest)" 10000 "$kb"
-fi
+peer "exiv2 -a 1:00:00 ad FILES (largest)" exiv2 -a 1:00:00 ad
 restore
 
 exit "$status"
