@@ -50,6 +50,8 @@ fi
 
 python3 bench/make_photos.py "$out" --large "$large" --small "$small" || exit 1
 work=$(mktemp -d -p "$out" shift-work.XXXXXX)
+# Absolute: a relative XDG_STATE_HOME is ignored, and the journal would be the user's.
+work=$(cd "$work" && pwd)
 trap 'rm -rf "$work"' EXIT
 echo "bench_shift: $large photos of $(du -sh "$out/large" | cut -f1); best of $runs"
 

@@ -1,5 +1,6 @@
 #include "ChangeCommand.h"
 
+#include "ChangeBatch.h"
 #include "ClockBatch.h"
 #include "ClockNote.h"
 #include "DateWriter.h"
@@ -12,6 +13,8 @@
 #include "PhotoTwins.h"
 #include "ReadingPool.h"
 #include "SaveFailureTexts.h"
+#include "SaveJournal.h"
+#include "SaveLiveLock.h"
 #include "SaveWorker.h"
 #include "TerminalProgressBar.h"
 #include "TwinPlan.h"
@@ -23,23 +26,26 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <malloc.h>
 #include <set>
 #include <sys/stat.h>
 
 namespace chronoscribe {
 
 namespace {
-struct Loaded {
-    std::shared_ptr<PhotoItem> item;
-    QString path;
-    Error error;
-};
-
-Loaded load(const QString& path)
+ChangeCommand::Read load(const QString& path)
 {
     Error error;
     auto item = PhotoItem::fromPath(path, &error);
     return {std::move(item), path, error};
+}
+
+// Reading photos and sorting their paths allocate on several threads; what
+// each thread's arena frees would otherwise stay with the process, chunk
+// after chunk.
+void releaseFreedMemory()
+{
+    ::malloc_trim(0);
 }
 
 QByteArray dateName(int date)
@@ -162,9 +168,8 @@ bool ChangeCommand::parseOptions(const QStringList& arguments, bool allowBackwar
     return true;
 }
 
-// Photos are read several at once; the list keeps the order of the paths.
-ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err,
-                                                 bool* anyFailed)
+// The photos at the paths, in the order of the paths; what is no photo is named on err.
+QStringList ChangeCommand::collectPhotos(const QStringList& paths, FILE* err, bool* anyFailed)
 {
     for (const QString& path : paths) {
         if (!FileNames::exists(path)) {
@@ -177,29 +182,46 @@ ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& paths, Termi
         std::fprintf(err, "%s\n", OneLineText::escapedPath(OpenErrorTexts::lineForFile(info)).constData());
         *anyFailed = true;
     }
-    const QStringList& photos = collected.photos;
+    return collected.photos;
+}
+
+// Photos are read several at once; the list keeps the order of the paths,
+// with a null item for each photo that could not be read.
+std::vector<ChangeCommand::Read> ChangeCommand::readPhotos(const QStringList& photos,
+                                                           const std::function<void(double)>& progress)
+{
     // The engine's checks later run on the same pool, over these photos.
     ReadingPool::limitToPhotos(photos.size());
-    QFuture<Loaded> future = QtConcurrent::mapped(photos, load);
-    if (bar.isEnabled()) {
-        while (!QThreadPool::globalInstance()->waitForDone(50)) {
-            const double percent = 100.0 * future.progressValue() / std::max(1, future.progressMaximum());
-            bar.update(percent, QStringLiteral("reading"));
-        }
+    QFuture<Read> future = QtConcurrent::mapped(photos, load);
+    if (progress) {
+        while (!QThreadPool::globalInstance()->waitForDone(50))
+            progress(double(future.progressValue()) / std::max(1, future.progressMaximum()));
     }
-    const QList<Loaded> loaded = future.results();
+    const QList<Read> results = future.results();
+    return {results.begin(), results.end()};
+}
+
+void ChangeCommand::reportUnread(const Read& read, FILE* err)
+{
+    std::fprintf(err, "%s\n",
+                 OneLineText::escapedPath(OpenErrorTexts::lineForFile({read.path, Error::domain(), read.error.code(),
+                                                                       true, read.error.systemError()}))
+                     .constData());
+}
+
+ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& photos, TerminalProgressBar& bar, FILE* err,
+                                                 bool* anyFailed)
+{
+    const auto progress = [&](double done) { bar.update(100.0 * done, QStringLiteral("reading")); };
+    const std::vector<Read> read = readPhotos(photos, bar.isEnabled() ? progress : std::function<void(double)>());
     bar.finish();
     ItemList items;
-    for (const Loaded& result : loaded) {
-        if (result.item) {
-            items.push_back(result.item);
+    for (const Read& photo : read) {
+        if (photo.item) {
+            items.push_back(photo.item);
             continue;
         }
-        std::fprintf(
-            err, "%s\n",
-            OneLineText::escapedPath(OpenErrorTexts::lineForFile({result.path, Error::domain(), result.error.code(),
-                                                                  true, result.error.systemError()}))
-                .constData());
+        reportUnread(photo, err);
         *anyFailed = true;
     }
     return items;
@@ -207,25 +229,34 @@ ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& paths, Termi
 
 // The whole batch is checked before anything is written: a shift that would
 // take any date out of the range changes no file at all.
-bool ChangeCommand::reportIllegalDates(const MultiFileEngine& engine, const Options& options, FILE* err)
+std::vector<IllegalDate> ChangeCommand::illegalDates(const MultiFileEngine& engine, const Options& options)
 {
     if (options.mode == ActionMode::SetTime)
-        return false;
+        return {};
     const DateValues values = options.mode == ActionMode::Backward ? options.fields.negated() : options.fields;
-    const std::vector<IllegalDate> illegal = engine.illegalDates(values, options.targetMask);
-    return reportIllegalDates(illegal, err);
+    return engine.illegalDates(values, options.targetMask);
+}
+
+void ChangeCommand::headIllegalDates(FILE* err)
+{
+    std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
+               "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n",
+               err);
+}
+
+void ChangeCommand::printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err)
+{
+    for (const IllegalDate& date : illegal)
+        std::fprintf(err, "%s: %s %s\n", pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
+                     OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
 }
 
 bool ChangeCommand::reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err)
 {
     if (illegal.empty())
         return false;
-    std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
-               "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n",
-               err);
-    for (const IllegalDate& date : illegal)
-        std::fprintf(err, "%s: %s %s\n", pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
-                     OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
+    headIllegalDates(err);
+    printIllegalDates(illegal, err);
     return true;
 }
 
@@ -362,19 +393,33 @@ void ChangeCommand::reportLeftTwins(const ItemList& items, const BatchChange& ch
 }
 
 // Every failed file by its path, however many there are.
-void ChangeCommand::reportFailures(const QList<SaveFailure>& failures, FILE* err)
+void ChangeCommand::reportFailures(const std::vector<ChangeFailure>& failures, FILE* err)
 {
-    if (SaveFailureTexts::notSavedCount(failures) > 0)
-        std::fprintf(err, "%s\n", qUtf8Printable(SaveFailureTexts::messageText(failures)));
-    for (const SaveFailure& failure : failures) {
-        const QByteArray path = pathText(failure.item->filePath());
-        const QByteArray reason = OneLineText::escapedUtf8(SaveFailureTexts::reasonText(failure));
+    qsizetype notSaved = 0;
+    const ChangeFailure* first = nullptr;
+    for (const ChangeFailure& failure : failures) {
+        if (!failure.unconfirmed && notSaved++ == 0)
+            first = &failure;
+    }
+    if (first)
+        std::fprintf(err, "%s\n", qUtf8Printable(SaveFailureTexts::notSavedMessage(notSaved, first->path)));
+    for (const ChangeFailure& failure : failures) {
+        const QByteArray path = pathText(failure.path);
+        const QByteArray reason = OneLineText::escapedUtf8(SaveFailureTexts::reasonText(failure.reason));
         if (failure.unconfirmed)
             std::fprintf(err, "%s: %s: %s\n", path.constData(), qUtf8Printable(SaveFailureTexts::unconfirmedText()),
                          reason.constData());
         else
             std::fprintf(err, "%s: %s\n", path.constData(), reason.constData());
     }
+}
+
+void ChangeCommand::reportFailures(const QList<SaveFailure>& failures, FILE* err)
+{
+    std::vector<ChangeFailure> compact;
+    for (const SaveFailure& failure : failures)
+        compact.push_back({0, failure.item->filePath(), failure.reason, failure.unconfirmed});
+    reportFailures(compact, err);
 }
 
 // One line per photo: its path, then the old and the new value of each date
@@ -420,9 +465,11 @@ QString ChangeCommand::summary(const Options& options, const Outcome& outcome)
 // dates that changed in them.
 ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
                                                     const BatchChange& change, int targetMask,
-                                                    const QList<SaveFailure>& failures)
+                                                    const QList<SaveFailure>& failures, std::set<QString>* saved)
 {
     Outcome outcome;
+    std::set<QString> ownFiles;
+    std::set<QString>& files = saved ? *saved : ownFiles;
     outcome.skipped = qsizetype(change.skipped.size());
     std::set<const PhotoItem*> notSaved;
     for (const SaveFailure& failure : failures) {
@@ -432,7 +479,6 @@ ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const
             notSaved.insert(failure.item.get());
     }
     outcome.notSaved = qsizetype(notSaved.size());
-    std::set<QString> files;
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         bool targeted = false;
@@ -475,10 +521,16 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, const P
             return refused;
     }
     bool anyFailed = false;
+    const QStringList photos = collectPhotos(paths, err, &anyFailed);
+    // A clock correction needs every photo at once (a camera's median error,
+    // the reference photo); a shift or a set moves each photo on its own, and
+    // more photos than one chunk are read in chunks.
+    if (!planner && photos.size() > ChangeBatch::chunkLength())
+        return runInChunks(options, photos, anyFailed, out, err);
     // One bar for the whole run: it shows once reading and saving together take a while.
     TerminalProgressBar bar(err);
     MultiFileEngine engine;
-    engine.setItems(loadItems(paths, bar, err, &anyFailed));
+    engine.setItems(loadItems(photos, bar, err, &anyFailed));
     BatchChange change;
     if (planner) {
         const std::optional<ClockPlan> plan = planner(engine.items(), err);
@@ -488,7 +540,7 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, const P
         if (refused)
             return 1;
     } else {
-        if (reportIllegalDates(engine, options, err))
+        if (reportIllegalDates(illegalDates(engine, options), err))
             return 1;
         change = engine.batchChange(options.mode, options.fields, options.targetMask);
     }
@@ -540,6 +592,289 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, const P
         std::fprintf(out, "%s\n", qUtf8Printable(summary(options, outcome)));
     }
     return anyFailed || !failures.isEmpty() ? 1 : 0;
+}
+
+void ChangeCommand::Outcome::add(const Outcome& other)
+{
+    photos += other.photos;
+    dates += other.dates;
+    withoutDates += other.withoutDates;
+    skipped += other.skipped;
+    notSaved += other.notSaved;
+    unconfirmed += other.unconfirmed;
+    offsetTagPhotos += other.offsetTagPhotos;
+}
+
+void ChangeCommand::forEachChunk(const ChangeBatch& batch, TerminalProgressBar& bar, const ChunkStep& step)
+{
+    const qsizetype total = batch.photos.size();
+    for (qsizetype start = 0; start < total; start += batch.chunk) {
+        const qsizetype length = std::min(batch.chunk, total - start);
+        const auto progress = [&](double done) {
+            bar.update(100.0 * (double(start) + done * double(length)) / double(total), QStringLiteral("reading"));
+        };
+        std::vector<Read> read = readPhotos(batch.photos.mid(start, length),
+                                            bar.isEnabled() ? progress : std::function<void(double)>());
+        step(start, read);
+        read.clear();
+        releaseFreedMemory();
+    }
+}
+
+// The first reading: what cannot be read is named, every date out of range
+// is listed, and then only the dates out of range are looked for; up to then
+// the change is planned and what it would tell is held back.
+void ChangeCommand::planChunk(ChangeBatch& batch, const Options& options, qsizetype start, std::vector<Read>& read,
+                              FILE* err)
+{
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (read[i].item)
+            continue;
+        reportUnread(read[i], err);
+        batch.unread[size_t(start) + i] = 1;
+        batch.anyFailed = true;
+    }
+    ItemList items;
+    std::vector<size_t> index;
+    batch.itemsOf(start, read, &items, &index);
+    for (size_t k = 0; k < items.size(); ++k) {
+        const auto key = ChangeBatch::fileKey(items[k]->filePath());
+        if (!key)
+            continue;
+        const auto [first, added] = batch.chunkOfFile.try_emplace(*key, start);
+        if (!added && first->second != start) {
+            batch.follower[index[k]] = 1;
+            batch.followers[index[k]] = {*key, items[k]->dateStrings()};
+        }
+    }
+    MultiFileEngine engine;
+    engine.setItems(items);
+    const std::vector<IllegalDate> illegal = illegalDates(engine, options);
+    printIllegalDates(illegal, batch.illegalDates.file());
+    batch.illegal = batch.illegal || !illegal.empty();
+    if (batch.illegal)
+        return;
+    const BatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
+    reportSkipped(change.skipped, batch.skipped.file());
+    reportLeftTwins(items, change, batch.leftTwins.file());
+    if (options.dryRun) {
+        printChanges(items, change, batch.changes.file());
+        printOffsetChanges(engine, change, batch.offsets.file());
+        if (options.verbose) {
+            // In memory only: the spans are planned from the photos' pending
+            // change, as a save plans them.
+            engine.applyBatchChange(change);
+            printSpans(items, batch.spans.file());
+        }
+        return;
+    }
+    engine.applyBatchChange(change);
+    ItemList toSave;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k]->isEdited() && !batch.follower[index[k]])
+            toSave.push_back(items[k]);
+    }
+    // The save's own planning, stopped before anything is written: each
+    // file's record goes into the journal's bytes.
+    FileSystemSync none;
+    SaveWorker::Continued planning;
+    planning.fileSystems = &none;
+    planning.recorded = [&](const std::vector<JournalPhoto>& files, QString*) {
+        batch.recorded.push_back(ChangeBatch::digestOf(files));
+        batch.journal.append(files);
+        return false;
+    };
+    SaveWorker::doSave(toSave, DateWriter::Flush::ByCaller, {}, {}, {}, options.command, &planning);
+}
+
+// The second reading writes each file whose record the journal holds as it
+// is planned now; a file changed since the first reading is left alone.
+void ChangeCommand::saveChunk(ChangeBatch& batch, const Options& options, qsizetype start, std::vector<Read>& read,
+                              TerminalProgressBar& bar, FILE* err)
+{
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (read[i].item || batch.unread[size_t(start) + i])
+            continue;
+        reportUnread(read[i], err);
+        batch.anyFailed = true;
+    }
+    ItemList items;
+    std::vector<size_t> index;
+    batch.itemsOf(start, read, &items, &index);
+    std::vector<DateStrings> before;
+    for (size_t k = 0; k < items.size(); ++k) {
+        // A further name of a file written before now reads its new dates.
+        const bool follower = batch.follower[index[k]];
+        if (follower)
+            items[k]->setEdit(false);
+        before.push_back(follower ? batch.followers[index[k]].before : items[k]->dateStrings());
+    }
+    MultiFileEngine engine;
+    engine.setItems(items);
+    const BatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
+    engine.applyBatchChange(change);
+    batch.continued.recorded = [&](const std::vector<JournalPhoto>& files, QString* reason) {
+        if (!batch.saveId) {
+            *reason = batch.journalReason;
+            return false;
+        }
+        if (std::binary_search(batch.recorded.begin(), batch.recorded.end(), ChangeBatch::digestOf(files)))
+            return true;
+        *reason = DateWriter::changedFileReason();
+        return false;
+    };
+    const qsizetype total = batch.photos.size();
+    const auto progress = [&](double percent, const QString& path) {
+        bar.update(100.0 * (double(start) + percent / 100.0 * double(read.size())) / double(total),
+                   QFileInfo(path).fileName());
+    };
+    QList<SaveFailure> failures = SaveWorker::doSave(engine.itemsToSave(true), DateWriter::Flush::ByCaller, progress,
+                                                     {}, {}, options.command, &batch.continued);
+    engine.afterSaving();
+    addFollowerFailures(batch, items, index, &failures);
+    recordSaved(batch, options, items, index, before, change, failures);
+}
+
+// A file not saved is not saved under any of its names, whichever chunk
+// they fall in.
+void ChangeCommand::addFollowerFailures(ChangeBatch& batch, const ItemList& items, const std::vector<size_t>& index,
+                                        QList<SaveFailure>* failures)
+{
+    for (const SaveFailure& failure : std::as_const(*failures)) {
+        if (const auto file = ChangeBatch::fileKey(failure.item->filePath()); file && !failure.unconfirmed)
+            batch.notSavedFiles.try_emplace(*file, failure.reason);
+    }
+    for (size_t k = 0; k < items.size(); ++k) {
+        const auto follower = batch.followers.find(index[k]);
+        if (follower == batch.followers.end())
+            continue;
+        const auto notSaved = batch.notSavedFiles.find(follower->second.file);
+        if (notSaved != batch.notSavedFiles.end())
+            failures->push_back({items[k], notSaved->second});
+    }
+}
+
+// The chunk's failures, listing and counts, kept for the end of the run.
+void ChangeCommand::recordSaved(ChangeBatch& batch, const Options& options, const ItemList& items,
+                                const std::vector<size_t>& index, const std::vector<DateStrings>& before,
+                                const BatchChange& change, const QList<SaveFailure>& failures)
+{
+    ItemList listed;
+    std::vector<DateStrings> listedBefore;
+    for (size_t k = 0; k < items.size(); ++k) {
+        const auto failed = std::find_if(failures.begin(), failures.end(),
+                                         [&](const SaveFailure& failure) { return failure.item == items[k]; });
+        if (failed != failures.end())
+            batch.failures.push_back({index[k], items[k]->filePath(), failed->reason, failed->unconfirmed});
+        // A photo that was not saved still holds its old dates in the file, and
+        // is listed only among the failures.
+        if (failed == failures.end() || failed->unconfirmed) {
+            listed.push_back(items[k]);
+            listedBefore.push_back(before[k]);
+        }
+    }
+    if (options.verbose)
+        printFiles(listed, listedBefore, batch.files.file());
+    batch.outcome.add(changeOutcome(items, before, change, options.targetMask, failures, &batch.savedFiles));
+}
+
+// The one flush of each filesystem: a file whose filesystem fails it is
+// written and not confirmed, under each of its names.
+void ChangeCommand::confirmFlush(ChangeBatch& batch)
+{
+    const QHash<QString, QString> unflushed = batch.fileSystems.sync();
+    if (unflushed.isEmpty())
+        return;
+    QHash<QString, size_t> indexOf;
+    for (qsizetype i = 0; i < batch.photos.size(); ++i)
+        indexOf.insert(batch.photos[i], size_t(i));
+    for (const auto& [first, others] : batch.continued.written) {
+        const auto reason = unflushed.constFind(first);
+        if (reason == unflushed.cend())
+            continue;
+        QStringList names = QStringList{first} + others;
+        const auto file = ChangeBatch::fileKey(first);
+        for (const auto& [index, follower] : batch.followers) {
+            if (file && follower.file == *file)
+                names << batch.photos[qsizetype(index)];
+        }
+        for (const QString& path : names) {
+            batch.failures.push_back({indexOf.value(path), path, *reason, true});
+            ++batch.outcome.unconfirmed;
+        }
+    }
+    std::stable_sort(batch.failures.begin(), batch.failures.end(),
+                     [](const ChangeFailure& a, const ChangeFailure& b) { return a.index < b.index; });
+}
+
+int ChangeCommand::reportBatch(ChangeBatch& batch, const Options& options, FILE* out, FILE* err)
+{
+    reportFailures(batch.failures, err);
+    if (options.verbose)
+        batch.files.copyTo(out);
+    if (!options.quiet)
+        std::fprintf(out, "%s\n", qUtf8Printable(summary(options, batch.outcome)));
+    return batch.anyFailed || !batch.failures.empty() ? 1 : 0;
+}
+
+int ChangeCommand::runInChunks(const Options& options, const QStringList& photos, bool anyFailed, FILE* out, FILE* err)
+{
+    ChangeBatch batch;
+    if (!batch.isOpen()) {
+        std::fputs("chronoscribe-cli: nothing was written: no room to hold the listing\n", err);
+        return 1;
+    }
+    batch.start(photos);
+    batch.anyFailed = anyFailed;
+    releaseFreedMemory();
+    // About 200 bytes a photo; only what is filled takes memory.
+    if (!options.dryRun)
+        batch.journal.bytes.reserve(batch.photos.size() * 512);
+    ModificationTime::setCurrent(options.mtime);
+    // One bar for the whole run: it shows once reading and saving together take a while.
+    TerminalProgressBar bar(err);
+    forEachChunk(batch, bar,
+                 [&](qsizetype start, std::vector<Read>& read) { planChunk(batch, options, start, read, err); });
+    bar.finish();
+    if (batch.illegal) {
+        headIllegalDates(err);
+        batch.illegalDates.copyTo(err);
+        return 1;
+    }
+    batch.skipped.copyTo(err);
+    batch.leftTwins.copyTo(err);
+    if (options.dryRun) {
+        batch.changes.copyTo(out);
+        batch.offsets.copyTo(out);
+        batch.spans.copyTo(out);
+        return batch.anyFailed ? 1 : 0;
+    }
+    batch.chunkOfFile = {};
+    std::sort(batch.recorded.begin(), batch.recorded.end());
+    // Held from before the record is on disk until the save is marked
+    // finished; one left unfinished is interrupted from then on.
+    SaveLiveLock live;
+    if (batch.journal.count > 0) {
+        uint64_t unresolved = 0;
+        batch.saveId = SaveJournal::standard().beginUnlessInterrupted(options.command, batch.journal, live,
+                                                                      &batch.journalReason, &unresolved);
+    }
+    batch.journal = {};
+    batch.continued.fileSystems = &batch.fileSystems;
+    forEachChunk(batch, bar,
+                 [&](qsizetype start, std::vector<Read>& read) { saveChunk(batch, options, start, read, bar, err); });
+    confirmFlush(batch);
+    bar.finish();
+    // Marking the save finished reads the journal through.
+    batch.recorded = {};
+    batch.continued.written = {};
+    batch.savedFiles = {};
+    releaseFreedMemory();
+    const bool unconfirmed = batch.outcome.unconfirmed > 0;
+    if (batch.saveId && !batch.continued.mayBeMixed && !unconfirmed)
+        SaveWorker::finishJournal(*batch.saveId);
+    live.release();
+    return reportBatch(batch, options, out, err);
 }
 
 } // namespace chronoscribe

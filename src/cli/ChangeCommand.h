@@ -10,10 +10,20 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace chronoscribe {
 
+class ChangeBatch;
 class TerminalProgressBar;
+
+// A file not saved, or saved and not confirmed, by its place among the photos.
+struct ChangeFailure {
+    size_t index = 0;
+    QString path;
+    QString reason;
+    bool unconfirmed = false;
+};
 
 // What `shift` and `set` share: the options, reading the photos, the check of
 // the whole batch, the dry run, the change through the same engine as the
@@ -65,19 +75,47 @@ public:
     // updated is listed with its note.
     static int run(const Options& options, const QStringList& paths, const Planner& planner, FILE* out, FILE* err);
 
-private:
-    using ItemList = MultiFileEngine::ItemList;
-
+    // What a change did, as its summary line tells it.
     struct Outcome {
         qsizetype photos = 0, dates = 0; // saved, each file once
         qsizetype withoutDates = 0;      // photos read that hold none of the targeted dates
         qsizetype skipped = 0, notSaved = 0, unconfirmed = 0;
         qsizetype offsetTagPhotos = 0; // saved with their offset tags rewritten
+        void add(const Outcome& other);
     };
 
+    // A photo as read: its item, or null with the error.
+    struct Read {
+        std::shared_ptr<PhotoItem> item;
+        QString path;
+        Error error;
+    };
+
+private:
+    using ItemList = MultiFileEngine::ItemList;
+
     static bool parseTargets(const QString& list, int* mask);
-    static ItemList loadItems(const QStringList& paths, TerminalProgressBar& bar, FILE* err, bool* anyFailed);
-    static bool reportIllegalDates(const MultiFileEngine& engine, const Options& options, FILE* err);
+    static QStringList collectPhotos(const QStringList& paths, FILE* err, bool* anyFailed);
+    static std::vector<Read> readPhotos(const QStringList& photos, const std::function<void(double)>& progress);
+    static void reportUnread(const Read& read, FILE* err);
+    static ItemList loadItems(const QStringList& photos, TerminalProgressBar& bar, FILE* err, bool* anyFailed);
+    static int runInChunks(const Options& options, const QStringList& photos, bool anyFailed, FILE* out, FILE* err);
+    using ChunkStep = std::function<void(qsizetype start, std::vector<Read>& read)>;
+    static void forEachChunk(const ChangeBatch& batch, TerminalProgressBar& bar, const ChunkStep& step);
+    static void planChunk(ChangeBatch& batch, const Options& options, qsizetype start, std::vector<Read>& read,
+                          FILE* err);
+    static void saveChunk(ChangeBatch& batch, const Options& options, qsizetype start, std::vector<Read>& read,
+                          TerminalProgressBar& bar, FILE* err);
+    static void addFollowerFailures(ChangeBatch& batch, const ItemList& items, const std::vector<size_t>& index,
+                                    QList<SaveFailure>* failures);
+    static void recordSaved(ChangeBatch& batch, const Options& options, const ItemList& items,
+                            const std::vector<size_t>& index, const std::vector<DateStrings>& before,
+                            const BatchChange& change, const QList<SaveFailure>& failures);
+    static void confirmFlush(ChangeBatch& batch);
+    static int reportBatch(ChangeBatch& batch, const Options& options, FILE* out, FILE* err);
+    static std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine, const Options& options);
+    static void headIllegalDates(FILE* err);
+    static void printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
     static bool reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
     static BatchChange clockChange(const MultiFileEngine& engine, const Options& options, const ClockPlan& plan,
                                    FILE* out, FILE* err, bool* refused);
@@ -88,9 +126,11 @@ private:
     static void reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
     static void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
     static void reportFailures(const QList<SaveFailure>& failures, FILE* err);
+    static void reportFailures(const std::vector<ChangeFailure>& failures, FILE* err);
     static void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);
     static Outcome changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
-                                 const BatchChange& change, int targetMask, const QList<SaveFailure>& failures);
+                                 const BatchChange& change, int targetMask, const QList<SaveFailure>& failures,
+                                 std::set<QString>* saved = nullptr);
     static qsizetype offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures);
     static QString summary(const Options& options, const Outcome& outcome);
 };

@@ -195,7 +195,40 @@ QByteArray JournalFormat::makeFrame(const QByteArray& payload)
     return frame.bytes;
 }
 
+void JournalFormat::PhotoBytes::append(const JournalPhoto& photo)
+{
+    Writer out;
+    out.bytes.swap(bytes);
+    out.text(photo.path);
+    out.number(photo.device);
+    out.number(photo.inode);
+    out.number(photo.size);
+    out.number(photo.mtimeNs);
+    out.number(uint32_t(photo.spans.size()));
+    for (const DateWriter::Span& span : photo.spans) {
+        out.number(span.offset);
+        out.number(uint16_t(span.oldBytes.size()));
+        out.bytes.append(span.oldBytes);
+        out.bytes.append(span.newBytes);
+    }
+    out.bytes.swap(bytes);
+    ++count;
+}
+
+void JournalFormat::PhotoBytes::append(const std::vector<JournalPhoto>& photos)
+{
+    for (const JournalPhoto& photo : photos)
+        append(photo);
+}
+
 QByteArray JournalFormat::beginFrame(const JournalRecord& record)
+{
+    PhotoBytes photos;
+    photos.append(record.photos);
+    return beginFrameHead(record, photos) + photos.bytes;
+}
+
+QByteArray JournalFormat::beginFrameHead(const JournalRecord& record, const PhotoBytes& photos)
 {
     Writer out;
     out.number(kindBegun);
@@ -203,22 +236,15 @@ QByteArray JournalFormat::beginFrame(const JournalRecord& record)
     out.number(record.timeMs);
     out.number(record.resolves);
     out.text(record.command.toUtf8());
-    out.number(uint32_t(record.photos.size()));
-    for (const JournalPhoto& photo : record.photos) {
-        out.text(photo.path);
-        out.number(photo.device);
-        out.number(photo.inode);
-        out.number(photo.size);
-        out.number(photo.mtimeNs);
-        out.number(uint32_t(photo.spans.size()));
-        for (const DateWriter::Span& span : photo.spans) {
-            out.number(span.offset);
-            out.number(uint16_t(span.oldBytes.size()));
-            out.bytes.append(span.oldBytes);
-            out.bytes.append(span.newBytes);
-        }
-    }
-    return makeFrame(out.bytes);
+    out.number(photos.count);
+    Writer length;
+    length.number(uint32_t(out.bytes.size() + photos.bytes.size()));
+    Writer frame;
+    frame.bytes.append(frameMagic, 4);
+    frame.bytes.append(length.bytes);
+    frame.number(crc32(photos.bytes, crc32(out.bytes, crc32(length.bytes))));
+    frame.bytes.append(out.bytes);
+    return frame.bytes;
 }
 
 QByteArray JournalFormat::finishFrame(uint64_t id)
@@ -229,30 +255,60 @@ QByteArray JournalFormat::finishFrame(uint64_t id)
     return makeFrame(out.bytes);
 }
 
+namespace {
+// The saves of the frames taken one after the other, and their finishes.
+struct Collector {
+    JournalFormat::Contents contents;
+    QHash<uint64_t, size_t> indexOfId;
+    std::vector<uint64_t> finished;
+
+    // False for a payload that is not one we write.
+    bool take(QByteArrayView payload, JournalFormat::Detail detail)
+    {
+        Reader in(payload);
+        const uint8_t kind = in.number<uint8_t>();
+        if (kind == kindFinished && in.left() == 8) {
+            finished.push_back(in.number<uint64_t>());
+            return true;
+        }
+        std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail) : std::nullopt;
+        if (!begun)
+            return false;
+        if (!indexOfId.contains(begun->id)) {
+            indexOfId.insert(begun->id, contents.records.size());
+            contents.records.push_back(std::move(*begun));
+        }
+        return true;
+    }
+
+    JournalFormat::Contents done()
+    {
+        for (const uint64_t id : finished) {
+            if (indexOfId.contains(id))
+                contents.records[indexOfId.value(id)].finished = true;
+        }
+        for (const JournalRecord& record : contents.records) {
+            if (record.resolves != 0 && indexOfId.contains(record.resolves))
+                contents.records[indexOfId.value(record.resolves)].finished = true;
+        }
+        return std::move(contents);
+    }
+};
+}
+
 JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail)
 {
-    Contents contents;
+    Collector collector;
+    Contents& contents = collector.contents;
     if (file.size() < headerLength || file.first(headerLength) != QByteArrayView(headerBytes, headerLength))
         return contents;
     contents.headerValid = true;
     contents.validEnd = headerLength;
-    QHash<uint64_t, size_t> indexOfId;
-    std::vector<uint64_t> finished;
     qsizetype at = headerLength;
     bool skipping = false;
     while (at < file.size()) {
         const auto frame = frameAt(file, at);
-        std::optional<JournalRecord> begun;
-        std::optional<uint64_t> finishedId;
-        if (frame) {
-            Reader in(frame->payload);
-            const uint8_t kind = in.number<uint8_t>();
-            if (kind == kindBegun)
-                begun = readBegun(in, detail);
-            else if (kind == kindFinished && in.left() == 8)
-                finishedId = in.number<uint64_t>();
-        }
-        if (!begun && !finishedId) {
+        if (!frame || !collector.take(frame->payload, detail)) {
             // A frame whose checksum holds but whose payload is not one we
             // write is damage too: look for the next frame from the next byte.
             skipping = true;
@@ -262,24 +318,48 @@ JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail)
         if (skipping)
             ++contents.damagedFrames;
         skipping = false;
-        if (begun && !indexOfId.contains(begun->id)) {
-            indexOfId.insert(begun->id, contents.records.size());
-            contents.records.push_back(std::move(*begun));
-        }
-        if (finishedId)
-            finished.push_back(*finishedId);
         at = frame->end;
         contents.validEnd = at;
     }
-    for (const uint64_t id : finished) {
-        if (indexOfId.contains(id))
-            contents.records[indexOfId.value(id)].finished = true;
+    return collector.done();
+}
+
+std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype fileSize, const Fetch& fetch)
+{
+    QByteArray bytes;
+    const auto whole = [&]() -> std::optional<Contents> {
+        if (!fetch(0, fileSize, &bytes))
+            return std::nullopt;
+        return read(bytes, Detail::Outline);
+    };
+    if (fileSize < headerLength)
+        return whole();
+    if (!fetch(0, headerLength, &bytes))
+        return std::nullopt;
+    if (bytes != header())
+        return whole();
+    Collector collector;
+    collector.contents.headerValid = true;
+    collector.contents.validEnd = headerLength;
+    qsizetype at = headerLength;
+    while (at < fileSize) {
+        if (fileSize - at < frameHeaderLength)
+            return whole();
+        if (!fetch(at, frameHeaderLength, &bytes))
+            return std::nullopt;
+        const uint32_t length = littleEndian32(bytes, 4);
+        if (bytes.first(4) != QByteArrayView(frameMagic, 4) || length == 0 || length > maxPayload
+            || qsizetype(length) > fileSize - at - frameHeaderLength)
+            return whole();
+        if (!fetch(at, frameHeaderLength + qsizetype(length), &bytes))
+            return std::nullopt;
+        const auto frame = frameAt(bytes, 0);
+        if (!frame || !collector.take(frame->payload, Detail::Outline))
+            return whole();
+        at += frame->end;
+        collector.contents.validEnd = at;
     }
-    for (const JournalRecord& record : contents.records) {
-        if (record.resolves != 0 && indexOfId.contains(record.resolves))
-            contents.records[indexOfId.value(record.resolves)].finished = true;
-    }
-    return contents;
+    return collector.done();
 }
 
 } // namespace chronoscribe

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace chronoscribe {
@@ -50,11 +52,32 @@ public:
         int damagedFrames = 0;              // frames skipped before validEnd
     };
 
+    // The photos of a begun save as its frame holds them, built up photo by
+    // photo: a save of a hundred thousand photos is recorded from these
+    // bytes (about 250 each) without holding them as JournalPhotos.
+    struct PhotoBytes {
+        uint32_t count = 0;
+        QByteArray bytes;
+        void append(const JournalPhoto& photo);
+        void append(const std::vector<JournalPhoto>& photos);
+    };
+
     static QByteArray header();
     static QByteArray beginFrame(const JournalRecord& record);
+    // The same frame for the record's fields and these photos (the record's
+    // own are not read), in two pieces to be written one after the other:
+    // the returned head, then photos.bytes, which is not copied.
+    static QByteArray beginFrameHead(const JournalRecord& record, const PhotoBytes& photos);
     static QByteArray finishFrame(uint64_t id);
     // Every save whose frame is whole; a torn or damaged frame is left out.
     static Contents read(QByteArrayView file, Detail detail = Detail::Whole);
+    // The outline read through `fetch`, which puts the bytes [at, at + length)
+    // of the file into *bytes (false when it cannot: then nothing): frame by
+    // frame, so that a journal of many large saves is never held whole.
+    // From a frame that is not whole on, the whole file is read as read()
+    // reads it, so that both agree on every file.
+    using Fetch = std::function<bool(qsizetype at, qsizetype length, QByteArray* bytes)>;
+    static std::optional<Contents> readOutline(qsizetype fileSize, const Fetch& fetch);
 
     static uint32_t crc32(QByteArrayView bytes, uint32_t crc = 0);
 

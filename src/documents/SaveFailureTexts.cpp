@@ -54,8 +54,13 @@ QString SaveFailureTexts::unconfirmedText()
 
 QString SaveFailureTexts::reasonText(const SaveFailure& failure)
 {
-    if (!failure.reason.isEmpty())
-        return failure.reason;
+    return reasonText(failure.reason);
+}
+
+QString SaveFailureTexts::reasonText(const QString& reason)
+{
+    if (!reason.isEmpty())
+        return reason;
     return QCoreApplication::translate("chronoscribe::Document", "The file no longer exists.");
 }
 
@@ -73,11 +78,16 @@ QString SaveFailureTexts::messageText(const QList<SaveFailure>& failures)
         return QCoreApplication::translate("chronoscribe::Document",
                                            "The new dates were written but could not be confirmed on disk.");
     }
-    if (notSaved.size() == 1)
-        return messageForFile(notSaved.front()->item->filePath());
+    return notSavedMessage(notSaved.size(), notSaved.front()->item->filePath());
+}
+
+QString SaveFailureTexts::notSavedMessage(qsizetype count, const QString& firstPath)
+{
+    if (count == 1)
+        return messageForFile(firstPath);
     return withArgument(
-        QCoreApplication::translate("chronoscribe::Document", "Save files Failed.", nullptr, int(notSaved.size())),
-        QString::number(notSaved.size()));
+        QCoreApplication::translate("chronoscribe::Document", "Save files Failed.", nullptr, int(count)),
+        QString::number(count));
 }
 
 QString SaveFailureTexts::listed(const QList<const SaveFailure*>& failures)

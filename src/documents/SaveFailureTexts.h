@@ -27,8 +27,11 @@ public:
     static QString unconfirmedMessageForFile(const QString& path);
     // "the new dates were written but could not be confirmed on disk"
     static QString unconfirmedText();
+    // The message for this many files not saved, the first at that path.
+    static QString notSavedMessage(qsizetype count, const QString& firstPath);
     // The reason of a failure, also for a file that no longer exists.
     static QString reasonText(const SaveFailure& failure);
+    static QString reasonText(const QString& reason);
     // The failures of files that were not saved at all.
     static qsizetype notSavedCount(const QList<SaveFailure>& failures);
 

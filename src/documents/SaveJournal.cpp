@@ -44,6 +44,25 @@ private:
     int m_fd;
 };
 
+// Exactly `length` bytes from `at`; false with errno set, EIO when the file
+// ends before.
+bool readExactly(int fd, char* into, qsizetype length, qsizetype at)
+{
+    qsizetype have = 0;
+    while (have < length) {
+        const ssize_t n = ::pread(fd, into + have, size_t(length - have), off_t(at + have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        have += n;
+    }
+    return true;
+}
+
 bool readAll(int fd, QByteArray* into)
 {
     struct stat st {};
@@ -202,16 +221,22 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
         *reason = unusable(EINVAL);
         return false;
     }
-    QByteArray bytes;
-    if (!readAll(journal->file.get(), &bytes)) {
+    const int fd = journal->file.get();
+    std::optional<JournalFormat::Contents> outline = JournalFormat::readOutline(
+        qsizetype(st.st_size), [fd](qsizetype at, qsizetype length, QByteArray* bytes) {
+            bytes->resize(length);
+            return readExactly(fd, bytes->data(), length, at);
+        });
+    if (!outline) {
         *reason = unusable(errno);
         return false;
     }
-    journal->contents = JournalFormat::read(bytes, JournalFormat::Detail::Outline);
+    journal->contents = std::move(*outline);
     if (!journal->contents.headerValid) {
+        QByteArray bytes;
         // Only a header torn by a crash is started again; anything else under
         // the journal's name is not ours to overwrite.
-        if (!isTornHeader(bytes)) {
+        if (qsizetype(st.st_size) >= JournalFormat::headerLength || !readAll(fd, &bytes) || !isTornHeader(bytes)) {
             *reason = unusable(EBADMSG);
             return false;
         }
@@ -222,7 +247,7 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
         }
         journal->contents.validEnd = JournalFormat::headerLength;
         journal->contents.headerValid = true;
-    } else if (journal->contents.validEnd < bytes.size()
+    } else if (journal->contents.validEnd < qsizetype(st.st_size)
                && ::ftruncate(journal->file.get(), off_t(journal->contents.validEnd)) != 0) {
         *reason = unusable(errno);
         return false;
@@ -230,18 +255,21 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
     return true;
 }
 
-bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* reason)
+// A frame may come in two pieces, written one after the other.
+bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail)
 {
     const int fd = journal.file.get();
-    if (!writeAll(fd, frame, off_t(journal.contents.validEnd)) || ::fdatasync(fd) != 0) {
+    const off_t at = off_t(journal.contents.validEnd);
+    if (!writeAll(fd, frame, at) || (!tail.isEmpty() && !writeAll(fd, tail, at + off_t(frame.size())))
+        || ::fdatasync(fd) != 0) {
         const int error = errno;
         // A frame that did not reach the disk whole must not be read later;
         // its checksum keeps it out in any case.
-        (void)::ftruncate(fd, off_t(journal.contents.validEnd));
+        (void)::ftruncate(fd, at);
         *reason = unusable(error);
         return false;
     }
-    journal.contents.validEnd += frame.size();
+    journal.contents.validEnd += frame.size() + tail.size();
     return true;
 }
 
@@ -282,11 +310,23 @@ std::optional<uint64_t> SaveJournal::begin(const QString& command, std::vector<J
     Open journal;
     if (!openForWriting(&journal, reason))
         return std::nullopt;
-    return beginOpen(journal, command, std::move(photos), live, reason, resolves);
+    JournalFormat::PhotoBytes bytes;
+    bytes.append(photos);
+    return beginOpen(journal, command, bytes, live, reason, resolves);
 }
 
 std::optional<uint64_t> SaveJournal::beginUnlessInterrupted(const QString& command, std::vector<JournalPhoto> photos,
                                                             SaveLiveLock& live, QString* reason, uint64_t* unresolved)
+{
+    JournalFormat::PhotoBytes bytes;
+    bytes.append(photos);
+    photos.clear();
+    return beginUnlessInterrupted(command, bytes, live, reason, unresolved);
+}
+
+std::optional<uint64_t> SaveJournal::beginUnlessInterrupted(const QString& command,
+                                                            const JournalFormat::PhotoBytes& photos, SaveLiveLock& live,
+                                                            QString* reason, uint64_t* unresolved)
 {
     Open journal;
     if (!openForWriting(&journal, reason))
@@ -301,13 +341,14 @@ std::optional<uint64_t> SaveJournal::beginUnlessInterrupted(const QString& comma
         *reason = JournalTexts::unresolvedSave(*unresolved);
         return std::nullopt;
     }
-    return beginOpen(journal, command, std::move(photos), live, reason, 0);
+    return beginOpen(journal, command, photos, live, reason, 0);
 }
 
 // The lock is taken before the record is appended, so no reader can see the
 // record of a running save without its lock.
-std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& command, std::vector<JournalPhoto> photos,
-                                               SaveLiveLock& live, QString* reason, uint64_t resolves)
+std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& command,
+                                               const JournalFormat::PhotoBytes& photos, SaveLiveLock& live,
+                                               QString* reason, uint64_t resolves)
 {
     JournalRecord record;
     for (const JournalRecord& earlier : journal.contents.records)
@@ -316,12 +357,18 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
     record.timeMs = QDateTime::currentMSecsSinceEpoch();
     record.command = command;
     record.resolves = resolves;
-    record.photos = std::move(photos);
+    const QByteArray head = JournalFormat::beginFrameHead(record, photos);
+    // A frame longer than a reader takes would be read as damage: the save
+    // would stand unrecorded.
+    if (head.size() - JournalFormat::frameHeaderLength + photos.bytes.size() > JournalFormat::maxPayload) {
+        *reason = unusable(EFBIG);
+        return std::nullopt;
+    }
     if (!live.take(journal.folder.get(), record.id)) {
         *reason = unusable(errno);
         return std::nullopt;
     }
-    if (!appendFrame(journal, JournalFormat::beginFrame(record), reason)) {
+    if (!appendFrame(journal, head, reason, photos.bytes)) {
         live.release();
         return std::nullopt;
     }

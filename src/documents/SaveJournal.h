@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JournalFormat.h"
 #include "JournalRecord.h"
 #include "JournalRetention.h"
 #include "JournalSummary.h"
@@ -71,6 +72,10 @@ public:
     // cannot both pass it.
     std::optional<uint64_t> beginUnlessInterrupted(const QString& command, std::vector<JournalPhoto> photos,
                                                    SaveLiveLock& live, QString* reason, uint64_t* unresolved);
+    // The same with the photos already in the frame's bytes, for a save too
+    // large to hold as JournalPhotos.
+    std::optional<uint64_t> beginUnlessInterrupted(const QString& command, const JournalFormat::PhotoBytes& photos,
+                                                   SaveLiveLock& live, QString* reason, uint64_t* unresolved);
     // Records that the save's photos were written and flushed. Saves beyond
     // what the retention keeps are pruned now and then, here.
     bool markFinished(uint64_t id, QString* reason);
@@ -92,8 +97,8 @@ public:
 private:
     struct Open;
     bool openForWriting(Open* journal, QString* reason);
-    bool appendFrame(Open& journal, const QByteArray& frame, QString* reason);
-    std::optional<uint64_t> beginOpen(Open& journal, const QString& command, std::vector<JournalPhoto> photos,
+    bool appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail = {});
+    std::optional<uint64_t> beginOpen(Open& journal, const QString& command, const JournalFormat::PhotoBytes& photos,
                                       SaveLiveLock& live, QString* reason, uint64_t resolves);
     bool pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
     bool rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);

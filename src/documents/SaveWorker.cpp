@@ -210,7 +210,8 @@ SaveWorker::Result SaveWorker::saveFile(ImageFile& photo, const DateStrings& dat
 }
 
 QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush flush, const Progress& progress,
-                                      const Reload& reload, const Adopt& adopt, const QString& command)
+                                      const Reload& reload, const Adopt& adopt, const QString& command,
+                                      Continued* continued)
 {
     const Reload readAgain = reload ? reload : Reload(&SaveWorker::reloadFile);
     const Adopt takeDates = adopt
@@ -238,18 +239,27 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
                 failures[j] = {items[j], DateWriter::unfitReason(unfit)};
             continue;
         }
-        if (!describeFiles(files, &journaled, &reason)) {
+        std::vector<JournalPhoto> described;
+        if (!describeFiles(files, &described, &reason)) {
             if (!fileExists(items[first]->filePath()))
                 reason.clear();
             for (const size_t j : group)
                 failures[j] = {items[j], reason};
             continue;
         }
+        if (continued && !described.empty() && !continued->recorded(described, &reason)) {
+            for (const size_t j : group)
+                failures[j] = {items[j], reason};
+            continue;
+        }
+        if (!continued)
+            journaled.insert(journaled.end(), std::make_move_iterator(described.begin()),
+                             std::make_move_iterator(described.end()));
         planned[first] = {dates, std::move(files)};
     }
     std::optional<uint64_t> saveId;
     SaveLiveLock live;
-    if (!journaled.empty()) {
+    if (!journaled.empty() && !continued) {
         QString reason;
         saveId = beginJournal(command, std::move(journaled), live, &reason);
         if (!saveId) {
@@ -261,7 +271,8 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
     }
     // Set when a photo may hold some of its new bytes and not others.
     bool mayBeMixed = false;
-    FileSystemSync fileSystems;
+    FileSystemSync ownFileSystems;
+    FileSystemSync& fileSystems = continued ? *continued->fileSystems : ownFileSystems;
     const double step = items.empty() ? 0 : 100.0 / double(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
@@ -289,7 +300,16 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
             writtenDates[i] = dates;
         }
     }
-    if (flush == DateWriter::Flush::ByCaller && !written.empty()) {
+    if (continued) {
+        for (const auto& done : written) {
+            QStringList others;
+            for (const size_t j : groups.at(done.first)) {
+                if (j != done.first)
+                    others << items[j]->filePath();
+            }
+            continued->written.emplace_back(items[done.first]->filePath(), others);
+        }
+    } else if (flush == DateWriter::Flush::ByCaller && !written.empty()) {
         const QHash<QString, QString> unflushed = fileSystems.sync();
         for (auto& [first, reason] : written)
             reason = unflushed.value(items[first]->filePath());
@@ -298,6 +318,8 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
     // new bytes after a crash.
     for (const auto& done : written)
         mayBeMixed |= !done.second.isEmpty();
+    if (continued)
+        continued->mayBeMixed |= mayBeMixed;
     if (saveId && !mayBeMixed)
         finishJournal(*saveId);
     live.release();

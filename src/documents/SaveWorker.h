@@ -16,6 +16,7 @@
 
 namespace chronoscribe {
 
+class FileSystemSync;
 class SaveLiveLock;
 
 // A file that could not be saved. The reason is empty for a file that no
@@ -56,6 +57,22 @@ public:
     // Gives an item the dates its file now holds under another of its names.
     using Adopt = std::function<void(const std::shared_ptr<PhotoItem>& item, const DateStrings& dates)>;
 
+    // A save spread over several calls, for a batch too large to read at
+    // once: the caller records it in the journal beforehand and marks it
+    // finished. Each group's journal record (the files of one photo) is
+    // handed to `recorded` before anything of it is written; false writes
+    // none of it and gives its items the reason. The files are left to the
+    // caller's flush of `fileSystems`.
+    struct Continued {
+        std::function<bool(const std::vector<JournalPhoto>& files, QString* reason)> recorded;
+        FileSystemSync* fileSystems = nullptr;
+        // Set when a photo may hold some of its new bytes and not others.
+        bool mayBeMixed = false;
+        // Each file written, by the path of its first item, with the paths
+        // of the other items that name it.
+        std::vector<std::pair<QString, QStringList>> written;
+    };
+
     explicit SaveWorker(QObject* parent = nullptr) : QObject(parent) {}
     // Waits for a save still running.
     ~SaveWorker() override;
@@ -67,10 +84,11 @@ public:
     // takes the place of reloadFile, and a given adopt the place of setting
     // the dates of an item whose file was written under another name, e.g. to
     // leave both to the thread that owns the items.
-    // The command names the save in the journal's history.
+    // The command names the save in the journal's history. With `continued`
+    // the save is part of one its caller journals and flushes.
     static QList<SaveFailure> doSave(const ItemList& items, DateWriter::Flush flush, const Progress& progress = {},
                                      const Reload& reload = {}, const Adopt& adopt = {},
-                                     const QString& command = windowCommand());
+                                     const QString& command = windowCommand(), Continued* continued = nullptr);
     // Reads a written photo again, so that its saved dates become its originals.
     static bool reloadFile(ImageFile& photo, QString* reason);
 
@@ -86,6 +104,9 @@ public:
     static std::vector<DateWriter::FileSpans> filesToWrite(const ImageFile& photo, const DateStrings& dates,
                                                            QStringList* unfit = nullptr, const TwinMoves& moves = {});
     static QString windowCommand() { return QStringLiteral("window save"); }
+    // Marks the save finished; one that cannot be stays unfinished there,
+    // and the next save asks for it to be resolved.
+    static void finishJournal(uint64_t id);
 
     // Runs doSave on a new thread. savingProgress and didSave arrive on this
     // object's thread without the worker waiting for them.
@@ -104,7 +125,6 @@ private:
     // when nothing may be written.
     static std::optional<uint64_t> beginJournal(const QString& command, std::vector<JournalPhoto> photos,
                                                 SaveLiveLock& live, QString* reason);
-    static void finishJournal(uint64_t id);
 
     QThread* m_thread = nullptr;
 };

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,14 +39,22 @@ struct Finished {
 };
 
 // The tool with its journal in the state folder; a positive killAt makes the
-// preloaded failing disk kill it before that write of a photo.
-Finished cliIn(const QString& state, const QStringList& arguments, int killAt = 0)
+// preloaded failing disk kill it before that write of a photo, and the other
+// variables are set as given (CHS_FAIL_... preloads the failing disk too).
+Finished cliIn(const QString& state, const QStringList& arguments, int killAt = 0,
+               const std::map<QString, QString>& variables = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_STATE_HOME", state);
-    if (killAt > 0) {
-        environment.insert("LD_PRELOAD", CHS_FAILING_DISK_PATH);
+    bool failing = false;
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
+        failing = failing || name.startsWith("CHS_FAIL_");
+    }
+    if (killAt > 0)
         environment.insert("CHS_KILL_PWRITE", QString::number(killAt));
+    if (killAt > 0 || failing) {
+        environment.insert("LD_PRELOAD", CHS_FAILING_DISK_PATH);
         const QString asan = environment.value("ASAN_OPTIONS");
         environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
     }
@@ -438,5 +448,154 @@ TEST_F(JournalCliTest, UndoAndRecoverWithNothingToDo)
     EXPECT_EQ(cliIn(journal, {"history"}).out, "");
     EXPECT_EQ(cliIn(journal, {"undo", "x"}).status, 2);
     EXPECT_EQ(cliIn(journal, {"recover", "--sideways"}).status, 2);
+}
+// A batch read and written in chunks of 7 photos: 30 photos and a second
+// name of the first one, listed last, so that it falls in the fifth chunk.
+class ChunkedShiftTest : public JournalCliTest {
+protected:
+    const std::map<QString, QString> inChunks = {{"CHS_CLI_CHUNK", "7"}};
+
+    QStringList batch(const QString& folder) const
+    {
+        QStringList paths = photos(folder, 30);
+        const QString link = dir.path() + '/' + folder + "/zz-second-name.jpg";
+        EXPECT_EQ(::link(QFile::encodeName(paths[0]).constData(), QFile::encodeName(link).constData()), 0);
+        return paths << link;
+    }
+    // The outputs of two runs on copies in other folders compare.
+    QString relative(QString text, const QString& folder) const
+    {
+        return text.replace(dir.path() + '/' + folder + '/', "DIR/");
+    }
+    // The span writes a shift of the first 7 photos makes: the spans its save journals.
+    int writesOfFirstChunk() const
+    {
+        const QString journal = state("first-chunk");
+        EXPECT_EQ(cliIn(journal, QStringList{"shift", "-q", "0:0:0", "1:0:0"} + photos("first-chunk", 7)).status, 0);
+        const auto saved = SaveJournal(journal + "/chronoscribe").latest();
+        int spans = 0;
+        for (const JournalPhoto& photo : saved ? saved->photos : std::vector<JournalPhoto>())
+            spans += int(photo.spans.size());
+        EXPECT_GT(spans, 7);
+        return spans;
+    }
+};
+
+// Read and written in chunks, a batch lists, writes, journals and undoes
+// exactly as it does in one: one save, a file under two names written once,
+// a photo that cannot be read (in the third chunk) named once.
+TEST_F(ChunkedShiftTest, AShiftInChunksIsTheShiftInOne)
+{
+    QStringList whole = batch("whole"), chunked = batch("chunked");
+    for (QStringList* paths : {&whole, &chunked}) {
+        const QString damaged = QFileInfo(paths->front()).path() + "/damaged.jpg";
+        testPutFile(damaged, QByteArray("\xFF\xD8\xFF\xE1 no Exif here", 20));
+        paths->insert(17, damaged);
+    }
+    const QList<QByteArray> before = contents(chunked);
+    for (const QStringList& options : {QStringList{"--dry-run", "-v"}, QStringList{"-v"}}) {
+        SCOPED_TRACE(qPrintable(options.join(' ')));
+        const QStringList shift = QStringList{"shift"} + options + QStringList{"0:0:0", "1:0:0"};
+        const Finished one = cliIn(state("whole"), shift + whole);
+        const Finished inChunksRun = cliIn(state("chunked"), shift + chunked, 0, inChunks);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_EQ(inChunksRun.status, 1);
+        EXPECT_EQ(relative(inChunksRun.out, "chunked"), relative(one.out, "whole"));
+        EXPECT_EQ(relative(inChunksRun.err, "chunked"), relative(one.err, "whole"));
+        EXPECT_EQ(inChunksRun.err.count("damaged.jpg"), 1) << qPrintable(inChunksRun.err);
+        EXPECT_GT(inChunksRun.out.count('\n'), 31);
+    }
+    EXPECT_EQ(contents(chunked), contents(whole));
+    EXPECT_NE(contents(chunked), before);
+    const QStringList history = cliIn(state("chunked"), {"history"}).out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_TRUE(history[0].endsWith("\tshift 0:0:0 1:0:0\t30 photos")) << qPrintable(history[0]);
+    const Finished undone = cliIn(state("chunked"), {"undo"});
+    EXPECT_EQ(undone.out, "undid save 1: 30 photos put back\n") << qPrintable(undone.err);
+    EXPECT_EQ(contents(chunked), before);
+}
+
+// A date that would leave the range in the last chunk stops the whole batch
+// before anything is written or journaled, and only the range is reported.
+TEST_F(ChunkedShiftTest, ADateOutOfRangeInALaterChunkWritesNothing)
+{
+    const QStringList paths = batch("range");
+    ASSERT_EQ(cliIn(state("set"), {"set", "-q", "9999:12:31 23:00:00", paths[29]}).status, 0);
+    const QList<QByteArray> before = contents(paths);
+    const Finished refused = cliIn(state("range"), QStringList{"shift", "0:0:0", "2:0:0"} + paths, 0, inChunks);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    const QStringList lines = refused.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2) << qPrintable(refused.err);
+    EXPECT_TRUE(lines[0].startsWith("chronoscribe-cli: nothing was written: these dates would leave the range"));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(paths[29] + ": ")) << qPrintable(lines[i]);
+    EXPECT_EQ(contents(paths), before);
+    EXPECT_EQ(cliIn(state("range"), {"history"}).out, "");
+}
+
+// A write or the flush that fails in a later chunk is named as in one
+// chunk, the other photos are saved, and the save ends finished.
+TEST_F(ChunkedShiftTest, AFailureInALaterChunkIsReportedAsInOne)
+{
+    const int laterWrite = writesOfFirstChunk() + 5;
+    struct Case {
+        const char* variable;
+        QString value;
+    };
+    for (const Case& c : {Case{"CHS_FAIL_PWRITE", QString::number(laterWrite)}, Case{"CHS_FAIL_FLUSH", "1"}}) {
+        SCOPED_TRACE(c.variable);
+        const QString name = QString(c.variable).toLower();
+        const QStringList whole = batch(name + "-whole"), chunked = batch(name + "-chunked");
+        const QStringList shift = {"shift", "-v", "0:0:0", "1:0:0"};
+        std::map<QString, QString> failing = {{c.variable, c.value}};
+        const Finished one = cliIn(state(name + "-whole"), shift + whole, 0, failing);
+        failing.insert(inChunks.begin(), inChunks.end());
+        const Finished inChunksRun = cliIn(state(name + "-chunked"), shift + chunked, 0, failing);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_EQ(inChunksRun.status, 1);
+        EXPECT_FALSE(inChunksRun.err.isEmpty());
+        EXPECT_EQ(relative(inChunksRun.err, name + "-chunked"), relative(one.err, name + "-whole"));
+        EXPECT_EQ(relative(inChunksRun.out, name + "-chunked"), relative(one.out, name + "-whole"));
+        EXPECT_EQ(contents(chunked), contents(whole));
+        const bool flushFailed = QString(c.variable) == "CHS_FAIL_FLUSH";
+        // Unconfirmed photos may come back part written: the save stays open then.
+        EXPECT_EQ(cliIn(state(name + "-chunked"), {"recover"}).out.contains("no interrupted save"), !flushFailed);
+    }
+}
+
+// The journal holds the whole batch before its first photo is written: a
+// shift killed between two chunks, or inside a later one, is completed as
+// the clean shift of every photo or rolled back to the originals.
+TEST_F(ChunkedShiftTest, AShiftKilledBetweenChunksIsCompletedOrRolledBackWhole)
+{
+    const int firstChunk = writesOfFirstChunk();
+    const QStringList clean = batch("clean");
+    const QList<QByteArray> originals = contents(clean);
+    ASSERT_EQ(cliIn(state("clean"), QStringList{"shift", "-q", "0:0:0", "1:0:0"} + clean, 0, inChunks).status, 0);
+    const QList<QByteArray> shifted = contents(clean);
+    struct Case {
+        const char* option;
+        const QList<QByteArray>* expected;
+    };
+    for (const int kill : {firstChunk + 1, 3 * firstChunk}) {
+        for (const Case& c : {Case{"--complete", &shifted}, Case{"--roll-back", &originals}}) {
+            SCOPED_TRACE(QStringLiteral("%1 after a kill before write %2").arg(c.option).arg(kill).toStdString());
+            const QString name = QStringLiteral("killed-%1%2").arg(kill).arg(c.option);
+            const QStringList paths = batch(name);
+            const QStringList shift = QStringList{"shift", "-q", "0:0:0", "1:0:0"} + paths;
+            EXPECT_EQ(cliIn(state(name), shift, kill, inChunks).status, -2);
+            EXPECT_EQ(cliIn(state(name), shift, 0, inChunks).status, 3);
+            const Finished described = cliIn(state(name), {"recover"});
+            if (kill == firstChunk + 1) {
+                EXPECT_TRUE(described.out.contains("7 photos hold its new dates")) << qPrintable(described.out);
+                EXPECT_TRUE(described.out.contains("23 photos still hold their old dates"))
+                    << qPrintable(described.out);
+            }
+            const Finished resolved = cliIn(state(name), {"recover", c.option});
+            EXPECT_EQ(resolved.status, 0) << qPrintable(resolved.err);
+            EXPECT_EQ(contents(paths), *c.expected);
+        }
+    }
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace chronoscribe;
@@ -46,19 +47,36 @@ QByteArray payloadOf(const QByteArray& frame)
     return frame.mid(JournalFormat::frameHeaderLength);
 }
 
-// Appending reads only an outline of the journal; were it to take a frame
-// the whole reading leaves out, or the other way round, a save could get an
-// id already given or be appended after damage the reading stops at.
-void expectOutlineAgrees(const QByteArray& file, const std::string& what)
+// Appending reads only an outline of the journal, frame by frame from the
+// file; were it to take a frame the whole reading leaves out, or the other
+// way round, a save could get an id already given or be appended after
+// damage the reading stops at. The longest piece the frame by frame reading
+// took of the file comes back.
+qsizetype expectOutlineAgrees(const QByteArray& file, const std::string& what)
 {
     auto whole = JournalFormat::read(file);
-    const auto outline = JournalFormat::read(file, JournalFormat::Detail::Outline);
     for (JournalRecord& record : whole.records)
         record.photos.clear();
-    EXPECT_EQ(outline.headerValid, whole.headerValid) << what;
-    EXPECT_EQ(outline.records, whole.records) << what;
-    EXPECT_EQ(outline.validEnd, whole.validEnd) << what;
-    EXPECT_EQ(outline.damagedFrames, whole.damagedFrames) << what;
+    qsizetype longest = 0;
+    const auto streamed = JournalFormat::readOutline(file.size(),
+                                                     [&](qsizetype at, qsizetype length, QByteArray* bytes) {
+                                                         if (at < 0 || length < 0 || at + length > file.size())
+                                                             return false;
+                                                         longest = std::max(longest, length);
+                                                         *bytes = file.mid(at, length);
+                                                         return true;
+                                                     });
+    if (!streamed) {
+        ADD_FAILURE() << what << ": the frame by frame reading asked for bytes the file does not have";
+        return longest;
+    }
+    for (const auto& outline : {JournalFormat::read(file, JournalFormat::Detail::Outline), *streamed}) {
+        EXPECT_EQ(outline.headerValid, whole.headerValid) << what;
+        EXPECT_EQ(outline.records, whole.records) << what;
+        EXPECT_EQ(outline.validEnd, whole.validEnd) << what;
+        EXPECT_EQ(outline.damagedFrames, whole.damagedFrames) << what;
+    }
+    return longest;
 }
 }
 
@@ -78,7 +96,8 @@ TEST(JournalFormat, RecordsReadBackAsWrittenWithTheirFinishes)
     EXPECT_EQ(contents.records[0], first);
     EXPECT_EQ(contents.records[1], second);
     EXPECT_EQ(contents.records[2], resolving);
-    expectOutlineAgrees(file, "whole file");
+    // A sound journal is read a frame at a time, never whole.
+    EXPECT_EQ(expectOutlineAgrees(file, "whole file"), JournalFormat::beginFrame(first).size());
     EXPECT_EQ(JournalFormat::crc32("123456789"), 0xCBF43926u) << "the standard check value";
 }
 

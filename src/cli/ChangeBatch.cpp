@@ -1,0 +1,64 @@
+#include "ChangeBatch.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace chronoscribe {
+
+void ChangeBatch::start(QStringList paths)
+{
+    photos = std::move(paths);
+    unread.assign(size_t(photos.size()), 0);
+    follower.assign(size_t(photos.size()), 0);
+}
+
+bool ChangeBatch::isOpen() const
+{
+    for (const SpooledOutput* spool : {&illegalDates, &skipped, &leftTwins, &changes, &offsets, &spans, &files}) {
+        if (!spool->isOpen())
+            return false;
+    }
+    return true;
+}
+
+void ChangeBatch::itemsOf(qsizetype start, std::vector<ChangeCommand::Read>& read, ItemList* items,
+                          std::vector<size_t>* index) const
+{
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (!read[i].item)
+            continue;
+        items->push_back(std::move(read[i].item));
+        index->push_back(size_t(start) + i);
+    }
+}
+
+ChangeBatch::Digest ChangeBatch::digestOf(const std::vector<JournalPhoto>& files)
+{
+    JournalFormat::PhotoBytes bytes;
+    bytes.append(files);
+    const QByteArray hash = QCryptographicHash::hash(bytes.bytes, QCryptographicHash::Sha256);
+    Digest digest{};
+    std::memcpy(&digest.first, hash.constData(), sizeof digest.first);
+    std::memcpy(&digest.second, hash.constData() + sizeof digest.first, sizeof digest.second);
+    return digest;
+}
+
+std::optional<ChangeBatch::FileKey> ChangeBatch::fileKey(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileKey{uint64_t(st.st_dev), uint64_t(st.st_ino)};
+}
+
+qsizetype ChangeBatch::chunkLength()
+{
+    bool ok = false;
+    const int length = qEnvironmentVariableIntValue("CHS_CLI_CHUNK", &ok);
+    return ok && length > 0 ? length : 2048;
+}
+
+} // namespace chronoscribe
