@@ -10,7 +10,9 @@
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace chronoscribe {
 
@@ -41,6 +43,25 @@ QByteArray baseName(const QByteArray& name)
     const qsizetype dot = name.lastIndexOf('.');
     return dot > 0 ? name.left(dot) : name;
 }
+
+// A save is undone or recovered from any folder: the journal keeps each
+// path from the root, as the current folder made it (its bytes as they are).
+QByteArray fromRoot(const QByteArray& path)
+{
+    if (path.startsWith('/'))
+        return path;
+    std::vector<char> folder(4096);
+    while (!::getcwd(folder.data(), folder.size())) {
+        if (errno != ERANGE)
+            return path;
+        folder.resize(folder.size() * 2);
+    }
+    QByteArray relative = path;
+    while (relative.startsWith("./"))
+        relative.remove(0, 2);
+    const QByteArray base(folder.data());
+    return base.endsWith('/') ? base + relative : base + '/' + relative;
+}
 }
 
 bool JournalPhoto::sameSpan(const DateWriter::Span& a, const DateWriter::Span& b)
@@ -68,7 +89,7 @@ std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::
         return std::nullopt;
     }
     JournalPhoto photo;
-    photo.path = path;
+    photo.path = fromRoot(path);
     photo.device = uint64_t(st.st_dev);
     photo.inode = uint64_t(st.st_ino);
     photo.size = uint64_t(st.st_size);

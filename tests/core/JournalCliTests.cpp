@@ -42,7 +42,7 @@ struct Finished {
 // preloaded failing disk kill it before that write of a photo, and the other
 // variables are set as given (CHS_FAIL_... preloads the failing disk too).
 Finished cliIn(const QString& state, const QStringList& arguments, int killAt = 0,
-               const std::map<QString, QString>& variables = {})
+               const std::map<QString, QString>& variables = {}, const QString& workingFolder = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_STATE_HOME", state);
@@ -60,6 +60,7 @@ Finished cliIn(const QString& state, const QStringList& arguments, int killAt = 
     }
     QProcess p;
     p.setProcessEnvironment(environment);
+    p.setWorkingDirectory(workingFolder);
     p.start(QStringLiteral(CHS_CLI_PATH), arguments);
     if (!p.waitForFinished(120000))
         return {-1, {}, QStringLiteral("did not finish")};
@@ -207,6 +208,30 @@ TEST_F(JournalCliTest, AKilledShiftIsRefusedUntilRecoveredEitherWay)
         EXPECT_EQ(cliIn(journal, {"recover"}).out, "no interrupted save\n");
         EXPECT_EQ(cliIn(journal, {"shift", "-q", "0:0:0", "0:0:1", paths[0]}).status, 0);
     }
+}
+
+// Photos named from the folder the shift ran in are found again from any
+// other: by recover after a kill, by undo after a clean save.
+TEST_F(JournalCliTest, PhotosNamedFromTheCurrentFolderAreRecoveredAndUndoneFromAnother)
+{
+    const QStringList paths = photos("here", 6);
+    ASSERT_EQ(paths.size(), 6);
+    const QList<QByteArray> before = contents(paths);
+    QStringList names;
+    for (const QString& path : paths)
+        names << "./" + QFileInfo(path).fileName();
+    const QString here = dir.path() + "/here";
+    const QString journal = state("relative");
+    EXPECT_EQ(cliIn(journal, QStringList{"shift", "0:0:0", "1:0:0"} + names, 5, {}, here).status, -2);
+    const Finished rolledBack = cliIn(journal, {"recover", "--roll-back"}, 0, {}, dir.path());
+    EXPECT_EQ(rolledBack.status, 0) << qPrintable(rolledBack.err);
+    EXPECT_EQ(contents(paths), before);
+
+    ASSERT_EQ(cliIn(journal, QStringList{"shift", "-q", "0:0:0", "1:0:0"} + names, 0, {}, here).status, 0);
+    EXPECT_NE(contents(paths), before);
+    const Finished undone = cliIn(journal, {"undo"}, 0, {}, QDir::rootPath());
+    EXPECT_EQ(undone.status, 0) << qPrintable(undone.err);
+    EXPECT_EQ(contents(paths), before);
 }
 
 // Undo on the same filesystem as the photos and on another one (/dev/shm),
