@@ -71,18 +71,31 @@ DateStrings PhotoItem::originalStrings() const
             m_imageFile->originalDateTimeString()};
 }
 
+// Asked for every row whenever the window sorts or checks its menus: the
+// photo's strings are compared where they are, not copied.
+const QString& PhotoItem::originalString(int date) const
+{
+    switch (date) {
+    case Dates::Original:
+        return m_imageFile->originalDateTimeOriginalString();
+    case Dates::Digitized:
+        return m_imageFile->originalDateTimeDigitizedString();
+    default:
+        return m_imageFile->originalDateTimeString();
+    }
+}
+
 bool PhotoItem::hasDate(int date) const
 {
-    return !originalStrings()[size_t(date)].isNull();
+    return !originalString(date).isNull();
 }
 
 bool PhotoItem::isEdited() const
 {
     if (!m_imageFile->pendingOffsetText().isNull() || !m_twinMoves.isEmpty())
         return true;
-    const DateStrings originals = originalStrings();
     for (int date = 0; date < Dates::Count; ++date) {
-        const QString& original = originals[size_t(date)];
+        const QString& original = originalString(date);
         if (!original.isNull() && original != m_current[size_t(date)])
             return true;
     }

@@ -83,6 +83,7 @@ public:
 
 private:
     std::weak_ordering compareDates(const PhotoItem& other, int date) const;
+    const QString& originalString(int date) const;
 
     std::shared_ptr<ImageFile> m_imageFile;
     DateStrings m_current;

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace chronoscribe {
 
@@ -452,20 +453,41 @@ void MultiPhotoWindow::sortTableView()
     selectItems(selected, true);
 }
 
+// The rows are found in one pass over the list, and each run of adjacent
+// rows becomes one range: each range holds persistent indexes that the
+// model keeps up to date, and a hundred thousand rows selected one range
+// each would take minutes to select, sort and ask for.
 void MultiPhotoWindow::selectItems(const ItemList& items, bool scroll)
 {
+    std::unordered_set<const PhotoItem*> wanted;
+    wanted.reserve(items.size());
+    for (const ItemRef& item : items)
+        wanted.insert(item.get());
     QItemSelection selection;
-    for (const ItemRef& item : items) {
-        const int row = rowOfItem(item.get());
-        if (row >= 0)
-            selection.select(m_model->index(row, 0), m_model->index(row, Model::ColumnCount - 1));
+    int runStart = -1;
+    const auto endRun = [&](int end) {
+        if (runStart >= 0)
+            selection.append(
+                QItemSelectionRange(m_model->index(runStart, 0), m_model->index(end - 1, Model::ColumnCount - 1)));
+        runStart = -1;
+    };
+    const PhotoItem* first = items.empty() ? nullptr : items.front().get();
+    int firstRow = -1;
+    for (int row = 0; row < int(m_itemDocuments.size()); ++row) {
+        const PhotoItem* item = m_itemDocuments[size_t(row)].get();
+        if (!wanted.count(item)) {
+            endRun(row);
+            continue;
+        }
+        if (runStart < 0)
+            runStart = row;
+        if (item == first)
+            firstRow = row;
     }
+    endRun(int(m_itemDocuments.size()));
     m_tableView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (scroll && !items.empty()) {
-        const int row = rowOfItem(items.front().get());
-        if (row >= 0)
-            m_tableView->scrollTo(m_model->index(row, Model::FileName));
-    }
+    if (scroll && firstRow >= 0)
+        m_tableView->scrollTo(m_model->index(firstRow, Model::FileName));
 }
 
 void MultiPhotoWindow::updateTableRowHeight()
@@ -698,10 +720,9 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
 {
     const bool close = m_saveOptions.closeAfterSave;
     const bool quit = m_saveOptions.quitAfterSave;
-    m_engine.afterSaving();
+    // The engine's end of the save sorts the list again and redraws it.
     m_model->refreshReadOnly();
-    sortTableView();
-    m_model->reloadAll();
+    m_engine.afterSaving();
     if (!failures.isEmpty())
         m_saver->showFailures(count, failures);
     updateFilePathAndWindowTitle();
