@@ -720,7 +720,8 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
 {
     const bool close = m_saveOptions.closeAfterSave;
     const bool quit = m_saveOptions.quitAfterSave;
-    // The engine's end of the save sorts the list again and redraws it.
+    // The engine's end of the save (datesDidChange) sorts the list once and
+    // redraws it, with the read-only marks found anew.
     m_model->refreshReadOnly();
     m_engine.afterSaving();
     if (!failures.isEmpty())
