@@ -6,8 +6,9 @@
 #
 #   open    from the open request for 1,000 camera-sized JPEGs to the window
 #           listing all of them; yardstick: chronoscribe-cli dates on them
-#   save    Apply (forward by one hour) plus Save All on them; yardstick:
-#           chronoscribe-cli shift 0:0:0 1:0:0 on them
+#   save    Apply (forward by one hour) plus Save All on them, and the same on
+#           the small photos; yardstick: chronoscribe-cli shift 0:0:0 1:0:0
+#           on the same photos
 #   memory  a window of 10,000 small photos after scrolling through the whole
 #           list (every thumbnail made): resident and peak memory
 #   listing the same window from the open request to its first rows drawn
@@ -61,13 +62,15 @@ bench_line() {
 }
 
 "$cli" dates "$out/large" >/dev/null
-cli_dates=(); app_open=(); app_cold=(); cli_shift=(); app_save=()
+cli_dates=(); app_open=(); app_cold=(); cli_shift=(); app_save=(); small_shift=(); small_save=()
 for _ in $(seq "$runs"); do
     cli_dates+=("$(seconds "$cli" dates "$out/large")")
     app_open+=("$(bench_line open 'open [0-9]* photos listed' "$out/large")")
     app_cold+=("$(bench_line open-cold 'open [0-9]* photos listed' "$out/large")")
     cli_shift+=("$(seconds "$cli" shift 0:0:0 1:0:0 "$out/large")"); restore
     app_save+=("$(bench_line save 'apply and save' "$out/large")"); restore
+    small_shift+=("$(seconds "$cli" shift 0:0:0 1:0:0 "$out/small")"); restore
+    small_save+=("$(bench_line save 'apply and save' "$out/small")"); restore
 done
 memory_line=$("$app" memory "$out/small" 2>&1 >/dev/null | grep '^chronoscribe-bench: scrolled')
 # report_seconds PATTERN: the seconds of that report line of chronoscribe-bench, read from standard input
@@ -89,11 +92,16 @@ d=$(best_of "${cli_dates[@]}"); o=$(best_of "${app_open[@]}"); c=$(best_of "${ap
 s=$(best_of "${cli_shift[@]}"); a=$(best_of "${app_save[@]}")
 open_limit=$(awk -v d="$d" 'BEGIN { printf "%.3f", 1.5 * d }')
 save_limit=$(awk -v s="$s" 'BEGIN { printf "%.3f", 1.5 * s }')
+ss=$(best_of "${small_shift[@]}"); sa=$(best_of "${small_save[@]}")
+small_save_limit=$(awk -v s="$ss" 'BEGIN { printf "%.3f", 1.5 * s }')
 printf '%-52s %8s s\n' "chronoscribe-cli dates, $large photos" "$d"
 printf '%-52s %8s s   aim <= %s s: %s\n' "window listing $large photos" "${o:-?}" "$open_limit" "$(verdict "$o" "$open_limit")"
 printf '%-52s %8s s\n' "  the same as a fresh process's first window" "${c:-?}"
 printf '%-52s %8s s\n' "chronoscribe-cli shift +1 h, $large photos" "$s"
 printf '%-52s %8s s   aim <= %s s: %s\n' "Apply +1 h and Save All, $large photos" "${a:-?}" "$save_limit" "$(verdict "$a" "$save_limit")"
+printf '%-52s %8s s\n' "chronoscribe-cli shift +1 h, $small small photos" "$ss"
+printf '%-52s %8s s   aim <= %s s: %s\n' "Apply +1 h and Save All, $small small photos" "${sa:-?}" "$small_save_limit" \
+    "$(verdict "$sa" "$small_save_limit")"
 echo "${memory_line#chronoscribe-bench: }"
 peak_kb=$(sed -n 's/.*peak \([0-9]*\) kB.*/\1/p' <<<"$memory_line")
 # 400 MB for 10,000 photos, 1 GB (1,024 MB) for 100,000, on the line through

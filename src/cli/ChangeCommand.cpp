@@ -66,6 +66,18 @@ QString counted(qsizetype count, const char* one, const char* many)
         + QLatin1String(count == 1 ? one : many);
 }
 
+// The photos that failed, not those only unconfirmed: looked up for every
+// photo, so a hundred thousand failures are not searched a hundred thousand times.
+std::set<const PhotoItem*> notSavedItems(const QList<SaveFailure>& failures)
+{
+    std::set<const PhotoItem*> items;
+    for (const SaveFailure& failure : failures) {
+        if (!failure.unconfirmed)
+            items.insert(failure.item.get());
+    }
+    return items;
+}
+
 // Names that lead to one file (the same path twice, links) count once.
 QString fileIdentity(const QString& path)
 {
@@ -471,13 +483,9 @@ ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const
     std::set<QString> ownFiles;
     std::set<QString>& files = saved ? *saved : ownFiles;
     outcome.skipped = qsizetype(change.skipped.size());
-    std::set<const PhotoItem*> notSaved;
-    for (const SaveFailure& failure : failures) {
-        if (failure.unconfirmed)
-            ++outcome.unconfirmed;
-        else
-            notSaved.insert(failure.item.get());
-    }
+    const std::set<const PhotoItem*> notSaved = notSavedItems(failures);
+    outcome.unconfirmed = qsizetype(std::count_if(failures.begin(), failures.end(),
+                                                  [](const SaveFailure& failure) { return failure.unconfirmed; }));
     outcome.notSaved = qsizetype(notSaved.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
@@ -502,11 +510,11 @@ ChangeCommand::Outcome ChangeCommand::changeOutcome(const ItemList& items, const
 
 qsizetype ChangeCommand::offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures)
 {
-    return qsizetype(std::count_if(change.newOffsets.begin(), change.newOffsets.end(), [&](const auto& offset) {
-        return std::none_of(failures.begin(), failures.end(), [&](const SaveFailure& failure) {
-            return !failure.unconfirmed && failure.item->filePath() == offset.first;
-        });
-    }));
+    std::set<QString> notSaved;
+    for (const PhotoItem* item : notSavedItems(failures))
+        notSaved.insert(item->filePath());
+    return qsizetype(std::count_if(change.newOffsets.begin(), change.newOffsets.end(),
+                                   [&](const auto& offset) { return notSaved.count(offset.first) == 0; }));
 }
 
 int ChangeCommand::run(const Options& options, const QStringList& paths, FILE* out, FILE* err)
@@ -574,12 +582,10 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, const P
     // is listed only among the failures.
     ItemList listed;
     std::vector<DateStrings> listedBefore;
+    const std::set<const PhotoItem*> notSaved = notSavedItems(failures);
     for (size_t i = 0; i < engine.items().size(); ++i) {
         const auto& item = engine.items()[i];
-        const bool notSaved = std::any_of(failures.begin(), failures.end(), [&](const SaveFailure& failure) {
-            return failure.item == item && !failure.unconfirmed;
-        });
-        if (!notSaved) {
+        if (notSaved.count(item.get()) == 0) {
             listed.push_back(item);
             listedBefore.push_back(before[i]);
         }

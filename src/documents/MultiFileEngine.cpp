@@ -199,7 +199,7 @@ PasteResult MultiFileEngine::pasteDates(const ItemList& items, const DateFields&
     if (!changesSomeDate(change) && change.newMoves.empty())
         return PasteResult::Unchanged;
     change.actionName = pasteName();
-    applyBatchChange(change);
+    applyBatchChange(std::move(change));
     return PasteResult::Changed;
 }
 
@@ -213,6 +213,12 @@ bool MultiFileEngine::changesSomeDate(const BatchChange& change) const
         }
     }
     return false;
+}
+
+void MultiFileEngine::setItems(ItemList items)
+{
+    m_items = std::move(items);
+    m_itemsByPath.clear();
 }
 
 QString MultiFileEngine::pasteName()
@@ -284,15 +290,15 @@ std::vector<IllegalDate> MultiFileEngine::illegalDates(const std::map<QString, D
     return dates;
 }
 
-void MultiFileEngine::applyBatchChange(const BatchChange& change)
+void MultiFileEngine::applyBatchChange(BatchChange change)
 {
     if (change.newOffsets.empty() && change.newMoves.empty()) {
-        changeDateWithNewDateTimeSet(change.newSet, change.oldSet, change.actionName);
+        changeDateWithNewDateTimeSet(std::move(change.newSet), std::move(change.oldSet), change.actionName);
         return;
     }
     // The dates a photo keeps are listed with null strings, which set nothing.
-    ClockState newState{change.newSet, change.newOffsets, change.newMoves};
-    ClockState oldState{change.oldSet, change.oldOffsets, change.oldMoves};
+    ClockState newState{std::move(change.newSet), std::move(change.newOffsets), std::move(change.newMoves)};
+    ClockState oldState{std::move(change.oldSet), std::move(change.oldOffsets), std::move(change.oldMoves)};
     m_history->push(
         std::make_unique<SwapStep<ClockState>>(change.actionName, std::move(newState), std::move(oldState),
                                                [this](const ClockState& state) { applyClockState(state); }));
@@ -314,22 +320,21 @@ void MultiFileEngine::applyClockState(const ClockState& state)
 bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
                                       std::vector<ItemDate>* skipped)
 {
-    const BatchChange change = batchChange(mode, fields, targetMask);
+    BatchChange change = batchChange(mode, fields, targetMask);
     if (skipped)
         *skipped = change.skipped;
     if (change.isEmpty())
         return false;
-    applyBatchChange(change);
+    applyBatchChange(std::move(change));
     return true;
 }
 
-void MultiFileEngine::changeDateWithNewDateTimeSet(const ChangeSet& newSet, const ChangeSet& oldSet,
-                                                   const QString& actionName)
+void MultiFileEngine::changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet oldSet, const QString& actionName)
 {
     if (oldSet.empty())
         return;
     // Pushing applies the new set; undo applies the old one.
-    m_history->push(std::make_unique<SwapStep<ChangeSet>>(actionName, newSet, oldSet,
+    m_history->push(std::make_unique<SwapStep<ChangeSet>>(actionName, std::move(newSet), std::move(oldSet),
                                                           [this](const ChangeSet& set) { applyChangeSet(set); }));
 }
 
@@ -391,7 +396,7 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
             change.oldMoves[item->filePath()] = moves;
         }
     }
-    applyBatchChange(change);
+    applyBatchChange(std::move(change));
 }
 
 MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList& selected) const
@@ -421,13 +426,19 @@ void MultiFileEngine::afterSaving()
     emit datesDidChange();
 }
 
+// Asked once for each photo of a paste or a clock correction: the items are
+// looked up by their paths, indexed once after each setItems, instead of
+// searched one by one.
 MultiFileEngine::ItemRef MultiFileEngine::itemWithPath(const QString& path) const
 {
-    for (const ItemRef& item : m_items) {
-        if (item->filePath() == path)
-            return item;
+    if (m_itemsByPath.isEmpty() && !m_items.empty()) {
+        m_itemsByPath.reserve(qsizetype(m_items.size()));
+        for (const ItemRef& item : m_items) {
+            if (!m_itemsByPath.contains(item->filePath()))
+                m_itemsByPath.insert(item->filePath(), item);
+        }
     }
-    return nullptr;
+    return m_itemsByPath.value(path);
 }
 
 } // namespace chronoscribe

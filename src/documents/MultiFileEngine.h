@@ -6,6 +6,7 @@
 #include "TwinMoves.h"
 #include "UndoHistory.h"
 
+#include <QHash>
 #include <QObject>
 #include <QVariant>
 
@@ -90,9 +91,9 @@ public:
 
     // The items in display order. The window sorts them and sets them again;
     // changes find their items by location, so the order never matters here.
-    void setItems(ItemList items) { m_items = std::move(items); }
+    void setItems(ItemList items);
     const ItemList& items() const { return m_items; }
-    // The item of that path, or null.
+    // The item of that path (the first in list order), or null.
     ItemRef itemWithPath(const QString& path) const;
     // The items whose edit flag is on, in list order.
     ItemList editTargetDocuments() const;
@@ -123,8 +124,9 @@ public:
     // The targeted dates of those items that their intervals would move out
     // of the legal range, in list and table order.
     std::vector<IllegalDate> illegalDates(const std::map<QString, DateValues>& intervals, int targetMask) const;
-    // Applies a batch change, its offset texts with it, as one undo step.
-    void applyBatchChange(const BatchChange& change);
+    // Applies a batch change, its offset texts with it, as one undo step,
+    // which takes over its sets: a hundred thousand photos are not copied.
+    void applyBatchChange(BatchChange change);
 
     // Apply: changes every targeted date of every item whose edit flag is on,
     // as one undo step named after the mode. False when nothing changed.
@@ -137,7 +139,7 @@ public:
     PasteResult pasteDates(const ItemList& items, const DateFields& fields, int targetMask);
     static QString pasteName();
     // Sets the new strings and records the step that sets the old ones again.
-    void changeDateWithNewDateTimeSet(const ChangeSet& newSet, const ChangeSet& oldSet, const QString& actionName);
+    void changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet oldSet, const QString& actionName);
 
     // A date typed into a cell of the item's row, for the date of the cell's
     // column; with Shift held it goes to every date the photo has.
@@ -193,6 +195,7 @@ private:
     void setItemStrings(const ItemRef& item, const DateStrings& strings);
 
     ItemList m_items;
+    mutable QHash<QString, ItemRef> m_itemsByPath; // made by the first itemWithPath after setItems
     UndoHistory m_noHistory;
     UndoHistory* m_history;
 };

@@ -160,12 +160,21 @@ SaveWorker::Result SaveWorker::write(const ImageFile& photo, const DateStrings& 
 
 bool SaveWorker::reloadFile(ImageFile& photo, QString* reason)
 {
+    const auto reading = readFileAgain(photo, reason);
+    if (!reading)
+        return false;
+    photo.takeReading(*reading);
+    return true;
+}
+
+std::shared_ptr<ImageFile> SaveWorker::readFileAgain(const ImageFile& photo, QString* reason)
+{
     Error error;
-    if (photo.reload(&error))
-        return true;
-    *reason = QCoreApplication::translate("chronoscribe::Document",
-                                          "The dates were written, but the file could not be read again.");
-    return false;
+    auto reading = photo.readAgain(&error);
+    if (!reading)
+        *reason = QCoreApplication::translate("chronoscribe::Document",
+                                              "The dates were written, but the file could not be read again.");
+    return reading;
 }
 
 // Dates the disk did not confirm are in the file all the same: the photo is

@@ -91,6 +91,10 @@ public:
                                      const QString& command = windowCommand(), Continued* continued = nullptr);
     // Reads a written photo again, so that its saved dates become its originals.
     static bool reloadFile(ImageFile& photo, QString* reason);
+    // The same reading into a photo of its own, which leaves this one as it
+    // is until it takes the reading (ImageFile::takeReading); null with the
+    // reason when the photo cannot be read.
+    static std::shared_ptr<ImageFile> readFileAgain(const ImageFile& photo, QString* reason);
 
     // Saves one photo's dates: the write, the flush and the new reading.
     // Unconfirmed (with the reason) when only the flush failed: the photo is

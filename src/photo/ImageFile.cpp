@@ -386,14 +386,44 @@ bool ImageFile::takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32
 
 bool ImageFile::reload(Error* error)
 {
+    const auto reading = readAgain(error);
+    if (!reading)
+        return false;
+    takeReading(*reading);
+    return true;
+}
+
+std::shared_ptr<ImageFile> ImageFile::readAgain(Error* error) const
+{
     auto bytes = ByteSource::fromFile(m_path, error);
     if (!bytes)
-        return false;
-    if (!searchImageDataAndMakeExifObject(*bytes, error))
-        return false;
-    setImageData(*bytes);
+        return nullptr;
+    auto reading = std::make_shared<ImageFile>();
+    reading->m_path = m_path;
+    if (!reading->searchImageDataAndMakeExifObject(*bytes, error))
+        return nullptr;
+    reading->setImageData(*bytes);
+    return reading;
+}
+
+void ImageFile::takeReading(ImageFile& reading)
+{
+    {
+        std::scoped_lock guard(m_lock, reading.m_lock);
+        m_JFIF = std::move(reading.m_JFIF);
+        m_tiff = std::move(reading.m_tiff);
+        m_twins = std::move(reading.m_twins);
+        m_kind = reading.m_kind;
+        m_dateFields = std::move(reading.m_dateFields);
+        m_checksummedChunks = std::move(reading.m_checksummedChunks);
+    }
+    m_fileSize = reading.m_fileSize;
+    m_jfifLocation = reading.m_jfifLocation;
+    m_jfifLength = reading.m_jfifLength;
+    m_originalDateTimeOriginalString = std::move(reading.m_originalDateTimeOriginalString);
+    m_originalDateTimeDigitizedString = std::move(reading.m_originalDateTimeDigitizedString);
+    m_originalDateTimeString = std::move(reading.m_originalDateTimeString);
     m_pendingOffsetText.clear();
-    return true;
 }
 
 QByteArray ImageFile::imageData() const

@@ -55,6 +55,13 @@ public:
     void setImageData(const ByteSource& bytes);
     // Reads the file again after it was written, so the saved dates become the originals.
     bool reload(Error* error = nullptr);
+    // The same in two steps, for a photo that another thread reads meanwhile:
+    // readAgain reads the file into a photo of its own and leaves this one as
+    // it is; takeReading then makes this one hold what that reading found (its
+    // structure, twins, size and original dates) and drops the pending offset
+    // text. The edit flag, the owner and the thumbnail stay.
+    std::shared_ptr<ImageFile> readAgain(Error* error = nullptr) const;
+    void takeReading(ImageFile& reading);
 
     // The whole file as it is on disk now; empty when it cannot be read.
     QByteArray imageData() const;

@@ -1,4 +1,5 @@
 #include "ByteSource.h"
+#include "EntryText.h"
 #include "ImageFile.h"
 
 #include "TestPhotoBuilder.h"
@@ -427,6 +428,42 @@ TEST_F(ImageFileTest, ReloadTakesTheDatesOnDiskAsNewOriginals)
     ASSERT_TRUE(file->reload());
     EXPECT_EQ(file->originalDateTimeOriginalString(), "2010:01:02 03:04:05");
     EXPECT_EQ(file->imageData(), after);
+}
+
+// Read again in two steps, the photo holds what was read until it takes the
+// new reading; then it has the new dates and structure, no pending offset
+// text, and keeps its edit flag and thumbnail. A file that is no photo any
+// more gives no reading and leaves the photo as it was.
+TEST_F(ImageFileTest, ANewReadingChangesThePhotoOnlyWhenTaken)
+{
+    const QByteArray before = testJPEGWithSegments({{0xE1, testExifPayload(datedTiff())}});
+    const QString path = testWriteFile(dir.path(), "t.jpg", before);
+    const auto file = ImageFile::fromPath(path);
+    ASSERT_TRUE(file);
+    file->setEdit(false);
+    file->setThumbnailBytes("thumbnail");
+    file->setPendingOffsetText("+09:00");
+    QByteArray after = before;
+    after.replace(after.indexOf("2008:05:30 15:56:01"), 19, "2010:01:02 03:04:05");
+    testWriteFile(dir.path(), "t.jpg", after);
+    const auto reading = file->readAgain();
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(file->originalDateTimeOriginalString(), "2008:05:30 15:56:01");
+    EXPECT_EQ(file->pendingOffsetText(), "+09:00");
+    file->takeReading(*reading);
+    EXPECT_EQ(file->originalDateTimeOriginalString(), "2010:01:02 03:04:05");
+    const auto entry = file->tiffSummary()->entryWithIFDTag(0x9003, Ifd::Exif);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(textOfASCIIOrUTF8Entry(*entry)->left(19), "2010:01:02 03:04:05");
+    EXPECT_TRUE(file->pendingOffsetText().isNull());
+    EXPECT_FALSE(file->isEdit());
+    EXPECT_EQ(file->thumbnailBytes(), "thumbnail");
+
+    testWriteFile(dir.path(), "t.jpg", "no photo");
+    Error error;
+    EXPECT_FALSE(file->readAgain(&error));
+    EXPECT_EQ(error.code(), Error::NotAPhoto);
+    EXPECT_EQ(file->originalDateTimeOriginalString(), "2010:01:02 03:04:05");
 }
 
 // Every prefix of a photo loads or fails cleanly; the sanitizer build checks

@@ -152,6 +152,23 @@ TEST_F(MultiFileEngineTest, ADateThatWouldLeaveTheRangeKeepsItsValueWhileTheOthe
     EXPECT_EQ(engine.items()[0]->dateStrings(), strings({"0001:01:01 00:00:00", "1999:12:31 00:00:00", ""}));
 }
 
+// The lookup by path follows every new list: a photo no longer listed is not
+// found, and of two items of one path the first listed is.
+TEST_F(MultiFileEngineTest, ItemsAreFoundByPathInTheListLastSet)
+{
+    const auto a = add("a.jpg", {"2000:01:01 00:00:00", "", ""});
+    const auto b = add("b.jpg", {"2000:01:01 00:00:00", "", ""});
+    EXPECT_EQ(engine.itemWithPath(a->filePath()), a);
+    const auto again = PhotoItem::fromPath(a->filePath());
+    ASSERT_TRUE(again);
+    engine.setItems({b, again, a});
+    EXPECT_EQ(engine.itemWithPath(a->filePath()), again);
+    EXPECT_EQ(engine.itemWithPath(b->filePath()), b);
+    engine.setItems({b});
+    EXPECT_EQ(engine.itemWithPath(a->filePath()), nullptr);
+    EXPECT_EQ(engine.itemWithPath(dir.path() + "/none.jpg"), nullptr);
+}
+
 TEST_F(MultiFileEngineTest, NothingToChangeRecordsNoStep)
 {
     const auto item = add("a.jpg", {"2000:01:01 00:00:00", "", ""});

@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace chronoscribe;
@@ -336,7 +338,8 @@ TEST_F(SaveWorkerTest, TheFailureAlertListsTenFilesAtMost)
 namespace {
 // A disk that fails where a test says: the nth pwrite (from 1) fails with
 // EIO, or writes only its first five bytes and leaves the rest to the next
-// call; a flush fails with EIO. The system's calls come back at the end.
+// call; a flush fails with EIO, every one or the syncfs of one filesystem.
+// The filesystems synced are noted. The system's calls come back at the end.
 class FailingDisk {
 public:
     FailingDisk() { DiskCalls::current() = {&pwrite, &fdatasync, &syncfs}; }
@@ -347,6 +350,8 @@ public:
         shortWrite = 0;
         writes = 0;
         failFlush = false;
+        failingDevice = 0;
+        syncedDevices.clear();
     }
     FailingDisk(const FailingDisk&) = delete;
     FailingDisk& operator=(const FailingDisk&) = delete;
@@ -355,6 +360,8 @@ public:
     static inline int shortWrite = 0;
     static inline int writes = 0;
     static inline bool failFlush = false;
+    static inline dev_t failingDevice = 0;
+    static inline std::vector<dev_t> syncedDevices;
 
 private:
     static ssize_t pwrite(int fd, const void* bytes, size_t length, off_t offset)
@@ -377,7 +384,10 @@ private:
     }
     static int syncfs(int fd)
     {
-        if (failFlush) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0)
+            syncedDevices.push_back(st.st_dev);
+        if (failFlush || (failingDevice != 0 && st.st_dev == failingDevice)) {
             errno = EIO;
             return -1;
         }
@@ -566,6 +576,67 @@ TEST_F(SaveWorkerTest, AFailedFlushIsReportedAsWrittenButNotConfirmed)
     EXPECT_EQ(SaveFailureTexts::informativeText(1, mixed),
               "Files saved: 1\n\nc.jpg: gone\n\nThe new dates were written but could not be confirmed on disk:\n"
               "c.jpg: EIO");
+}
+
+dev_t deviceOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : 0;
+}
+
+// Flushed together, photos on two filesystems (the test folder's and the
+// memory of /dev/shm) get one syncfs each, and a failed one leaves exactly
+// the photos of its filesystem unconfirmed, read again and saved; the others
+// are saved and confirmed.
+TEST_F(SaveWorkerTest, AFlushTogetherSyncsEachFilesystemOnceAndAFailureNamesOnlyItsPhotos)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/chs-save-XXXXXX"));
+    if (!shm.isValid())
+        GTEST_SKIP() << "no /dev/shm";
+    const dev_t disk = deviceOf(dir.path());
+    const dev_t memory = deviceOf(shm.path());
+    ASSERT_NE(disk, memory) << "the test folder lies in /dev/shm";
+    int round = 0;
+    for (const dev_t failing : {dev_t(0), disk, memory}) {
+        SCOPED_TRACE(failing == 0 ? "nothing fails" : failing == disk ? "the disk fails" : "the memory fails");
+        SaveWorker::ItemList items;
+        for (int i = 0; i < 3; ++i)
+            items.push_back(item(QStringLiteral("r%1/d%2.jpg").arg(round).arg(i)));
+        for (int i = 0; i < 2; ++i) {
+            const QString name = QStringLiteral("r%1m%2.jpg").arg(round).arg(i);
+            testWriteFile(shm.path(), name, testDatedJPEG(originalDate, "", editedDate));
+            items.push_back(PhotoItem::fromPath(shm.path() + '/' + name));
+            ASSERT_TRUE(items.back());
+        }
+        ++round;
+        for (const auto& photo : items)
+            change(photo);
+        QList<SaveFailure> failures;
+        std::vector<dev_t> synced;
+        {
+            FailingDisk disk;
+            FailingDisk::failingDevice = failing;
+            failures = SaveWorker::doSave(items, DateWriter::Flush::ByCaller);
+            synced = FailingDisk::syncedDevices;
+        }
+        std::sort(synced.begin(), synced.end());
+        EXPECT_EQ(synced, (std::vector<dev_t>{std::min(disk, memory), std::max(disk, memory)}));
+        QStringList unconfirmed;
+        for (const SaveFailure& failure : failures) {
+            EXPECT_TRUE(failure.unconfirmed) << qPrintable(failure.item->filePath());
+            EXPECT_EQ(failure.reason, QString::fromLocal8Bit(std::strerror(EIO)));
+            unconfirmed << failure.item->filePath();
+        }
+        QStringList expected;
+        for (const auto& photo : items) {
+            EXPECT_TRUE(isSaved(*photo)) << qPrintable(photo->filePath());
+            if (deviceOf(photo->filePath()) == failing)
+                expected << photo->filePath();
+        }
+        EXPECT_EQ(unconfirmed, expected);
+        // A save the disk did not confirm stays unfinished until resolved.
+        EXPECT_EQ(resolveUnfinished(JournalPlan::Goal::Complete), failing == 0 ? 0u : 1u);
+    }
 }
 
 TEST_F(SaveWorkerTest, OneFileUnderSeveralNamesIsSavedOnce)

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -183,6 +186,118 @@ TEST_F(SavingTest, AFlushThatFailsIsReportedAsWrittenButNotConfirmed)
         EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
 }
 
+namespace {
+dev_t deviceOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : 0;
+}
+
+// The flushes a save asks for: each photo's own, and the filesystems synced,
+// of which the one of failingDevice fails with EIO.
+struct FlushRecord {
+    static inline int photoFlushes = 0;
+    static inline std::vector<dev_t> synced;
+    static inline dev_t failingDevice = 0;
+    static void install()
+    {
+        photoFlushes = 0;
+        synced.clear();
+        DiskCalls::current().fdatasync = [](int) {
+            ++photoFlushes;
+            return 0;
+        };
+        DiskCalls::current().syncfs = [](int fd) {
+            struct stat st {};
+            ::fstat(fd, &st);
+            synced.push_back(st.st_dev);
+            if (st.st_dev != failingDevice)
+                return DiskCalls::system().syncfs(fd);
+            errno = EIO;
+            return -1;
+        };
+    }
+};
+}
+
+// Many photos are flushed together, one sync of each filesystem they lie on
+// (the test folder's and the memory of /dev/shm), before the window calls
+// them saved; when the disk's sync fails, every photo on it, and only those,
+// is saved but not confirmed.
+TEST_F(SavingTest, ManyPhotosAreFlushedOnceForEachFilesystemAndAFailedSyncNamesItsPhotos)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/chs-window-save-XXXXXX"));
+    if (!shm.isValid())
+        GTEST_SKIP() << "no /dev/shm";
+    const dev_t disk = deviceOf(dir());
+    const dev_t memory = deviceOf(shm.path());
+    ASSERT_NE(disk, memory) << "the test folder lies in /dev/shm";
+    QStringList paths = writePhotos(40);
+    for (int i = 0; i < 3; ++i)
+        paths << writeTestPhoto(shm.path(), QStringLiteral("m%1.jpg").arg(i), "2020:05:06 07:08:09", {},
+                                "2021:01:01 00:00:00");
+    MultiPhotoWindow* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    FlushRecord::failingDevice = disk;
+    FlushRecord::install();
+    ModalAnswer answer(QStringLiteral("OK"));
+    QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
+    document->saveFileAll({.all = true});
+    const bool ended = waitUntil([&] { return !finished.isEmpty(); });
+    DiskCalls::current() = DiskCalls::system();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(FlushRecord::photoFlushes, 0) << "no photo flushed on its own";
+    std::vector<dev_t> synced = FlushRecord::synced;
+    std::sort(synced.begin(), synced.end());
+    EXPECT_EQ(synced, (std::vector<dev_t>{std::min(disk, memory), std::max(disk, memory)}));
+    EXPECT_EQ(finished.front().at(0).toInt(), 43);
+    EXPECT_EQ(finished.front().at(1).toInt(), 40) << "the photos on the disk, unconfirmed";
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(), "The new dates were written but could not be confirmed on disk.");
+    EXPECT_TRUE(answer.informativeText().startsWith("Files saved: 43\n")) << qPrintable(answer.informativeText());
+    EXPECT_FALSE(answer.informativeText().contains("m0.jpg")) << qPrintable(answer.informativeText());
+    EXPECT_FALSE(document->hasEditedFile());
+    for (const QString& path : paths)
+        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << qPrintable(path);
+}
+
+// Sorted by the Edited column, Apply moves the changed photos first and the
+// save moves them back; the selected photos stay selected through both,
+// wherever their rows go (in runs of adjacent rows, up to the last row).
+TEST_F(SavingTest, TheSelectedPhotosStaySelectedWhereverApplyAndSaveMoveThem)
+{
+    const QStringList paths = writePhotos(6);
+    MultiPhotoWindow* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    document->sortByColumn(PhotoTableModel::Edited);
+    const auto names = [&](const MultiPhotoWindow::ItemList& items) {
+        QStringList list;
+        for (const auto& item : items)
+            list << QFileInfo(item->filePath()).fileName();
+        return list;
+    };
+    ASSERT_EQ(names(document->itemDocuments()),
+              (QStringList{"p0.jpg", "p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg", "p5.jpg"}));
+    document->setEditTarget(1, false);
+    document->setEditTarget(3, false);
+    QItemSelectionModel* selection = document->tableView()->selectionModel();
+    selection->select(
+        QItemSelection(document->tableView()->model()->index(1, 0), document->tableView()->model()->index(3, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    typeInto(control<QLineEdit>(document, "yearField"), "1");
+    document->applyToAllFiles();
+    ASSERT_EQ(names(document->itemDocuments()),
+              (QStringList{"p0.jpg", "p2.jpg", "p4.jpg", "p5.jpg", "p1.jpg", "p3.jpg"}));
+    EXPECT_EQ(names(document->selectedDocuments()), (QStringList{"p2.jpg", "p1.jpg", "p3.jpg"}));
+    ASSERT_TRUE(saveAndWait(document, true));
+    ASSERT_EQ(names(document->itemDocuments()),
+              (QStringList{"p0.jpg", "p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg", "p5.jpg"}));
+    EXPECT_EQ(names(document->selectedDocuments()), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}));
+    EXPECT_EQ(originalOnDisk(paths[2]), "2021:05:06 07:08:09");
+    EXPECT_EQ(originalOnDisk(paths[1]), "2020:05:06 07:08:09");
+}
+
 // A hard link opened beside its photo: one file, saved once, and no alert
 // that another program changed it.
 TEST_F(SavingTest, APhotoAndItsHardLinkAreSavedOnceWithoutAFalseAlert)
@@ -271,10 +386,11 @@ TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
         EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
     EXPECT_FALSE(document->hasEditedFile());
 }
-// The save thread only writes: the window reads the photos' original dates
-// whenever it draws or sorts, so they are read again on its own thread once
-// the writing is done. A few photos are flushed one by one, many together.
-TEST_F(SavingTest, ThePhotosAreReadAgainOnTheWindowsThreadAfterTheWriting)
+// The window reads the photos' original dates whenever it draws or sorts:
+// the save thread reads the written photos again into readings of their own,
+// and the window's photos take them on its thread once the writing is done.
+// A few photos are flushed one by one, many together.
+TEST_F(SavingTest, ThePhotosTakeTheirNewReadingOnTheWindowsThreadAfterTheWriting)
 {
     for (const int count : {3, 32}) {
         QStringList paths;

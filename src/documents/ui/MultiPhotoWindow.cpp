@@ -30,7 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace chronoscribe {
 
@@ -569,40 +569,41 @@ void MultiPhotoWindow::keepSelectionAcross(const std::function<void()>& change, 
         selectItems(selected, scroll);
 }
 
-// The rows are found in one pass over the list and selected as runs of
-// adjacent rows: a selection of every row stays one range.
+// The rows are found in one pass over the list, and each run of adjacent
+// rows becomes one range: each range holds persistent indexes that the
+// model keeps up to date, and a hundred thousand rows selected one range
+// each would take minutes to select, sort and ask for.
 void MultiPhotoWindow::selectItems(const ItemList& items, bool scroll)
 {
-    std::vector<int> rows;
-    if (items.size() == 1) {
-        rows.push_back(rowOfItem(items.front().get()));
-    } else if (!items.empty()) {
-        std::unordered_map<const PhotoItem*, int> rowOf;
-        rowOf.reserve(m_itemDocuments.size());
-        for (size_t row = 0; row < m_itemDocuments.size(); ++row)
-            rowOf.emplace(m_itemDocuments[row].get(), int(row));
-        for (const ItemRef& item : items) {
-            const auto found = rowOf.find(item.get());
-            rows.push_back(found == rowOf.end() ? -1 : found->second);
-        }
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(rows.begin(), std::upper_bound(rows.begin(), rows.end(), -1));
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::unordered_set<const PhotoItem*> wanted;
+    wanted.reserve(items.size());
+    for (const ItemRef& item : items)
+        wanted.insert(item.get());
     QItemSelection selection;
-    for (size_t i = 0; i < rows.size();) {
-        size_t end = i + 1;
-        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
-            ++end;
-        selection.select(m_model->index(rows[i], 0), m_model->index(rows[end - 1], Model::ColumnCount - 1));
-        i = end;
+    int runStart = -1;
+    const auto endRun = [&](int end) {
+        if (runStart >= 0)
+            selection.append(
+                QItemSelectionRange(m_model->index(runStart, 0), m_model->index(end - 1, Model::ColumnCount - 1)));
+        runStart = -1;
+    };
+    const PhotoItem* first = items.empty() ? nullptr : items.front().get();
+    int firstRow = -1;
+    for (int row = 0; row < int(m_itemDocuments.size()); ++row) {
+        const PhotoItem* item = m_itemDocuments[size_t(row)].get();
+        if (!wanted.count(item)) {
+            endRun(row);
+            continue;
+        }
+        if (runStart < 0)
+            runStart = row;
+        if (item == first)
+            firstRow = row;
     }
+    endRun(int(m_itemDocuments.size()));
     m_tableView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (scroll && !items.empty()) {
-        const int row = rowOfItem(items.front().get());
-        if (row >= 0)
-            m_tableView->scrollTo(m_model->index(row, Model::FileName));
-    }
+    if (scroll && firstRow >= 0)
+        m_tableView->scrollTo(m_model->index(firstRow, Model::FileName));
 }
 
 void MultiPhotoWindow::updateTableRowHeight()
@@ -863,10 +864,10 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
 {
     const bool close = m_saveOptions.closeAfterSave;
     const bool quit = m_saveOptions.quitAfterSave;
-    m_engine.afterSaving();
+    // The engine's end of the save (datesDidChange) sorts the list once and
+    // redraws it, with the read-only marks found anew.
     m_model->refreshReadOnly();
-    sortTableView();
-    m_model->reloadAll();
+    m_engine.afterSaving();
     if (!failures.isEmpty())
         m_saver->showFailures(count, failures);
     updateFilePathAndWindowTitle();

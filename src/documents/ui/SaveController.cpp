@@ -2,7 +2,6 @@
 
 #include "SaveFailureTexts.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -10,7 +9,6 @@
 
 #include <cmath>
 #include <mutex>
-#include <unordered_set>
 
 namespace chronoscribe {
 
@@ -20,28 +18,6 @@ constexpr int progressPathWidth = 420;
 constexpr int progressMaximum = 100;
 // Many files are flushed together at the end; a few each on its own.
 constexpr size_t flushTogetherFrom = 32;
-
-// The failures of the writing and of the new readings, in the order of the
-// items. A photo written but not confirmed on disk is read again like the others.
-QList<SaveFailure> reloadWritten(const SaveController::ItemList& items, const std::vector<ImageFile*>& written,
-                                 const QList<SaveFailure>& failures)
-{
-    const std::unordered_set<const ImageFile*> toReload(written.begin(), written.end());
-    QHash<const PhotoItem*, SaveFailure> found;
-    for (const SaveFailure& failure : failures)
-        found.insert(failure.item.get(), failure);
-    for (const auto& item : items) {
-        QString reason;
-        if (toReload.count(item->imageFile().get()) && !SaveWorker::reloadFile(*item->imageFile(), &reason))
-            found.insert(item.get(), {item, reason});
-    }
-    QList<SaveFailure> all;
-    for (const auto& item : items) {
-        if (const auto it = found.constFind(item.get()); it != found.constEnd())
-            all.push_back(*it);
-    }
-    return all;
-}
 }
 
 SaveController::SaveController(QWidget* window, QObject* parent) : QObject(parent), m_window(window)
@@ -107,35 +83,44 @@ void SaveController::saveOnThread(const ItemList& items)
     waitForThread();
     m_thread = QThread::create([this, items, flush] {
         // The window reads the photos' original dates whenever it draws or
-        // sorts, so the written photos are read again on its thread, once the
-        // writing is done; the worker only notes which ones were written.
-        // Items that name a file written under another of their names take
-        // its dates there too.
-        auto written = std::make_shared<std::vector<ImageFile*>>();
+        // sorts, so the written photos are read again here, several at once,
+        // each into a photo of its own, and the window's photos take those
+        // readings on its thread once the writing is done. Items that name a
+        // file written under another of their names take its dates there too.
+        auto readings = std::make_shared<std::vector<std::pair<ImageFile*, std::shared_ptr<ImageFile>>>>();
         auto adopted = std::make_shared<std::vector<std::pair<std::shared_ptr<PhotoItem>, DateStrings>>>();
-        std::mutex writtenLock;
-        const auto noteWritten = [&](ImageFile& photo, QString*) {
-            std::lock_guard guard(writtenLock);
-            written->push_back(&photo);
+        std::mutex readLock;
+        const auto readWritten = [&](ImageFile& photo, QString* reason) {
+            auto reading = SaveWorker::readFileAgain(photo, reason);
+            if (!reading)
+                return false;
+            std::lock_guard guard(readLock);
+            readings->emplace_back(&photo, std::move(reading));
             return true;
         };
         const auto noteAdopted = [&](const std::shared_ptr<PhotoItem>& item, const DateStrings& dates) {
-            std::lock_guard guard(writtenLock);
+            std::lock_guard guard(readLock);
             adopted->emplace_back(item, dates);
         };
-        const QList<SaveFailure> failures = SaveWorker::doSave(
-            items, flush,
-            [this](double percent, const QString& path) {
-                QMetaObject::invokeMethod(
-                    this, [this, percent, path] { updateProgress(percent, path); }, Qt::QueuedConnection);
-            },
-            noteWritten, noteAdopted);
+        // The sheet moves by whole percents: a hundred thousand photos send a
+        // hundred updates, not one for each photo.
+        long shown = -1;
+        const auto report = [this, &shown](double percent, const QString& path) {
+            if (std::lround(percent) == shown)
+                return;
+            shown = std::lround(percent);
+            QMetaObject::invokeMethod(
+                this, [this, percent, path] { updateProgress(percent, path); }, Qt::QueuedConnection);
+        };
+        const QList<SaveFailure> failures = SaveWorker::doSave(items, flush, report, readWritten, noteAdopted);
         QMetaObject::invokeMethod(
             this,
-            [this, items, written, adopted, failures] {
+            [this, items, readings, adopted, failures] {
+                for (const auto& [photo, reading] : *readings)
+                    photo->takeReading(*reading);
                 for (const auto& [item, dates] : *adopted)
                     item->setDateStrings(dates);
-                finish(int(items.size()), reloadWritten(items, *written, failures));
+                finish(int(items.size()), failures);
             },
             Qt::QueuedConnection);
     });
