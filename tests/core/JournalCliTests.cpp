@@ -514,7 +514,7 @@ TEST_F(ChunkedShiftTest, AShiftInChunksIsTheShiftInOne)
     QStringList whole = batch("whole"), chunked = batch("chunked");
     for (QStringList* paths : {&whole, &chunked}) {
         const QString damaged = QFileInfo(paths->front()).path() + "/damaged.jpg";
-        testPutFile(damaged, QByteArray("\xFF\xD8\xFF\xE1 no Exif here", 20));
+        testPutFile(damaged, QByteArrayLiteral("\xFF\xD8\xFF\xE1 no Exif here"));
         paths->insert(17, damaged);
     }
     const QList<QByteArray> before = contents(chunked);
