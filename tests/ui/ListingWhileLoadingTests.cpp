@@ -196,20 +196,31 @@ TEST_F(ListingWhileLoadingTest, RowsShowBeforeTheLastPhotoIsReadAndChangesWaitFo
     EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
 }
 
+// By the button or by Escape.
 TEST_F(ListingWhileLoadingTest, CancelClosesTheWindowWithoutAnAlert)
 {
     QDir().mkpath(dir() + "/mixed");
     writeMixedFolder();
-    MultiPhotoWindow* document = openHeld(3, dir() + "/mixed");
-    ASSERT_NE(document, nullptr);
-    QSignalSpy loaded(&controller(), &DocumentController::multiFileDocumentDidLoad);
-    ModalAnswer unexpected("OK", 1000);
-    QTest::mouseClick(control<QPushButton>(document, "cancelButton"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));
-    QTest::qWait(50);
-    EXPECT_FALSE(unexpected.answered()) << "no alert after Cancel, though a file was broken";
-    EXPECT_TRUE(controller().documents().isEmpty());
-    EXPECT_TRUE(loaded.isEmpty());
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        MultiPhotoWindow* document = openHeld(3, dir() + "/mixed");
+        ASSERT_NE(document, nullptr);
+        QSignalSpy loaded(&controller(), &DocumentController::multiFileDocumentDidLoad);
+        ModalAnswer unexpected("OK", 1000);
+        if (escape) {
+            document->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(document->window()));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : document->window(),
+                            Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(control<QPushButton>(document, "cancelButton"), Qt::LeftButton);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));
+        QTest::qWait(50);
+        EXPECT_FALSE(unexpected.answered()) << "no alert after Cancel, though a file was broken";
+        EXPECT_TRUE(controller().documents().isEmpty());
+        EXPECT_TRUE(loaded.isEmpty());
+    }
 }
 
 // Closing the window, asking again for the same photos and quitting while

@@ -36,6 +36,8 @@ LoadProgressBar::LoadProgressBar(QWidget* parent)
     auto* note = new QLabel(tr("Dates can be changed once every photo is read."));
     note->setObjectName(QStringLiteral("noteLabel"));
     note->setEnabled(false);
+    // Escape cancels, as it did in the loading window this bar took the place of.
+    m_cancelButton->setShortcut(Qt::Key_Escape);
     connect(m_cancelButton, &QPushButton::clicked, this, &LoadProgressBar::cancelRequested);
 
     auto* texts = new QHBoxLayout;
