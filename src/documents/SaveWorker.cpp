@@ -223,9 +223,10 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
                                       Continued* continued)
 {
     const Reload readAgain = reload ? reload : Reload(&SaveWorker::reloadFile);
-    const Adopt takeDates = adopt
-        ? adopt
-        : Adopt([](const auto& item, const DateStrings& dates) { item->setDateStrings(dates); });
+    const Adopt takeDates = adopt ? adopt : Adopt([](const auto& item, const DateStrings& dates) {
+        item->setTwinMoves({});
+        item->setDateStrings(dates);
+    });
     // Failures by the index of their item: deferred files fail only at the end.
     std::map<size_t, SaveFailure> failures;
     const std::map<size_t, std::vector<size_t>> groups = groupsByFile(items);
@@ -345,9 +346,8 @@ QList<SaveFailure> SaveWorker::doSave(const ItemList& items, DateWriter::Flush f
                     outcome.push_back({j, {item, reason}});
                     continue;
                 }
-                // The twins moved with the file; what the file holds now is their start.
-                item->setTwinMoves({});
                 if (group.size() == 1) {
+                    takeDates(item, {});
                     if (!done.second.isEmpty())
                         outcome.push_back({j, {item, done.second, true}});
                     continue;

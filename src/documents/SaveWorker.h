@@ -54,7 +54,9 @@ public:
     using Result = DateWriter::Result;
     // Reads a written photo again; false with the reason when it cannot.
     using Reload = std::function<bool(ImageFile& photo, QString* reason)>;
-    // Gives an item the dates its file now holds under another of its names.
+    // Gives an item that was read again what its file now holds: no twin
+    // moves left (they moved with the file), and the dates written under
+    // another of its names (null strings for a file of one name).
     using Adopt = std::function<void(const std::shared_ptr<PhotoItem>& item, const DateStrings& dates)>;
 
     // A save spread over several calls, for a batch too large to read at

@@ -4,12 +4,14 @@
 #include "DiskCalls.h"
 #include "ImageFile.h"
 #include "MainMenu.h"
+#include "PhotoItem.h"
 #include "PhotoTableModel.h"
 #include "PhotoTableView.h"
 #include "PhotoTwins.h"
 #include "SaveJournal.h"
 #include "SaveLiveLock.h"
 #include "SavedChangesDialog.h"
+#include "TestPhotoBuilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,6 +108,34 @@ TEST_F(SavingTest, SavingOnePhotoWritesOnlyItsDateAndEndsTheUndoSteps)
     // Restore now returns to the saved dates.
     document->restoreAllFiles();
     EXPECT_EQ(document->itemDocuments().front()->dateTimeOriginalString(), "2021:05:06 07:08:09");
+}
+
+// Photos whose only dates are XMP twins (exports without Exif) move by
+// their twin moves alone; the save hands the items back on the window's
+// thread with no move left, so they no longer count as edited.
+TEST_F(SavingTest, PhotosWithOnlyXmpDatesAreSavedAndNoLongerEdited)
+{
+    const QByteArray packet = QByteArrayLiteral("http://ns.adobe.com/xap/1.0/") + QByteArray(1, '\0')
+        + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+          "<rdf:Description xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:CreateDate=\"2020-05-06T07:08:09\"/>"
+          "</rdf:RDF></x:xmpmeta>";
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        paths << dir() + QStringLiteral("/x%1.jpg").arg(i);
+        QFile file(paths.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testJPEGWithSegments({{0xE1, packet}}));
+    }
+    MultiPhotoWindow* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    ASSERT_TRUE(document->editedFileCount() == 3);
+    ASSERT_TRUE(saveAndWait(document, true));
+    for (const auto& item : document->itemDocuments()) {
+        EXPECT_FALSE(item->isEdited()) << qPrintable(item->filePath());
+        EXPECT_TRUE(item->twinMoves().isEmpty());
+        EXPECT_TRUE(bytesOf(item->filePath()).contains("xmp:CreateDate=\"2021-05-06T07:08:09\""));
+    }
 }
 
 TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)

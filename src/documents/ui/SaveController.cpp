@@ -86,7 +86,8 @@ void SaveController::saveOnThread(const ItemList& items)
         // sorts, so the written photos are read again here, several at once,
         // each into a photo of its own, and the window's photos take those
         // readings on its thread once the writing is done. Items that name a
-        // file written under another of their names take its dates there too.
+        // file written under another of their names take its dates there too,
+        // and every item written leaves its twin moves there.
         auto readings = std::make_shared<std::vector<std::pair<ImageFile*, std::shared_ptr<ImageFile>>>>();
         auto adopted = std::make_shared<std::vector<std::pair<std::shared_ptr<PhotoItem>, DateStrings>>>();
         std::mutex readLock;
@@ -118,8 +119,10 @@ void SaveController::saveOnThread(const ItemList& items)
             [this, items, readings, adopted, failures] {
                 for (const auto& [photo, reading] : *readings)
                     photo->takeReading(*reading);
-                for (const auto& [item, dates] : *adopted)
+                for (const auto& [item, dates] : *adopted) {
+                    item->setTwinMoves({});
                     item->setDateStrings(dates);
+                }
                 finish(int(items.size()), failures);
             },
             Qt::QueuedConnection);
