@@ -96,8 +96,8 @@ ThumbnailCache::ThumbnailCache(QString folder) : m_folder(QDir::cleanPath(std::m
 
 ThumbnailCache ThumbnailCache::standard()
 {
-    // A relative XDG_CACHE_HOME is to be ignored, as the base directory
-    // specification says.
+    // A relative XDG_CACHE_HOME is to be ignored, as freedesktop.org's XDG
+    // Base Directory rules say.
     QString home = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
     if (home.isEmpty() || !QDir::isAbsolutePath(home))
         home = QDir::homePath() + QStringLiteral("/.cache");
@@ -212,8 +212,8 @@ bool ThumbnailCache::ownFolder(const QString& folder, bool create) const
     if (::lstat(name.constData(), &status) != 0) {
         if (errno != ENOENT || !create)
             return false;
-        // The cache home above may be missing too; it is made as the base
-        // directory specification asks, 0700.
+        // The cache home above may be missing too; it is made as the XDG
+        // Base Directory rules ask, 0700.
         if (folder == m_folder && !QDir().mkpath(QFileInfo(folder).path()))
             return false;
         if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
