@@ -44,25 +44,6 @@ private:
     int m_fd;
 };
 
-// Exactly `length` bytes from `at`; false with errno set, EIO when the file
-// ends before.
-bool readExactly(int fd, char* into, qsizetype length, qsizetype at)
-{
-    qsizetype have = 0;
-    while (have < length) {
-        const ssize_t n = ::pread(fd, into + have, size_t(length - have), off_t(at + have));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        have += n;
-    }
-    return true;
-}
-
 bool readAll(int fd, QByteArray* into)
 {
     struct stat st {};
@@ -225,7 +206,12 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
     std::optional<JournalFormat::Contents> outline = JournalFormat::readOutline(
         qsizetype(st.st_size), [fd](qsizetype at, qsizetype length, QByteArray* bytes) {
             bytes->resize(length);
-            return readExactly(fd, bytes->data(), length, at);
+            if (PositionedIO::readAt(fd, bytes->data(), size_t(length), uint64_t(at)))
+                return true;
+            // A journal that ends before its size is unusable like any failed read.
+            if (errno == 0)
+                errno = EIO;
+            return false;
         });
     if (!outline) {
         *reason = unusable(errno);
