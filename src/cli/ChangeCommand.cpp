@@ -27,6 +27,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <malloc.h>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 
@@ -765,16 +766,19 @@ void ChangeCommand::recordSaved(ChangeBatch& batch, const Options& options, cons
                                 const std::vector<size_t>& index, const std::vector<DateStrings>& before,
                                 const BatchChange& change, const QList<SaveFailure>& failures)
 {
+    std::map<const PhotoItem*, const SaveFailure*> failureOf;
+    for (const SaveFailure& failure : failures)
+        failureOf.try_emplace(failure.item.get(), &failure);
     ItemList listed;
     std::vector<DateStrings> listedBefore;
     for (size_t k = 0; k < items.size(); ++k) {
-        const auto failed = std::find_if(failures.begin(), failures.end(),
-                                         [&](const SaveFailure& failure) { return failure.item == items[k]; });
-        if (failed != failures.end())
+        const auto found = failureOf.find(items[k].get());
+        const SaveFailure* failed = found == failureOf.end() ? nullptr : found->second;
+        if (failed)
             batch.failures.push_back({index[k], items[k]->filePath(), failed->reason, failed->unconfirmed});
         // A photo that was not saved still holds its old dates in the file, and
         // is listed only among the failures.
-        if (failed == failures.end() || failed->unconfirmed) {
+        if (!failed || failed->unconfirmed) {
             listed.push_back(items[k]);
             listedBefore.push_back(before[k]);
         }
