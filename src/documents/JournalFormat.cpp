@@ -182,17 +182,26 @@ QByteArray JournalFormat::header()
     return QByteArray(headerBytes, headerLength);
 }
 
-QByteArray JournalFormat::makeFrame(const QByteArray& payload)
+namespace {
+// The frame of a payload that comes in two pieces, up to the end of the
+// first: the second is written after it as it is.
+QByteArray frameUpTo(const QByteArray& first, const QByteArray& second)
 {
     Writer length;
-    length.number(uint32_t(payload.size()));
+    length.number(uint32_t(first.size() + second.size()));
     Writer frame;
-    frame.bytes.reserve(frameHeaderLength + payload.size());
+    frame.bytes.reserve(JournalFormat::frameHeaderLength + first.size());
     frame.bytes.append(frameMagic, 4);
     frame.bytes.append(length.bytes);
-    frame.number(crc32(payload, crc32(length.bytes)));
-    frame.bytes.append(payload);
+    frame.number(JournalFormat::crc32(second, JournalFormat::crc32(first, JournalFormat::crc32(length.bytes))));
+    frame.bytes.append(first);
     return frame.bytes;
+}
+}
+
+QByteArray JournalFormat::makeFrame(const QByteArray& payload)
+{
+    return frameUpTo(payload, {});
 }
 
 void JournalFormat::PhotoBytes::append(const JournalPhoto& photo)
@@ -237,14 +246,7 @@ QByteArray JournalFormat::beginFrameHead(const JournalRecord& record, const Phot
     out.number(record.resolves);
     out.text(record.command.toUtf8());
     out.number(photos.count);
-    Writer length;
-    length.number(uint32_t(out.bytes.size() + photos.bytes.size()));
-    Writer frame;
-    frame.bytes.append(frameMagic, 4);
-    frame.bytes.append(length.bytes);
-    frame.number(crc32(photos.bytes, crc32(out.bytes, crc32(length.bytes))));
-    frame.bytes.append(out.bytes);
-    return frame.bytes;
+    return frameUpTo(out.bytes, photos.bytes);
 }
 
 QByteArray JournalFormat::finishFrame(uint64_t id)
