@@ -1,7 +1,8 @@
 #include "ChangeBatch.h"
 
+#include "FileNames.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <cstring>
 #include <sys/stat.h>
@@ -44,14 +45,6 @@ ChangeBatch::Digest ChangeBatch::digestOf(const std::vector<JournalPhoto>& files
     std::memcpy(&digest.first, hash.constData(), sizeof digest.first);
     std::memcpy(&digest.second, hash.constData() + sizeof digest.first, sizeof digest.second);
     return digest;
-}
-
-std::optional<ChangeBatch::FileKey> ChangeBatch::fileKey(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileKey{uint64_t(st.st_dev), uint64_t(st.st_ino)};
 }
 
 qsizetype ChangeBatch::chunkLength()

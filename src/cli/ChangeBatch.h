@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeCommand.h"
+#include "FileNames.h"
 #include "FileSystemSync.h"
 #include "JournalFormat.h"
 #include "SaveWorker.h"
@@ -27,7 +28,7 @@ namespace chronoscribe {
 // wanted.
 class ChangeBatch {
 public:
-    using FileKey = std::pair<uint64_t, uint64_t>; // device, inode
+    using FileKey = FileNames::Identity;
     using Digest = std::pair<uint64_t, uint64_t>;
     using ItemList = MultiFileEngine::ItemList;
 
@@ -66,7 +67,6 @@ public:
                  std::vector<size_t>* index) const;
 
     static Digest digestOf(const std::vector<JournalPhoto>& files);
-    static std::optional<FileKey> fileKey(const QString& path);
     // 2048 photos, or what CHS_CLI_CHUNK says, for the tests of the seams.
     static qsizetype chunkLength();
 };

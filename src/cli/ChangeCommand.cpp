@@ -82,10 +82,8 @@ std::set<const PhotoItem*> notSavedItems(const QList<SaveFailure>& failures)
 // Names that lead to one file (the same path twice, links) count once.
 QString fileIdentity(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return path;
-    return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+    const auto key = FileNames::identity(path);
+    return key ? QStringLiteral("%1:%2").arg(qulonglong(key->first)).arg(qulonglong(key->second)) : path;
 }
 }
 
@@ -645,7 +643,7 @@ void ChangeCommand::planChunk(ChangeBatch& batch, const Options& options, qsizet
     std::vector<size_t> index;
     batch.itemsOf(start, read, &items, &index);
     for (size_t k = 0; k < items.size(); ++k) {
-        const auto key = ChangeBatch::fileKey(items[k]->filePath());
+        const auto key = FileNames::identity(items[k]->filePath());
         if (!key)
             continue;
         const auto [first, added] = batch.chunkOfFile.try_emplace(*key, start);
@@ -748,7 +746,7 @@ void ChangeCommand::addFollowerFailures(ChangeBatch& batch, const ItemList& item
                                         QList<SaveFailure>* failures)
 {
     for (const SaveFailure& failure : std::as_const(*failures)) {
-        if (const auto file = ChangeBatch::fileKey(failure.item->filePath()); file && !failure.unconfirmed)
+        if (const auto file = FileNames::identity(failure.item->filePath()); file && !failure.unconfirmed)
             batch.notSavedFiles.try_emplace(*file, failure.reason);
     }
     for (size_t k = 0; k < items.size(); ++k) {
@@ -803,7 +801,7 @@ void ChangeCommand::confirmFlush(ChangeBatch& batch)
         if (reason == unflushed.cend())
             continue;
         QStringList names = QStringList{first} + others;
-        const auto file = ChangeBatch::fileKey(first);
+        const auto file = FileNames::identity(first);
         for (const auto& [index, follower] : batch.followers) {
             if (file && follower.file == *file)
                 names << batch.photos[qsizetype(index)];

@@ -24,24 +24,14 @@ bool fileExists(const QString& path)
     return ::stat(FileNames::encode(path).constData(), &st) == 0 || errno != ENOENT;
 }
 
-using FileKey = std::pair<dev_t, ino_t>;
-
-std::optional<FileKey> fileKey(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileKey{st.st_dev, st.st_ino};
-}
-
 // The items that name one file, first the one named first; a file that
 // cannot be reached forms a group of its own.
 std::map<size_t, std::vector<size_t>> groupsByFile(const SaveWorker::ItemList& items)
 {
     std::map<size_t, std::vector<size_t>> groups;
-    std::map<FileKey, size_t> firstOfFile;
+    std::map<FileNames::Identity, size_t> firstOfFile;
     for (size_t i = 0; i < items.size(); ++i) {
-        const auto key = fileKey(items[i]->filePath());
+        const auto key = FileNames::identity(items[i]->filePath());
         const auto first = key ? firstOfFile.try_emplace(*key, i).first->second : i;
         groups[first].push_back(i);
     }

@@ -1,6 +1,6 @@
 #include "FileContainerReader.h"
 
-#include <QFile>
+#include "FileNames.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -11,7 +11,7 @@ namespace chronoscribe {
 
 std::unique_ptr<FileContainerReader> FileContainerReader::open(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(FileNames::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return nullptr;
     struct stat st;

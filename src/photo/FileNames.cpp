@@ -116,6 +116,14 @@ bool FileNames::exists(const QString& path)
     return ::stat(encode(path).constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+std::optional<FileNames::Identity> FileNames::identity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(encode(path).constData(), &st) != 0)
+        return std::nullopt;
+    return Identity{uint64_t(st.st_dev), uint64_t(st.st_ino)};
+}
+
 bool FileNames::openForReading(const QString& path, QFile& file)
 {
     const int fd = ::open(encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

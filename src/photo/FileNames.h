@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 namespace chronoscribe {
 
 // File names as the file system holds them: bytes, usually UTF-8 but not
@@ -22,6 +26,10 @@ public:
     // Whether something is there: false only when the system says there is
     // no such file, so that a file that cannot be read is still named as one.
     static bool exists(const QString& path);
+    // The device and inode the path leads to (through links), by which two
+    // names of one file are told; nothing when it leads nowhere.
+    using Identity = std::pair<uint64_t, uint64_t>;
+    static std::optional<Identity> identity(const QString& path);
     // Opens a photo's file for reading as a Qt device, for readers that take
     // one (QImageReader): without blocking on a FIFO, and only a regular file.
     static bool openForReading(const QString& path, QFile& file);

@@ -110,6 +110,12 @@ TEST(CliReading, FileNamesThatAreNotUTF8AreListedAndWorkLikeAnyOther)
     EXPECT_EQ(shifted.status, 0) << shifted.err.constData();
     EXPECT_TRUE(shifted.out.endsWith(name + "\t2020:01:02 04:04:05\t2020:01:02 04:04:06\t2020:01:02 04:04:07\n"))
         << shifted.out.constData();
+
+    // Under a second name it is still one file, shifted and counted once.
+    const ShellRun linked = runShell(
+        "ln " + quoted + " f/plain.jpg && $CLI shift 0:0:0 1:0:0 " + quoted + " f/plain.jpg", dir.path());
+    EXPECT_EQ(linked.status, 0) << linked.err.constData();
+    EXPECT_EQ(linked.out, "shifted 1 photo (3 dates)\n");
 }
 
 // A folder or a photo that may not be read is named with that reason. As
