@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QString newDate = QStringLiteral("2001:02:03 04:05:06");
     const DateStrings dates = {newDate, newDate, newDate};
-    const std::vector<DateWriter::Span> spans = DateWriter::spansOfDates(photo, dates);
+    const std::vector<DateSpan> spans = DateWriter::spansOfDates(photo, dates);
     // In a JPEG that data is the Exif segment: its length field stands 8 bytes
     // before the TIFF header, after the marker, and counts itself.
     // In a container it is the box or chunk the TIFF stands in (a CR3's
@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const RecordWalk walk(read, tiff->tiffHeaderLocation(), tiff->isLittleEndian());
     const DateWriter::FileSpans file{photo.filePath(), photo.fileSize(), spans};
     for (size_t i = 0; i < spans.size(); ++i) {
-        const DateWriter::Span& span = spans[i];
+        const DateSpan& span = spans[i];
         const uint64_t length = uint64_t(span.oldBytes.size());
         FUZZ_CHECK(length > 0 && span.offset + length <= size, "span at %llu of a %zu-byte file",
                    static_cast<unsigned long long>(span.offset), size);

@@ -360,7 +360,7 @@ void ChangeCommand::printSpans(const ItemList& items, FILE* out)
         const ImageFile& photo = *item->imageFile();
         for (const DateWriter::FileSpans& file :
              DateWriter::filesOfDates(photo, item->dateStrings(), nullptr, item->twinMoves())) {
-            for (const DateWriter::Span& span : file.spans) {
+            for (const DateSpan& span : file.spans) {
                 if (span.oldBytes == span.newBytes)
                     continue;
                 std::fprintf(out, "%s\t%llu\t%s\t%s\t%s\n", pathText(file.path).constData(),

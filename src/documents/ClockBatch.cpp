@@ -51,7 +51,7 @@ QString ClockBatch::offsetTextToWrite(const ImageFile& photo, const QString& new
         return {};
     const auto spans = OffsetTags::rewriteSpans(photo, newText);
     const bool changes = std::any_of(spans.begin(), spans.end(),
-                                     [](const DateWriter::Span& span) { return span.oldBytes != span.newBytes; });
+                                     [](const DateSpan& span) { return span.oldBytes != span.newBytes; });
     return changes ? newText : QString();
 }
 

@@ -49,10 +49,10 @@ bool inside(ByteSpan outer, uint64_t offset, uint64_t length)
 }
 }
 
-std::vector<DateWriter::Span> ContainerSpans::fieldSpans(const ImageFile& photo, const DateStrings& dates,
+std::vector<DateSpan> ContainerSpans::fieldSpans(const ImageFile& photo, const DateStrings& dates,
                                                          QStringList* unfit)
 {
-    std::vector<DateWriter::Span> spans;
+    std::vector<DateSpan> spans;
     std::vector<int> unfitDates;
     for (const DateField& field : photo.dateFields()) {
         const QString& text = dates[size_t(field.date)];
@@ -75,7 +75,7 @@ std::vector<DateWriter::Span> ContainerSpans::fieldSpans(const ImageFile& photo,
         }
         spans.push_back({field.span.offset, field.asRead, bytes, field.date});
     }
-    std::erase_if(spans, [&](const DateWriter::Span& span) {
+    std::erase_if(spans, [&](const DateSpan& span) {
         return std::find(unfitDates.begin(), unfitDates.end(), span.date) != unfitDates.end();
     });
     if (unfit) {
@@ -89,18 +89,18 @@ std::vector<DateWriter::Span> ContainerSpans::fieldSpans(const ImageFile& photo,
 
 // PNG chunk: length(4) type(4) data(length) crc(4), the CRC-32 taken over
 // type and data. The new CRC is that of the data as the spans leave it.
-void ContainerSpans::addChecksum(const ImageFile& photo, std::vector<DateWriter::Span>& spans)
+void ContainerSpans::addChecksum(const ImageFile& photo, std::vector<DateSpan>& spans)
 {
     for (const PngChunkReader::Chunk& chunk : photo.checksummedChunks())
         addChunkChecksum(photo, chunk, spans);
 }
 
 void ContainerSpans::addChunkChecksum(const ImageFile& photo, const PngChunkReader::Chunk& chunk,
-                                      std::vector<DateWriter::Span>& spans)
+                                      std::vector<DateSpan>& spans)
 {
     const ByteSpan& data = chunk.data;
     const ByteSpan& crc = chunk.crc;
-    const auto inChunk = [&](const DateWriter::Span& span) {
+    const auto inChunk = [&](const DateSpan& span) {
         return inside(data, span.offset, uint64_t(span.newBytes.size()));
     };
     if (std::none_of(spans.begin(), spans.end(), inChunk))
@@ -114,7 +114,7 @@ void ContainerSpans::addChunkChecksum(const ImageFile& photo, const PngChunkRead
         return;
     }
     int date = -1;
-    for (const DateWriter::Span& span : spans) {
+    for (const DateSpan& span : spans) {
         if (!inChunk(span))
             continue;
         bytes->replace(qsizetype(span.offset - data.offset), span.newBytes.size(), span.newBytes);

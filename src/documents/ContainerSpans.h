@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DateTarget.h"
-#include "DateWriter.h"
+#include "DateSpans.h"
 #include "PngChunkReader.h"
 
 #include <QStringList>
@@ -22,17 +22,17 @@ public:
     // a field that holds no time (0) stays as it is. A date whose new time
     // does not fit one of its fields (a 32-bit field ends in 2040) gets no
     // span at all and is named in *unfit.
-    static std::vector<DateWriter::Span> fieldSpans(const ImageFile& photo, const DateStrings& dates,
+    static std::vector<DateSpan> fieldSpans(const ImageFile& photo, const DateStrings& dates,
                                                     QStringList* unfit);
     // Adds the span of the recomputed CRC of each checksummed chunk (eXIf,
     // the XMP iTXt) whose data the spans change. When a chunk cannot be read
     // again, the spans inside it are taken out instead: a chunk with a wrong
     // CRC is a broken file.
-    static void addChecksum(const ImageFile& photo, std::vector<DateWriter::Span>& spans);
+    static void addChecksum(const ImageFile& photo, std::vector<DateSpan>& spans);
 
 private:
     static void addChunkChecksum(const ImageFile& photo, const PngChunkReader::Chunk& chunk,
-                                 std::vector<DateWriter::Span>& spans);
+                                 std::vector<DateSpan>& spans);
 };
 
 } // namespace chronoscribe

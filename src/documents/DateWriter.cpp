@@ -34,9 +34,9 @@ QString systemReason(int error)
 
 // Two dates may share one stored text (the same offset); any other overlap
 // would write one over the other.
-bool overlapsAny(const std::vector<DateWriter::Span>& spans, uint64_t offset, uint64_t length = dateLength)
+bool overlapsAny(const std::vector<DateSpan>& spans, uint64_t offset, uint64_t length = dateLength)
 {
-    return std::any_of(spans.begin(), spans.end(), [&](const DateWriter::Span& span) {
+    return std::any_of(spans.begin(), spans.end(), [&](const DateSpan& span) {
         return span.offset != offset && offset < span.offset + uint64_t(span.oldBytes.size())
             && span.offset < offset + length;
     });
@@ -107,7 +107,7 @@ QString DateWriter::changedFileReason()
                                        "The file was changed by another program after it was opened.");
 }
 
-std::vector<DateWriter::Span> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates,
+std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates,
                                                        QStringList* unfit, const TwinMoves& moves)
 {
     std::vector<Span> spans;

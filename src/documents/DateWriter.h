@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DateSpans.h"
 #include "DateTarget.h"
 #include "TwinMoves.h"
 
@@ -39,23 +40,10 @@ public:
     };
 
     // The date of a span that rewrites the offset tags, not a date.
-    static constexpr int OffsetTagsSpan = -1;
+    static constexpr int OffsetTagsSpan = DateSpan::OffsetTags;
 
-    struct Span {
-        uint64_t offset = 0;
-        QByteArray oldBytes; // the bytes as read: 19 for an Exif date
-        QByteArray newBytes; // as many bytes to write
-        int date = 0;        // Dates::Original ..., the date a twin follows, or OffsetTagsSpan
-    };
-
-    // One file a save writes: the photo, or one of its XMP sidecars. Each is
-    // checked, as the photo is, to be what was read before anything is written.
-    struct FileSpans {
-        QString path;
-        uint64_t size = 0; // as read
-        std::vector<Span> spans;
-        bool isSidecar = false;
-    };
+    using Span = DateSpan;
+    using FileSpans = FileDateSpans;
 
     // The spans of the dates to write: for each date in table order whose
     // string is present, 19 ASCII bytes or more (the first 19 are written),

@@ -112,7 +112,7 @@ bool readPhoto(Reader& in, JournalPhoto* photo)
         const QByteArrayView oldBytes = in.bytes(length);
         const QByteArrayView newBytes = in.bytes(length);
         if (photo && in.ok()) {
-            DateWriter::Span span;
+            DateSpan span;
             span.offset = offset;
             span.oldBytes = oldBytes.toByteArray();
             span.newBytes = newBytes.toByteArray();
@@ -214,7 +214,7 @@ void JournalFormat::PhotoBytes::append(const JournalPhoto& photo)
     out.number(photo.size);
     out.number(photo.mtimeNs);
     out.number(uint32_t(photo.spans.size()));
-    for (const DateWriter::Span& span : photo.spans) {
+    for (const DateSpan& span : photo.spans) {
         out.number(span.offset);
         out.number(uint16_t(span.oldBytes.size()));
         out.bytes.append(span.oldBytes);

@@ -64,7 +64,7 @@ QByteArray fromRoot(const QByteArray& path)
 }
 }
 
-bool JournalPhoto::sameSpan(const DateWriter::Span& a, const DateWriter::Span& b)
+bool JournalPhoto::sameSpan(const DateSpan& a, const DateSpan& b)
 {
     return a.offset == b.offset && a.oldBytes == b.oldBytes && a.newBytes == b.newBytes;
 }
@@ -76,7 +76,7 @@ bool JournalPhoto::operator==(const JournalPhoto& other) const
         && std::equal(spans.begin(), spans.end(), other.spans.begin(), other.spans.end(), &sameSpan);
 }
 
-std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::vector<DateWriter::Span> spans,
+std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::vector<DateSpan> spans,
                                                    QString* reason)
 {
     struct stat st {};
@@ -98,7 +98,7 @@ std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::
     return photo;
 }
 
-std::optional<JournalPhoto> JournalPhoto::describe(const QString& path, std::vector<DateWriter::Span> spans,
+std::optional<JournalPhoto> JournalPhoto::describe(const QString& path, std::vector<DateSpan> spans,
                                                    QString* reason)
 {
     return describe(FileNames::encode(path), std::move(spans), reason);

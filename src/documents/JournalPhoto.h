@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateWriter.h"
+#include "DateSpans.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +21,7 @@ struct JournalPhoto {
     uint64_t inode = 0;
     uint64_t size = 0;
     int64_t mtimeNs = 0;
-    std::vector<DateWriter::Span> spans;
+    std::vector<DateSpan> spans;
     // The modification time to give the file once its spans are written, in
     // nanoseconds since 1970 UTC; none leaves the time of the write. Undoing
     // or rolling back a save gives back the time the file had before it; a
@@ -31,9 +31,9 @@ struct JournalPhoto {
 
     // The photo as it stands now under its path, with the spans about to be
     // written into it. Nothing when it cannot be found or is no regular file.
-    static std::optional<JournalPhoto> describe(const QByteArray& path, std::vector<DateWriter::Span> spans,
+    static std::optional<JournalPhoto> describe(const QByteArray& path, std::vector<DateSpan> spans,
                                                 QString* reason);
-    static std::optional<JournalPhoto> describe(const QString& path, std::vector<DateWriter::Span> spans,
+    static std::optional<JournalPhoto> describe(const QString& path, std::vector<DateSpan> spans,
                                                 QString* reason);
 
     // The path for showing it: the file name decoding, with undecodable bytes
@@ -45,7 +45,7 @@ struct JournalPhoto {
     // photo is not among the files stands for it, once for both its names.
     static int photoCount(const std::vector<QByteArray>& paths);
 
-    static bool sameSpan(const DateWriter::Span& a, const DateWriter::Span& b);
+    static bool sameSpan(const DateSpan& a, const DateSpan& b);
     bool operator==(const JournalPhoto& other) const;
 };
 

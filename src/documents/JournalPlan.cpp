@@ -15,7 +15,7 @@
 namespace chronoscribe {
 
 namespace {
-bool overlap(const DateWriter::Span& a, const DateWriter::Span& b)
+bool overlap(const DateSpan& a, const DateSpan& b)
 {
     return a.offset < b.offset + uint64_t(b.oldBytes.size()) && b.offset < a.offset + uint64_t(a.oldBytes.size());
 }
@@ -27,8 +27,8 @@ bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
 {
     if (later.size != into.size)
         return false;
-    for (const DateWriter::Span& span : later.spans) {
-        auto same = std::find_if(into.spans.begin(), into.spans.end(), [&](const DateWriter::Span& s) {
+    for (const DateSpan& span : later.spans) {
+        auto same = std::find_if(into.spans.begin(), into.spans.end(), [&](const DateSpan& s) {
             return s.offset == span.offset && s.oldBytes.size() == span.oldBytes.size();
         });
         if (same != into.spans.end()) {
@@ -125,7 +125,7 @@ JournalPlan::Photo JournalPlan::examine(const Merged& merged, Goal goal)
         return photo;
     }
     std::vector<QByteArray> now;
-    for (const DateWriter::Span& span : recorded.spans) {
+    for (const DateSpan& span : recorded.spans) {
         QByteArray bytes(span.oldBytes.size(), Qt::Uninitialized);
         if (!PositionedIO::readAt(fd, bytes.data(), size_t(bytes.size()), span.offset))
             bytes.clear();
@@ -140,7 +140,7 @@ void JournalPlan::decide(Photo* photo, const std::vector<QByteArray>& now, const
 {
     bool allOld = true, allNew = true;
     for (size_t i = 0; i < now.size(); ++i) {
-        const DateWriter::Span& span = recorded.spans[i];
+        const DateSpan& span = recorded.spans[i];
         const bool isOld = now[i] == span.oldBytes, isNew = now[i] == span.newBytes;
         if (!isOld && !isNew) {
             photo->found = Found::Changed;
@@ -153,7 +153,7 @@ void JournalPlan::decide(Photo* photo, const std::vector<QByteArray>& now, const
     photo->found = allNew && !allOld ? Found::New : allOld ? Found::Old : Found::Mixed;
     const bool toOld = goal != Goal::Complete;
     if (toOld) {
-        for (DateWriter::Span& span : photo->change.spans)
+        for (DateSpan& span : photo->change.spans)
             std::swap(span.oldBytes, span.newBytes);
         if (recorded.mtimeNs != 0)
             photo->change.mtimeAfterWriteNs = recorded.mtimeNs;

@@ -2,9 +2,9 @@
 
 #include "FileNames.h"
 #include "FileSystemSync.h"
+#include "FileTimes.h"
 #include "FileWriteLock.h"
 #include "JournalTexts.h"
-#include "ModificationTime.h"
 #include "PositionedIO.h"
 #include "SaveJournal.h"
 #include "SaveLiveLock.h"
@@ -34,7 +34,7 @@ std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const Jo
     if (uint64_t(st.st_size) != photo.size)
         return Failure{photo.path, JournalTexts::resized()};
     std::vector<bool> toWrite;
-    for (const DateWriter::Span& span : photo.spans) {
+    for (const DateSpan& span : photo.spans) {
         QByteArray now(span.oldBytes.size(), Qt::Uninitialized);
         const bool read = PositionedIO::readAt(fd, now.data(), size_t(now.size()), span.offset);
         if (!read || (now != span.oldBytes && now != span.newBytes))
@@ -44,7 +44,7 @@ std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const Jo
     for (size_t i = 0; i < photo.spans.size(); ++i) {
         if (!toWrite[i])
             continue;
-        const DateWriter::Span& span = photo.spans[i];
+        const DateSpan& span = photo.spans[i];
         if (beforeWrite)
             beforeWrite(*written);
         if (!PositionedIO::writeAt(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset))
@@ -54,7 +54,7 @@ std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const Jo
     // The spans are written whether or not the time follows: a file system
     // that refuses the time fails nothing.
     if (photo.mtimeAfterWriteNs)
-        ModificationTime::setOn(fd, *photo.mtimeAfterWriteNs);
+        setModificationTime(fd, *photo.mtimeAfterWriteNs);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "ModificationTime.h"
 
 #include "Date.h"
+#include "FileTimes.h"
 #include "ImageFile.h"
 #include "OffsetTags.h"
 #include "ZoneOffset.h"
@@ -92,15 +93,7 @@ bool ModificationTime::apply(int fd, Mode mode, const struct stat& before, const
     const std::optional<int64_t> after = timeAfterSave(mode, hadNs, photo, dates);
     if (!after)
         return mode == Mode::Now;
-    return setOn(fd, *after);
-}
-
-bool ModificationTime::setOn(int fd, int64_t timeNs)
-{
-    // Floor division: a time before 1970 keeps its nanoseconds positive.
-    const int64_t seconds = timeNs / 1000000000 - (timeNs % 1000000000 < 0 ? 1 : 0);
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), long(timeNs - seconds * 1000000000)}};
-    return ::futimens(fd, times) == 0;
+    return setModificationTime(fd, *after);
 }
 
 } // namespace chronoscribe

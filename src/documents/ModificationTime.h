@@ -48,9 +48,6 @@ public:
     // status from before the write. False when the time could not be set
     // (the dates are written all the same).
     static bool apply(int fd, Mode mode, const struct stat& before, const ImageFile& photo, const DateStrings& dates);
-    // Gives the open file the modification time (nanoseconds since 1970
-    // UTC), leaving its access time.
-    static bool setOn(int fd, int64_t timeNs);
 };
 
 } // namespace chronoscribe

@@ -57,10 +57,10 @@ bool OffsetTags::hasAny(const TiffSummary& tiff)
                        [&](uint16_t tag) { return tiff.entryWithIFDTag(tag, Ifd::Exif).has_value(); });
 }
 
-std::vector<DateWriter::Span> OffsetTags::rewriteSpans(const TiffSummary& tiff, uint64_t fileSize,
+std::vector<DateSpan> OffsetTags::rewriteSpans(const TiffSummary& tiff, uint64_t fileSize,
                                                        const QString& newText, int* unwritable)
 {
-    std::vector<DateWriter::Span> spans;
+    std::vector<DateSpan> spans;
     int left = 0;
     const QByteArray text = newText.toLatin1();
     if (text.size() != textLength) {
@@ -99,7 +99,7 @@ std::vector<DateWriter::Span> OffsetTags::rewriteSpans(const TiffSummary& tiff, 
     return spans;
 }
 
-std::vector<DateWriter::Span> OffsetTags::rewriteSpans(const ImageFile& photo, const QString& newText, int* unwritable)
+std::vector<DateSpan> OffsetTags::rewriteSpans(const ImageFile& photo, const QString& newText, int* unwritable)
 {
     const auto tiff = photo.tiffSummary();
     if (!tiff) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateWriter.h"
+#include "DateSpans.h"
 #include "TiffSummary.h"
 
 #include <QString>
@@ -34,9 +34,9 @@ public:
     // below 6 (a count of 4 or less keeps the value inside the 12-byte entry
     // record, which is never written), or its value lies outside the file,
     // over the header or an IFD's entries, over a date's text or over another tag's value.
-    static std::vector<DateWriter::Span> rewriteSpans(const TiffSummary& tiff, uint64_t fileSize,
+    static std::vector<DateSpan> rewriteSpans(const TiffSummary& tiff, uint64_t fileSize,
                                                       const QString& newText, int* unwritable = nullptr);
-    static std::vector<DateWriter::Span> rewriteSpans(const ImageFile& photo, const QString& newText,
+    static std::vector<DateSpan> rewriteSpans(const ImageFile& photo, const QString& newText,
                                                       int* unwritable = nullptr);
 };
 

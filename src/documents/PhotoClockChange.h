@@ -2,7 +2,7 @@
 
 #include "ClockNote.h"
 #include "DateValues.h"
-#include "DateWriter.h"
+#include "DateSpans.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ struct PhotoClockChange {
     QString path;
     std::optional<DateValues> interval;
     QString offsetText; // "+09:00"; null when the offset tags are not rewritten
-    std::vector<DateWriter::Span> offsetSpans;
+    std::vector<DateSpan> offsetSpans;
     std::vector<ClockNote> notes;
 };
 

@@ -85,7 +85,7 @@ std::vector<DateWriter::FileSpans> SaveWorker::filesToWrite(const ImageFile& pho
 {
     std::vector<DateWriter::FileSpans> files = DateWriter::filesOfDates(photo, dates, unfit, moves);
     for (DateWriter::FileSpans& file : files)
-        std::erase_if(file.spans, [](const DateWriter::Span& span) { return span.newBytes == span.oldBytes; });
+        std::erase_if(file.spans, [](const DateSpan& span) { return span.newBytes == span.oldBytes; });
     return files;
 }
 

@@ -27,14 +27,14 @@ bool overlaps(uint64_t offset, uint64_t length, uint64_t otherOffset, uint64_t o
 
 // Every span of the rewrite lies in the file and clear of what is planned
 // already and of the structure's entry records (12 bytes each).
-bool fits(const TwinRewriter::Rewrite& rewrite, uint64_t fileSize, const std::vector<DateWriter::Span>& taken,
+bool fits(const TwinRewriter::Rewrite& rewrite, uint64_t fileSize, const std::vector<DateSpan>& taken,
           const std::vector<uint64_t>& entryRecords)
 {
     return std::all_of(rewrite.spans.begin(), rewrite.spans.end(), [&](const TwinRewriter::Span& span) {
         const uint64_t length = uint64_t(span.oldBytes.size());
         if (length > maxSpanLength || span.offset > fileSize || length > fileSize - span.offset)
             return false;
-        const bool clearOfSpans = std::none_of(taken.begin(), taken.end(), [&](const DateWriter::Span& other) {
+        const bool clearOfSpans = std::none_of(taken.begin(), taken.end(), [&](const DateSpan& other) {
             return overlaps(span.offset, length, other.offset, uint64_t(other.oldBytes.size()));
         });
         const bool clearOfRecords = std::none_of(entryRecords.begin(), entryRecords.end(), [&](uint64_t record) {
@@ -70,12 +70,12 @@ TwinRewriter::Rewrite TwinPlan::rewriteOf(const DateTwin& twin, const DateString
     return {TwinRewriter::Outcome::Unchanged, {}, twin.form ? twin.form->text() : QByteArray()};
 }
 
-std::vector<DateWriter::Span>
+std::vector<DateSpan>
 TwinPlan::spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateReader::Digest>& digests,
                 const DateStrings& before, const DateStrings& after, const TwinMoves& moves, uint64_t fileSize,
-                const std::vector<DateWriter::Span>& taken, const std::vector<uint64_t>& entryRecords)
+                const std::vector<DateSpan>& taken, const std::vector<uint64_t>& entryRecords)
 {
-    std::vector<DateWriter::Span> planned = taken;
+    std::vector<DateSpan> planned = taken;
     std::vector<TwinRewriter::Span> written;
     for (const DateTwin& twin : twins) {
         const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves);

@@ -2,7 +2,7 @@
 
 #include "DateTarget.h"
 #include "DateTwin.h"
-#include "DateWriter.h"
+#include "DateSpans.h"
 #include "IptcDateReader.h"
 #include "TwinRewriter.h"
 
@@ -31,10 +31,10 @@ public:
     // change leaves untrue. `taken` holds the spans already planned in the
     // same file: a twin overlapping one of them, reaching beyond `fileSize`,
     // or over an entry record of the structure (a crafted file) is left out.
-    static std::vector<DateWriter::Span>
+    static std::vector<DateSpan>
     spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateReader::Digest>& digests,
           const DateStrings& before, const DateStrings& after, const TwinMoves& moves, uint64_t fileSize,
-          const std::vector<DateWriter::Span>& taken, const std::vector<uint64_t>& entryRecords = {});
+          const std::vector<DateSpan>& taken, const std::vector<uint64_t>& entryRecords = {});
 
     // A twin that follows one date, as a listing shows it before the save.
     struct Following {

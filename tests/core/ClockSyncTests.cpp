@@ -1,5 +1,6 @@
 #include "ClockSync.h"
 
+#include "DateWriter.h"
 #include "ElapsedInterval.h"
 #include "ImageFile.h"
 #include "TestClockPhotos.h"

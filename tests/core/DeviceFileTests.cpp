@@ -76,7 +76,7 @@ const DateValues oneHour{0, 0, 0, 1, 0, 0};
 // What a shift of one hour plans to write into the photo, as the command
 // line's shift plans it: each date one hour later, and the twins of the
 // dates it lacks moved by the hour on their own.
-std::vector<DateWriter::Span> plannedSpans(const QString& path)
+std::vector<DateSpan> plannedSpans(const QString& path)
 {
     const auto photo = ImageFile::fromPath(path);
     if (!photo)
@@ -116,7 +116,7 @@ TEST(DeviceFiles, ShiftMovesEveryDateOneHourAndNothingElse)
     ASSERT_TRUE(dir.isValid());
     QStringList copies;
     std::vector<QJsonObject> before;
-    std::vector<std::vector<DateWriter::Span>> plans;
+    std::vector<std::vector<DateSpan>> plans;
     for (const Device& device : devices) {
         copies << dir.filePath(device.file);
         ASSERT_TRUE(QFile::copy(devicePath(device.file), copies.last()));
@@ -145,7 +145,7 @@ TEST(DeviceFiles, ShiftMovesEveryDateOneHourAndNothingElse)
 
         const QByteArray original = testReadFile(devicePath(device.file));
         QByteArray expected = original;
-        for (const DateWriter::Span& span : plans[i])
+        for (const DateSpan& span : plans[i])
             expected.replace(qsizetype(span.offset), span.newBytes.size(), span.newBytes);
         const QByteArray written = testReadFile(copy);
         EXPECT_EQ(written.size(), original.size());

@@ -78,34 +78,34 @@ protected:
 // Everything a program other than ours may do to a saved photo.
 struct Interference {
     const char* what;
-    std::function<void(const QString& path, const DateWriter::Span& firstSpan)> act;
+    std::function<void(const QString& path, const DateSpan& firstSpan)> act;
     Found found;
 };
 
 const Interference interferences[] = {
     {"a date written anew",
-     [](const QString& path, const DateWriter::Span& span) {
+     [](const QString& path, const DateSpan& span) {
          QByteArray bytes = testReadFile(path);
          bytes.replace(qsizetype(span.offset), 19, "1999:12:31 23:59:59");
          testPutFile(path, bytes);
      },
      Found::Changed},
-    {"bytes added", [](const QString& path, const DateWriter::Span&) { testPutFile(path, testReadFile(path) + "x"); },
+    {"bytes added", [](const QString& path, const DateSpan&) { testPutFile(path, testReadFile(path) + "x"); },
      Found::Resized},
     {"a copy renamed over it",
-     [](const QString& path, const DateWriter::Span&) {
+     [](const QString& path, const DateSpan&) {
          testPutFile(path + ".tmp", testReadFile(path));
          ::rename(QFile::encodeName(path + ".tmp").constData(), QFile::encodeName(path).constData());
      },
      Found::Replaced},
     {"a date put back by hand",
-     [](const QString& path, const DateWriter::Span& span) {
+     [](const QString& path, const DateSpan& span) {
          QByteArray bytes = testReadFile(path);
          bytes.replace(qsizetype(span.offset), span.oldBytes.size(), span.oldBytes);
          testPutFile(path, bytes);
      },
      Found::Mixed},
-    {"removed", [](const QString& path, const DateWriter::Span&) { QFile::remove(path); }, Found::Missing},
+    {"removed", [](const QString& path, const DateSpan&) { QFile::remove(path); }, Found::Missing},
 };
 }
 

@@ -1,5 +1,6 @@
 #include "MultiFileEngine.h"
 #include "SaveWorker.h"
+#include "DateWriter.h"
 #include "UndoStack.h"
 
 #include "TestDatedPhotos.h"

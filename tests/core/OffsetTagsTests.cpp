@@ -1,6 +1,7 @@
 #include "OffsetTags.h"
 
 #include "ClockSync.h"
+#include "DateWriter.h"
 #include "ImageFile.h"
 #include "TestClockPhotos.h"
 #include "TestPhotoBuilder.h"
@@ -21,9 +22,9 @@ std::shared_ptr<Tiff> parse(const QByteArray& bytes)
     return Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, uint64_t(bytes.size()));
 }
 
-QByteArray applied(QByteArray bytes, const std::vector<DateWriter::Span>& spans)
+QByteArray applied(QByteArray bytes, const std::vector<DateSpan>& spans)
 {
-    for (const DateWriter::Span& span : spans) {
+    for (const DateSpan& span : spans) {
         EXPECT_EQ(bytes.mid(qsizetype(span.offset), span.oldBytes.size()), span.oldBytes);
         EXPECT_EQ(span.newBytes.size(), span.oldBytes.size());
         bytes.replace(qsizetype(span.offset), span.newBytes.size(), span.newBytes);
@@ -145,7 +146,7 @@ TEST(OffsetTags, ZoneChangeSpansOnACameraPhotoReadBackByExiftool)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     file.close();
-    std::vector<DateWriter::Span> spans = change.offsetSpans;
+    std::vector<DateSpan> spans = change.offsetSpans;
     for (const auto& span : DateWriter::spansOfDates(*photo, dates))
         spans.push_back(span);
     ASSERT_EQ(saved.size(), before.size());

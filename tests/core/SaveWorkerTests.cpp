@@ -1,5 +1,6 @@
 #include "DiskCalls.h"
 #include "JournalPlan.h"
+#include "DateWriter.h"
 #include "JournalWriter.h"
 #include "SaveFailureTexts.h"
 #include "SaveJournal.h"

@@ -1,5 +1,6 @@
 #include "TestJournalPhotos.h"
 
+#include "DateWriter.h"
 #include "ImageFile.h"
 #include "TestCorpus.h"
 
@@ -30,7 +31,7 @@ QStringList testCopySamplePhotos(const QString& folder, int count)
     return copies;
 }
 
-std::vector<DateWriter::Span> testShiftSpans(const QString& path)
+std::vector<DateSpan> testShiftSpans(const QString& path)
 {
     const auto photo = ImageFile::fromPath(path);
     if (!photo)
@@ -58,9 +59,9 @@ std::vector<JournalPhoto> testShiftedPhotos(const QStringList& paths)
     return photos;
 }
 
-QByteArray testWithSpans(QByteArray bytes, const std::vector<DateWriter::Span>& spans, bool newBytes)
+QByteArray testWithSpans(QByteArray bytes, const std::vector<DateSpan>& spans, bool newBytes)
 {
-    for (const DateWriter::Span& span : spans) {
+    for (const DateSpan& span : spans) {
         const QByteArray& put = newBytes ? span.newBytes : span.oldBytes;
         bytes.replace(qsizetype(span.offset), put.size(), put);
     }

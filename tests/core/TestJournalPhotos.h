@@ -18,13 +18,13 @@ namespace chronoscribe {
 QStringList testCopySamplePhotos(const QString& folder, int count);
 
 // Every date of the photo one hour later, as the spans a shift writes.
-std::vector<DateWriter::Span> testShiftSpans(const QString& path);
+std::vector<DateSpan> testShiftSpans(const QString& path);
 
 // The photos as a save records them before writing.
 std::vector<JournalPhoto> testShiftedPhotos(const QStringList& paths);
 
 // The bytes with every span's new (or old) bytes in place.
-QByteArray testWithSpans(QByteArray bytes, const std::vector<DateWriter::Span>& spans, bool newBytes = true);
+QByteArray testWithSpans(QByteArray bytes, const std::vector<DateSpan>& spans, bool newBytes = true);
 
 // Writes the bytes as the whole file at the path, making its folder.
 void testPutFile(const QString& path, const QByteArray& bytes);

@@ -155,7 +155,7 @@ protected:
     // "unchanged".
     static QByteArray plannedCreateDate(const ImageFile& photo, const DateStrings& dates, const TwinMoves& moves)
     {
-        for (const DateWriter::Span& span : DateWriter::spansOfDates(photo, dates, nullptr, moves)) {
+        for (const DateSpan& span : DateWriter::spansOfDates(photo, dates, nullptr, moves)) {
             if (span.oldBytes == "2008-03-31T12:00:00+02:00")
                 return span.newBytes;
         }
