@@ -1,15 +1,15 @@
 #include "BenchmarkRun.h"
 
-#include "AppController.h"
-#include "ChangePanel.h"
-#include "DocumentController.h"
 #include "FirstPaintWatcher.h"
-#include "MultiPhotoWindow.h"
-#include "PhotoCollector.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
-#include "PreviewPictureWidget.h"
-#include "PreviewWindow.h"
+#include "library/PhotoCollector.h"
+#include "ui/application/AppController.h"
+#include "ui/application/DocumentController.h"
+#include "ui/multiphoto/ChangePanel.h"
+#include "ui/multiphoto/MultiPhotoWindow.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
+#include "ui/preview/PreviewPictureWidget.h"
+#include "ui/preview/PreviewWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "JournalFormat.h"
-#include "SaveJournal.h"
-#include "SaveLiveLock.h"
+#include "journal/JournalFormat.h"
+#include "journal/SaveJournal.h"
+#include "journal/SaveLiveLock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

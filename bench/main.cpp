@@ -1,6 +1,6 @@
-#include "AppController.h"
-#include "AppStartup.h"
 #include "BenchmarkRun.h"
+#include "ui/application/AppController.h"
+#include "ui/application/AppStartup.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -4,9 +4,9 @@
 // size on the heap (so that a read past it is caught), and the check that
 // every span a locator gives lies inside it.
 
-#include "ByteSpan.h"
-#include "MemoryContainerReader.h"
-#include "Tiff.h"
+#include "formats/ByteSpan.h"
+#include "formats/MemoryContainerReader.h"
+#include "metadata/Tiff.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -3,14 +3,14 @@
 // arguments. Beyond not crashing, what each reader accepts must be what it
 // promises: a normalized text reads back as itself, an interval stays within
 // its amounts' limits, a set date-time is a real one of the years 1 to 9999.
-#include "ChangeCommand.h"
-#include "Date.h"
-#include "DateFunctions.h"
-#include "DateValues.h"
+#include "changes/DateValues.h"
+#include "cli/ChangeCommand.h"
+#include "cli/SetCommand.h"
+#include "cli/ShiftCommand.h"
+#include "datetime/Date.h"
+#include "datetime/DateFunctions.h"
+#include "datetime/SharedFormats.h"
 #include "FuzzCheck.h"
-#include "SetCommand.h"
-#include "SharedFormats.h"
-#include "ShiftCommand.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 // block and as raw IIM data: each span must lie inside the input and hold
 // exactly the bytes it claims, each rewrite must keep the span's length, and
 // the digest span the 16 bytes of the digest.
-#include "IptcDateReader.h"
-#include "TwinRewriter.h"
+#include "changes/TwinRewriter.h"
+#include "formats/twins/IptcDateReader.h"
 
 #include <QCoreApplication>
 

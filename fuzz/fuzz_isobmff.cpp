@@ -2,10 +2,10 @@
 // Canon's CR3 boxes (metadata, THMB and PRVW) and movie times.
 #include "FuzzContainerInput.h"
 
-#include "ByteReader.h"
-#include "Cr3Locator.h"
-#include "HeifExifLocator.h"
-#include "MovieTimes.h"
+#include "formats/containers/Cr3Locator.h"
+#include "formats/containers/HeifExifLocator.h"
+#include "formats/containers/MovieTimes.h"
+#include "metadata/ByteReader.h"
 
 using namespace chronoscribe;
 

@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes through photo loading and the TIFF walk, and renders
 // every entry of every structure built.
-#include "ByteSource.h"
-#include "EntryRendering.h"
-#include "EntryText.h"
-#include "ImageFile.h"
-#include "TagDictionary.h"
-#include "Tiff.h"
+#include "formats/ByteSource.h"
+#include "formats/ImageFile.h"
+#include "metadata/EntryText.h"
+#include "metadata/TagDictionary.h"
+#include "metadata/Tiff.h"
+#include "presentation/EntryRendering.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes through the PNG chunk walk and the CRC of what it finds.
 #include "FuzzContainerInput.h"
 
-#include "PngChunkReader.h"
+#include "formats/containers/PngChunkReader.h"
 
 using namespace chronoscribe;
 

@@ -3,9 +3,9 @@
 // of the variant's, and the SubIFDs of its IFD0.
 #include "FuzzContainerInput.h"
 
-#include "ByteReader.h"
-#include "FileKind.h"
-#include "RafLocator.h"
+#include "formats/containers/RafLocator.h"
+#include "formats/FileKind.h"
+#include "metadata/ByteReader.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes through the WebP chunk walk.
 #include "FuzzContainerInput.h"
 
-#include "RiffChunkReader.h"
+#include "formats/containers/RiffChunkReader.h"
 
 using namespace chronoscribe;
 

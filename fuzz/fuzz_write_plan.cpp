@@ -3,12 +3,12 @@
 // 19 bytes inside the file that hold exactly the date text as read, never
 // part of another date's text, and never an IFD's 12-byte entry records,
 // without which the rest of the metadata is lost.
-#include "ByteSource.h"
-#include "ContainerProbe.h"
-#include "DateWriter.h"
+#include "formats/ByteSource.h"
+#include "formats/ContainerProbe.h"
+#include "formats/ImageFile.h"
 #include "FuzzCheck.h"
-#include "ImageFile.h"
-#include "Tiff.h"
+#include "metadata/Tiff.h"
+#include "saving/DateWriter.h"
 
 #include <QCoreApplication>
 

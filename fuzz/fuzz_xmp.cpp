@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the XMP date reader as a packet, and rewrites
 // every twin it finds: each span must lie inside the input and hold exactly
 // the bytes it claims, and each rewrite must keep the span's length.
-#include "DateTarget.h"
-#include "TwinRewriter.h"
-#include "XmpDateReader.h"
+#include "changes/TwinRewriter.h"
+#include "formats/twins/XmpDateReader.h"
+#include "metadata/DateTarget.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "AppController.h"
-#include "AppStartup.h"
-#include "SingleInstance.h"
-#include "Version.h"
+#include "resources/Version.h"
+#include "ui/application/AppController.h"
+#include "ui/application/AppStartup.h"
+#include "ui/application/SingleInstance.h"
 
 #include <QApplication>
 #include <QTimer>

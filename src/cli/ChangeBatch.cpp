@@ -1,6 +1,6 @@
-#include "ChangeBatch.h"
+#include "cli/ChangeBatch.h"
 
-#include "FileNames.h"
+#include "formats/FileNames.h"
 
 #include <QCryptographicHash>
 

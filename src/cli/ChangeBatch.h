@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ChangeCommand.h"
-#include "FileNames.h"
-#include "FileSystemSync.h"
-#include "JournalFormat.h"
-#include "SaveWorker.h"
-#include "SpooledOutput.h"
+#include "cli/ChangeCommand.h"
+#include "cli/SpooledOutput.h"
+#include "disk/FileSystemSync.h"
+#include "formats/FileNames.h"
+#include "journal/JournalFormat.h"
+#include "saving/SaveWorker.h"
 
 #include <QStringList>
 

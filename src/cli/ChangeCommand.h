@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ModificationTime.h"
-#include "MultiFileEngine.h"
-#include "PhotoClockChange.h"
-#include "SaveWorker.h"
+#include "clock/PhotoClockChange.h"
+#include "engines/MultiFileEngine.h"
+#include "saving/ModificationTime.h"
+#include "saving/SaveWorker.h"
 
 #include <QStringList>
 

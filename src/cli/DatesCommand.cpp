@@ -1,13 +1,13 @@
-#include "DatesCommand.h"
+#include "cli/DatesCommand.h"
 
-#include "DateTarget.h"
-#include "FileNames.h"
-#include "ImageFile.h"
-#include "OneLineText.h"
-#include "OpenErrorTexts.h"
-#include "PhotoCollector.h"
-#include "PhotoTwins.h"
-#include "ReadingPool.h"
+#include "cli/OneLineText.h"
+#include "cli/ReadingPool.h"
+#include "formats/FileNames.h"
+#include "formats/ImageFile.h"
+#include "formats/twins/PhotoTwins.h"
+#include "library/PhotoCollector.h"
+#include "metadata/DateTarget.h"
+#include "presentation/OpenErrorTexts.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 

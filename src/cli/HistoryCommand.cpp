@@ -1,7 +1,7 @@
-#include "HistoryCommand.h"
+#include "cli/HistoryCommand.h"
 
-#include "OneLineText.h"
-#include "SaveJournal.h"
+#include "cli/OneLineText.h"
+#include "journal/SaveJournal.h"
 
 namespace chronoscribe {
 

@@ -1,9 +1,9 @@
-#include "InfoCommand.h"
+#include "cli/InfoCommand.h"
 
-#include "ImageFile.h"
-#include "InfoTableModel.h"
-#include "OneLineText.h"
-#include "OpenErrorTexts.h"
+#include "cli/OneLineText.h"
+#include "formats/ImageFile.h"
+#include "presentation/InfoTableModel.h"
+#include "presentation/OpenErrorTexts.h"
 
 namespace chronoscribe {
 

@@ -1,8 +1,8 @@
-#include "JournalGate.h"
+#include "cli/JournalGate.h"
 
-#include "FileNames.h"
-#include "OneLineText.h"
-#include "SaveJournal.h"
+#include "cli/OneLineText.h"
+#include "formats/FileNames.h"
+#include "journal/SaveJournal.h"
 
 namespace chronoscribe {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JournalPlan.h"
-#include "JournalWriter.h"
+#include "journal/JournalPlan.h"
+#include "journal/JournalWriter.h"
 
 #include <cstdio>
 

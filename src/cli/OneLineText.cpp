@@ -1,7 +1,7 @@
-#include "OneLineText.h"
+#include "cli/OneLineText.h"
 
-#include "FileNames.h"
-#include "TextDecoding.h"
+#include "formats/FileNames.h"
+#include "presentation/TextDecoding.h"
 
 namespace chronoscribe {
 

@@ -1,10 +1,10 @@
-#include "RecoverCommand.h"
+#include "cli/RecoverCommand.h"
 
-#include "JournalGate.h"
-#include "JournalPlan.h"
-#include "JournalWriter.h"
-#include "OneLineText.h"
-#include "SaveJournal.h"
+#include "cli/JournalGate.h"
+#include "cli/OneLineText.h"
+#include "journal/JournalPlan.h"
+#include "journal/JournalWriter.h"
+#include "journal/SaveJournal.h"
 
 namespace chronoscribe {
 

@@ -1,7 +1,7 @@
-#include "SetCommand.h"
+#include "cli/SetCommand.h"
 
-#include "ChangeCommand.h"
-#include "SharedFormats.h"
+#include "cli/ChangeCommand.h"
+#include "datetime/SharedFormats.h"
 
 #include <QRegularExpression>
 

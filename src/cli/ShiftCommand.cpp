@@ -1,7 +1,7 @@
-#include "ShiftCommand.h"
+#include "cli/ShiftCommand.h"
 
-#include "ChangeCommand.h"
-#include "SharedFormats.h"
+#include "cli/ChangeCommand.h"
+#include "datetime/SharedFormats.h"
 
 namespace chronoscribe {
 

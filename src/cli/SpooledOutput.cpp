@@ -1,4 +1,4 @@
-#include "SpooledOutput.h"
+#include "cli/SpooledOutput.h"
 
 #include <cstdlib>
 

@@ -1,13 +1,13 @@
-#include "SyncCommand.h"
+#include "cli/SyncCommand.h"
 
-#include "ChangeCommand.h"
-#include "ClockBatch.h"
-#include "ClockSync.h"
-#include "ElapsedInterval.h"
-#include "GpsClockError.h"
-#include "OneLineText.h"
-#include "OpenErrorTexts.h"
-#include "ZoneCommand.h"
+#include "changes/ElapsedInterval.h"
+#include "cli/ChangeCommand.h"
+#include "cli/OneLineText.h"
+#include "cli/ZoneCommand.h"
+#include "clock/ClockSync.h"
+#include "clock/GpsClockError.h"
+#include "engines/ClockBatch.h"
+#include "presentation/OpenErrorTexts.h"
 
 namespace chronoscribe {
 

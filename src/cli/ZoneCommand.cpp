@@ -1,7 +1,7 @@
-#include "ZoneCommand.h"
+#include "cli/ZoneCommand.h"
 
-#include "ChangeCommand.h"
-#include "ClockSync.h"
+#include "cli/ChangeCommand.h"
+#include "clock/ClockSync.h"
 
 namespace chronoscribe {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZoneOffset.h"
+#include "datetime/ZoneOffset.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "Appearance.h"
+#include "controls/Appearance.h"
 
-#include "AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "BezelButton.h"
+#include "controls/BezelButton.h"
 
-#include "Appearance.h"
+#include "controls/Appearance.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BezelButtonPainter.h"
+#include "controls/BezelButtonPainter.h"
 
 #include <QAbstractButton>
 

@@ -1,7 +1,7 @@
-#include "BezelButtonPainter.h"
+#include "controls/BezelButtonPainter.h"
 
-#include "BezelButton.h"
-#include "ButtonDrawing.h"
+#include "controls/BezelButton.h"
+#include "controls/ButtonDrawing.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>

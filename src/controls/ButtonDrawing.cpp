@@ -1,6 +1,6 @@
-#include "ButtonDrawing.h"
+#include "controls/ButtonDrawing.h"
 
-#include "Appearance.h"
+#include "controls/Appearance.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
-#include "ControlAccessibility.h"
+#include "controls/ControlAccessibility.h"
 
-#include "DatePicker.h"
-#include "DatePickerStepper.h"
-#include "DayPicker.h"
-#include "PickerAccessible.h"
-#include "StepperAccessible.h"
+#include "controls/DatePicker.h"
+#include "controls/DatePickerStepper.h"
+#include "controls/DayPicker.h"
+#include "controls/PickerAccessible.h"
+#include "controls/StepperAccessible.h"
 
 #include <QAccessible>
 

@@ -1,12 +1,12 @@
-#include "DatePicker.h"
+#include "controls/DatePicker.h"
 
-#include "Appearance.h"
-#include "ControlAccessibility.h"
-#include "DateFunctions.h"
-#include "DatePickerField.h"
-#include "DatePickerObserver.h"
-#include "DatePickerStepper.h"
-#include "FieldStepping.h"
+#include "controls/Appearance.h"
+#include "controls/ControlAccessibility.h"
+#include "controls/DatePickerField.h"
+#include "controls/DatePickerObserver.h"
+#include "controls/DatePickerStepper.h"
+#include "controls/FieldStepping.h"
+#include "datetime/DateFunctions.h"
 
 #include <QApplication>
 #include <QDateTime>

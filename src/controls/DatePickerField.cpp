@@ -1,8 +1,8 @@
-#include "DatePickerField.h"
+#include "controls/DatePickerField.h"
 
-#include "DatePicker.h"
-#include "FieldStepping.h"
-#include "IntegerFieldValidator.h"
+#include "controls/DatePicker.h"
+#include "controls/FieldStepping.h"
+#include "controls/IntegerFieldValidator.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "DatePickerStepper.h"
+#include "controls/DatePickerStepper.h"
 
-#include "Appearance.h"
-#include "ControlAccessibility.h"
-#include "DatePicker.h"
+#include "controls/Appearance.h"
+#include "controls/ControlAccessibility.h"
+#include "controls/DatePicker.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "DayPicker.h"
+#include "controls/DayPicker.h"
 
-#include "ControlAccessibility.h"
-#include "DateFunctions.h"
-#include "DatePicker.h"
+#include "controls/ControlAccessibility.h"
+#include "controls/DatePicker.h"
+#include "datetime/DateFunctions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

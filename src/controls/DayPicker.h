@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Date.h"
+#include "datetime/Date.h"
 
 #include <QWidget>
 

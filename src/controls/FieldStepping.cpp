@@ -1,6 +1,6 @@
-#include "FieldStepping.h"
+#include "controls/FieldStepping.h"
 
-#include "DatePickerField.h"
+#include "controls/DatePickerField.h"
 
 #include <cstdint>
 

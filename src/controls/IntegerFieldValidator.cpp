@@ -1,4 +1,4 @@
-#include "IntegerFieldValidator.h"
+#include "controls/IntegerFieldValidator.h"
 
 namespace chronoscribe {
 

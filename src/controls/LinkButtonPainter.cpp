@@ -1,7 +1,7 @@
-#include "LinkButtonPainter.h"
+#include "controls/LinkButtonPainter.h"
 
-#include "Appearance.h"
-#include "BezelButton.h"
+#include "controls/Appearance.h"
+#include "controls/BezelButton.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "PickerAccessible.h"
+#include "controls/PickerAccessible.h"
 
 namespace chronoscribe {
 

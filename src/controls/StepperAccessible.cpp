@@ -1,8 +1,8 @@
-#include "StepperAccessible.h"
+#include "controls/StepperAccessible.h"
 
-#include "DatePicker.h"
-#include "DatePickerField.h"
-#include "DatePickerStepper.h"
+#include "controls/DatePicker.h"
+#include "controls/DatePickerField.h"
+#include "controls/DatePickerStepper.h"
 
 namespace chronoscribe {
 

@@ -1,4 +1,4 @@
-#include "SymbolIcons.h"
+#include "controls/SymbolIcons.h"
 
 #include <QApplication>
 #include <QPainter>

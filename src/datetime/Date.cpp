@@ -1,8 +1,8 @@
-#include "Date.h"
+#include "datetime/Date.h"
 
-#include "DateFunctions.h"
-#include "DateTimeParser.h"
-#include "IcuString.h"
+#include "datetime/DateFunctions.h"
+#include "datetime/DateTimeParser.h"
+#include "datetime/IcuString.h"
 
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>

@@ -1,6 +1,6 @@
-#include "DateFunctions.h"
+#include "datetime/DateFunctions.h"
 
-#include "Date.h"
+#include "datetime/Date.h"
 
 #include <unicode/timezone.h>
 

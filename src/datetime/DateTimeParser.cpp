@@ -1,7 +1,7 @@
-#include "DateTimeParser.h"
+#include "datetime/DateTimeParser.h"
 
-#include "Date.h"
-#include "DateFunctions.h"
+#include "datetime/Date.h"
+#include "datetime/DateFunctions.h"
 
 #include <cmath>
 

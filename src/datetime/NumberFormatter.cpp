@@ -1,6 +1,6 @@
-#include "NumberFormatter.h"
+#include "datetime/NumberFormatter.h"
 
-#include "IcuString.h"
+#include "datetime/IcuString.h"
 
 #include <unicode/locid.h>
 

@@ -1,8 +1,8 @@
-#include "ZoneOffset.h"
+#include "datetime/ZoneOffset.h"
 
-#include "Date.h"
-#include "DateFunctions.h"
-#include "IcuString.h"
+#include "datetime/Date.h"
+#include "datetime/DateFunctions.h"
+#include "datetime/IcuString.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "Crc32.h"
+#include "metadata/Crc32.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "EntryText.h"
+#include "metadata/EntryText.h"
 
 #include <QStringDecoder>
 

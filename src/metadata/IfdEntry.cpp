@@ -1,6 +1,6 @@
-#include "IfdEntry.h"
+#include "metadata/IfdEntry.h"
 
-#include "ByteReader.h"
+#include "metadata/ByteReader.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IfdTypes.h"
+#include "metadata/IfdTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "IfdTimeStamp.h"
+#include "metadata/IfdTimeStamp.h"
 
-#include "NumberFormatter.h"
-#include "SpecialEntries.h"
+#include "datetime/NumberFormatter.h"
+#include "metadata/SpecialEntries.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IfdEntry.h"
+#include "metadata/IfdEntry.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "SpecialEntries.h"
+#include "metadata/SpecialEntries.h"
 
-#include "NumberFormatter.h"
+#include "datetime/NumberFormatter.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "TagDictionary.h"
+#include "metadata/TagDictionary.h"
 
-#include "NumberFormatter.h"
+#include "datetime/NumberFormatter.h"
 
 #include <QCoreApplication>
 

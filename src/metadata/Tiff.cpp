@@ -1,6 +1,6 @@
-#include "Tiff.h"
+#include "metadata/Tiff.h"
 
-#include "ByteReader.h"
+#include "metadata/ByteReader.h"
 
 #include <QLoggingCategory>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
-#include "TiffSummary.h"
+#include "metadata/TiffSummary.h"
 
-#include "DateTarget.h"
-#include "Tiff.h"
+#include "metadata/DateTarget.h"
+#include "metadata/Tiff.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "DateClipboardText.h"
+#include "presentation/DateClipboardText.h"
 
-#include "Translations.h"
+#include "presentation/Translations.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

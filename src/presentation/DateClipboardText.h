@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DateTarget.h"
-#include "DateValues.h"
+#include "changes/DateValues.h"
+#include "metadata/DateTarget.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "EntryRendering.h"
+#include "presentation/EntryRendering.h"
 
-#include "EntryText.h"
-#include "EntryValueTexts.h"
-#include "NumberFormatter.h"
-#include "SpecialEntries.h"
-#include "TagDictionary.h"
-#include "TextDecoding.h"
-#include "Translations.h"
-#include "ValueVocabularies.h"
+#include "datetime/NumberFormatter.h"
+#include "metadata/EntryText.h"
+#include "metadata/SpecialEntries.h"
+#include "metadata/TagDictionary.h"
+#include "presentation/EntryValueTexts.h"
+#include "presentation/TextDecoding.h"
+#include "presentation/Translations.h"
+#include "presentation/ValueVocabularies.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryValue.h"
-#include "IfdEntry.h"
+#include "metadata/IfdEntry.h"
+#include "presentation/EntryValue.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IfdTimeStamp.h"
+#include "metadata/IfdTimeStamp.h"
 
 #include <QString>
 

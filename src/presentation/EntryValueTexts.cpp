@@ -1,9 +1,9 @@
-#include "EntryValueTexts.h"
+#include "presentation/EntryValueTexts.h"
 
-#include "EntryText.h"
-#include "NumberFormatter.h"
-#include "SpecialEntries.h"
-#include "TagDictionary.h"
+#include "datetime/NumberFormatter.h"
+#include "metadata/EntryText.h"
+#include "metadata/SpecialEntries.h"
+#include "metadata/TagDictionary.h"
 
 #include <QStringList>
 

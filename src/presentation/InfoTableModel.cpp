@@ -1,15 +1,15 @@
-#include "InfoTableModel.h"
+#include "presentation/InfoTableModel.h"
 
-#include "Cr3Directories.h"
-#include "EntryRendering.h"
-#include "ImageFile.h"
-#include "NumberFormatter.h"
-#include "PhotoTwins.h"
-#include "SpecialEntries.h"
-#include "TagDictionary.h"
-#include "TextDecoding.h"
-#include "Translations.h"
-#include "TwinPlan.h"
+#include "changes/TwinPlan.h"
+#include "datetime/NumberFormatter.h"
+#include "formats/containers/Cr3Directories.h"
+#include "formats/ImageFile.h"
+#include "formats/twins/PhotoTwins.h"
+#include "metadata/SpecialEntries.h"
+#include "metadata/TagDictionary.h"
+#include "presentation/EntryRendering.h"
+#include "presentation/TextDecoding.h"
+#include "presentation/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

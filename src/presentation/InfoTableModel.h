@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Error.h"
-#include "IfdEntry.h"
-#include "PhotoSelection.h"
+#include "formats/Error.h"
+#include "library/PhotoSelection.h"
+#include "metadata/IfdEntry.h"
 
 #include <QAbstractTableModel>
 #include <QString>

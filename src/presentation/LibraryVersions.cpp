@@ -1,4 +1,4 @@
-#include "LibraryVersions.h"
+#include "presentation/LibraryVersions.h"
 
 #include <QRegularExpression>
 

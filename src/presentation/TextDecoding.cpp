@@ -1,4 +1,4 @@
-#include "TextDecoding.h"
+#include "presentation/TextDecoding.h"
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
-#include "ValueVocabularies.h"
+#include "presentation/ValueVocabularies.h"
 
-#include "IfdTypes.h"
+#include "metadata/IfdTypes.h"
 
 #include <QCoreApplication>
 

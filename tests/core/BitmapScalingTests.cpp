@@ -1,7 +1,7 @@
-#include "BitmapScaling.h"
-#include "FileNames.h"
-#include "ImageFile.h"
-#include "ImageFileThumbnail.h"
+#include "formats/FileNames.h"
+#include "formats/ImageFile.h"
+#include "pictures/BitmapScaling.h"
+#include "pictures/ImageFileThumbnail.h"
 #include "TestNames.h"
 #include "TestPhotoBuilder.h"
 

@@ -1,8 +1,8 @@
-#include "CameraIdentity.h"
+#include "clock/CameraIdentity.h"
 
+#include "metadata/Tiff.h"
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
-#include "Tiff.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // ExifTool as the reader of what was written and Qt's own calendar as the
 // reckoner of what should have been.
 
-#include "ImageFile.h"
-#include "PhotoTwins.h"
+#include "formats/ImageFile.h"
+#include "formats/twins/PhotoTwins.h"
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 #include "TestNames.h"

@@ -1,8 +1,8 @@
-#include "ClockSync.h"
+#include "clock/ClockSync.h"
 
-#include "DateWriter.h"
-#include "ElapsedInterval.h"
-#include "ImageFile.h"
+#include "changes/ElapsedInterval.h"
+#include "formats/ImageFile.h"
+#include "saving/DateWriter.h"
 #include "TestClockPhotos.h"
 #include "TestQtPrinters.h"
 

@@ -6,13 +6,13 @@
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
 
-#include "ContainerDateReader.h"
-#include "Date.h"
-#include "DateWriter.h"
-#include "Error.h"
-#include "ImageFile.h"
-#include "MemoryContainerReader.h"
-#include "PngChunkReader.h"
+#include "datetime/Date.h"
+#include "formats/ContainerDateReader.h"
+#include "formats/containers/PngChunkReader.h"
+#include "formats/Error.h"
+#include "formats/ImageFile.h"
+#include "formats/MemoryContainerReader.h"
+#include "saving/DateWriter.h"
 
 #include <QDir>
 #include <QFile>

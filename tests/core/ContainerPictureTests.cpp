@@ -4,7 +4,7 @@
 #include "TestContainers.h"
 #include "TestPhotoBuilder.h"
 
-#include "ContainerPicture.h"
+#include "pictures/ContainerPicture.h"
 
 #include <QBuffer>
 #include <QImage>

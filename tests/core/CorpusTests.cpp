@@ -1,5 +1,5 @@
-#include "ImageFile.h"
-#include "PhotoTwins.h"
+#include "formats/ImageFile.h"
+#include "formats/twins/PhotoTwins.h"
 
 #include <QDir>
 #include <QFile>

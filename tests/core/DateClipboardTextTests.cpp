@@ -1,4 +1,4 @@
-#include "DateClipboardText.h"
+#include "presentation/DateClipboardText.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "Date.h"
-#include "DateFunctions.h"
+#include "datetime/Date.h"
+#include "datetime/DateFunctions.h"
 
 #include "TestNames.h"
 

@@ -1,4 +1,4 @@
-#include "Date.h"
+#include "datetime/Date.h"
 
 #include <unicode/timezone.h>
 

@@ -1,5 +1,5 @@
-#include "Date.h"
-#include "IcuString.h"
+#include "datetime/Date.h"
+#include "datetime/IcuString.h"
 #include "TestICUDefaults.h"
 #include "TestNames.h"
 #include "TestThreads.h"

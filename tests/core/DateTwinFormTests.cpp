@@ -1,4 +1,4 @@
-#include "DateTwinForm.h"
+#include "formats/twins/DateTwinForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DateValues.h"
+#include "changes/DateValues.h"
 
 #include <gtest/gtest.h>
 

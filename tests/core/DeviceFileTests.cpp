@@ -7,12 +7,12 @@
 #include "TestContainers.h"
 #include "TestDatedPhotos.h"
 
-#include "ByteSource.h"
-#include "DateValues.h"
-#include "DateWriter.h"
-#include "EmbeddedJpegs.h"
-#include "Error.h"
-#include "ImageFile.h"
+#include "changes/DateValues.h"
+#include "formats/ByteSource.h"
+#include "formats/Error.h"
+#include "formats/ImageFile.h"
+#include "pictures/EmbeddedJpegs.h"
+#include "saving/DateWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

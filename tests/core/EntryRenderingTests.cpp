@@ -1,6 +1,6 @@
-#include "EntryRendering.h"
-#include "EntryValueTexts.h"
-#include "TextDecoding.h"
+#include "presentation/EntryRendering.h"
+#include "presentation/EntryValueTexts.h"
+#include "presentation/TextDecoding.h"
 
 #include "TestIFDEntries.h"
 

@@ -1,4 +1,4 @@
-#include "FileKind.h"
+#include "formats/FileKind.h"
 
 #include "TestContainers.h"
 

@@ -1,10 +1,10 @@
-#include "GpsClockError.h"
+#include "clock/GpsClockError.h"
 
-#include "ImageFile.h"
+#include "formats/ImageFile.h"
+#include "metadata/Tiff.h"
 #include "TestClockPhotos.h"
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
-#include "Tiff.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "IfdEntry.h"
+#include "metadata/IfdEntry.h"
 
 #include <gtest/gtest.h>
 

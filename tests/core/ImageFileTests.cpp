@@ -1,6 +1,6 @@
-#include "ByteSource.h"
-#include "EntryText.h"
-#include "ImageFile.h"
+#include "formats/ByteSource.h"
+#include "formats/ImageFile.h"
+#include "metadata/EntryText.h"
 
 #include "TestPhotoBuilder.h"
 

@@ -1,11 +1,11 @@
 // The information listing of every sample photo against what exiftool reads
 // from it, for the values where both speak the same language.
 
-#include "EntryValueTexts.h"
-#include "ImageFile.h"
-#include "InfoTableModel.h"
-#include "Translations.h"
-#include "ValueVocabularies.h"
+#include "formats/ImageFile.h"
+#include "presentation/EntryValueTexts.h"
+#include "presentation/InfoTableModel.h"
+#include "presentation/Translations.h"
+#include "presentation/ValueVocabularies.h"
 
 #include "TestInfoListing.h"
 #include "TestPhotoBuilder.h"

@@ -1,7 +1,7 @@
-#include "ImageFile.h"
-#include "InfoTableModel.h"
-#include "ShadedInfoTableModel.h"
-#include "Translations.h"
+#include "formats/ImageFile.h"
+#include "presentation/InfoTableModel.h"
+#include "presentation/ShadedInfoTableModel.h"
+#include "presentation/Translations.h"
 
 #include "TestInfoListing.h"
 #include "TestPhotoBuilder.h"

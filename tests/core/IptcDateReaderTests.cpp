@@ -1,5 +1,5 @@
-#include "DateTarget.h"
-#include "IptcDateReader.h"
+#include "formats/twins/IptcDateReader.h"
+#include "metadata/DateTarget.h"
 
 #include <QCryptographicHash>
 

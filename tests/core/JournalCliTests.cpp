@@ -2,13 +2,13 @@
 // shift that was killed part-way, with the tool run as its own process on
 // copies of the sample photos.
 
-#include "DateWriter.h"
-#include "JournalTexts.h"
-#include "JournalWriter.h"
-#include "PhotoItem.h"
-#include "SaveHistory.h"
-#include "SaveJournal.h"
-#include "SaveWorker.h"
+#include "journal/JournalTexts.h"
+#include "journal/JournalWriter.h"
+#include "journal/SaveHistory.h"
+#include "journal/SaveJournal.h"
+#include "library/PhotoItem.h"
+#include "saving/DateWriter.h"
+#include "saving/SaveWorker.h"
 
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"

@@ -1,4 +1,4 @@
-#include "JournalRecord.h"
+#include "journal/JournalRecord.h"
 
 #include <gtest/gtest.h>
 

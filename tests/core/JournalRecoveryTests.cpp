@@ -1,8 +1,8 @@
-#include "JournalFormat.h"
-#include "JournalPlan.h"
-#include "JournalWriter.h"
-#include "SaveJournal.h"
-#include "SaveLiveLock.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalPlan.h"
+#include "journal/JournalWriter.h"
+#include "journal/SaveJournal.h"
+#include "journal/SaveLiveLock.h"
 
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"

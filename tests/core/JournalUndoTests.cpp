@@ -1,6 +1,6 @@
-#include "JournalPlan.h"
-#include "JournalWriter.h"
-#include "SaveJournal.h"
+#include "journal/JournalPlan.h"
+#include "journal/JournalWriter.h"
+#include "journal/SaveJournal.h"
 
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"

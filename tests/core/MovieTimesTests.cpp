@@ -1,11 +1,11 @@
 // Movie header times, text dates and metadata blocks of QuickTime and MP4
 // files, against what ExifTool reads.
 
-#include "MovieTimes.h"
+#include "formats/containers/MovieTimes.h"
 
 #include "TestContainers.h"
 
-#include "MemoryContainerReader.h"
+#include "formats/MemoryContainerReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "MultiFileEngine.h"
-#include "SaveWorker.h"
-#include "DateWriter.h"
-#include "UndoStack.h"
+#include "engines/MultiFileEngine.h"
+#include "engines/UndoStack.h"
+#include "saving/DateWriter.h"
+#include "saving/SaveWorker.h"
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"

@@ -1,4 +1,4 @@
-#include "NumberFormatter.h"
+#include "datetime/NumberFormatter.h"
 #include "TestICUDefaults.h"
 #include "TestThreads.h"
 

@@ -1,11 +1,11 @@
-#include "OffsetTags.h"
+#include "changes/OffsetTags.h"
 
-#include "ClockSync.h"
-#include "DateWriter.h"
-#include "ImageFile.h"
+#include "clock/ClockSync.h"
+#include "formats/ImageFile.h"
+#include "metadata/Tiff.h"
+#include "saving/DateWriter.h"
 #include "TestClockPhotos.h"
 #include "TestPhotoBuilder.h"
-#include "Tiff.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "OpenErrorTexts.h"
+#include "presentation/OpenErrorTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Error.h"
-#include "FileNames.h"
-#include "PhotoCollector.h"
+#include "formats/Error.h"
+#include "formats/FileNames.h"
+#include "library/PhotoCollector.h"
 
 #include "TestNames.h"
 #include "TestQtPrinters.h"

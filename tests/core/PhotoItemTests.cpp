@@ -1,4 +1,4 @@
-#include "PhotoItem.h"
+#include "library/PhotoItem.h"
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"

@@ -5,13 +5,13 @@
 #include "TestContainers.h"
 #include "TestPhotoBuilder.h"
 
-#include "ByteSource.h"
-#include "ContainerPicture.h"
-#include "EmbeddedJpegs.h"
-#include "ImageFile.h"
-#include "PhotoThumbnail.h"
-#include "PictureOrientation.h"
-#include "ThumbnailCache.h"
+#include "formats/ByteSource.h"
+#include "formats/ImageFile.h"
+#include "pictures/ContainerPicture.h"
+#include "pictures/EmbeddedJpegs.h"
+#include "pictures/PhotoThumbnail.h"
+#include "pictures/PictureOrientation.h"
+#include "pictures/ThumbnailCache.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "AppSettings.h"
-#include "JournalFormat.h"
-#include "JournalWriter.h"
-#include "SaveJournal.h"
-#include "SaveLiveLock.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalWriter.h"
+#include "journal/SaveJournal.h"
+#include "journal/SaveLiveLock.h"
+#include "settings/AppSettings.h"
 
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"

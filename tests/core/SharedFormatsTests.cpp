@@ -1,4 +1,4 @@
-#include "SharedFormats.h"
+#include "datetime/SharedFormats.h"
 #include "TestICUDefaults.h"
 #include "TestNames.h"
 

@@ -1,5 +1,5 @@
-#include "SingleFileEngine.h"
-#include "UndoStack.h"
+#include "engines/SingleFileEngine.h"
+#include "engines/UndoStack.h"
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"

@@ -1,5 +1,5 @@
-#include "IfdTimeStamp.h"
-#include "SpecialEntries.h"
+#include "metadata/IfdTimeStamp.h"
+#include "metadata/SpecialEntries.h"
 
 #include "TestIFDEntries.h"
 

@@ -1,5 +1,5 @@
-#include "NumberFormatter.h"
-#include "TagDictionary.h"
+#include "datetime/NumberFormatter.h"
+#include "metadata/TagDictionary.h"
 
 #include "TestICUDefaults.h"
 #include "TestThreads.h"

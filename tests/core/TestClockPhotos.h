@@ -3,7 +3,7 @@
 // What clock corrections read of a photo, made up for a table of cases, and
 // exiftool's reading of a photo they changed.
 
-#include "PhotoClockFacts.h"
+#include "clock/PhotoClockFacts.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 
-#include "Date.h"
-#include "EntryText.h"
-#include "Tiff.h"
+#include "datetime/Date.h"
+#include "metadata/EntryText.h"
+#include "metadata/Tiff.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 // The container fixtures, what ExifTool reads from them, and byte builders
 // for boxes and chunks that lie.
 
-#include "ByteSpan.h"
+#include "formats/ByteSpan.h"
 #include "TestDatedPhotos.h"
 
 #include <QByteArray>

@@ -3,8 +3,8 @@
 // Builds single IFD entries as the TIFF walk would, or as a synthetic entry
 // that lies about its count, so that a renderer test shows the bytes it reads.
 
-#include "ByteReader.h"
-#include "IfdEntry.h"
+#include "metadata/ByteReader.h"
+#include "metadata/IfdEntry.h"
 
 #include <cstdint>
 #include <initializer_list>

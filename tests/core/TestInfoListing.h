@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InfoTableModel.h"
+#include "presentation/InfoTableModel.h"
 
 #include <QStringList>
 

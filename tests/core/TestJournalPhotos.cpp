@@ -1,7 +1,7 @@
 #include "TestJournalPhotos.h"
 
-#include "DateWriter.h"
-#include "ImageFile.h"
+#include "formats/ImageFile.h"
+#include "saving/DateWriter.h"
 #include "TestCorpus.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // Copies of the sample photos for the save journal's tests, the spans that
 // move their dates one hour on, and the bytes a clean save gives.
 
-#include "JournalPhoto.h"
+#include "journal/JournalPhoto.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Tiff.h"
+#include "metadata/Tiff.h"
 
 #include "TestPhotoBuilder.h"
 

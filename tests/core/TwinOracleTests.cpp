@@ -3,15 +3,15 @@
 // read back by ExifTool: every twin shows the new moment, and no byte outside
 // the spans changed.
 
-#include "DateTarget.h"
-#include "IptcDateReader.h"
+#include "changes/TwinRewriter.h"
+#include "formats/twins/IptcDateReader.h"
+#include "formats/twins/XmpDateReader.h"
+#include "formats/twins/XmpSidecars.h"
+#include "metadata/DateTarget.h"
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
-#include "TwinRewriter.h"
-#include "XmpDateReader.h"
-#include "XmpSidecars.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

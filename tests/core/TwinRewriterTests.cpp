@@ -1,6 +1,6 @@
-#include "DateTarget.h"
-#include "IptcDateReader.h"
-#include "TwinRewriter.h"
+#include "changes/TwinRewriter.h"
+#include "formats/twins/IptcDateReader.h"
+#include "metadata/DateTarget.h"
 
 #include <QCryptographicHash>
 

@@ -2,10 +2,10 @@
 // photo (or its sidecar) is read, planned with the Exif dates, written in the
 // same save, and read back by ExifTool from copies of fixtures and samples.
 
-#include "DateWriter.h"
-#include "ImageFile.h"
-#include "ModificationTime.h"
-#include "PhotoTwins.h"
+#include "formats/ImageFile.h"
+#include "formats/twins/PhotoTwins.h"
+#include "saving/DateWriter.h"
+#include "saving/ModificationTime.h"
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"

@@ -3,14 +3,14 @@
 // change targets it; undo, restore and the save take their moves along.
 // ExifTool reads the results.
 
-#include "DateWriter.h"
-#include "MultiFileEngine.h"
-#include "PhotoItem.h"
-#include "SaveWorker.h"
-#include "SingleFileEngine.h"
+#include "engines/MultiFileEngine.h"
+#include "engines/SingleFileEngine.h"
+#include "engines/UndoStack.h"
+#include "library/PhotoItem.h"
+#include "saving/DateWriter.h"
+#include "saving/SaveWorker.h"
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
-#include "UndoStack.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

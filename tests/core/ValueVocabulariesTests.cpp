@@ -1,5 +1,5 @@
-#include "IfdTypes.h"
-#include "ValueVocabularies.h"
+#include "metadata/IfdTypes.h"
+#include "presentation/ValueVocabularies.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Version.h"
+#include "resources/Version.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "DateTarget.h"
-#include "XmpDateReader.h"
+#include "formats/twins/XmpDateReader.h"
+#include "metadata/DateTarget.h"
 
 #include <gtest/gtest.h>
 

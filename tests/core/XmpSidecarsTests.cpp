@@ -1,5 +1,5 @@
+#include "formats/twins/XmpSidecars.h"
 #include "TestPhotoBuilder.h"
-#include "XmpSidecars.h"
 
 #include <QDir>
 #include <QFile>

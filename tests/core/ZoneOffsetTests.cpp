@@ -1,4 +1,4 @@
-#include "ZoneOffset.h"
+#include "datetime/ZoneOffset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "UITestSupport.h"
 
-#include "BezelButton.h"
-#include "DatePicker.h"
-#include "DatePickerField.h"
-#include "DatePickerStepper.h"
-#include "DayCalculatorWindow.h"
-#include "DayPicker.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
-#include "SinglePhotoWindow.h"
+#include "controls/BezelButton.h"
+#include "controls/DatePicker.h"
+#include "controls/DatePickerField.h"
+#include "controls/DatePickerStepper.h"
+#include "controls/DayPicker.h"
+#include "ui/daycalculator/DayCalculatorWindow.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
+#include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QAccessible>
 #include <QSpinBox>

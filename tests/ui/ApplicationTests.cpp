@@ -1,10 +1,10 @@
 #include "UITestSupport.h"
 
-#include "AppNotifier.h"
-#include "AppSettings.h"
-#include "Appearance.h"
-#include "MainMenu.h"
-#include "SingleInstance.h"
+#include "controls/Appearance.h"
+#include "settings/AppSettings.h"
+#include "ui/application/AppNotifier.h"
+#include "ui/application/MainMenu.h"
+#include "ui/application/SingleInstance.h"
 
 #include <QApplication>
 #include <QDir>

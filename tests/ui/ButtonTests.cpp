@@ -1,12 +1,12 @@
-#include "BezelButton.h"
-#include "ButtonDrawing.h"
-#include "HidableButton.h"
-#include "LinkButtonPainter.h"
-#include "MixedCheckBox.h"
-#include "SegmentedControl.h"
-#include "SpaceClickButton.h"
-#include "SpaceClickComboBox.h"
-#include "SpaceClickLineEdit.h"
+#include "controls/BezelButton.h"
+#include "controls/ButtonDrawing.h"
+#include "controls/LinkButtonPainter.h"
+#include "controls/spare/HidableButton.h"
+#include "controls/spare/MixedCheckBox.h"
+#include "controls/spare/SegmentedControl.h"
+#include "controls/spare/SpaceClickButton.h"
+#include "controls/spare/SpaceClickComboBox.h"
+#include "controls/spare/SpaceClickLineEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

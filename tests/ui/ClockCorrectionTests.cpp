@@ -4,18 +4,18 @@
 
 #include "UITestSupport.h"
 
-#include "ClockDialog.h"
-#include "GpsSyncDialog.h"
-#include "ImageFile.h"
-#include "MainMenu.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
-#include "PhotoTimeZoneDialog.h"
-#include "ReferenceSyncDialog.h"
-#include "SharedFormats.h"
-#include "SinglePhotoWindow.h"
-#include "TimeZoneDialog.h"
-#include "ZoneComboBox.h"
+#include "datetime/SharedFormats.h"
+#include "formats/ImageFile.h"
+#include "ui/application/MainMenu.h"
+#include "ui/clock/ClockDialog.h"
+#include "ui/clock/GpsSyncDialog.h"
+#include "ui/clock/PhotoTimeZoneDialog.h"
+#include "ui/clock/ReferenceSyncDialog.h"
+#include "ui/clock/TimeZoneDialog.h"
+#include "ui/clock/ZoneComboBox.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
+#include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QAction>
 #include <QApplication>

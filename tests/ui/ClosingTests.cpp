@@ -1,8 +1,8 @@
 #include "UITestSupport.h"
 
-#include "ImageFile.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
+#include "formats/ImageFile.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 
 #include "UITestSupport.h"
 
-#include "ImageFile.h"
-#include "ImageFileThumbnail.h"
-#include "PhotoItem.h"
+#include "formats/ImageFile.h"
+#include "library/PhotoItem.h"
+#include "pictures/ImageFileThumbnail.h"
 
 #include <QFile>
 #include <QFileInfo>

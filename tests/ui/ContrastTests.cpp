@@ -1,12 +1,12 @@
 #include "UITestSupport.h"
 
-#include "AppSettings.h"
-#include "Appearance.h"
-#include "BezelButton.h"
-#include "DatePicker.h"
-#include "DatePickerStepper.h"
-#include "MainMenu.h"
-#include "SinglePhotoWindow.h"
+#include "controls/Appearance.h"
+#include "controls/BezelButton.h"
+#include "controls/DatePicker.h"
+#include "controls/DatePickerStepper.h"
+#include "settings/AppSettings.h"
+#include "ui/application/MainMenu.h"
+#include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "UITestSupport.h"
 
-#include "DayCalculatorWindow.h"
-#include "Document.h"
-#include "LocalizedFormat.h"
-#include "PhotoItem.h"
-#include "SaveFailureTexts.h"
+#include "library/PhotoItem.h"
+#include "presentation/LocalizedFormat.h"
+#include "saving/SaveFailureTexts.h"
+#include "ui/application/Document.h"
+#include "ui/daycalculator/DayCalculatorWindow.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,8 +1,8 @@
-#include "AppNotifier.h"
-#include "DatePicker.h"
-#include "DatePickerField.h"
-#include "DatePickerObserver.h"
-#include "DatePickerStepper.h"
+#include "controls/DatePicker.h"
+#include "controls/DatePickerField.h"
+#include "controls/DatePickerObserver.h"
+#include "controls/DatePickerStepper.h"
+#include "ui/application/AppNotifier.h"
 
 #include <QDateTime>
 #include <QLineEdit>

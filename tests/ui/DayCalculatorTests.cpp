@@ -1,6 +1,6 @@
-#include "DayCalculatorWindow.h"
-#include "DayPicker.h"
-#include "SharedFormats.h"
+#include "controls/DayPicker.h"
+#include "datetime/SharedFormats.h"
+#include "ui/daycalculator/DayCalculatorWindow.h"
 
 #include <QLabel>
 #include <QSpinBox>

@@ -1,7 +1,7 @@
-#include "AboutDialog.h"
-#include "HelpWindow.h"
+#include "resources/Version.h"
+#include "ui/help/AboutDialog.h"
+#include "ui/help/HelpWindow.h"
 #include "UITestSupport.h"
-#include "Version.h"
 
 #include <QAction>
 #include <QMainWindow>

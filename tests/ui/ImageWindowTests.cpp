@@ -1,11 +1,11 @@
-#include "AppSettings.h"
-#include "IfdTypes.h"
-#include "ImageFile.h"
-#include "PreviewOverlayLabel.h"
-#include "PreviewPictureWidget.h"
-#include "PreviewScrollArea.h"
-#include "PreviewWindow.h"
+#include "formats/ImageFile.h"
+#include "metadata/IfdTypes.h"
+#include "settings/AppSettings.h"
 #include "TestPhotoBuilder.h"
+#include "ui/preview/PreviewOverlayLabel.h"
+#include "ui/preview/PreviewPictureWidget.h"
+#include "ui/preview/PreviewScrollArea.h"
+#include "ui/preview/PreviewWindow.h"
 #include "UITestSupport.h"
 
 #include <QAction>

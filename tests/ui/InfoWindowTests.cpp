@@ -1,12 +1,12 @@
 #include "UITestSupport.h"
 
-#include "AppNotifier.h"
-#include "IfdTypes.h"
-#include "ImageFile.h"
-#include "InfoWindow.h"
-#include "PhotoTableView.h"
-#include "ShadedInfoTableModel.h"
+#include "formats/ImageFile.h"
+#include "metadata/IfdTypes.h"
+#include "presentation/ShadedInfoTableModel.h"
 #include "TestPhotoBuilder.h"
+#include "ui/application/AppNotifier.h"
+#include "ui/info/InfoWindow.h"
+#include "ui/multiphoto/PhotoTableView.h"
 
 #include <QApplication>
 #include <QCheckBox>

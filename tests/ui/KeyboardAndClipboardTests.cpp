@@ -3,10 +3,10 @@
 
 #include "UITestSupport.h"
 
-#include "MainMenu.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
-#include "PreviewWindow.h"
+#include "ui/application/MainMenu.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
+#include "ui/preview/PreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>

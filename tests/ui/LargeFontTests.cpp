@@ -1,14 +1,14 @@
 #include "UITestSupport.h"
 
-#include "DatePicker.h"
-#include "DatePickerField.h"
-#include "DatePickerStepper.h"
-#include "ImageFile.h"
-#include "InfoWindow.h"
-#include "PreviewOverlayLabel.h"
-#include "PreviewPictureWidget.h"
-#include "PreviewWindow.h"
-#include "SinglePhotoWindow.h"
+#include "controls/DatePicker.h"
+#include "controls/DatePickerField.h"
+#include "controls/DatePickerStepper.h"
+#include "formats/ImageFile.h"
+#include "ui/info/InfoWindow.h"
+#include "ui/preview/PreviewOverlayLabel.h"
+#include "ui/preview/PreviewPictureWidget.h"
+#include "ui/preview/PreviewWindow.h"
+#include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

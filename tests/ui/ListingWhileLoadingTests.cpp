@@ -1,12 +1,12 @@
 #include "UITestSupport.h"
 
-#include "ChangePanel.h"
-#include "MainMenu.h"
-#include "PhotoLoader.h"
-#include "PhotoSortOrder.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
+#include "library/PhotoLoader.h"
 #include "TestPhotoBuilder.h"
+#include "ui/application/MainMenu.h"
+#include "ui/multiphoto/ChangePanel.h"
+#include "ui/multiphoto/PhotoSortOrder.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "UITestSupport.h"
 
-#include "AppSettings.h"
-#include "ImageFile.h"
-#include "ImageFileThumbnail.h"
-#include "OpenDialog.h"
-#include "SinglePhotoWindow.h"
+#include "formats/ImageFile.h"
+#include "pictures/ImageFileThumbnail.h"
+#include "settings/AppSettings.h"
 #include "TestQtPrinters.h"
+#include "ui/application/OpenDialog.h"
+#include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

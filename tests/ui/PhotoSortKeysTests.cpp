@@ -1,7 +1,7 @@
 #include "UITestSupport.h"
 
-#include "PhotoSortOrder.h"
-#include "PhotoTableModel.h"
+#include "ui/multiphoto/PhotoSortOrder.h"
+#include "ui/multiphoto/PhotoTableModel.h"
 
 #include <algorithm>
 

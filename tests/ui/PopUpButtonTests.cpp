@@ -1,10 +1,10 @@
-#include "ActionMenuButton.h"
-#include "ActionMenuButtonPainter.h"
-#include "Appearance.h"
-#include "ButtonDrawing.h"
-#include "ComboBoxMixing.h"
-#include "MixableComboBox.h"
-#include "PullDownButton.h"
+#include "controls/Appearance.h"
+#include "controls/ButtonDrawing.h"
+#include "controls/spare/ActionMenuButton.h"
+#include "controls/spare/ActionMenuButtonPainter.h"
+#include "controls/spare/ComboBoxMixing.h"
+#include "controls/spare/MixableComboBox.h"
+#include "controls/spare/PullDownButton.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,17 +1,17 @@
 #include "UITestSupport.h"
 
-#include "AppNotifier.h"
-#include "DiskCalls.h"
-#include "ImageFile.h"
-#include "MainMenu.h"
-#include "PhotoItem.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
-#include "PhotoTwins.h"
-#include "SaveJournal.h"
-#include "SaveLiveLock.h"
-#include "SavedChangesDialog.h"
+#include "disk/DiskCalls.h"
+#include "formats/ImageFile.h"
+#include "formats/twins/PhotoTwins.h"
+#include "journal/SaveJournal.h"
+#include "journal/SaveLiveLock.h"
+#include "library/PhotoItem.h"
 #include "TestPhotoBuilder.h"
+#include "ui/application/AppNotifier.h"
+#include "ui/application/MainMenu.h"
+#include "ui/application/SavedChangesDialog.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAction>
 #include <QApplication>

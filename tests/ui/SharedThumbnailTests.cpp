@@ -3,9 +3,9 @@
 
 #include "UITestSupport.h"
 
-#include "ImageFile.h"
-#include "ImageFileThumbnail.h"
-#include "ThumbnailCache.h"
+#include "formats/ImageFile.h"
+#include "pictures/ImageFileThumbnail.h"
+#include "pictures/ThumbnailCache.h"
 
 #include <QDir>
 #include <QFile>

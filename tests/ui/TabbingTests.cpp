@@ -1,14 +1,14 @@
 #include "UITestSupport.h"
 
-#include "AppNotifier.h"
-#include "AppSettings.h"
-#include "ImageFile.h"
-#include "MainMenu.h"
-#include "PhotoTableView.h"
-#include "PreviewWindow.h"
-#include "SinglePhotoWindow.h"
-#include "TabGroupWindow.h"
-#include "WindowTabbing.h"
+#include "formats/ImageFile.h"
+#include "settings/AppSettings.h"
+#include "ui/application/AppNotifier.h"
+#include "ui/application/MainMenu.h"
+#include "ui/application/TabGroupWindow.h"
+#include "ui/application/WindowTabbing.h"
+#include "ui/multiphoto/PhotoTableView.h"
+#include "ui/preview/PreviewWindow.h"
+#include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "UITestSupport.h"
 
-#include "ImageFileThumbnail.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
+#include "pictures/ImageFileThumbnail.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

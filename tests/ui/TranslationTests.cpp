@@ -1,8 +1,8 @@
 #include "UITestSupport.h"
 
-#include "MainMenu.h"
-#include "PhotoTableModel.h"
-#include "PhotoTableView.h"
+#include "ui/application/MainMenu.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 #include "UITestSupport.h"
 
-#include "AppSettings.h"
-#include "Document.h"
-#include "DocumentWindow.h"
-#include "IfdTypes.h"
-#include "ImageFile.h"
-#include "MainMenu.h"
-#include "PathListWidget.h"
-#include "PhotoCollector.h"
-#include "SavedChangesDialog.h"
+#include "formats/ImageFile.h"
+#include "library/PhotoCollector.h"
+#include "metadata/IfdTypes.h"
+#include "settings/AppSettings.h"
 #include "TestPhotoBuilder.h"
+#include "ui/application/Document.h"
+#include "ui/application/DocumentWindow.h"
+#include "ui/application/MainMenu.h"
+#include "ui/application/PathListWidget.h"
+#include "ui/application/SavedChangesDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>

@@ -4,10 +4,10 @@
 // folder, a fresh application delegate per test, waiting for the event loop,
 // and answering modal dialogs by clicking their buttons as a user would.
 
-#include "AppController.h"
-#include "DocumentController.h"
-#include "MultiPhotoWindow.h"
 #include "TestPhotoBuilder.h"
+#include "ui/application/AppController.h"
+#include "ui/application/DocumentController.h"
+#include "ui/multiphoto/MultiPhotoWindow.h"
 
 #include <QImage>
 #include <QString>

@@ -1,5 +1,5 @@
+#include "presentation/Translations.h"
 #include "TestStateFolder.h"
-#include "Translations.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

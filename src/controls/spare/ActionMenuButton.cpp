@@ -1,7 +1,7 @@
-#include "ActionMenuButton.h"
+#include "controls/spare/ActionMenuButton.h"
 
-#include "ActionMenuButtonPainter.h"
-#include "Appearance.h"
+#include "controls/Appearance.h"
+#include "controls/spare/ActionMenuButtonPainter.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpaceClickToolButton.h"
+#include "controls/spare/SpaceClickToolButton.h"
 
 namespace chronoscribe {
 

@@ -1,6 +1,6 @@
-#include "ActionMenuButtonPainter.h"
+#include "controls/spare/ActionMenuButtonPainter.h"
 
-#include "Appearance.h"
+#include "controls/Appearance.h"
 
 #include <QPainter>
 

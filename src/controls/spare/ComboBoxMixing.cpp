@@ -1,6 +1,6 @@
-#include "ComboBoxMixing.h"
+#include "controls/spare/ComboBoxMixing.h"
 
-#include "MixableComboBox.h"
+#include "controls/spare/MixableComboBox.h"
 
 #include <QMetaObject>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "HidableButton.h"
+#include "controls/spare/HidableButton.h"
 
 namespace chronoscribe {
 

@@ -1,6 +1,6 @@
-#include "MixableComboBox.h"
+#include "controls/spare/MixableComboBox.h"
 
-#include "Appearance.h"
+#include "controls/Appearance.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

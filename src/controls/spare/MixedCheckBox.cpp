@@ -1,4 +1,4 @@
-#include "MixedCheckBox.h"
+#include "controls/spare/MixedCheckBox.h"
 
 namespace chronoscribe {
 

@@ -1,4 +1,4 @@
-#include "PullDownButton.h"
+#include "controls/spare/PullDownButton.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PullDownButtonPainter.h"
+#include "controls/spare/PullDownButtonPainter.h"
 
-#include "SpaceClickToolButton.h"
+#include "controls/spare/SpaceClickToolButton.h"
 
 namespace chronoscribe {
 

@@ -1,7 +1,7 @@
-#include "PullDownButtonPainter.h"
+#include "controls/spare/PullDownButtonPainter.h"
 
-#include "Appearance.h"
-#include "ButtonDrawing.h"
+#include "controls/Appearance.h"
+#include "controls/ButtonDrawing.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "SegmentedControl.h"
+#include "controls/spare/SegmentedControl.h"
 
-#include "BezelButton.h"
-#include "ButtonDrawing.h"
+#include "controls/BezelButton.h"
+#include "controls/ButtonDrawing.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

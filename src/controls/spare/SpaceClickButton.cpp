@@ -1,4 +1,4 @@
-#include "SpaceClickButton.h"
+#include "controls/spare/SpaceClickButton.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>

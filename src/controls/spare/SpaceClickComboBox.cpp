@@ -1,4 +1,4 @@
-#include "SpaceClickComboBox.h"
+#include "controls/spare/SpaceClickComboBox.h"
 
 #include <QKeyEvent>
 

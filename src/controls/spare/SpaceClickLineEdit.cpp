@@ -1,4 +1,4 @@
-#include "SpaceClickLineEdit.h"
+#include "controls/spare/SpaceClickLineEdit.h"
 
 #include <QKeyEvent>
 

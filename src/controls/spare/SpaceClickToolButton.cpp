@@ -1,4 +1,4 @@
-#include "SpaceClickToolButton.h"
+#include "controls/spare/SpaceClickToolButton.h"
 
 #include <QKeyEvent>
 

@@ -1,0 +1,185 @@
+#include "changes/TwinRewriter.h"
+
+#include "datetime/Date.h"
+
+#include <QCryptographicHash>
+
+#include <unicode/timezone.h>
+
+namespace chronoscribe {
+
+namespace {
+
+using Fields = DateTwinForm::Fields;
+
+// Twins are wall-clock readings in their own zone, so all arithmetic runs in
+// GMT, where every hour has 3600 seconds.
+std::optional<Date> dateOfFields(const Fields& f)
+{
+    return Date::dateWithY(f.year, f.month, f.day, f.hour, f.minute, f.second, *icu::TimeZone::getGMT());
+}
+
+std::optional<Fields> fieldsOfDate(const std::optional<Date>& date)
+{
+    if (!date)
+        return std::nullopt;
+    qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    bool bc = false;
+    date->getYear(&y, &m, &d, nullptr, &hour, &minute, &second, icu::TimeZone::getGMT(), &bc);
+    if (bc || y > 9999)
+        return std::nullopt;
+    return Fields{int(y), int(m), int(d), int(hour), int(minute), int(second)};
+}
+
+TwinRewriter::Rewrite notWritable()
+{
+    return {TwinRewriter::Outcome::NotWritable, {}, {}};
+}
+
+// The twin's spans with `fields` written in its form.
+TwinRewriter::Rewrite rewriteTo(const DateTwin& twin, const std::optional<Fields>& fields)
+{
+    if (!fields)
+        return {TwinRewriter::Outcome::OutOfRange, {}, {}};
+    const std::optional<QByteArray> text = twin.form->textWith(*fields);
+    if (!text)
+        return {TwinRewriter::Outcome::OutOfRange, {}, {}};
+    if (*text == twin.form->text())
+        return {TwinRewriter::Outcome::Unchanged, {}, *text};
+    TwinRewriter::Rewrite rewrite{TwinRewriter::Outcome::Changed, {}, *text};
+    qsizetype at = 0;
+    for (const DateTwin::Span& span : twin.spans) {
+        const QByteArray newBytes = text->mid(at, span.oldBytes.size());
+        at += span.oldBytes.size();
+        if (newBytes != span.oldBytes)
+            rewrite.spans.push_back({span.offset, span.oldBytes, newBytes});
+    }
+    return rewrite;
+}
+
+// Whether the twin's own text and spans agree, so that a form's text can be
+// laid over the spans in order.
+bool canWrite(const DateTwin& twin)
+{
+    if (!twin.isWritable())
+        return false;
+    qsizetype length = 0;
+    for (const DateTwin::Span& span : twin.spans)
+        length += span.oldBytes.size();
+    return length == twin.form->text().size();
+}
+
+// What comes of a twin that is never written, whatever the change.
+std::optional<TwinRewriter::Rewrite> refusal(const DateTwin& twin)
+{
+    if (twin.followedDate == DateTwin::NoDate)
+        return TwinRewriter::Rewrite{TwinRewriter::Outcome::NeverChanged, {}, {}};
+    if (!canWrite(twin))
+        return notWritable();
+    return std::nullopt;
+}
+
+// As for a date-only value elsewhere, a twin without a time moves only by
+// the fields it shows.
+DateValues shownPart(DateValues interval, DateTwinForm::Precision precision)
+{
+    switch (precision) {
+    case DateTwinForm::Precision::Year:
+        interval.months = 0;
+        [[fallthrough]];
+    case DateTwinForm::Precision::YearMonth:
+        interval.days = 0;
+        [[fallthrough]];
+    case DateTwinForm::Precision::Date:
+        interval.hours = interval.minutes = interval.seconds = 0;
+        break;
+    default:
+        break;
+    }
+    return interval;
+}
+
+}
+
+TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif, const QString& newExif)
+{
+    if (const auto refused = refusal(twin))
+        return *refused;
+    const std::optional<Date> newDate = Date::dateFromTIFFString(newExif);
+    if (!newDate)
+        return notWritable();
+    const std::optional<Date> oldDate = Date::dateFromTIFFString(oldExif);
+    if (!oldDate || twin.form->shows(*fieldsOfDate(oldDate)))
+        return rewriteTo(twin, fieldsOfDate(newDate));
+    const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
+    if (!twinDate)
+        return notWritable();
+    return rewriteTo(twin, fieldsOfDate(Date(twinDate->millis() + (newDate->millis() - oldDate->millis()))));
+}
+
+TwinRewriter::Rewrite TwinRewriter::shift(const DateTwin& twin, const DateValues& interval)
+{
+    return follow(twin, {QString(), {interval}});
+}
+
+TwinRewriter::Rewrite TwinRewriter::set(const DateTwin& twin, const QString& value)
+{
+    return follow(twin, {value, {}});
+}
+
+TwinRewriter::Rewrite TwinRewriter::follow(const DateTwin& twin, const TwinMoves::Course& course)
+{
+    if (const auto refused = refusal(twin))
+        return *refused;
+    if (course.isEmpty())
+        return {Outcome::Unchanged, {}, twin.form->text()};
+    std::optional<Date> date = course.setValue.isNull() ? dateOfFields(twin.form->fields())
+                                                        : Date::dateFromTIFFString(course.setValue);
+    if (!date)
+        return notWritable();
+    for (const DateValues& interval : course.shifts) {
+        date = shiftedDate(*date, shownPart(interval, twin.form->precision()));
+        if (!date)
+            return {Outcome::OutOfRange, {}, {}};
+    }
+    return rewriteTo(twin, fieldsOfDate(date));
+}
+
+std::optional<TwinRewriter::Span> TwinRewriter::digestSpan(const IptcDateReader::Digest& digest,
+                                                           const std::vector<Span>& spans)
+{
+    if (!digest.matched)
+        return std::nullopt;
+    QByteArray data = digest.data;
+    for (const Span& span : spans) {
+        const uint64_t length = uint64_t(span.newBytes.size());
+        const std::optional<qsizetype> index = digest.indexOf(span.offset, length);
+        if (!index || span.oldBytes.size() != span.newBytes.size())
+            continue;
+        const qsizetype at = *index;
+        if (data.mid(at, qsizetype(length)) == span.oldBytes)
+            data.replace(at, qsizetype(length), span.newBytes);
+    }
+    if (data == digest.data)
+        return std::nullopt;
+    QByteArray sum = QCryptographicHash::hash(data, QCryptographicHash::Md5);
+    if (digest.hexText) {
+        const bool upper = digest.digest != digest.digest.toLower();
+        sum = upper ? sum.toHex().toUpper() : sum.toHex();
+    }
+    return Span{digest.digestOffset, digest.digest, sum};
+}
+
+std::vector<TwinRewriter::Span> TwinRewriter::digestSpans(const IptcDateReader::Digest& digest,
+                                                          const std::vector<Span>& spans)
+{
+    const std::optional<Span> span = digestSpan(digest, spans);
+    if (!span)
+        return {};
+    std::vector<Span> all{*span};
+    for (const uint64_t copy : digest.digestCopies)
+        all.push_back({copy, span->oldBytes, span->newBytes});
+    return all;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,98 @@
+#include "clock/ClockSync.h"
+
+#include "changes/ElapsedInterval.h"
+#include "changes/OffsetTags.h"
+#include "datetime/Date.h"
+#include "formats/ImageFile.h"
+
+#include <QCoreApplication>
+
+namespace chronoscribe {
+
+std::optional<DateValues> ClockSync::referenceInterval(const QString& referenceDateTimeOriginal,
+                                                       const QString& rightMoment, QString* error)
+{
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    if (!Date::dateFromTIFFString(referenceDateTimeOriginal))
+        return fail(QCoreApplication::translate("chronoscribe::ClockSync", "The reference photo has no DateTimeOriginal."));
+    const std::optional<qint64> seconds = secondsBetween(referenceDateTimeOriginal, rightMoment);
+    if (!seconds)
+        return fail(QCoreApplication::translate("chronoscribe::ClockSync", "\"%1\" is no date-time: give it as YYYY:MM:DD HH:MM:SS.")
+                        .arg(rightMoment));
+    return intervalOfSeconds(*seconds);
+}
+
+std::vector<PhotoClockChange> ClockSync::referenceSync(const PhotoClockFacts& reference, const QString& rightMoment,
+                                                       const std::vector<PhotoClockFacts>& photos, bool sameCameraOnly,
+                                                       QString* error)
+{
+    const std::optional<DateValues> interval = referenceInterval(reference.dateTimeOriginal, rightMoment, error);
+    std::vector<PhotoClockChange> changes;
+    if (!interval)
+        return changes;
+    for (const PhotoClockFacts& photo : photos) {
+        PhotoClockChange change;
+        change.path = photo.path;
+        if (sameCameraOnly && !(photo.camera == reference.camera))
+            change.notes.push_back(ClockNote::OtherCamera);
+        else
+            change.interval = interval;
+        changes.push_back(std::move(change));
+    }
+    return changes;
+}
+
+PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from,
+                                       const ZoneOffset& to)
+{
+    PhotoClockChange change;
+    change.path = photo.path;
+    std::optional<ZoneOffset> clockZone = from;
+    if (!clockZone && !photo.offsetTimeOriginal.isNull())
+        clockZone = ZoneOffset::fromOffsetText(photo.offsetTimeOriginal);
+    if (!clockZone) {
+        change.notes.push_back(ClockNote::NoOffsetTimeOriginal);
+        return change;
+    }
+    // Fixed offsets need no date; a photo without one still moves by them.
+    const bool hasDate = Date::dateFromTIFFString(photo.dateTimeOriginal).has_value();
+    if (!hasDate && !(clockZone->isFixed() && to.isFixed())) {
+        change.notes.push_back(ClockNote::NoDateTimeOriginal);
+        return change;
+    }
+    // A fixed offset is the same at every instant.
+    const int fromSeconds = hasDate ? *clockZone->secondsEastAtLocal(photo.dateTimeOriginal)
+                                    : clockZone->secondsEastAtInstant(0);
+    const int toSeconds = hasDate
+        ? to.secondsEastAtInstant(double(*utcSecondsOfLocal(photo.dateTimeOriginal, fromSeconds)) * 1000.0)
+        : to.secondsEastAtInstant(0);
+    change.interval = intervalOfSeconds(qint64(toSeconds) - fromSeconds);
+    if (!photo.hasOffsetTags) {
+        change.notes.push_back(ClockNote::NoOffsetTag);
+        return change;
+    }
+    // Local mean time of old dates has seconds, which "+HH:MM" cannot hold.
+    change.offsetText = ZoneOffset::offsetText(toSeconds);
+    if (change.offsetText.isNull())
+        change.notes.push_back(ClockNote::OffsetTagNotWritable);
+    return change;
+}
+
+PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from,
+                                       const ZoneOffset& to)
+{
+    PhotoClockChange change = zoneChange(PhotoClockFacts::ofPhoto(photo), from, to);
+    if (change.offsetText.isNull())
+        return change;
+    int unwritable = 0;
+    change.offsetSpans = OffsetTags::rewriteSpans(photo, change.offsetText, &unwritable);
+    if (unwritable)
+        change.notes.push_back(ClockNote::OffsetTagNotWritable);
+    return change;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "changes/DateValues.h"
+#include "clock/ClockNote.h"
+#include "formats/DateSpans.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace chronoscribe {
+
+// What a clock correction does to one photo: the interval its dates move by
+// (forward when positive, in days, hours, minutes and seconds only), the
+// offset tags' new text with the in-place spans that write it, and what the
+// report says about the photo. No interval: the photo is left alone.
+struct PhotoClockChange {
+    QString path;
+    std::optional<DateValues> interval;
+    QString offsetText; // "+09:00"; null when the offset tags are not rewritten
+    std::vector<DateSpan> offsetSpans;
+    std::vector<ClockNote> notes;
+};
+
+} // namespace chronoscribe

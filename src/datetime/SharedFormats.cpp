@@ -1,0 +1,78 @@
+#include "datetime/SharedFormats.h"
+
+#include <QtGlobal>
+
+namespace chronoscribe {
+
+NumberFormatter SharedFormats::intervalFormat(double maximum)
+{
+    NumberFormatter format = NumberFormatter::unlocalizedFormatter();
+    format.setAllowsFloats(false);
+    format.setMinimum(0);
+    format.setMaximum(maximum);
+    return format;
+}
+
+const NumberFormatter& SharedFormats::yearFormat()
+{
+    static const NumberFormatter shared = intervalFormat(9999);
+    return shared;
+}
+
+const NumberFormatter& SharedFormats::monthFormat()
+{
+    static const NumberFormatter shared = intervalFormat(99999);
+    return shared;
+}
+
+const NumberFormatter& SharedFormats::dayFormat()
+{
+    static const NumberFormatter shared = intervalFormat(3652058);
+    return shared;
+}
+
+qint64 SharedFormats::maximumAmount(const NumberFormatter& format)
+{
+    return qint64(format.maximum().value_or(0));
+}
+
+// The TIFF formatter of Date is exactly this formatter (root locale, GMT,
+// the same pattern), so the shared one is that one.
+QString SharedFormats::stringFromDate(const Date& date)
+{
+    return date.tiffString();
+}
+
+std::optional<Date> SharedFormats::dateFromString(const QString& text)
+{
+    return Date::dateFromTIFFString(text);
+}
+
+Date SharedFormats::miniDate()
+{
+    static const Date shared = [] {
+        const std::optional<Date> date = Date::dateWithY(1, 1, 1, *icu::TimeZone::getGMT());
+        if (!date)
+            qFatal("SharedFormats: cannot make the earliest legal date");
+        return *date;
+    }();
+    return shared;
+}
+
+Date SharedFormats::maxDate()
+{
+    static const Date shared = [] {
+        const std::optional<Date> date = Date::dateWithY(9999, 12, 31, 23, 59, 59, *icu::TimeZone::getGMT());
+        if (!date)
+            qFatal("SharedFormats: cannot make the latest legal date");
+        return *date;
+    }();
+    return shared;
+}
+
+bool SharedFormats::isLegalDate(const Date& date)
+{
+    return date >= miniDate() && date <= maxDate();
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,444 @@
+#include "engines/MultiFileEngine.h"
+
+#include "changes/SwapStep.h"
+#include "datetime/DateFunctions.h"
+#include "datetime/SharedFormats.h"
+#include "formats/twins/PhotoTwins.h"
+
+#include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentMap>
+
+namespace chronoscribe {
+
+namespace {
+QString modeName(ActionMode mode)
+{
+    switch (mode) {
+    case ActionMode::Backward:
+        return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Backward");
+    case ActionMode::Forward:
+        return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Forward");
+    case ActionMode::SetTime:
+        break;
+    }
+    return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Set Time");
+}
+
+DateValues signedAmounts(ActionMode mode, const DateValues& fields)
+{
+    return mode == ActionMode::Backward ? fields.negated() : fields;
+}
+}
+
+MultiFileEngine::MultiFileEngine(UndoHistory* history, QObject* parent)
+    : QObject(parent), m_history(history ? history : &m_noHistory)
+{
+}
+
+MultiFileEngine::~MultiFileEngine()
+{
+    m_history->clear();
+}
+
+MultiFileEngine::ItemList MultiFileEngine::editTargetDocuments() const
+{
+    ItemList targets;
+    for (const ItemRef& item : m_items) {
+        if (item->isEdit())
+            targets.push_back(item);
+    }
+    return targets;
+}
+
+bool MultiFileEngine::hasEditedFile() const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [](const ItemRef& item) { return item->isEdited(); });
+}
+
+int MultiFileEngine::editedFileCount() const
+{
+    return int(std::count_if(m_items.begin(), m_items.end(), [](const ItemRef& item) { return item->isEdited(); }));
+}
+
+// A date that cannot be shifted at all counts as leaving the range: Apply
+// would otherwise skip it without a word. A text that is no well-formed date
+// is never shifted (Apply names it), so it cannot leave the range.
+int MultiFileEngine::illegalTargets(const DateValues& values, int targetMask, const PhotoItem& item) const
+{
+    if (!item.isEdit())
+        return 0;
+    int illegal = 0;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& current = item.dateString(date);
+        if (!Dates::inMask(targetMask, date) || current.isEmpty() || !isShiftable(current))
+            continue;
+        const auto value = Date::dateWithDateTimeString(current);
+        const auto shifted = value ? shiftedDate(*value, values) : std::nullopt;
+        if (!shifted || !SharedFormats::isLegalDate(*shifted))
+            illegal |= Dates::targets[size_t(date)].bit;
+    }
+    return illegal;
+}
+
+// Dates are read and shifted for every item at once: a thousand photos take
+// a few milliseconds instead of a noticeable pause.
+std::vector<int> MultiFileEngine::illegalTargetsOfItems(const DateValues& values, int targetMask) const
+{
+    return QtConcurrent::blockingMapped<std::vector<int>>(
+        m_items, [&](const ItemRef& item) { return illegalTargets(values, targetMask, *item); });
+}
+
+std::vector<IllegalDate> MultiFileEngine::illegalDates(const DateValues& values, int targetMask) const
+{
+    const std::vector<int> illegal = illegalTargetsOfItems(values, targetMask);
+    std::vector<IllegalDate> dates;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        for (int date = 0; date < Dates::Count; ++date) {
+            if (Dates::inMask(illegal[i], date))
+                dates.push_back({m_items[i], date});
+        }
+    }
+    return dates;
+}
+
+ApplyState MultiFileEngine::checkDateChanged(ActionMode mode, const DateValues& fields, int targetMask,
+                                             bool fieldsComplete) const
+{
+    ApplyState state;
+    bool outOfRange = false;
+    if (mode == ActionMode::SetTime) {
+        state.illegal = fixedDateTimeString(fields).isNull();
+    } else if (fields.isZero()) {
+        state.illegal = true; // nothing to apply, and nothing to warn about
+    } else {
+        const std::vector<int> illegal = illegalTargetsOfItems(signedAmounts(mode, fields), targetMask);
+        outOfRange = std::any_of(illegal.begin(), illegal.end(), [](int mask) { return mask != 0; });
+        state.illegal = outOfRange;
+    }
+    // An unfinished field cannot be applied, but the amounts typed so far
+    // still tell whether they would leave the range.
+    state.illegal |= !fieldsComplete;
+    state.beep = outOfRange;
+    state.applyEnabled = !state.illegal;
+    state.warningVisible = outOfRange;
+    return state;
+}
+
+// Only the 19 characters of a date count: a tail beyond them survives a change.
+bool MultiFileEngine::isShiftable(const QString& current)
+{
+    return SharedFormats::dateFromString(current.left(19)).has_value();
+}
+
+// The old strings of the targeted dates, and what each becomes (null where
+// the date cannot change): its fixed date-time, or without one the shift by
+// the values. A shift leaves a text that is no well-formed date as it is:
+// moving its lenient reading would write a made-up date; setting a fixed date
+// replaces it. A targeted date the photo lacks has no string to change, but
+// the twins that follow it move with the change.
+MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, const DateValues& values,
+                                                        const DateStrings& fixed, int targetMask)
+{
+    ItemChange change;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& current = item.dateString(date);
+        const QString& fixedDate = fixed[size_t(date)];
+        if (!Dates::inMask(targetMask, date))
+            continue;
+        if (current.isNull()) {
+            addTwinMove(item, date, values, fixedDate, &change);
+            continue;
+        }
+        if (fixedDate.isNull() && !isShiftable(current)) {
+            change.skippedMask |= Dates::targets[size_t(date)].bit;
+            continue;
+        }
+        change.oldStrings[size_t(date)] = current;
+        change.newStrings[size_t(date)] = fixedDate.isNull() ? shiftedDateTimeString(current, values) : fixedDate;
+    }
+    return change;
+}
+
+BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fields, int targetMask) const
+{
+    BatchChange change;
+    if (fields.isZero() || (targetMask & Dates::AllTargets) == 0)
+        return change;
+    const QString fixed = mode == ActionMode::SetTime ? fixedDateTimeString(fields) : QString();
+    if (mode == ActionMode::SetTime && fixed.isNull())
+        return change;
+    const DateValues values = signedAmounts(mode, fields);
+    const ItemList targets = editTargetDocuments();
+    const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(targets, [&](const ItemRef& item) {
+        return itemChange(*item, values, {fixed, fixed, fixed}, targetMask);
+    });
+    for (size_t i = 0; i < targets.size(); ++i)
+        addItemChange(&change, targets[i], changes[i]);
+    change.actionName = mode == ActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
+                                                    : modeName(mode);
+    return change;
+}
+
+// The fields are checked as Apply checks "Set Time"; a photo lacking a date
+// does not get it.
+PasteResult MultiFileEngine::pasteDates(const ItemList& items, const DateFields& fields, int targetMask)
+{
+    DateStrings fixed;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& field = fields[size_t(date)];
+        if (!field)
+            continue;
+        fixed[size_t(date)] = fixedDateTimeString(*field);
+        if (fixed[size_t(date)].isNull())
+            return PasteResult::Refused;
+    }
+    const int mask = targetMask & Dates::maskOf([&](int date) { return !fixed[size_t(date)].isNull(); });
+    BatchChange change;
+    for (const ItemRef& item : items)
+        addItemChange(&change, item, itemChange(*item, {}, fixed, mask));
+    if (!changesSomeDate(change) && change.newMoves.empty())
+        return PasteResult::Unchanged;
+    change.actionName = pasteName();
+    applyBatchChange(std::move(change));
+    return PasteResult::Changed;
+}
+
+bool MultiFileEngine::changesSomeDate(const BatchChange& change) const
+{
+    for (const auto& [path, strings] : change.newSet) {
+        const ItemRef item = itemWithPath(path);
+        for (int date = 0; item && date < Dates::Count; ++date) {
+            if (!strings[size_t(date)].isNull() && strings[size_t(date)] != item->dateString(date))
+                return true;
+        }
+    }
+    return false;
+}
+
+void MultiFileEngine::setItems(ItemList items)
+{
+    m_items = std::move(items);
+    m_itemsByPath.clear();
+}
+
+QString MultiFileEngine::pasteName()
+{
+    return QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Paste");
+}
+
+void MultiFileEngine::addTwinMove(const PhotoItem& item, int date, const DateValues& values, const QString& fixed,
+                                  ItemChange* change)
+{
+    if (!item.imageFile()->twins()->follow(date))
+        return;
+    if (!change->moves)
+        change->moves = item.twinMoves();
+    if (fixed.isNull())
+        change->moves->addShift(date, values);
+    else
+        change->moves->addSet(date, fixed);
+}
+
+void MultiFileEngine::addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const
+{
+    const auto& [oldStrings, newStrings, skippedMask, moves] = itemChange;
+    change->oldSet[item->filePath()] = oldStrings;
+    if (moves && *moves != item->twinMoves()) {
+        change->newMoves[item->filePath()] = *moves;
+        change->oldMoves[item->filePath()] = item->twinMoves();
+    }
+    if (std::any_of(newStrings.begin(), newStrings.end(), [](const QString& s) { return !s.isNull(); }))
+        change->newSet[item->filePath()] = newStrings;
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (Dates::inMask(skippedMask, date))
+            change->skipped.push_back({item, date});
+    }
+}
+
+BatchChange MultiFileEngine::batchChange(const ItemIntervals& intervals, int targetMask,
+                                         const QString& actionName) const
+{
+    BatchChange change;
+    for (const ItemRef& item : editTargetDocuments()) {
+        const QString& path = item->filePath();
+        const auto interval = intervals.intervals.find(path);
+        if (interval != intervals.intervals.end() && !interval->second.isZero() && (targetMask & Dates::AllTargets))
+            addItemChange(&change, item, itemChange(*item, interval->second, {}, targetMask));
+        const auto offset = intervals.offsetTexts.find(path);
+        if (offset != intervals.offsetTexts.end() && offset->second != item->imageFile()->pendingOffsetText()) {
+            change.newOffsets[path] = offset->second;
+            change.oldOffsets[path] = item->imageFile()->pendingOffsetText();
+            change.oldSet.try_emplace(path);
+        }
+    }
+    change.actionName = actionName;
+    return change;
+}
+
+std::vector<IllegalDate> MultiFileEngine::illegalDates(const std::map<QString, DateValues>& intervals,
+                                                       int targetMask) const
+{
+    std::vector<IllegalDate> dates;
+    for (const ItemRef& item : m_items) {
+        const auto interval = intervals.find(item->filePath());
+        const int illegal = interval == intervals.end() ? 0 : illegalTargets(interval->second, targetMask, *item);
+        for (int date = 0; date < Dates::Count; ++date) {
+            if (Dates::inMask(illegal, date))
+                dates.push_back({item, date});
+        }
+    }
+    return dates;
+}
+
+void MultiFileEngine::applyBatchChange(BatchChange change)
+{
+    if (change.newOffsets.empty() && change.newMoves.empty()) {
+        changeDateWithNewDateTimeSet(std::move(change.newSet), std::move(change.oldSet), change.actionName);
+        return;
+    }
+    // The dates a photo keeps are listed with null strings, which set nothing.
+    ClockState newState{std::move(change.newSet), std::move(change.newOffsets), std::move(change.newMoves)};
+    ClockState oldState{std::move(change.oldSet), std::move(change.oldOffsets), std::move(change.oldMoves)};
+    m_history->push(
+        std::make_unique<SwapStep<ClockState>>(change.actionName, std::move(newState), std::move(oldState),
+                                               [this](const ClockState& state) { applyClockState(state); }));
+}
+
+void MultiFileEngine::applyClockState(const ClockState& state)
+{
+    for (const ItemRef& item : m_items) {
+        const auto offset = state.offsets.find(item->filePath());
+        if (offset != state.offsets.end())
+            item->imageFile()->setPendingOffsetText(offset->second);
+        const auto moves = state.moves.find(item->filePath());
+        if (moves != state.moves.end())
+            item->setTwinMoves(moves->second);
+    }
+    applyChangeSet(state.dates);
+}
+
+bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
+                                      std::vector<ItemDate>* skipped)
+{
+    BatchChange change = batchChange(mode, fields, targetMask);
+    if (skipped)
+        *skipped = change.skipped;
+    if (change.isEmpty())
+        return false;
+    applyBatchChange(std::move(change));
+    return true;
+}
+
+void MultiFileEngine::changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet oldSet, const QString& actionName)
+{
+    if (oldSet.empty())
+        return;
+    // Pushing applies the new set; undo applies the old one.
+    m_history->push(std::make_unique<SwapStep<ChangeSet>>(actionName, std::move(newSet), std::move(oldSet),
+                                                          [this](const ChangeSet& set) { applyChangeSet(set); }));
+}
+
+void MultiFileEngine::applyChangeSet(const ChangeSet& set)
+{
+    for (const ItemRef& item : m_items) {
+        const auto found = set.find(item->filePath());
+        if (found != set.end())
+            item->setDateStrings(found->second);
+    }
+    emit datesDidChange();
+}
+
+TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, const QVariant& typed, bool shiftHeld)
+{
+    const QString normalized = normalizedTiffDateTimeString(typed, nullptr);
+    if (normalized.size() != 19)
+        return TypedDateResult::Rejected;
+    if (!item || date < 0 || date >= Dates::Count || !item->hasDate(date) || !SharedFormats::dateFromString(normalized)
+        || normalized == item->dateString(date))
+        return TypedDateResult::Unchanged;
+    DateStrings strings = item->dateStrings();
+    for (int other = 0; other < Dates::Count; ++other) {
+        if (other == date || (shiftHeld && item->hasDate(other)))
+            strings[size_t(other)] = normalized;
+    }
+    changeWithImageFile(item, strings);
+    return TypedDateResult::Changed;
+}
+
+void MultiFileEngine::changeWithImageFile(const ItemRef& item, const DateStrings& strings)
+{
+    m_history->push(std::make_unique<SwapStep<DateStrings>>(
+        QString(), strings, item->dateStrings(),
+        [this, item](const DateStrings& values) { setItemStrings(item, values); }));
+}
+
+void MultiFileEngine::setItemStrings(const ItemRef& item, const DateStrings& strings)
+{
+    item->setDateStrings(strings);
+    emit itemDatesDidChange(item.get());
+}
+
+void MultiFileEngine::restoreDocuments(const ItemList& items)
+{
+    if (items.empty())
+        return;
+    BatchChange change;
+    for (const ItemRef& item : items) {
+        change.oldSet[item->filePath()] = item->dateStrings();
+        change.newSet[item->filePath()] = item->originalStrings();
+        // The offset tags go back to what the file holds with the dates.
+        if (const QString& pending = item->imageFile()->pendingOffsetText(); !pending.isNull()) {
+            change.newOffsets[item->filePath()] = QString();
+            change.oldOffsets[item->filePath()] = pending;
+        }
+        if (const TwinMoves& moves = item->twinMoves(); !moves.isEmpty()) {
+            change.newMoves[item->filePath()] = {};
+            change.oldMoves[item->filePath()] = moves;
+        }
+    }
+    applyBatchChange(std::move(change));
+}
+
+MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList& selected) const
+{
+    ItemList toSave;
+    for (const ItemRef& item : m_items) {
+        if (item->isEdited() && (all || std::find(selected.begin(), selected.end(), item) != selected.end()))
+            toSave.push_back(item);
+    }
+    return toSave;
+}
+
+void MultiFileEngine::readAgain()
+{
+    for (const ItemRef& item : m_items) {
+        // A file that cannot be read again keeps what was read before.
+        item->imageFile()->reload();
+        item->setDateStrings(item->originalStrings());
+        item->setTwinMoves({});
+    }
+    afterSaving();
+}
+
+void MultiFileEngine::afterSaving()
+{
+    m_history->clear();
+    emit datesDidChange();
+}
+
+// Asked once for each photo of a paste or a clock correction: the items are
+// looked up by their paths, indexed once after each setItems, instead of
+// searched one by one.
+MultiFileEngine::ItemRef MultiFileEngine::itemWithPath(const QString& path) const
+{
+    if (m_itemsByPath.isEmpty() && !m_items.empty()) {
+        m_itemsByPath.reserve(qsizetype(m_items.size()));
+        for (const ItemRef& item : m_items) {
+            if (!m_itemsByPath.contains(item->filePath()))
+                m_itemsByPath.insert(item->filePath(), item);
+        }
+    }
+    return m_itemsByPath.value(path);
+}
+
+} // namespace chronoscribe

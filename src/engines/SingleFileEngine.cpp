@@ -1,0 +1,267 @@
+#include "engines/SingleFileEngine.h"
+
+#include "changes/DateValues.h"
+#include "changes/SwapStep.h"
+#include "datetime/SharedFormats.h"
+#include "formats/twins/PhotoTwins.h"
+#include "saving/SaveWorker.h"
+
+#include <QCoreApplication>
+
+namespace chronoscribe {
+
+namespace {
+DateStrings originalStrings(const ImageFile& photo)
+{
+    return {photo.originalDateTimeOriginalString(), photo.originalDateTimeDigitizedString(),
+            photo.originalDateTimeString()};
+}
+}
+
+SingleFileEngine::SingleFileEngine(std::shared_ptr<ImageFile> imageFile, UndoHistory* history, QObject* parent)
+    : QObject(parent), m_imageFile(std::move(imageFile)), m_history(history ? history : &m_noHistory)
+{
+    loadOriginals();
+}
+
+SingleFileEngine::~SingleFileEngine()
+{
+    m_history->clear();
+}
+
+bool SingleFileEngine::hasDate(int date) const
+{
+    return !originalStrings(*m_imageFile)[size_t(date)].isNull();
+}
+
+bool SingleFileEngine::hasAnyDate() const
+{
+    return hasDate(Dates::Original) || hasDate(Dates::Digitized) || hasDate(Dates::Edited);
+}
+
+void SingleFileEngine::loadOriginals()
+{
+    const DateStrings originals = originalStrings(*m_imageFile);
+    for (int date = 0; date < Dates::Count; ++date)
+        m_current[size_t(date)] = Date::dateWithDateTimeString(originals[size_t(date)]);
+}
+
+// A date read from a text that is no well-formed date ("2008:02:30 10:00:00")
+// holds the text's lenient reading; it is only changed once the user gives
+// it another value, so opening and saving never rewrite the text itself.
+bool SingleFileEngine::isChanged(int date) const
+{
+    const QString original = originalStrings(*m_imageFile)[size_t(date)];
+    return !original.isEmpty() && m_current[size_t(date)] != Date::dateWithDateTimeString(original);
+}
+
+bool SingleFileEngine::isMalformedDate(int date) const
+{
+    const QString original = originalStrings(*m_imageFile)[size_t(date)];
+    return !original.isEmpty() && !isChanged(date) && !SharedFormats::dateFromString(original);
+}
+
+bool SingleFileEngine::hasEditedFile() const
+{
+    if (!m_imageFile->pendingOffsetText().isNull() || !m_twinMoves.isEmpty())
+        return true;
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (isChanged(date))
+            return true;
+    }
+    return false;
+}
+
+// The interval sheet allows OK only while every shifted date is legal; a
+// date outside the range could never be written, so it is refused here too.
+// A date that is no well-formed date and that the user has not set is left
+// as it stands: shifting its lenient reading would turn a damaged text into a
+// plausible but made-up date.
+bool SingleFileEngine::changeDateWithYears(const DateValues& amounts, bool forward, int targetMask, int* skippedMask)
+{
+    const DateValues interval = forward ? amounts : amounts.negated();
+    const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
+    return shifted && changeState({*shifted, m_imageFile->pendingOffsetText(), movedTwins(interval, targetMask)});
+}
+
+bool SingleFileEngine::changeZone(const DateValues& interval, const QString& offsetText, int targetMask,
+                                  int* skippedMask)
+{
+    const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
+    return shifted && changeState({*shifted, offsetText, movedTwins(interval, targetMask)});
+}
+
+// The twins of the targeted dates the photo lacks move by the interval too.
+TwinMoves SingleFileEngine::movedTwins(const DateValues& interval, int targetMask) const
+{
+    TwinMoves moves = m_twinMoves;
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (Dates::inMask(targetMask, date) && !hasDate(date) && m_imageFile->twins()->follow(date))
+            moves.addShift(date, interval);
+    }
+    return moves;
+}
+
+// One step for whatever of the dates, the offset text and the twins' moves
+// changes; false when none does.
+bool SingleFileEngine::changeState(const ZoneState& state)
+{
+    const QString& pending = m_imageFile->pendingOffsetText();
+    const TwinMoves& moves = m_twinMoves;
+    if (state.offsetText == pending && state.moves == moves)
+        return changeDateTimeOriginal(state.dates, m_current);
+    m_history->push(std::make_unique<SwapStep<ZoneState>>(QString(), state, ZoneState{m_current, pending, moves},
+                                                          [this](const ZoneState& s) { setZoneState(s); }));
+    return true;
+}
+
+void SingleFileEngine::setZoneState(const ZoneState& state)
+{
+    m_imageFile->setPendingOffsetText(state.offsetText);
+    m_twinMoves = state.moves;
+    setCurrent(state.dates);
+}
+
+std::optional<DateTimes> SingleFileEngine::shiftedDates(const DateValues& amounts, int targetMask,
+                                                        int* skippedMask) const
+{
+    DateTimes shifted = m_current;
+    int skipped = 0;
+    for (int date = 0; date < Dates::Count; ++date) {
+        auto& value = shifted[size_t(date)];
+        if (!value || !Dates::inMask(targetMask, date))
+            continue;
+        if (isMalformedDate(date)) {
+            skipped |= Dates::targets[size_t(date)].bit;
+            continue;
+        }
+        value = value->dateByAddingWithYears(amounts.years, amounts.months, amounts.days, amounts.hours,
+                                             amounts.minutes, amounts.seconds);
+        if (!value || !SharedFormats::isLegalDate(*value))
+            return std::nullopt;
+    }
+    if (skippedMask)
+        *skippedMask = skipped;
+    return shifted;
+}
+
+bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, bool linked)
+{
+    if (date < 0 || date >= Dates::Count || !SharedFormats::isLegalDate(value))
+        return false;
+    DateTimes changed = m_current;
+    for (int other = 0; other < Dates::Count; ++other) {
+        if (hasDate(other) && (other == date || linked))
+            changed[size_t(other)] = value;
+    }
+    return changeDateTimeOriginal(changed, m_current);
+}
+
+// Checked as the multi-photo window checks "Set Time"; the photo does not
+// get a date it lacks.
+PasteResult SingleFileEngine::pasteDates(const DateFields& fields)
+{
+    DateTimes changed = m_current;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& field = fields[size_t(date)];
+        if (!field)
+            continue;
+        const QString fixed = fixedDateTimeString(*field);
+        if (fixed.isNull())
+            return PasteResult::Refused;
+        if (hasDate(date))
+            changed[size_t(date)] = Date::dateWithDateTimeString(fixed);
+    }
+    return changeDateTimeOriginal(changed, m_current) ? PasteResult::Changed : PasteResult::Unchanged;
+}
+
+DateStrings SingleFileEngine::currentStrings() const
+{
+    const DateStrings originals = originalStrings(*m_imageFile);
+    DateStrings strings;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& current = m_current[size_t(date)];
+        strings[size_t(date)] = !current || isMalformedDate(date) ? originals[size_t(date)]
+                                                                  : SharedFormats::stringFromDate(*current);
+    }
+    return strings;
+}
+
+bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates)
+{
+    bool changed = false;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& old = oldDates[size_t(date)];
+        changed |= old.has_value() && old != newDates[size_t(date)];
+    }
+    if (!changed)
+        return false;
+    m_history->push(std::make_unique<SwapStep<DateTimes>>(QString(), newDates, oldDates,
+                                                          [this](const DateTimes& dates) { setCurrent(dates); }));
+    return true;
+}
+
+void SingleFileEngine::setCurrent(const DateTimes& dates)
+{
+    for (int date = 0; date < Dates::Count; ++date)
+        m_current[size_t(date)] = hasDate(date) ? dates[size_t(date)] : std::nullopt;
+    emit datesDidChange();
+}
+
+void SingleFileEngine::restore()
+{
+    m_imageFile->setPendingOffsetText(QString());
+    m_twinMoves = {};
+    loadOriginals();
+    m_history->clear();
+    emit datesDidChange();
+}
+
+DateStrings SingleFileEngine::changedStrings() const
+{
+    DateStrings strings;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& current = m_current[size_t(date)];
+        if (hasDate(date) && current && isChanged(date))
+            strings[size_t(date)] = SharedFormats::stringFromDate(*current);
+    }
+    return strings;
+}
+
+// Only the dates the user changed are written.
+bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
+{
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& current = m_current[size_t(date)];
+        if (hasDate(date) && current && isChanged(date) && !SharedFormats::isLegalDate(*current)) {
+            *reason = QCoreApplication::translate("chronoscribe::Document", "A date lies outside the years 1 to 9999.");
+            return false;
+        }
+    }
+    const DateStrings strings = changedStrings();
+    QString why;
+    const SaveWorker::Result result = SaveWorker::saveFile(*m_imageFile, strings, &why, m_twinMoves);
+    if (result == SaveWorker::Result::Failed) {
+        *reason = why;
+        return false;
+    }
+    if (unconfirmed && result == SaveWorker::Result::Unconfirmed)
+        *unconfirmed = why;
+    m_twinMoves = {};
+    loadOriginals();
+    m_history->clear();
+    emit datesDidChange();
+    return true;
+}
+
+void SingleFileEngine::readAgain()
+{
+    // A file that cannot be read again keeps what was read before.
+    m_imageFile->reload();
+    m_twinMoves = {};
+    loadOriginals();
+    m_history->clear();
+    emit datesDidChange();
+}
+
+} // namespace chronoscribe

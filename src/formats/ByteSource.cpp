@@ -1,0 +1,177 @@
+#include "formats/ByteSource.h"
+
+#include "formats/Error.h"
+#include "formats/FileNames.h"
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace chronoscribe {
+
+namespace {
+// Metadata of most photos fits in the first few kilobytes; reading more only
+// copies picture data for nothing, so reads start small and double.
+constexpr uint64_t firstRead = 4 * 1024;
+// A TIFF's directory and its small values usually lie together: one read
+// of this size serves a whole directory.
+constexpr uint64_t windowRead = 64 * 1024;
+}
+
+std::optional<ByteSource> ByteSource::fromFile(const QString& path, Error* error)
+{
+    auto fail = [&](const QString& reason, int systemError) -> std::optional<ByteSource> {
+        if (error)
+            *error = Error(Error::Unreadable, reason, systemError);
+        return std::nullopt;
+    };
+    const QByteArray name = FileNames::encode(path);
+    // Opening a FIFO waits for a writer, and a device may wait for anything;
+    // without blocking the open returns and fstat tells what the path is.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int openError = errno;
+        // A socket cannot be opened at all (ENXIO); that it is no file is the
+        // reason worth telling.
+        struct stat st {};
+        if (openError != ENOENT && ::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            return fail(QStringLiteral("Not a regular file"), Error::NotARegularFile);
+        return fail(QString::fromLocal8Bit(std::strerror(openError)), openError);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int statError = errno;
+        ::close(fd);
+        return fail(QString::fromLocal8Bit(std::strerror(statError)), statError);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return folder ? fail(QString::fromLocal8Bit(std::strerror(EISDIR)), EISDIR)
+                      : fail(QStringLiteral("Not a regular file"), Error::NotARegularFile);
+    }
+    if (st.st_size <= 0) {
+        ::close(fd);
+        return fail({}, 0);
+    }
+    ByteSource source;
+    source.m_fd = fd;
+    source.m_size = uint64_t(st.st_size);
+    source.m_path = path;
+    return source;
+}
+
+ByteSource ByteSource::fromBytes(QByteArray bytes)
+{
+    ByteSource source;
+    source.m_size = uint64_t(bytes.size());
+    source.m_bytes = std::move(bytes);
+    return source;
+}
+
+ByteSource::ByteSource(ByteSource&& other) noexcept
+    : m_bytes(std::move(other.m_bytes)), m_window(std::move(other.m_window)), m_windowStart(other.m_windowStart),
+      m_size(other.m_size), m_fd(other.m_fd), m_path(std::move(other.m_path))
+{
+    other.m_fd = -1;
+}
+
+ByteSource& ByteSource::operator=(ByteSource&& other) noexcept
+{
+    std::swap(m_bytes, other.m_bytes);
+    std::swap(m_window, other.m_window);
+    std::swap(m_windowStart, other.m_windowStart);
+    std::swap(m_size, other.m_size);
+    std::swap(m_fd, other.m_fd);
+    std::swap(m_path, other.m_path);
+    return *this;
+}
+
+ByteSource::~ByteSource()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+// False when the file ends before length bytes; got says how many were read.
+bool ByteSource::readFully(uint64_t position, uint8_t* buffer, uint64_t length, uint64_t* got)
+{
+    *got = 0;
+    while (*got < length) {
+        const ssize_t n = ::pread(m_fd, buffer + *got, size_t(length - *got), off_t(position + *got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        *got += uint64_t(n);
+    }
+    return *got == length;
+}
+
+bool ByteSource::ensure(uint64_t end)
+{
+    if (end > m_size)
+        return false;
+    if (end <= available())
+        return true;
+    if (m_fd < 0)
+        return false;
+    // The walk asks for a few bytes at a time: read ahead, twice as far each time.
+    const uint64_t target = std::min(m_size, std::max({end, 2 * available(), firstRead}));
+    const uint64_t start = available();
+    m_bytes.resize(qsizetype(target));
+    uint64_t got = 0;
+    readFully(start, reinterpret_cast<uint8_t*>(m_bytes.data()) + start, target - start, &got);
+    m_bytes.resize(qsizetype(start + got));
+    if (start + got < target)
+        m_size = start + got; // the file was shortened since it was opened
+    return end <= available();
+}
+
+const uint8_t* ByteSource::span(uint64_t position, uint64_t length)
+{
+    if (position > m_size || length > m_size - position)
+        return nullptr;
+    if (position + length <= available())
+        return data() + position;
+    if (position >= m_windowStart && position + length <= m_windowStart + m_window.size())
+        return m_window.data() + (position - m_windowStart);
+    if (m_fd < 0)
+        return nullptr;
+    const uint64_t wanted = std::min(m_size - position, std::max(length, windowRead));
+    m_window.resize(size_t(wanted));
+    m_windowStart = position;
+    uint64_t got = 0;
+    readFully(position, m_window.data(), wanted, &got);
+    m_window.resize(size_t(got));
+    if (got < wanted)
+        m_size = position + got; // the file was shortened since it was opened
+    return got < length ? nullptr : m_window.data();
+}
+
+uint64_t ByteSource::readAt(uint64_t position, void* buffer, uint64_t length)
+{
+    if (position >= m_size || length == 0)
+        return 0;
+    length = std::min(length, m_size - position);
+    if (position + length <= available()) {
+        std::memcpy(buffer, data() + position, size_t(length));
+        return length;
+    }
+    if (m_fd < 0) {
+        if (position >= available())
+            return 0;
+        const uint64_t held = std::min(length, available() - position);
+        std::memcpy(buffer, data() + position, size_t(held));
+        return held;
+    }
+    uint64_t got = 0;
+    readFully(position, static_cast<uint8_t*>(buffer), length, &got);
+    return got;
+}
+
+} // namespace chronoscribe

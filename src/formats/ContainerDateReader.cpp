@@ -1,0 +1,171 @@
+#include "formats/ContainerDateReader.h"
+
+#include "datetime/Date.h"
+#include "formats/ByteSource.h"
+#include "metadata/ByteReader.h"
+#include "metadata/DateTarget.h"
+#include "metadata/Tiff.h"
+
+#include <algorithm>
+
+namespace chronoscribe {
+
+namespace {
+constexpr uint64_t dateLength = 19;
+}
+
+bool ContainerDateReader::holdsDates(FileKind::Kind kind)
+{
+    switch (kind) {
+    case FileKind::Heif:
+    case FileKind::Avif:
+    case FileKind::Cr3:
+    case FileKind::Png:
+    case FileKind::WebP:
+    case FileKind::Movie:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ContainerDateReader::Found ContainerDateReader::read(ByteSource& bytes, const ContainerProbe::Result& probe)
+{
+    Found dates;
+    if (probe.tiff)
+        dates.tiff = tiffIn(bytes, *probe.tiff);
+    if (probe.exifIfdTiff) {
+        if (const auto exifIfd = tiffIn(bytes, *probe.exifIfdTiff))
+            dates.fields = exifIfdFields(*exifIfd);
+    }
+    if (probe.movie) {
+        auto times = movieFields(*probe.movie);
+        dates.fields.insert(dates.fields.end(), times.begin(), times.end());
+    }
+    return dates;
+}
+
+std::shared_ptr<const Tiff> ContainerDateReader::tiffIn(ByteSource& bytes, ByteSpan span, uint32_t firstIfdID)
+{
+    if (!span.liesWithin(bytes.size()))
+        return nullptr;
+    const ByteReader reader(span.end(),
+                            [&bytes](uint64_t position, uint64_t length) { return bytes.span(position, length); });
+    return Tiff::exifWithReader(reader, span.offset, firstIfdID);
+}
+
+// CMT2's first IFD is the Exif IFD, so its dates are entries of that
+// structure's IFD0.
+std::vector<DateField> ContainerDateReader::exifIfdFields(const Tiff& exifIfd)
+{
+    return textFields(exifIfd, {Dates::Original, Dates::Digitized}, true);
+}
+
+std::vector<DateField> ContainerDateReader::jpegExifFields(const Tiff& exif)
+{
+    return datesOnly(textFields(exif, {Dates::Original, Dates::Digitized, Dates::Edited}, false));
+}
+
+std::vector<DateField> ContainerDateReader::tiffEpFields(const Tiff& tiff)
+{
+    return datesOnly(textFields(tiff, {Dates::Original, Dates::Digitized}, true));
+}
+
+// A copy holds the date of the photo's own entry: one that holds no date
+// (spaces, a clock never set) is no copy, and a save leaves it as it is.
+std::vector<DateField> ContainerDateReader::datesOnly(std::vector<DateField> fields)
+{
+    std::erase_if(fields, [](const DateField& field) {
+        const QString text = textOf(field);
+        return !Date::dateFromTIFFString(text) || Date::isUnsetDateTimeString(text);
+    });
+    return fields;
+}
+
+// A text that a crafted file lays over its own entry records is not taken:
+// writing it would break the directory.
+std::vector<DateField> ContainerDateReader::textFields(const Tiff& tiff, std::initializer_list<int> dates,
+                                                       bool ifd0IsExif)
+{
+    std::vector<DateField> fields;
+    for (int date : dates) {
+        const DateTarget& target = Dates::targets[size_t(date)];
+        const auto entry = tiff.entryWithIFDTag(target.tag, ifd0IsExif ? uint32_t(Ifd::TIFF) : target.ifdID);
+        if (!entry || entry->byteCount() <= 4 || entry->valueLength() < dateLength)
+            continue;
+        const uint64_t offset = tiff.tiffHeaderLocation() + entry->data();
+        if (tiff.overlapsEntryRecords(offset, dateLength))
+            continue;
+        const QByteArray text(reinterpret_cast<const char*>(entry->value()), dateLength);
+        fields.push_back({date, DateField::Form::Text, {offset, dateLength}, text});
+    }
+    return fields;
+}
+
+// Original is the movie's creation time and Edited its modification time;
+// every header's time goes with the movie's, so a shift keeps tracks and
+// movie together.
+std::vector<DateField> ContainerDateReader::movieFields(const MovieTimes::Location& movie)
+{
+    std::vector<DateField> fields;
+    const auto movieFirst = [](const MovieTimes::TimeField& a, const MovieTimes::TimeField& b) {
+        return a.header == MovieTimes::Header::Movie && b.header != MovieTimes::Header::Movie;
+    };
+    std::vector<MovieTimes::TimeField> times = movie.times;
+    std::stable_sort(times.begin(), times.end(), movieFirst);
+    for (const auto& time : times) {
+        const auto bytes = MovieTimes::encodeSeconds(time.seconds, time.width);
+        if (!bytes)
+            continue;
+        fields.push_back(
+            {time.creation ? Dates::Original : Dates::Edited, DateField::Form::Seconds, time.span(), *bytes});
+    }
+    // The text dates name when the movie was made: they go with Original.
+    for (const auto& text : movie.texts) {
+        if (isoClock(text.text))
+            fields.push_back({Dates::Original, DateField::Form::IsoText, text.span, text.text});
+    }
+    return fields;
+}
+
+std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)
+{
+    if (text.size() < qsizetype(dateLength) || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ')
+        || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    QByteArray tiff = text.left(qsizetype(dateLength));
+    tiff[4] = tiff[7] = ':';
+    tiff[10] = ' ';
+    return Date::dateFromTIFFString(QString::fromLatin1(tiff));
+}
+
+std::optional<QByteArray> ContainerDateReader::movedIsoText(const QByteArray& text, int64_t seconds)
+{
+    const auto clock = isoClock(text);
+    if (!clock)
+        return std::nullopt;
+    const QByteArray moved = Date(clock->millis() + double(seconds) * 1000.0).tiffString().toLatin1();
+    if (moved.size() != qsizetype(dateLength))
+        return std::nullopt;
+    QByteArray result = text;
+    for (qsizetype i = 0; i < moved.size(); ++i) {
+        if (i != 4 && i != 7 && i != 10)
+            result[i] = moved[i];
+    }
+    return result;
+}
+
+QString ContainerDateReader::textOf(const DateField& field)
+{
+    if (field.form == DateField::Form::IsoText)
+        return {};
+    if (field.form == DateField::Form::Text)
+        return QString::fromLatin1(field.asRead.left(qsizetype(dateLength)));
+    const uint64_t seconds = field.seconds();
+    if (seconds == 0)
+        return {};
+    const auto date = MovieTimes::dateOfSeconds(seconds);
+    return date ? date->tiffString() : QString();
+}
+
+} // namespace chronoscribe

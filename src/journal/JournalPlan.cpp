@@ -1,0 +1,217 @@
+#include "journal/JournalPlan.h"
+
+#include "disk/PositionedIO.h"
+#include "journal/JournalTexts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace chronoscribe {
+
+namespace {
+bool overlap(const DateSpan& a, const DateSpan& b)
+{
+    return a.offset < b.offset + uint64_t(b.oldBytes.size()) && b.offset < a.offset + uint64_t(a.oldBytes.size());
+}
+
+// Adds a later record of the same file's spans: the same span again changes
+// nothing, a span that continues from what the earlier one wrote ends where
+// the later one does, anything else disagrees.
+bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
+{
+    if (later.size != into.size)
+        return false;
+    for (const DateSpan& span : later.spans) {
+        auto same = std::find_if(into.spans.begin(), into.spans.end(), [&](const DateSpan& s) {
+            return s.offset == span.offset && s.oldBytes.size() == span.oldBytes.size();
+        });
+        if (same != into.spans.end()) {
+            if (same->newBytes != span.oldBytes && !JournalPhoto::sameSpan(*same, span))
+                return false;
+            same->newBytes = span.newBytes;
+            continue;
+        }
+        if (std::any_of(into.spans.begin(), into.spans.end(), [&](const auto& s) { return overlap(s, span); }))
+            return false;
+        into.spans.push_back(span);
+    }
+    return true;
+}
+}
+
+std::vector<JournalPlan::Merged> JournalPlan::mergedByFile(const JournalRecord& record)
+{
+    std::vector<Merged> merged;
+    std::map<std::pair<uint64_t, uint64_t>, size_t> indexOfFile;
+    for (const JournalPhoto& photo : record.photos) {
+        const auto file = std::make_pair(photo.device, photo.inode);
+        const auto found = indexOfFile.find(file);
+        if (found == indexOfFile.end()) {
+            indexOfFile.emplace(file, merged.size());
+            merged.push_back({photo, {}, false});
+            continue;
+        }
+        Merged& into = merged[found->second];
+        if (into.photo.path != photo.path && !into.otherNames.contains(photo.path))
+            into.otherNames.append(photo.path);
+        into.conflict = into.conflict || !mergeSpans(into.photo, photo);
+    }
+    return merged;
+}
+
+JournalPlan JournalPlan::make(const JournalRecord& record, Goal goal)
+{
+    JournalPlan plan;
+    plan.m_saveId = record.id;
+    plan.m_goal = goal;
+    for (const Merged& merged : mergedByFile(record))
+        plan.m_photos.push_back(examine(merged, goal));
+    return plan;
+}
+
+JournalPlan::Photo JournalPlan::examine(const Merged& merged, Goal goal)
+{
+    const JournalPhoto& recorded = merged.photo;
+    Photo photo;
+    photo.change = recorded;
+    photo.otherNames = merged.otherNames;
+    if (merged.conflict) {
+        photo.found = Found::Conflict;
+        photo.reason = JournalTexts::conflicting();
+        return photo;
+    }
+    // The first name that still leads to the file; a name that leads to
+    // another file is no reason to give up while another name is left.
+    QList<QByteArray> names = {recorded.path};
+    names += merged.otherNames;
+    int fd = -1;
+    struct stat st {};
+    int firstError = 0;
+    bool replaced = false;
+    for (const QByteArray& name : names) {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            firstError = firstError ? firstError : errno;
+            continue;
+        }
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_dev) == recorded.device
+            && uint64_t(st.st_ino) == recorded.inode) {
+            photo.change.path = name;
+            photo.otherNames.removeAll(name);
+            if (name != recorded.path)
+                photo.otherNames.prepend(recorded.path);
+            break;
+        }
+        replaced = true;
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        photo.found = replaced ? Found::Replaced : Found::Missing;
+        photo.reason = replaced ? JournalTexts::replaced() : JournalTexts::systemReason(firstError);
+        return photo;
+    }
+    photo.change.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (uint64_t(st.st_size) != recorded.size) {
+        ::close(fd);
+        photo.found = Found::Resized;
+        photo.reason = JournalTexts::resized();
+        return photo;
+    }
+    std::vector<QByteArray> now;
+    for (const DateSpan& span : recorded.spans) {
+        QByteArray bytes(span.oldBytes.size(), Qt::Uninitialized);
+        if (!PositionedIO::readAt(fd, bytes.data(), size_t(bytes.size()), span.offset))
+            bytes.clear();
+        now.push_back(bytes);
+    }
+    ::close(fd);
+    decide(&photo, now, recorded, goal);
+    return photo;
+}
+
+void JournalPlan::decide(Photo* photo, const std::vector<QByteArray>& now, const JournalPhoto& recorded, Goal goal)
+{
+    bool allOld = true, allNew = true;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const DateSpan& span = recorded.spans[i];
+        const bool isOld = now[i] == span.oldBytes, isNew = now[i] == span.newBytes;
+        if (!isOld && !isNew) {
+            photo->found = Found::Changed;
+            photo->reason = JournalTexts::changed();
+            return;
+        }
+        allOld = allOld && isOld;
+        allNew = allNew && isNew;
+    }
+    photo->found = allNew && !allOld ? Found::New : allOld ? Found::Old : Found::Mixed;
+    const bool toOld = goal != Goal::Complete;
+    if (toOld) {
+        for (DateSpan& span : photo->change.spans)
+            std::swap(span.oldBytes, span.newBytes);
+        if (recorded.mtimeNs != 0)
+            photo->change.mtimeAfterWriteNs = recorded.mtimeNs;
+    }
+    if (goal == Goal::Undo && photo->found == Found::Mixed) {
+        photo->reason = JournalTexts::notAsSaved();
+        return;
+    }
+    photo->write = toOld ? !allOld : !allNew;
+    if (!photo->write)
+        photo->reason = JournalTexts::alreadyDone();
+}
+
+std::vector<JournalPhoto> JournalPlan::writes() const
+{
+    std::vector<JournalPhoto> photos;
+    for (const Photo& photo : m_photos) {
+        if (photo.write)
+            photos.push_back(photo.change);
+    }
+    return photos;
+}
+
+std::vector<const JournalPlan::Photo*> JournalPlan::leftAlone() const
+{
+    std::vector<const Photo*> photos;
+    for (const Photo& photo : m_photos) {
+        const bool arrived = photo.found == (m_goal == Goal::Complete ? Found::New : Found::Old);
+        if (!photo.write && !arrived)
+            photos.push_back(&photo);
+    }
+    return photos;
+}
+
+QString JournalPlan::description(const JournalRecord& record)
+{
+    const JournalPlan plan = make(record, Goal::Complete);
+    int counts[int(Found::Conflict) + 1] = {};
+    for (const Photo& photo : plan.m_photos)
+        ++counts[int(photo.found)];
+    QStringList lines;
+    lines << QCoreApplication::translate("SaveJournal", "Save %1 (%2), begun %3, was not finished.")
+                 .arg(record.id)
+                 .arg(record.command, record.when().toLocalTime().toString(Qt::ISODate));
+    const int allNew = counts[int(Found::New)], allOld = counts[int(Found::Old)], mixed = counts[int(Found::Mixed)];
+    const int alone = int(plan.m_photos.size()) - allNew - allOld - mixed;
+    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold its new dates.", nullptr, allNew);
+    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) still hold their old dates.", nullptr, allOld);
+    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold some old and some new dates.", nullptr,
+                                         mixed);
+    if (alone > 0)
+        lines << QCoreApplication::translate("SaveJournal", "%n photo(s) will be left alone either way:", nullptr,
+                                             alone);
+    for (const Photo& photo : plan.m_photos) {
+        if (photo.found > Found::Mixed)
+            lines << QStringLiteral("  %1: %2").arg(photo.change.displayPath(), photo.reason);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "journal/JournalPhoto.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace chronoscribe {
+
+// One save as the journal holds it: begun with every photo and span before
+// the first photo was written, finished once the photos were flushed.
+struct JournalRecord {
+    uint64_t id = 0;
+    int64_t timeMs = 0; // milliseconds since 1970 UTC, when the save began
+    QString command;    // what made the save: "shift 0:0:0 1:0:0", "window save", "undo 12"
+    // The interrupted save this one finishes or rolls back; 0 for none. Once
+    // this save is begun, that one counts as resolved.
+    uint64_t resolves = 0;
+    std::vector<JournalPhoto> photos;
+    bool finished = false;
+
+    QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
+    // The photos the save changed: `photos` holds every file it writes,
+    // sidecars among them (JournalPhoto::photoCount).
+    int photoCount() const;
+    bool operator==(const JournalRecord&) const = default;
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,45 @@
+#include "journal/JournalRetention.h"
+
+#include "settings/AppSettings.h"
+
+namespace chronoscribe {
+
+namespace {
+constexpr int64_t msPerDay = 24 * 60 * 60 * 1000;
+
+int64_t setting(const AppSettings& defaults, const char* key, int64_t fallback)
+{
+    bool ok = false;
+    const int64_t value = defaults.objectForKey(QString::fromLatin1(key)).toLongLong(&ok);
+    return ok && value >= 0 ? value : fallback;
+}
+}
+
+JournalRetention JournalRetention::fromSettings(const AppSettings& defaults)
+{
+    JournalRetention retention;
+    retention.saves = setting(defaults, JournalKeepSavesKey, retention.saves);
+    retention.days = setting(defaults, JournalKeepDaysKey, retention.days);
+    return retention;
+}
+
+JournalRetention JournalRetention::standard()
+{
+    return fromSettings(AppSettings::standardUserDefaults());
+}
+
+std::vector<bool> JournalRetention::droppable(const std::vector<JournalRecord>& records, int64_t nowMs) const
+{
+    std::vector<bool> drop(records.size(), false);
+    const int64_t keptDays = std::min<int64_t>(days, INT64_MAX / msPerDay);
+    const int64_t oldestKept = nowMs - keptDays * msPerDay;
+    int64_t newer = 0;
+    for (size_t i = records.size(); i-- > 0;) {
+        const JournalRecord& record = records[i];
+        drop[i] = record.finished && newer >= saves && record.timeMs < oldestKept;
+        ++newer;
+    }
+    return drop;
+}
+
+} // namespace chronoscribe

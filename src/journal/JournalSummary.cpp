@@ -1,0 +1,10 @@
+#include "journal/JournalSummary.h"
+
+namespace chronoscribe {
+
+JournalSummary JournalSummary::of(const JournalRecord& record, bool inProgress)
+{
+    return {record.id, record.when(), record.command, record.photoCount(), record.finished, inProgress};
+}
+
+} // namespace chronoscribe

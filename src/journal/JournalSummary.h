@@ -1,0 +1,24 @@
+#pragma once
+
+#include "journal/JournalRecord.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+namespace chronoscribe {
+
+// A line of the save history.
+struct JournalSummary {
+    uint64_t id = 0;
+    QDateTime when;
+    QString command;
+    int photoCount = 0;
+    bool finished = false;
+    bool inProgress = false; // unfinished, and its writer is still at it
+
+    static JournalSummary of(const JournalRecord& record, bool inProgress = false);
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,138 @@
+#include "journal/JournalWriter.h"
+
+#include "disk/FileSystemSync.h"
+#include "disk/FileTimes.h"
+#include "disk/FileWriteLock.h"
+#include "disk/PositionedIO.h"
+#include "formats/FileNames.h"
+#include "journal/JournalTexts.h"
+#include "journal/SaveJournal.h"
+#include "journal/SaveLiveLock.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace chronoscribe {
+
+bool JournalWriter::Result::partlyWritten() const
+{
+    return std::any_of(failures.begin(), failures.end(), [](const Failure& f) { return f.partlyWritten; });
+}
+
+std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const JournalPhoto& photo,
+                                                                const BeforeWrite& beforeWrite, uint64_t* written)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return Failure{photo.path, JournalTexts::systemReason(errno)};
+    if (!S_ISREG(st.st_mode) || uint64_t(st.st_dev) != photo.device || uint64_t(st.st_ino) != photo.inode)
+        return Failure{photo.path, JournalTexts::replaced()};
+    if (uint64_t(st.st_size) != photo.size)
+        return Failure{photo.path, JournalTexts::resized()};
+    std::vector<bool> toWrite;
+    for (const DateSpan& span : photo.spans) {
+        QByteArray now(span.oldBytes.size(), Qt::Uninitialized);
+        const bool read = PositionedIO::readAt(fd, now.data(), size_t(now.size()), span.offset);
+        if (!read || (now != span.oldBytes && now != span.newBytes))
+            return Failure{photo.path, JournalTexts::changed()};
+        toWrite.push_back(now != span.newBytes);
+    }
+    for (size_t i = 0; i < photo.spans.size(); ++i) {
+        if (!toWrite[i])
+            continue;
+        const DateSpan& span = photo.spans[i];
+        if (beforeWrite)
+            beforeWrite(*written);
+        if (!PositionedIO::writeAt(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset))
+            return Failure{photo.path, JournalTexts::systemReason(errno), true};
+        ++*written;
+    }
+    // The spans are written whether or not the time follows: a file system
+    // that refuses the time fails nothing.
+    if (photo.mtimeAfterWriteNs)
+        setModificationTime(fd, *photo.mtimeAfterWriteNs);
+    return std::nullopt;
+}
+
+JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& photos, const BeforeWrite& beforeWrite)
+{
+    Result result;
+    FileSystemSync sync;
+    QHash<QString, QByteArray> pathOfName;
+    std::vector<QByteArray> written;
+    uint64_t spansWritten = 0;
+    for (const JournalPhoto& photo : photos) {
+        const int fd = ::open(photo.path.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            result.failures.push_back({photo.path, JournalTexts::systemReason(errno)});
+            continue;
+        }
+        // One flush for each filesystem, through its name, added before the
+        // writes so that their errors reach it; a path that does not survive
+        // decoding is flushed on its own.
+        const QString name = FileNames::decode(photo.path);
+        QString reason;
+        const bool shared = FileNames::encode(name) == photo.path && sync.add(name, &reason);
+        FileWriteLock::take(fd);
+        auto failure = writePhoto(fd, photo, beforeWrite, &spansWritten);
+        if (!failure && !shared && ::fdatasync(fd) != 0)
+            failure = Failure{photo.path, JournalTexts::systemReason(errno), true};
+        if (::close(fd) != 0 && !failure)
+            failure = Failure{photo.path, JournalTexts::systemReason(errno), true};
+        if (failure) {
+            result.failures.push_back(*failure);
+            continue;
+        }
+        written.push_back(photo.path);
+        if (shared)
+            pathOfName.insert(name, photo.path);
+    }
+    const QHash<QString, QString> unsynced = sync.sync();
+    for (auto it = unsynced.cbegin(); it != unsynced.cend(); ++it) {
+        if (!pathOfName.contains(it.key()))
+            continue;
+        result.failures.push_back({pathOfName.value(it.key()), it.value(), true});
+        const auto unsure = std::find(written.begin(), written.end(), pathOfName.value(it.key()));
+        if (unsure != written.end())
+            written.erase(unsure);
+    }
+    // A photo and its sidecars are one photo to whoever reads the count.
+    result.photosWritten = JournalPhoto::photoCount(written);
+    return result;
+}
+
+JournalWriter::Outcome JournalWriter::save(SaveJournal& journal, const QString& command,
+                                           const std::vector<JournalPhoto>& photos, const BeforeWrite& beforeWrite,
+                                           uint64_t resolves)
+{
+    Outcome outcome;
+    // Held until the save returns, finished or not: one left unfinished is
+    // interrupted from then on, for this process too.
+    SaveLiveLock live;
+    outcome.saveId = journal.begin(command, photos, live, &outcome.journalReason, resolves);
+    if (!outcome.saveId)
+        return outcome;
+    outcome.result = write(photos, beforeWrite);
+    if (!outcome.result.partlyWritten())
+        outcome.finished = journal.markFinished(*outcome.saveId, &outcome.journalReason);
+    return outcome;
+}
+
+JournalWriter::Outcome JournalWriter::apply(SaveJournal& journal, const JournalPlan& plan, const QString& command,
+                                            const BeforeWrite& beforeWrite)
+{
+    const bool resolving = plan.goal() != JournalPlan::Goal::Undo;
+    const std::vector<JournalPhoto> photos = plan.writes();
+    if (!photos.empty())
+        return save(journal, command, photos, beforeWrite, resolving ? plan.saveId() : 0);
+    Outcome outcome;
+    if (resolving)
+        outcome.finished = journal.markFinished(plan.saveId(), &outcome.journalReason);
+    return outcome;
+}
+
+} // namespace chronoscribe

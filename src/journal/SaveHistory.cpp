@@ -1,0 +1,97 @@
+#include "journal/SaveHistory.h"
+
+#include "formats/FileNames.h"
+#include "journal/JournalTexts.h"
+#include "journal/SaveJournal.h"
+
+#include <QCoreApplication>
+
+#include <set>
+#include <sys/stat.h>
+
+namespace chronoscribe {
+
+std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QString* reason)
+{
+    std::set<std::pair<uint64_t, uint64_t>> files;
+    std::set<QByteArray> names;
+    for (const QString& path : paths) {
+        const QByteArray name = FileNames::encode(path);
+        names.insert(name);
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0)
+            files.insert({uint64_t(st.st_dev), uint64_t(st.st_ino)});
+    }
+    std::vector<JournalSummary> found;
+    const SaveJournal journal = SaveJournal::standard();
+    const std::vector<JournalRecord> records = journal.records(reason);
+    std::set<uint64_t> inProgress;
+    for (const JournalRecord& record : journal.unfinished().inProgress)
+        inProgress.insert(record.id);
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        const bool touches = std::any_of(it->photos.begin(), it->photos.end(), [&](const JournalPhoto& photo) {
+            return files.count({photo.device, photo.inode}) || names.count(photo.path);
+        });
+        if (touches)
+            found.push_back(JournalSummary::of(*it, !it->finished && inProgress.count(it->id) > 0));
+    }
+    return found;
+}
+
+void SaveHistory::addProblems(const JournalPlan& plan, const JournalWriter::Outcome& outcome, Report* report)
+{
+    report->photosWritten += outcome.result.photosWritten;
+    for (const JournalPlan::Photo* photo : plan.leftAlone())
+        report->problems << QStringLiteral("%1: %2").arg(photo->change.displayPath(), photo->reason);
+    for (const JournalWriter::Failure& failure : outcome.result.failures)
+        report->problems << QStringLiteral("%1: %2").arg(FileNames::decode(failure.path), failure.reason);
+    if (!outcome.journalReason.isEmpty())
+        report->problems << outcome.journalReason;
+}
+
+SaveHistory::Report SaveHistory::undo(uint64_t id)
+{
+    Report report;
+    SaveJournal journal = SaveJournal::standard();
+    QString reason;
+    const std::vector<JournalRecord> open = journal.interrupted(&reason);
+    if (reason.isEmpty() && !open.empty())
+        reason = JournalTexts::unresolvedSave(open.front().id);
+    const std::optional<JournalRecord> save = reason.isEmpty() ? journal.record(id, &reason) : std::nullopt;
+    if (!save) {
+        report.problems << (reason.isEmpty() ? JournalTexts::saveUnknown(id) : reason);
+        return report;
+    }
+    // Unfinished and not interrupted: its writer is still at it.
+    if (!save->finished) {
+        report.problems << JournalTexts::saveInProgress(id);
+        return report;
+    }
+    const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
+    addProblems(plan, JournalWriter::apply(journal, plan, QStringLiteral("undo %1").arg(id)), &report);
+    return report;
+}
+
+std::vector<JournalRecord> SaveHistory::interrupted()
+{
+    return SaveJournal::standard().interrupted();
+}
+
+SaveHistory::Report SaveHistory::resolve(JournalPlan::Goal goal)
+{
+    Report report;
+    SaveJournal journal = SaveJournal::standard();
+    std::vector<JournalRecord> open = journal.interrupted();
+    // Completed in the order begun, rolled back the other way round.
+    if (goal == JournalPlan::Goal::RollBack)
+        std::reverse(open.begin(), open.end());
+    const QString name = goal == JournalPlan::Goal::Complete ? QStringLiteral("recover --complete %1")
+                                                             : QStringLiteral("recover --roll-back %1");
+    for (const JournalRecord& save : open) {
+        const JournalPlan plan = JournalPlan::make(save, goal);
+        addProblems(plan, JournalWriter::apply(journal, plan, name.arg(save.id)), &report);
+    }
+    return report;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "journal/JournalPlan.h"
+#include "journal/JournalSummary.h"
+#include "journal/JournalWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace chronoscribe {
+
+// What the windows do with the save journal: list the saves that touched
+// their photos, undo one, and resolve an interrupted save, each through the
+// journal's own rules (JournalPlan, JournalWriter) and as a save of its own.
+class SaveHistory {
+public:
+    struct Report {
+        int photosWritten = 0;
+        // "name: reason" for each photo left as it is or not written, and the
+        // journal's or the refusal's reason when there is one.
+        QStringList problems;
+        bool ok() const { return problems.isEmpty(); }
+    };
+
+    // The saves, newest first, that wrote any of the files at the paths
+    // (the same device and inode, under whichever name), each unfinished one
+    // told in progress or not.
+    static std::vector<JournalSummary> touching(const QStringList& paths, QString* reason = nullptr);
+    // Puts back the save's photos that still hold what it wrote. Nothing is
+    // written while an interrupted save is unresolved, nor for a save still
+    // in progress.
+    static Report undo(uint64_t id);
+    // The interrupted saves, oldest first; none still in progress.
+    static std::vector<JournalRecord> interrupted();
+    // Completes or rolls back every interrupted save; those in progress are
+    // left to their writers.
+    static Report resolve(JournalPlan::Goal goal);
+
+private:
+    static void addProblems(const JournalPlan& plan, const JournalWriter::Outcome& outcome, Report* report);
+};
+
+} // namespace chronoscribe

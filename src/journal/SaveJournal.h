@@ -1,0 +1,112 @@
+#pragma once
+
+#include "journal/JournalFormat.h"
+#include "journal/JournalRecord.h"
+#include "journal/JournalRetention.h"
+#include "journal/JournalSummary.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace chronoscribe {
+
+class SaveLiveLock;
+
+// The journal of every save: before a save writes its first photo, the old
+// and new bytes of every span it writes are on disk here, so that the save
+// can be undone exactly later and an interrupted one completed or rolled
+// back. A save costs the journal two appends of one fdatasync each: one
+// before the photos are written, one after they were flushed. An append
+// checks every frame of the journal but reads it only in outline (ids,
+// times, finishes); the photos are read out only to resolve or prune.
+//
+// The folder ($XDG_STATE_HOME/chronoscribe, else ~/.local/state/chronoscribe)
+// is made 0700 and its files 0600, never through a symbolic link. Appends
+// and rewrites hold an exclusive lock on the file "lock", so the application
+// and the command-line tool can save at the same time; readers need none,
+// since a frame being appended is not whole yet and a rewrite is renamed
+// into place.
+//
+// A save is in progress while its writer holds its SaveLiveLock, and
+// interrupted once the journal holds it unfinished with nobody holding that
+// lock. Only an interrupted save stands in the way of other saves; one in
+// progress, even in another process, does not.
+class SaveJournal {
+public:
+    // The saves begun and not finished, each kind oldest first.
+    struct Unfinished {
+        std::vector<JournalRecord> interrupted;
+        std::vector<JournalRecord> inProgress;
+    };
+
+    explicit SaveJournal(QString folder = defaultFolder(), JournalRetention retention = {});
+    ~SaveJournal();
+    SaveJournal(const SaveJournal&) = delete;
+    SaveJournal& operator=(const SaveJournal&) = delete;
+
+    static QString defaultFolder();
+    // The user's journal: in the default folder, kept as the settings say.
+    static SaveJournal standard();
+    const QString& folder() const { return m_folder; }
+
+    // Makes the folder and the journal when they are missing and checks that
+    // the journal can be written, so that a caller can refuse a save before
+    // it reads or plans anything. False with a reason otherwise.
+    // The interrupted saves found meanwhile go to `interrupted` when given.
+    bool prepare(QString* reason, std::vector<JournalRecord>* interrupted = nullptr);
+
+    // Records a save before any of its photos is written and answers once
+    // the record is on disk, with the save's id. Nothing on failure, and then
+    // the caller must write nothing. `live` holds the save's lock from before
+    // the record is appended; the caller keeps it until the save is marked
+    // finished or given up. `resolves` names the interrupted save this one
+    // finishes or rolls back.
+    std::optional<uint64_t> begin(const QString& command, std::vector<JournalPhoto> photos, SaveLiveLock& live,
+                                  QString* reason, uint64_t resolves = 0);
+    // As begin, but nothing is recorded while the journal holds an
+    // interrupted save: `unresolved` gets its id and the reason says so. The
+    // check is made under the journal's lock, so two programs saving at once
+    // cannot both pass it.
+    std::optional<uint64_t> beginUnlessInterrupted(const QString& command, std::vector<JournalPhoto> photos,
+                                                   SaveLiveLock& live, QString* reason, uint64_t* unresolved);
+    // The same with the photos already in the frame's bytes, for a save too
+    // large to hold as JournalPhotos.
+    std::optional<uint64_t> beginUnlessInterrupted(const QString& command, const JournalFormat::PhotoBytes& photos,
+                                                   SaveLiveLock& live, QString* reason, uint64_t* unresolved);
+    // Records that the save's photos were written and flushed. Saves beyond
+    // what the retention keeps are pruned now and then, here.
+    bool markFinished(uint64_t id, QString* reason);
+
+    // Reading. A journal that does not exist yet holds no saves; torn and
+    // damaged frames are left out. The reason is set only when the journal
+    // exists and cannot be read.
+    std::vector<JournalSummary> history(QString* reason = nullptr) const; // newest first
+    Unfinished unfinished(QString* reason = nullptr) const;
+    std::vector<JournalRecord> interrupted(QString* reason = nullptr) const; // oldest first
+    std::optional<JournalRecord> record(uint64_t id, QString* reason = nullptr) const;
+    std::optional<JournalRecord> latest(QString* reason = nullptr) const;
+    std::vector<JournalRecord> records(QString* reason = nullptr) const; // oldest first
+
+    // Drops the finished saves the retention does not keep, rewriting the
+    // journal into a new file that replaces it once it is on disk.
+    bool prune(int64_t nowMs, QString* reason);
+
+private:
+    struct Open;
+    bool openForWriting(Open* journal, QString* reason);
+    bool appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail = {});
+    std::optional<uint64_t> beginOpen(Open& journal, const QString& command, const JournalFormat::PhotoBytes& photos,
+                                      SaveLiveLock& live, QString* reason, uint64_t resolves);
+    bool pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
+    bool rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
+    QString unusable(int error) const;
+    QString unreadable(int error) const;
+
+    QString m_folder;
+    JournalRetention m_retention;
+};
+
+} // namespace chronoscribe

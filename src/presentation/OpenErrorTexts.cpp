@@ -1,0 +1,81 @@
+#include "presentation/OpenErrorTexts.h"
+
+#include "saving/DateWriter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace chronoscribe {
+
+QString OpenErrorTexts::messageForFile(const QString& path)
+{
+    const QString format = QCoreApplication::translate("chronoscribe::DocumentController", "Could not be opened.");
+    const QString name = QFileInfo(path).fileName();
+    // A translation may place the name itself; the key alone gets it in front.
+    if (format.contains(QLatin1String("%1")))
+        return format.arg(name);
+    return QStringLiteral("\u201C%1\u201D %2").arg(name, format);
+}
+
+QString OpenErrorTexts::messageForSeveralFiles()
+{
+    return QCoreApplication::translate("chronoscribe::DocumentController", "The files could not be opened.");
+}
+
+QString OpenErrorTexts::informativeText(int code, int systemError)
+{
+    switch (code) {
+    case Error::NotAPhoto:
+        return QCoreApplication::translate("chronoscribe::DocumentController",
+                                           "It uses a file format that Chronoscribe does not recognize.");
+    case Error::Changed:
+        return DateWriter::changedFileReason();
+    case Error::Unreadable:
+        return systemError == 0 ? QCoreApplication::translate("chronoscribe::DocumentController", "An unknown cause.")
+                                : systemReason(systemError);
+    default:
+        return {};
+    }
+}
+
+QString OpenErrorTexts::informativeText(const Error& error)
+{
+    return informativeText(error.code(), error.systemError());
+}
+
+QString OpenErrorTexts::lineForFile(const OpenError& info)
+{
+    return messageForFile(info.path) + QLatin1Char(' ') + informativeText(info.code, info.systemError);
+}
+
+// The reasons a user meets most are said in this system's words; any other
+// in the system's own, which the C library gives in the user's language.
+QString OpenErrorTexts::systemReason(int systemError)
+{
+    switch (systemError) {
+    case Error::NotARegularFile:
+        return QCoreApplication::translate("chronoscribe::DocumentController", "It is not a regular file.");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("chronoscribe::DocumentController", "Permission denied.");
+    case ENOENT:
+        return QCoreApplication::translate("chronoscribe::DocumentController", "No such file.");
+    case EISDIR:
+        return QCoreApplication::translate("chronoscribe::DocumentController", "It is a folder.");
+    default:
+        return QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
+    }
+}
+
+QString OpenErrorTexts::componentPathString(const QString& path)
+{
+    QStringList components = path.split(QLatin1Char('/'));
+    if (!components.isEmpty() && components.first().isEmpty())
+        components.removeFirst();
+    return components.join(QStringLiteral(" \u25B8 "));
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,235 @@
+#include "ui/application/AppController.h"
+
+#include "datetime/SharedFormats.h"
+#include "formats/ImageFile.h"
+#include "journal/JournalPlan.h"
+#include "journal/SaveHistory.h"
+#include "presentation/Translations.h"
+#include "settings/AppSettings.h"
+#include "ui/application/AppNotifier.h"
+#include "ui/application/Document.h"
+#include "ui/application/DocumentController.h"
+#include "ui/daycalculator/DayCalculatorWindow.h"
+#include "ui/info/InfoWindow.h"
+#include "ui/preview/PreviewWindow.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QWidget>
+
+#include <optional>
+
+namespace chronoscribe {
+
+namespace {
+AppController* sharedInstance = nullptr;
+}
+
+AppController::AppController()
+{
+    AppSettings::registerApplicationDefaults(AppSettings::standardUserDefaults());
+    // Before any window: a window made earlier would keep the bare keys.
+    Translations::install();
+    // Made now, before any window, so that no window pays for them later.
+    SharedFormats::yearFormat();
+    SharedFormats::monthFormat();
+    SharedFormats::dayFormat();
+    SharedFormats::miniDate();
+    SharedFormats::maxDate();
+    sharedInstance = this;
+    m_documentController = std::make_unique<DocumentController>();
+    connect(m_documentController.get(), &DocumentController::applicationShouldTerminateReply, this,
+            &AppController::replyToApplicationShouldTerminate);
+    m_queueTimer.setSingleShot(true);
+    m_queueTimer.setInterval(fileQueueDelayMilliseconds);
+    connect(&m_queueTimer, &QTimer::timeout, this, &AppController::openQueuedFiles);
+    if (qApp) {
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            if (!reviewForSessionEnd([&manager] { return manager.allowsInteraction(); }))
+                manager.cancel();
+        });
+    }
+}
+
+AppController::~AppController()
+{
+    m_documentController.reset();
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
+}
+
+AppController& AppController::sharedDelegate()
+{
+    Q_ASSERT(sharedInstance);
+    return *sharedInstance;
+}
+
+void AppController::applicationDidFinishLaunching()
+{
+    AppSettings& defaults = AppSettings::standardUserDefaults();
+    defaults.setInteger(buildNumber, BuildNumberKey);
+    // The preview comes back, empty, when it was open at the last quit.
+    if (defaults.boolForKey(ShowPreviewKey))
+        PreviewWindow::sharedImageWindow()->showWindowWithImageFile(nullptr);
+    askAboutInterruptedSave();
+}
+
+void AppController::askAboutInterruptedSave()
+{
+    const std::vector<JournalRecord> open = SaveHistory::interrupted();
+    if (open.empty())
+        return;
+    QStringList found;
+    for (const JournalRecord& save : open)
+        found << JournalPlan::description(save);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    tr("A save was interrupted before it finished."), QMessageBox::NoButton);
+    box.setInformativeText(found.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n")
+                           + tr("Complete gives every photo of it its new dates, Roll Back puts its old dates back. "
+                                "Until then nothing is saved."));
+    QPushButton* complete = box.addButton(tr("Complete"), QMessageBox::AcceptRole);
+    QPushButton* rollBack = box.addButton(tr("Roll Back"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(tr("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(complete);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() != complete && box.clickedButton() != rollBack)
+        return;
+    const SaveHistory::Report report = SaveHistory::resolve(
+        box.clickedButton() == complete ? JournalPlan::Goal::Complete : JournalPlan::Goal::RollBack);
+    if (report.ok())
+        return;
+    QMessageBox left(QMessageBox::Warning, QCoreApplication::applicationName(),
+                     tr("Some photos of the interrupted save were left as they are."), QMessageBox::Ok);
+    left.setInformativeText(report.problems.join(QLatin1Char('\n')));
+    left.exec();
+}
+
+void AppController::applicationDidBecomeActive()
+{
+    if (!m_showOpenDialogAtLaunchTime)
+        return;
+    m_showOpenDialogAtLaunchTime = false;
+    m_documentController->openDocument();
+}
+
+void AppController::applicationWillTerminate()
+{
+    AppSettings::standardUserDefaults().setBool(PreviewWindow::isVisible(), ShowPreviewKey);
+    AppSettings::standardUserDefaults().synchronize();
+}
+
+void AppController::openFiles(const QStringList& paths)
+{
+    m_showOpenDialogAtLaunchTime = false;
+    m_documentController->closeOpenPanel();
+    queueFilesForOpening(paths);
+}
+
+void AppController::queueFilesForOpening(const QStringList& paths)
+{
+    m_filesToOpen << paths;
+    // Files handed over in several bursts open as one request.
+    m_queueTimer.start();
+}
+
+void AppController::openQueuedFiles()
+{
+    if (m_filesToOpen.isEmpty())
+        return;
+    const QStringList paths = m_filesToOpen;
+    m_filesToOpen.clear();
+    makeNewWindowWithFiles(paths);
+}
+
+void AppController::makeNewWindowWithFiles(const QStringList& paths)
+{
+    QStringList absolute;
+    for (const QString& path : paths)
+        absolute << QFileInfo(path).absoluteFilePath();
+    m_documentController->openFiles(absolute, true);
+}
+
+void AppController::changeListSize(int tag)
+{
+    AppSettings& defaults = AppSettings::standardUserDefaults();
+    if (defaults.integerForKey(TableRowHeightKey) != tag)
+        defaults.setInteger(tag, TableRowHeightKey);
+    emit AppNotifier::defaultCenter().listSizeDidChange();
+}
+
+void AppController::showInformation(Document* document)
+{
+    InfoWindow& info = InfoWindow::controller();
+    AppNotifier& center = AppNotifier::defaultCenter();
+    if (!InfoWindow::isVisible()) {
+        emit center.imageFileDidChange(document ? document->selectedImageFile() : nullptr);
+        info.window()->show();
+        info.window()->raise();
+    } else {
+        info.window()->hide();
+        emit center.imageFileDidChange(nullptr);
+    }
+}
+
+bool AppController::validateShowInformation(QAction* item) const
+{
+    item->setText(InfoWindow::isVisible() ? tr("Hide Information") : tr("Show Information"));
+    return true;
+}
+
+void AppController::showDayCalculator()
+{
+    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
+    calculator.show();
+    calculator.raise();
+    calculator.activateWindow();
+}
+
+void AppController::terminate()
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+    m_documentController->reviewUnsavedDocuments();
+}
+
+bool AppController::reviewForSessionEnd(const std::function<bool()>& mayAsk)
+{
+    m_documentController->commitEditingOfAllDocuments();
+    // Without leave to ask, the session ends as the session manager decides;
+    // nothing is written that the user did not ask for.
+    if (!m_documentController->hasEditedDocuments() || !mayAsk())
+        return true;
+    // The session manager waits for the answer, so the review's questions
+    // are answered here, in a loop of their own.
+    std::optional<bool> answer;
+    QEventLoop loop;
+    const auto connection = connect(m_documentController.get(), &DocumentController::applicationShouldTerminateReply,
+                                    &loop, [&answer, &loop](bool terminate) {
+                                        answer = terminate;
+                                        loop.quit();
+                                    });
+    terminate();
+    if (!answer)
+        loop.exec();
+    disconnect(connection);
+    return answer.value_or(false);
+}
+
+void AppController::replyToApplicationShouldTerminate(bool terminate)
+{
+    m_terminating = false;
+    if (!terminate)
+        return;
+    applicationWillTerminate();
+    m_documentController->closeAllDocumentsWithoutAsking();
+    emit applicationShouldTerminate();
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,11 @@
+#include "ui/application/AppNotifier.h"
+
+namespace chronoscribe {
+
+AppNotifier& AppNotifier::defaultCenter()
+{
+    static AppNotifier center;
+    return center;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,328 @@
+#include "ui/application/Document.h"
+
+#include "controls/Appearance.h"
+#include "formats/ImageFile.h"
+#include "presentation/DateClipboardText.h"
+#include "presentation/LocalizedFormat.h"
+#include "ui/application/AppNotifier.h"
+#include "ui/application/DocumentController.h"
+#include "ui/application/DocumentWindow.h"
+#include "ui/application/MainMenu.h"
+#include "ui/application/SavedChangesDialog.h"
+#include "ui/preview/PreviewWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace chronoscribe {
+
+namespace {
+// The buttons of the confirmation, in the order they are added.
+enum ConfirmationChoice {
+    ChoiceSave,
+    ChoiceCancel,
+    ChoiceDontSave,
+    ChoiceOther
+};
+}
+
+Document::Document()
+{
+    m_darkMode = isAppDarkAppearance();
+    connect(&AppNotifier::defaultCenter(), &AppNotifier::appEffectiveAppearanceDidChange, this,
+            &Document::appEffectiveAppearanceDidChange);
+}
+
+Document::~Document()
+{
+    if (m_askToSaveAndQuitAppSheet)
+        m_askToSaveAndQuitAppSheet->deleteLater();
+    delete m_window;
+}
+
+void Document::setWindow(DocumentWindow* window)
+{
+    m_window = window;
+    new MainMenu(window);
+    connect(&m_undoStack, &QUndoStack::indexChanged, window, [window] {
+        if (auto* menu = window->findChild<MainMenu*>())
+            menu->validate();
+    });
+}
+
+QString Document::titleName(const QString& path, bool readOnly)
+{
+    const QString name = QFileInfo(path).fileName();
+    return readOnly ? tr("%1 [Read-Only]").arg(name) : name;
+}
+
+bool Document::saveFileAll(const SaveOptions&)
+{
+    return true;
+}
+
+void Document::closeAlertTitle(QString* title, QString* message) const
+{
+    if (title)
+        *title = QString();
+    if (message)
+        *message = QString();
+}
+
+void Document::unsavedChangesTexts(unsigned edited, const QString& onePath, QString* title, QString* message)
+{
+    QString t, m;
+    if (edited == 1) {
+        t = LocalizedFormat("chronoscribe::Document",
+                            "The document has unsaved changes. Do you want to save the changes before closing?",
+                            "Do you want to save the changes made to \u201C%1\u201D?")
+                .arg(QFileInfo(onePath).fileName());
+    } else if (edited > 1) {
+        t = LocalizedFormat(
+            "chronoscribe::Document",
+            "There are multiple documents with unsaved changes. Do you want to save them before closing?",
+            "There are %n photo(s) with unsaved changes. Do you want to save them before closing?", int(edited));
+    }
+    if (edited > 0)
+        m = QCoreApplication::translate("chronoscribe::Document", "Your changes will be lost if you don't save them.");
+    if (title)
+        *title = t;
+    if (message)
+        *message = m;
+}
+
+bool Document::validateMenuItem(QAction* item)
+{
+    switch (MenuCommand(item->property("chsCommand").toInt())) {
+    case MenuCommand::CloseDocument:
+    case MenuCommand::ShowImageWindow:
+        return true;
+    case MenuCommand::ShowSavedChanges:
+        return !isSaving();
+    case MenuCommand::CopyDates:
+        return datesToCopy().has_value();
+    case MenuCommand::PasteDates:
+        return !isSaving() && canPasteDates();
+    case MenuCommand::Undo:
+        item->setText(m_undoStack.canUndo() && !m_undoStack.undoText().isEmpty()
+                          ? tr("&Undo %1").arg(m_undoStack.undoText())
+                          : tr("&Undo"));
+        return m_undoStack.canUndo();
+    case MenuCommand::Redo:
+        item->setText(m_undoStack.canRedo() && !m_undoStack.redoText().isEmpty()
+                          ? tr("&Redo %1").arg(m_undoStack.redoText())
+                          : tr("&Redo"));
+        return m_undoStack.canRedo();
+    default:
+        return false;
+    }
+}
+
+void Document::performCommand(MenuCommand command, QAction*)
+{
+    switch (command) {
+    case MenuCommand::CloseDocument:
+        if (m_window)
+            m_window->close();
+        break;
+    case MenuCommand::SaveDocument:
+        saveFileAll({});
+        break;
+    case MenuCommand::ShowSavedChanges:
+        SavedChangesDialog::showFor(this);
+        break;
+    case MenuCommand::Undo:
+        m_undoStack.undo();
+        break;
+    case MenuCommand::Redo:
+        m_undoStack.redo();
+        break;
+    case MenuCommand::ShowImageWindow:
+        showImageWindow();
+        break;
+    case MenuCommand::CopyDates:
+        copyDates();
+        break;
+    case MenuCommand::PasteDates:
+        pasteDatesFromClipboard();
+        break;
+    default:
+        break;
+    }
+}
+
+void Document::copyDates() const
+{
+    if (const std::optional<DateStrings> dates = datesToCopy())
+        QGuiApplication::clipboard()->setText(DateClipboardText::textOf(*dates));
+}
+
+// A text that gives no date changes nothing and says what Paste takes; one
+// that changes nothing only beeps, as a refused typed date does.
+void Document::pasteDatesFromClipboard()
+{
+    if (isSaving() || !canPasteDates())
+        return;
+    const std::optional<DateFields> fields = DateClipboardText::fieldsOf(QGuiApplication::clipboard()->text());
+    const PasteResult result = fields ? pasteDates(*fields) : PasteResult::Refused;
+    if (result == PasteResult::Unchanged)
+        QApplication::beep();
+    if (result != PasteResult::Refused)
+        return;
+    auto* alert = new QMessageBox(QMessageBox::Warning, QString(), tr("The clipboard holds no date and time to paste."),
+                                  QMessageBox::Ok, m_window);
+    alert->setInformativeText(
+        tr("Paste takes a date and time such as \u201C%1\u201D or \u201C%2\u201D of the years 0001 to 9999, or the "
+           "dates as Copy gives them.")
+            .arg(QStringLiteral("2008:05:30 15:56:01"), QStringLiteral("2008-05-30T15:56:01")));
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->open();
+}
+
+void Document::showImageWindow()
+{
+    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    preview->setDocument(this);
+    preview->showWindowWithImageFile(ImageFile::sharedImageFile(selectedImageFile()));
+}
+
+bool Document::canCloseDocument()
+{
+    if (m_closed)
+        return true;
+    if (m_askToSaveAndQuitAppSheet || isSaving())
+        return false;
+    commitEditing();
+    if (!hasEditedFile())
+        return true;
+    askToSaveAndQuitApp(false);
+    return false;
+}
+
+void Document::askToSaveAndQuitApp(bool quitting)
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (isSaving()) {
+        // The save under way decides; a quit waits for the user to ask again.
+        if (quitting)
+            DocumentController::sharedDocumentController().reviewChangesAndQuitEnumeration(false);
+        return;
+    }
+    if (m_askToSaveAndQuitAppSheet) {
+        // The question already open answers for the quit as well: left
+        // aside, the quit would wait for an answer that never comes.
+        m_confirmationQuits = m_confirmationQuits || quitting;
+        return;
+    }
+    if (editedFileCount() == 0)
+        return;
+    QString title;
+    QString message;
+    closeAlertTitle(&title, &message);
+
+    auto* alert = new QMessageBox(QMessageBox::Question, QString(), title, QMessageBox::NoButton, m_window);
+    alert->setInformativeText(message);
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* save = alert->addButton(tr("Save"), QMessageBox::AcceptRole);
+    QPushButton* cancel = alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* dontSave = alert->addButton(tr("Don't Save"), QMessageBox::DestructiveRole);
+    dontSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    alert->setDefaultButton(save);
+    alert->setEscapeButton(cancel);
+    m_askToSaveAndQuitAppSheet = alert;
+    m_confirmationQuits = quitting;
+    m_willCloseDocument = false;
+
+    connect(alert, &QMessageBox::finished, this, [this, alert, save, cancel, dontSave] {
+        QAbstractButton* clicked = alert->clickedButton();
+        const int choice = clicked == save ? ChoiceSave
+            : clicked == cancel            ? ChoiceCancel
+            : clicked == dontSave          ? ChoiceDontSave
+                                           : ChoiceOther;
+        confirmationDidEnd(choice, m_confirmationQuits);
+    });
+    alert->open();
+}
+
+void Document::confirmationDidEnd(int choice, bool quitting)
+{
+    DocumentController& controller = DocumentController::sharedDocumentController();
+    switch (choice) {
+    case ChoiceSave:
+        // The sheet is gone once this returns; the save closes the window when it ends.
+        m_askToSaveAndQuitAppSheet = nullptr;
+        saveFileAll({.all = true, .closeAfterSave = true, .quitAfterSave = quitting});
+        return;
+    case ChoiceCancel:
+        if (quitting)
+            controller.reviewChangesAndQuitEnumeration(false);
+        break;
+    case ChoiceDontSave:
+        m_willCloseDocument = true;
+        if (quitting) {
+            windowDidEndSheet();
+            controller.reviewChangesAndQuitEnumeration(true);
+            return;
+        }
+        break;
+    default:
+        if (quitting)
+            controller.reviewChangesAndQuitEnumeration(true);
+        break;
+    }
+    windowDidEndSheet();
+}
+
+void Document::windowDidEndSheet()
+{
+    m_askToSaveAndQuitAppSheet = nullptr;
+    if (m_willCloseDocument)
+        close();
+}
+
+void Document::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    windowWillClose();
+    emit AppNotifier::defaultCenter().documentWillClose(this);
+    DocumentController::sharedDocumentController().removeDocument(this);
+    if (m_window) {
+        m_window->closeWithoutAsking();
+        m_window->deleteLater();
+    }
+    deleteLater();
+}
+
+void Document::windowDidBecomeMain()
+{
+    emit AppNotifier::defaultCenter().documentDidChange(this);
+}
+
+void Document::windowWillClose()
+{
+    DocumentController& controller = DocumentController::sharedDocumentController();
+    const bool isMain = m_window && m_window->isMainWindow();
+    if (isMain || controller.documents().size() <= 1)
+        emit AppNotifier::defaultCenter().documentDidChange(nullptr);
+}
+
+void Document::appEffectiveAppearanceDidChange(bool dark)
+{
+    m_darkMode = dark;
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,122 @@
+#include "ui/application/OpenDialog.h"
+
+#include "library/PhotoCollector.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCompleter>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+namespace chronoscribe {
+
+namespace {
+constexpr int defaultWidth = 880;
+constexpr int defaultHeight = 560;
+}
+
+OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix(new QButtonGroup(this))
+{
+    // The platform's own dialog cannot choose files and folders together.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setFileMode(QFileDialog::ExistingFiles);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setWindowTitle(tr("Open"));
+    resize(defaultWidth, defaultHeight);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+    QStringList patterns;
+    // Name filters match case as it stands: IMG_0001.JPG and .CR2 are as
+    // common as their lower-case forms.
+    for (const QString& extension : PhotoCollector::acceptedExtensions())
+        patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
+    setNameFilters({tr("Photos and movies (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
+    for (auto* view : findChildren<QAbstractItemView*>())
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    auto* accessory = new QWidget(this);
+    auto* row = new QHBoxLayout(accessory);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(tr("Open photos:"), accessory));
+    auto* one = new QRadioButton(tr("In One Window"), accessory);
+    auto* separate = new QRadioButton(tr("In Separate Windows"), accessory);
+    m_openStyleMatrix->addButton(one, 0);
+    m_openStyleMatrix->addButton(separate, 1);
+    one->setChecked(true);
+    row->addWidget(one);
+    row->addWidget(separate);
+    row->addStretch();
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(accessory, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+bool OpenDialog::enterTypedFolder()
+{
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = name && name->hasFocus() ? name->text().trimmed() : QString();
+    if (typed.isEmpty())
+        return false;
+    QString path = typed;
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    const QFileInfo folder(directory().absoluteFilePath(path));
+    if (!folder.isDir())
+        return false;
+    setDirectory(QDir::cleanPath(folder.absoluteFilePath()));
+    name->clear();
+    // The completions of what was typed are done with.
+    if (QCompleter* completer = name->completer())
+        completer->popup()->hide();
+    return true;
+}
+
+int OpenDialog::openStyle() const
+{
+    return m_openStyleMatrix->checkedId() == 1 ? 1 : 0;
+}
+
+void OpenDialog::setOpenStyle(int tag)
+{
+    if (auto* button = m_openStyleMatrix->button(tag == 1 ? 1 : 0))
+        button->setChecked(true);
+}
+
+void OpenDialog::accept()
+{
+    // Enter in the name field (which keeps the focus, where a click on Open
+    // takes it) goes into a typed folder, as in every file dialog.
+    if (enterTypedFolder())
+        return;
+    // A selected folder is opened rather than entered, so that photos and the
+    // folders holding them can be chosen together.
+    QStringList chosen;
+    for (auto* view : findChildren<QAbstractItemView*>()) {
+        // Only the views of the folder's files: the sidebar's selected place
+        // is where the panel looks, never a choice.
+        auto* model = qobject_cast<QFileSystemModel*>(view->model());
+        if (!model || !view->isVisible() || !view->selectionModel())
+            continue;
+        for (const QModelIndex& index : view->selectionModel()->selectedRows())
+            chosen << model->filePath(index);
+    }
+    if (chosen.isEmpty()) {
+        // A name typed into the file name field.
+        for (const QString& path : selectedFiles()) {
+            if (QFileInfo::exists(path))
+                chosen << path;
+        }
+    }
+    chosen.removeDuplicates();
+    if (chosen.isEmpty())
+        return;
+    m_chosenPaths = chosen;
+    QDialog::accept();
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,120 @@
+#include "ui/clock/ClockDialog.h"
+
+#include "engines/ClockBatch.h"
+#include "ui/clock/GpsSyncDialog.h"
+#include "ui/clock/ReferenceSyncDialog.h"
+#include "ui/clock/TimeZoneDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace chronoscribe {
+
+ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask)
+    : QDialog(parent), m_engine(engine), m_targetMask(targetMask)
+{
+    setWindowModality(Qt::WindowModal);
+    auto* column = new QVBoxLayout(this);
+    m_inputs = new QVBoxLayout;
+    column->addLayout(m_inputs);
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(m_summary);
+    m_results = new QTreeWidget;
+    m_results->setObjectName(QStringLiteral("results"));
+    m_results->setRootIsDecorated(false);
+    m_results->setHeaderLabels({tr("File Name"), tr("Camera"), tr("Original"), tr("New Original"), tr("Note")});
+    m_results->header()->setStretchLastSection(true);
+    m_results->setMinimumSize(720, 200);
+    column->addWidget(m_results, 1);
+    m_okButton = addButtons(this, column);
+}
+
+// Return is OK, which accepts only while it is on.
+QPushButton* ClockDialog::addButtons(QDialog* dialog, QVBoxLayout* column)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("okButton"));
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, ok] {
+        if (ok->isEnabled())
+            dialog->accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    ok->setDefault(true);
+    return ok;
+}
+
+void ClockDialog::setPhotos(MultiFileEngine::ItemList photos)
+{
+    m_photos = std::move(photos);
+    refreshResults();
+}
+
+// The results are computed from the window's current dates, so a second
+// correction before a save starts from the first one's results.
+void ClockDialog::refreshResults()
+{
+    QString summary, error;
+    const std::vector<PhotoClockChange> photos = computeChanges(&summary, &error);
+    m_results->clear();
+    m_change = {};
+    const ItemIntervals intervals = ClockBatch::intervalsOf(photos, m_engine);
+    const std::vector<IllegalDate> illegal = m_engine.illegalDates(intervals.intervals, m_targetMask);
+    for (const PhotoClockChange& photo : photos) {
+        const auto item = m_engine.itemWithPath(photo.path);
+        if (!item)
+            continue;
+        const QString& now = item->dateTimeOriginalString();
+        const QString after = photo.interval ? shiftedDateTimeString(now, *photo.interval) : QString();
+        QStringList notes;
+        for (const ClockNote note : photo.notes)
+            notes << clockNoteWindowText(note);
+        if (std::any_of(illegal.begin(), illegal.end(), [&](const IllegalDate& date) { return date.item == item; }))
+            notes << tr("A date would leave the years 1 to 9999.");
+        if (!photo.offsetText.isNull() && intervals.offsetTexts.count(photo.path))
+            notes << tr("Offset tags become %1.").arg(photo.offsetText);
+        auto* row = new QTreeWidgetItem(m_results,
+                                        {QFileInfo(photo.path).fileName(), item->camera().displayName(),
+                                         now.isNull() ? tr("No Date-Time") : now,
+                                         after.isNull() ? QStringLiteral("-") : after, notes.join(' ')});
+        row->setData(0, Qt::UserRole, photo.path);
+        row->setToolTip(4, notes.join('\n'));
+    }
+    for (int c = 0; c < m_results->columnCount() - 1; ++c)
+        m_results->resizeColumnToContents(c);
+    m_summary->setText(error.isEmpty() ? summary : error);
+    if (error.isEmpty() && illegal.empty())
+        m_change = m_engine.batchChange(intervals, m_targetMask, actionName());
+    const bool moves = !m_change.newSet.empty() || !m_change.newOffsets.empty();
+    m_okButton->setEnabled(error.isEmpty() && illegal.empty() && moves);
+}
+
+ClockDialog* ClockDialog::forCommand(MenuCommand command, QWidget* window, const MultiFileEngine& engine,
+                                     int targetMask, const MultiFileEngine::ItemList& checked,
+                                     const MultiFileEngine::ItemRef& selected)
+{
+    if (checked.empty() || (command == MenuCommand::SynchroniseWithReference && !selected))
+        return nullptr;
+    // Zone names show the offset they had when the first checked photo was taken.
+    const QString at = checked.front()->dateTimeOriginalString().left(19);
+    ClockDialog* dialog = nullptr;
+    if (command == MenuCommand::SynchroniseWithReference)
+        dialog = new ReferenceSyncDialog(window, engine, targetMask, selected);
+    else if (command == MenuCommand::ChangeTimeZone)
+        dialog = new TimeZoneDialog(window, engine, targetMask, at);
+    else
+        dialog = new GpsSyncDialog(window, engine, targetMask, at);
+    dialog->setPhotos(checked);
+    return dialog;
+}
+
+} // namespace chronoscribe

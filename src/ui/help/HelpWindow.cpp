@@ -1,0 +1,31 @@
+#include "ui/help/HelpWindow.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace chronoscribe {
+
+HelpWindow& HelpWindow::sharedWindow()
+{
+    // Made on first use and kept, like the other shared windows; it has no
+    // parent, so that it stays open when the window it was asked from closes.
+    static HelpWindow* const window = new HelpWindow;
+    return *window;
+}
+
+HelpWindow::HelpWindow() : m_browser(new QTextBrowser)
+{
+    setWindowTitle(tr("Chronoscribe Help"));
+    // Links to other sites open in the desktop's browser, not in the guide.
+    m_browser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    QFile guide(QStringLiteral(":/help/chronoscribe-help.md"));
+    if (guide.open(QIODevice::ReadOnly))
+        m_browser->setMarkdown(QString::fromUtf8(guide.readAll()));
+    resize(640, 720);
+}
+
+} // namespace chronoscribe

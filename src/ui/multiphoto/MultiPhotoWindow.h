@@ -1,0 +1,177 @@
+#pragma once
+
+#include "engines/MultiFileEngine.h"
+#include "library/OpenError.h"
+#include "saving/SaveWorker.h"
+#include "ui/application/Document.h"
+#include "ui/multiphoto/PhotoSortOrder.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QLabel;
+class QThread;
+
+namespace chronoscribe {
+
+class ChangePanel;
+class ClockDialog;
+class LoadProgressBar;
+class PhotoLoader;
+class PhotoTableModel;
+class PhotoTableView;
+class SaveController;
+
+// The window that lists many photos: a row per photo with its thumbnail, edit
+// checkbox, edited mark, file name and three dates, below a panel that shifts
+// or sets the dates of every photo whose edit checkbox is on.
+class MultiPhotoWindow : public Document {
+    Q_OBJECT
+public:
+    using ItemRef = std::shared_ptr<PhotoItem>;
+    using ItemList = std::vector<ItemRef>;
+    using SortDescriptor = PhotoSortOrder::Descriptor;
+
+    static constexpr int minimumWidth = 705;
+    static constexpr int minimumHeight = 480;
+
+    MultiPhotoWindow();
+    ~MultiPhotoWindow() override;
+
+    using ImageFiles = std::vector<std::shared_ptr<ImageFile>>;
+    void setImageFiles(const ImageFiles& imageFiles);
+    void setItemDocuments(ItemList items);
+    void afterLoadMultipleFileDocs();
+
+    // Reads the photos on worker threads and lists them as they come, in the
+    // window's order, with the progress at the window's foot. The window
+    // shows with its first photos (or, when none has come, after
+    // showDelayMilliseconds). Dates cannot be changed until every photo is
+    // read; Cancel and closing the window stop the reading.
+    void loadPhotos(const QStringList& photos);
+    bool isLoading() const;
+    static int showDelayMilliseconds;
+
+    const ItemList& itemDocuments() const { return m_itemDocuments; }
+    QStringList filePaths() const;
+    MultiFileEngine& engine() { return m_engine; }
+    ActionMode actionMode() const;
+    bool illegalResult() const { return m_applyState.illegal; }
+    const std::vector<SortDescriptor>& sortDescriptors() const { return m_sortOrder.descriptors(); }
+
+    ImageFile* selectedImageFile() const override;
+    std::optional<Pending> pendingOf(const ImageFile& file) const override;
+    ItemRef selectedDocument() const;
+    ItemList selectedDocuments() const;
+    bool hasEditedFile() const override;
+    bool hasEditedFileSelected() const;
+    unsigned editedFileCount() const override;
+    QStringList photoPaths() const override { return filePaths(); }
+    void readPhotosAgain() override { m_engine.readAgain(); }
+    bool saveFileAll(const SaveOptions& options) override;
+    bool isSaving() const override;
+    void commitEditing() override;
+    void closeAlertTitle(QString* title, QString* message) const override;
+    bool validateMenuItem(QAction* item) override;
+    void performCommand(MenuCommand command, QAction* item) override;
+    std::optional<DateStrings> datesToCopy() const override;
+    bool canPasteDates() const override;
+    // The selected photos get the dates for the panel's targets.
+    PasteResult pasteDates(const DateFields& fields) override;
+
+    // The panel.
+    void changeActionMode(ActionMode mode);
+    void applyToAllFiles();
+    void checkDateChanged();
+
+    // The table.
+    void setEditTarget(int row, bool on);
+    void typedDateInCell(int row, int date, const QVariant& typed, bool shiftHeld);
+    enum class FileScope {
+        All,
+        Selected
+    };
+    void setEditStateOfFiles(bool on, FileScope scope);
+    // Space: the selected rows' edit flags all go on, or off when all are on.
+    void toggleEditStateOfSelection();
+    void restoreSelectedFiles();
+    // The edit flags from the selection: only the selected photos, or every
+    // photo of their cameras.
+    void checkFromSelection(bool sameCamera);
+    // Opens a clock correction sheet on the checked photos; OK applies its
+    // change as one undo step.
+    void showClockDialog(MenuCommand command);
+    ClockDialog* clockDialog() const;
+    void restoreAllFiles();
+    void sortByColumn(int column);
+    void sortTableView();
+    void updateTableRowHeight();
+    void updateFilePathAndWindowTitle();
+    // The items a context-menu command acts on: the clicked row alone when it
+    // lies outside the selection (clicked true), else the selection.
+    ItemList documentsByRightClick(bool* clicked) const;
+    void setClickedRow(int row) { m_clickedRow = row; }
+
+    void windowDidBecomeMain() override;
+    void windowWillClose() override;
+
+    ChangePanel* changePanel() const { return m_panel; }
+    PhotoTableView* tableView() const { return m_tableView; }
+    // The thread of the last save of several photos, for tests.
+    QThread* saveThread() const;
+
+signals:
+    // A save ended and its failure alert, if any, was dismissed.
+    void didFinishSaving(int count, int failureCount);
+    // The loading window showed.
+    void didShowWhileLoading();
+    // Every photo was read (errors: the files that could not be), or the
+    // loading was cancelled or its window closed.
+    void didFinishLoading(const QList<OpenError>& errors, bool cancelled);
+
+private:
+    void buildWidgets();
+    void resizeToShowColumns();
+    void showContextMenu(const QPoint& point);
+    void validateApplyButton();
+    void tableViewSelectionDidChange();
+    void updatePathField();
+    void selectItems(const ItemList& items, bool scroll);
+    int rowOfItem(const PhotoItem* item) const;
+    void updateEditedMark();
+    void listSizeDidChange();
+    void saveTableLayout();
+    void restoreTableLayout();
+    void afterSaving(int count, const QList<SaveFailure>& failures);
+    // A save runs or photos are still being read: nothing may change the dates.
+    bool changesLocked() const;
+    bool hasEditTarget() const;
+    void addLoadedItems(const ItemList& items);
+    void showWhileLoading();
+    void loadingDidFinish(const QList<OpenError>& errors, bool cancelled);
+    void cancelLoading();
+    // Keeps the selection and the current row, by item, across a change of the list.
+    void keepSelectionAcross(const std::function<void()>& change, bool scroll);
+
+    MultiFileEngine m_engine;
+    ItemList m_itemDocuments;
+    PhotoTableModel* m_model = nullptr;
+    ChangePanel* m_panel = nullptr;
+    PhotoTableView* m_tableView = nullptr;
+    QLabel* m_pathLabel = nullptr;
+    std::unique_ptr<SaveController> m_saver;
+    // As the engine last computed it for the panel; Apply is off until then.
+    ApplyState m_applyState{true, false, false, false};
+    int m_clickedRow = -1;
+    PhotoSortOrder m_sortOrder;
+    SaveOptions m_saveOptions;
+    QPointer<QDialog> m_clockDialog;
+    std::unique_ptr<PhotoLoader> m_loader;
+    LoadProgressBar* m_loadBar = nullptr;
+};
+
+} // namespace chronoscribe

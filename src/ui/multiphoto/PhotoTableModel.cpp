@@ -1,0 +1,326 @@
+#include "ui/multiphoto/PhotoTableModel.h"
+
+#include "changes/TwinPlan.h"
+#include "controls/Appearance.h"
+#include "controls/SymbolIcons.h"
+#include "disk/WriteAccess.h"
+#include "formats/twins/PhotoTwins.h"
+#include "pictures/ImageFileThumbnail.h"
+#include "ui/multiphoto/MultiPhotoWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPalette>
+
+namespace chronoscribe {
+
+namespace {
+// Thumbnails drawn recently are kept as pixmaps; a photo keeps its thumbnail
+// as an image, so a pixmap dropped here is made again without reading the file.
+constexpr int pixmapCacheSize = 400;
+}
+
+PhotoTableModel::PhotoTableModel(MultiPhotoWindow* document)
+    : QAbstractTableModel(document), m_document(document), m_pixmaps(pixmapCacheSize)
+{
+    m_operationQueue.setMaxThreadCount(8);
+}
+
+PhotoTableModel::~PhotoTableModel()
+{
+    stopThumbnails();
+}
+
+void PhotoTableModel::stopThumbnails()
+{
+    m_stopped = true;
+    m_operationQueue.clear();
+    m_pending.clear();
+    m_operationQueue.waitForDone();
+}
+
+QString PhotoTableModel::identifier(int column)
+{
+    static const char* const identifiers[] = {"Thumbnail",         "Edit",     "Edited", "FileName", "DateTimeOriginal",
+                                              "DateTimeDigitized", "DateTime", "Camera"};
+    return column >= 0 && column < ColumnCount ? QString::fromLatin1(identifiers[column]) : QString();
+}
+
+int PhotoTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_document->itemDocuments().size());
+}
+
+int PhotoTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PhotoTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Thumbnail:
+        return QString();
+    case Edit:
+        return tr("Edit");
+    case Edited:
+        return tr("Changed");
+    case FileName:
+        return tr("File Name");
+    case DateTimeOriginal:
+        return tr("Original");
+    case DateTimeDigitized:
+        return tr("Digitized");
+    case DateTime:
+        return tr("Edited Date");
+    case Camera:
+        return tr("Camera");
+    default:
+        return {};
+    }
+}
+
+QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
+{
+    const auto& items = m_document->itemDocuments();
+    if (!index.isValid() || index.row() >= int(items.size()))
+        return {};
+    const PhotoItem& item = *items[size_t(index.row())];
+    const int column = index.column();
+    // The cells drawn without text tell assistive tools what they show.
+    switch (column) {
+    case Thumbnail:
+        if (role == Qt::AccessibleTextRole)
+            return tr("Thumbnail of %1").arg(QFileInfo(item.filePath()).fileName());
+        break;
+    case Edit:
+        if (role == Qt::CheckStateRole)
+            return item.isEdit() && item.hasChangeableDates() ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::AccessibleTextRole)
+            return tr("Edit");
+        break;
+    case Edited:
+        if (role == Qt::DecorationRole && item.isEdited())
+            return checkmarkCircleFillImage();
+        if (role == Qt::ToolTipRole && item.isEdited())
+            return tr("Unsaved changes");
+        if (role == Qt::AccessibleTextRole)
+            return item.isEdited() ? tr("Unsaved changes") : tr("No unsaved changes");
+        break;
+    case FileName:
+        if (role == Qt::DisplayRole)
+            return QFileInfo(item.filePath()).fileName();
+        if (role == Qt::DecorationRole && isReadOnly(index.row()))
+            return lockImage();
+        if (role == Qt::AccessibleDescriptionRole && isReadOnly(index.row()))
+            return tr("Read-only: its dates cannot be saved.");
+        if (role == Qt::ToolTipRole)
+            return isReadOnly(index.row()) ? tr("%1\nRead-only: its dates cannot be saved.").arg(item.filePath())
+                                           : item.filePath();
+        break;
+    case DateTimeOriginal:
+    case DateTimeDigitized:
+    case DateTime: {
+        const QString& current = item.dateString(dateOfColumn(column));
+        if (role == Qt::DisplayRole)
+            return current.isNull() ? tr("No Date-Time") : current;
+        if (role == Qt::EditRole)
+            return current;
+        if (role == Qt::ForegroundRole && current.isNull())
+            return dataMultipleColor();
+        if (role == Qt::ToolTipRole && !current.isNull())
+            return twinsToolTip(item, dateOfColumn(column));
+        break;
+    }
+    case Camera:
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return item.camera().displayName();
+        break;
+    default:
+        break;
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+// The dates in XMP, IPTC and sidecars that the save makes follow this one,
+// each with the value it will have; nothing when there are none.
+QVariant PhotoTableModel::twinsToolTip(const PhotoItem& item, int date) const
+{
+    const auto twins = item.imageFile()->twins();
+    const auto following = TwinPlan::following(*twins, date, item.originalStrings(), item.dateStrings(),
+                                               item.twinMoves());
+    if (following.empty())
+        return {};
+    QStringList lines{tr("Saved with this date:")};
+    for (const TwinPlan::Following& twin : following) {
+        if (twin.left)
+            lines << tr("%1: %2 (left as it is: it cannot hold the new date)").arg(twin.source, twin.oldText);
+        else if (twin.newText != twin.oldText)
+            lines << tr("%1: %2 \u2192 %3").arg(twin.source, twin.oldText, twin.newText);
+        else
+            lines << tr("%1: %2").arg(twin.source, twin.oldText);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+Qt::ItemFlags PhotoTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    const auto& items = m_document->itemDocuments();
+    if (!index.isValid() || index.row() >= int(items.size()))
+        return flags;
+    const PhotoItem& item = *items[size_t(index.row())];
+    if (m_document->isLoading())
+        return flags;
+    if (index.column() == Edit) {
+        flags |= Qt::ItemIsUserCheckable;
+        if (!item.hasChangeableDates())
+            flags &= ~Qt::ItemIsEnabled;
+    }
+    if (index.column() >= DateTimeOriginal && item.hasDate(dateOfColumn(index.column())))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool PhotoTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid())
+        return false;
+    if (index.column() == Edit && role == Qt::CheckStateRole) {
+        m_document->setEditTarget(index.row(), value.toInt() == Qt::Checked);
+        return true;
+    }
+    if (index.column() >= DateTimeOriginal && role == Qt::EditRole) {
+        setTypedDate(index, value.toString(), QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    }
+    return false;
+}
+
+void PhotoTableModel::setTypedDate(const QModelIndex& index, const QString& text, bool shiftHeld)
+{
+    if (index.isValid() && index.column() >= DateTimeOriginal)
+        m_document->typedDateInCell(index.row(), dateOfColumn(index.column()), text, shiftHeld);
+}
+
+QPixmap PhotoTableModel::thumbnailForRow(int row) const
+{
+    const auto& items = m_document->itemDocuments();
+    if (row < 0 || row >= int(items.size()))
+        return {};
+    const std::shared_ptr<ImageFile>& photo = items[size_t(row)]->imageFile();
+    if (QPixmap* cached = m_pixmaps.object(photo.get()))
+        return *cached;
+    const QImage image = thumbnail(*photo);
+    if (image.isNull()) {
+        makeThumbnailInBackground(photo);
+        return {};
+    }
+    auto* pixmap = new QPixmap(QPixmap::fromImage(image));
+    const QPixmap copy = *pixmap;
+    m_pixmaps.insert(photo.get(), pixmap);
+    return copy;
+}
+
+void PhotoTableModel::makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const
+{
+    if (m_stopped || m_pending.contains(photo.get()))
+        return;
+    auto* self = const_cast<PhotoTableModel*>(this);
+    auto request = std::make_shared<std::atomic<RequestState>>(RequestState::Waiting);
+    m_pending.insert(photo.get(), request);
+    m_operationQueue.start(
+        [self, photo, request] {
+            RequestState waiting = RequestState::Waiting;
+            if (!request->compare_exchange_strong(waiting, RequestState::Running))
+                return;
+            makeThumbnail(*photo);
+            QMetaObject::invokeMethod(
+                self, [self, raw = photo.get()] { self->setThumbnail(raw); }, Qt::QueuedConnection);
+        },
+        QThread::HighestPriority);
+}
+
+void PhotoTableModel::setThumbnail(ImageFile* photo)
+{
+    m_pending.remove(photo);
+    const auto& items = m_document->itemDocuments();
+    for (size_t row = 0; row < items.size(); ++row) {
+        if (items[row]->imageFile().get() == photo) {
+            const QModelIndex cell = index(int(row), Thumbnail);
+            emit dataChanged(cell, cell, {Qt::DecorationRole});
+            return;
+        }
+    }
+}
+
+void PhotoTableModel::keepThumbnailRequestsForRows(int first, int last)
+{
+    if (m_pending.isEmpty())
+        return;
+    QSet<ImageFile*> wanted;
+    const auto& items = m_document->itemDocuments();
+    for (int row = std::max(0, first); row <= last && row < int(items.size()); ++row)
+        wanted.insert(items[size_t(row)]->imageFile().get());
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        // A request that already runs finishes; one still waiting is dropped.
+        RequestState waiting = RequestState::Waiting;
+        if (!wanted.contains(it.key()) && it.value()->compare_exchange_strong(waiting, RequestState::Dropped)) {
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool PhotoTableModel::isReadOnly(int row) const
+{
+    const auto& items = m_document->itemDocuments();
+    if (row < 0 || row >= int(items.size()))
+        return false;
+    const PhotoItem& item = *items[size_t(row)];
+    auto it = m_readOnly.find(item.imageFile().get());
+    if (it == m_readOnly.end())
+        it = m_readOnly.insert(item.imageFile().get(), WriteAccess::isReadOnly(item.filePath()));
+    return *it;
+}
+
+void PhotoTableModel::refreshReadOnly()
+{
+    m_readOnly.clear();
+    reloadAll();
+}
+
+void PhotoTableModel::reloadAll()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void PhotoTableModel::appendRows(int count, const std::function<void()>& change)
+{
+    const int first = rowCount();
+    beginInsertRows({}, first, first + count - 1);
+    change();
+    endInsertRows();
+}
+
+void PhotoTableModel::resetRows(const std::function<void()>& change)
+{
+    beginResetModel();
+    change();
+    m_pixmaps.clear();
+    endResetModel();
+}
+
+void PhotoTableModel::reloadRow(int row)
+{
+    if (row >= 0 && row < rowCount())
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+} // namespace chronoscribe

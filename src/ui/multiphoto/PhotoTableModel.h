@@ -1,0 +1,96 @@
+#pragma once
+
+#include "library/PhotoItem.h"
+
+#include <QAbstractTableModel>
+#include <QCache>
+#include <QHash>
+#include <QPixmap>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace chronoscribe {
+
+class MultiPhotoWindow;
+
+// The rows of a multi-photo window: one item a row, in the window's order.
+// Thumbnails are made lazily, when a row is drawn, on the window's own pool of
+// at most eight threads; requests for rows scrolled away are dropped before
+// they start.
+class PhotoTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        Thumbnail,
+        Edit,
+        Edited,
+        FileName,
+        DateTimeOriginal,
+        DateTimeDigitized,
+        DateTime,
+        Camera,
+        ColumnCount
+    };
+    static QString identifier(int column);
+    static int dateOfColumn(int column) { return column - DateTimeOriginal; }
+
+    explicit PhotoTableModel(MultiPhotoWindow* document);
+    ~PhotoTableModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // While photos are read no cell can be edited nor checked.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // A date typed into a cell; with Shift it goes to every date the photo has.
+    void setTypedDate(const QModelIndex& index, const QString& text, bool shiftHeld);
+
+    // The thumbnail of the row's photo when it is made; asks for it otherwise.
+    QPixmap thumbnailForRow(int row) const;
+    // Drops the thumbnail requests of photos that are not in the given rows.
+    void keepThumbnailRequestsForRows(int first, int last);
+    // Every cell drawn again; the rows stay.
+    void reloadAll();
+    // The rows change as a whole (the list was replaced).
+    void resetRows(const std::function<void()>& change);
+    // Rows added at the end of the list.
+    void appendRows(int count, const std::function<void()>& change);
+    void reloadRow(int row);
+    void stopThumbnails();
+    // Whether the row's photo cannot be written. The system is asked once a
+    // photo until the next refresh, as the list is drawn far more often.
+    bool isReadOnly(int row) const;
+    void refreshReadOnly();
+    bool hasPendingThumbnails() const { return !m_pending.isEmpty(); }
+    QThreadPool* operationQueue() { return &m_operationQueue; }
+
+private:
+    QVariant twinsToolTip(const PhotoItem& item, int date) const;
+    void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
+    void setThumbnail(ImageFile* photo);
+
+    MultiPhotoWindow* m_document;
+    mutable QThreadPool m_operationQueue;
+    // A request waits for a thread, runs, or was dropped before it ran; the
+    // pool's thread and the scrolling settle which of the last two it is.
+    enum class RequestState {
+        Waiting,
+        Running,
+        Dropped
+    };
+    using Request = std::shared_ptr<std::atomic<RequestState>>;
+    // The requests not yet answered. A running one stays until its answer
+    // comes, so that its row, scrolled back meanwhile, does not ask again.
+    mutable QHash<ImageFile*, Request> m_pending;
+    mutable QCache<ImageFile*, QPixmap> m_pixmaps;
+    bool m_stopped = false;
+    mutable QHash<const ImageFile*, bool> m_readOnly;
+};
+
+} // namespace chronoscribe

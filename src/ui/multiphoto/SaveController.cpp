@@ -1,0 +1,175 @@
+#include "ui/multiphoto/SaveController.h"
+
+#include "saving/SaveFailureTexts.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <cmath>
+#include <mutex>
+
+namespace chronoscribe {
+
+namespace {
+constexpr int progressMinimumWidth = 460;
+constexpr int progressPathWidth = 420;
+constexpr int progressMaximum = 100;
+// Many files are flushed together at the end; a few each on its own.
+constexpr size_t flushTogetherFrom = 32;
+}
+
+SaveController::SaveController(QWidget* window, QObject* parent) : QObject(parent), m_window(window)
+{
+}
+
+SaveController::~SaveController()
+{
+    waitForThread();
+}
+
+void SaveController::waitForThread()
+{
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+}
+
+void SaveController::save(const ItemList& items)
+{
+    m_saving = true;
+    if (items.size() >= 2) {
+        openProgress(items.size());
+        saveOnThread(items);
+        return;
+    }
+    // One file is saved at once: without a sheet nothing would keep the
+    // window's controls from changing the item while a worker writes it.
+    finish(1, SaveWorker::doSave(items, DateWriter::Flush::Now));
+}
+
+void SaveController::openProgress(size_t count)
+{
+    if (!m_progress) {
+        m_progress = new QProgressDialog(m_window);
+        m_progress->setObjectName(QStringLiteral("saveProgress"));
+        m_progress->setWindowModality(Qt::WindowModal);
+        m_progress->setCancelButton(nullptr);
+        m_progress->setRange(0, progressMaximum);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+        m_progress->setMinimumWidth(progressMinimumWidth);
+        m_progress->setWindowTitle(tr("Saving"));
+        m_progress->installEventFilter(this);
+    }
+    m_progress->setValue(0);
+    m_progress->setLabelText(tr("Saving %n photo(s)...", nullptr, int(count)));
+    m_progress->open();
+}
+
+// Many files are written one after another and flushed together at the end
+// (one sync of each filesystem) before any is reported saved: a thousand
+// photos then take a fraction of a second instead of a thousand waits for the
+// disk. A few files are flushed each on its own, which does not wait for
+// whatever else the system is writing to the same disk.
+void SaveController::saveOnThread(const ItemList& items)
+{
+    const DateWriter::Flush flush = items.size() >= flushTogetherFrom ? DateWriter::Flush::ByCaller
+                                                                      : DateWriter::Flush::Now;
+    waitForThread();
+    m_thread = QThread::create([this, items, flush] {
+        // The window reads the photos' original dates whenever it draws or
+        // sorts, so the written photos are read again here, several at once,
+        // each into a photo of its own, and the window's photos take those
+        // readings on its thread once the writing is done. Items that name a
+        // file written under another of their names take its dates there too,
+        // and every item written leaves its twin moves there.
+        auto readings = std::make_shared<std::vector<std::pair<ImageFile*, std::shared_ptr<ImageFile>>>>();
+        auto adopted = std::make_shared<std::vector<std::pair<std::shared_ptr<PhotoItem>, DateStrings>>>();
+        std::mutex readLock;
+        const auto readWritten = [&](ImageFile& photo, QString* reason) {
+            auto reading = SaveWorker::readFileAgain(photo, reason);
+            if (!reading)
+                return false;
+            std::lock_guard guard(readLock);
+            readings->emplace_back(&photo, std::move(reading));
+            return true;
+        };
+        const auto noteAdopted = [&](const std::shared_ptr<PhotoItem>& item, const DateStrings& dates) {
+            std::lock_guard guard(readLock);
+            adopted->emplace_back(item, dates);
+        };
+        // The sheet moves by whole percents: a hundred thousand photos send a
+        // hundred updates, not one for each photo.
+        long shown = -1;
+        const auto report = [this, &shown](double percent, const QString& path) {
+            if (std::lround(percent) == shown)
+                return;
+            shown = std::lround(percent);
+            QMetaObject::invokeMethod(
+                this, [this, percent, path] { updateProgress(percent, path); }, Qt::QueuedConnection);
+        };
+        const QList<SaveFailure> failures = SaveWorker::doSave(items, flush, report, readWritten, noteAdopted);
+        QMetaObject::invokeMethod(
+            this,
+            [this, items, readings, adopted, failures] {
+                for (const auto& [photo, reading] : *readings)
+                    photo->takeReading(*reading);
+                for (const auto& [item, dates] : *adopted) {
+                    item->setTwinMoves({});
+                    item->setDateStrings(dates);
+                }
+                finish(int(items.size()), failures);
+            },
+            Qt::QueuedConnection);
+    });
+    m_thread->start();
+}
+
+void SaveController::updateProgress(double percent, const QString& path)
+{
+    if (!m_progress)
+        return;
+    m_progress->setValue(int(std::lround(percent)));
+    m_progress->setLabelText(m_progress->fontMetrics().elidedText(path, Qt::ElideMiddle, progressPathWidth));
+}
+
+void SaveController::finish(int count, const QList<SaveFailure>& failures)
+{
+    m_saving = false;
+    if (m_progress && count >= 2) {
+        m_progress->hide();
+        m_progress->setValue(0);
+    }
+    emit saved(count, failures);
+}
+
+void SaveController::showFailures(int count, const QList<SaveFailure>& failures) const
+{
+    QMessageBox alert(QMessageBox::Critical, QString(), SaveFailureTexts::messageText(failures), QMessageBox::Ok,
+                      m_window);
+    alert.setInformativeText(
+        SaveFailureTexts::informativeText(count - int(SaveFailureTexts::notSavedCount(failures)), failures));
+    alert.exec();
+}
+
+bool SaveController::eventFilter(QObject* watched, QEvent* event)
+{
+    // The sheet is the only thing that keeps the window's controls from the
+    // items while they are written, so it stays until the save has ended.
+    if (watched == m_progress && m_saving) {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace chronoscribe
