@@ -27,6 +27,16 @@ QString JournalTexts::journalUnreadable(const QString& folder, const QString& re
     return QCoreApplication::translate("SaveJournal", "The save journal in %1 cannot be read: %2").arg(folder, reason);
 }
 
+QString JournalTexts::notTheUsersOwn()
+{
+    return QCoreApplication::translate("SaveJournal", "it belongs to another user");
+}
+
+QString JournalTexts::writableByOthers()
+{
+    return QCoreApplication::translate("SaveJournal", "other users may write to it");
+}
+
 QString JournalTexts::replaced()
 {
     return QCoreApplication::translate("SaveJournal", "Another file has taken its place since the save.");

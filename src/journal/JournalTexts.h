@@ -13,6 +13,10 @@ public:
     // The journal's folder or file cannot be made, opened or written.
     static QString journalUnusable(const QString& folder, const QString& reason);
     static QString journalUnreadable(const QString& folder, const QString& reason);
+    // Why a journal folder is not used: another user owns it, or others may
+    // write into it. Either could have planted records that an undo follows.
+    static QString notTheUsersOwn();
+    static QString writableByOthers();
     static QString replaced();
     static QString resized();
     static QString changed();

@@ -96,6 +96,21 @@ bool makeFolders(const QByteArray& path)
     return true;
 }
 
+// Records name the files an undo writes into, so the journal is trusted only
+// in a folder of the user's own that nobody else may write to. Empty when it
+// is; otherwise why not.
+QString untrustedFolder(int folderFd)
+{
+    struct stat st {};
+    if (::fstat(folderFd, &st) != 0)
+        return JournalTexts::systemReason(errno);
+    if (st.st_uid != ::geteuid())
+        return JournalTexts::notTheUsersOwn();
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return JournalTexts::writableByOthers();
+    return {};
+}
+
 // The saves with their photos, read again under the lock held: the journal
 // is opened for writing in outline only, and frames may have been appended
 // since.
@@ -179,6 +194,10 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
     journal->folder.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!journal->folder.valid()) {
         *reason = unusable(errno);
+        return false;
+    }
+    if (const QString untrusted = untrustedFolder(journal->folder.get()); !untrusted.isEmpty()) {
+        *reason = JournalTexts::journalUnusable(QDir::toNativeSeparators(m_folder), untrusted);
         return false;
     }
     const int dir = journal->folder.get();
@@ -436,8 +455,18 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
 
 std::vector<JournalRecord> SaveJournal::records(QString* reason) const
 {
-    const QByteArray path = QFile::encodeName(m_folder + QLatin1Char('/') + QLatin1String(journalName));
-    const Descriptor file(::open(path.constData(), O_RDONLY | fileFlags));
+    const Descriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) {
+        if (reason && errno != ENOENT && errno != ENOTDIR)
+            *reason = unreadable(errno);
+        return {};
+    }
+    if (const QString untrusted = untrustedFolder(folder.get()); !untrusted.isEmpty()) {
+        if (reason)
+            *reason = JournalTexts::journalUnreadable(QDir::toNativeSeparators(m_folder), untrusted);
+        return {};
+    }
+    const Descriptor file(::openat(folder.get(), journalName, O_RDONLY | fileFlags));
     QByteArray bytes;
     if (!file.valid() || !readAll(file.get(), &bytes)) {
         if (reason && errno != ENOENT && errno != ENOTDIR)

@@ -1583,6 +1583,14 @@
         <source>Save %1 is still in progress, in another window or another program.</source>
         <translation>Sicherung %1 läuft noch, in einem anderen Fenster oder einem anderen Programm.</translation>
     </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>es gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>andere Benutzer dürfen hineinschreiben</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

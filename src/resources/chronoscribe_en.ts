@@ -1554,6 +1554,14 @@
         <source>Save %1 is still in progress, in another window or another program.</source>
         <translation>Save %1 is still in progress, in another window or another program.</translation>
     </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>other users may write to it</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -1584,6 +1584,14 @@
         <source>Save %1 is still in progress, in another window or another program.</source>
         <translation>El guardado %1 todavía está en curso, en otra ventana o en otro programa.</translation>
     </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>otros usuarios pueden escribir en ella</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -1588,6 +1588,14 @@
         <source>Save %1 is still in progress, in another window or another program.</source>
         <translation>L’enregistrement %1 est encore en cours, dans une autre fenêtre ou un autre programme.</translation>
     </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>d&apos;autres utilisateurs peuvent y écrire</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -1568,6 +1568,14 @@
         <source>Save %1 is still in progress, in another window or another program.</source>
         <translation>保存 %1 は別のウィンドウまたは別のプログラムでまだ進行中です。</translation>
     </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>ほかのユーザーのものです</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>ほかのユーザーが書き込めます</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

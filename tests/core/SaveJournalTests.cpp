@@ -207,6 +207,30 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
          },
          dir.path() + "/d5"},
         {"a name too long for the filesystem", [] {}, dir.path() + '/' + QString(300, 'n'), true},
+        {"a folder other users may write to",
+         [&] {
+             QDir().mkpath(dir.path() + "/d6");
+             ::chmod(QFile::encodeName(dir.path() + "/d6").constData(), 0777);
+             testPutFile(dir.path() + "/d6/journal", foreign);
+         },
+         dir.path() + "/d6", true},
+        {"a folder its group may write to",
+         [&] {
+             QDir().mkpath(dir.path() + "/d7");
+             ::chmod(QFile::encodeName(dir.path() + "/d7").constData(), 0770);
+         },
+         dir.path() + "/d7", true},
+        // Only root can give a folder to another user; for anyone else the
+        // folder stays theirs and this case is one more open folder.
+        {"a folder of another user",
+         [&] {
+             QDir().mkpath(dir.path() + "/d8");
+             if (::geteuid() == 0)
+                 (void)::chown(QFile::encodeName(dir.path() + "/d8").constData(), 65534, 65534);
+             else
+                 ::chmod(QFile::encodeName(dir.path() + "/d8").constData(), 0777);
+         },
+         dir.path() + "/d8", true},
     };
     QDir().mkpath(dir.path() + "/photos");
     const QStringList paths = testCopySamplePhotos(dir.path() + "/photos", 1);
@@ -227,6 +251,14 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
     }
     EXPECT_EQ(testReadFile(elsewhere), foreign);
     EXPECT_EQ(testReadFile(dir.path() + "/d4/journal"), foreign);
+    EXPECT_EQ(testReadFile(dir.path() + "/d6/journal"), foreign);
+    QString reason;
+    EXPECT_FALSE(SaveJournal(dir.path() + "/d6").prepare(&reason));
+    EXPECT_TRUE(reason.endsWith("other users may write to it")) << qPrintable(reason);
+    if (::geteuid() == 0) {
+        EXPECT_FALSE(SaveJournal(dir.path() + "/d8").prepare(&reason));
+        EXPECT_TRUE(reason.endsWith("it belongs to another user")) << qPrintable(reason);
+    }
 }
 
 TEST_F(SaveJournalTest, ATornTailIsCutOffBeforeTheNextSave)

@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <optional>
 #include <thread>
@@ -46,7 +45,8 @@ SingleInstance::HandOver handOverFromAnotherThread(const QString& name, const QS
 
 TEST(SingleInstance, ASecondLaunchHandsItsPathsToTheFirst)
 {
-    const QString name = QStringLiteral("chronoscribe-test-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    QTemporaryDir runtime;
+    const QString name = runtime.filePath(QStringLiteral("chronoscribe-test"));
     SingleInstance first(name);
     EXPECT_EQ(SingleInstance(name).handOverToRunningInstance({"/nobody/listens"}),
               SingleInstance::HandOver::NoRunningInstance);
@@ -83,7 +83,7 @@ TEST(SingleInstance, TheSocketIsNamedAfterTheRuntimeFolderAndTheDisplay)
         {true, "host:10.0", "", runtime.filePath("chronoscribe-host:10")},
         {true, ":3", "wayland-1", runtime.filePath("chronoscribe-wayland-1")},
         {true, "", "/run/w/sock", runtime.filePath("chronoscribe-%2Frun%2Fw%2Fsock")},
-        {false, ":3", "", QDir(QDir::tempPath()).filePath("chronoscribe-" + uid + "-:3")},
+        {false, ":3", "", QDir(QDir::tempPath()).filePath("chronoscribe-" + uid + "/chronoscribe-:3")},
         {true, "", "", runtime.filePath("chronoscribe-none")},
     };
     for (const Case& c : cases) {
@@ -93,6 +93,36 @@ TEST(SingleInstance, TheSocketIsNamedAfterTheRuntimeFolderAndTheDisplay)
         EXPECT_EQ(SingleInstance::defaultServerName(), c.expected) << c.display << " " << c.wayland;
     }
     const char* names[] = {"XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY"};
+    for (int i = 0; i < 3; ++i)
+        restoreEnvironment(names[i], saved[i]);
+}
+
+// Without a runtime folder the socket lives in a folder of the user's own in
+// the temporary folder, made 0700. One that another user made first, or that
+// others may write to, is not used: the application then starts on its own
+// rather than hand its files to whoever listens there.
+TEST(SingleInstance, TheFallbackFolderIsTheUsersAlone)
+{
+    const QByteArray saved[] = {qgetenv("XDG_RUNTIME_DIR"), qgetenv("TMPDIR"), qgetenv("DISPLAY")};
+    QTemporaryDir temporary;
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    qputenv("DISPLAY", ":72");
+    const QString folder = temporary.filePath("chronoscribe-" + QString::number(getuid()));
+    {
+        SingleInstance first;
+        ASSERT_TRUE(first.listen());
+        EXPECT_EQ(QFileInfo(folder).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                       | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  QFile::Permissions()) << "made for this user alone";
+        EXPECT_EQ(handOverFromAnotherThread(SingleInstance::defaultServerName(), {"/a.jpg"}),
+                  SingleInstance::HandOver::Acknowledged);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    SingleInstance open;
+    EXPECT_FALSE(open.listen()) << "a folder others may write to";
+    EXPECT_EQ(SingleInstance().handOverToRunningInstance({"/a.jpg"}), SingleInstance::HandOver::NoRunningInstance);
+    const char* names[] = {"XDG_RUNTIME_DIR", "TMPDIR", "DISPLAY"};
     for (int i = 0; i < 3; ++i)
         restoreEnvironment(names[i], saved[i]);
 }

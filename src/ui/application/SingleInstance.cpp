@@ -2,13 +2,16 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QUrl>
 #include <QtEndian>
 
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace chronoscribe {
@@ -52,6 +55,24 @@ bool peerIsThisUser(const QLocalSocket& socket)
     return credentials.uid == getuid();
 }
 
+// Whether the socket's folder is the user's own and closed to others: in a
+// folder others may write to, anyone could put a socket of theirs in its
+// place. The runtime folder is so by definition; the one made for want of it
+// in the temporary folder is made so, and not used when another user got
+// there first.
+bool folderIsPrivate(const QString& serverName)
+{
+    // A bare name is a socket in the temporary folder, which is everyone's.
+    if (!QDir::isAbsolutePath(serverName))
+        return false;
+    const QByteArray folder = QFile::encodeName(QFileInfo(serverName).path());
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    return ::lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0;
+}
+
 QByteArray messageOf(const QStringList& paths)
 {
     QByteArray body;
@@ -77,11 +98,14 @@ QString SingleInstance::defaultServerName()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
         return QDir(runtime).filePath(QStringLiteral("chronoscribe-%1").arg(displayName()));
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("chronoscribe-%1-%2").arg(getuid()).arg(displayName()));
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("chronoscribe-%1/chronoscribe-%2").arg(getuid()).arg(displayName()));
 }
 
 SingleInstance::HandOver SingleInstance::handOverToRunningInstance(const QStringList& paths)
 {
+    if (!folderIsPrivate(m_serverName))
+        return HandOver::NoRunningInstance;
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(connectTimeoutMilliseconds))
@@ -104,6 +128,11 @@ SingleInstance::HandOver SingleInstance::handOverToRunningInstance(const QString
 
 bool SingleInstance::listen()
 {
+    if (!folderIsPrivate(m_serverName)) {
+        qWarning("chronoscribe: %s is not this user's alone; a second launch will start an instance of its own",
+                 qPrintable(QFileInfo(m_serverName).path()));
+        return false;
+    }
     m_server = new QLocalServer(this);
     // Only this user may hand files over.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
