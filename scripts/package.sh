@@ -81,12 +81,14 @@ if [ $# -eq 0 ] || grep -q "^CMAKE_CXX_FLAGS:.*_FORTIFY_SOURCE" "$dir/CMakeCache
     name=${program##*/}
     dynamic=$(readelf -dW "$program")
     grep -q "Flags:.*PIE" <<<"$dynamic" || fail "$name is not a position-independent executable"
-    readelf -lW "$program" | grep -q GNU_RELRO || fail "$name has no RELRO segment"
+    segments=$(readelf -lW "$program")
+    grep -q GNU_RELRO <<<"$segments" || fail "$name has no RELRO segment"
     grep -Eq "\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW" <<<"$dynamic" || fail "$name is not bound now (-z now)"
     symbols=$(readelf --dyn-syms -W "$program")
     grep -q "__stack_chk_fail" <<<"$symbols" || fail "$name has no stack protector"
     grep -Eq "__[a-z]+_chk(@| )" <<<"$symbols" || fail "$name calls no fortified function"
   done
+  echo "package: hardening of the programs read"
 else
   echo "package: hardening not checked: $dir was not configured with dpkg-buildflags"
 fi
@@ -114,5 +116,5 @@ for program in chronoscribe chronoscribe-cli; do
 done
 zcat "$unpacked/usr/share/man/man1/chronoscribe-cli.1.gz" | grep -q "Chronoscribe $version" ||
   fail "the manual page does not name version $version"
-[ "$failed" -eq 0 ] && echo "package: contents, dependencies, validators and versions checked"
+[ "$failed" -eq 0 ] && echo "package: contents, dependencies, validators, media types, lintian and versions checked"
 exit "$failed"
