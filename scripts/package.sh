@@ -70,6 +70,34 @@ desktop="$unpacked/usr/share/applications/org.chronoscribe.Chronoscribe.desktop"
 tests/scripts/desktop_files_test.sh "$desktop" "$unpacked"/usr/share/metainfo/*.metainfo.xml ||
   fail "the desktop file or the metainfo does not validate"
 
+# The file manager offers Chronoscribe under "Open With" for every type it
+# claims, and the package leaves the default to the distribution: asked as
+# GLib asks, over the cache update-desktop-database writes at installation,
+# beside a viewer of the same types that a data folder of lower precedence
+# (the distribution's own defaults) names as the default.
+apps="$unpacked/usr/share/applications"
+distribution="$unpacked/distribution/applications"
+mkdir -p "$distribution"
+claimed=$(sed -n 's/^MimeType=//p' "$desktop")
+printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %%U\nMimeType=%s\n' "$claimed" \
+  >"$distribution/org.example.Viewer.desktop"
+{
+  echo "[Default Applications]"
+  for type in ${claimed//;/ }; do echo "$type=org.example.Viewer.desktop"; done
+} >"$distribution/mimeapps.list"
+update-desktop-database "$apps"
+update-desktop-database "$distribution"
+for type in ${claimed//;/ }; do
+  answer=$(env PATH="$unpacked/usr/bin:$PATH" XDG_DATA_DIRS="$unpacked/usr/share:$unpacked/distribution:/usr/share" \
+    XDG_DATA_HOME="$unpacked/home" XDG_CONFIG_HOME="$unpacked/config" XDG_CONFIG_DIRS="$unpacked/config" \
+    gio mime "$type")
+  grep -q "^[[:space:]]*org.chronoscribe.Chronoscribe.desktop$" <<<"$answer" ||
+    fail "Open With does not offer Chronoscribe for $type"
+  grep -q "^Default application.*: org.example.Viewer.desktop$" <<<"$answer" ||
+    fail "the package takes the default for $type from the distribution"
+done
+rm -r "$apps/mimeinfo.cache" "$unpacked/distribution"
+
 # Errors and warnings fail; the informational tags are shown.
 lintian --info --fail-on error,warning "$deb" 2> >(grep -v "root privileges" >&2) || fail "lintian found faults"
 
