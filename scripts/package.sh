@@ -2,21 +2,31 @@
 # Builds the Debian package in a Release build (build-release/) and checks it:
 # exactly the files it should hold, the dependencies dpkg-shlibdeps found and
 # those named by hand, the desktop file and metainfo it ships through their
-# validators, and both programs from it answering --version.
+# validators, every media type the desktop file claims known to the shared
+# MIME database, lintian without an error or a warning, the programs built
+# with Debian's hardening flags, and both programs from it answering --version.
 # Leaves build-release/chronoscribe_<version>_<arch>.deb.
 #
-# With a build folder as argument (the test suite passes build/) the package
-# is made from that build instead, stripped, so that checking it costs no
-# third build of the whole program.
+# The Release build takes its compiler and linker flags from dpkg-buildflags
+# with every hardening feature on, as Debian's own packages are built:
+# _FORTIFY_SOURCE, -fstack-protector-strong, full RELRO (-z relro -z now) and
+# PIE. With a build folder as argument (the test suite passes build/) the
+# package is made from that build instead, stripped, so that checking it costs
+# no third build of the whole program; its hardening is checked only when that
+# build was configured with the same flags.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 dir=${1:-build-release}
 if [ $# -eq 0 ]; then
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHS_BUILD_TESTS=OFF >/dev/null
+  # CMake reads no CPPFLAGS: the preprocessor's flags go with the compiler's.
+  eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHS_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
 fi
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"${CHS_JOBS:-$(nproc)}"
 (cd "$dir" && rm -f chronoscribe_*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/chronoscribe_*.deb)
 echo "== $deb"
@@ -28,7 +38,7 @@ fail() {
 
 expected="./usr/bin/chronoscribe
 ./usr/bin/chronoscribe-cli
-./usr/share/applications/chronoscribe.desktop
+./usr/share/applications/org.chronoscribe.Chronoscribe.desktop
 ./usr/share/doc/chronoscribe/changelog.gz
 ./usr/share/doc/chronoscribe/copyright
 ./usr/share/icons/hicolor/128x128/apps/chronoscribe.png
@@ -36,6 +46,7 @@ expected="./usr/bin/chronoscribe
 ./usr/share/icons/hicolor/48x48/apps/chronoscribe.png
 ./usr/share/icons/hicolor/scalable/apps/chronoscribe.svg
 ./usr/share/man/man1/chronoscribe-cli.1.gz
+./usr/share/man/man1/chronoscribe.1.gz
 ./usr/share/metainfo/org.chronoscribe.Chronoscribe.metainfo.xml"
 # Files only (folders are implied); a file more or less is a fault either way
 # (the sample photos of the tests, among others, stay out).
@@ -55,8 +66,60 @@ done
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-desktop-file-validate "$unpacked/usr/share/applications/chronoscribe.desktop" || fail "desktop file does not validate"
-appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml || fail "metainfo does not validate"
+desktop="$unpacked/usr/share/applications/org.chronoscribe.Chronoscribe.desktop"
+tests/scripts/desktop_files_test.sh "$desktop" "$unpacked"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the desktop file or the metainfo does not validate"
+
+# The file manager offers Chronoscribe under "Open With" for every type it
+# claims, and the package leaves the default to the distribution: asked as
+# GLib asks, over the cache update-desktop-database writes at installation,
+# beside a viewer of the same types that a data folder of lower precedence
+# (the distribution's own defaults) names as the default.
+apps="$unpacked/usr/share/applications"
+distribution="$unpacked/distribution/applications"
+mkdir -p "$distribution"
+claimed=$(sed -n 's/^MimeType=//p' "$desktop")
+printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %%U\nMimeType=%s\n' "$claimed" \
+  >"$distribution/org.example.Viewer.desktop"
+{
+  echo "[Default Applications]"
+  for type in ${claimed//;/ }; do echo "$type=org.example.Viewer.desktop"; done
+} >"$distribution/mimeapps.list"
+update-desktop-database "$apps"
+update-desktop-database "$distribution"
+for type in ${claimed//;/ }; do
+  answer=$(env PATH="$unpacked/usr/bin:$PATH" XDG_DATA_DIRS="$unpacked/usr/share:$unpacked/distribution:/usr/share" \
+    XDG_DATA_HOME="$unpacked/home" XDG_CONFIG_HOME="$unpacked/config" XDG_CONFIG_DIRS="$unpacked/config" \
+    gio mime "$type")
+  grep -q "^[[:space:]]*org.chronoscribe.Chronoscribe.desktop$" <<<"$answer" ||
+    fail "Open With does not offer Chronoscribe for $type"
+  grep -q "^Default application.*: org.example.Viewer.desktop$" <<<"$answer" ||
+    fail "the package takes the default for $type from the distribution"
+done
+rm -r "$apps/mimeinfo.cache" "$unpacked/distribution"
+
+# Errors and warnings fail; the informational tags are shown.
+lintian --info --fail-on error,warning "$deb" 2> >(grep -v "root privileges" >&2) || fail "lintian found faults"
+
+# The hardening dpkg-buildflags asked for, read off the programs as
+# hardening-check reads it: PIE, full RELRO (the GOT read-only once bound:
+# BIND_NOW), the stack protector's and _FORTIFY_SOURCE's checking calls.
+if [ $# -eq 0 ] || grep -q "^CMAKE_CXX_FLAGS:.*_FORTIFY_SOURCE" "$dir/CMakeCache.txt"; then
+  for program in "$unpacked"/usr/bin/*; do
+    name=${program##*/}
+    dynamic=$(readelf -dW "$program")
+    grep -q "Flags:.*PIE" <<<"$dynamic" || fail "$name is not a position-independent executable"
+    segments=$(readelf -lW "$program")
+    grep -q GNU_RELRO <<<"$segments" || fail "$name has no RELRO segment"
+    grep -Eq "\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW" <<<"$dynamic" || fail "$name is not bound now (-z now)"
+    symbols=$(readelf --dyn-syms -W "$program")
+    grep -q "__stack_chk_fail" <<<"$symbols" || fail "$name has no stack protector"
+    grep -Eq "__[a-z]+_chk(@| )" <<<"$symbols" || fail "$name calls no fortified function"
+  done
+  echo "package: hardening of the programs read"
+else
+  echo "package: hardening not checked: $dir was not configured with dpkg-buildflags"
+fi
 version=$(dpkg-deb -f "$deb" Version)
 # The copyright file in Debian's machine-readable form, every file under the
 # licence the build names, whose full text Debian keeps in common-licenses.
@@ -81,5 +144,5 @@ for program in chronoscribe chronoscribe-cli; do
 done
 zcat "$unpacked/usr/share/man/man1/chronoscribe-cli.1.gz" | grep -q "Chronoscribe $version" ||
   fail "the manual page does not name version $version"
-[ "$failed" -eq 0 ] && echo "package: contents, dependencies, validators and versions checked"
+[ "$failed" -eq 0 ] && echo "package: contents, dependencies, validators, media types, lintian and versions checked"
 exit "$failed"

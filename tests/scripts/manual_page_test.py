@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""The manual page and the command-line tool's --help name the same commands
-and options. Run as: manual_page_test.py CLI PAGE. Each name found on one side
-only is printed, so that a command added to the tool without its page (or the
-other way round) shows what is missing."""
+"""The manual pages of both programs. The command-line tool's page and its
+--help name the same commands and options; each name found on one side only is
+printed, so that a command added to the tool without its page (or the other
+way round) shows what is missing. The desktop application's page names no
+option but --version: it takes every other argument for a photo. Both pages
+have the sections a reader looks for, the tool's page every exit status it
+has, and both render without groff's warnings.
+Run as: manual_page_test.py CLI CLI_PAGE APP_PAGE"""
 
 import re
 import subprocess
@@ -54,11 +58,50 @@ def page_names(roff):
     return commands, options - commands
 
 
+SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS", "EXAMPLES", "SEE ALSO"]
+# 3: an interrupted save is not resolved; 4: recover left a running save alone.
+CLI_EXIT_STATUSES = ["0", "1", "2", "3", "4"]
+
+
+def sections(roff):
+    """The sections in order, each with its lines."""
+    found = {}
+    current = None
+    for line in plain(roff).splitlines():
+        if line.startswith(".SH"):
+            current = line[3:].strip().strip('"')
+            found[current] = []
+        elif current:
+            found[current].append(line)
+    return found
+
+
+def exit_statuses(lines):
+    """The tags of the EXIT STATUS section's paragraphs."""
+    return [re.sub(r"^\.[BI]R?\s+", "", lines[i + 1]).strip() for i, line in enumerate(lines[:-1]) if line == ".TP"]
+
+
+def page_problems(page, roff):
+    problems = []
+    present = sections(roff)
+    missing = [name for name in SECTIONS if name not in present]
+    if missing:
+        problems.append(f"{page}: no section {', '.join(missing)}")
+    # The page must also render without groff's warnings (a misspelt macro,
+    # an escape groff does not know).
+    lint = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z", page], capture_output=True, text=True)
+    if lint.returncode != 0 or lint.stderr.strip():
+        problems.append(f"groff: {page}: " + lint.stderr.strip())
+    return problems, present
+
+
 def main():
-    cli, page = sys.argv[1], sys.argv[2]
+    cli, page, app_page = sys.argv[1], sys.argv[2], sys.argv[3]
     usage = subprocess.run([cli, "--help"], capture_output=True, text=True, check=True).stdout
     with open(page, encoding="utf-8") as f:
         roff = f.read()
+    with open(app_page, encoding="utf-8") as f:
+        app_roff = f.read()
     help_commands, help_options = help_names(usage)
     page_commands, page_options = page_names(roff)
     problems = []
@@ -70,11 +113,19 @@ def main():
         problems += [f"{kind} {name} is in the manual page but not in --help" for name in sorted(in_page - in_help)]
     if not help_commands:
         problems.append("no command found in --help")
-    # The page must also render without groff's warnings (a misspelt macro,
-    # an escape groff does not know).
-    lint = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z", page], capture_output=True, text=True)
-    if lint.returncode != 0 or lint.stderr.strip():
-        problems.append("groff: " + lint.stderr.strip())
+    cli_problems, cli_sections = page_problems(page, roff)
+    problems += cli_problems
+    statuses = exit_statuses(cli_sections.get("EXIT STATUS", []))
+    if statuses != CLI_EXIT_STATUSES:
+        problems.append(f"{page}: exit statuses {statuses}, the tool has {CLI_EXIT_STATUSES}")
+    app_problems, _ = page_problems(app_page, app_roff)
+    problems += app_problems
+    app_options = set()
+    for line in plain(app_roff).splitlines():
+        if not line.startswith((".TH", ".SH")):
+            app_options.update(OPTION.findall(line))
+    if app_options != {"--version"}:
+        problems.append(f"{app_page}: names the options {sorted(app_options)}; the application takes --version only")
     for problem in problems:
         print(problem)
     print(f"--help: commands {sorted(help_commands)}, options {sorted(help_options)}")
