@@ -24,7 +24,7 @@ void AppStartup::prepareProcess()
     QApplication::setOrganizationName(QStringLiteral("Chronoscribe"));
     QApplication::setApplicationName(QStringLiteral("Chronoscribe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Chronoscribe"));
-    QApplication::setDesktopFileName(QStringLiteral("chronoscribe"));
+    QApplication::setDesktopFileName(QStringLiteral("org.chronoscribe.Chronoscribe"));
 }
 
 QStringList AppStartup::pathsFromArguments(int argc, char** argv, int first)
