@@ -4,7 +4,9 @@
 
 namespace chronoscribe {
 
-NumberFormatter SharedFormats::intervalFormat(double maximum)
+namespace {
+
+NumberFormatter intervalFormat(double maximum)
 {
     NumberFormatter format = NumberFormatter::unlocalizedFormatter();
     format.setAllowsFloats(false);
@@ -12,6 +14,8 @@ NumberFormatter SharedFormats::intervalFormat(double maximum)
     format.setMaximum(maximum);
     return format;
 }
+
+} // namespace
 
 const NumberFormatter& SharedFormats::yearFormat()
 {
