@@ -118,7 +118,7 @@ bool ImageFile::openPath(const QString& path, Error* error)
 bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error,
                                                  std::shared_ptr<const Tiff>* structure)
 {
-    auto fail = [&](int code) {
+    auto fail = [&](Error::Code code) {
         if (error)
             *error = Error(code);
         return false;

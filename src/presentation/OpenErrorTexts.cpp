@@ -48,30 +48,27 @@ QString OpenErrorTexts::messageForSeveralFiles()
     return QCoreApplication::translate("chronoscribe::DocumentController", "The files could not be opened.");
 }
 
-QString OpenErrorTexts::informativeText(int code, int systemError)
+QString OpenErrorTexts::informativeText(const Error& error)
 {
-    switch (code) {
+    switch (error.code()) {
     case Error::NotAPhoto:
         return QCoreApplication::translate("chronoscribe::DocumentController",
                                            "It uses a file format that Chronoscribe does not recognize.");
     case Error::Changed:
         return DateWriter::changedFileReason();
     case Error::Unreadable:
-        return systemError == 0 ? QCoreApplication::translate("chronoscribe::DocumentController", "An unknown cause.")
-                                : systemReason(systemError);
-    default:
+        return error.systemError() == 0
+            ? QCoreApplication::translate("chronoscribe::DocumentController", "An unknown cause.")
+            : systemReason(error.systemError());
+    case Error::None:
         return {};
     }
-}
-
-QString OpenErrorTexts::informativeText(const Error& error)
-{
-    return informativeText(error.code(), error.systemError());
+    return {};
 }
 
 QString OpenErrorTexts::lineForFile(const OpenError& info)
 {
-    return messageForFile(info.path) + QLatin1Char(' ') + informativeText(info.code, info.systemError);
+    return messageForFile(info.path) + QLatin1Char(' ') + informativeText(info.error);
 }
 
 QString OpenErrorTexts::componentPathString(const QString& path)

@@ -12,10 +12,8 @@ namespace OpenErrorTexts {
 // "Could not be opened." with the file name.
 QString messageForFile(const QString& path);
 QString messageForSeveralFiles();
-// The reason for one error code of "CHSErrorDomain"; empty for any other.
-// An unreadable file names what the system said (systemError, as
-// Error::systemError gives it) when it said anything.
-QString informativeText(int code, int systemError = 0);
+// The reason of an error; empty for no error. An unreadable file names
+// what the system said (Error::systemError) when it said anything.
 QString informativeText(const Error& error);
 // The message and the reason on one line, as a command line reports them.
 QString lineForFile(const OpenError& info);
