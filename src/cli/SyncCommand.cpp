@@ -79,7 +79,7 @@ int SyncCommand::runReference(QStringList arguments, const QString& referencePat
                                                                             &reason);
     if (!interval) {
         std::fprintf(err, "chronoscribe-cli: %s\n", qUtf8Printable(reason));
-        return Date::dateFromTIFFString(rightMoment) ? 1 : 2;
+        return Date::fromTiffText(rightMoment) ? 1 : 2;
     }
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
         ChangeCommand::ClockPlan plan;

@@ -159,8 +159,8 @@ std::optional<Date> DatePicker::dateValueWithTimeZone(const icu::TimeZone& zone)
     if (!m_enabled)
         return std::nullopt;
     auto value = [this](Component c) { return qint64(int32_t(field(c)->integerValue())); };
-    return Date::dateWithY(value(Year), value(Month), value(Day), value(Hour), value(Minute), value(Second),
-                           value(SubSecond) * 1000000, zone);
+    return Date::fromFields(value(Year), value(Month), value(Day), value(Hour), value(Minute), value(Second),
+                            value(SubSecond) * 1000000, zone);
 }
 
 std::optional<Date> DatePicker::dateValue() const

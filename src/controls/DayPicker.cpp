@@ -75,7 +75,7 @@ DayPicker::Day DayPicker::dayOf(const Date& date)
 Date DayPicker::dateValue() const
 {
     const Day day = m_value;
-    return Date::dateWithY(day.year, day.month, day.day, *icu::TimeZone::getGMT()).value_or(Date());
+    return Date::fromFields(day.year, day.month, day.day, *icu::TimeZone::getGMT()).value_or(Date());
 }
 
 void DayPicker::setDateValue(const Date& date)

@@ -135,7 +135,7 @@ std::optional<Date> plainTIFFDate(const QString& text)
 
 } // namespace
 
-std::optional<Date> Date::dateWithDateTimeString(const QString& text)
+std::optional<Date> Date::fromText(const QString& text)
 {
     if (const auto plain = plainTIFFDate(text))
         return plain;
@@ -163,7 +163,7 @@ std::optional<Date> Date::dateWithDateTimeString(const QString& text)
     const std::unique_ptr<icu::TimeZone> zone = timeZoneForSecondsFromGMT(qint64(offset));
     if (!zone)
         return std::nullopt;
-    return dateWithY(year, month, day, hour, minute, second, nanosecond, *zone);
+    return fromFields(year, month, day, hour, minute, second, nanosecond, *zone);
 }
 
 bool Date::getDateTimeStrings(const QString& text, QString* ymd, QString* hms, QString* subsec, QString* timeZone,
@@ -183,14 +183,14 @@ bool Date::getDateTimeStrings(const QString& text, QString* ymd, QString* hms, Q
     return true;
 }
 
-std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
-                                    const icu::TimeZone& zone)
+std::optional<Date> Date::fromFields(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                     const icu::TimeZone& zone)
 {
-    return dateWithY(y, m, d, hour, minute, second, 0, zone);
+    return fromFields(y, m, d, hour, minute, second, 0, zone);
 }
 
-std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
-                                    qint64 nanosecond, const icu::TimeZone& zone)
+std::optional<Date> Date::fromFields(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                     qint64 nanosecond, const icu::TimeZone& zone)
 {
     if (!withinCalendarReach(y, m, d, hour, minute, second))
         return std::nullopt;
@@ -210,7 +210,7 @@ std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, q
     return Date(millis + double(nanosecond) / kNanosPerMilli);
 }
 
-std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, const icu::TimeZone& zone)
+std::optional<Date> Date::fromFields(qint64 y, qint64 m, qint64 d, const icu::TimeZone& zone)
 {
     if (!withinCalendarReach(y, m, d, 0, 0, 0))
         return std::nullopt;
@@ -378,7 +378,7 @@ QString Date::tiffString() const
     return toQString(text);
 }
 
-std::optional<Date> Date::dateFromTIFFString(const QString& text)
+std::optional<Date> Date::fromTiffText(const QString& text)
 {
     if (const auto plain = plainTIFFDate(text))
         return plain;

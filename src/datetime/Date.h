@@ -37,7 +37,7 @@ public:
     // Reads the date-time texts that users and files write ("2021:07:04
     // 09:30:05", "2021-07-04T09:30:05.123+09:00", "2021/7/4 9:30" ...);
     // a text without zone is taken as GMT. nullopt when the text is no date.
-    static std::optional<Date> dateWithDateTimeString(const QString& text);
+    static std::optional<Date> fromText(const QString& text);
 
     // Validates and normalizes a date-time text into its pieces: ymd
     // ("2021-07-04", "-0044-03-15", or only the leading parts given), hms
@@ -51,13 +51,13 @@ public:
     // Lenient construction; a negative year is that many years BC. nullopt
     // when a component does not fit in 32 bits or the date lies beyond a
     // million years, where the calendar's arithmetic would overflow.
-    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
-                                         const icu::TimeZone& zone);
-    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
-                                         qint64 nanosecond, const icu::TimeZone& zone);
+    static std::optional<Date> fromFields(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                          const icu::TimeZone& zone);
+    static std::optional<Date> fromFields(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                          qint64 nanosecond, const icu::TimeZone& zone);
     // Midnight of that day. The year is given as it stands, without era: 0
     // and negative years count back from AD 1 (0 is 1 BC, -1 is 2 BC).
-    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, const icu::TimeZone& zone);
+    static std::optional<Date> fromFields(qint64 y, qint64 m, qint64 d, const icu::TimeZone& zone);
 
     // Splits into components; every out may be nullptr. The year written is
     // the year of era (always positive). The forms without zone use the
@@ -102,7 +102,7 @@ public:
     QString tiffString() const;
     // Strict reading of exactly "YYYY:MM:DD HH:MM:SS" in GMT: no other length,
     // no out-of-range field, no year 0.
-    static std::optional<Date> dateFromTIFFString(const QString& text);
+    static std::optional<Date> fromTiffText(const QString& text);
     // A date text whose year, month or day is 0, such as the
     // "0000:00:00 00:00:00" that cameras whose clock was never set write: it
     // marks a date that is not known, and counts as no date at all. The

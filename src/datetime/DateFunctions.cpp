@@ -144,7 +144,7 @@ QString normalizedTiffDateTimeString(const QVariant& typed, Date* outDate)
         return {};
 
     const icu::TimeZone& gmt = *icu::TimeZone::getGMT();
-    const std::optional<Date> date = Date::dateWithY(v[0], v[1], v[2], v[3], v[4], v[5], gmt);
+    const std::optional<Date> date = Date::fromFields(v[0], v[1], v[2], v[3], v[4], v[5], gmt);
     if (!date)
         return {};
     qint64 c[6];

@@ -189,9 +189,9 @@ bool DateTimeParser::readSecond(const QString& piece)
 
 std::optional<DateTimeParser::Strings> DateTimeParser::normalized() const
 {
-    const std::optional<Date> date = Date::dateWithY(integerValueOfText(m_yearText), m_month.value_or(1),
-                                                     m_day.value_or(1), m_hour.value_or(0), m_minute.value_or(0),
-                                                     m_second.value_or(0), *m_zone);
+    const std::optional<Date> date = Date::fromFields(integerValueOfText(m_yearText), m_month.value_or(1),
+                                                      m_day.value_or(1), m_hour.value_or(0), m_minute.value_or(0),
+                                                      m_second.value_or(0), *m_zone);
     if (!date)
         return std::nullopt;
     qint64 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -103,7 +103,7 @@ QString ZoneOffset::name() const
 std::optional<int> ZoneOffset::secondsEastAtLocal(const QString& localDateTime) const
 {
     // The wall-clock time read as GMT gives the local milliseconds ICU takes.
-    const std::optional<Date> local = Date::dateFromTIFFString(localDateTime);
+    const std::optional<Date> local = Date::fromTiffText(localDateTime);
     if (!local)
         return std::nullopt;
     if (!m_zone)

@@ -45,7 +45,7 @@ std::vector<DateField> datesOnly(std::vector<DateField> fields)
 {
     std::erase_if(fields, [](const DateField& field) {
         const QString text = ContainerDateReader::textOf(field);
-        return !Date::dateFromTIFFString(text) || Date::isUnsetDateTimeString(text);
+        return !Date::fromTiffText(text) || Date::isUnsetDateTimeString(text);
     });
     return fields;
 }
@@ -115,7 +115,7 @@ std::shared_ptr<const Tiff> ContainerDateReader::tiffIn(ByteSource& bytes, ByteS
         return nullptr;
     const ByteReader reader(span.end(),
                             [&bytes](uint64_t position, uint64_t length) { return bytes.span(position, length); });
-    return Tiff::exifWithReader(reader, span.offset, firstIfdID);
+    return Tiff::fromReader(reader, span.offset, firstIfdID);
 }
 
 std::vector<DateField> ContainerDateReader::jpegExifFields(const Tiff& exif)
@@ -136,7 +136,7 @@ std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)
     QByteArray tiff = text.left(qsizetype(dateLength));
     tiff[4] = tiff[7] = ':';
     tiff[10] = ' ';
-    return Date::dateFromTIFFString(QString::fromLatin1(tiff));
+    return Date::fromTiffText(QString::fromLatin1(tiff));
 }
 
 std::optional<QByteArray> ContainerDateReader::movedIsoText(const QByteArray& text, int64_t seconds)

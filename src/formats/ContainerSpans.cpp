@@ -16,7 +16,7 @@ constexpr qsizetype dateLength = 19;
 
 std::optional<int64_t> secondsOf(const QString& text)
 {
-    const auto date = Date::dateFromTIFFString(text.left(dateLength));
+    const auto date = Date::fromTiffText(text.left(dateLength));
     const auto seconds = date ? MovieTimes::secondsOfDate(*date) : std::nullopt;
     return seconds ? std::optional(int64_t(*seconds)) : std::nullopt;
 }

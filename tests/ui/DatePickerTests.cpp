@@ -18,7 +18,7 @@ using namespace chronoscribe;
 namespace {
 Date dateOf(int y, int m, int d, int hour = 12, int minute = 0, int second = 0, qint64 nanosecond = 0)
 {
-    return *Date::dateWithY(y, m, d, hour, minute, second, nanosecond, *icu::TimeZone::getGMT());
+    return *Date::fromFields(y, m, d, hour, minute, second, nanosecond, *icu::TimeZone::getGMT());
 }
 
 struct RecordingDelegate : DatePickerObserver {
