@@ -19,19 +19,19 @@ NumberFormatter intervalFormat(double maximum)
 
 const NumberFormatter& SharedFormats::yearFormat()
 {
-    static const NumberFormatter shared = intervalFormat(9999);
+    thread_local const NumberFormatter shared = intervalFormat(9999);
     return shared;
 }
 
 const NumberFormatter& SharedFormats::monthFormat()
 {
-    static const NumberFormatter shared = intervalFormat(99999);
+    thread_local const NumberFormatter shared = intervalFormat(99999);
     return shared;
 }
 
 const NumberFormatter& SharedFormats::dayFormat()
 {
-    static const NumberFormatter shared = intervalFormat(3652058);
+    thread_local const NumberFormatter shared = intervalFormat(3652058);
     return shared;
 }
 

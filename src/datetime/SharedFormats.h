@@ -10,8 +10,9 @@
 namespace chronoscribe {
 
 // The values every window and the change engine share: the formats of the
-// interval amounts, the TIFF date texts and the legal range of dates. Each is
-// made once, by whichever thread asks first, and never changes afterwards.
+// interval amounts, the TIFF date texts and the legal range of dates, made
+// on first use and never changed afterwards. The formats are one per thread
+// (see NumberFormatter); the dates are plain values made once.
 namespace SharedFormats {
 // Whole numbers from 0 to 9999 (years), 99999 (months, hours, minutes,
 // seconds) and 3652058 (days: 0001-01-01 to 9999-12-31).
