@@ -35,6 +35,14 @@ struct PhotoTwins;
 //
 // Photos are shared by their documents and the windows that follow them;
 // weak_from_this() turns a photo named by a notification back into an owner.
+//
+// Threads: a photo is read by the thread that makes it, before it is shared.
+// Then the main thread owns it and alone changes it (its dates, the edit
+// flag, a reading taken after a save), while workers read it meanwhile: the
+// thumbnail makers and the save's reading again. What they read while the
+// main thread may replace it (the summary, the twins, the JFIF table and the
+// thumbnail) is held under m_lock and handed out as shared pointers or
+// copies; the rest is the main thread's.
 class ImageFile : public std::enable_shared_from_this<ImageFile> {
 public:
     using JFIFTable = std::vector<std::pair<QString, QString>>;

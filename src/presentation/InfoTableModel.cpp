@@ -108,13 +108,11 @@ QString InfoTableModel::columnIdentifier(int column)
 
 std::shared_ptr<ImageFile> InfoTableModel::imageFile() const
 {
-    std::lock_guard guard(m_imageFileLock);
     return m_imageFile;
 }
 
 void InfoTableModel::setImageFile(std::shared_ptr<ImageFile> file)
 {
-    std::lock_guard guard(m_imageFileLock);
     m_imageFile = std::move(file);
 }
 
