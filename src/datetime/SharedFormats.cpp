@@ -55,7 +55,7 @@ std::optional<Date> SharedFormats::dateFromString(const QString& text)
 Date SharedFormats::miniDate()
 {
     static const Date shared = [] {
-        const std::optional<Date> date = Date::fromFields(1, 1, 1, *icu::TimeZone::getGMT());
+        const std::optional<Date> date = Date::fromFields(1, 1, 1, ZoneOffset::gmt());
         if (!date)
             qFatal("SharedFormats: cannot make the earliest legal date");
         return *date;
@@ -66,7 +66,7 @@ Date SharedFormats::miniDate()
 Date SharedFormats::maxDate()
 {
     static const Date shared = [] {
-        const std::optional<Date> date = Date::fromFields(9999, 12, 31, 23, 59, 59, *icu::TimeZone::getGMT());
+        const std::optional<Date> date = Date::fromFields(9999, 12, 31, 23, 59, 59, ZoneOffset::gmt());
         if (!date)
             qFatal("SharedFormats: cannot make the latest legal date");
         return *date;

@@ -1,7 +1,5 @@
 #include "datetime/Date.h"
 
-#include <unicode/timezone.h>
-
 #include <gtest/gtest.h>
 
 using namespace chronoscribe;
@@ -10,7 +8,7 @@ using namespace chronoscribe;
 // the instant the calendar gives, over the whole legal range.
 TEST(DatePlainText, AgreesWithTheCalendarEverywhere)
 {
-    const icu::TimeZone& gmt = *icu::TimeZone::getGMT();
+    const ZoneOffset& gmt = ZoneOffset::gmt();
     for (int year = 1; year <= 9999; year += 7) {
         for (int month = 1; month <= 12; ++month) {
             for (int day : {1, 28, 29, 30, 31}) {

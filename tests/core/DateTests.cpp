@@ -1,24 +1,21 @@
-#include "datetime/Date.h"
-#include "datetime/IcuString.h"
 #include "TestICUDefaults.h"
 #include "TestNames.h"
 #include "TestThreads.h"
+#include "datetime/Date.h"
 
 #include <gtest/gtest.h>
 
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
-
 #include <cstdint>
 #include <limits>
+#include <thread>
 
 using namespace chronoscribe;
 
 namespace {
 
-const icu::TimeZone& gmt()
+const ZoneOffset& gmt()
 {
-    return *icu::TimeZone::getGMT();
+    return ZoneOffset::gmt();
 }
 
 Date utc(qint64 y, qint64 m, qint64 d, qint64 hour = 0, qint64 minute = 0, qint64 second = 0)
@@ -225,12 +222,24 @@ TEST(DateConstruction, IsProlepticGregorian)
 
 TEST(DateConstruction, FixedOffsetZones)
 {
-    const auto tokyo = Date::timeZoneForSecondsFromGMT(9 * 3600);
-    const auto newfoundland = Date::timeZoneForSecondsFromGMT(-(3 * 3600 + 30 * 60));
+    const auto tokyo = ZoneOffset::fromSecondsEast(9 * 3600);
+    const auto newfoundland = ZoneOffset::fromSecondsEast(-(3 * 3600 + 30 * 60));
     ASSERT_TRUE(tokyo && newfoundland);
     EXPECT_EQ(Date::fromFields(2021, 7, 4, 9, 0, 0, *tokyo), utc(2021, 7, 4, 0, 0, 0));
     EXPECT_EQ(Date::fromFields(2021, 7, 4, 0, 0, 0, *newfoundland), utc(2021, 7, 4, 3, 30, 0));
-    EXPECT_FALSE(Date::timeZoneForSecondsFromGMT(qint64(3) << 32));
+    EXPECT_FALSE(ZoneOffset::fromSecondsEast(qint64(3) << 32));
+}
+
+// A named zone gives the offset in force at the date: summer time in July.
+TEST(DateConstruction, NamedZones)
+{
+    const auto berlin = ZoneOffset::fromText("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    EXPECT_EQ(Date::fromFields(2021, 7, 4, 12, 0, 0, *berlin), utc(2021, 7, 4, 10, 0, 0));
+    EXPECT_EQ(Date::fromFields(2021, 1, 4, 12, 0, 0, *berlin), utc(2021, 1, 4, 11, 0, 0));
+    qint64 hour = 0;
+    utc(2021, 7, 4, 10, 0, 0).getYear(nullptr, nullptr, nullptr, nullptr, &hour, nullptr, nullptr, &*berlin, nullptr);
+    EXPECT_EQ(hour, 12);
 }
 
 TEST(DateConstruction, RefusesComponentsBeyondTheCalendarsReach)
@@ -258,10 +267,10 @@ TEST(DateConstruction, KeepsNanosecondsToTheMicrosecond)
 TEST(DateSplit, ReportsAllComponentsInTheGivenZone)
 {
     const Date date = utc(2021, 7, 4, 23, 30, 5);
-    const auto tokyo = Date::timeZoneForSecondsFromGMT(9 * 3600);
+    const auto tokyo = ZoneOffset::fromSecondsEast(9 * 3600);
     qint64 y = 0, m = 0, d = 0, weekday = 0, hour = 0, minute = 0, second = 0;
     bool bc = true;
-    date.getYear(&y, &m, &d, &weekday, &hour, &minute, &second, tokyo.get(), &bc);
+    date.getYear(&y, &m, &d, &weekday, &hour, &minute, &second, &*tokyo, &bc);
     EXPECT_EQ(y, 2021);
     EXPECT_EQ(m, 7);
     EXPECT_EQ(d, 5);
@@ -443,16 +452,19 @@ TEST(DateTiff, TellsTheMarkOfAClockNeverSetFromDamagedDates)
         EXPECT_EQ(Date::isUnsetDateTimeString(QString::fromUtf8(c.text)), c.unset) << c.text;
 }
 
-TEST(DateTiff, NullLocaleFormatterWritesASCIIUnderAnyLocale)
+// On a thread that first formats under a locale of other digits.
+TEST(DateTiff, TiffTextsAreASCIIUnderAnyLocale)
 {
     TestICUDefaults defaults;
     ASSERT_TRUE(defaults.setLocale("ar_EG"));
-    const std::unique_ptr<icu::SimpleDateFormat> formatter = Date::nullLocaleDateFormatter();
-    formatter->setTimeZone(gmt());
-    formatter->applyPattern(icu::UnicodeString(u"yyyy-MM-dd"));
-    icu::UnicodeString text;
-    formatter->format(utc(2024, 7, 4).millis(), text);
-    EXPECT_EQ(toQString(text), "2024-07-04");
+    QString text;
+    std::optional<Date> read;
+    std::thread([&] {
+        text = utc(2024, 7, 4, 9, 30, 5).tiffString();
+        read = Date::fromTiffText(QStringLiteral("2024:07:04 09:30:05"));
+    }).join();
+    EXPECT_EQ(text, "2024:07:04 09:30:05");
+    EXPECT_EQ(read, utc(2024, 7, 4, 9, 30, 5));
 }
 
 // Loading threads and the main thread read and write TIFF texts at once.
