@@ -440,6 +440,12 @@ bool ImageFile::noDateTimes() const
         && m_originalDateTimeString.isNull();
 }
 
+FileKind::Kind ImageFile::kind() const
+{
+    std::lock_guard guard(m_lock);
+    return m_kind;
+}
+
 std::shared_ptr<const TiffSummary> ImageFile::tiffSummary() const
 {
     std::lock_guard guard(m_lock);
