@@ -46,7 +46,7 @@ public:
     {
         check(span);
         if (span)
-            (void)Tiff::exifWithPtr(data(), span->offset, span->end());
+            (void)Tiff::fromBytes(data(), span->offset, span->end());
     }
 
     // The TIFF reader logs every bad offset it meets; at thousands of inputs

@@ -24,7 +24,7 @@ void checkTexts(const QString& text)
     QString ymd, hms, subsec, zone;
     (void)Date::getDateTimeStrings(text, &ymd, &hms, &subsec, &zone, false);
     (void)Date::getDateTimeStrings(text, &ymd, &hms, &subsec, &zone, true);
-    (void)Date::dateWithDateTimeString(text);
+    (void)Date::fromText(text);
     QString offset;
     (void)secondsFromTimeZoneText(text, true, &offset);
     (void)secondsFromTimeZoneText(text, false, &offset);

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const auto& [span, firstIfd] : {std::pair(cr3->exifTiff, Ifd::Exif), std::pair(cr3->gpsTiff, Ifd::GPS)}) {
             input.check(span);
             if (span)
-                (void)Tiff::exifWithReader(ByteReader(data, span->end()), span->offset, firstIfd);
+                (void)Tiff::fromReader(ByteReader(data, span->end()), span->offset, firstIfd);
         }
     }
     input.check(Cr3Locator::previewJpeg(input.reader()));

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Exactly size bytes on the heap, so that a read past them is caught.
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (auto tiff = Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, size))
+    if (auto tiff = Tiff::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, size))
         touchEntries(*tiff);
 
     auto source = ByteSource::fromBytes(bytes);

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bytes.replace(2, 2, bytes.startsWith("II") ? QByteArray("*\0", 2) : QByteArray("\0*", 2));
         const auto* start = reinterpret_cast<const uint8_t*>(bytes.constData());
         // The SubIFDs of IFD0, where raws keep their previews.
-        if (const auto tiff = Tiff::exifWithPtr(start, 0, size); tiff && !tiff->IFDs().empty())
+        if (const auto tiff = Tiff::fromBytes(start, 0, size); tiff && !tiff->IFDs().empty())
             (void)tiff->subIfds(ByteReader(start, size), tiff->IFDs().front());
     }
     return 0;

@@ -15,7 +15,7 @@ QString shiftedDateTimeString(const QString& string, const DateValues& values)
 {
     if (string.isNull())
         return {};
-    const auto date = Date::dateWithDateTimeString(string);
+    const auto date = Date::fromText(string);
     if (!date)
         return {};
     bool bc = false;

@@ -33,7 +33,7 @@ std::optional<qint64> secondsOfInterval(const DateValues& interval)
 
 std::optional<qint64> utcSecondsOfLocal(const QString& local, int secondsEast)
 {
-    const std::optional<Date> date = Date::dateFromTIFFString(local);
+    const std::optional<Date> date = Date::fromTiffText(local);
     if (!date)
         return std::nullopt;
     return qint64(std::floor(date->millis() / 1000.0)) - secondsEast;

@@ -4,8 +4,6 @@
 
 #include <QCryptographicHash>
 
-#include <unicode/timezone.h>
-
 namespace chronoscribe {
 
 namespace {
@@ -16,7 +14,7 @@ using Fields = DateTwinForm::Fields;
 // GMT, where every hour has 3600 seconds.
 std::optional<Date> dateOfFields(const Fields& f)
 {
-    return Date::dateWithY(f.year, f.month, f.day, f.hour, f.minute, f.second, *icu::TimeZone::getGMT());
+    return Date::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second, ZoneOffset::gmt());
 }
 
 std::optional<Fields> fieldsOfDate(const std::optional<Date>& date)
@@ -25,7 +23,7 @@ std::optional<Fields> fieldsOfDate(const std::optional<Date>& date)
         return std::nullopt;
     qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
     bool bc = false;
-    date->getYear(&y, &m, &d, nullptr, &hour, &minute, &second, icu::TimeZone::getGMT(), &bc);
+    date->getYear(&y, &m, &d, nullptr, &hour, &minute, &second, &ZoneOffset::gmt(), &bc);
     if (bc || y > 9999)
         return std::nullopt;
     return Fields{int(y), int(m), int(d), int(hour), int(minute), int(second)};
@@ -105,10 +103,10 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
 {
     if (const auto refused = refusal(twin))
         return *refused;
-    const std::optional<Date> newDate = Date::dateFromTIFFString(newExif);
+    const std::optional<Date> newDate = Date::fromTiffText(newExif);
     if (!newDate)
         return notWritable();
-    const std::optional<Date> oldDate = Date::dateFromTIFFString(oldExif);
+    const std::optional<Date> oldDate = Date::fromTiffText(oldExif);
     if (!oldDate || twin.form->shows(*fieldsOfDate(oldDate)))
         return rewriteTo(twin, fieldsOfDate(newDate));
     const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
@@ -134,7 +132,7 @@ TwinRewriter::Rewrite TwinRewriter::follow(const DateTwin& twin, const TwinMoves
     if (course.isEmpty())
         return {Outcome::Unchanged, {}, twin.form->text()};
     std::optional<Date> date = course.setValue.isNull() ? dateOfFields(twin.form->fields())
-                                                        : Date::dateFromTIFFString(course.setValue);
+                                                        : Date::fromTiffText(course.setValue);
     if (!date)
         return notWritable();
     for (const DateValues& interval : course.shifts) {

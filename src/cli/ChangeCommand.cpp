@@ -215,9 +215,7 @@ std::vector<ChangeCommand::Read> ChangeCommand::readPhotos(const QStringList& ph
 void ChangeCommand::reportUnread(const Read& read, FILE* err)
 {
     std::fprintf(err, "%s\n",
-                 OneLineText::escapedPath(OpenErrorTexts::lineForFile({read.path, Error::domain(), read.error.code(),
-                                                                       true, read.error.systemError()}))
-                     .constData());
+                 OneLineText::escapedPath(OpenErrorTexts::lineForFile({read.path, read.error})).constData());
 }
 
 ChangeCommand::ItemList ChangeCommand::loadItems(const QStringList& photos, TerminalProgressBar& bar, FILE* err,

@@ -58,8 +58,7 @@ DatesLine datesLine(const QString& path, bool all)
     Error error;
     const auto file = ImageFile::fromPath(path, &error);
     if (!file) {
-        const QString line = OpenErrorTexts::lineForFile(
-            {path, Error::domain(), error.code(), true, error.systemError()});
+        const QString line = OpenErrorTexts::lineForFile({path, error});
         return {OneLineText::escapedPath(line) + '\n', true};
     }
     // The path as the file system holds it, so a script can use it as it

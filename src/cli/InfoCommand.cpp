@@ -21,10 +21,7 @@ QString rowLine(const InfoTableModel& listing, int row)
 
 int failed(const QString& path, const Error& error, FILE* err)
 {
-    std::fprintf(err, "%s\n",
-                 OneLineText::escapedPath(
-                     OpenErrorTexts::lineForFile({path, Error::domain(), error.code(), true, error.systemError()}))
-                     .constData());
+    std::fprintf(err, "%s\n", OneLineText::escapedPath(OpenErrorTexts::lineForFile({path, error})).constData());
     return 1;
 }
 }

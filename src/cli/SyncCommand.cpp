@@ -70,9 +70,7 @@ int SyncCommand::runReference(QStringList arguments, const QString& referencePat
     const auto referencePhoto = ImageFile::fromPath(referencePath, &error);
     if (!referencePhoto) {
         std::fprintf(err, "%s\n",
-                     OneLineText::escapedPath(OpenErrorTexts::lineForFile({referencePath, Error::domain(), error.code(),
-                                                                           true, error.systemError()}))
-                         .constData());
+                     OneLineText::escapedPath(OpenErrorTexts::lineForFile({referencePath, error})).constData());
         return 1;
     }
     const PhotoClockFacts reference = PhotoClockFacts::ofPhoto(*referencePhoto);
@@ -81,7 +79,7 @@ int SyncCommand::runReference(QStringList arguments, const QString& referencePat
                                                                             &reason);
     if (!interval) {
         std::fprintf(err, "chronoscribe-cli: %s\n", qUtf8Printable(reason));
-        return Date::dateFromTIFFString(rightMoment) ? 1 : 2;
+        return Date::fromTiffText(rightMoment) ? 1 : 2;
     }
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
         ChangeCommand::ClockPlan plan;

@@ -17,7 +17,7 @@ std::optional<DateValues> ClockSync::referenceInterval(const QString& referenceD
             *error = reason;
         return std::nullopt;
     };
-    if (!Date::dateFromTIFFString(referenceDateTimeOriginal))
+    if (!Date::fromTiffText(referenceDateTimeOriginal))
         return fail(QCoreApplication::translate("chronoscribe::ClockSync", "The reference photo has no DateTimeOriginal."));
     const std::optional<qint64> seconds = secondsBetween(referenceDateTimeOriginal, rightMoment);
     if (!seconds)
@@ -59,7 +59,7 @@ PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::
         return change;
     }
     // Fixed offsets need no date; a photo without one still moves by them.
-    const bool hasDate = Date::dateFromTIFFString(photo.dateTimeOriginal).has_value();
+    const bool hasDate = Date::fromTiffText(photo.dateTimeOriginal).has_value();
     if (!hasDate && !(clockZone->isFixed() && to.isFixed())) {
         change.notes.push_back(ClockNote::NoDateTimeOriginal);
         return change;

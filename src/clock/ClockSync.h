@@ -14,32 +14,30 @@ class ImageFile;
 // Turns what a photographer knows about a camera's clock into the interval
 // of each photo: a photo that shows a known moment, or the zones the clock
 // was set for and the photos were taken in.
-class ClockSync {
-public:
-    // The interval that takes the reference's DateTimeOriginal to the right
-    // moment "YYYY:MM:DD HH:MM:SS". nullopt with a reason when either is no
-    // date-time.
-    static std::optional<DateValues> referenceInterval(const QString& referenceDateTimeOriginal,
-                                                       const QString& rightMoment, QString* error = nullptr);
+namespace ClockSync {
+// The interval that takes the reference's DateTimeOriginal to the right
+// moment "YYYY:MM:DD HH:MM:SS". nullopt with a reason when either is no
+// date-time.
+std::optional<DateValues> referenceInterval(const QString& referenceDateTimeOriginal, const QString& rightMoment,
+                                            QString* error = nullptr);
 
-    // That interval for every photo, in their order; with sameCameraOnly the
-    // photos of another camera than the reference's are left alone with
-    // ClockNote::OtherCamera. Empty with a reason when there is no interval.
-    static std::vector<PhotoClockChange> referenceSync(const PhotoClockFacts& reference, const QString& rightMoment,
-                                                       const std::vector<PhotoClockFacts>& photos, bool sameCameraOnly,
-                                                       QString* error = nullptr);
+// That interval for every photo, in their order; with sameCameraOnly the
+// photos of another camera than the reference's are left alone with
+// ClockNote::OtherCamera. Empty with a reason when there is no interval.
+std::vector<PhotoClockChange> referenceSync(const PhotoClockFacts& reference, const QString& rightMoment,
+                                            const std::vector<PhotoClockFacts>& photos, bool sameCameraOnly,
+                                            QString* error = nullptr);
 
-    // The clock was set for zone `from` (none: the photo's own
-    // OffsetTimeOriginal) and the photo was taken in zone `to`: its dates
-    // move by to - from. A named `from` is read at the photo's
-    // DateTimeOriginal as wall-clock time (see ZoneOffset for the hours of a
-    // clock change), a named `to` at the instant that gives. The offset tags
-    // get the offset of `to`; the change lists no spans, the photo overload
-    // adds them.
-    static PhotoClockChange zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from,
-                                       const ZoneOffset& to);
-    static PhotoClockChange zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from,
-                                       const ZoneOffset& to);
-};
+// The clock was set for zone `from` (none: the photo's own
+// OffsetTimeOriginal) and the photo was taken in zone `to`: its dates
+// move by to - from. A named `from` is read at the photo's
+// DateTimeOriginal as wall-clock time (see ZoneOffset for the hours of a
+// clock change), a named `to` at the instant that gives. The offset tags
+// get the offset of `to`; the change lists no spans, the photo overload
+// adds them.
+PhotoClockChange zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from, const ZoneOffset& to);
+PhotoClockChange zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from, const ZoneOffset& to);
+
+} // namespace ClockSync
 
 } // namespace chronoscribe

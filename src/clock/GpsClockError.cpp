@@ -37,7 +37,7 @@ std::optional<qint64> GpsClockError::gpsUtcSeconds(const TiffSummary& tiff)
     const std::optional<QString> dateText = textOfASCIIOrUTF8Entry(*dateEntry);
     if (!dateText || dateText->size() != 10)
         return std::nullopt;
-    const std::optional<Date> day = Date::dateFromTIFFString(*dateText + QStringLiteral(" 00:00:00"));
+    const std::optional<Date> day = Date::fromTiffText(*dateText + QStringLiteral(" 00:00:00"));
     const double seconds = gpsTimeStamp(*timeEntry);
     if (!day || !(seconds >= 0 && seconds < 86400))
         return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<qint64> GpsClockError::clockError(const PhotoClockFacts& photo, co
     };
     if (!photo.gpsUtcSeconds)
         return fail(ClockNote::NoGpsTime);
-    if (!Date::dateFromTIFFString(photo.dateTimeOriginal))
+    if (!Date::fromTiffText(photo.dateTimeOriginal))
         return fail(ClockNote::NoDateTimeOriginal);
     std::optional<ZoneOffset> clockZone;
     if (!photo.offsetTimeOriginal.isNull())

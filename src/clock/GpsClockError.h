@@ -12,26 +12,26 @@
 namespace chronoscribe {
 
 // A camera's clock error from the GPS date and time stamps its photos carry.
-class GpsClockError {
-public:
-    // GPSDateStamp "YYYY:MM:DD" and gpsTimeStamp (three RATIONALs, hours,
-    // minutes, seconds; UTC) of the GPS IFD as seconds since 1970, the
-    // seconds rounded to the nearest whole one. nullopt unless both are
-    // there and form a real date and time of day.
-    static std::optional<qint64> gpsUtcSeconds(const TiffSummary& tiff);
+namespace GpsClockError {
+// GPSDateStamp "YYYY:MM:DD" and gpsTimeStamp (three RATIONALs, hours,
+// minutes, seconds; UTC) of the GPS IFD as seconds since 1970, the
+// seconds rounded to the nearest whole one. nullopt unless both are
+// there and form a real date and time of day.
+std::optional<qint64> gpsUtcSeconds(const TiffSummary& tiff);
 
-    // GPS time minus DateTimeOriginal read in its zone: the photo's
-    // OffsetTimeOriginal, else the given zone. nullopt with the reason when
-    // the photo gives no error.
-    static std::optional<qint64> clockError(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& zone,
-                                            ClockNote* why = nullptr);
+// GPS time minus DateTimeOriginal read in its zone: the photo's
+// OffsetTimeOriginal, else the given zone. nullopt with the reason when
+// the photo gives no error.
+std::optional<qint64> clockError(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& zone,
+                                 ClockNote* why = nullptr);
 
-    // The median; of an even count, the mean of the two middle values, a
-    // half second rounded away from zero. The values must not be empty.
-    static qint64 median(std::vector<qint64> values);
+// The median; of an even count, the mean of the two middle values, a
+// half second rounded away from zero. The values must not be empty.
+qint64 median(std::vector<qint64> values);
 
-    // Each camera's median error, applied to all of its photos.
-    static GpsClockSync synchronise(const std::vector<PhotoClockFacts>& photos, const std::optional<ZoneOffset>& zone);
-};
+// Each camera's median error, applied to all of its photos.
+GpsClockSync synchronise(const std::vector<PhotoClockFacts>& photos, const std::optional<ZoneOffset>& zone);
+
+} // namespace GpsClockError
 
 } // namespace chronoscribe

@@ -70,8 +70,7 @@ private:
     bool m_pushed = false;
 };
 
-DatePicker::DatePicker(QWidget* parent)
-    : QWidget(parent), m_timeZone(icu::TimeZone::createDefault()), m_undoSession(std::make_shared<bool>(true))
+DatePicker::DatePicker(QWidget* parent) : QWidget(parent), m_undoSession(std::make_shared<bool>(true))
 {
     for (int c = 0; c < ComponentCount; ++c) {
         const FieldSpec& spec = fieldSpecs[c];
@@ -118,10 +117,10 @@ int DatePicker::componentOfField(const QObject* field) const
 
 void DatePicker::setDateValue(const std::optional<Date>& date)
 {
-    setDateValue(date, m_timeZone.get());
+    setDateValue(date, &m_timeZone);
 }
 
-void DatePicker::setDateValue(const std::optional<Date>& date, const icu::TimeZone* zone)
+void DatePicker::setDateValue(const std::optional<Date>& date, const ZoneOffset* zone)
 {
     setMixed(false);
     if (!date) {
@@ -129,11 +128,11 @@ void DatePicker::setDateValue(const std::optional<Date>& date, const icu::TimeZo
         return;
     }
     setEnabled(true);
-    std::unique_ptr<icu::TimeZone> own(zone ? zone->clone() : icu::TimeZone::createDefault());
+    const ZoneOffset own = zone ? *zone : ZoneOffset::system();
     qint64 values[ComponentCount] = {};
     qint64 nanosecond = 0;
     date->getYear(&values[Year], &values[Month], &values[Day], nullptr, &values[Hour], &values[Minute], &values[Second],
-                  &nanosecond, own.get(), nullptr);
+                  &nanosecond, &own, nullptr);
     values[SubSecond] = std::llround(double(nanosecond) / 1e6);
     // While a year or month is being typed the owner shows back what it read
     // from the fields, the day clamped to a month on the way (29 February in
@@ -150,22 +149,22 @@ void DatePicker::setDateValue(const std::optional<Date>& date, const icu::TimeZo
         if (!(c == Day && clampedEcho))
             m_components[size_t(c)] = value;
     }
-    m_timeZone = std::move(own);
+    m_timeZone = own;
     updateDayFieldFormatter();
 }
 
-std::optional<Date> DatePicker::dateValueWithTimeZone(const icu::TimeZone& zone) const
+std::optional<Date> DatePicker::dateValueWithTimeZone(const ZoneOffset& zone) const
 {
     if (!m_enabled)
         return std::nullopt;
     auto value = [this](Component c) { return qint64(int32_t(field(c)->integerValue())); };
-    return Date::dateWithY(value(Year), value(Month), value(Day), value(Hour), value(Minute), value(Second),
-                           value(SubSecond) * 1000000, zone);
+    return Date::fromFields(value(Year), value(Month), value(Day), value(Hour), value(Minute), value(Second),
+                            value(SubSecond) * 1000000, zone);
 }
 
 std::optional<Date> DatePicker::dateValue() const
 {
-    return dateValueWithTimeZone(*m_timeZone);
+    return dateValueWithTimeZone(m_timeZone);
 }
 
 QString DatePicker::dateTimeString() const
@@ -179,9 +178,9 @@ QString DatePicker::dateTimeString() const
                              value(Minute), value(Second));
 }
 
-void DatePicker::setTimeZone(const icu::TimeZone* zone)
+void DatePicker::setTimeZone(const ZoneOffset* zone)
 {
-    m_timeZone.reset(zone ? zone->clone() : icu::TimeZone::createDefault());
+    m_timeZone = zone ? *zone : ZoneOffset::system();
 }
 
 // ---- state
@@ -382,7 +381,7 @@ void DatePicker::step(QObject* sender)
         return;
     }
     if (m_delegate && m_delegate->implementsDateTimeDidEndEditing()) {
-        setDateValue(Date(UDate(QDateTime::currentMSecsSinceEpoch())), nullptr);
+        setDateValue(Date(double(QDateTime::currentMSecsSinceEpoch())), nullptr);
         yearField()->setFocus(Qt::OtherFocusReason);
         m_stepper->setValue(0);
         m_delegate->dateTimeDidEndEditing(this, yearField());

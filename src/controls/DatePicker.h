@@ -10,8 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include <unicode/timezone.h>
-
 #include <QUndoStack>
 
 namespace chronoscribe {
@@ -54,9 +52,9 @@ public:
 
     // None disables the picker and empties its fields; the zone is kept then.
     // A zone of none means the system's local zone.
-    void setDateValue(const std::optional<Date>& date, const icu::TimeZone* zone);
+    void setDateValue(const std::optional<Date>& date, const ZoneOffset* zone);
     void setDateValue(const std::optional<Date>& date);
-    std::optional<Date> dateValueWithTimeZone(const icu::TimeZone& zone) const;
+    std::optional<Date> dateValueWithTimeZone(const ZoneOffset& zone) const;
     std::optional<Date> dateValue() const;
     // "%.4d-%.2d-%.2d %.2d:%.2d:%.2d" of the fields, or a null string when a
     // field is empty.
@@ -73,8 +71,9 @@ public:
     // "Year of Date Time Original"; the component's name alone for no date name.
     static QString fieldName(Component component, const QString& dateName);
 
-    const icu::TimeZone& timeZone() const { return *m_timeZone; }
-    void setTimeZone(const icu::TimeZone* zone);
+    // The system's local zone unless set; none sets that again.
+    const ZoneOffset& timeZone() const { return m_timeZone; }
+    void setTimeZone(const ZoneOffset* zone);
 
     void setEnabled(bool enabled);
     bool isPickerEnabled() const { return m_enabled; }
@@ -162,7 +161,7 @@ private:
 
     std::array<DatePickerField*, ComponentCount> m_fields{};
     DatePickerStepper* m_stepper = nullptr;
-    std::unique_ptr<icu::TimeZone> m_timeZone;
+    ZoneOffset m_timeZone = ZoneOffset::system();
     uint8_t m_style = DateAndTime;
     bool m_mixed = false;
     bool m_enabled = true;

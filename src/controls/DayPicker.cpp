@@ -64,7 +64,7 @@ DayPicker::Day DayPicker::dayOf(const Date& date)
 {
     qint64 year = 1, month = 1, day = 1;
     bool bc = false;
-    date.getYear(&year, &month, &day, nullptr, nullptr, nullptr, nullptr, icu::TimeZone::getGMT(), &bc);
+    date.getYear(&year, &month, &day, nullptr, nullptr, nullptr, nullptr, &ZoneOffset::gmt(), &bc);
     if (bc)
         return {1, 1, 1};
     if (year > 9999)
@@ -75,7 +75,7 @@ DayPicker::Day DayPicker::dayOf(const Date& date)
 Date DayPicker::dateValue() const
 {
     const Day day = m_value;
-    return Date::dateWithY(day.year, day.month, day.day, *icu::TimeZone::getGMT()).value_or(Date());
+    return Date::fromFields(day.year, day.month, day.day, ZoneOffset::gmt()).value_or(Date());
 }
 
 void DayPicker::setDateValue(const Date& date)

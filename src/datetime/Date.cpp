@@ -7,6 +7,7 @@
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/simpletz.h>
+#include <unicode/smpdtfmt.h>
 
 #include <QtGlobal>
 
@@ -52,7 +53,7 @@ bool withinCalendarReach(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minut
 // Building a calendar looks up the locale's week data under ICU's global lock,
 // which made reading a thousand photos on many threads mostly wait; each
 // thread builds one and copies it, which needs no lookup.
-std::unique_ptr<icu::GregorianCalendar> makeCalendar(const icu::TimeZone& zone)
+std::unique_ptr<icu::GregorianCalendar> makeCalendar(const ZoneOffset* zone)
 {
     thread_local const std::unique_ptr<icu::GregorianCalendar> prototype = [] {
         UErrorCode status = U_ZERO_ERROR;
@@ -65,22 +66,47 @@ std::unique_ptr<icu::GregorianCalendar> makeCalendar(const icu::TimeZone& zone)
         return calendar;
     }();
     std::unique_ptr<icu::GregorianCalendar> calendar(prototype->clone());
-    calendar->setTimeZone(zone);
+    if (!zone)
+        calendar->adoptTimeZone(icu::TimeZone::createDefault());
+    else if (const icu::TimeZone* named = zone->icuZone())
+        calendar->setTimeZone(*named);
+    else if (const int seconds = zone->fixedSecondsEast())
+        calendar->adoptTimeZone(new icu::SimpleTimeZone(
+            seconds * 1000,
+            toUnicodeString(QString::asprintf("GMT%c%02d:%02d", seconds < 0 ? '-' : '+', std::abs(seconds) / 3600,
+                                              std::abs(seconds) / 60 % 60))));
     return calendar;
 }
 
-std::unique_ptr<icu::TimeZone> defaultZone()
-{
-    return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault());
-}
-
+// A formatter with the root locale and the proleptic calendar, for
+// locale-free output: ASCII digits whatever the user's settings.
 std::unique_ptr<icu::SimpleDateFormat> makeTIFFFormatter()
 {
-    std::unique_ptr<icu::SimpleDateFormat> formatter = Date::nullLocaleDateFormatter();
-    formatter->applyPattern(icu::UnicodeString(u"yyyy:MM:dd HH:mm:ss"));
-    formatter->adoptCalendar(makeCalendar(*icu::TimeZone::getGMT()).release());
+    UErrorCode status = U_ZERO_ERROR;
+    auto formatter = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(u"yyyy:MM:dd HH:mm:ss"),
+                                                             icu::Locale::getRoot(), status);
+    if (U_FAILURE(status))
+        qFatal("Date: cannot make a root-locale date formatter (%s)", u_errorName(status));
+    formatter->adoptCalendar(makeCalendar(&ZoneOffset::gmt()).release());
     formatter->setLenient(false);
     return formatter;
+}
+
+// ICU's SimpleDateFormat may not be used by two threads at once, not even for
+// format() and parse(), which are const. Loading threads and the main thread
+// read and write TIFF texts at the same time, so every thread works on its
+// own clone of the one shared formatter, which is cheaper than making one;
+// only the cloning is locked. The reference is for the calling thread.
+const icu::SimpleDateFormat& tiffFormatter()
+{
+    static const std::unique_ptr<icu::SimpleDateFormat> shared = makeTIFFFormatter();
+    static std::mutex cloneMutex;
+    thread_local std::unique_ptr<icu::SimpleDateFormat> own;
+    if (!own) {
+        const std::lock_guard<std::mutex> lock(cloneMutex);
+        own.reset(shared->clone());
+    }
+    return *own;
 }
 
 // "YYYY:MM:DD HH:MM:SS" with digits exactly where the pattern has them, so
@@ -135,7 +161,7 @@ std::optional<Date> plainTIFFDate(const QString& text)
 
 } // namespace
 
-std::optional<Date> Date::dateWithDateTimeString(const QString& text)
+std::optional<Date> Date::fromText(const QString& text)
 {
     if (const auto plain = plainTIFFDate(text))
         return plain;
@@ -160,10 +186,10 @@ std::optional<Date> Date::dateWithDateTimeString(const QString& text)
     const qint64 nanosecond = subsec.isEmpty() ? 0 : integerValueOfText(subsec.leftJustified(9, u'0'));
 
     const double offset = secondsFromTimeZoneText(zoneText, true, nullptr);
-    const std::unique_ptr<icu::TimeZone> zone = timeZoneForSecondsFromGMT(qint64(offset));
+    const std::optional<ZoneOffset> zone = ZoneOffset::fromSecondsEast(qint64(offset));
     if (!zone)
         return std::nullopt;
-    return dateWithY(year, month, day, hour, minute, second, nanosecond, *zone);
+    return fromFields(year, month, day, hour, minute, second, nanosecond, *zone);
 }
 
 bool Date::getDateTimeStrings(const QString& text, QString* ymd, QString* hms, QString* subsec, QString* timeZone,
@@ -183,18 +209,18 @@ bool Date::getDateTimeStrings(const QString& text, QString* ymd, QString* hms, Q
     return true;
 }
 
-std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
-                                    const icu::TimeZone& zone)
+std::optional<Date> Date::fromFields(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                     const ZoneOffset& zone)
 {
-    return dateWithY(y, m, d, hour, minute, second, 0, zone);
+    return fromFields(y, m, d, hour, minute, second, 0, zone);
 }
 
-std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
-                                    qint64 nanosecond, const icu::TimeZone& zone)
+std::optional<Date> Date::fromFields(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                     qint64 nanosecond, const ZoneOffset& zone)
 {
     if (!withinCalendarReach(y, m, d, hour, minute, second))
         return std::nullopt;
-    const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(zone);
+    const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(&zone);
     calendar->clear();
     calendar->set(UCAL_ERA, y < 0 ? kEraBC : kEraAD);
     calendar->set(UCAL_YEAR, int32_t(y < 0 ? -y : y));
@@ -204,21 +230,21 @@ std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, q
     calendar->set(UCAL_MINUTE, int32_t(minute));
     calendar->set(UCAL_SECOND, int32_t(second));
     UErrorCode status = U_ZERO_ERROR;
-    const UDate millis = calendar->getTime(status);
+    const double millis = calendar->getTime(status);
     if (U_FAILURE(status))
         return std::nullopt;
     return Date(millis + double(nanosecond) / kNanosPerMilli);
 }
 
-std::optional<Date> Date::dateWithY(qint64 y, qint64 m, qint64 d, const icu::TimeZone& zone)
+std::optional<Date> Date::fromFields(qint64 y, qint64 m, qint64 d, const ZoneOffset& zone)
 {
     if (!withinCalendarReach(y, m, d, 0, 0, 0))
         return std::nullopt;
-    const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(zone);
+    const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(&zone);
     calendar->clear();
     calendar->set(int32_t(y), int32_t(m - 1), int32_t(d));
     UErrorCode status = U_ZERO_ERROR;
-    const UDate millis = calendar->getTime(status);
+    const double millis = calendar->getTime(status);
     if (U_FAILURE(status))
         return std::nullopt;
     return Date(millis);
@@ -236,18 +262,17 @@ void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWee
 }
 
 void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
-                   qint64* second, const icu::TimeZone* zone, bool* bc) const
+                   qint64* second, const ZoneOffset* zone, bool* bc) const
 {
     getYear(year, month, day, dayOfTheWeek, hour, minute, second, nullptr, zone, bc);
 }
 
 void Date::getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
-                   qint64* second, qint64* nanosecond, const icu::TimeZone* zone, bool* bc) const
+                   qint64* second, qint64* nanosecond, const ZoneOffset* zone, bool* bc) const
 {
     if (!std::isfinite(m_millis))
         return;
-    const std::unique_ptr<icu::TimeZone> localZone = zone ? nullptr : defaultZone();
-    const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(zone ? *zone : *localZone);
+    const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(zone);
     const double wholeMillis = std::floor(m_millis);
     UErrorCode status = U_ZERO_ERROR;
     calendar->setTime(wholeMillis, status);
@@ -321,7 +346,7 @@ std::optional<Date> Date::dateByAddingWithYears(qint64 years, qint64 months, qin
     // alone bounds the result.
     if (!withinCalendarReach(years, months, days, hours, minutes, seconds))
         return std::nullopt;
-    const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(*icu::TimeZone::getGMT());
+    const std::unique_ptr<icu::GregorianCalendar> calendar = makeCalendar(&ZoneOffset::gmt());
     const double wholeMillis = std::floor(m_millis);
     UErrorCode status = U_ZERO_ERROR;
     calendar->setTime(wholeMillis, status);
@@ -332,7 +357,7 @@ std::optional<Date> Date::dateByAddingWithYears(qint64 years, qint64 months, qin
     calendar->add(UCAL_HOUR_OF_DAY, int32_t(hours), status);
     calendar->add(UCAL_MINUTE, int32_t(minutes), status);
     calendar->add(UCAL_SECOND, int32_t(seconds), status);
-    const UDate millis = calendar->getTime(status);
+    const double millis = calendar->getTime(status);
     const bool resultIsBC = calendar->get(UCAL_ERA, status) == kEraBC;
     if (U_FAILURE(status))
         return std::nullopt;
@@ -341,51 +366,25 @@ std::optional<Date> Date::dateByAddingWithYears(qint64 years, qint64 months, qin
     return Date(millis + (m_millis - wholeMillis));
 }
 
-// ICU's SimpleDateFormat may not be used by two threads at once, not even for
-// format() and parse(), which are const. Loading threads and the main thread
-// read and write TIFF texts at the same time, so every thread works on its
-// own clone of the one shared formatter; only the cloning is locked.
-const icu::SimpleDateFormat& Date::dateFormatterForTIFF()
-{
-    static const std::unique_ptr<icu::SimpleDateFormat> shared = makeTIFFFormatter();
-    static std::mutex cloneMutex;
-    thread_local std::unique_ptr<icu::SimpleDateFormat> own;
-    if (!own) {
-        const std::lock_guard<std::mutex> lock(cloneMutex);
-        own.reset(shared->clone());
-    }
-    return *own;
-}
-
-std::unique_ptr<icu::SimpleDateFormat> Date::nullLocaleDateFormatter()
-{
-    UErrorCode status = U_ZERO_ERROR;
-    auto formatter = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(), icu::Locale::getRoot(), status);
-    if (U_FAILURE(status))
-        qFatal("Date: cannot make a root-locale date formatter (%s)", u_errorName(status));
-    formatter->adoptCalendar(makeCalendar(*defaultZone()).release());
-    return formatter;
-}
-
 QString Date::tiffString() const
 {
     if (!std::isfinite(m_millis))
         return {};
     icu::UnicodeString text;
-    dateFormatterForTIFF().format(m_millis, text);
+    tiffFormatter().format(m_millis, text);
     if (text.length() != 19)
         return {};
     return toQString(text);
 }
 
-std::optional<Date> Date::dateFromTIFFString(const QString& text)
+std::optional<Date> Date::fromTiffText(const QString& text)
 {
     if (const auto plain = plainTIFFDate(text))
         return plain;
     if (!hasTIFFShape(text))
         return std::nullopt;
     icu::ParsePosition position(0);
-    const UDate millis = dateFormatterForTIFF().parse(toUnicodeString(text), position);
+    const double millis = tiffFormatter().parse(toUnicodeString(text), position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != 19)
         return std::nullopt;
     return Date(millis);
@@ -408,16 +407,6 @@ bool Date::isUnsetDateTimeString(const QString& text)
         ++numbers;
     }
     return false;
-}
-
-std::unique_ptr<icu::TimeZone> Date::timeZoneForSecondsFromGMT(qint64 seconds)
-{
-    constexpr qint64 limit = std::numeric_limits<int32_t>::max() / 1000;
-    if (seconds < -limit || seconds > limit)
-        return nullptr;
-    const QString id = QString::asprintf("GMT%c%02lld:%02lld", seconds < 0 ? '-' : '+', std::abs(seconds) / 3600,
-                                         std::abs(seconds) / 60 % 60);
-    return std::make_unique<icu::SimpleTimeZone>(int32_t(seconds * 1000), toUnicodeString(id));
 }
 
 } // namespace chronoscribe

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "datetime/ZoneOffset.h"
+
 #include <QString>
 #include <QtGlobal>
 
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-#include <unicode/utypes.h>
-
 #include <compare>
-#include <memory>
 #include <optional>
 
 namespace chronoscribe {
 
-// An absolute instant: ICU milliseconds since 1970-01-01 00:00:00 UTC, with
+// An absolute instant: milliseconds since 1970-01-01 00:00:00 UTC, as ICU counts them, with
 // the fraction of a millisecond kept in the double. It holds no zone; every
 // split into calendar components names the zone it uses.
 //
@@ -27,9 +24,9 @@ namespace chronoscribe {
 class Date {
 public:
     constexpr Date() = default;
-    constexpr explicit Date(UDate millis) : m_millis(millis) {}
+    constexpr explicit Date(double millis) : m_millis(millis) {}
 
-    constexpr UDate millis() const { return m_millis; }
+    constexpr double millis() const { return m_millis; }
 
     constexpr bool operator==(const Date&) const = default;
     constexpr auto operator<=>(const Date&) const = default;
@@ -37,7 +34,7 @@ public:
     // Reads the date-time texts that users and files write ("2021:07:04
     // 09:30:05", "2021-07-04T09:30:05.123+09:00", "2021/7/4 9:30" ...);
     // a text without zone is taken as GMT. nullopt when the text is no date.
-    static std::optional<Date> dateWithDateTimeString(const QString& text);
+    static std::optional<Date> fromText(const QString& text);
 
     // Validates and normalizes a date-time text into its pieces: ymd
     // ("2021-07-04", "-0044-03-15", or only the leading parts given), hms
@@ -51,13 +48,13 @@ public:
     // Lenient construction; a negative year is that many years BC. nullopt
     // when a component does not fit in 32 bits or the date lies beyond a
     // million years, where the calendar's arithmetic would overflow.
-    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
-                                         const icu::TimeZone& zone);
-    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
-                                         qint64 nanosecond, const icu::TimeZone& zone);
+    static std::optional<Date> fromFields(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                          const ZoneOffset& zone);
+    static std::optional<Date> fromFields(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second,
+                                          qint64 nanosecond, const ZoneOffset& zone);
     // Midnight of that day. The year is given as it stands, without era: 0
     // and negative years count back from AD 1 (0 is 1 BC, -1 is 2 BC).
-    static std::optional<Date> dateWithY(qint64 y, qint64 m, qint64 d, const icu::TimeZone& zone);
+    static std::optional<Date> fromFields(qint64 y, qint64 m, qint64 d, const ZoneOffset& zone);
 
     // Splits into components; every out may be nullptr. The year written is
     // the year of era (always positive). The forms without zone use the
@@ -67,9 +64,9 @@ public:
     void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
                  qint64* second) const;
     void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
-                 qint64* second, const icu::TimeZone* zone, bool* bc) const;
+                 qint64* second, const ZoneOffset* zone, bool* bc) const;
     void getYear(qint64* year, qint64* month, qint64* day, qint64* dayOfTheWeek, qint64* hour, qint64* minute,
-                 qint64* second, qint64* nanosecond, const icu::TimeZone* zone, bool* bc) const;
+                 qint64* second, qint64* nanosecond, const ZoneOffset* zone, bool* bc) const;
 
     // One component in the system's default zone; the year is the year of era.
     qint64 year() const;
@@ -87,34 +84,21 @@ public:
     std::optional<Date> dateByAddingWithYears(qint64 years, qint64 months, qint64 days, qint64 hours, qint64 minutes,
                                               qint64 seconds, bool* bc = nullptr) const;
 
-    // The shared "yyyy:MM:dd HH:mm:ss" formatter in GMT with the root locale
-    // (ASCII digits and the Gregorian calendar whatever the user's settings).
-    // Each thread gets its own copy, so the reference may be used freely on
-    // the calling thread, but must not be handed to another thread.
-    static const icu::SimpleDateFormat& dateFormatterForTIFF();
-    // A new formatter with the root locale and the proleptic calendar in the
-    // system's default zone, for locale-free output. Its pattern is empty:
-    // the caller applies its own.
-    static std::unique_ptr<icu::SimpleDateFormat> nullLocaleDateFormatter();
-
     // The 19-character TIFF text in GMT, or an empty string for a year that
-    // does not fit in four digits.
+    // does not fit in four digits. ASCII digits and the Gregorian calendar,
+    // whatever the user's locale.
     QString tiffString() const;
     // Strict reading of exactly "YYYY:MM:DD HH:MM:SS" in GMT: no other length,
     // no out-of-range field, no year 0.
-    static std::optional<Date> dateFromTIFFString(const QString& text);
+    static std::optional<Date> fromTiffText(const QString& text);
     // A date text whose year, month or day is 0, such as the
     // "0000:00:00 00:00:00" that cameras whose clock was never set write: it
     // marks a date that is not known, and counts as no date at all. The
     // first three numbers of the text are the year, month and day.
     static bool isUnsetDateTimeString(const QString& text);
 
-    // A zone of a fixed offset east of GMT; nullptr when the offset does not
-    // fit the zone's 32-bit milliseconds.
-    static std::unique_ptr<icu::TimeZone> timeZoneForSecondsFromGMT(qint64 seconds);
-
 private:
-    UDate m_millis = 0;
+    double m_millis = 0;
 };
 
 } // namespace chronoscribe

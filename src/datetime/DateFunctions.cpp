@@ -2,8 +2,6 @@
 
 #include "datetime/Date.h"
 
-#include <unicode/timezone.h>
-
 #include <limits>
 
 namespace chronoscribe {
@@ -143,8 +141,8 @@ QString normalizedTiffDateTimeString(const QVariant& typed, Date* outDate)
     if (v[0] < 1 || v[0] > 9999)
         return {};
 
-    const icu::TimeZone& gmt = *icu::TimeZone::getGMT();
-    const std::optional<Date> date = Date::dateWithY(v[0], v[1], v[2], v[3], v[4], v[5], gmt);
+    const ZoneOffset& gmt = ZoneOffset::gmt();
+    const std::optional<Date> date = Date::fromFields(v[0], v[1], v[2], v[3], v[4], v[5], gmt);
     if (!date)
         return {};
     qint64 c[6];

@@ -73,7 +73,7 @@ std::optional<DateTimeParser::Strings> DateTimeParser::run(QString text)
 // night) by an hour.
 bool DateTimeParser::detectZone(QString& text)
 {
-    m_zone.reset(icu::TimeZone::getGMT()->clone());
+    m_zone = ZoneOffset::gmt();
     const bool endsInZ = text.endsWith(u'Z') || text.endsWith(u'z');
     if (endsInZ)
         return takeZuluZone(text);
@@ -115,9 +115,10 @@ bool DateTimeParser::takeOffsetZone(QString& text)
         return false;
     if (seconds == TimeZoneTextFailure)
         return true;
-    m_zone = Date::timeZoneForSecondsFromGMT(qint64(seconds));
-    if (!m_zone)
+    const std::optional<ZoneOffset> zone = ZoneOffset::fromSecondsEast(qint64(seconds));
+    if (!zone)
         return false;
+    m_zone = *zone;
     m_zoneText = zoneText;
     text = trimmedSpaces(text.left(start - 1));
     return endsInNumeric(text);
@@ -189,14 +190,14 @@ bool DateTimeParser::readSecond(const QString& piece)
 
 std::optional<DateTimeParser::Strings> DateTimeParser::normalized() const
 {
-    const std::optional<Date> date = Date::dateWithY(integerValueOfText(m_yearText), m_month.value_or(1),
-                                                     m_day.value_or(1), m_hour.value_or(0), m_minute.value_or(0),
-                                                     m_second.value_or(0), *m_zone);
+    const std::optional<Date> date = Date::fromFields(integerValueOfText(m_yearText), m_month.value_or(1),
+                                                      m_day.value_or(1), m_hour.value_or(0), m_minute.value_or(0),
+                                                      m_second.value_or(0), m_zone);
     if (!date)
         return std::nullopt;
     qint64 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     bool bc = false;
-    date->getYear(&year, &month, &day, nullptr, &hour, &minute, &second, m_zone.get(), &bc);
+    date->getYear(&year, &month, &day, nullptr, &hour, &minute, &second, &m_zone, &bc);
 
     Strings strings;
     strings.ymd = QString::asprintf("%.4lld", bc ? -year : year);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "datetime/ZoneOffset.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <unicode/timezone.h>
-
-#include <memory>
 #include <optional>
 
 namespace chronoscribe {
@@ -42,7 +41,7 @@ private:
 
     bool m_allowedYMDH;
     bool m_negativeYear = false;
-    std::unique_ptr<icu::TimeZone> m_zone;
+    ZoneOffset m_zone = ZoneOffset::gmt();
     QString m_zoneText;
     QString m_yearText;
     std::optional<int> m_month;

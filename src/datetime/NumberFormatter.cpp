@@ -2,6 +2,7 @@
 
 #include "datetime/IcuString.h"
 
+#include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 
 #include <QtGlobal>
@@ -10,7 +11,29 @@
 
 namespace chronoscribe {
 
+namespace {
+
 using Symbol = icu::DecimalFormatSymbols::ENumberFormatSymbol;
+
+QString symbol(const icu::DecimalFormat& format, Symbol which)
+{
+    return toQString(format.getDecimalFormatSymbols()->getConstSymbol(which));
+}
+
+// One character never serves both separators: the one given up goes to the
+// other.
+void setSeparator(icu::DecimalFormat& format, Symbol which, Symbol other, const QString& separator)
+{
+    icu::DecimalFormatSymbols symbols(*format.getDecimalFormatSymbols());
+    const icu::UnicodeString given = symbols.getConstSymbol(which);
+    const icu::UnicodeString wanted = toUnicodeString(separator);
+    if (symbols.getConstSymbol(other) == wanted)
+        symbols.setSymbol(other, given);
+    symbols.setSymbol(which, wanted);
+    format.setDecimalFormatSymbols(symbols);
+}
+
+} // namespace
 
 NumberFormatter::NumberFormatter()
 {
@@ -24,7 +47,6 @@ NumberFormatter::NumberFormatter()
 
 NumberFormatter::NumberFormatter(const NumberFormatter& other)
 {
-    const std::lock_guard<std::mutex> lock(other.m_mutex);
     m_format.reset(other.m_format->clone());
     m_positivePattern = other.m_positivePattern;
     m_negativePattern = other.m_negativePattern;
@@ -37,7 +59,6 @@ NumberFormatter& NumberFormatter::operator=(const NumberFormatter& other)
 {
     if (this != &other) {
         NumberFormatter copy(other);
-        const std::lock_guard<std::mutex> lock(m_mutex);
         m_format = std::move(copy.m_format);
         m_positivePattern = copy.m_positivePattern;
         m_negativePattern = copy.m_negativePattern;
@@ -55,11 +76,10 @@ NumberFormatter NumberFormatter::unlocalizedFormatter()
     return NumberFormatter();
 }
 
-// Both shared formatters are made by the first caller on whatever thread;
-// the function-local statics make that creation safe.
+// Each thread that asks makes its own shared formatters.
 const NumberFormatter& NumberFormatter::thousandSeparateFormatter()
 {
-    static const NumberFormatter shared = [] {
+    thread_local const NumberFormatter shared = [] {
         NumberFormatter formatter;
         formatter.setPositivePattern(QStringLiteral("#,##0"));
         formatter.setNegativePattern(QStringLiteral("-#,##0"));
@@ -71,7 +91,7 @@ const NumberFormatter& NumberFormatter::thousandSeparateFormatter()
 
 const NumberFormatter& NumberFormatter::doubleValueFormatter()
 {
-    static const NumberFormatter shared = [] {
+    thread_local const NumberFormatter shared = [] {
         NumberFormatter formatter;
         formatter.setDecimalSeparator(QStringLiteral("."));
         formatter.setPositivePattern(QStringLiteral("#,##0.###############"));
@@ -107,7 +127,6 @@ void NumberFormatter::setFormat(const QString& pattern)
 bool NumberFormatter::applyPatterns(const QString& positive, const QString& negative)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const std::lock_guard<std::mutex> lock(m_mutex);
     icu::DecimalFormat trial(*m_format);
     trial.applyPattern(toUnicodeString(positive + u';' + negative), status);
     if (U_FAILURE(status))
@@ -120,58 +139,37 @@ bool NumberFormatter::applyPatterns(const QString& positive, const QString& nega
 
 bool NumberFormatter::usesGroupingSeparator() const
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_format->isGroupingUsed();
 }
 
 void NumberFormatter::setUsesGroupingSeparator(bool uses)
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
     m_format->setGroupingUsed(uses);
 }
 
 QString NumberFormatter::groupingSeparator() const
 {
-    return symbol(Symbol::kGroupingSeparatorSymbol);
+    return symbol(*m_format, Symbol::kGroupingSeparatorSymbol);
 }
 
 void NumberFormatter::setGroupingSeparator(const QString& separator)
 {
-    setSeparator(Symbol::kGroupingSeparatorSymbol, Symbol::kDecimalSeparatorSymbol, separator);
+    setSeparator(*m_format, Symbol::kGroupingSeparatorSymbol, Symbol::kDecimalSeparatorSymbol, separator);
 }
 
 QString NumberFormatter::decimalSeparator() const
 {
-    return symbol(Symbol::kDecimalSeparatorSymbol);
+    return symbol(*m_format, Symbol::kDecimalSeparatorSymbol);
 }
 
 void NumberFormatter::setDecimalSeparator(const QString& separator)
 {
-    setSeparator(Symbol::kDecimalSeparatorSymbol, Symbol::kGroupingSeparatorSymbol, separator);
-}
-
-QString NumberFormatter::symbol(Symbol which) const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return toQString(m_format->getDecimalFormatSymbols()->getConstSymbol(which));
-}
-
-void NumberFormatter::setSeparator(Symbol which, Symbol other, const QString& separator)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    icu::DecimalFormatSymbols symbols(*m_format->getDecimalFormatSymbols());
-    const icu::UnicodeString given = symbols.getConstSymbol(which);
-    const icu::UnicodeString wanted = toUnicodeString(separator);
-    if (symbols.getConstSymbol(other) == wanted)
-        symbols.setSymbol(other, given);
-    symbols.setSymbol(which, wanted);
-    m_format->setDecimalFormatSymbols(symbols);
+    setSeparator(*m_format, Symbol::kDecimalSeparatorSymbol, Symbol::kGroupingSeparatorSymbol, separator);
 }
 
 QString NumberFormatter::stringFromNumber(double number) const
 {
     icu::UnicodeString text;
-    const std::lock_guard<std::mutex> lock(m_mutex);
     m_format->format(number, text);
     return toQString(text);
 }
@@ -181,10 +179,7 @@ std::optional<double> NumberFormatter::numberFromString(const QString& text) con
     const icu::UnicodeString source = toUnicodeString(text);
     icu::Formattable result;
     icu::ParsePosition position(0);
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_format->parse(source, result, position);
-    }
+    m_format->parse(source, result, position);
     if (text.isEmpty() || position.getErrorIndex() >= 0 || position.getIndex() != source.length())
         return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "datetime/IcuForward.h"
+
 #include <QString>
 
-#include <unicode/decimfmt.h>
-
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace chronoscribe {
@@ -21,8 +20,11 @@ namespace chronoscribe {
 // hands the other the character it gave up ("," and "." swap), so that a
 // locale grouping with "." cannot make "1.234.5" of a fixed decimal point.
 //
-// Copies are independent. A formatter may be read (formatting and parsing)
-// from several threads at once; changing it is for its owner alone.
+// Copies are independent. A formatter is a plain value of the thread that
+// holds it: ICU's formats may not be used by two threads at once, not even
+// to format, so a formatter is never handed to another thread. The shared
+// formatters (these below, SharedFormats' and the tag dictionary's) are one
+// per thread for that reason: a reference to one is for the calling thread.
 class NumberFormatter {
 public:
     // As unlocalizedFormatter().
@@ -34,10 +36,12 @@ public:
     // A new formatter of whole numbers (pattern "#"), no grouping, no
     // bounds, fractions accepted when read.
     static NumberFormatter unlocalizedFormatter();
-    // Shared: "#,##0" / "-#,##0" with grouping, for counts shown to users.
+    // Shared on the calling thread: "#,##0" / "-#,##0" with grouping, for
+    // counts shown to users.
     static const NumberFormatter& thousandSeparateFormatter();
-    // Shared: "#,##0.###############" / "-#,##0.###############" with
-    // grouping and the decimal point "."; take a copy to change it.
+    // Shared on the calling thread: "#,##0.###############" /
+    // "-#,##0.###############" with grouping and the decimal point "."; take
+    // a copy to change it.
     static const NumberFormatter& doubleValueFormatter();
 
     QString positivePattern() const { return m_positivePattern; }
@@ -70,9 +74,6 @@ public:
 
 private:
     bool applyPatterns(const QString& positive, const QString& negative);
-    void setSeparator(icu::DecimalFormatSymbols::ENumberFormatSymbol which,
-                      icu::DecimalFormatSymbols::ENumberFormatSymbol other, const QString& separator);
-    QString symbol(icu::DecimalFormatSymbols::ENumberFormatSymbol which) const;
 
     std::unique_ptr<icu::DecimalFormat> m_format;
     QString m_positivePattern;
@@ -80,9 +81,6 @@ private:
     std::optional<double> m_minimum;
     std::optional<double> m_maximum;
     bool m_allowsFloats = true;
-    // ICU's DecimalFormat may not be used by two threads at once, const
-    // format() and parse() included; every use of m_format holds this lock.
-    mutable std::mutex m_mutex;
 };
 
 } // namespace chronoscribe

@@ -4,7 +4,9 @@
 
 namespace chronoscribe {
 
-NumberFormatter SharedFormats::intervalFormat(double maximum)
+namespace {
+
+NumberFormatter intervalFormat(double maximum)
 {
     NumberFormatter format = NumberFormatter::unlocalizedFormatter();
     format.setAllowsFloats(false);
@@ -13,21 +15,23 @@ NumberFormatter SharedFormats::intervalFormat(double maximum)
     return format;
 }
 
+} // namespace
+
 const NumberFormatter& SharedFormats::yearFormat()
 {
-    static const NumberFormatter shared = intervalFormat(9999);
+    thread_local const NumberFormatter shared = intervalFormat(9999);
     return shared;
 }
 
 const NumberFormatter& SharedFormats::monthFormat()
 {
-    static const NumberFormatter shared = intervalFormat(99999);
+    thread_local const NumberFormatter shared = intervalFormat(99999);
     return shared;
 }
 
 const NumberFormatter& SharedFormats::dayFormat()
 {
-    static const NumberFormatter shared = intervalFormat(3652058);
+    thread_local const NumberFormatter shared = intervalFormat(3652058);
     return shared;
 }
 
@@ -45,13 +49,13 @@ QString SharedFormats::stringFromDate(const Date& date)
 
 std::optional<Date> SharedFormats::dateFromString(const QString& text)
 {
-    return Date::dateFromTIFFString(text);
+    return Date::fromTiffText(text);
 }
 
 Date SharedFormats::miniDate()
 {
     static const Date shared = [] {
-        const std::optional<Date> date = Date::dateWithY(1, 1, 1, *icu::TimeZone::getGMT());
+        const std::optional<Date> date = Date::fromFields(1, 1, 1, ZoneOffset::gmt());
         if (!date)
             qFatal("SharedFormats: cannot make the earliest legal date");
         return *date;
@@ -62,7 +66,7 @@ Date SharedFormats::miniDate()
 Date SharedFormats::maxDate()
 {
     static const Date shared = [] {
-        const std::optional<Date> date = Date::dateWithY(9999, 12, 31, 23, 59, 59, *icu::TimeZone::getGMT());
+        const std::optional<Date> date = Date::fromFields(9999, 12, 31, 23, 59, 59, ZoneOffset::gmt());
         if (!date)
             qFatal("SharedFormats: cannot make the latest legal date");
         return *date;

@@ -8,8 +8,10 @@
 
 #include <unicode/basictz.h>
 #include <unicode/strenum.h>
+#include <unicode/timezone.h>
 
 #include <cstdlib>
+#include <limits>
 
 namespace chronoscribe {
 
@@ -86,8 +88,32 @@ std::optional<ZoneOffset> ZoneOffset::fromText(const QString& text, QString* err
 
 ZoneOffset ZoneOffset::fixed(int secondsEast)
 {
+    Q_ASSERT(fromSecondsEast(secondsEast));
     ZoneOffset zone;
     zone.m_fixedSeconds = secondsEast;
+    return zone;
+}
+
+std::optional<ZoneOffset> ZoneOffset::fromSecondsEast(qint64 secondsEast)
+{
+    constexpr qint64 limit = std::numeric_limits<int32_t>::max() / 1000;
+    if (secondsEast < -limit || secondsEast > limit)
+        return std::nullopt;
+    ZoneOffset zone;
+    zone.m_fixedSeconds = int(secondsEast);
+    return zone;
+}
+
+const ZoneOffset& ZoneOffset::gmt()
+{
+    static const ZoneOffset zone = fixed(0);
+    return zone;
+}
+
+ZoneOffset ZoneOffset::system()
+{
+    ZoneOffset zone;
+    zone.m_zone.reset(icu::TimeZone::createDefault());
     return zone;
 }
 
@@ -103,7 +129,7 @@ QString ZoneOffset::name() const
 std::optional<int> ZoneOffset::secondsEastAtLocal(const QString& localDateTime) const
 {
     // The wall-clock time read as GMT gives the local milliseconds ICU takes.
-    const std::optional<Date> local = Date::dateFromTIFFString(localDateTime);
+    const std::optional<Date> local = Date::fromTiffText(localDateTime);
     if (!local)
         return std::nullopt;
     if (!m_zone)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "datetime/IcuForward.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <unicode/timezone.h>
 
 #include <memory>
 #include <optional>
@@ -13,7 +13,8 @@ namespace chronoscribe {
 // The zone a clock was set for: a fixed offset east of GMT ("+09:00",
 // "-0530", "Z") or an IANA zone ("Europe/Berlin"), whose offset depends on
 // the date. Copies share one immutable ICU zone, so a value may be used from
-// any thread.
+// any thread. It is also the zone in which a Date is built from calendar
+// fields and split into them.
 class ZoneOffset {
 public:
     // "Z", "+HH:MM", "-HHMM" (whole minutes, at most 18 hours) or an IANA
@@ -21,7 +22,15 @@ public:
     static std::optional<ZoneOffset> fromText(const QString& text, QString* error = nullptr);
     // Only the offsets, as the Exif offset tags hold them; no names.
     static std::optional<ZoneOffset> fromOffsetText(const QString& text);
+    // At most 596 hours either way, as a zone's 32-bit milliseconds hold.
     static ZoneOffset fixed(int secondsEast);
+    // Any offset; nullopt beyond what a zone holds.
+    static std::optional<ZoneOffset> fromSecondsEast(qint64 secondsEast);
+    // GMT, shared.
+    static const ZoneOffset& gmt();
+    // The system's zone as it is now (ICU's default zone, which follows the
+    // user's settings or TZ).
+    static ZoneOffset system();
     // The IANA zones ICU knows with a place ("Europe/Berlin"), sorted; the
     // old aliases ("US/Eastern") and fixed "Etc/" zones are left out.
     static QStringList zoneNames();
@@ -42,6 +51,11 @@ public:
     // "+HH:MM" as the Exif offset tags hold it; a null string for an offset
     // of seconds (local mean time of old dates) or beyond 99:59.
     static QString offsetText(int secondsEast);
+
+    // The ICU zone of a named zone, for the calendar of Date; nullptr for a
+    // fixed offset, which fixedSecondsEast gives.
+    const icu::TimeZone* icuZone() const { return m_zone.get(); }
+    int fixedSecondsEast() const { return m_fixedSeconds; }
 
 private:
     int m_fixedSeconds = 0;

@@ -72,7 +72,7 @@ int MultiFileEngine::illegalTargets(const DateValues& values, int targetMask, co
         const QString& current = item.dateString(date);
         if (!Dates::inMask(targetMask, date) || current.isEmpty() || !isShiftable(current))
             continue;
-        const auto value = Date::dateWithDateTimeString(current);
+        const auto value = Date::fromText(current);
         const auto shifted = value ? shiftedDate(*value, values) : std::nullopt;
         if (!shifted || !SharedFormats::isLegalDate(*shifted))
             illegal |= Dates::targets[size_t(date)].bit;

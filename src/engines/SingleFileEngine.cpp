@@ -43,7 +43,7 @@ void SingleFileEngine::loadOriginals()
 {
     const DateStrings originals = originalStrings(*m_imageFile);
     for (int date = 0; date < Dates::Count; ++date)
-        m_current[size_t(date)] = Date::dateWithDateTimeString(originals[size_t(date)]);
+        m_current[size_t(date)] = Date::fromText(originals[size_t(date)]);
 }
 
 // A date read from a text that is no well-formed date ("2008:02:30 10:00:00")
@@ -52,7 +52,7 @@ void SingleFileEngine::loadOriginals()
 bool SingleFileEngine::isChanged(int date) const
 {
     const QString original = originalStrings(*m_imageFile)[size_t(date)];
-    return !original.isEmpty() && m_current[size_t(date)] != Date::dateWithDateTimeString(original);
+    return !original.isEmpty() && m_current[size_t(date)] != Date::fromText(original);
 }
 
 bool SingleFileEngine::isMalformedDate(int date) const
@@ -170,7 +170,7 @@ PasteResult SingleFileEngine::pasteDates(const DateFields& fields)
         if (fixed.isNull())
             return PasteResult::Refused;
         if (hasDate(date))
-            changed[size_t(date)] = Date::dateWithDateTimeString(fixed);
+            changed[size_t(date)] = Date::fromText(fixed);
     }
     return changeDateTimeOriginal(changed, m_current) ? PasteResult::Changed : PasteResult::Unchanged;
 }

@@ -12,7 +12,71 @@ namespace chronoscribe {
 
 namespace {
 constexpr uint64_t dateLength = 19;
+
+// A text that a crafted file lays over its own entry records is not taken:
+// writing it would break the directory.
+std::vector<DateField> textFields(const Tiff& tiff, std::initializer_list<int> dates, bool ifd0IsExif)
+{
+    std::vector<DateField> fields;
+    for (int date : dates) {
+        const DateTarget& target = Dates::targets[size_t(date)];
+        const auto entry = tiff.entryWithIFDTag(target.tag, ifd0IsExif ? uint32_t(Ifd::TIFF) : target.ifdID);
+        if (!entry || entry->byteCount() <= 4 || entry->valueLength() < dateLength)
+            continue;
+        const uint64_t offset = tiff.tiffHeaderLocation() + entry->data();
+        if (tiff.overlapsEntryRecords(offset, dateLength))
+            continue;
+        const QByteArray text(reinterpret_cast<const char*>(entry->value()), dateLength);
+        fields.push_back({date, DateField::Form::Text, {offset, dateLength}, text});
+    }
+    return fields;
 }
+
+// CMT2's first IFD is the Exif IFD, so its dates are entries of that
+// structure's IFD0.
+std::vector<DateField> exifIfdFields(const Tiff& exifIfd)
+{
+    return textFields(exifIfd, {Dates::Original, Dates::Digitized}, true);
+}
+
+// A copy holds the date of the photo's own entry: one that holds no date
+// (spaces, a clock never set) is no copy, and a save leaves it as it is.
+std::vector<DateField> datesOnly(std::vector<DateField> fields)
+{
+    std::erase_if(fields, [](const DateField& field) {
+        const QString text = ContainerDateReader::textOf(field);
+        return !Date::fromTiffText(text) || Date::isUnsetDateTimeString(text);
+    });
+    return fields;
+}
+
+// Original is the movie's creation time and Edited its modification time;
+// every header's time goes with the movie's, so a shift keeps tracks and
+// movie together.
+std::vector<DateField> movieFields(const MovieTimes::Location& movie)
+{
+    std::vector<DateField> fields;
+    const auto movieFirst = [](const MovieTimes::TimeField& a, const MovieTimes::TimeField& b) {
+        return a.header == MovieTimes::Header::Movie && b.header != MovieTimes::Header::Movie;
+    };
+    std::vector<MovieTimes::TimeField> times = movie.times;
+    std::stable_sort(times.begin(), times.end(), movieFirst);
+    for (const auto& time : times) {
+        const auto bytes = MovieTimes::encodeSeconds(time.seconds, time.width);
+        if (!bytes)
+            continue;
+        fields.push_back(
+            {time.creation ? Dates::Original : Dates::Edited, DateField::Form::Seconds, time.span(), *bytes});
+    }
+    // The text dates name when the movie was made: they go with Original.
+    for (const auto& text : movie.texts) {
+        if (ContainerDateReader::isoClock(text.text))
+            fields.push_back({Dates::Original, DateField::Form::IsoText, text.span, text.text});
+    }
+    return fields;
+}
+
+} // namespace
 
 bool ContainerDateReader::holdsDates(FileKind::Kind kind)
 {
@@ -51,14 +115,7 @@ std::shared_ptr<const Tiff> ContainerDateReader::tiffIn(ByteSource& bytes, ByteS
         return nullptr;
     const ByteReader reader(span.end(),
                             [&bytes](uint64_t position, uint64_t length) { return bytes.span(position, length); });
-    return Tiff::exifWithReader(reader, span.offset, firstIfdID);
-}
-
-// CMT2's first IFD is the Exif IFD, so its dates are entries of that
-// structure's IFD0.
-std::vector<DateField> ContainerDateReader::exifIfdFields(const Tiff& exifIfd)
-{
-    return textFields(exifIfd, {Dates::Original, Dates::Digitized}, true);
+    return Tiff::fromReader(reader, span.offset, firstIfdID);
 }
 
 std::vector<DateField> ContainerDateReader::jpegExifFields(const Tiff& exif)
@@ -71,63 +128,6 @@ std::vector<DateField> ContainerDateReader::tiffEpFields(const Tiff& tiff)
     return datesOnly(textFields(tiff, {Dates::Original, Dates::Digitized}, true));
 }
 
-// A copy holds the date of the photo's own entry: one that holds no date
-// (spaces, a clock never set) is no copy, and a save leaves it as it is.
-std::vector<DateField> ContainerDateReader::datesOnly(std::vector<DateField> fields)
-{
-    std::erase_if(fields, [](const DateField& field) {
-        const QString text = textOf(field);
-        return !Date::dateFromTIFFString(text) || Date::isUnsetDateTimeString(text);
-    });
-    return fields;
-}
-
-// A text that a crafted file lays over its own entry records is not taken:
-// writing it would break the directory.
-std::vector<DateField> ContainerDateReader::textFields(const Tiff& tiff, std::initializer_list<int> dates,
-                                                       bool ifd0IsExif)
-{
-    std::vector<DateField> fields;
-    for (int date : dates) {
-        const DateTarget& target = Dates::targets[size_t(date)];
-        const auto entry = tiff.entryWithIFDTag(target.tag, ifd0IsExif ? uint32_t(Ifd::TIFF) : target.ifdID);
-        if (!entry || entry->byteCount() <= 4 || entry->valueLength() < dateLength)
-            continue;
-        const uint64_t offset = tiff.tiffHeaderLocation() + entry->data();
-        if (tiff.overlapsEntryRecords(offset, dateLength))
-            continue;
-        const QByteArray text(reinterpret_cast<const char*>(entry->value()), dateLength);
-        fields.push_back({date, DateField::Form::Text, {offset, dateLength}, text});
-    }
-    return fields;
-}
-
-// Original is the movie's creation time and Edited its modification time;
-// every header's time goes with the movie's, so a shift keeps tracks and
-// movie together.
-std::vector<DateField> ContainerDateReader::movieFields(const MovieTimes::Location& movie)
-{
-    std::vector<DateField> fields;
-    const auto movieFirst = [](const MovieTimes::TimeField& a, const MovieTimes::TimeField& b) {
-        return a.header == MovieTimes::Header::Movie && b.header != MovieTimes::Header::Movie;
-    };
-    std::vector<MovieTimes::TimeField> times = movie.times;
-    std::stable_sort(times.begin(), times.end(), movieFirst);
-    for (const auto& time : times) {
-        const auto bytes = MovieTimes::encodeSeconds(time.seconds, time.width);
-        if (!bytes)
-            continue;
-        fields.push_back(
-            {time.creation ? Dates::Original : Dates::Edited, DateField::Form::Seconds, time.span(), *bytes});
-    }
-    // The text dates name when the movie was made: they go with Original.
-    for (const auto& text : movie.texts) {
-        if (isoClock(text.text))
-            fields.push_back({Dates::Original, DateField::Form::IsoText, text.span, text.text});
-    }
-    return fields;
-}
-
 std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)
 {
     if (text.size() < qsizetype(dateLength) || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ')
@@ -136,7 +136,7 @@ std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)
     QByteArray tiff = text.left(qsizetype(dateLength));
     tiff[4] = tiff[7] = ':';
     tiff[10] = ' ';
-    return Date::dateFromTIFFString(QString::fromLatin1(tiff));
+    return Date::fromTiffText(QString::fromLatin1(tiff));
 }
 
 std::optional<QByteArray> ContainerDateReader::movedIsoText(const QByteArray& text, int64_t seconds)

@@ -16,42 +16,36 @@ class Tiff;
 
 // Reads the dates of a file whose TIFF structure lies inside a container
 // (HEIF, AVIF, CR3, PNG, WebP) or that keeps its dates in a movie's headers.
-class ContainerDateReader {
-public:
-    struct Found {
-        std::shared_ptr<const Tiff> tiff;
-        std::vector<DateField> fields;
-    };
-
-    static bool holdsDates(FileKind::Kind kind);
-    static Found read(ByteSource& bytes, const ContainerProbe::Result& probe);
-
-    // The TIFF structure whose header begins the span; its offsets are taken
-    // from that header and no value is read beyond the span.
-    static std::shared_ptr<const Tiff> tiffIn(ByteSource& bytes, ByteSpan span, uint32_t firstIfdID = Ifd::TIFF);
-    // The date one field holds as a TIFF text; empty for a field without one
-    // and for a movie's text dates, which follow its header's time.
-    static QString textOf(const DateField& field);
-    // The clock of a text date "YYYY-MM-DDTHH:MM:SS..." as written, its zone
-    // aside; nullopt for any other text.
-    static std::optional<Date> isoClock(const QByteArray& text);
-    // The text with its clock moved by the seconds, at its length; nullopt
-    // when it is no such text or the year leaves four digits.
-    static std::optional<QByteArray> movedIsoText(const QByteArray& text, int64_t seconds);
-    // Copies of the photo's dates, which a save writes with them; an entry
-    // that holds no date is none. The three dates of a JPEG's Exif that lies
-    // inside another photo (a Panasonic raw's JpgFromRaw) ...
-    static std::vector<DateField> jpegExifFields(const Tiff& exif);
-    // ... and DateTimeOriginal and DateTimeDigitized where TIFF/EP puts them,
-    // in IFD0 (a NEF that Nikon Capture saved holds both there and in its
-    // Exif IFD).
-    static std::vector<DateField> tiffEpFields(const Tiff& tiff);
-
-private:
-    static std::vector<DateField> exifIfdFields(const Tiff& exifIfd);
-    static std::vector<DateField> textFields(const Tiff& tiff, std::initializer_list<int> dates, bool ifd0IsExif);
-    static std::vector<DateField> datesOnly(std::vector<DateField> fields);
-    static std::vector<DateField> movieFields(const MovieTimes::Location& movie);
+namespace ContainerDateReader {
+struct Found {
+    std::shared_ptr<const Tiff> tiff;
+    std::vector<DateField> fields;
 };
+
+bool holdsDates(FileKind::Kind kind);
+Found read(ByteSource& bytes, const ContainerProbe::Result& probe);
+
+// The TIFF structure whose header begins the span; its offsets are taken
+// from that header and no value is read beyond the span.
+std::shared_ptr<const Tiff> tiffIn(ByteSource& bytes, ByteSpan span, uint32_t firstIfdID = Ifd::TIFF);
+// The date one field holds as a TIFF text; empty for a field without one
+// and for a movie's text dates, which follow its header's time.
+QString textOf(const DateField& field);
+// The clock of a text date "YYYY-MM-DDTHH:MM:SS..." as written, its zone
+// aside; nullopt for any other text.
+std::optional<Date> isoClock(const QByteArray& text);
+// The text with its clock moved by the seconds, at its length; nullopt
+// when it is no such text or the year leaves four digits.
+std::optional<QByteArray> movedIsoText(const QByteArray& text, int64_t seconds);
+// Copies of the photo's dates, which a save writes with them; an entry
+// that holds no date is none. The three dates of a JPEG's Exif that lies
+// inside another photo (a Panasonic raw's JpgFromRaw) ...
+std::vector<DateField> jpegExifFields(const Tiff& exif);
+// ... and DateTimeOriginal and DateTimeDigitized where TIFF/EP puts them,
+// in IFD0 (a NEF that Nikon Capture saved holds both there and in its
+// Exif IFD).
+std::vector<DateField> tiffEpFields(const Tiff& tiff);
+
+} // namespace ContainerDateReader
 
 } // namespace chronoscribe

@@ -11,18 +11,9 @@
 
 namespace chronoscribe {
 
-ContainerProbe::Result ContainerProbe::probe(ByteSource& bytes)
-{
-    Result result;
-    const uint64_t headLength = std::min<uint64_t>(FileKind::headLength, bytes.size());
-    if (!bytes.ensure(headLength))
-        return result;
-    result.kind = FileKind::kindOfHead(bytes.data(), size_t(headLength), bytes.size());
-    locateIn(bytes, result);
-    return result;
-}
+namespace {
 
-void ContainerProbe::locateIn(ByteSource& bytes, Result& result)
+void locateIn(ByteSource& bytes, ContainerProbe::Result& result)
 {
     const ByteSourceReader reader(bytes);
     switch (result.kind) {
@@ -75,6 +66,19 @@ void ContainerProbe::locateIn(ByteSource& bytes, Result& result)
     default:
         return;
     }
+}
+
+} // namespace
+
+ContainerProbe::Result ContainerProbe::probe(ByteSource& bytes)
+{
+    Result result;
+    const uint64_t headLength = std::min<uint64_t>(FileKind::headLength, bytes.size());
+    if (!bytes.ensure(headLength))
+        return result;
+    result.kind = FileKind::kindOfHead(bytes.data(), size_t(headLength), bytes.size());
+    locateIn(bytes, result);
+    return result;
 }
 
 } // namespace chronoscribe

@@ -2,10 +2,10 @@
 
 #include "datetime/Date.h"
 #include "formats/ContainerDateReader.h"
-#include "formats/containers/MovieTimes.h"
-#include "formats/containers/PngChunkReader.h"
 #include "formats/FileContainerReader.h"
 #include "formats/ImageFile.h"
+#include "formats/containers/MovieTimes.h"
+#include "formats/containers/PngChunkReader.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ constexpr qsizetype dateLength = 19;
 
 std::optional<int64_t> secondsOf(const QString& text)
 {
-    const auto date = Date::dateFromTIFFString(text.left(dateLength));
+    const auto date = Date::fromTiffText(text.left(dateLength));
     const auto seconds = date ? MovieTimes::secondsOfDate(*date) : std::nullopt;
     return seconds ? std::optional(int64_t(*seconds)) : std::nullopt;
 }
@@ -47,10 +47,42 @@ bool inside(ByteSpan outer, uint64_t offset, uint64_t length)
 {
     return offset >= outer.offset && offset - outer.offset <= outer.length && length <= outer.end() - offset;
 }
+
+void addChunkChecksum(const ImageFile& photo, const PngChunkReader::Chunk& chunk, std::vector<DateSpan>& spans)
+{
+    const ByteSpan& data = chunk.data;
+    const ByteSpan& crc = chunk.crc;
+    const auto inChunk = [&](const DateSpan& span) {
+        return inside(data, span.offset, uint64_t(span.newBytes.size()));
+    };
+    if (std::none_of(spans.begin(), spans.end(), inChunk))
+        return;
+    const auto reader = FileContainerReader::open(photo.filePath());
+    auto bytes = reader && reader->size() == photo.fileSize() ? reader->bytesAt(data) : std::nullopt;
+    const auto type = reader ? reader->bytesAt({data.offset - 4, 4}) : std::nullopt;
+    const auto stored = reader ? reader->bytesAt(crc) : std::nullopt;
+    if (!bytes || !type || !stored) {
+        std::erase_if(spans, inChunk);
+        return;
+    }
+    int date = -1;
+    for (const DateSpan& span : spans) {
+        if (!inChunk(span))
+            continue;
+        bytes->replace(qsizetype(span.offset - data.offset), span.newBytes.size(), span.newBytes);
+        date = date < 0 ? span.date : date;
+    }
+    uint32_t sum = PngChunkReader::updateCrc(0, type->constData(), 4);
+    sum = PngChunkReader::updateCrc(sum, bytes->constData(), size_t(bytes->size()));
+    QByteArray newCrc(4, Qt::Uninitialized);
+    for (int i = 0; i < 4; ++i)
+        newCrc[i] = char(uint8_t(sum >> (24 - 8 * i)));
+    spans.push_back({crc.offset, *stored, newCrc, date});
 }
 
-std::vector<DateSpan> ContainerSpans::fieldSpans(const ImageFile& photo, const DateStrings& dates,
-                                                         QStringList* unfit)
+} // namespace
+
+std::vector<DateSpan> ContainerSpans::fieldSpans(const ImageFile& photo, const DateStrings& dates, QStringList* unfit)
 {
     std::vector<DateSpan> spans;
     std::vector<int> unfitDates;
@@ -93,39 +125,6 @@ void ContainerSpans::addChecksum(const ImageFile& photo, std::vector<DateSpan>& 
 {
     for (const PngChunkReader::Chunk& chunk : photo.checksummedChunks())
         addChunkChecksum(photo, chunk, spans);
-}
-
-void ContainerSpans::addChunkChecksum(const ImageFile& photo, const PngChunkReader::Chunk& chunk,
-                                      std::vector<DateSpan>& spans)
-{
-    const ByteSpan& data = chunk.data;
-    const ByteSpan& crc = chunk.crc;
-    const auto inChunk = [&](const DateSpan& span) {
-        return inside(data, span.offset, uint64_t(span.newBytes.size()));
-    };
-    if (std::none_of(spans.begin(), spans.end(), inChunk))
-        return;
-    const auto reader = FileContainerReader::open(photo.filePath());
-    auto bytes = reader && reader->size() == photo.fileSize() ? reader->bytesAt(data) : std::nullopt;
-    const auto type = reader ? reader->bytesAt({data.offset - 4, 4}) : std::nullopt;
-    const auto stored = reader ? reader->bytesAt(crc) : std::nullopt;
-    if (!bytes || !type || !stored) {
-        std::erase_if(spans, inChunk);
-        return;
-    }
-    int date = -1;
-    for (const DateSpan& span : spans) {
-        if (!inChunk(span))
-            continue;
-        bytes->replace(qsizetype(span.offset - data.offset), span.newBytes.size(), span.newBytes);
-        date = date < 0 ? span.date : date;
-    }
-    uint32_t sum = PngChunkReader::updateCrc(0, type->constData(), 4);
-    sum = PngChunkReader::updateCrc(sum, bytes->constData(), size_t(bytes->size()));
-    QByteArray newCrc(4, Qt::Uninitialized);
-    for (int i = 0; i < 4; ++i)
-        newCrc[i] = char(uint8_t(sum >> (24 - 8 * i)));
-    spans.push_back({crc.offset, *stored, newCrc, date});
 }
 
 } // namespace chronoscribe

@@ -19,23 +19,23 @@ namespace chronoscribe {
 // U+DC80 + (byte - 0x80) and turns back into that byte, as other systems
 // escape undecodable names. Valid UTF-8 decodes exactly as Qt decodes it, so
 // names from either meet in the same text.
-class FileNames {
-public:
-    static QString decode(const QByteArray& name);
-    static QByteArray encode(const QString& path);
-    // Whether something is there: false only when the system says there is
-    // no such file, so that a file that cannot be read is still named as one.
-    static bool exists(const QString& path);
-    // The device and inode the path leads to (through links), by which two
-    // names of one file are told; nothing when it leads nowhere.
-    using Identity = std::pair<uint64_t, uint64_t>;
-    static std::optional<Identity> identity(const QString& path);
-    // Opens a photo's file for reading as a Qt device, for readers that take
-    // one (QImageReader): without blocking on a FIFO, and only a regular file.
-    static bool openForReading(const QString& path, QFile& file);
-    // Opens the file for reading as QFile::open would, through the name's
-    // own bytes: whatever the path names, and waiting as QFile waits.
-    static bool open(const QString& path, QFile& file);
-};
+namespace FileNames {
+QString decode(const QByteArray& name);
+QByteArray encode(const QString& path);
+// Whether something is there: false only when the system says there is
+// no such file, so that a file that cannot be read is still named as one.
+bool exists(const QString& path);
+// The device and inode the path leads to (through links), by which two
+// names of one file are told; nothing when it leads nowhere.
+using Identity = std::pair<uint64_t, uint64_t>;
+std::optional<Identity> identity(const QString& path);
+// Opens a photo's file for reading as a Qt device, for readers that take
+// one (QImageReader): without blocking on a FIFO, and only a regular file.
+bool openForReading(const QString& path, QFile& file);
+// Opens the file for reading as QFile::open would, through the name's
+// own bytes: whatever the path names, and waiting as QFile waits.
+bool open(const QString& path, QFile& file);
+
+} // namespace FileNames
 
 } // namespace chronoscribe

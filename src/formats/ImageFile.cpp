@@ -118,7 +118,7 @@ bool ImageFile::openPath(const QString& path, Error* error)
 bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error,
                                                  std::shared_ptr<const Tiff>* structure)
 {
-    auto fail = [&](int code) {
+    auto fail = [&](Error::Code code) {
         if (error)
             *error = Error(code);
         return false;
@@ -145,11 +145,11 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
         // claims to lie beyond it would point into the picture itself, and the
         // write-back must never write there.
         if (found)
-            tiff = Tiff::exifWithPtr(bytes.data(), location, exifEnd);
+            tiff = Tiff::fromBytes(bytes.data(), location, exifEnd);
     } else if (tiffFile) {
         // A TIFF is not read whole: its directories and values are read
         // where they lie, so a scan of gigabytes costs kilobytes.
-        tiff = Tiff::exifWithReader(readerOf(bytes), 0);
+        tiff = Tiff::fromReader(readerOf(bytes), 0);
         if (!TiffProbe::canDecode(bytes) && !isRawTiff(bytes, probe.kind, tiff.get()))
             return fail(Error::NotAPhoto);
         if (probe.kind == FileKind::Rw2 && tiff)
@@ -362,7 +362,7 @@ void ImageFile::takeOriginalField(int date, QString& original) const
 {
     for (const DateField& field : m_dateFields) {
         const QString text = field.date == date ? ContainerDateReader::textOf(field) : QString();
-        if (Date::dateFromTIFFString(text) && !Date::isUnsetDateTimeString(text)) {
+        if (Date::fromTiffText(text) && !Date::isUnsetDateTimeString(text)) {
             original = text;
             return;
         }
@@ -378,7 +378,7 @@ bool ImageFile::takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32
     if (!text || text->size() < 19)
         return false;
     const QString first = text->left(19);
-    if (!Date::dateWithDateTimeString(first) || Date::isUnsetDateTimeString(first))
+    if (!Date::fromText(first) || Date::isUnsetDateTimeString(first))
         return false;
     original = first;
     return true;
@@ -438,6 +438,12 @@ bool ImageFile::noDateTimes() const
 {
     return m_originalDateTimeOriginalString.isNull() && m_originalDateTimeDigitizedString.isNull()
         && m_originalDateTimeString.isNull();
+}
+
+FileKind::Kind ImageFile::kind() const
+{
+    std::lock_guard guard(m_lock);
+    return m_kind;
 }
 
 std::shared_ptr<const TiffSummary> ImageFile::tiffSummary() const

@@ -35,6 +35,15 @@ struct PhotoTwins;
 //
 // Photos are shared by their documents and the windows that follow them;
 // weak_from_this() turns a photo named by a notification back into an owner.
+//
+// Threads: a photo is read by the thread that makes it, before it is shared.
+// Then the main thread owns it and alone changes it (its dates, the edit
+// flag, a reading taken after a save), while workers read it meanwhile: the
+// thumbnail makers and the save's reading again. What they read while the
+// main thread may replace it (the kind, the summary, the twins, the JFIF
+// table and the thumbnail) is held under m_lock and handed out as copies or
+// shared pointers; the rest is the main thread's, or never changes once the
+// photo is shared (its path).
 class ImageFile : public std::enable_shared_from_this<ImageFile> {
 public:
     using JFIFTable = std::vector<std::pair<QString, QString>>;
@@ -79,7 +88,7 @@ public:
     // The dates outside the Exif IFDs, as read with the structure; never null.
     std::shared_ptr<const PhotoTwins> twins() const;
     // What the file is, told by its content when it was read.
-    FileKind::Kind kind() const { return m_kind; }
+    FileKind::Kind kind() const;
     // The dates that lie outside tiff(): a CR3's Exif box, a movie's time
     // fields. Each date's string above is the first of its fields.
     const std::vector<DateField>& dateFields() const { return m_dateFields; }
@@ -129,7 +138,7 @@ private:
     uint64_t m_fileSize = 0;
     uint64_t m_jfifLocation = 0;
     uint64_t m_jfifLength = 0;
-    mutable std::mutex m_lock; // guards the structure, the JFIF table and the thumbnail
+    mutable std::mutex m_lock; // guards the kind, the structure, the JFIF table and the thumbnail
     std::shared_ptr<const JFIFTable> m_JFIF;
     std::shared_ptr<const TiffSummary> m_tiff;
     std::shared_ptr<const PhotoTwins> m_twins;

@@ -15,9 +15,9 @@ class ByteSource;
 // libtiff reads what it needs where it lies, never the whole file; its reads
 // stay within the source, and its complaints about a broken file go nowhere:
 // a bad file is an answer here, not a message.
-class TiffProbe {
-public:
-    static bool canDecode(ByteSource& bytes);
-};
+namespace TiffProbe {
+bool canDecode(ByteSource& bytes);
+
+} // namespace TiffProbe
 
 } // namespace chronoscribe

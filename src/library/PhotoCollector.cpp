@@ -81,7 +81,7 @@ EntryKind kindOf(const QByteArray& path, unsigned char type)
 
 OpenError unreadable(const QString& path, int systemError)
 {
-    return {path, Error::domain(), Error::Unreadable, true, systemError};
+    return {path, Error(Error::Unreadable, {}, systemError)};
 }
 
 // Every file below the folder, to every level, through POSIX calls rather
@@ -155,7 +155,7 @@ PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
             add(path);
         } else {
             // Named on purpose, so its leaving out is said, not silent.
-            result.leftOut.append({path, Error::domain(), Error::NotAPhoto, true});
+            result.leftOut.append({path, Error(Error::NotAPhoto)});
         }
     }
     sortByPath(result.photos);

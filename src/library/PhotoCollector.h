@@ -13,26 +13,26 @@ namespace chronoscribe {
 // cameras write .JPG, other programs .Jpg), no path twice, sorted in the
 // order a file manager shows. File names that are not UTF-8 are kept as
 // FileNames gives them.
-class PhotoCollector {
-public:
-    struct Result {
-        QStringList photos;
-        // What the user will not see opened and should hear of: a file named
-        // on its own that is not a photo of an accepted kind (NotAPhoto), a
-        // folder or path that could not be read (Unreadable, with the
-        // system's reason). A path that does not exist is not listed here.
-        QList<OpenError> leftOut;
-    };
-
-    static const QStringList& acceptedExtensions();
-    static bool hasAcceptedExtension(const QString& path);
-    static Result collectPhotos(const QStringList& paths);
-    static QStringList allPhotoPathsFromPaths(const QStringList& paths);
-    // Localized standard order: case-insensitive, numbers inside names by value.
-    static bool comparePaths(const QString& a, const QString& b);
-    static void sortByPath(QStringList& paths);
-    // Failures in the order of their paths, as an alert lists them.
-    static void sortErrorsByPath(QList<OpenError>& errors);
+namespace PhotoCollector {
+struct Result {
+    QStringList photos;
+    // What the user will not see opened and should hear of: a file named
+    // on its own that is not a photo of an accepted kind (NotAPhoto), a
+    // folder or path that could not be read (Unreadable, with the
+    // system's reason). A path that does not exist is not listed here.
+    QList<OpenError> leftOut;
 };
+
+const QStringList& acceptedExtensions();
+bool hasAcceptedExtension(const QString& path);
+Result collectPhotos(const QStringList& paths);
+QStringList allPhotoPathsFromPaths(const QStringList& paths);
+// Localized standard order: case-insensitive, numbers inside names by value.
+bool comparePaths(const QString& a, const QString& b);
+void sortByPath(QStringList& paths);
+// Failures in the order of their paths, as an alert lists them.
+void sortErrorsByPath(QList<OpenError>& errors);
+
+} // namespace PhotoCollector
 
 } // namespace chronoscribe

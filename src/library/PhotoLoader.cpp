@@ -57,7 +57,7 @@ void PhotoLoader::readInBackground(const QStringList& photos)
             m_items.push_back(std::move(item));
         } else {
             std::lock_guard guard(m_errorsLock);
-            m_errors.append({path, Error::domain(), error.code(), true, error.systemError()});
+            m_errors.append({path, error});
         }
         ++m_done;
     });

@@ -75,6 +75,9 @@ private:
     int m_photoCount = 0;
     QTimer m_batchTimer;
 
+    // The pool's threads add to these at once and the main thread takes
+    // them, so they are shared, each under its lock; everything else above
+    // is the main thread's, or atomic.
     std::mutex m_itemsLock;
     ItemList m_items;
     std::mutex m_errorsLock;

@@ -6,11 +6,6 @@
 
 namespace chronoscribe {
 
-std::shared_ptr<IfdEntry> IfdEntry::IFDEntry()
-{
-    return std::make_shared<IfdEntry>();
-}
-
 void IfdEntry::setEntry(const uint8_t* record, uint32_t ifdID)
 {
     m_ifdID = ifdID;

@@ -18,7 +18,6 @@ namespace chronoscribe {
 class IfdEntry {
 public:
     IfdEntry() = default;
-    static std::shared_ptr<IfdEntry> IFDEntry();
 
     void setEntry(const uint8_t* record, uint32_t ifdID);
     const uint8_t* dataPtr() const { return m_raw + 8; }

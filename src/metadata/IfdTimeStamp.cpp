@@ -9,10 +9,10 @@
 
 namespace chronoscribe {
 
-std::shared_ptr<IfdTimeStamp> IfdTimeStamp::timeStampWithEntry(const IfdEntry* entry)
+std::optional<IfdTimeStamp> IfdTimeStamp::fromEntry(const IfdEntry* entry)
 {
     if (!entry)
-        return nullptr;
+        return std::nullopt;
     // Rounded to the hundredths it is shown with before the split carries,
     // so that 10:05:59.999 reads 10:06:00.00, never 10:05:60.00. At most
     // about 1.5e15 hundredths (2^32 - 1 hours), exact in 64 bits.
@@ -21,47 +21,11 @@ std::shared_ptr<IfdTimeStamp> IfdTimeStamp::timeStampWithEntry(const IfdEntry* e
     const uint64_t hour = wholeSeconds / 3600;
     const uint64_t minute = (wholeSeconds - hour * 3600) / 60;
     const uint64_t second = wholeSeconds - hour * 3600 - minute * 60;
-    auto stamp = std::make_shared<IfdTimeStamp>();
-    stamp->setHour(hour);
-    stamp->setMinute(minute);
-    stamp->setSecond(float(double(second) + double(hundredths % 100) / 100.0));
+    IfdTimeStamp stamp;
+    stamp.setHour(hour);
+    stamp.setMinute(minute);
+    stamp.setSecond(float(double(second) + double(hundredths % 100) / 100.0));
     return stamp;
-}
-
-std::optional<uint64_t> IfdTimeStamp::hour() const
-{
-    std::lock_guard guard(m_lock);
-    return m_hour;
-}
-
-void IfdTimeStamp::setHour(std::optional<uint64_t> hour)
-{
-    std::lock_guard guard(m_lock);
-    m_hour = hour;
-}
-
-std::optional<uint64_t> IfdTimeStamp::minute() const
-{
-    std::lock_guard guard(m_lock);
-    return m_minute;
-}
-
-void IfdTimeStamp::setMinute(std::optional<uint64_t> minute)
-{
-    std::lock_guard guard(m_lock);
-    m_minute = minute;
-}
-
-std::optional<float> IfdTimeStamp::second() const
-{
-    std::lock_guard guard(m_lock);
-    return m_second;
-}
-
-void IfdTimeStamp::setSecond(std::optional<float> second)
-{
-    std::lock_guard guard(m_lock);
-    m_second = second;
 }
 
 std::optional<int64_t> IfdTimeStamp::subSecond() const

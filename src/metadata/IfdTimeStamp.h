@@ -5,26 +5,23 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <optional>
 
 namespace chronoscribe {
 
 // A GPS time of day. The hour is not reduced modulo 24: a file that claims 25
-// hours shows 25. Fields are read and written under a lock, so a time stamp
-// may be shared between threads.
+// hours shows 25. A plain value: each thread reads its own copy.
 class IfdTimeStamp {
 public:
-    // From the entry's gpsTimeStamp; nullptr when no entry is given.
-    static std::shared_ptr<IfdTimeStamp> timeStampWithEntry(const IfdEntry* entry);
+    // From the entry's gpsTimeStamp; nullopt when no entry is given.
+    static std::optional<IfdTimeStamp> fromEntry(const IfdEntry* entry);
 
-    std::optional<uint64_t> hour() const;
-    void setHour(std::optional<uint64_t> hour);
-    std::optional<uint64_t> minute() const;
-    void setMinute(std::optional<uint64_t> minute);
-    std::optional<float> second() const;
-    void setSecond(std::optional<float> second);
+    std::optional<uint64_t> hour() const { return m_hour; }
+    void setHour(std::optional<uint64_t> hour) { m_hour = hour; }
+    std::optional<uint64_t> minute() const { return m_minute; }
+    void setMinute(std::optional<uint64_t> minute) { m_minute = minute; }
+    std::optional<float> second() const { return m_second; }
+    void setSecond(std::optional<float> second) { m_second = second; }
 
     // The hundredths of the second, as the seconds-with-hundredths formatter
     // rounds them (7.256 s gives 26); nothing without a second.
@@ -33,7 +30,6 @@ public:
     QString stringValue() const;
 
 private:
-    mutable std::mutex m_lock;
     std::optional<uint64_t> m_hour;
     std::optional<uint64_t> m_minute;
     std::optional<float> m_second;

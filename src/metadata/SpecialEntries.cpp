@@ -78,7 +78,7 @@ SplitDegrees splitDecimalDegrees(double degrees, int fractionDigits)
 
 const NumberFormatter& wholeDegreesFormatter()
 {
-    static const NumberFormatter shared = [] {
+    thread_local const NumberFormatter shared = [] {
         NumberFormatter formatter = NumberFormatter::unlocalizedFormatter();
         formatter.setAllowsFloats(false);
         formatter.setMinimum(0);
@@ -91,7 +91,7 @@ const NumberFormatter& wholeDegreesFormatter()
 
 const NumberFormatter& coordinateSecondsFormatter()
 {
-    static const NumberFormatter shared = [] {
+    thread_local const NumberFormatter shared = [] {
         NumberFormatter base = NumberFormatter::unlocalizedFormatter();
         base.setPositivePattern(QStringLiteral("0.0000000000"));
         base.setNegativePattern(QStringLiteral("-0.0000000000"));
@@ -108,7 +108,7 @@ const NumberFormatter& coordinateSecondsFormatter()
 
 const NumberFormatter& twoDigitsFormatter()
 {
-    static const NumberFormatter shared = [] {
+    thread_local const NumberFormatter shared = [] {
         NumberFormatter formatter = NumberFormatter::unlocalizedFormatter();
         formatter.setFormat(QStringLiteral("00"));
         return formatter;
@@ -118,7 +118,7 @@ const NumberFormatter& twoDigitsFormatter()
 
 const NumberFormatter& secondsWithHundredthsFormatter()
 {
-    static const NumberFormatter shared = [] {
+    thread_local const NumberFormatter shared = [] {
         NumberFormatter formatter = NumberFormatter::unlocalizedFormatter();
         formatter.setDecimalSeparator(QStringLiteral("."));
         formatter.setFormat(QStringLiteral("00.00"));

@@ -41,8 +41,8 @@ struct SplitDegrees {
 // reach 60 into the degrees, so 10.9999999999 is 11 degrees, not 10 and 60.
 SplitDegrees splitDecimalDegrees(double degrees, int fractionDigits = 6);
 
-// The shared formatters of coordinates and time stamps, each made once on
-// first use and safe to make from any thread.
+// The shared formatters of coordinates and time stamps, one per thread,
+// made on its first use; a reference is for the calling thread.
 const NumberFormatter& wholeDegreesFormatter();          // integers, no grouping
 const NumberFormatter& coordinateSecondsFormatter();     // "0.00"
 const NumberFormatter& twoDigitsFormatter();             // "00"

@@ -530,35 +530,35 @@ NumberFormatter realFormatter(double minimum, double maximum)
     return formatter;
 }
 
-// Each formatter is made by its first caller, on whatever thread; the
-// function-local statics make that creation safe.
+// Each thread makes its own formatters on first use: a formatter is for
+// one thread.
 const NumberFormatter& unsigned16Formatter()
 {
-    static const NumberFormatter shared = integerFormatter(65535);
+    thread_local const NumberFormatter shared = integerFormatter(65535);
     return shared;
 }
 
 const NumberFormatter& unsigned32Formatter()
 {
-    static const NumberFormatter shared = integerFormatter(4294967295.0);
+    thread_local const NumberFormatter shared = integerFormatter(4294967295.0);
     return shared;
 }
 
 const NumberFormatter& unsignedRealFormatter()
 {
-    static const NumberFormatter shared = realFormatter(0.0, 4294967295.0);
+    thread_local const NumberFormatter shared = realFormatter(0.0, 4294967295.0);
     return shared;
 }
 
 const NumberFormatter& signedRealFormatter()
 {
-    static const NumberFormatter shared = realFormatter(-2147483648.0, 2147483647.0);
+    thread_local const NumberFormatter shared = realFormatter(-2147483648.0, 2147483647.0);
     return shared;
 }
 
 const NumberFormatter& altitudeFormatter()
 {
-    static const NumberFormatter shared = [] {
+    thread_local const NumberFormatter shared = [] {
         NumberFormatter formatter(NumberFormatter::doubleValueFormatter());
         formatter.setPositivePattern(QStringLiteral("#,##0.0##"));
         formatter.setNegativePattern(QStringLiteral("-#,##0.0##"));
@@ -569,7 +569,7 @@ const NumberFormatter& altitudeFormatter()
 
 const NumberFormatter& directionFormatter()
 {
-    static const NumberFormatter shared = [] {
+    thread_local const NumberFormatter shared = [] {
         NumberFormatter formatter(NumberFormatter::doubleValueFormatter());
         formatter.setFormat(QStringLiteral("##0.00#####"));
         formatter.setMinimum(0.0);

@@ -28,7 +28,8 @@ QString titleWithTag(const IfdEntry& entry, uint16_t tag, uint32_t ifdID);
 uint16_t typeWithIFDTag(uint16_t tag, uint32_t ifdID);
 
 // A shared formatter chosen by the tag's expected type (not the type an entry
-// has in a file), or nullptr. Made on first request, safe from any thread.
+// has in a file), or nullptr. One per thread, made on its first request; the
+// pointer is for the calling thread.
 const NumberFormatter* formatterWithIFDTag(uint16_t tag, uint32_t ifdID);
 
 // The first version whose texts may be UTF-8: 300 (Exif 3.0) for the TIFF and

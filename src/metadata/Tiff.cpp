@@ -34,15 +34,15 @@ struct Tiff::WalkBudget {
     uint64_t entriesLeft = maxEntries;
 };
 
-std::shared_ptr<Tiff> Tiff::exifWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation)
+std::shared_ptr<Tiff> Tiff::fromBytes(const uint8_t* ptr, uint64_t location, uint64_t maxLocation)
 {
     auto tiff = std::make_shared<Tiff>();
-    if (!tiff->initWithPtr(ptr, location, maxLocation))
+    if (!tiff->readBytes(ptr, location, maxLocation))
         return nullptr;
     return tiff;
 }
 
-bool Tiff::initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation)
+bool Tiff::readBytes(const uint8_t* ptr, uint64_t location, uint64_t maxLocation)
 {
     if (!ptr)
         return false;
@@ -50,7 +50,7 @@ bool Tiff::initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocati
     return searchDataIfdByIfd(bytes, location);
 }
 
-std::shared_ptr<Tiff> Tiff::exifWithReader(const ByteReader& bytes, uint64_t location, uint32_t firstIfdID)
+std::shared_ptr<Tiff> Tiff::fromReader(const ByteReader& bytes, uint64_t location, uint32_t firstIfdID)
 {
     auto tiff = std::make_shared<Tiff>();
     if (!tiff->searchDataIfdByIfd(bytes, location, firstIfdID))
@@ -186,7 +186,7 @@ std::optional<Tiff::EntryTable> Tiff::ifdEntriesWithPointer(const ByteReader& by
         }
         --budget.entriesLeft;
         m_entryRecordLocations.push_back(cursor);
-        auto entry = IfdEntry::IFDEntry();
+        auto entry = std::make_shared<IfdEntry>();
         entry->setEndian(m_endian);
         entry->setEntry(record, ifdID);
         cursor += 12;

@@ -22,14 +22,15 @@ public:
 
     Tiff() = default;
 
-    static std::shared_ptr<Tiff> exifWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
-    bool initWithPtr(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
+    // The structure whose header lies at location of the bytes at ptr, no
+    // offset reaching maxLocation; nullptr when they hold none.
+    static std::shared_ptr<Tiff> fromBytes(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
     // The same walk over bytes read where the walk asks, for files that are
     // not held whole; offsets are bounded by the reader's size. A TIFF whose
     // first IFD is itself the Exif or GPS IFD (Canon's CMT2 and CMT4) names
     // it: its entries then carry that identifier.
-    static std::shared_ptr<Tiff> exifWithReader(const ByteReader& bytes, uint64_t location,
-                                                uint32_t firstIfdID = Ifd::TIFF);
+    static std::shared_ptr<Tiff> fromReader(const ByteReader& bytes, uint64_t location,
+                                            uint32_t firstIfdID = Ifd::TIFF);
 
     const EntryTable* entries() const { return m_IFDs.empty() ? nullptr : &m_IFDs.front(); }
     IfdEntryRef entryWithIFDTag(uint16_t tag, uint32_t ifdID) const;
@@ -57,6 +58,7 @@ public:
 private:
     struct WalkBudget;
 
+    bool readBytes(const uint8_t* ptr, uint64_t location, uint64_t maxLocation);
     bool searchDataIfdByIfd(const ByteReader& bytes, uint64_t location, uint32_t firstIfdID = Ifd::TIFF);
     std::optional<EntryTable> ifdEntriesWithPointer(const ByteReader& bytes, uint64_t offset, uint32_t ifdID,
                                                     uint64_t* nextIFDLocation, WalkBudget& budget);

@@ -18,15 +18,10 @@ class ByteSource;
 // file that Qt's readers take as it stands (JPEG, TIFF, PNG, WebP); a null
 // image when the file holds no picture that can be shown. With a box, the
 // picture is fitted into it, never enlarged.
-class ContainerPicture {
-public:
-    static std::optional<QImage> read(const QString& path, std::optional<QSizeF> box = std::nullopt);
-    static QImage filmPicture();
+namespace ContainerPicture {
+std::optional<QImage> read(const QString& path, std::optional<QSizeF> box = std::nullopt);
+QImage filmPicture();
 
-private:
-    static QImage embeddedPicture(ByteSource& bytes, FileKind::Kind kind, std::optional<QSizeF> box);
-    static QImage heifPicture(const QString& path);
-    static QImage fitted(const QImage& image, std::optional<QSizeF> box);
-};
+} // namespace ContainerPicture
 
 } // namespace chronoscribe

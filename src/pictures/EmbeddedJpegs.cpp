@@ -36,21 +36,8 @@ bool sameProportions(QSize a, QSize b)
     const double ratio = double(a.width()) * b.height() / (double(a.height()) * b.width());
     return ratio > 0.99 && ratio < 1.01;
 }
-}
 
-std::vector<EmbeddedJpegs::Jpeg> EmbeddedJpegs::in(ByteSource& bytes, FileKind::Kind kind, const Tiff* exif)
-{
-    std::vector<Jpeg> jpegs;
-    for (const ByteSpan& span : spansIn(bytes, kind, exif)) {
-        if (span.length > maxJpegBytes || !span.liesWithin(bytes.size()))
-            continue;
-        if (const QSize size = storedSize(bytes, span); size.isValid() && !size.isEmpty())
-            jpegs.push_back({span, size});
-    }
-    return jpegs;
-}
-
-std::vector<ByteSpan> EmbeddedJpegs::spansIn(ByteSource& bytes, FileKind::Kind kind, const Tiff* exif)
+std::vector<ByteSpan> spansIn(ByteSource& bytes, FileKind::Kind kind, const Tiff* exif)
 {
     switch (kind) {
     case FileKind::Jpeg:
@@ -75,6 +62,20 @@ std::vector<ByteSpan> EmbeddedJpegs::spansIn(ByteSource& bytes, FileKind::Kind k
     default:
         return {};
     }
+}
+
+} // namespace
+
+std::vector<EmbeddedJpegs::Jpeg> EmbeddedJpegs::in(ByteSource& bytes, FileKind::Kind kind, const Tiff* exif)
+{
+    std::vector<Jpeg> jpegs;
+    for (const ByteSpan& span : spansIn(bytes, kind, exif)) {
+        if (span.length > maxJpegBytes || !span.liesWithin(bytes.size()))
+            continue;
+        if (const QSize size = storedSize(bytes, span); size.isValid() && !size.isEmpty())
+            jpegs.push_back({span, size});
+    }
+    return jpegs;
 }
 
 QSize EmbeddedJpegs::storedSize(ByteSource& bytes, ByteSpan span)

@@ -15,12 +15,12 @@ class Tiff;
 // length, a single strip of JPEG data (old JPEG or JPEG compression, as a
 // CR2's IFD0 holds its preview), or an RW2's JpgFromRaw. Only spans inside the file that begin with
 // a JPEG's SOI count; whether a decoder takes them is for the caller to find.
-class EmbeddedPreview {
-public:
-    // Of a TIFF-based raw, whose structure starts the file.
-    static std::vector<ByteSpan> jpegs(ByteSource& bytes);
-    // Of a structure read elsewhere (a JPEG's Exif: its IFD1 thumbnail).
-    static std::vector<ByteSpan> jpegsIn(const Tiff& tiff, ByteSource& bytes);
-};
+namespace EmbeddedPreview {
+// Of a TIFF-based raw, whose structure starts the file.
+std::vector<ByteSpan> jpegs(ByteSource& bytes);
+// Of a structure read elsewhere (a JPEG's Exif: its IFD1 thumbnail).
+std::vector<ByteSpan> jpegsIn(const Tiff& tiff, ByteSource& bytes);
+
+} // namespace EmbeddedPreview
 
 } // namespace chronoscribe

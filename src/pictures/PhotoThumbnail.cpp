@@ -25,7 +25,89 @@ bool madeUpright(FileKind::Kind kind)
 {
     return kind == FileKind::Heif || kind == FileKind::Avif;
 }
+
+// A picture as large as the shared "large" size asks, where the file
+// holds one, as stored; whole when it is the entire main picture.
+struct Made {
+    QImage picture;
+    bool whole = false;
+};
+
+// The Exif thumbnail is read when it fills the shared large size, or at
+// least the table's, as the main picture would.
+Made jpegPicture(const ImageFile& file)
+{
+    // The photo keeps only a summary; IFD1 and the SubIFDs are in the whole
+    // structure, read again (and refused when the file changed meanwhile).
+    Error error;
+    std::shared_ptr<const Tiff> tiff;
+    if (!file.readStructure(&tiff, &error) || !tiff)
+        return {};
+    auto bytes = ByteSource::fromFile(file.filePath(), &error);
+    if (!bytes)
+        return {};
+    const auto jpegs = EmbeddedJpegs::in(*bytes, FileKind::Jpeg, tiff.get());
+    if (jpegs.empty())
+        return {};
+    const QSize main = EmbeddedJpegs::storedSize(*bytes, {0, bytes->size()});
+    for (const int wanted : {largeSide, PhotoThumbnail::side}) {
+        if (const auto jpeg = EmbeddedJpegs::smallestCovering(jpegs, main, QSizeF(wanted, wanted)))
+            return {EmbeddedJpegs::decode(*bytes, *jpeg, QSizeF(largeSide, largeSide), false), false};
+    }
+    return {};
 }
+
+// Through a device opened here, so that a name that is not UTF-8 is read as
+// its bytes say. Asking the reader for the fitted size lets the JPEG decoder
+// skip most of the pixels.
+Made decodedPicture(const QString& path)
+{
+    QFile device;
+    if (!FileNames::open(path, device))
+        return {};
+    QImageReader reader(&device);
+    reader.setAutoTransform(false);
+    const QSize full = reader.size();
+    const auto reduced = fittedBitmapSize(full, largeSide, largeSide, false);
+    if (reduced)
+        reader.setScaledSize(*reduced);
+    return {reader.read(), !reduced};
+}
+
+Made picture(const ImageFile& file)
+{
+    const QSizeF box(largeSide, largeSide);
+    if (auto picture = ContainerPicture::read(file.filePath(), box))
+        return {std::move(*picture), false};
+    if (file.kind() == FileKind::Jpeg) {
+        Made made = jpegPicture(file);
+        if (!made.picture.isNull())
+            return made;
+    }
+    return decodedPicture(file.filePath());
+}
+
+// A picture is shared in the sizes it fills; the whole of a small photo
+// fills every size, as thumbnails are never enlarged.
+void share(const ThumbnailCache& cache, const QString& path, const Made& made, int orientation)
+{
+    const int longest = std::max(made.picture.width(), made.picture.height());
+    const QImage upright = PictureOrientation::upright(made.picture, orientation);
+    for (const auto size : {ThumbnailCache::Size::Large, ThumbnailCache::Size::Normal}) {
+        // A size the cache holds already (a smaller one that was not
+        // enough for the table) is not made again.
+        if ((made.whole || longest >= ThumbnailCache::pixels(size)) && !cache.holds(path, size))
+            cache.write(path, upright, size);
+    }
+}
+
+QImage fitted(const QImage& picture)
+{
+    const auto scaled = resizedBitmap(picture, PhotoThumbnail::side, PhotoThumbnail::side, false);
+    return scaled ? *scaled : QImage();
+}
+
+} // namespace
 
 QImage PhotoThumbnail::make(const ImageFile& file, const ThumbnailCache& cache)
 {
@@ -42,80 +124,6 @@ QImage PhotoThumbnail::make(const ImageFile& file, const ThumbnailCache& cache)
     if (file.kind() != FileKind::Movie)
         share(cache, path, made, orientation);
     return fitted(made.picture);
-}
-
-PhotoThumbnail::Made PhotoThumbnail::picture(const ImageFile& file)
-{
-    const QSizeF box(largeSide, largeSide);
-    if (auto picture = ContainerPicture::read(file.filePath(), box))
-        return {std::move(*picture), false};
-    if (file.kind() == FileKind::Jpeg) {
-        Made made = jpegPicture(file);
-        if (!made.picture.isNull())
-            return made;
-    }
-    return decodedPicture(file.filePath());
-}
-
-// The Exif thumbnail is read when it fills the shared large size, or at
-// least the table's, as the main picture would.
-PhotoThumbnail::Made PhotoThumbnail::jpegPicture(const ImageFile& file)
-{
-    // The photo keeps only a summary; IFD1 and the SubIFDs are in the whole
-    // structure, read again (and refused when the file changed meanwhile).
-    Error error;
-    std::shared_ptr<const Tiff> tiff;
-    if (!file.readStructure(&tiff, &error) || !tiff)
-        return {};
-    auto bytes = ByteSource::fromFile(file.filePath(), &error);
-    if (!bytes)
-        return {};
-    const auto jpegs = EmbeddedJpegs::in(*bytes, FileKind::Jpeg, tiff.get());
-    if (jpegs.empty())
-        return {};
-    const QSize main = EmbeddedJpegs::storedSize(*bytes, {0, bytes->size()});
-    for (const int wanted : {largeSide, side}) {
-        if (const auto jpeg = EmbeddedJpegs::smallestCovering(jpegs, main, QSizeF(wanted, wanted)))
-            return {EmbeddedJpegs::decode(*bytes, *jpeg, QSizeF(largeSide, largeSide), false), false};
-    }
-    return {};
-}
-
-// Through a device opened here, so that a name that is not UTF-8 is read as
-// its bytes say. Asking the reader for the fitted size lets the JPEG decoder
-// skip most of the pixels.
-PhotoThumbnail::Made PhotoThumbnail::decodedPicture(const QString& path)
-{
-    QFile device;
-    if (!FileNames::open(path, device))
-        return {};
-    QImageReader reader(&device);
-    reader.setAutoTransform(false);
-    const QSize full = reader.size();
-    const auto reduced = fittedBitmapSize(full, largeSide, largeSide, false);
-    if (reduced)
-        reader.setScaledSize(*reduced);
-    return {reader.read(), !reduced};
-}
-
-// A picture is shared in the sizes it fills; the whole of a small photo
-// fills every size, as thumbnails are never enlarged.
-void PhotoThumbnail::share(const ThumbnailCache& cache, const QString& path, const Made& made, int orientation)
-{
-    const int longest = std::max(made.picture.width(), made.picture.height());
-    const QImage upright = PictureOrientation::upright(made.picture, orientation);
-    for (const auto size : {ThumbnailCache::Size::Large, ThumbnailCache::Size::Normal}) {
-        // A size the cache holds already (a smaller one that was not
-        // enough for the table) is not made again.
-        if ((made.whole || longest >= ThumbnailCache::pixels(size)) && !cache.holds(path, size))
-            cache.write(path, upright, size);
-    }
-}
-
-QImage PhotoThumbnail::fitted(const QImage& picture)
-{
-    const auto scaled = resizedBitmap(picture, side, side, false);
-    return scaled ? *scaled : QImage();
 }
 
 } // namespace chronoscribe

@@ -8,7 +8,14 @@ namespace chronoscribe {
 
 namespace {
 constexpr uint16_t tagOrientation = 0x0112;
+
+QImage turned(const QImage& image, bool mirror, bool flip, int degrees)
+{
+    const QImage mirrored = mirror || flip ? image.mirrored(mirror, flip) : image;
+    return degrees ? mirrored.transformed(QTransform().rotate(degrees)) : mirrored;
 }
+
+} // namespace
 
 int PictureOrientation::of(const TiffSummary* tiff)
 {
@@ -47,12 +54,6 @@ QImage PictureOrientation::upright(const QImage& stored, int orientation)
 QImage PictureOrientation::stored(const QImage& upright, int orientation)
 {
     return PictureOrientation::upright(upright, orientation == 6 ? 8 : orientation == 8 ? 6 : orientation);
-}
-
-QImage PictureOrientation::turned(const QImage& image, bool mirror, bool flip, int degrees)
-{
-    const QImage mirrored = mirror || flip ? image.mirrored(mirror, flip) : image;
-    return degrees ? mirrored.transformed(QTransform().rotate(degrees)) : mirrored;
 }
 
 } // namespace chronoscribe

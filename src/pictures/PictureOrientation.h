@@ -11,15 +11,12 @@ class TiffSummary;
 // a quarter clockwise, 8 a quarter anticlockwise, 2, 4, 5 and 7 mirrored as
 // well. The desktop's shared thumbnails are upright; the table's are as
 // stored.
-class PictureOrientation {
-public:
-    // 1 when the structure has none, or one outside 1 to 8.
-    static int of(const TiffSummary* tiff);
-    static QImage upright(const QImage& stored, int orientation);
-    static QImage stored(const QImage& upright, int orientation);
+namespace PictureOrientation {
+// 1 when the structure has none, or one outside 1 to 8.
+int of(const TiffSummary* tiff);
+QImage upright(const QImage& stored, int orientation);
+QImage stored(const QImage& upright, int orientation);
 
-private:
-    static QImage turned(const QImage& image, bool mirror, bool flip, int degrees);
-};
+} // namespace PictureOrientation
 
 } // namespace chronoscribe

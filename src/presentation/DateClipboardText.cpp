@@ -24,25 +24,9 @@ QString bareTitle(QString title)
         title.chop(1);
     return title.trimmed();
 }
-}
-
-QString DateClipboardText::title(int date)
-{
-    return QCoreApplication::translate(titleContext, titles[date]);
-}
-
-QString DateClipboardText::textOf(const DateStrings& dates)
-{
-    QStringList lines;
-    for (int date = 0; date < Dates::Count; ++date) {
-        const QString& value = dates[size_t(date)];
-        lines << (value.isEmpty() ? title(date) : title(date) + u' ' + value);
-    }
-    return lines.join(u'\n');
-}
 
 // "YYYY:MM:DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS" (a space allowed for the T).
-std::optional<DateValues> DateClipboardText::dateTimeOf(const QString& text)
+std::optional<DateValues> dateTimeOf(const QString& text)
 {
     static const QRegularExpression form(
         QStringLiteral(R"(^(\d{4})([:-])(\d{2})\2(\d{2})[ T](\d{2}):(\d{2}):(\d{2})$)"));
@@ -53,7 +37,7 @@ std::optional<DateValues> DateClipboardText::dateTimeOf(const QString& text)
     return DateValues{number(1), number(3), number(4), number(5), number(6), number(7)};
 }
 
-std::optional<int> DateClipboardText::titledDate(const QString& line, QString* value)
+std::optional<int> titledDate(const QString& line, QString* value)
 {
     // The tables are built into the program: read once, they hold for good.
     static const std::array<QStringList, Dates::Count> names = [] {
@@ -76,6 +60,23 @@ std::optional<int> DateClipboardText::titledDate(const QString& line, QString* v
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+QString DateClipboardText::title(int date)
+{
+    return QCoreApplication::translate(titleContext, titles[date]);
+}
+
+QString DateClipboardText::textOf(const DateStrings& dates)
+{
+    QStringList lines;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& value = dates[size_t(date)];
+        lines << (value.isEmpty() ? title(date) : title(date) + u' ' + value);
+    }
+    return lines.join(u'\n');
 }
 
 std::optional<DateFields> DateClipboardText::fieldsOf(const QString& text)

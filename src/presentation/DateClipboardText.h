@@ -14,20 +14,16 @@ namespace chronoscribe {
 // the user's language, "Date Time Original: 2008:05:30 15:56:01", an absent
 // date with nothing after its title. Paste also takes the text of one date
 // and time, TIFF or ISO ("2008-05-30T15:56:01"), for every date.
-class DateClipboardText {
-public:
-    static QString textOf(const DateStrings& dates);
-    // The date and time each date gets (none: leave it), the six numbers as
-    // written; whether they make a date is for the change to decide. None
-    // when the text is neither form, or names no date and time at all. Titles
-    // are recognised in English and in every language the program speaks.
-    static std::optional<DateFields> fieldsOf(const QString& text);
-    // The title of a date in the user's language, with its colon.
-    static QString title(int date);
+namespace DateClipboardText {
+QString textOf(const DateStrings& dates);
+// The date and time each date gets (none: leave it), the six numbers as
+// written; whether they make a date is for the change to decide. None
+// when the text is neither form, or names no date and time at all. Titles
+// are recognised in English and in every language the program speaks.
+std::optional<DateFields> fieldsOf(const QString& text);
+// The title of a date in the user's language, with its colon.
+QString title(int date);
 
-private:
-    static std::optional<DateValues> dateTimeOf(const QString& text);
-    static std::optional<int> titledDate(const QString& line, QString* value);
-};
+} // namespace DateClipboardText
 
 } // namespace chronoscribe

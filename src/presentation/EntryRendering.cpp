@@ -148,7 +148,7 @@ EntryValue gpsRational(const IfdEntry& entry, uint16_t tag, uint32_t n0, uint32_
     case GpsTag::TimeStamp:
         if (entry.dataCount() != 3)
             return empty();
-        return std::shared_ptr<const IfdTimeStamp>(IfdTimeStamp::timeStampWithEntry(&entry));
+        return *IfdTimeStamp::fromEntry(&entry);
     default:
         return empty();
     }

@@ -13,7 +13,7 @@ namespace chronoscribe {
 // The readable value of an entry: nothing (text bytes not valid in their
 // encoding), a text ("" for what is not rendered), an unsigned number (the
 // related image size of the Interoperability IFD) or a GPS time stamp.
-using EntryValue = std::variant<std::monostate, QString, uint32_t, std::shared_ptr<const IfdTimeStamp>>;
+using EntryValue = std::variant<std::monostate, QString, uint32_t, IfdTimeStamp>;
 
 inline const QString* textOf(const EntryValue& object)
 {

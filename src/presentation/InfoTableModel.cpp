@@ -37,7 +37,7 @@ const char* const jfifKeys[] = {
 
 IfdEntryRef byteOrderEntry(int8_t endian, const char* text)
 {
-    auto entry = IfdEntry::IFDEntry();
+    auto entry = std::make_shared<IfdEntry>();
     entry->setEndian(endian);
     entry->setIFDID(Ifd::TIFF);
     entry->setIFDTag(0);
@@ -54,8 +54,8 @@ QVariant variantOf(const EntryValue& object)
         return *text;
     if (const auto* number = std::get_if<uint32_t>(&object))
         return QVariant::fromValue(*number);
-    if (const auto* stamp = std::get_if<std::shared_ptr<const IfdTimeStamp>>(&object))
-        return (*stamp)->stringValue();
+    if (const auto* stamp = std::get_if<IfdTimeStamp>(&object))
+        return stamp->stringValue();
     return {};
 }
 
@@ -108,13 +108,11 @@ QString InfoTableModel::columnIdentifier(int column)
 
 std::shared_ptr<ImageFile> InfoTableModel::imageFile() const
 {
-    std::lock_guard guard(m_imageFileLock);
     return m_imageFile;
 }
 
 void InfoTableModel::setImageFile(std::shared_ptr<ImageFile> file)
 {
-    std::lock_guard guard(m_imageFileLock);
     m_imageFile = std::move(file);
 }
 
@@ -296,8 +294,8 @@ QVariant InfoTableModel::gpsObjectValueForTableColumn(const QString& identifier,
         return coordinateValue(entry, GpsTag::LongitudeRef);
     case GpsTag::TimeStamp: {
         const EntryValue object = dataObject(entry);
-        const auto* stamp = std::get_if<std::shared_ptr<const IfdTimeStamp>>(&object);
-        return stamp ? timeStampText(**stamp) : QString("");
+        const auto* stamp = std::get_if<IfdTimeStamp>(&object);
+        return stamp ? timeStampText(*stamp) : QString("");
     }
     default: {
         // Unlike localizedDataObject, the ASCII values of the GPS IFD are

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <memory>
-#include <mutex>
 #include <variant>
 #include <vector>
 
@@ -28,6 +27,9 @@ class Tiff;
 // photo had when it was read or last saved. A twin row shows the twin as the
 // file holds it, and while a change waits for the save, the value it will
 // get after it ("old → new"), as the date cells' tool tips list them.
+//
+// A model of the main thread, as every item model: it is built, changed and
+// read there only, so nothing of it is locked.
 class InfoTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -109,7 +111,6 @@ private:
     QVariant jfifValue(const QString& identifier, const QString& key) const;
     QVariant coordinateValue(const IfdEntry& entry, uint16_t referenceTag) const;
 
-    mutable std::mutex m_imageFileLock;
     std::shared_ptr<ImageFile> m_imageFile;
     std::optional<PhotoSelection::Pending> m_pending;
     std::vector<Row> m_IFDDataSources;

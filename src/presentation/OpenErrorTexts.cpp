@@ -10,6 +10,29 @@
 
 namespace chronoscribe {
 
+namespace {
+
+// The reasons a user meets most are said in this system's words; any other
+// in the system's own, which the C library gives in the user's language.
+QString systemReason(int systemError)
+{
+    switch (systemError) {
+    case Error::NotARegularFile:
+        return QCoreApplication::translate("chronoscribe::DocumentController", "It is not a regular file.");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("chronoscribe::DocumentController", "Permission denied.");
+    case ENOENT:
+        return QCoreApplication::translate("chronoscribe::DocumentController", "No such file.");
+    case EISDIR:
+        return QCoreApplication::translate("chronoscribe::DocumentController", "It is a folder.");
+    default:
+        return QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
+    }
+}
+
+} // namespace
+
 QString OpenErrorTexts::messageForFile(const QString& path)
 {
     const QString format = QCoreApplication::translate("chronoscribe::DocumentController", "Could not be opened.");
@@ -25,49 +48,27 @@ QString OpenErrorTexts::messageForSeveralFiles()
     return QCoreApplication::translate("chronoscribe::DocumentController", "The files could not be opened.");
 }
 
-QString OpenErrorTexts::informativeText(int code, int systemError)
+QString OpenErrorTexts::informativeText(const Error& error)
 {
-    switch (code) {
+    switch (error.code()) {
     case Error::NotAPhoto:
         return QCoreApplication::translate("chronoscribe::DocumentController",
                                            "It uses a file format that Chronoscribe does not recognize.");
     case Error::Changed:
         return DateWriter::changedFileReason();
     case Error::Unreadable:
-        return systemError == 0 ? QCoreApplication::translate("chronoscribe::DocumentController", "An unknown cause.")
-                                : systemReason(systemError);
-    default:
+        return error.systemError() == 0
+            ? QCoreApplication::translate("chronoscribe::DocumentController", "An unknown cause.")
+            : systemReason(error.systemError());
+    case Error::None:
         return {};
     }
-}
-
-QString OpenErrorTexts::informativeText(const Error& error)
-{
-    return informativeText(error.code(), error.systemError());
+    return {};
 }
 
 QString OpenErrorTexts::lineForFile(const OpenError& info)
 {
-    return messageForFile(info.path) + QLatin1Char(' ') + informativeText(info.code, info.systemError);
-}
-
-// The reasons a user meets most are said in this system's words; any other
-// in the system's own, which the C library gives in the user's language.
-QString OpenErrorTexts::systemReason(int systemError)
-{
-    switch (systemError) {
-    case Error::NotARegularFile:
-        return QCoreApplication::translate("chronoscribe::DocumentController", "It is not a regular file.");
-    case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("chronoscribe::DocumentController", "Permission denied.");
-    case ENOENT:
-        return QCoreApplication::translate("chronoscribe::DocumentController", "No such file.");
-    case EISDIR:
-        return QCoreApplication::translate("chronoscribe::DocumentController", "It is a folder.");
-    default:
-        return QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
-    }
+    return messageForFile(info.path) + QLatin1Char(' ') + informativeText(info.error);
 }
 
 QString OpenErrorTexts::componentPathString(const QString& path)

@@ -8,24 +8,19 @@
 namespace chronoscribe {
 
 // The texts with which a failed opening is reported to the user.
-class OpenErrorTexts {
-public:
-    // "Could not be opened." with the file name.
-    static QString messageForFile(const QString& path);
-    static QString messageForSeveralFiles();
-    // The reason for one error code of "CHSErrorDomain"; empty for any other.
-    // An unreadable file names what the system said (systemError, as
-    // Error::systemError gives it) when it said anything.
-    static QString informativeText(int code, int systemError = 0);
-    static QString informativeText(const Error& error);
-    // The message and the reason on one line, as a command line reports them.
-    static QString lineForFile(const OpenError& info);
-    // The path's components without the leading "/", joined by " \u25B8 ", so a
-    // long path reads as the folders it passes; empty for an empty path.
-    static QString componentPathString(const QString& path);
+namespace OpenErrorTexts {
+// "Could not be opened." with the file name.
+QString messageForFile(const QString& path);
+QString messageForSeveralFiles();
+// The reason of an error; empty for no error. An unreadable file names
+// what the system said (Error::systemError) when it said anything.
+QString informativeText(const Error& error);
+// The message and the reason on one line, as a command line reports them.
+QString lineForFile(const OpenError& info);
+// The path's components without the leading "/", joined by " \u25B8 ", so a
+// long path reads as the folders it passes; empty for an empty path.
+QString componentPathString(const QString& path);
 
-private:
-    static QString systemReason(int systemError);
-};
+} // namespace OpenErrorTexts
 
 } // namespace chronoscribe

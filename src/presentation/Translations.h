@@ -12,29 +12,29 @@ namespace chronoscribe {
 // src/resources into its resources under :/i18n. Tag titles and value words
 // live in the context "IFD"; the English text is the key, and a key without
 // translation shows as itself.
-class Translations {
-public:
-    // Installs, once for the application, the English table (which gives the
-    // formats and the short words whose keys are not meant to be read) and,
-    // over it, the tables of the languages the environment asks for, so that a
-    // text missing from the first is looked up in the next and English comes
-    // last. Later calls do nothing. Needs a QCoreApplication.
-    static void install();
+namespace Translations {
+// Installs, once for the application, the English table (which gives the
+// formats and the short words whose keys are not meant to be read) and,
+// over it, the tables of the languages the environment asks for, so that a
+// text missing from the first is looked up in the next and English comes
+// last. Later calls do nothing. Needs a QCoreApplication.
+void install();
 
-    // The table names (as in chronoscribe_<name>.qm) to look in, first choice
-    // first, read as gettext reads the environment: the locale of messages is
-    // LC_ALL, else LC_MESSAGES, else LANG; under the C locale nothing is
-    // translated, otherwise LANGUAGE (a colon-separated list) wins over it.
-    // "de_DE.UTF-8@euro" is looked for as de_DE, then de.
-    static QStringList requestedLanguages(const std::function<QByteArray(const char*)>& variable);
+// The table names (as in chronoscribe_<name>.qm) to look in, first choice
+// first, read as gettext reads the environment: the locale of messages is
+// LC_ALL, else LC_MESSAGES, else LANG; under the C locale nothing is
+// translated, otherwise LANGUAGE (a colon-separated list) wins over it.
+// "de_DE.UTF-8@euro" is looked for as de_DE, then de.
+QStringList requestedLanguages(const std::function<QByteArray(const char*)>& variable);
 
-    // The text in English and in every language the program has a table
-    // for, whatever the user asked for: for reading back what the program
-    // wrote under another language.
-    static QStringList everyTranslation(const char* context, const char* sourceText);
+// The text in English and in every language the program has a table
+// for, whatever the user asked for: for reading back what the program
+// wrote under another language.
+QStringList everyTranslation(const char* context, const char* sourceText);
 
-    // The translation of a key of the context "IFD", or the key itself.
-    static QString localizedIFDString(const QString& key);
-};
+// The translation of a key of the context "IFD", or the key itself.
+QString localizedIFDString(const QString& key);
+
+} // namespace Translations
 
 } // namespace chronoscribe

@@ -52,7 +52,7 @@ std::optional<ModificationTime::Mode> ModificationTime::fromName(const QString& 
 std::optional<int64_t> ModificationTime::originalInstant(const ImageFile& photo, const DateStrings& dates)
 {
     const QString text = dates[Dates::Original].left(19);
-    const std::optional<Date> wallClock = Date::dateFromTIFFString(text);
+    const std::optional<Date> wallClock = Date::fromTiffText(text);
     if (!wallClock)
         return std::nullopt;
     // The text read in GMT, less the zone's offset east of it.

@@ -12,7 +12,7 @@ namespace {
 CameraIdentity identityOf(const TestTiffBuilder& b)
 {
     const QByteArray bytes = b.build();
-    const auto tiff = Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, uint64_t(bytes.size()));
+    const auto tiff = Tiff::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, uint64_t(bytes.size()));
     return tiff ? CameraIdentity::ofTiff(*tiff) : CameraIdentity();
 }
 

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unicode/timezone.h>
-
 #include <climits>
 
 using namespace chronoscribe;
@@ -158,11 +156,11 @@ TEST(DaysInMonthTest, FollowsTheGregorianLeapRule)
 // legal years, including those before the Gregorian reform.
 TEST(DaysInMonthTest, AgreesWithTheCalendar)
 {
-    const icu::TimeZone& gmt = *icu::TimeZone::getGMT();
+    const ZoneOffset& gmt = ZoneOffset::gmt();
     for (quint32 year : {1u, 4u, 100u, 1500u, 1582u, 1600u, 1900u, 2000u, 2024u, 9999u}) {
         for (quint32 month = 1; month <= 12; ++month) {
-            const Date first = Date::dateWithY(year, month, 1, gmt).value();
-            const Date next = Date::dateWithY(year, month + 1, 1, gmt).value();
+            const Date first = Date::fromFields(year, month, 1, gmt).value();
+            const Date next = Date::fromFields(year, month + 1, 1, gmt).value();
             EXPECT_EQ((next.millis() - first.millis()) / 86400000.0, daysInMonth(year, month)) << year << "-" << month;
         }
     }

@@ -1,29 +1,26 @@
-#include "datetime/Date.h"
-#include "datetime/IcuString.h"
 #include "TestICUDefaults.h"
 #include "TestNames.h"
 #include "TestThreads.h"
+#include "datetime/Date.h"
 
 #include <gtest/gtest.h>
 
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
-
 #include <cstdint>
 #include <limits>
+#include <thread>
 
 using namespace chronoscribe;
 
 namespace {
 
-const icu::TimeZone& gmt()
+const ZoneOffset& gmt()
 {
-    return *icu::TimeZone::getGMT();
+    return ZoneOffset::gmt();
 }
 
 Date utc(qint64 y, qint64 m, qint64 d, qint64 hour = 0, qint64 minute = 0, qint64 second = 0)
 {
-    return Date::dateWithY(y, m, d, hour, minute, second, gmt()).value();
+    return Date::fromFields(y, m, d, hour, minute, second, gmt()).value();
 }
 
 constexpr double kDayMillis = 86400000.0;
@@ -132,7 +129,7 @@ TEST(DateParse, KeepsTimeThatLocalDaylightSavingSkips)
     QString hms;
     ASSERT_TRUE(Date::getDateTimeStrings("2021:03:14 02:30:00", nullptr, &hms, nullptr, nullptr, false));
     EXPECT_EQ(hms, "02:30:00");
-    EXPECT_EQ(Date::dateWithDateTimeString("2021:03:14 02:30:00"), utc(2021, 3, 14, 2, 30, 0));
+    EXPECT_EQ(Date::fromText("2021:03:14 02:30:00"), utc(2021, 3, 14, 2, 30, 0));
 }
 
 struct TextDateCase {
@@ -162,7 +159,7 @@ TEST(DateFromText, ReadsZoneLessTextAsGMTAndAppliesOffsets)
     };
     for (const TextDateCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::optional<Date> date = Date::dateWithDateTimeString(c.text);
+        const std::optional<Date> date = Date::fromText(c.text);
         ASSERT_TRUE(date);
         EXPECT_DOUBLE_EQ(date->millis(), c.expected.millis());
     }
@@ -171,7 +168,7 @@ TEST(DateFromText, ReadsZoneLessTextAsGMTAndAppliesOffsets)
 TEST(DateFromText, GivesNoDateForRefusedText)
 {
     for (const char* text : {"", "garbage", "2021-07-04 09:30:05.1234", "2021.07.04"})
-        EXPECT_FALSE(Date::dateWithDateTimeString(text)) << text;
+        EXPECT_FALSE(Date::fromText(text)) << text;
 }
 
 TEST(DateConstruction, CarriesOutOfRangeComponents)
@@ -193,7 +190,7 @@ TEST(DateConstruction, CarriesOutOfRangeComponents)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.hour << ":" << c.minute << ":"
                                         << c.second);
-        EXPECT_EQ(Date::dateWithY(c.y, c.m, c.d, c.hour, c.minute, c.second, gmt()), c.expected);
+        EXPECT_EQ(Date::fromFields(c.y, c.m, c.d, c.hour, c.minute, c.second, gmt()), c.expected);
     }
 }
 
@@ -208,9 +205,9 @@ TEST(DateConstruction, SignedYearsAndYearZero)
     EXPECT_EQ(utc(0, 1, 1), utc(-1, 1, 1));
     EXPECT_EQ(utc(1, 1, 1).millis() - utc(-1, 1, 1).millis(), 366 * kDayMillis) << "1 BC is a leap year";
     // The form without era takes the year as it stands: -1 is 2 BC.
-    EXPECT_EQ(Date::dateWithY(0, 1, 1, gmt()), utc(-1, 1, 1));
-    EXPECT_EQ(Date::dateWithY(-1, 1, 1, gmt()), utc(-2, 1, 1));
-    EXPECT_EQ(Date::dateWithY(2021, 7, 4, gmt()), utc(2021, 7, 4, 0, 0, 0));
+    EXPECT_EQ(Date::fromFields(0, 1, 1, gmt()), utc(-1, 1, 1));
+    EXPECT_EQ(Date::fromFields(-1, 1, 1, gmt()), utc(-2, 1, 1));
+    EXPECT_EQ(Date::fromFields(2021, 7, 4, gmt()), utc(2021, 7, 4, 0, 0, 0));
 }
 
 TEST(DateConstruction, IsProlepticGregorian)
@@ -225,43 +222,55 @@ TEST(DateConstruction, IsProlepticGregorian)
 
 TEST(DateConstruction, FixedOffsetZones)
 {
-    const auto tokyo = Date::timeZoneForSecondsFromGMT(9 * 3600);
-    const auto newfoundland = Date::timeZoneForSecondsFromGMT(-(3 * 3600 + 30 * 60));
+    const auto tokyo = ZoneOffset::fromSecondsEast(9 * 3600);
+    const auto newfoundland = ZoneOffset::fromSecondsEast(-(3 * 3600 + 30 * 60));
     ASSERT_TRUE(tokyo && newfoundland);
-    EXPECT_EQ(Date::dateWithY(2021, 7, 4, 9, 0, 0, *tokyo), utc(2021, 7, 4, 0, 0, 0));
-    EXPECT_EQ(Date::dateWithY(2021, 7, 4, 0, 0, 0, *newfoundland), utc(2021, 7, 4, 3, 30, 0));
-    EXPECT_FALSE(Date::timeZoneForSecondsFromGMT(qint64(3) << 32));
+    EXPECT_EQ(Date::fromFields(2021, 7, 4, 9, 0, 0, *tokyo), utc(2021, 7, 4, 0, 0, 0));
+    EXPECT_EQ(Date::fromFields(2021, 7, 4, 0, 0, 0, *newfoundland), utc(2021, 7, 4, 3, 30, 0));
+    EXPECT_FALSE(ZoneOffset::fromSecondsEast(qint64(3) << 32));
+}
+
+// A named zone gives the offset in force at the date: summer time in July.
+TEST(DateConstruction, NamedZones)
+{
+    const auto berlin = ZoneOffset::fromText("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    EXPECT_EQ(Date::fromFields(2021, 7, 4, 12, 0, 0, *berlin), utc(2021, 7, 4, 10, 0, 0));
+    EXPECT_EQ(Date::fromFields(2021, 1, 4, 12, 0, 0, *berlin), utc(2021, 1, 4, 11, 0, 0));
+    qint64 hour = 0;
+    utc(2021, 7, 4, 10, 0, 0).getYear(nullptr, nullptr, nullptr, nullptr, &hour, nullptr, nullptr, &*berlin, nullptr);
+    EXPECT_EQ(hour, 12);
 }
 
 TEST(DateConstruction, RefusesComponentsBeyondTheCalendarsReach)
 {
-    EXPECT_FALSE(Date::dateWithY(INT32_MAX, 1, 1, 0, 0, 0, gmt()));
-    EXPECT_FALSE(Date::dateWithY(INT32_MIN, 1, 1, 0, 0, 0, gmt()));
-    EXPECT_FALSE(Date::dateWithY(qint64(1) << 40, 1, 1, 0, 0, 0, gmt()));
-    EXPECT_FALSE(Date::dateWithY(2021, INT32_MAX, 1, 0, 0, 0, gmt()));
-    EXPECT_FALSE(Date::dateWithY(2021, 1, 1, 0, 0, qint64(1) << 33, gmt()));
-    EXPECT_FALSE(Date::dateWithY(qint64(1) << 40, 1, 1, gmt()));
-    EXPECT_TRUE(Date::dateWithY(2021, 1, INT32_MAX / 1000, 0, 0, 0, gmt()));
+    EXPECT_FALSE(Date::fromFields(INT32_MAX, 1, 1, 0, 0, 0, gmt()));
+    EXPECT_FALSE(Date::fromFields(INT32_MIN, 1, 1, 0, 0, 0, gmt()));
+    EXPECT_FALSE(Date::fromFields(qint64(1) << 40, 1, 1, 0, 0, 0, gmt()));
+    EXPECT_FALSE(Date::fromFields(2021, INT32_MAX, 1, 0, 0, 0, gmt()));
+    EXPECT_FALSE(Date::fromFields(2021, 1, 1, 0, 0, qint64(1) << 33, gmt()));
+    EXPECT_FALSE(Date::fromFields(qint64(1) << 40, 1, 1, gmt()));
+    EXPECT_TRUE(Date::fromFields(2021, 1, INT32_MAX / 1000, 0, 0, 0, gmt()));
 }
 
 TEST(DateConstruction, KeepsNanosecondsToTheMicrosecond)
 {
-    const Date date = Date::dateWithY(2021, 7, 4, 9, 30, 5, 123456789, gmt()).value();
+    const Date date = Date::fromFields(2021, 7, 4, 9, 30, 5, 123456789, gmt()).value();
     qint64 second = 0, nanosecond = 0;
     date.getYear(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &second, &nanosecond, &gmt(), nullptr);
     EXPECT_EQ(second, 5);
     EXPECT_NEAR(double(nanosecond), 123456789.0, 1000.0);
     // A nanosecond count of a second or more carries like any component.
-    EXPECT_EQ(Date::dateWithY(2021, 7, 4, 9, 30, 5, 2000000000, gmt()), utc(2021, 7, 4, 9, 30, 7));
+    EXPECT_EQ(Date::fromFields(2021, 7, 4, 9, 30, 5, 2000000000, gmt()), utc(2021, 7, 4, 9, 30, 7));
 }
 
 TEST(DateSplit, ReportsAllComponentsInTheGivenZone)
 {
     const Date date = utc(2021, 7, 4, 23, 30, 5);
-    const auto tokyo = Date::timeZoneForSecondsFromGMT(9 * 3600);
+    const auto tokyo = ZoneOffset::fromSecondsEast(9 * 3600);
     qint64 y = 0, m = 0, d = 0, weekday = 0, hour = 0, minute = 0, second = 0;
     bool bc = true;
-    date.getYear(&y, &m, &d, &weekday, &hour, &minute, &second, tokyo.get(), &bc);
+    date.getYear(&y, &m, &d, &weekday, &hour, &minute, &second, &*tokyo, &bc);
     EXPECT_EQ(y, 2021);
     EXPECT_EQ(m, 7);
     EXPECT_EQ(d, 5);
@@ -411,7 +420,7 @@ TEST(DateTiff, ReadsOnlyTheExactPattern)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::optional<Date> date = Date::dateFromTIFFString(QString::fromUtf8(c.text));
+        const std::optional<Date> date = Date::fromTiffText(QString::fromUtf8(c.text));
         ASSERT_EQ(date.has_value(), c.ok);
         if (date) {
             EXPECT_EQ(date->tiffString(), QString::fromUtf8(c.text));
@@ -443,16 +452,19 @@ TEST(DateTiff, TellsTheMarkOfAClockNeverSetFromDamagedDates)
         EXPECT_EQ(Date::isUnsetDateTimeString(QString::fromUtf8(c.text)), c.unset) << c.text;
 }
 
-TEST(DateTiff, NullLocaleFormatterWritesASCIIUnderAnyLocale)
+// On a thread that first formats under a locale of other digits.
+TEST(DateTiff, TiffTextsAreASCIIUnderAnyLocale)
 {
     TestICUDefaults defaults;
     ASSERT_TRUE(defaults.setLocale("ar_EG"));
-    const std::unique_ptr<icu::SimpleDateFormat> formatter = Date::nullLocaleDateFormatter();
-    formatter->setTimeZone(gmt());
-    formatter->applyPattern(icu::UnicodeString(u"yyyy-MM-dd"));
-    icu::UnicodeString text;
-    formatter->format(utc(2024, 7, 4).millis(), text);
-    EXPECT_EQ(toQString(text), "2024-07-04");
+    QString text;
+    std::optional<Date> read;
+    std::thread([&] {
+        text = utc(2024, 7, 4, 9, 30, 5).tiffString();
+        read = Date::fromTiffText(QStringLiteral("2024:07:04 09:30:05"));
+    }).join();
+    EXPECT_EQ(text, "2024:07:04 09:30:05");
+    EXPECT_EQ(read, utc(2024, 7, 4, 9, 30, 5));
 }
 
 // Loading threads and the main thread read and write TIFF texts at once.
@@ -460,7 +472,7 @@ TEST(DateTiff, FormatsAndParsesFromManyThreadsAtOnce)
 {
     const std::vector<int> failures = TestFailuresOnThreads(8, 500, [](int t, int i) {
         const Date date = utc(1900 + t * 10 + i % 10, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i * 7) % 60);
-        return Date::dateFromTIFFString(date.tiffString()) == date;
+        return Date::fromTiffText(date.tiffString()) == date;
     });
     EXPECT_EQ(failures, std::vector<int>(8, 0));
 }

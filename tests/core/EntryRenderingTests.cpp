@@ -47,8 +47,8 @@ std::string shown(const EntryValue& object)
         return "none";
     if (const auto* number = std::get_if<uint32_t>(&object))
         return "#" + std::to_string(*number);
-    if (const auto* stamp = std::get_if<std::shared_ptr<const IfdTimeStamp>>(&object))
-        return "@" + (*stamp)->stringValue().toStdString();
+    if (const auto* stamp = std::get_if<IfdTimeStamp>(&object))
+        return "@" + stamp->stringValue().toStdString();
     return std::get<QString>(object).toStdString();
 }
 

@@ -23,7 +23,7 @@ std::optional<qint64> gpsOf(const std::string& date, std::vector<std::pair<uint3
     b.gps = {b.ascii(tagGPSDateStamp, date), b.rationals(0x0007, std::move(time))};
     b.gps[1].type = timeType;
     const QByteArray bytes = b.build();
-    const auto tiff = Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, uint64_t(bytes.size()));
+    const auto tiff = Tiff::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, uint64_t(bytes.size()));
     return tiff ? GpsClockError::gpsUtcSeconds(*tiff) : std::nullopt;
 }
 

@@ -235,7 +235,6 @@ TEST_F(ImageFileTest, DirectoryNamedLikeAPhotoAndMissingFileAreUnreadableWithThe
         EXPECT_FALSE(ImageFile::fromPath(path, &error));
         EXPECT_EQ(error.code(), Error::Unreadable);
         EXPECT_EQ(error.systemError(), reason) << qPrintable(path);
-        EXPECT_EQ(Error::domain(), "CHSErrorDomain");
     }
 }
 

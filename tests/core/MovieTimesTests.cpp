@@ -38,8 +38,8 @@ QString tiffText(uint64_t seconds)
 // prints it; texts that are no full date (a bare year) compare as they stand.
 bool sameDateText(const QByteArray& ours, const QString& theirs)
 {
-    const auto a = Date::dateWithDateTimeString(QString::fromUtf8(ours));
-    const auto b = Date::dateWithDateTimeString(theirs);
+    const auto a = Date::fromText(QString::fromUtf8(ours));
+    const auto b = Date::fromText(theirs);
     if (QString::fromUtf8(ours).size() > 4 && a && b)
         return *a == *b;
     return QString::fromUtf8(ours) == theirs;
@@ -122,7 +122,7 @@ TEST(MovieTimes, ShiftedTimesWrittenInPlace)
     const auto after = testExiftoolTags(path);
     for (const auto& t : movie->times) {
         const QString key = exiftoolKey(t);
-        const auto was = Date::dateFromTIFFString(before.value(key).toString());
+        const auto was = Date::fromTiffText(before.value(key).toString());
         ASSERT_TRUE(was) << key.toStdString();
         EXPECT_EQ(after.value(key).toString(), was->dateByAddingWithYears(0, 0, 0, 1, 0, 0)->tiffString())
             << key.toStdString();
@@ -145,13 +145,13 @@ TEST(MovieTimes, SecondsSince1904AndTheWidthOfTheirField)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tiffText(c.seconds), c.text);
-        const auto date = Date::dateFromTIFFString(c.text);
+        const auto date = Date::fromTiffText(c.text);
         ASSERT_TRUE(date);
         EXPECT_EQ(MovieTimes::secondsOfDate(*date), c.seconds) << c.text;
     }
     EXPECT_FALSE(MovieTimes::dateOfSeconds(253402300800ull + MovieTimes::secondsFrom1904To1970));
     EXPECT_FALSE(MovieTimes::dateOfSeconds(~uint64_t(0)));
-    EXPECT_FALSE(MovieTimes::secondsOfDate(*Date::dateFromTIFFString("1903:12:31 23:59:59")));
+    EXPECT_FALSE(MovieTimes::secondsOfDate(*Date::fromTiffText("1903:12:31 23:59:59")));
     // a fraction of a second is dropped, not rounded up
     EXPECT_EQ(MovieTimes::secondsOfDate(Date(999.0)), MovieTimes::secondsFrom1904To1970);
 
@@ -161,7 +161,7 @@ TEST(MovieTimes, SecondsSince1904AndTheWidthOfTheirField)
     EXPECT_FALSE(MovieTimes::encodeSeconds(1, 2));
     MovieTimes::TimeField narrow{MovieTimes::Header::Movie, true, 0, 4, 0};
     MovieTimes::TimeField wide{MovieTimes::Header::Movie, true, 0, 8, 0};
-    const Date late = *Date::dateFromTIFFString("2041:01:01 00:00:00");
+    const Date late = *Date::fromTiffText("2041:01:01 00:00:00");
     EXPECT_FALSE(MovieTimes::encodeDate(narrow, late));
     EXPECT_EQ(MovieTimes::encodeDate(wide, late), testBE(*MovieTimes::secondsOfDate(late), 8));
 }

@@ -157,14 +157,21 @@ TEST(NumberFormatterPatterns, NegativePatternGivesTheSignAndUnlocalizedWritesWho
     EXPECT_EQ(formatter.stringFromNumber(-7), "-07");
 }
 
-TEST(NumberFormatterShared, FormatsFromManyThreadsAtOnce)
+// ICU's formats may not be used by two threads at once: every thread that
+// asks gets a shared formatter of its own, which formats as this thread's.
+TEST(NumberFormatterShared, EachThreadFormatsWithItsOwn)
 {
-    const NumberFormatter& formatter = NumberFormatter::doubleValueFormatter();
-    const QString expected = formatter.stringFromNumber(1234.5);
-    const std::vector<int> failures = TestFailuresOnThreads(8, 2000, [&](int, int) {
+    const NumberFormatter* mine = &NumberFormatter::doubleValueFormatter();
+    const QString expected = mine->stringFromNumber(1234.5);
+    std::vector<const NumberFormatter*> theirs(8, nullptr);
+    const std::vector<int> failures = TestFailuresOnThreads(8, 2000, [&](int thread, int) {
+        const NumberFormatter& formatter = NumberFormatter::doubleValueFormatter();
+        theirs[size_t(thread)] = &formatter;
         return formatter.stringFromNumber(1234.5) == expected && formatter.numberFromString(expected) == 1234.5;
     });
     EXPECT_EQ(failures, std::vector<int>(8, 0));
+    for (const NumberFormatter* formatter : theirs)
+        EXPECT_NE(formatter, mine);
 }
 
 } // namespace

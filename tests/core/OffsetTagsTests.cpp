@@ -19,7 +19,7 @@ constexpr uint16_t tagDateTimeOriginal = 0x9003;
 
 std::shared_ptr<Tiff> parse(const QByteArray& bytes)
 {
-    return Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, uint64_t(bytes.size()));
+    return Tiff::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), 0, uint64_t(bytes.size()));
 }
 
 QByteArray applied(QByteArray bytes, const std::vector<DateSpan>& spans)

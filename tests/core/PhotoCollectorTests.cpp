@@ -114,7 +114,7 @@ TEST(PhotoCollector, CollectsPhotosAndReportsNamedFilesThatAreNone)
               (QStringList{d + "/top/a.Jpg", d + "/top/filelink.jpg", d + "/top/sub/b.TIFF", d + "/top/sub/c.jpeg"}));
     ASSERT_EQ(result.leftOut.size(), 1);
     EXPECT_EQ(result.leftOut[0].path, named);
-    EXPECT_EQ(result.leftOut[0].code, Error::NotAPhoto);
+    EXPECT_EQ(result.leftOut[0].error.code(), Error::NotAPhoto);
     EXPECT_EQ(PhotoCollector::allPhotoPathsFromPaths({d + "/top"}), result.photos);
 }
 

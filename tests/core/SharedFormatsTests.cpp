@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unicode/timezone.h>
-
 #include <thread>
 
 using namespace chronoscribe;
@@ -14,7 +12,7 @@ namespace {
 
 Date utc(qint64 y, qint64 m, qint64 d, qint64 hour, qint64 minute, qint64 second)
 {
-    return Date::dateWithY(y, m, d, hour, minute, second, *icu::TimeZone::getGMT()).value();
+    return Date::fromFields(y, m, d, hour, minute, second, ZoneOffset::gmt()).value();
 }
 
 struct AmountCase {

@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unicode/timezone.h>
-
 using namespace chronoscribe;
 
 namespace {
 Date utc(qint64 y, qint64 m, qint64 d, qint64 hour = 0, qint64 minute = 0, qint64 second = 0)
 {
-    return Date::dateWithY(y, m, d, hour, minute, second, *icu::TimeZone::getGMT()).value();
+    return Date::fromFields(y, m, d, hour, minute, second, ZoneOffset::gmt()).value();
 }
 
 QStringList texts(const DateTimes& dates)

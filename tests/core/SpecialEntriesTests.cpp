@@ -103,7 +103,7 @@ TEST(SpecialEntries, GPSTimeStamps)
     };
     for (const StampCase& c : cases) {
         EXPECT_DOUBLE_EQ(gpsTimeStamp(*c.entry), c.seconds) << c.name;
-        const auto stamp = IfdTimeStamp::timeStampWithEntry(c.entry.get());
+        const auto stamp = IfdTimeStamp::fromEntry(c.entry.get());
         ASSERT_TRUE(stamp) << c.name;
         EXPECT_EQ(stamp->hour(), c.hour) << c.name;
         EXPECT_EQ(stamp->minute(), c.minute) << c.name;
@@ -111,7 +111,7 @@ TEST(SpecialEntries, GPSTimeStamps)
         EXPECT_EQ(stamp->subSecond(), c.subSecond) << c.name;
         EXPECT_EQ(stamp->stringValue(), c.text) << c.name;
     }
-    EXPECT_FALSE(IfdTimeStamp::timeStampWithEntry(nullptr));
+    EXPECT_FALSE(IfdTimeStamp::fromEntry(nullptr));
     EXPECT_EQ(gpsTimeStamp(*gpsRationals(2, {{10, 1}, {5, 1}, {7, 1}})), 0.0);
 }
 

@@ -61,7 +61,7 @@ QJsonObject testShiftedTags(const QString& path, bool withXmp)
         // satellites, never the camera's clock.
         const bool notTheClock = group.startsWith("ICC") || group == "GPS" || key.endsWith(":GPSDateTime");
         const bool left = group == "System" || notTheClock || (xmp && (!withXmp || key.endsWith(":MetadataDate")));
-        if (left || !Date::dateFromTIFFString(value.left(19)) || Date::isUnsetDateTimeString(value))
+        if (left || !Date::fromTiffText(value.left(19)) || Date::isUnsetDateTimeString(value))
             tags.remove(key);
     }
     return tags;
@@ -69,7 +69,7 @@ QJsonObject testShiftedTags(const QString& path, bool withXmp)
 
 QString testOneHourLater(const QString& text)
 {
-    const auto date = Date::dateFromTIFFString(text.left(19));
+    const auto date = Date::fromTiffText(text.left(19));
     return date ? date->dateByAddingWithYears(0, 0, 0, 1, 0, 0)->tiffString() + text.mid(19) : QString();
 }
 
@@ -87,7 +87,7 @@ QStringList testTiffDates(const QByteArray& bytes, ByteSpan span, bool ifd0IsExi
 {
     if (!span.liesWithin(uint64_t(bytes.size())))
         return {"bad span"};
-    const auto tiff = Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), span.offset, span.end());
+    const auto tiff = Tiff::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), span.offset, span.end());
     if (!tiff)
         return {"no TIFF"};
     return testTiffDates(*tiff, ifd0IsExif);

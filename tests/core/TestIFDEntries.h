@@ -28,7 +28,7 @@ struct TestIFDEntrySpec {
 
 inline std::shared_ptr<IfdEntry> testIFDEntry(const TestIFDEntrySpec& spec)
 {
-    auto entry = IfdEntry::IFDEntry();
+    auto entry = std::make_shared<IfdEntry>();
     entry->setEndian(spec.little ? Endian::Little : Endian::Big);
     entry->setIFDID(spec.ifdID);
     entry->setIFDTag(spec.tag);

@@ -9,7 +9,7 @@ using namespace chronoscribe;
 namespace {
 std::shared_ptr<Tiff> parse(const QByteArray& bytes, uint64_t location = 0)
 {
-    return Tiff::exifWithPtr(reinterpret_cast<const uint8_t*>(bytes.constData()), location, uint64_t(bytes.size()));
+    return Tiff::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), location, uint64_t(bytes.size()));
 }
 
 TestTiffBuilder cameraLike(bool little)
@@ -197,7 +197,7 @@ TEST(Tiff, EveryTruncationParsesWithinTheData)
         for (qsizetype n = 0; n <= whole.size(); ++n) {
             // A copy of exactly n bytes, so that a read past it is caught by the sanitizers.
             std::vector<uint8_t> part(whole.begin(), whole.begin() + n);
-            const auto tiff = Tiff::exifWithPtr(part.data(), 0, part.size());
+            const auto tiff = Tiff::fromBytes(part.data(), 0, part.size());
             if (n >= 8) {
                 EXPECT_TRUE(tiff) << n;
             }

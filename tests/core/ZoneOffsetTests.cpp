@@ -1,6 +1,9 @@
+#include "TestICUDefaults.h"
 #include "datetime/ZoneOffset.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace chronoscribe;
 
@@ -96,5 +99,33 @@ TEST(ZoneOffset, OffsetTextsAreWholeMinutes)
     EXPECT_EQ(ZoneOffset::offsetText(0), QString("+00:00"));
     EXPECT_TRUE(ZoneOffset::offsetText(3208).isNull()); // Berlin's local mean time, +00:53:28
     EXPECT_TRUE(ZoneOffset::offsetText(100 * 3600).isNull());
+}
+
+// The zones a date is built and split in: any offset a zone's 32-bit
+// milliseconds hold, GMT, and the system's zone as it is when asked.
+TEST(ZoneOffset, ZonesOfTheCalendar)
+{
+    const qint64 limit = std::numeric_limits<int32_t>::max() / 1000;
+    for (const qint64 seconds : {qint64(0), qint64(-12600), limit, -limit}) {
+        const auto zone = ZoneOffset::fromSecondsEast(seconds);
+        ASSERT_TRUE(zone) << seconds;
+        EXPECT_TRUE(zone->isFixed());
+        EXPECT_EQ(zone->fixedSecondsEast(), seconds);
+        EXPECT_FALSE(zone->icuZone());
+    }
+    EXPECT_FALSE(ZoneOffset::fromSecondsEast(limit + 1));
+    EXPECT_FALSE(ZoneOffset::fromSecondsEast(-limit - 1));
+    EXPECT_EQ(ZoneOffset::gmt().name(), "+00:00");
+    EXPECT_EQ(ZoneOffset::gmt().secondsEastAtInstant(0), 0);
+
+    TestICUDefaults defaults;
+    defaults.setZone("Asia/Tokyo");
+    const ZoneOffset tokyo = ZoneOffset::system();
+    EXPECT_FALSE(tokyo.isFixed());
+    EXPECT_EQ(tokyo.name(), "Asia/Tokyo");
+    EXPECT_EQ(tokyo.secondsEastAtInstant(0), 9 * 3600);
+    defaults.setZone("America/New_York");
+    EXPECT_EQ(tokyo.name(), "Asia/Tokyo") << "a zone taken stays as it was";
+    EXPECT_EQ(ZoneOffset::system().name(), "America/New_York");
 }
 }

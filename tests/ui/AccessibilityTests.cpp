@@ -191,7 +191,7 @@ TEST_F(AccessibilityTest, TheCellsOfThePhotoTableReportTheirMarks)
 TEST_F(AccessibilityTest, TheDayPickersOfTheCalculatorAreNamedWithTheirDays)
 {
     DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
-    calculator.fromPicker()->setDateValue(*Date::dateWithY(2024, 7, 4, *icu::TimeZone::getGMT()));
+    calculator.fromPicker()->setDateValue(*Date::fromFields(2024, 7, 4, ZoneOffset::gmt()));
     struct Case {
         QObject* control;
         Seen expected;

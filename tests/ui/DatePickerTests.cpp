@@ -18,7 +18,7 @@ using namespace chronoscribe;
 namespace {
 Date dateOf(int y, int m, int d, int hour = 12, int minute = 0, int second = 0, qint64 nanosecond = 0)
 {
-    return *Date::dateWithY(y, m, d, hour, minute, second, nanosecond, *icu::TimeZone::getGMT());
+    return *Date::fromFields(y, m, d, hour, minute, second, nanosecond, ZoneOffset::gmt());
 }
 
 struct RecordingDelegate : DatePickerObserver {
@@ -41,7 +41,7 @@ protected:
         layout->addWidget(other);
         picker->setDelegate(&delegate);
         picker->setUndoStack(&undo);
-        picker->setDateValue(dateOf(2023, 1, 31, 10, 20, 30), icu::TimeZone::getGMT());
+        picker->setDateValue(dateOf(2023, 1, 31, 10, 20, 30), &ZoneOffset::gmt());
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));

@@ -13,7 +13,7 @@ using namespace chronoscribe;
 namespace {
 Date day(int y, int m, int d)
 {
-    return *Date::dateWithY(y, m, d, *icu::TimeZone::getGMT());
+    return *Date::fromFields(y, m, d, ZoneOffset::gmt());
 }
 
 QString shown(const DayPicker* picker)
@@ -81,7 +81,7 @@ TEST(DayCalculatorTest, DaysOutsideTheLegalRangeCannotBePicked)
     // Instants beyond the range, and days that a month lacks, are pinned.
     picker->setDateValue(Date(SharedFormats::maxDate().millis() + 86400e3 * 400));
     EXPECT_EQ(shown(picker), QStringLiteral("9999:12:31 00:00:00"));
-    picker->setDateValue(*Date::dateWithY(-5, 6, 1, *icu::TimeZone::getGMT()));
+    picker->setDateValue(*Date::fromFields(-5, 6, 1, ZoneOffset::gmt()));
     EXPECT_EQ(shown(picker), QStringLiteral("0001:01:01 00:00:00"));
     picker->setDateValue(day(2024, 3, 31));
     QTest::keyClick(picker->monthField(), Qt::Key_Down);

@@ -18,7 +18,35 @@ constexpr uint64_t previewLengthAt = 20;
 constexpr uint64_t recordJpegAt = 24;
 // The PRVW box follows 8 bytes into the payload of its uuid box.
 constexpr uint64_t previewBoxAt = 8;
+
+std::optional<ByteSpan> recordJpeg(const ContainerReader& reader, const IsoBox& record, uint64_t lengthAt)
+{
+    if (record.size < recordJpegAt)
+        return std::nullopt;
+    const auto length = reader.be32At(record.offset + lengthAt);
+    if (!length || *length > record.size - recordJpegAt)
+        return std::nullopt;
+    return ByteSpan{record.offset + recordJpegAt, *length};
 }
+
+// The first of each kind counts, as for every box a reader looks up.
+void takeChild(const ContainerReader& reader, const IsoBox& child, Cr3Locator::Location* location)
+{
+    const auto take = [&child](std::optional<ByteSpan>& span) {
+        if (!span)
+            span = child.payload();
+    };
+    if (child.type == IsoBox::fourCC("CMT1"))
+        take(location->ifd0Tiff);
+    else if (child.type == IsoBox::fourCC("CMT2"))
+        take(location->exifTiff);
+    else if (child.type == IsoBox::fourCC("CMT4"))
+        take(location->gpsTiff);
+    else if (child.type == IsoBox::fourCC("THMB") && !location->thumbnailJpeg)
+        location->thumbnailJpeg = recordJpeg(reader, child, thumbnailLengthAt);
+}
+
+} // namespace
 
 std::optional<Cr3Locator::Location> Cr3Locator::locate(const ContainerReader& reader)
 {
@@ -45,33 +73,6 @@ bool Cr3Locator::locateInMovie(const ContainerReader& reader, const IsoBox& moov
         return !inner.failed();
     }
     return !walker.failed();
-}
-
-// The first of each kind counts, as for every box a reader looks up.
-void Cr3Locator::takeChild(const ContainerReader& reader, const IsoBox& child, Location* location)
-{
-    const auto take = [&child](std::optional<ByteSpan>& span) {
-        if (!span)
-            span = child.payload();
-    };
-    if (child.type == IsoBox::fourCC("CMT1"))
-        take(location->ifd0Tiff);
-    else if (child.type == IsoBox::fourCC("CMT2"))
-        take(location->exifTiff);
-    else if (child.type == IsoBox::fourCC("CMT4"))
-        take(location->gpsTiff);
-    else if (child.type == IsoBox::fourCC("THMB") && !location->thumbnailJpeg)
-        location->thumbnailJpeg = recordJpeg(reader, child, thumbnailLengthAt);
-}
-
-std::optional<ByteSpan> Cr3Locator::recordJpeg(const ContainerReader& reader, const IsoBox& record, uint64_t lengthAt)
-{
-    if (record.size < recordJpegAt)
-        return std::nullopt;
-    const auto length = reader.be32At(record.offset + lengthAt);
-    if (!length || *length > record.size - recordJpegAt)
-        return std::nullopt;
-    return ByteSpan{record.offset + recordJpegAt, *length};
 }
 
 std::optional<ByteSpan> Cr3Locator::previewJpeg(const ContainerReader& reader)

@@ -22,34 +22,30 @@ class ContainerReader;
 // THMB and PRVW keep their JPEG 24 bytes into the box, its length before it:
 //   THMB: size(4) type(4) version+flags(4) width(2) height(2) length(4) 4 bytes JPEG
 //   PRVW: size(4) type(4) 4 bytes, 2 bytes width(2) height(2) 2 bytes length(4) JPEG
-class Cr3Locator {
-public:
-    struct Location {
-        std::optional<ByteSpan> ifd0Tiff;      // CMT1's payload
-        std::optional<ByteSpan> exifTiff;      // CMT2's payload
-        std::optional<ByteSpan> gpsTiff;       // CMT4's payload
-        std::optional<ByteSpan> thumbnailJpeg; // in THMB
-        std::optional<ByteSpan> xmp;
-    };
-
-    // nullopt when the boxes lie (the file is then no photo).
-    static std::optional<Location> locate(const ContainerReader& reader);
-    // The CMT boxes of Canon's uuid box inside the given moov; false when the
-    // boxes lie.
-    static bool locateInMovie(const ContainerReader& reader, const IsoBox& moov, Location* location);
-    // The payload of Adobe's XMP uuid box at the top level; *failed is set
-    // when the walk met a lie.
-    static std::optional<ByteSpan> topLevelXmp(const ContainerReader& reader, bool* failed);
-    // The JPEG of the PRVW box; nullopt when there is none or its boxes lie.
-    static std::optional<ByteSpan> previewJpeg(const ContainerReader& reader);
-
-    static const IsoBox::UserType canonUuid;
-    static const IsoBox::UserType xmpUuid;
-    static const IsoBox::UserType previewUuid;
-
-private:
-    static void takeChild(const ContainerReader& reader, const IsoBox& child, Location* location);
-    static std::optional<ByteSpan> recordJpeg(const ContainerReader& reader, const IsoBox& record, uint64_t lengthAt);
+namespace Cr3Locator {
+struct Location {
+    std::optional<ByteSpan> ifd0Tiff;      // CMT1's payload
+    std::optional<ByteSpan> exifTiff;      // CMT2's payload
+    std::optional<ByteSpan> gpsTiff;       // CMT4's payload
+    std::optional<ByteSpan> thumbnailJpeg; // in THMB
+    std::optional<ByteSpan> xmp;
 };
+
+// nullopt when the boxes lie (the file is then no photo).
+std::optional<Location> locate(const ContainerReader& reader);
+// The CMT boxes of Canon's uuid box inside the given moov; false when the
+// boxes lie.
+bool locateInMovie(const ContainerReader& reader, const IsoBox& moov, Location* location);
+// The payload of Adobe's XMP uuid box at the top level; *failed is set
+// when the walk met a lie.
+std::optional<ByteSpan> topLevelXmp(const ContainerReader& reader, bool* failed);
+// The JPEG of the PRVW box; nullopt when there is none or its boxes lie.
+std::optional<ByteSpan> previewJpeg(const ContainerReader& reader);
+
+extern const IsoBox::UserType canonUuid;
+extern const IsoBox::UserType xmpUuid;
+extern const IsoBox::UserType previewUuid;
+
+} // namespace Cr3Locator
 
 } // namespace chronoscribe

@@ -13,24 +13,24 @@ class ContainerReader;
 // with content type application/rdf+xml for XMP) and places them in iloc.
 // The Exif item begins with a 4-byte big-endian offset from its end to the
 // TIFF header.
-class HeifExifLocator {
-public:
-    struct Location {
-        // From the TIFF header to the end of the Exif item.
-        std::optional<ByteSpan> tiff;
-        std::optional<ByteSpan> xmp;
-        // The file has an Exif (or XMP) item, but in pieces or built from
-        // other items, so that its bytes cannot be changed where they lie.
-        bool exifNotInPlace = false;
-        bool xmpNotInPlace = false;
-    };
-
-    // nullopt when the boxes lie (the file is then no photo); a Location
-    // without spans when the file carries no Exif or XMP.
-    static std::optional<Location> locate(const ContainerReader& reader);
-
-    // Most extents one item may have before it counts as not in place.
-    static constexpr int maxExtents = 64;
+namespace HeifExifLocator {
+struct Location {
+    // From the TIFF header to the end of the Exif item.
+    std::optional<ByteSpan> tiff;
+    std::optional<ByteSpan> xmp;
+    // The file has an Exif (or XMP) item, but in pieces or built from
+    // other items, so that its bytes cannot be changed where they lie.
+    bool exifNotInPlace = false;
+    bool xmpNotInPlace = false;
 };
+
+// nullopt when the boxes lie (the file is then no photo); a Location
+// without spans when the file carries no Exif or XMP.
+std::optional<Location> locate(const ContainerReader& reader);
+
+// Most extents one item may have before it counts as not in place.
+constexpr int maxExtents = 64;
+
+} // namespace HeifExifLocator
 
 } // namespace chronoscribe

@@ -24,60 +24,60 @@ struct IsoBox;
 //   meta box's keys name com.apple.quicktime.creationdate (in ilst under its
 //   1-based key index, as data: type(4) locale(4) text);
 // - XMP (udta/XMP_ or Adobe's top-level uuid box) and Canon's Exif boxes.
-class MovieTimes {
-public:
-    enum class Header {
-        Movie,
-        Track,
-        Media
-    };
-    struct TimeField {
-        Header header;
-        bool creation = false; // else the modification time
-        uint64_t offset = 0;
-        unsigned width = 4;   // 4 or 8 bytes
-        uint64_t seconds = 0; // since 1904; 0 is what writers leave when they know no time
-        ByteSpan span() const { return {offset, width}; }
-    };
-    enum class TextSource {
-        UserDataDay,
-        ItemListDay,
-        CreationDateKey
-    };
-    struct TextField {
-        TextSource source;
-        ByteSpan span; // the text's bytes, which a rewrite keeps at this length
-        QByteArray text;
-    };
-    struct Location {
-        std::vector<TimeField> times; // in file order
-        std::vector<TextField> texts;
-        std::optional<ByteSpan> xmp;
-        std::optional<ByteSpan> ifd0Tiff; // Canon's CMT1
-        std::optional<ByteSpan> exifTiff; // Canon's CMT2
-        // The movie header's creation (or modification) time; nullptr without mvhd.
-        const TimeField* movieTime(bool creation) const;
-    };
-
-    // nullopt when the file has no movie box or its boxes lie (the file is
-    // then no photo).
-    static std::optional<Location> read(const ContainerReader& reader);
-
-    // Seconds since 1904 as a date; nullopt past 9999-12-31 23:59:59.
-    static std::optional<Date> dateOfSeconds(uint64_t seconds);
-    // The whole seconds since 1904 of a date (a fraction is dropped); nullopt
-    // before 1904.
-    static std::optional<uint64_t> secondsOfDate(const Date& date);
-    // The big-endian bytes that store the seconds in a field of the given
-    // width; nullopt when they do not fit (a 32-bit field ends at
-    // 2040-02-06 06:28:15 UTC) or the width is neither 4 nor 8.
-    static std::optional<QByteArray> encodeSeconds(uint64_t seconds, unsigned width);
-    // The bytes that put the date into the field, at its width; nullopt when
-    // the date does not fit it.
-    static std::optional<QByteArray> encodeDate(const TimeField& field, const Date& date);
-
-    static constexpr uint64_t secondsFrom1904To1970 = 2082844800;
-    static constexpr int maxTextLength = 256;
+namespace MovieTimes {
+enum class Header {
+    Movie,
+    Track,
+    Media
 };
+struct TimeField {
+    Header header;
+    bool creation = false; // else the modification time
+    uint64_t offset = 0;
+    unsigned width = 4;   // 4 or 8 bytes
+    uint64_t seconds = 0; // since 1904; 0 is what writers leave when they know no time
+    ByteSpan span() const { return {offset, width}; }
+};
+enum class TextSource {
+    UserDataDay,
+    ItemListDay,
+    CreationDateKey
+};
+struct TextField {
+    TextSource source;
+    ByteSpan span; // the text's bytes, which a rewrite keeps at this length
+    QByteArray text;
+};
+struct Location {
+    std::vector<TimeField> times; // in file order
+    std::vector<TextField> texts;
+    std::optional<ByteSpan> xmp;
+    std::optional<ByteSpan> ifd0Tiff; // Canon's CMT1
+    std::optional<ByteSpan> exifTiff; // Canon's CMT2
+    // The movie header's creation (or modification) time; nullptr without mvhd.
+    const TimeField* movieTime(bool creation) const;
+};
+
+// nullopt when the file has no movie box or its boxes lie (the file is
+// then no photo).
+std::optional<Location> read(const ContainerReader& reader);
+
+// Seconds since 1904 as a date; nullopt past 9999-12-31 23:59:59.
+std::optional<Date> dateOfSeconds(uint64_t seconds);
+// The whole seconds since 1904 of a date (a fraction is dropped); nullopt
+// before 1904.
+std::optional<uint64_t> secondsOfDate(const Date& date);
+// The big-endian bytes that store the seconds in a field of the given
+// width; nullopt when they do not fit (a 32-bit field ends at
+// 2040-02-06 06:28:15 UTC) or the width is neither 4 nor 8.
+std::optional<QByteArray> encodeSeconds(uint64_t seconds, unsigned width);
+// The bytes that put the date into the field, at its width; nullopt when
+// the date does not fit it.
+std::optional<QByteArray> encodeDate(const TimeField& field, const Date& date);
+
+constexpr uint64_t secondsFrom1904To1970 = 2082844800;
+constexpr int maxTextLength = 256;
+
+} // namespace MovieTimes
 
 } // namespace chronoscribe

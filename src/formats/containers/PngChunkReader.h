@@ -15,37 +15,37 @@ class ContainerReader;
 // with the CRC-32 taken over type and data. Exif lies in eXIf, XMP in the
 // iTXt with keyword "XML:com.adobe.xmp". A writer that changes bytes of a
 // chunk's data recomputes its CRC (chunkCrc) and writes it over crc.
-class PngChunkReader {
-public:
-    struct Chunk {
-        ByteSpan data;
-        ByteSpan crc;
-        // The stored CRC matched the chunk's bytes when it was read.
-        bool crcValid = false;
-    };
-    struct Location {
-        std::optional<Chunk> exifChunk;
-        // The TIFF header inside eXIf (after an "Exif\0\0" some writers put first).
-        std::optional<ByteSpan> tiff;
-        std::optional<Chunk> xmpChunk;
-        // The packet inside the iTXt; absent when it is compressed.
-        std::optional<ByteSpan> xmp;
-        bool xmpCompressed = false;
-    };
-
-    // nullopt when the file is no PNG or a chunk's length lies (the file is
-    // then no photo). A file that ends after a whole chunk without IEND is
-    // read as far as it goes.
-    static std::optional<Location> locate(const ContainerReader& reader);
-
-    // The CRC-32 (ISO 3309, as zlib's crc32) of the chunk whose data span is
-    // given: over its 4 type bytes and its data. nullopt when they cannot be
-    // read.
-    static std::optional<uint32_t> chunkCrc(const ContainerReader& reader, ByteSpan data);
-    // Continues a CRC-32 over more bytes; start with 0.
-    static uint32_t updateCrc(uint32_t crc, const void* bytes, size_t length);
-
-    static constexpr int maxChunks = 1 << 20;
+namespace PngChunkReader {
+struct Chunk {
+    ByteSpan data;
+    ByteSpan crc;
+    // The stored CRC matched the chunk's bytes when it was read.
+    bool crcValid = false;
 };
+struct Location {
+    std::optional<Chunk> exifChunk;
+    // The TIFF header inside eXIf (after an "Exif\0\0" some writers put first).
+    std::optional<ByteSpan> tiff;
+    std::optional<Chunk> xmpChunk;
+    // The packet inside the iTXt; absent when it is compressed.
+    std::optional<ByteSpan> xmp;
+    bool xmpCompressed = false;
+};
+
+// nullopt when the file is no PNG or a chunk's length lies (the file is
+// then no photo). A file that ends after a whole chunk without IEND is
+// read as far as it goes.
+std::optional<Location> locate(const ContainerReader& reader);
+
+// The CRC-32 (ISO 3309, as zlib's crc32) of the chunk whose data span is
+// given: over its 4 type bytes and its data. nullopt when they cannot be
+// read.
+std::optional<uint32_t> chunkCrc(const ContainerReader& reader, ByteSpan data);
+// Continues a CRC-32 over more bytes; start with 0.
+uint32_t updateCrc(uint32_t crc, const void* bytes, size_t length);
+
+constexpr int maxChunks = 1 << 20;
+
+} // namespace PngChunkReader
 
 } // namespace chronoscribe

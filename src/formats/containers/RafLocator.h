@@ -14,14 +14,14 @@ class ContainerReader;
 //   28  camera name (32)  directory version (4)  unknown (20)
 //   84  JPEG offset (4, big-endian)  88 JPEG length (4, big-endian)
 //   92  CFA header offset, length, CFA offset, length ...
-class RafLocator {
-public:
-    // The embedded JPEG: inside the file and beginning with its SOI marker.
-    // nullopt when the header lies (the file is then no photo).
-    static std::optional<ByteSpan> locateJpeg(const ContainerReader& reader);
+namespace RafLocator {
+// The embedded JPEG: inside the file and beginning with its SOI marker.
+// nullopt when the header lies (the file is then no photo).
+std::optional<ByteSpan> locateJpeg(const ContainerReader& reader);
 
-    static constexpr uint64_t jpegOffsetField = 84;
-    static constexpr uint64_t jpegLengthField = 88;
-};
+constexpr uint64_t jpegOffsetField = 84;
+constexpr uint64_t jpegLengthField = 88;
+
+} // namespace RafLocator
 
 } // namespace chronoscribe

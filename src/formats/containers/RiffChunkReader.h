@@ -13,19 +13,19 @@ class ContainerReader;
 //   fourcc(4) size(4, little-endian) data(size) [one pad byte when size is odd]
 // Exif lies in the EXIF chunk (some writers begin it with "Exif\0\0"), XMP
 // in the "XMP " chunk.
-class RiffChunkReader {
-public:
-    struct Location {
-        std::optional<ByteSpan> exifChunk; // the EXIF chunk's data
-        std::optional<ByteSpan> tiff;      // the TIFF header inside it
-        std::optional<ByteSpan> xmp;       // the "XMP " chunk's data
-    };
-
-    // nullopt when the file is no WebP or a size lies (the file is then no
-    // photo). Bytes after the RIFF's end are not looked at.
-    static std::optional<Location> locate(const ContainerReader& reader);
-
-    static constexpr int maxChunks = 1 << 20;
+namespace RiffChunkReader {
+struct Location {
+    std::optional<ByteSpan> exifChunk; // the EXIF chunk's data
+    std::optional<ByteSpan> tiff;      // the TIFF header inside it
+    std::optional<ByteSpan> xmp;       // the "XMP " chunk's data
 };
+
+// nullopt when the file is no WebP or a size lies (the file is then no
+// photo). Bytes after the RIFF's end are not looked at.
+std::optional<Location> locate(const ContainerReader& reader);
+
+constexpr int maxChunks = 1 << 20;
+
+} // namespace RiffChunkReader
 
 } // namespace chronoscribe

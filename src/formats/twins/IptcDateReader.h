@@ -29,48 +29,48 @@ namespace chronoscribe {
 //
 // Every length is checked against the bytes given; a dataset or resource
 // that claims more than there is ends the walk.
-class IptcDateReader {
-public:
-    // What keeps the Photoshop digest true: the IPTC data it covers and the
-    // digest, as read, and whether the one was the digest of the other.
-    struct Digest {
-        uint64_t dataOffset = 0;
-        QByteArray data;
-        uint64_t digestOffset = 0;
-        QByteArray digest; // 16 bytes
-        bool matched = false;
-        // The runs of the file the data lies in, in order, when the block is
-        // continued over several APP13 segments; empty when it lies whole
-        // at dataOffset.
-        std::vector<ByteSpan> pieces;
-        // Further places that hold the same digest; with hexText, the digest
-        // is written as 32 hex digits in the case it was read. (Extended
-        // XMP's GUID, in the main packet and in every segment, is kept true
-        // this way: ExtendedXmpReader.)
-        std::vector<uint64_t> digestCopies;
-        bool hexText = false;
+namespace IptcDateReader {
+// What keeps the Photoshop digest true: the IPTC data it covers and the
+// digest, as read, and whether the one was the digest of the other.
+struct Digest {
+    uint64_t dataOffset = 0;
+    QByteArray data;
+    uint64_t digestOffset = 0;
+    QByteArray digest; // 16 bytes
+    bool matched = false;
+    // The runs of the file the data lies in, in order, when the block is
+    // continued over several APP13 segments; empty when it lies whole
+    // at dataOffset.
+    std::vector<ByteSpan> pieces;
+    // Further places that hold the same digest; with hexText, the digest
+    // is written as 32 hex digits in the case it was read. (Extended
+    // XMP's GUID, in the main packet and in every segment, is kept true
+    // this way: ExtendedXmpReader.)
+    std::vector<uint64_t> digestCopies;
+    bool hexText = false;
 
-        // Where `length` bytes at `offset` in the file lie in the data;
-        // nullopt for bytes not wholly inside it.
-        std::optional<qsizetype> indexOf(uint64_t offset, uint64_t length) const;
-    };
-
-    struct Resources {
-        std::vector<DateTwin> twins;
-        // Present when the block has both the IPTC data and a 16-byte digest.
-        std::optional<Digest> digest;
-    };
-
-    // An APP13 payload (after the length field, with or without its
-    // "Photoshop 3.0\0" signature) or a bare resource block (TIFF tag
-    // 34377), lying at `offset` in the file. The first IPTC resource counts.
-    static Resources readPhotoshopResources(QByteArrayView bytes, uint64_t offset);
-
-    // IIM datasets as TIFF tag 33723 holds them, at `offset` in the file.
-    // The first of each dataset counts.
-    static std::vector<DateTwin> readIIM(QByteArrayView bytes, uint64_t offset);
-
-    static QByteArrayView photoshopSignature();
+    // Where `length` bytes at `offset` in the file lie in the data;
+    // nullopt for bytes not wholly inside it.
+    std::optional<qsizetype> indexOf(uint64_t offset, uint64_t length) const;
 };
+
+struct Resources {
+    std::vector<DateTwin> twins;
+    // Present when the block has both the IPTC data and a 16-byte digest.
+    std::optional<Digest> digest;
+};
+
+// An APP13 payload (after the length field, with or without its
+// "Photoshop 3.0\0" signature) or a bare resource block (TIFF tag
+// 34377), lying at `offset` in the file. The first IPTC resource counts.
+Resources readPhotoshopResources(QByteArrayView bytes, uint64_t offset);
+
+// IIM datasets as TIFF tag 33723 holds them, at `offset` in the file.
+// The first of each dataset counts.
+std::vector<DateTwin> readIIM(QByteArrayView bytes, uint64_t offset);
+
+QByteArrayView photoshopSignature();
+
+} // namespace IptcDateReader
 
 } // namespace chronoscribe

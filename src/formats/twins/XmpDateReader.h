@@ -25,19 +25,18 @@ namespace chronoscribe {
 //
 // The packet is untrusted: a packet that is not well-formed up to the end of
 // its root element, not UTF-8, or declares another encoding yields no dates.
-class XmpDateReader {
-public:
-    // The packet's bytes, which lie at `offset` in the file: an APP1 payload
-    // after its signature, the value of TIFF tag 700, or a whole sidecar.
-    static std::vector<DateTwin> read(QByteArrayView packet, uint64_t offset,
-                                      DateTwin::Source source = DateTwin::Source::Xmp);
+namespace XmpDateReader {
+// The packet's bytes, which lie at `offset` in the file: an APP1 payload
+// after its signature, the value of TIFF tag 700, or a whole sidecar.
+std::vector<DateTwin> read(QByteArrayView packet, uint64_t offset, DateTwin::Source source = DateTwin::Source::Xmp);
 
-    // The payload of a JPEG APP1 segment (after the length field) at `offset`:
-    // "http://ns.adobe.com/xap/1.0/\0" and the packet. Nothing for any other APP1.
-    static std::vector<DateTwin> readJPEGSegment(QByteArrayView payload, uint64_t offset);
+// The payload of a JPEG APP1 segment (after the length field) at `offset`:
+// "http://ns.adobe.com/xap/1.0/\0" and the packet. Nothing for any other APP1.
+std::vector<DateTwin> readJPEGSegment(QByteArrayView payload, uint64_t offset);
 
-    // The signature of an XMP APP1 segment, with its NUL.
-    static QByteArrayView jpegSignature();
-};
+// The signature of an XMP APP1 segment, with its NUL.
+QByteArrayView jpegSignature();
+
+} // namespace XmpDateReader
 
 } // namespace chronoscribe

@@ -10,11 +10,11 @@ namespace chronoscribe {
 // extension in any case. Only regular files count: a symbolic link (which
 // could lead a write anywhere), a folder or a device never does, nor the
 // photo itself.
-class XmpSidecars {
-public:
-    // NAME.xmp first, then NAME.EXT.xmp; each file once, even where the file
-    // system does not tell case apart or two names are one file.
-    static QStringList sidecarsOf(const QString& photoPath);
-};
+namespace XmpSidecars {
+// NAME.xmp first, then NAME.EXT.xmp; each file once, even where the file
+// system does not tell case apart or two names are one file.
+QStringList sidecarsOf(const QString& photoPath);
+
+} // namespace XmpSidecars
 
 } // namespace chronoscribe

@@ -201,7 +201,7 @@ QList<OpenError> DocumentController::openFilesAsSeparateWindows(const QStringLis
             m_waitingSingleDocs << document;
         } else {
             delete document;
-            errors.append({path, Error::domain(), error.code(), true, error.systemError()});
+            errors.append({path, error});
         }
     }
     return errors;
@@ -285,17 +285,16 @@ void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos)
     if (infos.isEmpty())
         return;
     QMessageBox alert(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
-    auto codeOf = [](const OpenError& info) { return info.hasError && info.domain == Error::domain() ? info.code : 0; };
     if (infos.size() == 1) {
         alert.setText(OpenErrorTexts::messageForFile(infos.first().path));
-        alert.setInformativeText(OpenErrorTexts::informativeText(codeOf(infos.first()), infos.first().systemError));
+        alert.setInformativeText(OpenErrorTexts::informativeText(infos.first().error));
     } else {
         alert.setText(OpenErrorTexts::messageForSeveralFiles());
         // A cause every file shares is said once; else each file has its own
         // beside it, so that none is blamed on another's cause.
         QStringList causes;
         for (const OpenError& info : infos)
-            causes << OpenErrorTexts::informativeText(codeOf(info), info.systemError);
+            causes << OpenErrorTexts::informativeText(info.error);
         const bool shared = causes.count(causes.first()) == causes.size();
         QStringList paths;
         for (qsizetype i = 0; i < infos.size(); ++i) {

@@ -53,7 +53,7 @@ void DayCalculatorWindow::windowDidLoad()
     // Today as the user's calendar has it, as midnight of the same day in UTC.
     qint64 year = 1, month = 1, day = 1;
     Date(double(QDateTime::currentMSecsSinceEpoch())).getYear(&year, &month, &day, nullptr);
-    const Date today = Date::dateWithY(year, month, day, *icu::TimeZone::getGMT()).value_or(Date());
+    const Date today = Date::fromFields(year, month, day, ZoneOffset::gmt()).value_or(Date());
     for (DayPicker* picker : {m_fromPicker, m_toPicker}) {
         picker->setMinDate(SharedFormats::miniDate());
         picker->setMaxDate(SharedFormats::maxDate());

@@ -155,8 +155,7 @@ void InfoWindow::showReadError()
     const auto file = m_dataSource->imageFile();
     m_readError->setVisible(error.code() != 0 && file);
     if (error.code() != 0 && file)
-        m_readError->setText(
-            OpenErrorTexts::lineForFile({file->filePath(), Error::domain(), error.code(), true, error.systemError()}));
+        m_readError->setText(OpenErrorTexts::lineForFile({file->filePath(), error}));
 }
 
 bool InfoWindow::isVisible()

@@ -99,7 +99,7 @@ QString IntervalDialog::eraText(const Date& date)
 {
     qint64 y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     bool bc = false;
-    date.getYear(&y, &mo, &d, nullptr, &h, &mi, &s, icu::TimeZone::getGMT(), &bc);
+    date.getYear(&y, &mo, &d, nullptr, &h, &mi, &s, &ZoneOffset::gmt(), &bc);
     QString text = SharedFormats::stringFromDate(date);
     // The shared formatter has no text for a year beyond four digits; the
     // sheet still shows where such a shift would end.

@@ -176,10 +176,10 @@ QWidget* SinglePhotoWindow::makeDateBox()
         m_pickers[size_t(date)] = picker;
         picker->setDelegate(this);
         picker->setUndoStack(undoStack());
-        picker->setDateValue(Date(UDate(QDateTime::currentMSecsSinceEpoch())));
+        picker->setDateValue(Date(double(QDateTime::currentMSecsSinceEpoch())));
         picker->setDatePickerStyle(DatePicker::DateAndTime);
         // The fields show the wall-clock text the file holds, unchanged.
-        picker->setTimeZone(icu::TimeZone::getGMT());
+        picker->setTimeZone(&ZoneOffset::gmt());
         picker->setToolTip(QString::fromLatin1(Dates::targets[size_t(date)].column));
         picker->setDateName(names[date]);
         labels[date]->setBuddy(picker->yearField());
@@ -253,7 +253,7 @@ void SinglePhotoWindow::updatePicker(int date)
     DatePicker* picker = m_pickers[size_t(date)];
     const std::optional<Date>& value = m_engine->currentDates()[size_t(date)];
     // A picker, and its stepper, is enabled exactly when the photo has the date.
-    picker->setDateValue(m_engine->hasDate(date) ? value : std::nullopt, icu::TimeZone::getGMT());
+    picker->setDateValue(m_engine->hasDate(date) ? value : std::nullopt, &ZoneOffset::gmt());
 }
 
 void SinglePhotoWindow::updateDateTimeOriginal()
