@@ -53,16 +53,6 @@ public:
     // nullopt when the correction cannot be made; it has said why on err.
     using Planner = std::function<std::optional<ClockPlan>(const MultiFileEngine::ItemList& items, FILE* err)>;
 
-    // Takes the option `name` out of the arguments before the first "--",
-    // with its value when it needs one (as the next argument or after "=").
-    // False with a message on err when the value is missing.
-    static bool takeOption(QStringList* arguments, const QString& name, bool needsValue, bool* found, QString* value,
-                           FILE* err);
-
-    // Reads --targets LIST, --mtime MODE, --dry-run, -q, -v and, when allowed, --backward;
-    // "--" ends the options. False with a message on err for a bad option.
-    static bool parseOptions(const QStringList& arguments, bool allowBackward, Options* options, FILE* err);
-
     // Changes the dates of the photos at the paths (files and folders) and
     // saves them, then prints one summary line on out. 0 when everything was
     // saved, 1 when anything failed (a photo not read or not saved, a flush
@@ -94,7 +84,6 @@ public:
 private:
     using ItemList = MultiFileEngine::ItemList;
 
-    static bool parseTargets(const QString& list, int* mask);
     static QStringList collectPhotos(const QStringList& paths, FILE* err, bool* anyFailed);
     static std::vector<Read> readPhotos(const QStringList& photos, const std::function<void(double)>& progress);
     static void reportUnread(const Read& read, FILE* err);

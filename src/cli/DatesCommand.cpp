@@ -1,5 +1,7 @@
 #include "cli/DatesCommand.h"
 
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "cli/OneLineText.h"
 #include "cli/ReadingPool.h"
 #include "formats/FileNames.h"
@@ -74,16 +76,12 @@ DatesLine datesLine(const QString& path, bool all)
 }
 }
 
-int DatesCommand::run(const QStringList& givenArguments, FILE* out, FILE* err)
+int DatesCommand::run(const CommandArguments& given, FILE* out, FILE* err)
 {
-    QStringList arguments = givenArguments;
-    const bool all = !arguments.isEmpty() && arguments.front() == QLatin1String("--all");
-    if (all)
-        arguments.removeFirst();
-    if (arguments.isEmpty()) {
-        std::fputs("usage: chronoscribe-cli dates [--all] PATH...\n", err);
-        return 2;
-    }
+    const bool all = given.has("--all");
+    const QStringList& arguments = given.positional;
+    if (arguments.isEmpty())
+        return CommandLine::refuse(given, err);
     const PhotoCollector::Result collected = PhotoCollector::collectPhotos(arguments);
     const QStringList& photos = collected.photos;
     // Photos are read several at once; the lines still come out in order.

@@ -1,16 +1,16 @@
 #include "cli/HistoryCommand.h"
 
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "cli/OneLineText.h"
 #include "journal/SaveJournal.h"
 
 namespace chronoscribe {
 
-int HistoryCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
-    if (!arguments.isEmpty()) {
-        std::fputs("usage: chronoscribe-cli history\n", err);
-        return 2;
-    }
+    if (!arguments.positional.isEmpty())
+        return CommandLine::refuse(arguments, err);
     const SaveJournal journal;
     QString reason;
     const std::vector<JournalSummary> saves = journal.history(&reason);

@@ -1,5 +1,7 @@
 #include "cli/InfoCommand.h"
 
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "cli/OneLineText.h"
 #include "formats/ImageFile.h"
 #include "presentation/InfoTableModel.h"
@@ -29,13 +31,11 @@ int failed(const QString& path, const Error& error, FILE* err)
 }
 }
 
-int InfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int InfoCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
-    if (arguments.size() != 1) {
-        std::fputs("usage: chronoscribe-cli info FILE\n", err);
-        return 2;
-    }
-    const QString& path = arguments.first();
+    if (arguments.positional.size() != 1)
+        return CommandLine::refuse(arguments, err);
+    const QString& path = arguments.positional.first();
     Error error;
     auto file = ImageFile::fromPath(path, &error);
     if (!file)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The manual page and the command-line tool's --help name the same commands
-and options. Run as: manual_page_test.py CLI PAGE. Each name found on one side
+and options, the options of each command's own --help included. Run as:
+manual_page_test.py CLI PAGE. Each name found on one side
 only is printed, so that a command added to the tool without its page (or the
 other way round) shows what is missing."""
 
@@ -60,8 +61,13 @@ def main():
     with open(page, encoding="utf-8") as f:
         roff = f.read()
     help_commands, help_options = help_names(usage)
-    page_commands, page_options = page_names(roff)
     problems = []
+    for command in sorted(name for name in help_commands if not name.startswith("-")):
+        own = subprocess.run([cli, command, "--help"], capture_output=True, text=True)
+        if own.returncode != 0 or not own.stdout.startswith(f"usage: chronoscribe-cli {command}"):
+            problems.append(f"{command} --help exits with {own.returncode}: {own.stdout[:80]!r}")
+        help_options |= set(OPTION.findall(own.stdout)) - help_commands
+    page_commands, page_options = page_names(roff)
     for kind, in_help, in_page in (
         ("command", help_commands, page_commands),
         ("option", help_options, page_options),
