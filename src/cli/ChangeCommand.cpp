@@ -88,7 +88,8 @@ QString fileIdentity(const QString& path)
 }
 
 // The photos at the paths, in the order of the paths; what is no photo is named on err.
-QStringList ChangeCommand::collectPhotos(const QStringList& paths, FILE* err, bool* anyFailed)
+QStringList ChangeCommand::collectPhotos(const QStringList& paths, const PhotoCollector::Walk& walk, FILE* err,
+                                         bool* anyFailed)
 {
     for (const QString& path : paths) {
         if (!FileNames::exists(path)) {
@@ -96,7 +97,7 @@ QStringList ChangeCommand::collectPhotos(const QStringList& paths, FILE* err, bo
             *anyFailed = true;
         }
     }
-    const PhotoCollector::Result collected = PhotoCollector::collectPhotos(paths);
+    const PhotoCollector::Result collected = PhotoCollector::collectPhotos(paths, walk);
     for (const OpenError& info : collected.leftOut) {
         std::fprintf(err, "%s\n", OneLineText::escapedPath(OpenErrorTexts::lineForFile(info)).constData());
         *anyFailed = true;
@@ -436,7 +437,7 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, const P
             return refused;
     }
     bool anyFailed = false;
-    const QStringList photos = collectPhotos(paths, err, &anyFailed);
+    const QStringList photos = collectPhotos(paths, options.walk, err, &anyFailed);
     // A clock correction needs every photo at once (a camera's median error,
     // the reference photo); a shift or a set moves each photo on its own, and
     // more photos than one chunk are read in chunks.

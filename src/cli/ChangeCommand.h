@@ -2,6 +2,7 @@
 
 #include "clock/PhotoClockChange.h"
 #include "engines/MultiFileEngine.h"
+#include "library/PhotoCollector.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveWorker.h"
 
@@ -39,6 +40,7 @@ public:
         bool verbose = false;                                       // -v: every photo with its old and new dates
         ModificationTime::Mode mtime = ModificationTime::Mode::Now; // --mtime now|keep|original
         QStringList positional;                                     // the command's own arguments, then the paths
+        PhotoCollector::Walk walk;                                  // how the folders among the paths are walked
         QString command; // the save as the journal's history names it: "shift 0:0:0 1:0:0"
     };
 
@@ -84,7 +86,8 @@ public:
 private:
     using ItemList = MultiFileEngine::ItemList;
 
-    static QStringList collectPhotos(const QStringList& paths, FILE* err, bool* anyFailed);
+    static QStringList collectPhotos(const QStringList& paths, const PhotoCollector::Walk& walk, FILE* err,
+                                     bool* anyFailed);
     static std::vector<Read> readPhotos(const QStringList& photos, const std::function<void(double)>& progress);
     static void reportUnread(const Read& read, FILE* err);
     static ItemList loadItems(const QStringList& photos, TerminalProgressBar& bar, FILE* err, bool* anyFailed);

@@ -1,6 +1,7 @@
 #include "cli/ChangeOptions.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/PathOptions.h"
 
 namespace chronoscribe {
 
@@ -42,7 +43,7 @@ bool ChangeOptions::read(const CommandArguments& arguments, ChangeCommand::Optio
         }
     }
     options->positional = arguments.positional;
-    return true;
+    return PathOptions::read(arguments, &options->positional, &options->walk, err);
 }
 
 } // namespace chronoscribe

@@ -12,8 +12,9 @@ class CommandArguments;
 // change's options.
 class ChangeOptions {
 public:
-    // --targets LIST, --mtime MODE, --dry-run, -q, -v and --backward, and the
-    // other arguments as they stand. False with a message on err for a bad value.
+    // --targets LIST, --mtime MODE, --dry-run, -q, -v and --backward, the
+    // other arguments as they stand followed by the paths of the -@ lists,
+    // and the walk of the folders. False with a message on err for a bad value.
     static bool read(const CommandArguments& arguments, ChangeCommand::Options* options, FILE* err);
     // "original,edited": the mask of the dates named; false for a name no date has, or none.
     static bool parseTargets(const QString& list, int* mask);

@@ -36,11 +36,18 @@ const char* const journalNote = QT_TRANSLATE_NOOP(
     "written. While an interrupted save is not resolved, shift, set, sync, zone and undo write nothing and exit "
     "with 3; a save that is still running elsewhere is no interrupted one.");
 
+// The options of every command that takes paths, after its own.
+std::vector<CommandForm::Option> walking(std::vector<CommandForm::Option> own)
+{
+    own.insert(own.end(), {{"-@"}, {"-0"}, {"--hidden"}, {"--no-recurse"}, {"--ext"}});
+    return own;
+}
+
 // The options of every command that saves a change, after its own.
 std::vector<CommandForm::Option> changing(std::vector<CommandForm::Option> own)
 {
     own.insert(own.end(), {{"--targets"}, {"--mtime"}, {"--dry-run"}, {"-q"}, {"-v", Shown::Alternative}});
-    return own;
+    return walking(own);
 }
 
 bool named(const OptionSpec& option, const QString& name)
@@ -86,6 +93,23 @@ const std::vector<OptionSpec>& CommandTable::options()
          "zone"},
         {"--to", nullptr, "ZONE", nullptr, QT_TRANSLATE_NOOP("CommandLine", "the zone the photos were taken in"),
          "zone"},
+        {"--files-from", "-@", "FILE", nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "also the paths FILE lists, one a line; - reads them from the standard input"),
+         "file"},
+        {"--null", "-0", nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "the paths of the lists are separated by NUL bytes, not by lines")},
+        {"--hidden", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "also the files and folders whose names begin with a dot, which a folder's walk leaves out")},
+        {"--no-recurse", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "only the photos in a folder named, none of the folders below it")},
+        {"--ext", nullptr, "LIST", nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "only the files of these extensions in the folders, separated by commas (jpg,cr2); a "
+                           "file named is always taken"),
+         "extensions"},
         {"--complete", nullptr, nullptr, nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "finish the interrupted save: every photo gets all of its new dates")},
         {"--roll-back", nullptr, nullptr, nullptr,
@@ -99,8 +123,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
 {
     static const std::vector<CommandSpec> table = {
         {"dates",
-         {{{{"--all"}},
-           "PATH...",
+         {{walking({{"--all"}}), "PATH...",
            QT_TRANSLATE_NOOP("CommandLine",
                              "list the DateTimeOriginal, DateTimeDigitized and DateTime of photos (--all: every date "
                              "a photo holds, one per line: source, name and text)")}},

@@ -3,6 +3,7 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandLine.h"
 #include "cli/OneLineText.h"
+#include "cli/PathOptions.h"
 #include "cli/ReadingPool.h"
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
@@ -79,10 +80,11 @@ DatesLine datesLine(const QString& path, bool all)
 int DatesCommand::run(const CommandArguments& given, FILE* out, FILE* err)
 {
     const bool all = given.has("--all");
-    const QStringList& arguments = given.positional;
-    if (arguments.isEmpty())
+    QStringList arguments = given.positional;
+    PhotoCollector::Walk walk;
+    if (!PathOptions::read(given, &arguments, &walk, err) || arguments.isEmpty())
         return CommandLine::refuse(given, err);
-    const PhotoCollector::Result collected = PhotoCollector::collectPhotos(arguments);
+    const PhotoCollector::Result collected = PhotoCollector::collectPhotos(arguments, walk);
     const QStringList& photos = collected.photos;
     // Photos are read several at once; the lines still come out in order.
     ReadingPool::limitToPhotos(photos.size());

@@ -2,6 +2,7 @@
 
 #include "cli/CommandHelp.h"
 #include "cli/CommandTable.h"
+#include "library/PhotoCollector.h"
 
 #include <QStringList>
 
@@ -37,7 +38,20 @@ bool takesSave(const CommandSpec& command)
 // A value such as "original,digitized,edited" is a list of the words offered.
 bool offersList(const OptionSpec& option)
 {
-    return option.value && std::strchr(option.value, ',');
+    return (option.value && std::strchr(option.value, ',')) || offers(option, "extensions");
+}
+
+// The words a shell offers for an option's value, separated by spaces.
+QString offeredWords(const OptionSpec& option)
+{
+    if (offers(option, "extensions")) {
+        QStringList lower;
+        for (const QString& extension : PhotoCollector::acceptedExtensions())
+            lower << extension.toLower();
+        lower.removeDuplicates();
+        return lower.join(QLatin1Char(' '));
+    }
+    return latin(option.offers);
 }
 
 QStringList commandNames()
@@ -89,9 +103,9 @@ QString bashValueCases()
             text += QStringLiteral(" COMPREPLY=(); return 0 ;;\n");
         else if (offersList(option))
             text += QStringLiteral(" words=%1; [[ $cur == *,* ]] && prefix+=${cur%,*}, && cur=${cur##*,} ;;\n")
-                        .arg(shellQuoted(latin(option.offers)));
+                        .arg(shellQuoted(offeredWords(option)));
         else
-            text += QStringLiteral(" words=%1 ;;\n").arg(shellQuoted(latin(option.offers)));
+            text += QStringLiteral(" words=%1 ;;\n").arg(shellQuoted(offeredWords(option)));
     }
     return text;
 }
@@ -194,9 +208,9 @@ QString zshValue(const OptionSpec& option)
     if (offers(option, "file"))
         action = QStringLiteral("_files");
     else if (offersList(option))
-        action = QStringLiteral("_sequence compadd - ") + latin(option.offers);
+        action = QStringLiteral("_sequence compadd - ") + offeredWords(option);
     else if (option.offers && !offers(option, "zone"))
-        action = QLatin1Char('(') + latin(option.offers) + QLatin1Char(')');
+        action = QLatin1Char('(') + offeredWords(option) + QLatin1Char(')');
     return QLatin1Char(':') + message + QLatin1Char(':') + action;
 }
 
@@ -212,7 +226,12 @@ QString zshOption(const OptionSpec& option)
     const QString excluded = std::strcmp(option.name, "--help") == 0
         ? QStringLiteral("(- *)")
         : QStringLiteral("(%1 %2)").arg(latin(option.shortName), name);
-    return shellQuoted(excluded) + QStringLiteral("{%1,%2}").arg(latin(option.shortName), name) + shellQuoted(spec);
+    if (!option.value)
+        return shellQuoted(excluded) + QStringLiteral("{%1,%2}").arg(latin(option.shortName), name) + shellQuoted(spec);
+    // A short option's value follows it directly or as the next argument.
+    const QString shortSpec = QLatin1Char('+') + explanation + zshValue(option);
+    return shellQuoted(excluded + latin(option.shortName) + shortSpec) + QStringLiteral(" \\\n        ")
+        + shellQuoted(excluded + name + spec);
 }
 
 QString zshCommandCases()
@@ -313,7 +332,7 @@ QString ShellCompletion::fish()
                 text += QStringLiteral(" -r -F");
             else if (option->value)
                 text += option->offers && !offers(*option, "zone")
-                    ? QStringLiteral(" -x -a ") + fishQuoted(latin(option->offers))
+                    ? QStringLiteral(" -x -a ") + fishQuoted(offeredWords(*option))
                     : QStringLiteral(" -x");
             text += QStringLiteral(" -d ") + fishQuoted(brief(option->help)) + QLatin1Char('\n');
         }

@@ -131,6 +131,26 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>ein unterbrochenes Sichern beschreiben, abschließen oder jedes seiner Fotos wieder so herstellen, wie es war; ein Sichern, das in einem anderen Prozess noch läuft, wird genannt und in Ruhe gelassen, und der Rückgabewert ist dann 4</translation>
     </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>auch die Pfade, die FILE auflistet, einer pro Zeile; - liest sie von der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>die Pfade der Listen sind durch NUL-Bytes getrennt, nicht durch Zeilen</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>auch die Dateien und Ordner, deren Namen mit einem Punkt beginnen und die das Durchsuchen eines Ordners auslässt</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>nur die Fotos in einem genannten Ordner, keine aus den Ordnern darunter</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>nur die Dateien dieser Endungen in den Ordnern, durch Kommas getrennt (jpg,cr2); eine genannte Datei wird immer genommen</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -131,6 +131,26 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</translation>
     </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>also the paths FILE lists, one a line; - reads them from the standard input</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>the paths of the lists are separated by NUL bytes, not by lines</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>only the photos in a folder named, none of the folders below it</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -131,6 +131,26 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>describir un guardado interrumpido, terminarlo o devolver cada una de sus fotos a como estaba; un guardado aún en curso en otro proceso se nombra y se deja, y el estado de salida es entonces 4</translation>
     </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>también las rutas que lista FILE, una por línea; - las lee de la entrada estándar</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>las rutas de las listas se separan con bytes NUL, no con líneas</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>también los archivos y carpetas cuyo nombre empieza por un punto, que el recorrido de una carpeta omite</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>solo las fotos de una carpeta nombrada, ninguna de las carpetas que contiene</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>solo los archivos de estas extensiones en las carpetas, separadas por comas (jpg,cr2); un archivo nombrado se toma siempre</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

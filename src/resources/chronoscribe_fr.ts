@@ -131,6 +131,26 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>décrire un enregistrement interrompu, le terminer ou remettre chacune de ses photos comme elle était ; un enregistrement encore en cours dans un autre processus est nommé et laissé tel quel, et le code de sortie est alors 4</translation>
     </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>aussi les chemins que FILE liste, un par ligne ; - les lit sur l’entrée standard</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>les chemins des listes sont séparés par des octets NUL, non par des lignes</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>aussi les fichiers et dossiers dont le nom commence par un point, que le parcours d’un dossier laisse de côté</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>seulement les photos d’un dossier nommé, aucune des dossiers qu’il contient</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>seulement les fichiers de ces extensions dans les dossiers, séparées par des virgules (jpg,cr2) ; un fichier nommé est toujours pris</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -131,6 +131,26 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>中断された保存を説明し、完了するか、その各写真を元の状態に戻す。別のプロセスでまだ実行中の保存は名前を示してそのままにし、終了ステータスは 4 になる</translation>
     </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>FILE に1行に1つずつ書かれたパスも対象にする。- は標準入力から読む</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>リストのパスは行ではなく NUL バイトで区切られている</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>フォルダをたどるときに除かれる、名前がドットで始まるファイルとフォルダも対象にする</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>指定したフォルダ内の写真だけを対象にし、その下のフォルダは含めない</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>フォルダ内では、これらの拡張子のファイルだけを対象にする (カンマ区切り: jpg,cr2)。指定したファイルは常に対象になる</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -5,8 +5,10 @@
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,10 +19,12 @@ struct Finished {
     QString out, err;
 };
 
-Finished cli(const QStringList& arguments)
+Finished cli(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess p;
     p.start(QStringLiteral(CHS_CLI_PATH), arguments);
+    p.write(input);
+    p.closeWriteChannel();
     if (!p.waitForFinished(120000))
         return {-1, {}, QStringLiteral("did not finish")};
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -146,5 +150,79 @@ TEST_F(CommandLineTest, BadOptionsAreNamedWithTheCommandsUsage)
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_EQ(testReadFile(photo), before);
+}
+
+// Paths in lists, from a file or the standard input, one a line or NUL-separated:
+// with those on the command line they make one save.
+TEST_F(CommandLineTest, ListedPathsJoinTheOthersInOneSave)
+{
+    const QByteArray dated = testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:07:31 10:38:11");
+    const QString spaced = testWriteFile(dir.path(), "with space.jpg", dated);
+    const QString lined = testWriteFile(dir.path(), "two\nlines.jpg", dated);
+    const QString list = testWriteFile(dir.path(), "list.txt", spaced.toUtf8() + "\n\n");
+    const QString nulList = testWriteFile(dir.path(), "list0", lined.toUtf8() + '\0');
+
+    const Finished shifted = cli({"shift", "0:0:0", "1:0:0", photo, "-@", list, "--files-from", list});
+    EXPECT_EQ(shifted.status, 0) << qPrintable(shifted.err);
+    EXPECT_EQ(shifted.out, "shifted 2 photos (6 dates)\n");
+    const Finished history = cli({"history"});
+    EXPECT_EQ(history.out.count('\n'), 1) << qPrintable(history.out);
+    EXPECT_TRUE(history.out.contains("\tshift 0:0:0 1:0:0\t2 photos\n")) << qPrintable(history.out);
+
+    // With -0 every list is NUL-separated, and a name may hold a line feed.
+    const Finished nul = cli({"dates", "-0", "-@", nulList});
+    EXPECT_EQ(nul.status, 0) << qPrintable(nul.err);
+    EXPECT_EQ(nul.out,
+              dir.path() + "/two\\nlines.jpg\t2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:07:31 10:38:11\n");
+
+    const Finished listed = cli({"dates", "-@", "-"}, spaced.toUtf8() + '\n' + photo.toUtf8() + '\n');
+    EXPECT_EQ(listed.status, 0) << qPrintable(listed.err);
+    EXPECT_EQ(listed.out,
+              photo + "\t2008:05:30 16:56:01\t2008:05:30 16:56:01\t2008:07:31 11:38:11\n" + spaced
+                  + "\t2008:05:30 16:56:01\t2008:05:30 16:56:01\t2008:07:31 11:38:11\n");
+    // A list alone names the paths.
+    EXPECT_EQ(cli({"set", "2024:07:04 10:00:00", "-@", list, "-q"}).status, 0);
+    EXPECT_TRUE(
+        cli({"dates", spaced}).out.endsWith("\t2024:07:04 10:00:00\t2024:07:04 10:00:00\t2024:07:04 10:00:00\n"));
+
+    const Finished missing = cli({"dates", "-@", dir.filePath("nothing.txt")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.startsWith("chronoscribe-cli: " + dir.filePath("nothing.txt") + ": No such file"))
+        << qPrintable(missing.err);
+}
+
+TEST_F(CommandLineTest, FoldersAreWalkedAsTheOptionsSay)
+{
+    const QByteArray dated = testDatedJPEG("2008:05:30 15:56:01", "", "");
+    for (const QString name : {"top/.hidden.jpg", "top/.cache/in.jpg", "top/sub/deep.jpg", "top/other.jpeg"}) {
+        QDir(dir.path()).mkpath(QFileInfo(name).path());
+        testWriteFile(dir.path(), name, dated);
+    }
+    const QString top = dir.filePath("top");
+    const auto listed = [&](const QStringList& options) {
+        const Finished r = cli(QStringList{"dates"} + options + QStringList{top});
+        EXPECT_EQ(r.status, 0) << qPrintable(options.join(' ')) << qPrintable(r.err);
+        QStringList names;
+        for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
+            names << QDir(top).relativeFilePath(line.section('\t', 0, 0));
+        return names;
+    };
+    EXPECT_EQ(listed({}), (QStringList{"other.jpeg", "sub/deep.jpg"}));
+    EXPECT_EQ(listed({"--hidden"}), (QStringList{".cache/in.jpg", ".hidden.jpg", "other.jpeg", "sub/deep.jpg"}));
+    EXPECT_EQ(listed({"--no-recurse"}), (QStringList{"other.jpeg"}));
+    EXPECT_EQ(listed({"--ext", "jpg"}), (QStringList{"sub/deep.jpg"}));
+    EXPECT_EQ(listed({"--ext=.JPEG,tif", "--hidden"}), (QStringList{"other.jpeg"}));
+    // Named files are taken whatever the walk leaves out.
+    const Finished named = cli({"dates", "--ext", "tif", top + "/.hidden.jpg"});
+    EXPECT_EQ(named.status, 0);
+    EXPECT_TRUE(named.out.startsWith(top + "/.hidden.jpg\t2008:05:30 15:56:01")) << qPrintable(named.out);
+
+    const Finished shifted = cli({"shift", "--no-recurse", "0:0:1", "0:0:0", top});
+    EXPECT_EQ(shifted.out, "shifted 1 photo (1 date)\n") << qPrintable(shifted.err);
+
+    const Finished bad = cli({"dates", "--ext", "jpg,txt", top});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.startsWith("chronoscribe-cli: 'jpg,txt' is no list of the extensions of photos: jpg,"))
+        << qPrintable(bad.err);
 }
 } // namespace

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-OPTION = re.compile(r"(?<![\w-])(--[a-z][a-z-]*|-[a-z])(?![\w-])")
+OPTION = re.compile(r"(?<![\w-])(--[a-z][a-z-]*|-[a-z0-9@])(?![\w-])")
 BASH_COMPLETION = "/usr/share/bash-completion/bash_completion"
 
 # zsh DIR LINE: the matches zsh adds when Tab is pressed at the end of LINE,
@@ -138,6 +138,8 @@ def main():
                 takes_paths = re.search(r"\b(PATH|FILE)\b", usage) is not None
                 (expect if takes_paths else expect_none)(shell, f"chronoscribe-cli {command} ph", {"photo.jpg"})
             expect(shell, "chronoscribe-cli sync --reference ph", {"photo.jpg"})
+            expect(shell, "chronoscribe-cli dates -@ ph", {"photo.jpg"})
+            expect(shell, "chronoscribe-cli dates --ext jp", {"jpg", "jpeg", "jpe"})
         for shell in ("bash", "fish"):
             every = {n for names, _ in options_of(cli, "shift").values() for n in names}
             expect(shell, "chronoscribe-cli shift -", every)
@@ -145,6 +147,7 @@ def main():
         expect("bash", "chronoscribe-cli shift --mtime=k", {"keep"})
         expect("fish", "chronoscribe-cli shift --mtime=k", {"--mtime=keep"})
         expect("bash", "chronoscribe-cli shift --targets original,d", {"original,digitized"})
+        expect("bash", "chronoscribe-cli dates --ext=jpg,cr", {"jpg,cr2", "jpg,cr3"})
         expect("zsh", "chronoscribe-cli shift --targets original,d", {"digitized"})
         # After "--" every argument is a path.
         for shell in ("bash", "zsh"):

@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 # An option stands alone: not the hyphen in chronoscribe-cli or 0001-01-01.
-OPTION = re.compile(r"(?<![\w-])(--[a-z][a-z-]*|-[a-z])(?![\w-])")
+OPTION = re.compile(r"(?<![\w-])(--[a-z][a-z-]*|-[a-z0-9@])(?![\w-])")
 COMMAND_LINE = re.compile(r"^  (--?[a-z][a-z-]*|[a-z]+)\b")
 
 
