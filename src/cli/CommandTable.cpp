@@ -110,6 +110,12 @@ const std::vector<OptionSpec>& CommandTable::options()
                            "only the files of these extensions in the folders, separated by commas (jpg,cr2); a "
                            "file named is always taken"),
          "extensions"},
+        {"--json", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "print JSON: one object for each photo or save, each date with its source, text and zone "
+                           "where known, and plain numbers")},
+        {"--csv", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "print comma-separated values under a line of column names")},
         {"--complete", nullptr, nullptr, nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "finish the interrupted save: every photo gets all of its new dates")},
         {"--roll-back", nullptr, nullptr, nullptr,
@@ -123,14 +129,14 @@ const std::vector<CommandSpec>& CommandTable::commands()
 {
     static const std::vector<CommandSpec> table = {
         {"dates",
-         {{walking({{"--all"}}), "PATH...",
+         {{walking({{"--all"}, {"--json"}, {"--csv", Shown::Alternative}}), "PATH...",
            QT_TRANSLATE_NOOP("CommandLine",
                              "list the DateTimeOriginal, DateTimeDigitized and DateTime of photos (--all: every date "
                              "a photo holds, one per line: source, name and text)")}},
          {},
          DatesCommand::run},
         {"info",
-         {{{},
+         {{{{"--json"}},
            "FILE",
            QT_TRANSLATE_NOOP("CommandLine", "list the metadata of a photo as the information window shows it")}},
          {},
@@ -164,7 +170,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {zoneNote, changeNote, journalNote},
          ZoneCommand::run},
         {"history",
-         {{{},
+         {{{{"--json"}},
            "",
            QT_TRANSLATE_NOOP("CommandLine", "list the saves in the journal, newest first: id, when, command, photos")}},
          {},

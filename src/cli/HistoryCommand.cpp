@@ -2,10 +2,32 @@
 
 #include "cli/CommandArguments.h"
 #include "cli/CommandLine.h"
+#include "cli/JsonText.h"
 #include "cli/OneLineText.h"
 #include "journal/SaveJournal.h"
 
 namespace chronoscribe {
+
+namespace {
+// One save: when it began in UTC, and its counts as plain numbers.
+QByteArray saveObject(const JournalSummary& save)
+{
+    return JsonText::object({{"id", JsonText::number(qint64(save.id))},
+                             {"when", JsonText::string(save.when.toUTC().toString(Qt::ISODate))},
+                             {"command", JsonText::string(save.command)},
+                             {"photos", JsonText::number(save.photoCount)},
+                             {"finished", JsonText::boolean(save.finished)}});
+}
+
+void printJson(const std::vector<JournalSummary>& saves, FILE* out)
+{
+    QByteArray text = "[";
+    for (const JournalSummary& save : saves)
+        text += (text.size() > 1 ? ",\n" : "\n") + saveObject(save);
+    text += "\n]\n";
+    std::fwrite(text.constData(), 1, size_t(text.size()), out);
+}
+}
 
 int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
@@ -17,6 +39,10 @@ int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     if (!reason.isEmpty()) {
         std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(reason).constData());
         return 1;
+    }
+    if (arguments.has("--json")) {
+        printJson(saves, out);
+        return 0;
     }
     for (const JournalSummary& save : saves)
         std::fprintf(out, "%llu\t%s\t%s\t%d %s%s\n", static_cast<unsigned long long>(save.id),

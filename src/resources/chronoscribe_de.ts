@@ -151,6 +151,14 @@
         <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
         <translation>nur die Dateien dieser Endungen in den Ordnern, durch Kommas getrennt (jpg,cr2); eine genannte Datei wird immer genommen</translation>
     </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>JSON ausgeben: ein Objekt für jedes Foto oder jede Sicherung, jedes Datum mit Quelle, Text und, wo bekannt, Zone, und Zahlen als reine Zahlen</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>kommagetrennte Werte unter einer Zeile mit Spaltennamen ausgeben</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -151,6 +151,14 @@
         <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
         <translation>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</translation>
     </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>print comma-separated values under a line of column names</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

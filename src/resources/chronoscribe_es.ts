@@ -151,6 +151,14 @@
         <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
         <translation>solo los archivos de estas extensiones en las carpetas, separadas por comas (jpg,cr2); un archivo nombrado se toma siempre</translation>
     </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>mostrar JSON: un objeto por cada foto o guardado, cada fecha con su origen, texto y zona cuando se conoce, y números simples</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>mostrar valores separados por comas bajo una línea con los nombres de las columnas</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -151,6 +151,14 @@
         <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
         <translation>seulement les fichiers de ces extensions dans les dossiers, séparées par des virgules (jpg,cr2) ; un fichier nommé est toujours pris</translation>
     </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>afficher du JSON : un objet pour chaque photo ou enregistrement, chaque date avec sa source, son texte et son fuseau quand il est connu, et des nombres simples</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>afficher des valeurs séparées par des virgules sous une ligne de noms de colonnes</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

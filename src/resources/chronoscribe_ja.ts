@@ -151,6 +151,14 @@
         <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
         <translation>フォルダ内では、これらの拡張子のファイルだけを対象にする (カンマ区切り: jpg,cr2)。指定したファイルは常に対象になる</translation>
     </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>JSON で表示する: 写真または保存ごとに1つのオブジェクト、各日付にはソース、テキスト、わかる場合はタイムゾーンを付け、数値はそのまま</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>列名の行に続けてカンマ区切りの値を表示する</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>
