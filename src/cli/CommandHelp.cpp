@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace chronoscribe {
 
 namespace {
@@ -11,23 +13,81 @@ const QString program = QStringLiteral("chronoscribe-cli");
 // Where descriptions begin, as in the list of commands.
 constexpr qsizetype column = 18;
 
+// Characters a terminal shows two columns wide: the ideographs, kana and
+// Hangul of the East Asian scripts, and the full-width forms.
+bool isWide(char16_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) || (c >= 0xAC00 && c <= 0xD7A3)
+        || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+        || (c >= 0xFFE0 && c <= 0xFFE6);
+}
+
+qsizetype columns(const QString& text)
+{
+    qsizetype count = 0;
+    for (const QChar c : text)
+        count += isWide(c.unicode()) ? 2 : 1;
+    return count;
+}
+
+// A line may also break between two characters of a script written without
+// spaces, but not before its closing punctuation nor after an opening one.
+bool breaksBetween(QChar before, QChar after)
+{
+    if (!isWide(before.unicode()) && !isWide(after.unicode()))
+        return false;
+    switch (after.category()) {
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_Other:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Letter_Modifier:
+        return false;
+    default:
+        break;
+    }
+    return before.category() != QChar::Punctuation_Open && before.category() != QChar::Punctuation_InitialQuote;
+}
+
+struct Piece {
+    QString text;
+    bool spaced; // a space stands before it, unless it begins a line
+};
+
+std::vector<Piece> piecesOf(const QStringList& words)
+{
+    std::vector<Piece> pieces;
+    for (const QString& word : words) {
+        pieces.push_back({QString(), true});
+        for (const QChar c : word) {
+            QString& current = pieces.back().text;
+            if (!current.isEmpty() && breaksBetween(current.back(), c))
+                pieces.push_back({QString(), false});
+            pieces.back().text += c;
+        }
+    }
+    return pieces;
+}
+
 // The words joined into lines of at most the width, the first after `first`
 // and the others after `indent` spaces; a word longer than a line keeps a line of its own.
 QString wrapped(const QStringList& words, const QString& first, qsizetype indent)
 {
     QString text = first;
-    qsizetype lineStart = 0;
+    qsizetype used = columns(first);
     bool lineEmpty = true;
-    for (const QString& word : words) {
-        if (!lineEmpty && text.size() - lineStart + 1 + word.size() > CommandHelp::width) {
-            text += QLatin1Char('\n');
-            lineStart = text.size();
-            text += QString(indent, QLatin1Char(' '));
+    for (const Piece& piece : piecesOf(words)) {
+        const qsizetype needed = (piece.spaced && !lineEmpty ? 1 : 0) + columns(piece.text);
+        if (!lineEmpty && used + needed > CommandHelp::width) {
+            text += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            used = indent;
             lineEmpty = true;
         }
-        if (!lineEmpty)
+        if (piece.spaced && !lineEmpty) {
             text += QLatin1Char(' ');
-        text += word;
+            ++used;
+        }
+        text += piece.text;
+        used += columns(piece.text);
         lineEmpty = false;
     }
     return text + QLatin1Char('\n');

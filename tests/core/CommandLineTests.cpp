@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,36 @@ TEST_F(CommandLineTest, EveryCommandHasItsHelpUnderEachName)
     const Finished unknown = cli({"help", "frobnicate"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.err.startsWith("chronoscribe-cli: unknown command 'frobnicate'\n")) << qPrintable(unknown.err);
+}
+
+// The help in the language asked for, its usage lines as they stand, every
+// line within 100 columns of a terminal (an ideograph takes two).
+TEST_F(CommandLineTest, HelpIsTranslatedAndFitsTheTerminal)
+{
+    const struct {
+        const char* language;
+        const char* help;
+    } cases[] = {{"de", "diese Hilfe ausgeben"}, {"ja", "このヘルプを表示する"}, {"C", "print this help"}};
+    const QString english = cli({"sync", "--help"}).out;
+    for (const auto& c : cases) {
+        QProcess p;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(variable);
+        environment.insert("LANG", QString::fromLatin1(c.language) + ".UTF-8");
+        p.setProcessEnvironment(environment);
+        p.start(QStringLiteral(CHS_CLI_PATH), {"sync", "--help"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString help = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(help.contains(QString::fromUtf8(c.help))) << c.language << "\n" << qPrintable(help);
+        EXPECT_TRUE(help.startsWith(english.left(english.indexOf("\n  ")))) << c.language;
+        for (const QString& line : help.split('\n')) {
+            qsizetype columns = 0;
+            for (const QChar ch : line)
+                columns += ch.unicode() >= 0x2E80 ? 2 : 1;
+            EXPECT_LE(columns, 100) << c.language << ": " << qPrintable(line);
+        }
+    }
 }
 
 // Each usage line names every option its command takes, so none is left out
