@@ -152,11 +152,6 @@ QString formLine(const CommandSpec& command, size_t form, const QString& first, 
 }
 }
 
-QString CommandHelp::synopsis(const CommandSpec& command, size_t form)
-{
-    return synopsisWords(command, command.forms[form]).join(QLatin1Char(' '));
-}
-
 QString CommandHelp::usage(const CommandSpec& command)
 {
     QString text;

@@ -17,8 +17,6 @@ public:
     static QString help(const CommandSpec& command);
     // Every command with what it does, the notes, --help and --version.
     static QString overview();
-    // The form's line without the "usage: chronoscribe-cli " before it.
-    static QString synopsis(const CommandSpec& command, size_t form);
 
     static constexpr qsizetype width = 100;
 };

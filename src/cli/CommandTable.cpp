@@ -184,7 +184,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
                              "is named and left as it is")}},
          {journalNote},
          UndoCommand::run,
-         nullptr},
+         "save"},
         {"recover",
          {{{{"--complete"}, {"--roll-back", Shown::Alternative}},
            "",

@@ -18,7 +18,8 @@ struct OptionSpec {
     const char* needs = nullptr;     // what a missing value is told to need, after "--to needs "
     const char* help = nullptr;      // what the option does, for the command's --help
     // What a shell offers for the value: a space-separated list, or one of
-    // the kinds "file" and "zone"; null for none.
+    // the kinds "file", "zone" (nothing, as yet) and "extensions" (those of
+    // the photos read); null for none.
     const char* offers = nullptr;
 };
 
@@ -44,7 +45,8 @@ struct CommandSpec {
     std::vector<CommandForm> forms;
     std::vector<const char*> notes; // paragraphs of its help after the options, to be translated
     int (*run)(const CommandArguments& arguments, FILE* out, FILE* err);
-    // What a shell offers for the other arguments: "file", or null for nothing.
+    // What a shell offers for the other arguments: "file", "save" (the ids
+    // the journal holds), or null for nothing.
     const char* offers = "file";
 };
 

@@ -32,7 +32,7 @@ bool takesPaths(const CommandSpec& command)
 
 bool takesSave(const CommandSpec& command)
 {
-    return std::strcmp(command.name, "undo") == 0;
+    return command.offers && std::strcmp(command.offers, "save") == 0;
 }
 
 // A value such as "original,digitized,edited" is a list of the words offered.
