@@ -1,16 +1,18 @@
 // Date texts as a user types them, as photos store them and as the
 // command-line tool takes them, with the tool's interval and option
-// arguments. Beyond not crashing, what each reader accepts must be what it
+// arguments read by each command. Beyond not crashing, what each reader accepts must be what it
 // promises: a normalized text reads back as itself, an interval stays within
 // its amounts' limits, a set date-time is a real one of the years 1 to 9999.
+#include "FuzzCheck.h"
 #include "changes/DateValues.h"
-#include "cli/ChangeCommand.h"
+#include "cli/ChangeOptions.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandTable.h"
 #include "cli/SetCommand.h"
 #include "cli/ShiftCommand.h"
 #include "datetime/Date.h"
 #include "datetime/DateFunctions.h"
 #include "datetime/SharedFormats.h"
-#include "FuzzCheck.h"
 
 #include <QCoreApplication>
 
@@ -53,13 +55,35 @@ void checkTexts(const QString& text)
     }
 }
 
+// What the command line leaves as other arguments are arguments given, in
+// their order, and everything after "--" is among them.
+void checkParsedArguments(const QStringList& arguments, const CommandArguments& parsed)
+{
+    qsizetype at = 0;
+    for (const QString& argument : parsed.positional) {
+        while (at < arguments.size() && arguments[at] != argument)
+            ++at;
+        FUZZ_CHECK(at < arguments.size(), "'%s' was never given", qUtf8Printable(argument));
+        ++at;
+    }
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    if (end >= 0)
+        FUZZ_CHECK(parsed.positional.size() >= arguments.size() - end - 1, "arguments after -- were taken as options");
+}
+
 void checkArguments(const QStringList& arguments)
 {
     static FILE* const discard = std::fopen("/dev/null", "w");
-    ChangeCommand::Options options;
-    (void)ChangeCommand::parseOptions(arguments, true, &options, discard);
-    (void)ChangeCommand::parseOptions(arguments, false, &options, discard);
-    FUZZ_CHECK(options.targetMask >= 0 && options.targetMask <= Dates::AllTargets, "targets %d", options.targetMask);
+    for (const CommandSpec& command : CommandTable::commands()) {
+        const std::optional<CommandArguments> parsed = CommandLine::parse(command, arguments, discard);
+        if (!parsed)
+            continue;
+        checkParsedArguments(arguments, *parsed);
+        ChangeCommand::Options options;
+        if (ChangeOptions::read(*parsed, &options, discard))
+            FUZZ_CHECK(options.targetMask > 0 && options.targetMask <= Dates::AllTargets, "targets %d",
+                       options.targetMask);
+    }
     if (arguments.size() < 2)
         return;
     DateValues interval;

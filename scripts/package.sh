@@ -39,15 +39,18 @@ fail() {
 expected="./usr/bin/chronoscribe
 ./usr/bin/chronoscribe-cli
 ./usr/share/applications/org.chronoscribe.Chronoscribe.desktop
+./usr/share/bash-completion/completions/chronoscribe-cli
 ./usr/share/doc/chronoscribe/changelog.gz
 ./usr/share/doc/chronoscribe/copyright
+./usr/share/fish/vendor_completions.d/chronoscribe-cli.fish
 ./usr/share/icons/hicolor/128x128/apps/chronoscribe.png
 ./usr/share/icons/hicolor/256x256/apps/chronoscribe.png
 ./usr/share/icons/hicolor/48x48/apps/chronoscribe.png
 ./usr/share/icons/hicolor/scalable/apps/chronoscribe.svg
 ./usr/share/man/man1/chronoscribe-cli.1.gz
 ./usr/share/man/man1/chronoscribe.1.gz
-./usr/share/metainfo/org.chronoscribe.Chronoscribe.metainfo.xml"
+./usr/share/metainfo/org.chronoscribe.Chronoscribe.metainfo.xml
+./usr/share/zsh/vendor-completions/_chronoscribe-cli"
 # Files only (folders are implied); a file more or less is a fault either way
 # (the sample photos of the tests, among others, stay out).
 held=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)

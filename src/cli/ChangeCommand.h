@@ -2,6 +2,7 @@
 
 #include "clock/PhotoClockChange.h"
 #include "engines/MultiFileEngine.h"
+#include "library/PhotoCollector.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveWorker.h"
 
@@ -39,6 +40,7 @@ public:
         bool verbose = false;                                       // -v: every photo with its old and new dates
         ModificationTime::Mode mtime = ModificationTime::Mode::Now; // --mtime now|keep|original
         QStringList positional;                                     // the command's own arguments, then the paths
+        PhotoCollector::Walk walk;                                  // how the folders among the paths are walked
         QString command; // the save as the journal's history names it: "shift 0:0:0 1:0:0"
     };
 
@@ -52,16 +54,6 @@ public:
     };
     // nullopt when the correction cannot be made; it has said why on err.
     using Planner = std::function<std::optional<ClockPlan>(const MultiFileEngine::ItemList& items, FILE* err)>;
-
-    // Takes the option `name` out of the arguments before the first "--",
-    // with its value when it needs one (as the next argument or after "=").
-    // False with a message on err when the value is missing.
-    static bool takeOption(QStringList* arguments, const QString& name, bool needsValue, bool* found, QString* value,
-                           FILE* err);
-
-    // Reads --targets LIST, --mtime MODE, --dry-run, -q, -v and, when allowed, --backward;
-    // "--" ends the options. False with a message on err for a bad option.
-    static bool parseOptions(const QStringList& arguments, bool allowBackward, Options* options, FILE* err);
 
     // Changes the dates of the photos at the paths (files and folders) and
     // saves them, then prints one summary line on out. 0 when everything was
@@ -94,8 +86,8 @@ public:
 private:
     using ItemList = MultiFileEngine::ItemList;
 
-    static bool parseTargets(const QString& list, int* mask);
-    static QStringList collectPhotos(const QStringList& paths, FILE* err, bool* anyFailed);
+    static QStringList collectPhotos(const QStringList& paths, const PhotoCollector::Walk& walk, FILE* err,
+                                     bool* anyFailed);
     static std::vector<Read> readPhotos(const QStringList& photos, const std::function<void(double)>& progress);
     static void reportUnread(const Read& read, FILE* err);
     static ItemList loadItems(const QStringList& photos, TerminalProgressBar& bar, FILE* err, bool* anyFailed);

@@ -6,6 +6,8 @@
 
 namespace chronoscribe {
 
+class CommandArguments;
+
 // `chronoscribe-cli dates PATH...`: one tab-separated line per photo with its
 // path and original DateTimeOriginal, DateTimeDigitized and DateTime ("-"
 // where absent). Files that cannot be opened are reported on standard error.
@@ -14,7 +16,7 @@ namespace chronoscribe {
 // and the text.
 class DatesCommand {
 public:
-    static int run(const QStringList& arguments, FILE* out, FILE* err);
+    static int run(const CommandArguments& arguments, FILE* out, FILE* err);
 };
 
 } // namespace chronoscribe

@@ -1,22 +1,48 @@
 #include "cli/HistoryCommand.h"
 
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
+#include "cli/JsonText.h"
 #include "cli/OneLineText.h"
 #include "journal/SaveJournal.h"
 
 namespace chronoscribe {
 
-int HistoryCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+namespace {
+// One save: when it began in UTC, and its counts as plain numbers.
+QByteArray saveObject(const JournalSummary& save)
 {
-    if (!arguments.isEmpty()) {
-        std::fputs("usage: chronoscribe-cli history\n", err);
-        return 2;
-    }
+    return JsonText::object({{"id", JsonText::number(qint64(save.id))},
+                             {"when", JsonText::string(save.when.toUTC().toString(Qt::ISODate))},
+                             {"command", JsonText::string(save.command)},
+                             {"photos", JsonText::number(save.photoCount)},
+                             {"finished", JsonText::boolean(save.finished)}});
+}
+
+void printJson(const std::vector<JournalSummary>& saves, FILE* out)
+{
+    QByteArray text = "[";
+    for (const JournalSummary& save : saves)
+        text += (text.size() > 1 ? ",\n" : "\n") + saveObject(save);
+    text += "\n]\n";
+    std::fwrite(text.constData(), 1, size_t(text.size()), out);
+}
+}
+
+int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
+{
+    if (!arguments.positional.isEmpty())
+        return CommandLine::refuse(arguments, err);
     const SaveJournal journal;
     QString reason;
     const std::vector<JournalSummary> saves = journal.history(&reason);
     if (!reason.isEmpty()) {
         std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(reason).constData());
         return 1;
+    }
+    if (arguments.has("--json")) {
+        printJson(saves, out);
+        return 0;
     }
     for (const JournalSummary& save : saves)
         std::fprintf(out, "%llu\t%s\t%s\t%d %s%s\n", static_cast<unsigned long long>(save.id),

@@ -1,5 +1,8 @@
 #include "cli/InfoCommand.h"
 
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
+#include "cli/JsonText.h"
 #include "cli/OneLineText.h"
 #include "formats/ImageFile.h"
 #include "presentation/InfoTableModel.h"
@@ -19,6 +22,30 @@ QString rowLine(const InfoTableModel& listing, int row)
     return OneLineText::escaped(title) + u'	' + OneLineText::escaped(value);
 }
 
+QString cell(const InfoTableModel& listing, int row, int column)
+{
+    return listing.data(listing.index(row, column), InfoTableModel::TextRole).toString();
+}
+
+// The photo and its entries, each with the group it is listed under.
+QByteArray listingObject(const QString& path, const InfoTableModel& listing)
+{
+    QList<QByteArray> entries;
+    QString group;
+    for (int row = 0; row < listing.rowCount(); ++row) {
+        const QString title = cell(listing, row, InfoTableModel::TagNameColumn);
+        if (listing.data(listing.index(row, 0), InfoTableModel::HeaderRole).toBool()) {
+            group = title;
+            continue;
+        }
+        entries << JsonText::object({{"group", group.isNull() ? QByteArray() : JsonText::string(group)},
+                                     {"title", JsonText::string(title)},
+                                     {"value", JsonText::string(cell(listing, row, InfoTableModel::ValueColumn))}});
+    }
+    return JsonText::object({{"path", JsonText::string(path)}, {"entries", "[\n" + entries.join(",\n") + "\n]"}})
+        + '\n';
+}
+
 int failed(const QString& path, const Error& error, FILE* err)
 {
     std::fprintf(err, "%s\n", OneLineText::escapedPath(OpenErrorTexts::lineForFile({path, error})).constData());
@@ -26,13 +53,11 @@ int failed(const QString& path, const Error& error, FILE* err)
 }
 }
 
-int InfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int InfoCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
-    if (arguments.size() != 1) {
-        std::fputs("usage: chronoscribe-cli info FILE\n", err);
-        return 2;
-    }
-    const QString& path = arguments.first();
+    if (arguments.positional.size() != 1)
+        return CommandLine::refuse(arguments, err);
+    const QString& path = arguments.positional.first();
     Error error;
     auto file = ImageFile::fromPath(path, &error);
     if (!file)
@@ -42,6 +67,11 @@ int InfoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
     // The photo is read a second time for its whole structure.
     if (listing.readError().code() != 0)
         return failed(path, listing.readError(), err);
+    if (arguments.has("--json")) {
+        const QByteArray text = listingObject(path, listing);
+        std::fwrite(text.constData(), 1, size_t(text.size()), out);
+        return 0;
+    }
     for (int row = 0; row < listing.rowCount(); ++row) {
         const QByteArray line = rowLine(listing, row).toUtf8() + '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), out);

@@ -6,6 +6,8 @@
 
 namespace chronoscribe {
 
+class CommandArguments;
+
 // `chronoscribe-cli info FILE`: the rows of the information listing of one
 // photo, in order, one a line: a group header alone, or the translated
 // title, a tab and the value, as the cells of the information window read.
@@ -13,7 +15,7 @@ namespace chronoscribe {
 // written as \\, \t, \n or \r so that every row stays one line.
 class InfoCommand {
 public:
-    static int run(const QStringList& arguments, FILE* out, FILE* err);
+    static int run(const CommandArguments& arguments, FILE* out, FILE* err);
 };
 
 } // namespace chronoscribe

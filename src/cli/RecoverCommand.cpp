@@ -1,5 +1,7 @@
 #include "cli/RecoverCommand.h"
 
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "cli/JournalGate.h"
 #include "cli/OneLineText.h"
 #include "journal/JournalPlan.h"
@@ -8,15 +10,13 @@
 
 namespace chronoscribe {
 
-int RecoverCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
-    const QString option = arguments.value(0);
-    const bool complete = option == QLatin1String("--complete");
-    const bool rollBack = option == QLatin1String("--roll-back");
-    if (arguments.size() > 1 || (!option.isEmpty() && !complete && !rollBack)) {
-        std::fputs("usage: chronoscribe-cli recover [--complete | --roll-back]\n", err);
-        return 2;
-    }
+    const bool complete = arguments.has("--complete");
+    const bool rollBack = arguments.has("--roll-back");
+    if (!arguments.positional.isEmpty() || (complete && rollBack))
+        return CommandLine::refuse(arguments, err);
+    const QString option = complete ? QStringLiteral("--complete") : QStringLiteral("--roll-back");
     SaveJournal journal = SaveJournal::standard();
     QString reason;
     const SaveJournal::Unfinished unfinished = journal.unfinished(&reason);

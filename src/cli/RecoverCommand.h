@@ -6,6 +6,8 @@
 
 namespace chronoscribe {
 
+class CommandArguments;
+
 // `chronoscribe-cli recover [--complete | --roll-back]`: an interrupted save,
 // found unfinished in the journal, described, finished (each photo gets all
 // of its new dates) or rolled back (each photo gets all of its old ones). A
@@ -16,7 +18,7 @@ namespace chronoscribe {
 // a save in progress was left alone.
 class RecoverCommand {
 public:
-    static int run(const QStringList& arguments, FILE* out, FILE* err);
+    static int run(const CommandArguments& arguments, FILE* out, FILE* err);
     static constexpr int inProgressLeft = 4;
 };
 

@@ -1,16 +1,13 @@
 #include "cli/SetCommand.h"
 
-#include "cli/ChangeCommand.h"
+#include "cli/ChangeOptions.h"
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "datetime/SharedFormats.h"
 
 #include <QRegularExpression>
 
 namespace chronoscribe {
-
-namespace {
-constexpr const char* usage = "usage: chronoscribe-cli set \"YYYY:MM:DD HH:MM:SS\" "
-                              "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n";
-}
 
 bool SetCommand::parseDateTime(const QString& text, DateValues* fields)
 {
@@ -22,14 +19,12 @@ bool SetCommand::parseDateTime(const QString& text, DateValues* fields)
     return fixedDateTimeString(*fields) == text;
 }
 
-int SetCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int SetCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
     ChangeCommand::Options options;
     options.mode = ActionMode::SetTime;
-    if (!ChangeCommand::parseOptions(arguments, false, &options, err) || options.positional.size() < 2) {
-        std::fputs(usage, err);
-        return 2;
-    }
+    if (!ChangeOptions::read(arguments, &options, err) || options.positional.size() < 2)
+        return CommandLine::refuse(arguments, err);
     const QString& text = options.positional.front();
     if (!parseDateTime(text, &options.fields)) {
         std::fprintf(err, "chronoscribe-cli: '%s' is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999\n",

@@ -1,14 +1,13 @@
 #include "cli/ShiftCommand.h"
 
-#include "cli/ChangeCommand.h"
+#include "cli/ChangeOptions.h"
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "datetime/SharedFormats.h"
 
 namespace chronoscribe {
 
 namespace {
-constexpr const char* usage = "usage: chronoscribe-cli shift [--backward] [--targets original,digitized,edited] "
-                              "[--dry-run] [-q|-v] Y:M:D H:M:S PATH...\n";
-
 // Three amounts separated by ":", each within its format's limits.
 bool parseAmounts(const QString& text, const NumberFormatter* const formats[3], int32_t* const amounts[3])
 {
@@ -36,23 +35,19 @@ bool ShiftCommand::parseInterval(const QString& ymd, const QString& hms, DateVal
     return parseAmounts(ymd, dateFormats, date) && parseAmounts(hms, timeFormats, time);
 }
 
-int ShiftCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int ShiftCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
     ChangeCommand::Options options;
-    if (!ChangeCommand::parseOptions(arguments, true, &options, err)) {
-        std::fputs(usage, err);
-        return 2;
-    }
+    if (!ChangeOptions::read(arguments, &options, err))
+        return CommandLine::refuse(arguments, err);
     QStringList positional = options.positional;
     // The interval may come as one argument ("0:0:0 1:0:0") or as two.
     if (!positional.isEmpty() && positional.front().contains(QLatin1Char(' '))) {
         const QStringList parts = positional.takeFirst().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         positional = parts + positional;
     }
-    if (positional.size() < 3) {
-        std::fputs(usage, err);
-        return 2;
-    }
+    if (positional.size() < 3)
+        return CommandLine::refuse(arguments, err);
     if (!parseInterval(positional[0], positional[1], &options.fields)) {
         std::fprintf(err,
                      "chronoscribe-cli: '%s %s' is no interval Y:M:D H:M:S of whole numbers (years up to 9999, "

@@ -1,7 +1,9 @@
 #include "cli/SyncCommand.h"
 
 #include "changes/ElapsedInterval.h"
-#include "cli/ChangeCommand.h"
+#include "cli/ChangeOptions.h"
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "cli/OneLineText.h"
 #include "cli/ZoneCommand.h"
 #include "clock/ClockSync.h"
@@ -12,12 +14,6 @@
 namespace chronoscribe {
 
 namespace {
-constexpr const char* usage =
-    "usage: chronoscribe-cli sync --reference PHOTO \"YYYY:MM:DD HH:MM:SS\" [--camera] "
-    "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n"
-    "       chronoscribe-cli sync --gps [--zone ZONE] [--targets original,digitized,edited] [--dry-run] [-q|-v] "
-    "PATH...\n";
-
 QString cameraName(const CameraIdentity& camera)
 {
     return camera.isUnknown() ? QStringLiteral("unknown camera") : camera.displayName();
@@ -39,32 +35,26 @@ QString cameraLine(const CameraClockReport& report)
 }
 }
 
-int SyncCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int SyncCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
-    QStringList rest = arguments;
-    bool reference = false, camera = false, gps = false, zone = false;
-    QString referencePath, zoneText, unused;
-    if (!ChangeCommand::takeOption(&rest, QStringLiteral("--reference"), true, &reference, &referencePath, err)
-        || !ChangeCommand::takeOption(&rest, QStringLiteral("--camera"), false, &camera, &unused, err)
-        || !ChangeCommand::takeOption(&rest, QStringLiteral("--gps"), false, &gps, &unused, err)
-        || !ChangeCommand::takeOption(&rest, QStringLiteral("--zone"), true, &zone, &zoneText, err) || reference == gps
-        || (gps && camera) || (reference && zone)) {
-        std::fputs(usage, err);
-        return 2;
+    const bool reference = arguments.has("--reference"), camera = arguments.has("--camera");
+    const bool gps = arguments.has("--gps"), zone = arguments.has("--zone");
+    ChangeCommand::Options options;
+    if (reference == gps || (gps && camera) || (reference && zone) || !ChangeOptions::read(arguments, &options, err))
+        return CommandLine::refuse(arguments, err);
+    if (reference) {
+        if (options.positional.size() < 2)
+            return CommandLine::refuse(arguments, err);
+        return runReference(options, arguments.value("--reference"), camera, out, err);
     }
-    if (reference)
-        return runReference(rest, referencePath, camera, out, err);
-    return runGps(rest, zone ? zoneText : QString(), out, err);
+    if (options.positional.isEmpty())
+        return CommandLine::refuse(arguments, err);
+    return runGps(options, arguments.value("--zone"), out, err);
 }
 
-int SyncCommand::runReference(QStringList arguments, const QString& referencePath, bool sameCameraOnly, FILE* out,
-                              FILE* err)
+int SyncCommand::runReference(const ChangeCommand::Options& options, const QString& referencePath, bool sameCameraOnly,
+                              FILE* out, FILE* err)
 {
-    ChangeCommand::Options options;
-    if (!ChangeCommand::parseOptions(arguments, false, &options, err) || options.positional.size() < 2) {
-        std::fputs(usage, err);
-        return 2;
-    }
     const QString rightMoment = options.positional.front();
     Error error;
     const auto referencePhoto = ImageFile::fromPath(referencePath, &error);
@@ -92,13 +82,8 @@ int SyncCommand::runReference(QStringList arguments, const QString& referencePat
     return ChangeCommand::run(options, options.positional.mid(1), planner, out, err);
 }
 
-int SyncCommand::runGps(QStringList arguments, const QString& zoneText, FILE* out, FILE* err)
+int SyncCommand::runGps(const ChangeCommand::Options& options, const QString& zoneText, FILE* out, FILE* err)
 {
-    ChangeCommand::Options options;
-    if (!ChangeCommand::parseOptions(arguments, false, &options, err) || options.positional.isEmpty()) {
-        std::fputs(usage, err);
-        return 2;
-    }
     std::optional<ZoneOffset> zone;
     if (!zoneText.isNull() && !(zone = ZoneCommand::parseZone(QStringLiteral("--zone"), zoneText, err)))
         return 2;

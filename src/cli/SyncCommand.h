@@ -1,10 +1,14 @@
 #pragma once
 
+#include "cli/ChangeCommand.h"
+
 #include <QStringList>
 
 #include <cstdio>
 
 namespace chronoscribe {
+
+class CommandArguments;
 
 // `chronoscribe-cli sync --reference PHOTO "YYYY:MM:DD HH:MM:SS" [--camera]
 // PATH...`: the interval that takes PHOTO's DateTimeOriginal to the right
@@ -14,11 +18,12 @@ namespace chronoscribe {
 // photos.
 class SyncCommand {
 public:
-    static int run(const QStringList& arguments, FILE* out, FILE* err);
+    static int run(const CommandArguments& arguments, FILE* out, FILE* err);
 
 private:
-    static int runReference(QStringList arguments, const QString& reference, bool sameCameraOnly, FILE* out, FILE* err);
-    static int runGps(QStringList arguments, const QString& zoneText, FILE* out, FILE* err);
+    static int runReference(const ChangeCommand::Options& options, const QString& reference, bool sameCameraOnly,
+                            FILE* out, FILE* err);
+    static int runGps(const ChangeCommand::Options& options, const QString& zoneText, FILE* out, FILE* err);
 };
 
 } // namespace chronoscribe

@@ -1,5 +1,7 @@
 #include "cli/UndoCommand.h"
 
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "cli/JournalGate.h"
 #include "cli/OneLineText.h"
 #include "journal/JournalPlan.h"
@@ -8,14 +10,13 @@
 
 namespace chronoscribe {
 
-int UndoCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
 {
+    const QStringList& arguments = given.positional;
     bool numbered = true;
     const uint64_t wanted = arguments.size() == 1 ? arguments.front().toULongLong(&numbered) : 0;
-    if (arguments.size() > 1 || !numbered || (arguments.size() == 1 && wanted == 0)) {
-        std::fputs("usage: chronoscribe-cli undo [ID]\n", err);
-        return 2;
-    }
+    if (arguments.size() > 1 || !numbered || (arguments.size() == 1 && wanted == 0))
+        return CommandLine::refuse(given, err);
     if (const int refused = JournalGate::refusal(err))
         return refused;
     SaveJournal journal = SaveJournal::standard();

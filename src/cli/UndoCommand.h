@@ -6,6 +6,8 @@
 
 namespace chronoscribe {
 
+class CommandArguments;
+
 // `chronoscribe-cli undo [ID]`: puts back the dates of the most recent save,
 // or of the one named. A photo is put back only while each of its spans
 // holds what that save wrote and its size is what it was; any other is named
@@ -14,7 +16,7 @@ namespace chronoscribe {
 // arguments, 3 while an interrupted save is unresolved.
 class UndoCommand {
 public:
-    static int run(const QStringList& arguments, FILE* out, FILE* err);
+    static int run(const CommandArguments& arguments, FILE* out, FILE* err);
 };
 
 } // namespace chronoscribe

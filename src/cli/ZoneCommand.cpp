@@ -1,15 +1,11 @@
 #include "cli/ZoneCommand.h"
 
-#include "cli/ChangeCommand.h"
+#include "cli/ChangeOptions.h"
+#include "cli/CommandArguments.h"
+#include "cli/CommandLine.h"
 #include "clock/ClockSync.h"
 
 namespace chronoscribe {
-
-namespace {
-constexpr const char* usage = "usage: chronoscribe-cli zone [--from ZONE] --to ZONE "
-                              "[--targets original,digitized,edited] [--dry-run] [-q|-v] PATH...\n"
-                              "  ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo\n";
-}
 
 std::optional<ZoneOffset> ZoneCommand::parseZone(const QString& option, const QString& text, FILE* err)
 {
@@ -21,22 +17,15 @@ std::optional<ZoneOffset> ZoneCommand::parseZone(const QString& option, const QS
     return zone;
 }
 
-int ZoneCommand::run(const QStringList& arguments, FILE* out, FILE* err)
+int ZoneCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
-    QStringList rest = arguments;
-    bool hasFrom = false, hasTo = false;
-    QString fromText, toText;
     ChangeCommand::Options options;
-    if (!ChangeCommand::takeOption(&rest, QStringLiteral("--from"), true, &hasFrom, &fromText, err)
-        || !ChangeCommand::takeOption(&rest, QStringLiteral("--to"), true, &hasTo, &toText, err)
-        || !ChangeCommand::parseOptions(rest, false, &options, err) || !hasTo || options.positional.isEmpty()) {
-        std::fputs(usage, err);
-        return 2;
-    }
+    if (!ChangeOptions::read(arguments, &options, err) || !arguments.has("--to") || options.positional.isEmpty())
+        return CommandLine::refuse(arguments, err);
     std::optional<ZoneOffset> from;
-    if (hasFrom && !(from = parseZone(QStringLiteral("--from"), fromText, err)))
+    if (arguments.has("--from") && !(from = parseZone(QStringLiteral("--from"), arguments.value("--from"), err)))
         return 2;
-    const std::optional<ZoneOffset> to = parseZone(QStringLiteral("--to"), toText, err);
+    const std::optional<ZoneOffset> to = parseZone(QStringLiteral("--to"), arguments.value("--to"), err);
     if (!to)
         return 2;
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {

@@ -9,6 +9,8 @@
 
 namespace chronoscribe {
 
+class CommandArguments;
+
 // `chronoscribe-cli zone [--from ZONE] --to ZONE PATH...`: the camera's clock
 // was set for zone FROM (by default each photo's OffsetTimeOriginal) and the
 // photos were taken in zone TO; every date moves by TO - FROM and the offset
@@ -16,7 +18,7 @@ namespace chronoscribe {
 // IANA name (Asia/Tokyo).
 class ZoneCommand {
 public:
-    static int run(const QStringList& arguments, FILE* out, FILE* err);
+    static int run(const CommandArguments& arguments, FILE* out, FILE* err);
     // A zone as an option names it; nullopt after a message on err.
     static std::optional<ZoneOffset> parseZone(const QString& option, const QString& text, FILE* err);
 };

@@ -31,12 +31,19 @@ const QStringList& PhotoCollector::acceptedExtensions()
     return FileKind::extensions();
 }
 
-bool PhotoCollector::hasAcceptedExtension(const QString& path)
+namespace {
+bool hasExtensionIn(const QString& path, const QStringList& extensions)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0)
         return false;
-    return acceptedExtensions().contains(path.mid(dot + 1), Qt::CaseInsensitive);
+    return extensions.contains(path.mid(dot + 1), Qt::CaseInsensitive);
+}
+}
+
+bool PhotoCollector::hasAcceptedExtension(const QString& path)
+{
+    return hasExtensionIn(path, acceptedExtensions());
 }
 
 namespace {
@@ -84,11 +91,12 @@ OpenError unreadable(const QString& path, int systemError)
     return {path, Error(Error::Unreadable, {}, systemError)};
 }
 
-// Every file below the folder, to every level, through POSIX calls rather
-// than QDirIterator, which leaves out names that are not UTF-8 and says
-// nothing of a folder it cannot read. A folder that is reached twice (a bind
-// mount of its parent) is walked once.
-void walkFolder(const QString& top, const std::function<void(const QString&)>& add, QList<OpenError>& leftOut)
+// Every file below the folder, to every level the walk goes, through POSIX
+// calls rather than QDirIterator, which leaves out names that are not UTF-8
+// and says nothing of a folder it cannot read. A folder that is reached
+// twice (a bind mount of its parent) is walked once.
+void walkFolder(const QString& top, const PhotoCollector::Walk& walk, const std::function<void(const QString&)>& add,
+                QList<OpenError>& leftOut)
 {
     std::vector<QString> pending{top};
     std::set<FolderIdentity> walked;
@@ -116,9 +124,11 @@ void walkFolder(const QString& top, const std::function<void(const QString&)>& a
             }
             if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
                 continue;
+            if (entry->d_name[0] == '.' && !walk.hidden)
+                continue;
             const QByteArray childName = name + '/' + entry->d_name;
             const EntryKind kind = kindOf(childName, entry->d_type);
-            if (kind == EntryKind::Folder)
+            if (kind == EntryKind::Folder && walk.recurse)
                 pending.push_back(folder + QLatin1Char('/') + FileNames::decode(QByteArray(entry->d_name)));
             else if (kind == EntryKind::File)
                 add(folder + QLatin1Char('/') + FileNames::decode(QByteArray(entry->d_name)));
@@ -128,7 +138,7 @@ void walkFolder(const QString& top, const std::function<void(const QString&)>& a
 }
 }
 
-PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
+PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths, const Walk& walk)
 {
     Result result;
     QSet<QString> seen;
@@ -150,7 +160,13 @@ PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
-            walkFolder(path, add, result.leftOut);
+            walkFolder(
+                path, walk,
+                [&](const QString& file) {
+                    if (walk.extensions.isEmpty() || hasExtensionIn(file, walk.extensions))
+                        add(file);
+                },
+                result.leftOut);
         } else if (hasAcceptedExtension(QDir::cleanPath(path))) {
             add(path);
         } else {
@@ -161,6 +177,11 @@ PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
     sortByPath(result.photos);
     sortErrorsByPath(result.leftOut);
     return result;
+}
+
+PhotoCollector::Result PhotoCollector::collectPhotos(const QStringList& paths)
+{
+    return collectPhotos(paths, Walk());
 }
 
 QStringList PhotoCollector::allPhotoPathsFromPaths(const QStringList& paths)

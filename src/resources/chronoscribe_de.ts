@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this list</source>
+        <translation>diese Liste ausgeben</translation>
+    </message>
+    <message>
+        <source>print the usage and the options of one command</source>
+        <translation>Aufruf und Optionen eines Befehls ausgeben</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>die Version ausgeben</translation>
+    </message>
+    <message>
+        <source>ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo</source>
+        <translation>ZONE ist ein Versatz wie +09:00 oder -05:30 oder ein Zonenname wie Asia/Tokyo</translation>
+    </message>
+    <message>
+        <source>shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for bad arguments; with --dry-run -v they also list every span they would write (file, offset, source, old and new text). --mtime sets the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>shift, set, sync und zone geben eine Zusammenfassungszeile aus (-q: keine; -v: auch jedes Foto mit seinen alten und neuen Daten) und enden mit 0, wenn alles erledigt wurde, 1, wenn etwas fehlschlug, 2 bei falschen Argumenten; mit --dry-run -v listen sie auch jeden Bereich auf, den sie schreiben würden (Datei, Position, Quelle, alter und neuer Text). --mtime setzt die Änderungszeit eines gesicherten Fotos: now (die Vorgabe), keep (die Zeit, die es hatte) oder original (sein neues DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone and undo write nothing and exit with 3; a save that is still running elsewhere is no interrupted one.</source>
+        <translation>Jedes Sichern wird in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) festgehalten, bevor ein Foto geschrieben wird. Solange ein unterbrochenes Sichern nicht aufgelöst ist, schreiben shift, set, sync, zone und undo nichts und enden mit 3; ein Sichern, das anderswo noch läuft, ist kein unterbrochenes.</translation>
+    </message>
+    <message>
+        <source>every date a photo holds, one per line: source, name and text</source>
+        <translation>jedes Datum, das ein Foto enthält, eines pro Zeile: Quelle, Name und Text</translation>
+    </message>
+    <message>
+        <source>shift to earlier times</source>
+        <translation>zu früheren Zeiten verschieben</translation>
+    </message>
+    <message>
+        <source>change only the dates named, separated by commas: original (DateTimeOriginal), digitized (DateTimeDigitized) and edited (DateTime); without it, all three</source>
+        <translation>nur die genannten Daten ändern, durch Kommas getrennt: original (DateTimeOriginal), digitized (DateTimeDigitized) und edited (DateTime); ohne die Option alle drei</translation>
+    </message>
+    <message>
+        <source>the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>die Änderungszeit eines gesicherten Fotos: now (die Vorgabe), keep (die Zeit, die es hatte) oder original (sein neues DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>check and report what would change, and write nothing; with -v also every span it would write (file, offset, source, old and new text)</source>
+        <translation>prüfen und melden, was sich ändern würde, und nichts schreiben; mit -v auch jeden Bereich, der geschrieben würde (Datei, Position, Quelle, alter und neuer Text)</translation>
+    </message>
+    <message>
+        <source>print no summary line</source>
+        <translation>keine Zusammenfassungszeile ausgeben</translation>
+    </message>
+    <message>
+        <source>also print each photo with its old and new dates</source>
+        <translation>auch jedes Foto mit seinen alten und neuen Daten ausgeben</translation>
+    </message>
+    <message>
+        <source>the photo whose DateTimeOriginal is to become the moment given</source>
+        <translation>das Foto, dessen DateTimeOriginal der angegebene Zeitpunkt werden soll</translation>
+    </message>
+    <message>
+        <source>only the photos of PHOTO&apos;s camera (Make, Model and serial number)</source>
+        <translation>nur die Fotos der Kamera von PHOTO (Make, Model und Seriennummer)</translation>
+    </message>
+    <message>
+        <source>each camera&apos;s median clock error against the GPS time of its photos</source>
+        <translation>der mittlere Uhrfehler (Median) jeder Kamera gegenüber der GPS-Zeit ihrer Fotos</translation>
+    </message>
+    <message>
+        <source>the zone of the clock of a photo without an offset tag</source>
+        <translation>die Zone der Uhr eines Fotos ohne Versatz-Tag</translation>
+    </message>
+    <message>
+        <source>the zone the camera&apos;s clock was set for (by default each photo&apos;s OffsetTimeOriginal)</source>
+        <translation>die Zone, auf die die Uhr der Kamera gestellt war (ohne Angabe das OffsetTimeOriginal jedes Fotos)</translation>
+    </message>
+    <message>
+        <source>the zone the photos were taken in</source>
+        <translation>die Zone, in der die Fotos aufgenommen wurden</translation>
+    </message>
+    <message>
+        <source>finish the interrupted save: every photo gets all of its new dates</source>
+        <translation>das unterbrochene Sichern abschließen: jedes Foto erhält alle seine neuen Daten</translation>
+    </message>
+    <message>
+        <source>put every photo of the interrupted save back as it was</source>
+        <translation>jedes Foto des unterbrochenen Sicherns wieder so herstellen, wie es war</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>diese Hilfe ausgeben</translation>
+    </message>
+    <message>
+        <source>list the DateTimeOriginal, DateTimeDigitized and DateTime of photos (--all: every date a photo holds, one per line: source, name and text)</source>
+        <translation>DateTimeOriginal, DateTimeDigitized und DateTime von Fotos auflisten (--all: jedes Datum, das ein Foto enthält, eines pro Zeile: Quelle, Name und Text)</translation>
+    </message>
+    <message>
+        <source>list the metadata of a photo as the information window shows it</source>
+        <translation>die Metadaten eines Fotos so auflisten, wie das Informationsfenster sie zeigt</translation>
+    </message>
+    <message>
+        <source>shift the dates of photos by an interval and save them in place</source>
+        <translation>die Daten von Fotos um einen Zeitraum verschieben und sie an Ort und Stelle sichern</translation>
+    </message>
+    <message>
+        <source>set the dates of photos to one date-time and save them in place</source>
+        <translation>die Daten von Fotos auf einen Zeitpunkt setzen und sie an Ort und Stelle sichern</translation>
+    </message>
+    <message>
+        <source>move the photos by the interval that takes PHOTO&apos;s DateTimeOriginal to the moment given (--camera: only the photos of PHOTO&apos;s camera)</source>
+        <translation>die Fotos um den Zeitraum verschieben, der das DateTimeOriginal von PHOTO auf den angegebenen Zeitpunkt bringt (--camera: nur die Fotos der Kamera von PHOTO)</translation>
+    </message>
+    <message>
+        <source>move each camera&apos;s photos by its median clock error against their GPS time (the clock read in each photo&apos;s offset tag, else in ZONE)</source>
+        <translation>die Fotos jeder Kamera um deren mittleren Uhrfehler (Median) gegenüber ihrer GPS-Zeit verschieben (die Uhr im Versatz-Tag jedes Fotos gelesen, sonst in ZONE)</translation>
+    </message>
+    <message>
+        <source>move the dates from the zone the clock was set for (by default each photo&apos;s OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags</source>
+        <translation>die Daten von der Zone, auf die die Uhr gestellt war (ohne Angabe das OffsetTimeOriginal jedes Fotos), in die Zone der Fotos verschieben und ihre Versatz-Tags neu schreiben</translation>
+    </message>
+    <message>
+        <source>list the saves in the journal, newest first: id, when, command, photos</source>
+        <translation>die Sicherungen im Journal auflisten, die neuesten zuerst: Kennung, Zeitpunkt, Befehl, Fotos</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>die Daten der letzten Sicherung oder der genannten zurücksetzen; ein seitdem geändertes Foto wird genannt und bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
+        <translation>ein unterbrochenes Sichern beschreiben, abschließen oder jedes seiner Fotos wieder so herstellen, wie es war; ein Sichern, das in einem anderen Prozess noch läuft, wird genannt und in Ruhe gelassen, und der Rückgabewert ist dann 4</translation>
+    </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>auch die Pfade, die FILE auflistet, einer pro Zeile; - liest sie von der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>die Pfade der Listen sind durch NUL-Bytes getrennt, nicht durch Zeilen</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>auch die Dateien und Ordner, deren Namen mit einem Punkt beginnen und die das Durchsuchen eines Ordners auslässt</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>nur die Fotos in einem genannten Ordner, keine aus den Ordnern darunter</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>nur die Dateien dieser Endungen in den Ordnern, durch Kommas getrennt (jpg,cr2); eine genannte Datei wird immer genommen</translation>
+    </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>JSON ausgeben: ein Objekt für jedes Foto oder jede Sicherung, jedes Datum mit Quelle, Text und, wo bekannt, Zone, und Zahlen als reine Zahlen</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>kommagetrennte Werte unter einer Zeile mit Spaltennamen ausgeben</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this list</source>
+        <translation>mostrar esta lista</translation>
+    </message>
+    <message>
+        <source>print the usage and the options of one command</source>
+        <translation>mostrar el uso y las opciones de una orden</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo</source>
+        <translation>ZONE es un desfase como +09:00 o -05:30, o un nombre de zona como Asia/Tokyo</translation>
+    </message>
+    <message>
+        <source>shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for bad arguments; with --dry-run -v they also list every span they would write (file, offset, source, old and new text). --mtime sets the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>shift, set, sync y zone muestran una línea de resumen (-q: ninguna; -v: también cada foto con sus fechas antiguas y nuevas) y terminan con 0 cuando todo se hizo, 1 cuando algo falló, 2 si los argumentos son incorrectos; con --dry-run -v también listan cada tramo que escribirían (archivo, posición, origen, texto antiguo y nuevo). --mtime fija la hora de modificación de una foto guardada: now (la predeterminada), keep (la que tenía) u original (su nuevo DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone and undo write nothing and exit with 3; a save that is still running elsewhere is no interrupted one.</source>
+        <translation>Cada guardado se registra en $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) antes de escribir ninguna foto. Mientras un guardado interrumpido no se resuelva, shift, set, sync, zone y undo no escriben nada y terminan con 3; un guardado que sigue en curso en otro lugar no es un guardado interrumpido.</translation>
+    </message>
+    <message>
+        <source>every date a photo holds, one per line: source, name and text</source>
+        <translation>cada fecha que contiene una foto, una por línea: origen, nombre y texto</translation>
+    </message>
+    <message>
+        <source>shift to earlier times</source>
+        <translation>desplazar a horas anteriores</translation>
+    </message>
+    <message>
+        <source>change only the dates named, separated by commas: original (DateTimeOriginal), digitized (DateTimeDigitized) and edited (DateTime); without it, all three</source>
+        <translation>cambiar solo las fechas nombradas, separadas por comas: original (DateTimeOriginal), digitized (DateTimeDigitized) y edited (DateTime); sin ella, las tres</translation>
+    </message>
+    <message>
+        <source>the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>la hora de modificación de una foto guardada: now (la predeterminada), keep (la que tenía) u original (su nuevo DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>check and report what would change, and write nothing; with -v also every span it would write (file, offset, source, old and new text)</source>
+        <translation>comprobar e informar de lo que cambiaría, sin escribir nada; con -v también cada tramo que escribiría (archivo, posición, origen, texto antiguo y nuevo)</translation>
+    </message>
+    <message>
+        <source>print no summary line</source>
+        <translation>no mostrar la línea de resumen</translation>
+    </message>
+    <message>
+        <source>also print each photo with its old and new dates</source>
+        <translation>mostrar también cada foto con sus fechas antiguas y nuevas</translation>
+    </message>
+    <message>
+        <source>the photo whose DateTimeOriginal is to become the moment given</source>
+        <translation>la foto cuyo DateTimeOriginal debe pasar a ser el momento indicado</translation>
+    </message>
+    <message>
+        <source>only the photos of PHOTO&apos;s camera (Make, Model and serial number)</source>
+        <translation>solo las fotos de la cámara de PHOTO (Make, Model y número de serie)</translation>
+    </message>
+    <message>
+        <source>each camera&apos;s median clock error against the GPS time of its photos</source>
+        <translation>el error mediano del reloj de cada cámara frente a la hora GPS de sus fotos</translation>
+    </message>
+    <message>
+        <source>the zone of the clock of a photo without an offset tag</source>
+        <translation>la zona del reloj de una foto sin etiqueta de desfase</translation>
+    </message>
+    <message>
+        <source>the zone the camera&apos;s clock was set for (by default each photo&apos;s OffsetTimeOriginal)</source>
+        <translation>la zona para la que estaba ajustado el reloj de la cámara (por omisión, el OffsetTimeOriginal de cada foto)</translation>
+    </message>
+    <message>
+        <source>the zone the photos were taken in</source>
+        <translation>la zona en la que se tomaron las fotos</translation>
+    </message>
+    <message>
+        <source>finish the interrupted save: every photo gets all of its new dates</source>
+        <translation>terminar el guardado interrumpido: cada foto recibe todas sus fechas nuevas</translation>
+    </message>
+    <message>
+        <source>put every photo of the interrupted save back as it was</source>
+        <translation>devolver cada foto del guardado interrumpido a como estaba</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>mostrar esta ayuda</translation>
+    </message>
+    <message>
+        <source>list the DateTimeOriginal, DateTimeDigitized and DateTime of photos (--all: every date a photo holds, one per line: source, name and text)</source>
+        <translation>listar DateTimeOriginal, DateTimeDigitized y DateTime de las fotos (--all: cada fecha que contiene una foto, una por línea: origen, nombre y texto)</translation>
+    </message>
+    <message>
+        <source>list the metadata of a photo as the information window shows it</source>
+        <translation>listar los metadatos de una foto tal como los muestra la ventana de información</translation>
+    </message>
+    <message>
+        <source>shift the dates of photos by an interval and save them in place</source>
+        <translation>desplazar las fechas de las fotos un intervalo y guardarlas en su sitio</translation>
+    </message>
+    <message>
+        <source>set the dates of photos to one date-time and save them in place</source>
+        <translation>fijar las fechas de las fotos en una fecha y hora y guardarlas en su sitio</translation>
+    </message>
+    <message>
+        <source>move the photos by the interval that takes PHOTO&apos;s DateTimeOriginal to the moment given (--camera: only the photos of PHOTO&apos;s camera)</source>
+        <translation>desplazar las fotos el intervalo que lleva el DateTimeOriginal de PHOTO al momento indicado (--camera: solo las fotos de la cámara de PHOTO)</translation>
+    </message>
+    <message>
+        <source>move each camera&apos;s photos by its median clock error against their GPS time (the clock read in each photo&apos;s offset tag, else in ZONE)</source>
+        <translation>desplazar las fotos de cada cámara su error mediano de reloj frente a su hora GPS (el reloj leído en la etiqueta de desfase de cada foto, o si no en ZONE)</translation>
+    </message>
+    <message>
+        <source>move the dates from the zone the clock was set for (by default each photo&apos;s OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags</source>
+        <translation>mover las fechas de la zona para la que estaba ajustado el reloj (por omisión, el OffsetTimeOriginal de cada foto) a la zona de las fotos, y reescribir sus etiquetas de desfase</translation>
+    </message>
+    <message>
+        <source>list the saves in the journal, newest first: id, when, command, photos</source>
+        <translation>listar los guardados del diario, del más reciente al más antiguo: id, cuándo, orden, fotos</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>restaurar las fechas del guardado más reciente, o del indicado; una foto cambiada desde entonces se nombra y se deja como está</translation>
+    </message>
+    <message>
+        <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
+        <translation>describir un guardado interrumpido, terminarlo o devolver cada una de sus fotos a como estaba; un guardado aún en curso en otro proceso se nombra y se deja, y el estado de salida es entonces 4</translation>
+    </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>también las rutas que lista FILE, una por línea; - las lee de la entrada estándar</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>las rutas de las listas se separan con bytes NUL, no con líneas</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>también los archivos y carpetas cuyo nombre empieza por un punto, que el recorrido de una carpeta omite</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>solo las fotos de una carpeta nombrada, ninguna de las carpetas que contiene</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>solo los archivos de estas extensiones en las carpetas, separadas por comas (jpg,cr2); un archivo nombrado se toma siempre</translation>
+    </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>mostrar JSON: un objeto por cada foto o guardado, cada fecha con su origen, texto y zona cuando se conoce, y números simples</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>mostrar valores separados por comas bajo una línea con los nombres de las columnas</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

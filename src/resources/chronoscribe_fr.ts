@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this list</source>
+        <translation>afficher cette liste</translation>
+    </message>
+    <message>
+        <source>print the usage and the options of one command</source>
+        <translation>afficher l’usage et les options d’une commande</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo</source>
+        <translation>ZONE est un décalage comme +09:00 ou -05:30, ou un nom de fuseau comme Asia/Tokyo</translation>
+    </message>
+    <message>
+        <source>shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for bad arguments; with --dry-run -v they also list every span they would write (file, offset, source, old and new text). --mtime sets the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>shift, set, sync et zone affichent une ligne de résumé (-q : aucune ; -v : aussi chaque photo avec ses anciennes et nouvelles dates) et se terminent avec 0 quand tout a été fait, 1 quand quelque chose a échoué, 2 pour des arguments incorrects ; avec --dry-run -v, ils listent aussi chaque plage qu’ils écriraient (fichier, position, source, ancien et nouveau texte). --mtime fixe la date de modification d’une photo enregistrée : now (par défaut), keep (celle qu’elle avait) ou original (son nouveau DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone and undo write nothing and exit with 3; a save that is still running elsewhere is no interrupted one.</source>
+        <translation>Chaque enregistrement est consigné dans $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) avant qu’une photo ne soit écrite. Tant qu’un enregistrement interrompu n’est pas résolu, shift, set, sync, zone et undo n’écrivent rien et se terminent avec 3 ; un enregistrement encore en cours ailleurs n’est pas un enregistrement interrompu.</translation>
+    </message>
+    <message>
+        <source>every date a photo holds, one per line: source, name and text</source>
+        <translation>chaque date que contient une photo, une par ligne : source, nom et texte</translation>
+    </message>
+    <message>
+        <source>shift to earlier times</source>
+        <translation>décaler vers des heures antérieures</translation>
+    </message>
+    <message>
+        <source>change only the dates named, separated by commas: original (DateTimeOriginal), digitized (DateTimeDigitized) and edited (DateTime); without it, all three</source>
+        <translation>ne modifier que les dates nommées, séparées par des virgules : original (DateTimeOriginal), digitized (DateTimeDigitized) et edited (DateTime) ; sans elle, les trois</translation>
+    </message>
+    <message>
+        <source>the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>la date de modification d’une photo enregistrée : now (par défaut), keep (celle qu’elle avait) ou original (son nouveau DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>check and report what would change, and write nothing; with -v also every span it would write (file, offset, source, old and new text)</source>
+        <translation>vérifier et indiquer ce qui changerait, sans rien écrire ; avec -v, aussi chaque plage qui serait écrite (fichier, position, source, ancien et nouveau texte)</translation>
+    </message>
+    <message>
+        <source>print no summary line</source>
+        <translation>n’afficher aucune ligne de résumé</translation>
+    </message>
+    <message>
+        <source>also print each photo with its old and new dates</source>
+        <translation>afficher aussi chaque photo avec ses anciennes et nouvelles dates</translation>
+    </message>
+    <message>
+        <source>the photo whose DateTimeOriginal is to become the moment given</source>
+        <translation>la photo dont le DateTimeOriginal doit devenir le moment indiqué</translation>
+    </message>
+    <message>
+        <source>only the photos of PHOTO&apos;s camera (Make, Model and serial number)</source>
+        <translation>seulement les photos de l’appareil de PHOTO (Make, Model et numéro de série)</translation>
+    </message>
+    <message>
+        <source>each camera&apos;s median clock error against the GPS time of its photos</source>
+        <translation>l’erreur médiane de l’horloge de chaque appareil par rapport à l’heure GPS de ses photos</translation>
+    </message>
+    <message>
+        <source>the zone of the clock of a photo without an offset tag</source>
+        <translation>le fuseau de l’horloge d’une photo sans balise de décalage</translation>
+    </message>
+    <message>
+        <source>the zone the camera&apos;s clock was set for (by default each photo&apos;s OffsetTimeOriginal)</source>
+        <translation>le fuseau sur lequel l’horloge de l’appareil était réglée (par défaut, l’OffsetTimeOriginal de chaque photo)</translation>
+    </message>
+    <message>
+        <source>the zone the photos were taken in</source>
+        <translation>le fuseau dans lequel les photos ont été prises</translation>
+    </message>
+    <message>
+        <source>finish the interrupted save: every photo gets all of its new dates</source>
+        <translation>terminer l’enregistrement interrompu : chaque photo reçoit toutes ses nouvelles dates</translation>
+    </message>
+    <message>
+        <source>put every photo of the interrupted save back as it was</source>
+        <translation>remettre chaque photo de l’enregistrement interrompu comme elle était</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message>
+        <source>list the DateTimeOriginal, DateTimeDigitized and DateTime of photos (--all: every date a photo holds, one per line: source, name and text)</source>
+        <translation>lister DateTimeOriginal, DateTimeDigitized et DateTime des photos (--all : chaque date que contient une photo, une par ligne : source, nom et texte)</translation>
+    </message>
+    <message>
+        <source>list the metadata of a photo as the information window shows it</source>
+        <translation>lister les métadonnées d’une photo comme la fenêtre d’informations les montre</translation>
+    </message>
+    <message>
+        <source>shift the dates of photos by an interval and save them in place</source>
+        <translation>décaler les dates des photos d’un intervalle et les enregistrer sur place</translation>
+    </message>
+    <message>
+        <source>set the dates of photos to one date-time and save them in place</source>
+        <translation>fixer les dates des photos à une date et heure et les enregistrer sur place</translation>
+    </message>
+    <message>
+        <source>move the photos by the interval that takes PHOTO&apos;s DateTimeOriginal to the moment given (--camera: only the photos of PHOTO&apos;s camera)</source>
+        <translation>décaler les photos de l’intervalle qui amène le DateTimeOriginal de PHOTO au moment indiqué (--camera : seulement les photos de l’appareil de PHOTO)</translation>
+    </message>
+    <message>
+        <source>move each camera&apos;s photos by its median clock error against their GPS time (the clock read in each photo&apos;s offset tag, else in ZONE)</source>
+        <translation>décaler les photos de chaque appareil de l’erreur médiane de son horloge par rapport à leur heure GPS (l’horloge lue dans la balise de décalage de chaque photo, sinon dans ZONE)</translation>
+    </message>
+    <message>
+        <source>move the dates from the zone the clock was set for (by default each photo&apos;s OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags</source>
+        <translation>déplacer les dates du fuseau sur lequel l’horloge était réglée (par défaut, l’OffsetTimeOriginal de chaque photo) vers le fuseau des photos, et réécrire leurs balises de décalage</translation>
+    </message>
+    <message>
+        <source>list the saves in the journal, newest first: id, when, command, photos</source>
+        <translation>lister les enregistrements du journal, les plus récents d’abord : identifiant, date, commande, photos</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>rétablir les dates du dernier enregistrement, ou de celui indiqué ; une photo modifiée depuis est nommée et laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
+        <translation>décrire un enregistrement interrompu, le terminer ou remettre chacune de ses photos comme elle était ; un enregistrement encore en cours dans un autre processus est nommé et laissé tel quel, et le code de sortie est alors 4</translation>
+    </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>aussi les chemins que FILE liste, un par ligne ; - les lit sur l’entrée standard</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>les chemins des listes sont séparés par des octets NUL, non par des lignes</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>aussi les fichiers et dossiers dont le nom commence par un point, que le parcours d’un dossier laisse de côté</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>seulement les photos d’un dossier nommé, aucune des dossiers qu’il contient</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>seulement les fichiers de ces extensions dans les dossiers, séparées par des virgules (jpg,cr2) ; un fichier nommé est toujours pris</translation>
+    </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>afficher du JSON : un objet pour chaque photo ou enregistrement, chaque date avec sa source, son texte et son fuseau quand il est connu, et des nombres simples</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>afficher des valeurs séparées par des virgules sous une ligne de noms de colonnes</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

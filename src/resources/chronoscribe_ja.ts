@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this list</source>
+        <translation>この一覧を表示する</translation>
+    </message>
+    <message>
+        <source>print the usage and the options of one command</source>
+        <translation>1つのコマンドの使い方とオプションを表示する</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>バージョンを表示する</translation>
+    </message>
+    <message>
+        <source>ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo</source>
+        <translation>ZONE は +09:00 や -05:30 のようなオフセット、または Asia/Tokyo のようなタイムゾーン名です</translation>
+    </message>
+    <message>
+        <source>shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for bad arguments; with --dry-run -v they also list every span they would write (file, offset, source, old and new text). --mtime sets the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>shift、set、sync、zone は要約を1行表示し (-q: なし、-v: 各写真の新旧の日付も)、すべて完了すれば 0、何かが失敗すれば 1、引数が正しくなければ 2 で終了します。--dry-run -v では書き込む予定の各範囲 (ファイル、位置、ソース、新旧のテキスト) も一覧にします。--mtime は保存した写真の更新日時を設定します: now (既定)、keep (元の日時)、original (新しい DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone and undo write nothing and exit with 3; a save that is still running elsewhere is no interrupted one.</source>
+        <translation>保存はすべて、写真を書き込む前に $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) に記録されます。中断された保存が解決されるまで、shift、set、sync、zone、undo は何も書き込まず 3 で終了します。別の場所でまだ実行中の保存は中断された保存ではありません。</translation>
+    </message>
+    <message>
+        <source>every date a photo holds, one per line: source, name and text</source>
+        <translation>写真が持つすべての日付を1行に1つずつ: ソース、名前、テキスト</translation>
+    </message>
+    <message>
+        <source>shift to earlier times</source>
+        <translation>前の時刻へずらす</translation>
+    </message>
+    <message>
+        <source>change only the dates named, separated by commas: original (DateTimeOriginal), digitized (DateTimeDigitized) and edited (DateTime); without it, all three</source>
+        <translation>指定した日付だけを変更する (カンマ区切り): original (DateTimeOriginal)、digitized (DateTimeDigitized)、edited (DateTime)。省略すると3つすべて</translation>
+    </message>
+    <message>
+        <source>the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>保存した写真の更新日時: now (既定)、keep (元の日時)、original (新しい DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>check and report what would change, and write nothing; with -v also every span it would write (file, offset, source, old and new text)</source>
+        <translation>変更内容を確認して報告し、何も書き込まない。-v を付けると書き込む予定の各範囲 (ファイル、位置、ソース、新旧のテキスト) も表示する</translation>
+    </message>
+    <message>
+        <source>print no summary line</source>
+        <translation>要約行を表示しない</translation>
+    </message>
+    <message>
+        <source>also print each photo with its old and new dates</source>
+        <translation>各写真の新旧の日付も表示する</translation>
+    </message>
+    <message>
+        <source>the photo whose DateTimeOriginal is to become the moment given</source>
+        <translation>DateTimeOriginal を指定の時刻にする写真</translation>
+    </message>
+    <message>
+        <source>only the photos of PHOTO&apos;s camera (Make, Model and serial number)</source>
+        <translation>PHOTO と同じカメラ (Make、Model、シリアル番号) の写真だけ</translation>
+    </message>
+    <message>
+        <source>each camera&apos;s median clock error against the GPS time of its photos</source>
+        <translation>各カメラの、写真の GPS 時刻に対する時計の誤差の中央値</translation>
+    </message>
+    <message>
+        <source>the zone of the clock of a photo without an offset tag</source>
+        <translation>オフセットタグのない写真の時計のタイムゾーン</translation>
+    </message>
+    <message>
+        <source>the zone the camera&apos;s clock was set for (by default each photo&apos;s OffsetTimeOriginal)</source>
+        <translation>カメラの時計が合わせてあったタイムゾーン (既定では各写真の OffsetTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>the zone the photos were taken in</source>
+        <translation>写真を撮影したタイムゾーン</translation>
+    </message>
+    <message>
+        <source>finish the interrupted save: every photo gets all of its new dates</source>
+        <translation>中断された保存を完了する: 各写真に新しい日付をすべて書き込む</translation>
+    </message>
+    <message>
+        <source>put every photo of the interrupted save back as it was</source>
+        <translation>中断された保存の各写真を元の状態に戻す</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>このヘルプを表示する</translation>
+    </message>
+    <message>
+        <source>list the DateTimeOriginal, DateTimeDigitized and DateTime of photos (--all: every date a photo holds, one per line: source, name and text)</source>
+        <translation>写真の DateTimeOriginal、DateTimeDigitized、DateTime を一覧にする (--all: 写真が持つすべての日付を1行に1つずつ: ソース、名前、テキスト)</translation>
+    </message>
+    <message>
+        <source>list the metadata of a photo as the information window shows it</source>
+        <translation>写真のメタデータを情報ウインドウと同じように一覧にする</translation>
+    </message>
+    <message>
+        <source>shift the dates of photos by an interval and save them in place</source>
+        <translation>写真の日付を指定の間隔だけずらし、その場で保存する</translation>
+    </message>
+    <message>
+        <source>set the dates of photos to one date-time and save them in place</source>
+        <translation>写真の日付を1つの日時に設定し、その場で保存する</translation>
+    </message>
+    <message>
+        <source>move the photos by the interval that takes PHOTO&apos;s DateTimeOriginal to the moment given (--camera: only the photos of PHOTO&apos;s camera)</source>
+        <translation>PHOTO の DateTimeOriginal を指定の時刻にする間隔だけ写真をずらす (--camera: PHOTO と同じカメラの写真だけ)</translation>
+    </message>
+    <message>
+        <source>move each camera&apos;s photos by its median clock error against their GPS time (the clock read in each photo&apos;s offset tag, else in ZONE)</source>
+        <translation>各カメラの写真を、GPS 時刻に対する時計の誤差の中央値だけずらす (時計は各写真のオフセットタグ、なければ ZONE で読む)</translation>
+    </message>
+    <message>
+        <source>move the dates from the zone the clock was set for (by default each photo&apos;s OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags</source>
+        <translation>日付を時計が合わせてあったタイムゾーン (既定では各写真の OffsetTimeOriginal) から写真のタイムゾーンへ移し、オフセットタグを書き換える</translation>
+    </message>
+    <message>
+        <source>list the saves in the journal, newest first: id, when, command, photos</source>
+        <translation>ジャーナルにある保存を新しい順に一覧にする: ID、日時、コマンド、写真数</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>最新の保存、または指定した保存の日付を元に戻す。その後変更された写真は名前を示してそのままにする</translation>
+    </message>
+    <message>
+        <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
+        <translation>中断された保存を説明し、完了するか、その各写真を元の状態に戻す。別のプロセスでまだ実行中の保存は名前を示してそのままにし、終了ステータスは 4 になる</translation>
+    </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>FILE に1行に1つずつ書かれたパスも対象にする。- は標準入力から読む</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>リストのパスは行ではなく NUL バイトで区切られている</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>フォルダをたどるときに除かれる、名前がドットで始まるファイルとフォルダも対象にする</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>指定したフォルダ内の写真だけを対象にし、その下のフォルダは含めない</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>フォルダ内では、これらの拡張子のファイルだけを対象にする (カンマ区切り: jpg,cr2)。指定したファイルは常に対象になる</translation>
+    </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>JSON で表示する: 写真または保存ごとに1つのオブジェクト、各日付にはソース、テキスト、わかる場合はタイムゾーンを付け、数値はそのまま</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>列名の行に続けてカンマ区切りの値を表示する</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

@@ -118,6 +118,40 @@ TEST(PhotoCollector, CollectsPhotosAndReportsNamedFilesThatAreNone)
     EXPECT_EQ(PhotoCollector::allPhotoPathsFromPaths({d + "/top"}), result.photos);
 }
 
+// Hidden files and folders are left out of a walk unless asked for, a walk
+// may stop at the folder named or keep only some extensions, and a path named
+// is taken whatever the walk leaves out.
+TEST(PhotoCollector, AWalkLeavesOutWhatItIsToldToAndNeverAPathNamed)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    for (const char* name : {"top/a.jpg", "top/b.JPEG", "top/.hidden.jpg", "top/.cache/c.jpg", "top/sub/d.jpg",
+                             "top/sub/.e.jpg", "named/.f.jpg"})
+        touch(d, name);
+    using Walk = PhotoCollector::Walk;
+    const struct {
+        Walk walk;
+        QStringList photos;
+    } cases[] = {
+        {{}, {"named/.f.jpg", "top/a.jpg", "top/b.JPEG", "top/sub/d.jpg"}},
+        {{true, true, {}},
+         {"named/.f.jpg", "top/.cache/c.jpg", "top/.hidden.jpg", "top/a.jpg", "top/b.JPEG", "top/sub/.e.jpg",
+          "top/sub/d.jpg"}},
+        {{false, false, {}}, {"named/.f.jpg", "top/a.jpg", "top/b.JPEG"}},
+        {{false, true, {"jpeg"}}, {"named/.f.jpg", "top/b.JPEG"}},
+        {{true, false, {"JPG"}}, {"named/.f.jpg", "top/.hidden.jpg", "top/a.jpg"}},
+    };
+    for (const auto& c : cases) {
+        QStringList expected;
+        for (const QString& photo : c.photos)
+            expected << d + '/' + photo;
+        EXPECT_EQ(PhotoCollector::collectPhotos({d + "/top", d + "/named/.f.jpg"}, c.walk).photos, expected)
+            << c.walk.hidden << c.walk.recurse << qPrintable(c.walk.extensions.join(','));
+    }
+    // A hidden folder named is walked as any other.
+    EXPECT_EQ(PhotoCollector::collectPhotos({d + "/top/.cache"}).photos, QStringList{d + "/top/.cache/c.jpg"});
+}
+
 // Qt's own folder walk leaves out names that are not UTF-8; here they are
 // listed, and their text turns back into the very bytes.
 TEST(PhotoCollector, NamesThatAreNotUTF8AreListedWithTheirBytes)

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The manual pages of both programs. The command-line tool's page and its
---help name the same commands and options; each name found on one side only is
-printed, so that a command added to the tool without its page (or the other
-way round) shows what is missing. The desktop application's page names no
-option but --version: it takes every other argument for a photo. Both pages
-have the sections a reader looks for, the tool's page every exit status it
-has, and both render without groff's warnings.
+--help name the same commands and options, the options of each command's own
+--help included; each name found on one side only is printed, so that a
+command added to the tool without its page (or the other way round) shows
+what is missing. The desktop application's page names no option but
+--version: it takes every other argument for a photo. Both pages have the
+sections a reader looks for, the tool's page every exit status it has, and
+both render without groff's warnings.
 Run as: manual_page_test.py CLI CLI_PAGE APP_PAGE"""
 
 import re
@@ -13,7 +14,7 @@ import subprocess
 import sys
 
 # An option stands alone: not the hyphen in chronoscribe-cli or 0001-01-01.
-OPTION = re.compile(r"(?<![\w-])(--[a-z][a-z-]*|-[a-z])(?![\w-])")
+OPTION = re.compile(r"(?<![\w-])(--[a-z][a-z-]*|-[a-z0-9@])(?![\w-])")
 COMMAND_LINE = re.compile(r"^  (--?[a-z][a-z-]*|[a-z]+)\b")
 
 
@@ -103,8 +104,13 @@ def main():
     with open(app_page, encoding="utf-8") as f:
         app_roff = f.read()
     help_commands, help_options = help_names(usage)
-    page_commands, page_options = page_names(roff)
     problems = []
+    for command in sorted(name for name in help_commands if not name.startswith("-")):
+        own = subprocess.run([cli, command, "--help"], capture_output=True, text=True)
+        if own.returncode != 0 or not own.stdout.startswith(f"usage: chronoscribe-cli {command}"):
+            problems.append(f"{command} --help exits with {own.returncode}: {own.stdout[:80]!r}")
+        help_options |= set(OPTION.findall(own.stdout)) - help_commands
+    page_commands, page_options = page_names(roff)
     for kind, in_help, in_page in (
         ("command", help_commands, page_commands),
         ("option", help_options, page_options),

@@ -52,6 +52,19 @@ TEST_F(OpeningTest, FolderOpensItsPhotosAtEveryLevelWhateverTheCaseOfTheirExtens
     EXPECT_EQ(document->window()->windowTitle(), QStringLiteral("mixed.Jpg (4 photos)[*]"));
 }
 
+// As ExifTool's -r does: the folders and files a folder hides (a program's
+// caches, the ._ twins another system leaves) are not opened with it.
+TEST_F(OpeningTest, AFoldersHiddenFilesAndFoldersAreLeftOutButAHiddenPhotoNamedOpens)
+{
+    writeTestPhoto(dir(), "a/one.jpg", "2020:01:01 10:00:00");
+    writeTestPhoto(dir(), "a/.thumbnails/small.jpg", "2020:01:02 10:00:00");
+    writeTestPhoto(dir(), "a/._one.jpg", "2020:01:03 10:00:00");
+    const QString named = writeTestPhoto(dir(), "b/.named.jpg", "2020:01:04 10:00:00");
+    MultiPhotoWindow* document = openAndWait({dir() + "/a", named});
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(sortedNames(document), (QStringList{".named.jpg", "one.jpg"}));
+}
+
 TEST_F(OpeningTest, SeparateWindowsStyleGivesEachPhotoItsOwnWindowInOrder)
 {
     AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);

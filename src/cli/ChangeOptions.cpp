@@ -1,0 +1,49 @@
+#include "cli/ChangeOptions.h"
+
+#include "cli/CommandArguments.h"
+#include "cli/PathOptions.h"
+
+namespace chronoscribe {
+
+bool ChangeOptions::parseTargets(const QString& list, int* mask)
+{
+    static const char* const names[Dates::Count] = {"original", "digitized", "edited"};
+    *mask = 0;
+    for (const QString& name : list.split(QLatin1Char(','))) {
+        const auto* found = std::find_if(std::begin(names), std::end(names),
+                                         [&](const char* n) { return name.trimmed() == QLatin1String(n); });
+        if (found == std::end(names))
+            return false;
+        *mask |= Dates::targets[size_t(found - std::begin(names))].bit;
+    }
+    return *mask != 0;
+}
+
+bool ChangeOptions::read(const CommandArguments& arguments, ChangeCommand::Options* options, FILE* err)
+{
+    options->quiet = arguments.has("--quiet");
+    options->verbose = arguments.has("--verbose");
+    options->dryRun = arguments.has("--dry-run");
+    if (arguments.has("--backward"))
+        options->mode = ActionMode::Backward;
+    if (arguments.has("--mtime")) {
+        const auto mode = ModificationTime::fromName(arguments.value("--mtime"));
+        if (!mode) {
+            std::fputs("chronoscribe-cli: --mtime needs now, keep or original\n", err);
+            return false;
+        }
+        options->mtime = *mode;
+    }
+    if (arguments.has("--targets")) {
+        const QString list = arguments.value("--targets");
+        if (!parseTargets(list, &options->targetMask)) {
+            std::fprintf(err, "chronoscribe-cli: '%s' is no list of original, digitized and edited\n",
+                         qUtf8Printable(list));
+            return false;
+        }
+    }
+    options->positional = arguments.positional;
+    return PathOptions::read(arguments, &options->positional, &options->walk, err);
+}
+
+} // namespace chronoscribe

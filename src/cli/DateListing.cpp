@@ -1,0 +1,120 @@
+#include "cli/DateListing.h"
+
+#include "changes/OffsetTags.h"
+#include "cli/CsvText.h"
+#include "cli/JsonText.h"
+#include "cli/OneLineText.h"
+#include "formats/FileNames.h"
+#include "formats/ImageFile.h"
+#include "formats/twins/PhotoTwins.h"
+#include "metadata/DateTarget.h"
+
+namespace chronoscribe {
+
+namespace {
+// The offset tag that gives each Exif date its zone, in the order of Dates::targets.
+constexpr uint16_t zoneTags[Dates::Count] = {OffsetTags::TagOffsetTimeOriginal, OffsetTags::TagOffsetTimeDigitized,
+                                             OffsetTags::TagOffsetTime};
+
+QString exifDate(const ImageFile& file, int date)
+{
+    const QString* texts[Dates::Count] = {&file.originalDateTimeOriginalString(),
+                                          &file.originalDateTimeDigitizedString(), &file.originalDateTimeString()};
+    return *texts[date];
+}
+}
+
+std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const ImageFile& file, bool all)
+{
+    std::vector<Date> dates;
+    const auto tiff = file.tiffSummary();
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString text = exifDate(file, date);
+        if (!text.isNull())
+            dates.push_back({path, QStringLiteral("Exif"), QLatin1String(Dates::targets[size_t(date)].column), text,
+                             tiff ? OffsetTags::textOf(*tiff, zoneTags[date]) : QString()});
+    }
+    if (!all)
+        return dates;
+    const auto twinDate = [&](const QString& holder, const DateTwin& twin) {
+        const bool zoned = twin.form && !twin.form->zone().isEmpty();
+        return Date{holder, DateTwin::sourceName(twin.source), twin.name, twin.value,
+                    zoned ? QString::fromLatin1(twin.form->zone()) : QString()};
+    };
+    const auto twins = file.twins();
+    for (const DateTwin& twin : twins->twins)
+        dates.push_back(twinDate(path, twin));
+    for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
+        for (const DateTwin& twin : sidecar.twins)
+            dates.push_back(twinDate(sidecar.path, twin));
+    }
+    return dates;
+}
+
+QByteArray DateListing::of(const QString& path, const ImageFile& file, bool all, Format format)
+{
+    const std::vector<Date> dates = datesOf(path, file, all);
+    switch (format) {
+    case Format::Json:
+        return json(path, dates);
+    case Format::Csv:
+        return csv(path, file, all, dates);
+    case Format::Text:
+        break;
+    }
+    return text(path, file, all, dates);
+}
+
+// The path as the file system holds it, so a script can use it as it
+// stands, but on one line.
+QByteArray DateListing::text(const QString& path, const ImageFile& file, bool all, const std::vector<Date>& dates)
+{
+    QByteArray lines;
+    if (all) {
+        for (const Date& date : dates)
+            lines += OneLineText::escapedPath(date.file) + '\t' + date.source.toUtf8() + '\t'
+                + OneLineText::escapedUtf8(date.name) + '\t' + OneLineText::escapedUtf8(date.text) + '\n';
+        return lines;
+    }
+    lines = OneLineText::escapedPath(path);
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString text = exifDate(file, date);
+        lines += '\t' + (text.isNull() ? QByteArrayLiteral("-") : text.toUtf8());
+    }
+    return lines + '\n';
+}
+
+QByteArray DateListing::json(const QString& path, const std::vector<Date>& dates)
+{
+    QList<QByteArray> listed;
+    for (const Date& date : dates)
+        listed << JsonText::object({{"file", date.file == path ? QByteArray() : JsonText::string(date.file)},
+                                    {"source", JsonText::string(date.source)},
+                                    {"name", JsonText::string(date.name)},
+                                    {"text", JsonText::string(date.text)},
+                                    {"zone", date.zone.isNull() ? QByteArray() : JsonText::string(date.zone)}});
+    return JsonText::object({{"path", JsonText::string(path)}, {"dates", JsonText::array(listed)}});
+}
+
+QByteArray DateListing::csvHeader(bool all)
+{
+    return all ? CsvText::row({"file", "source", "name", "text", "zone"})
+               : CsvText::row({"path", "DateTimeOriginal", "DateTimeDigitized", "DateTime"});
+}
+
+QByteArray DateListing::csv(const QString& path, const ImageFile& file, bool all, const std::vector<Date>& dates)
+{
+    if (!all) {
+        QList<QByteArray> fields{FileNames::encode(path)};
+        for (int date = 0; date < Dates::Count; ++date)
+            fields << exifDate(file, date).toUtf8();
+        return CsvText::row(fields);
+    }
+    QByteArray rows;
+    for (const Date& date : dates)
+        rows += CsvText::row({FileNames::encode(date.file), date.source.toUtf8(), date.name.toUtf8(),
+                              date.text.toUtf8(), date.zone.toUtf8()});
+    return rows;
+}
+
+} // namespace chronoscribe
