@@ -53,7 +53,10 @@ public:
     std::optional<uint64_t> saveId;
     QString journalReason;
     FileSystemSync fileSystems;
-    SaveWorker::Continued continued;
+    SaveExecution::CallersJournal callersJournal;
+    // Each file written, by the path of its first item, with the paths of
+    // the other items that name it.
+    std::vector<std::pair<QString, QStringList>> written;
     std::vector<ChangeFailure> failures;
     ChangeCommand::Outcome outcome;
     std::set<QString> savedFiles; // each file once

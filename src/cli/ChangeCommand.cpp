@@ -79,6 +79,16 @@ std::set<const PhotoItem*> notSavedItems(const QList<SaveFailure>& failures)
     return items;
 }
 
+// The command line's saves flush each filesystem once, at the end.
+SaveOptions saveOptions(const ChangeCommand::Options& options)
+{
+    SaveOptions saving;
+    saving.command = options.command;
+    saving.flush = DateWriter::Flush::ByCaller;
+    saving.mtime = options.mtime;
+    return saving;
+}
+
 // Names that lead to one file (the same path twice, links) count once.
 QString fileIdentity(const QString& path)
 {
@@ -564,16 +574,14 @@ int ChangeCommand::run(const Options& options, const QStringList& paths, const P
         }
         return anyFailed ? 1 : 0;
     }
-    ModificationTime::setCurrent(options.mtime);
     std::vector<DateStrings> before;
     for (const auto& item : engine.items())
         before.push_back(item->dateStrings());
     engine.applyBatchChange(change);
     const MultiFileEngine::ItemList toSave = engine.itemsToSave(true);
-    const QList<SaveFailure> failures = SaveWorker::doSave(
-        toSave, DateWriter::Flush::ByCaller,
-        [&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); }, {}, {},
-        options.command);
+    const QList<SaveFailure> failures = SaveWorker::save(
+        SavePlan::ofItems(toSave, saveOptions(options)),
+        {[&](double percent, const QString& path) { bar.update(percent, QFileInfo(path).fileName()); }});
     bar.finish();
     engine.afterSaving();
     reportFailures(failures, err);
@@ -679,17 +687,13 @@ void ChangeCommand::planChunk(ChangeBatch& batch, const Options& options, qsizet
         if (items[k]->isEdited() && !batch.follower[index[k]])
             toSave.push_back(items[k]);
     }
-    // The save's own planning, stopped before anything is written: each
-    // file's record goes into the journal's bytes.
-    FileSystemSync none;
-    SaveWorker::Continued planning;
-    planning.fileSystems = &none;
-    planning.recorded = [&](const std::vector<JournalPhoto>& files, QString*) {
-        batch.recorded.push_back(ChangeBatch::digestOf(files));
-        batch.journal.append(files);
-        return false;
-    };
-    SaveWorker::doSave(toSave, DateWriter::Flush::ByCaller, {}, {}, {}, options.command, &planning);
+    // Each file's record goes into the journal's bytes.
+    for (const SavePlan::Photo& photo : SavePlan::ofItems(toSave, saveOptions(options)).photos) {
+        if (!photo.writes())
+            continue;
+        batch.recorded.push_back(ChangeBatch::digestOf(photo.records));
+        batch.journal.append(photo.records);
+    }
 }
 
 // The second reading writes each file whose record the journal holds as it
@@ -718,12 +722,12 @@ void ChangeCommand::saveChunk(ChangeBatch& batch, const Options& options, qsizet
     engine.setItems(items);
     const BatchChange change = engine.batchChange(options.mode, options.fields, options.targetMask);
     engine.applyBatchChange(change);
-    batch.continued.recorded = [&](const std::vector<JournalPhoto>& files, QString* reason) {
+    batch.callersJournal.admit = [&](const SavePlan::Photo& photo, QString* reason) {
         if (!batch.saveId) {
             *reason = batch.journalReason;
             return false;
         }
-        if (std::binary_search(batch.recorded.begin(), batch.recorded.end(), ChangeBatch::digestOf(files)))
+        if (std::binary_search(batch.recorded.begin(), batch.recorded.end(), ChangeBatch::digestOf(photo.records)))
             return true;
         *reason = DateWriter::changedFileReason();
         return false;
@@ -733,9 +737,20 @@ void ChangeCommand::saveChunk(ChangeBatch& batch, const Options& options, qsizet
         bar.update(100.0 * (double(start) + percent / 100.0 * double(read.size())) / double(total),
                    QFileInfo(path).fileName());
     };
-    QList<SaveFailure> failures = SaveWorker::doSave(engine.itemsToSave(true), DateWriter::Flush::ByCaller, progress,
-                                                     {}, {}, options.command, &batch.continued);
+    const SavePlan plan = SavePlan::ofItems(engine.itemsToSave(true), saveOptions(options));
+    std::vector<SaveExecution::Outcome> outcomes;
+    QList<SaveFailure> failures = SaveWorker::save(plan, {progress, {}, {}, &batch.callersJournal, &outcomes});
     engine.afterSaving();
+    for (size_t i = 0; i < plan.photos.size(); ++i) {
+        if (outcomes[i].result == DateWriter::Result::Failed)
+            continue;
+        QStringList others;
+        for (const size_t j : plan.photos[i].items) {
+            if (j != plan.photos[i].items.front())
+                others << plan.items[j]->filePath();
+        }
+        batch.written.emplace_back(plan.items[plan.photos[i].items.front()]->filePath(), others);
+    }
     addFollowerFailures(batch, items, index, &failures);
     recordSaved(batch, options, items, index, before, change, failures);
 }
@@ -796,7 +811,7 @@ void ChangeCommand::confirmFlush(ChangeBatch& batch)
     QHash<QString, size_t> indexOf;
     for (qsizetype i = 0; i < batch.photos.size(); ++i)
         indexOf.insert(batch.photos[i], size_t(i));
-    for (const auto& [first, others] : batch.continued.written) {
+    for (const auto& [first, others] : batch.written) {
         const auto reason = unflushed.constFind(first);
         if (reason == unflushed.cend())
             continue;
@@ -838,7 +853,6 @@ int ChangeCommand::runInChunks(const Options& options, const QStringList& photos
     // About 200 bytes a photo; only what is filled takes memory.
     if (!options.dryRun)
         batch.journal.bytes.reserve(batch.photos.size() * 512);
-    ModificationTime::setCurrent(options.mtime);
     // One bar for the whole run: it shows once reading and saving together take a while.
     TerminalProgressBar bar(err);
     forEachChunk(batch, bar,
@@ -868,19 +882,19 @@ int ChangeCommand::runInChunks(const Options& options, const QStringList& photos
                                                                       &batch.journalReason, &unresolved);
     }
     batch.journal = {};
-    batch.continued.fileSystems = &batch.fileSystems;
+    batch.callersJournal.fileSystems = &batch.fileSystems;
     forEachChunk(batch, bar,
                  [&](qsizetype start, std::vector<Read>& read) { saveChunk(batch, options, start, read, bar, err); });
     confirmFlush(batch);
     bar.finish();
     // Marking the save finished reads the journal through.
     batch.recorded = {};
-    batch.continued.written = {};
+    batch.written = {};
     batch.savedFiles = {};
     releaseFreedMemory();
     const bool unconfirmed = batch.outcome.unconfirmed > 0;
-    if (batch.saveId && !batch.continued.mayBeMixed && !unconfirmed)
-        SaveWorker::finishJournal(*batch.saveId);
+    if (batch.saveId && !batch.callersJournal.mayBeMixed && !unconfirmed)
+        SaveExecution::finishJournal(*batch.saveId);
     live.release();
     return reportBatch(batch, options, out, err);
 }

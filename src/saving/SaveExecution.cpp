@@ -1,0 +1,130 @@
+#include "saving/SaveExecution.h"
+
+#include "disk/FileSystemSync.h"
+#include "disk/WriteAccess.h"
+#include "formats/ImageFile.h"
+#include "journal/SaveJournal.h"
+#include "journal/SaveLiveLock.h"
+
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <optional>
+
+namespace chronoscribe {
+
+namespace {
+using Result = DateWriter::Result;
+
+// A file missing at its path fails with an empty reason and is not made
+// again; writing never creates a file.
+Result write(const SavePlan::Photo& photo, const SaveOptions& options, QString* reason, bool* partlyWritten)
+{
+    *partlyWritten = false;
+    const QString& path = photo.file->filePath();
+    if (SavePlan::isMissing(path)) {
+        reason->clear();
+        return Result::Failed;
+    }
+    const Result result =
+        DateWriter::writeFiles(*photo.file, photo.dates, photo.files, options.flush, options.mtime, reason,
+                               partlyWritten);
+    if (result == Result::Failed && SavePlan::isMissing(path))
+        reason->clear();
+    else if (result == Result::Failed && WriteAccess::isReadOnly(path))
+        *reason = WriteAccess::readOnlyReason(path, *reason);
+    return result;
+}
+
+// Records the save before anything is written; nothing, with the reason,
+// when nothing may be written.
+std::optional<uint64_t> beginJournal(const SavePlan& plan, SaveLiveLock& live, QString* reason)
+{
+    uint64_t unresolved = 0;
+    return SaveJournal::standard().beginUnlessInterrupted(plan.options.command, plan.journal(), live, reason,
+                                                          &unresolved);
+}
+}
+
+// A save the journal cannot mark finished stays unfinished there: the next
+// save asks for it to be resolved, which then finds every photo written.
+void SaveExecution::finishJournal(uint64_t id)
+{
+    SaveJournal journal = SaveJournal::standard();
+    QString reason;
+    if (!journal.markFinished(id, &reason))
+        qWarning("%s", qUtf8Printable(reason));
+}
+
+std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan, const Progress& progress,
+                                                           const ReadAgain& readAgain,
+                                                           CallersJournal* callersJournal)
+{
+    std::vector<Outcome> outcomes(plan.photos.size());
+    for (size_t i = 0; i < plan.photos.size(); ++i) {
+        if (plan.photos[i].refusal)
+            outcomes[i].reason = *plan.photos[i].refusal;
+    }
+    std::optional<uint64_t> saveId;
+    // A save left unfinished is interrupted from its release on.
+    SaveLiveLock live;
+    if (!callersJournal && !plan.writesNothing()) {
+        QString reason;
+        saveId = beginJournal(plan, live, &reason);
+        if (!saveId) {
+            for (Outcome& outcome : outcomes)
+                outcome = {Result::Failed, reason};
+            return outcomes;
+        }
+    }
+    const DateWriter::Flush flush = plan.options.flush;
+    FileSystemSync ownFileSystems;
+    FileSystemSync& fileSystems = callersJournal ? *callersJournal->fileSystems : ownFileSystems;
+    // Set when a photo may hold some of its new bytes and not others.
+    bool mayBeMixed = false;
+    std::vector<size_t> written;
+    const size_t steps = plan.steps.size();
+    for (size_t k = 0; k < steps; ++k) {
+        const SavePlan::Step& step = plan.steps[k];
+        if (steps != 1 && progress)
+            progress(100.0 * double(k + 1) / double(steps), step.path);
+        if (!step.photo || plan.photos[*step.photo].refusal)
+            continue;
+        const SavePlan::Photo& photo = plan.photos[*step.photo];
+        Outcome& outcome = outcomes[*step.photo];
+        if (callersJournal && !photo.records.empty() && !callersJournal->admit(photo, &outcome.reason))
+            continue;
+        // A deferred flush must hold the file's filesystem before the write;
+        // a missing file is left to write, which reports it.
+        const QString& path = photo.file->filePath();
+        const bool reached = flush == DateWriter::Flush::Now || SavePlan::isMissing(path)
+            || fileSystems.add(path, &outcome.reason);
+        bool partlyWritten = false;
+        outcome.result = reached ? write(photo, plan.options, &outcome.reason, &partlyWritten) : Result::Failed;
+        mayBeMixed |= partlyWritten;
+        if (outcome.result != Result::Failed)
+            written.push_back(*step.photo);
+    }
+    if (!callersJournal && flush == DateWriter::Flush::ByCaller && !written.empty()) {
+        const QHash<QString, QString> unflushed = fileSystems.sync();
+        for (const size_t i : written) {
+            const auto reason = unflushed.constFind(plan.photos[i].file->filePath());
+            if (reason != unflushed.cend())
+                outcomes[i] = {Result::Unconfirmed, *reason};
+        }
+    }
+    // A photo the disk did not confirm may come back with only some of its
+    // new bytes after a crash.
+    for (const size_t i : written)
+        mayBeMixed |= outcomes[i].result == Result::Unconfirmed;
+    if (callersJournal)
+        callersJournal->mayBeMixed |= mayBeMixed;
+    if (saveId && !mayBeMixed)
+        finishJournal(*saveId);
+    live.release();
+    // Each photo reads only its own file, so they are read again together.
+    if (readAgain)
+        QtConcurrent::blockingMap(written, [&](const size_t i) { readAgain(i, outcomes[i]); });
+    return outcomes;
+}
+
+} // namespace chronoscribe
