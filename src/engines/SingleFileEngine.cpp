@@ -240,8 +240,8 @@ bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed, const Sav
     }
     const DateStrings strings = changedStrings();
     QString why;
-    const SaveWorker::Result result =
-        SaveWorker::saveFile(SavePlan::ofPhoto(m_imageFile, strings, m_twinMoves, options), &why);
+    const SaveWorker::Result result = SaveWorker::saveFile(
+        SavePlan::ofPhoto(m_imageFile, strings, m_twinMoves, options), &why);
     if (result == SaveWorker::Result::Failed) {
         *reason = why;
         return false;

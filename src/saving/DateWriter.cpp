@@ -113,8 +113,8 @@ QString DateWriter::changedFileReason()
                                        "The file was changed by another program after it was opened.");
 }
 
-std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates,
-                                                       QStringList* unfit, const TwinMoves& moves)
+std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates, QStringList* unfit,
+                                               const TwinMoves& moves)
 {
     std::vector<Span> spans;
     // A movie has no TIFF structure, only date fields.
@@ -345,7 +345,7 @@ void putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t faile
         return;
     const auto nameOf = [](const Span& span) {
         return span.date == DateWriter::OffsetTagsSpan ? QStringLiteral("OffsetTime")
-                                           : QLatin1String(Dates::targets[size_t(span.date)].column);
+                                                       : QLatin1String(Dates::targets[size_t(span.date)].column);
     };
     QStringList failedNames;
     for (const Span* span : touched) {

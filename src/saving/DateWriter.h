@@ -65,12 +65,12 @@ using FileSpans = FileDateSpans;
 // last the checksum the spans change (a PNG's eXIf CRC); dates that do
 // not fit their fields are named in *unfit.
 // The twins of the dates the photo lacks move as `moves` says.
-std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates,
-                                      QStringList* unfit = nullptr, const TwinMoves& moves = {});
+std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates, QStringList* unfit = nullptr,
+                               const TwinMoves& moves = {});
 // Every file the save of `dates` writes: the photo (first, also when it
 // has nothing to write) and each sidecar with a twin to change.
-std::vector<FileSpans> filesOfDates(const ImageFile& photo, const DateStrings& dates,
-                                           QStringList* unfit = nullptr, const TwinMoves& moves = {});
+std::vector<FileSpans> filesOfDates(const ImageFile& photo, const DateStrings& dates, QStringList* unfit = nullptr,
+                                    const TwinMoves& moves = {});
 // Why a save that would not fit a file's time fields writes nothing.
 QString unfitReason(const QStringList& dates);
 // What a planned span writes: "Exif DateTimeOriginal", or the twin's
@@ -85,13 +85,12 @@ QString sourceOf(const ImageFile& photo, const FileSpans& file, const Span& span
 // when the flush fails. The photo's modification time is then set as
 // `mtime` says. The photo is not read again here.
 Result writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush, QString* reason,
-                         ModificationTime::Mode mtime = ModificationTime::Mode::Now);
+                  ModificationTime::Mode mtime = ModificationTime::Mode::Now);
 // The same for files planned beforehand (filesOfDates, as the save
 // journal recorded them). partlyWritten is set when a file may hold some
 // of its new bytes and not others: a failed write whose put-back failed.
-Result writeFiles(const ImageFile& photo, const DateStrings& dates, const std::vector<FileSpans>& files,
-                         Flush flush, ModificationTime::Mode mtime, QString* reason,
-                         bool* partlyWritten = nullptr);
+Result writeFiles(const ImageFile& photo, const DateStrings& dates, const std::vector<FileSpans>& files, Flush flush,
+                  ModificationTime::Mode mtime, QString* reason, bool* partlyWritten = nullptr);
 
 // The reason given for a file that changed since it was read.
 QString changedFileReason();

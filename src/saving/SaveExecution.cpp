@@ -25,9 +25,8 @@ Result write(const SavePlan::Photo& photo, const SaveOptions& options, QString* 
         reason->clear();
         return Result::Failed;
     }
-    const Result result =
-        DateWriter::writeFiles(*photo.file, photo.dates, photo.files, options.flush, options.mtime, reason,
-                               partlyWritten);
+    const Result result = DateWriter::writeFiles(*photo.file, photo.dates, photo.files, options.flush, options.mtime,
+                                                 reason, partlyWritten);
     if (result == Result::Failed && SavePlan::isMissing(path))
         reason->clear();
     else if (result == Result::Failed && WriteAccess::isReadOnly(path))
@@ -56,8 +55,7 @@ void SaveExecution::finishJournal(uint64_t id)
 }
 
 std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan, const Progress& progress,
-                                                           const ReadAgain& readAgain,
-                                                           CallersJournal* callersJournal)
+                                                           const ReadAgain& readAgain, CallersJournal* callersJournal)
 {
     std::vector<Outcome> outcomes(plan.photos.size());
     for (size_t i = 0; i < plan.photos.size(); ++i) {

@@ -74,8 +74,8 @@ bool SavePlan::isMissing(const QString& path)
     return ::stat(FileNames::encode(path).constData(), &st) != 0 && errno == ENOENT;
 }
 
-std::vector<FileDateSpans> SavePlan::filesToWrite(const ImageFile& photo, const DateStrings& dates,
-                                                  QStringList* unfit, const TwinMoves& moves)
+std::vector<FileDateSpans> SavePlan::filesToWrite(const ImageFile& photo, const DateStrings& dates, QStringList* unfit,
+                                                  const TwinMoves& moves)
 {
     std::vector<FileDateSpans> files = DateWriter::filesOfDates(photo, dates, unfit, moves);
     for (FileDateSpans& file : files)

@@ -29,7 +29,7 @@ struct SavePlan {
     struct Photo {
         std::shared_ptr<ImageFile> file; // the reading the spans were planned from
         DateStrings dates;
-        std::vector<FileDateSpans> files; // what the writer writes, the photo first
+        std::vector<FileDateSpans> files;  // what the writer writes, the photo first
         std::vector<JournalPhoto> records; // empty when no byte changes
         // Set when the photo is not written; empty for a file that no
         // longer exists.

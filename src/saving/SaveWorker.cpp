@@ -114,8 +114,8 @@ QList<SaveFailure> SaveWorker::save(const SavePlan& plan, const Hooks& hooks)
     const auto readItems = [&](size_t photo, SaveExecution::Outcome& outcome) {
         readFailures[photo] = readItemsAgain(plan, plan.photos[photo], outcome, readAgain, takeDates);
     };
-    std::vector<SaveExecution::Outcome> outcomes =
-        SaveExecution::execute(plan, hooks.progress, readItems, hooks.callersJournal);
+    std::vector<SaveExecution::Outcome> outcomes = SaveExecution::execute(plan, hooks.progress, readItems,
+                                                                          hooks.callersJournal);
     // Failures by the index of their item.
     std::map<size_t, SaveFailure> failures;
     for (size_t i = 0; i < plan.photos.size(); ++i) {

@@ -496,8 +496,8 @@ TEST_F(SaveWorkerTest, AnEIOOnTheSecondDateLeavesTheOnePhotoWindowsPhotoAsItWas)
     FailingDisk disk;
     FailingDisk::failingWrites = {2};
     QString reason;
-    EXPECT_EQ(SaveWorker::saveFile(SavePlan::ofPhoto(photo, {"2001:01:01 00:00:00", QString(), "2003:03:03 00:00:00"}, {}, {}),
-                                   &reason),
+    EXPECT_EQ(SaveWorker::saveFile(
+                  SavePlan::ofPhoto(photo, {"2001:01:01 00:00:00", QString(), "2003:03:03 00:00:00"}, {}, {}), &reason),
               SaveWorker::Result::Failed);
     EXPECT_EQ(testReadFile(path), before);
     EXPECT_EQ(photo->originalDateTimeString(), editedDate);
@@ -525,11 +525,11 @@ TEST_F(SaveWorkerTest, AFailedWriteInAContainerPutsEverySpanBack)
         FailingDisk disk;
         FailingDisk::failingWrites = {c.failingWrite};
         QString reason;
-        EXPECT_EQ(SaveWorker::saveFile(
-                      SavePlan::ofPhoto(photo, {"2021:07:04 10:30:05", "2021:07:04 10:30:06", "2022:01:02 04:04:05"},
-                                        {}, {}),
-                      &reason),
-                  SaveWorker::Result::Failed);
+        EXPECT_EQ(
+            SaveWorker::saveFile(
+                SavePlan::ofPhoto(photo, {"2021:07:04 10:30:05", "2021:07:04 10:30:06", "2022:01:02 04:04:05"}, {}, {}),
+                &reason),
+            SaveWorker::Result::Failed);
         EXPECT_TRUE(reason.startsWith(QString::fromLocal8Bit(std::strerror(EIO)))) << qPrintable(reason);
         EXPECT_EQ(testReadFile(path), before);
     }
@@ -719,8 +719,9 @@ TEST_F(SaveWorkerTest, NothingIsWrittenWhenTheJournalCannotBe)
     const auto one = item("one.jpg");
     const QByteArray before = testReadFile(one->filePath());
     QString reason;
-    EXPECT_EQ(SaveWorker::saveFile(SavePlan::ofPhoto(one->imageFile(), {"2008:05:30 16:56:01", {}, {}}, {}, {}), &reason),
-              DateWriter::Result::Failed);
+    EXPECT_EQ(
+        SaveWorker::saveFile(SavePlan::ofPhoto(one->imageFile(), {"2008:05:30 16:56:01", {}, {}}, {}, {}), &reason),
+        DateWriter::Result::Failed);
     EXPECT_TRUE(reason.startsWith("The save journal in ")) << qPrintable(reason);
     EXPECT_EQ(testReadFile(one->filePath()), before);
 }

@@ -123,8 +123,8 @@ void SaveController::saveOnThread(const ItemList& items)
             QMetaObject::invokeMethod(
                 this, [this, percent, path] { updateProgress(percent, path); }, Qt::QueuedConnection);
         };
-        const QList<SaveFailure> failures =
-            SaveWorker::save(SavePlan::ofItems(items, options(flush)), {report, readWritten, noteAdopted});
+        const QList<SaveFailure> failures = SaveWorker::save(SavePlan::ofItems(items, options(flush)),
+                                                             {report, readWritten, noteAdopted});
         QMetaObject::invokeMethod(
             this,
             [this, items, readings, adopted, failures] {
