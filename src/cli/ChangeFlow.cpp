@@ -6,8 +6,8 @@
 #include "engines/ClockBatch.h"
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"
-#include "journal/SaveLiveLock.h"
 #include "presentation/OpenErrorTexts.h"
+#include "saving/JournaledSave.h"
 #include "saving/SaveExecution.h"
 #include "saving/SaveWorker.h"
 
@@ -359,14 +359,10 @@ int ChangeFlow::writeAll()
 {
     m_batch.chunkOfFile = {};
     std::sort(m_batch.recorded.begin(), m_batch.recorded.end());
-    // Held from before the record is on disk until the save is marked
-    // finished; one left unfinished is interrupted from then on.
-    SaveLiveLock live;
-    if (m_batch.journal.count > 0) {
-        uint64_t unresolved = 0;
-        m_batch.saveId = SaveJournal::standard().beginUnlessInterrupted(m_options.command, m_batch.journal, live,
-                                                                        &m_batch.journalReason, &unresolved);
-    }
+    SaveJournal journal = SaveJournal::standard();
+    JournaledSave journaled(journal);
+    if (m_batch.journal.count > 0 && journaled.begin(m_options.command, m_batch.journal, &m_batch.journalReason))
+        m_batch.saveId = journaled.id();
     m_batch.journal = {};
     m_batch.callersJournal.fileSystems = &m_batch.fileSystems;
     if (m_kept)
@@ -381,10 +377,11 @@ int ChangeFlow::writeAll()
     m_batch.written = {};
     m_batch.savedFiles = {};
     releaseFreedMemory();
-    const bool unconfirmed = m_batch.outcome.unconfirmed > 0;
-    if (m_batch.saveId && !m_batch.callersJournal.mayBeMixed && !unconfirmed)
-        SaveExecution::finishJournal(*m_batch.saveId);
-    live.release();
+    // A photo the disk did not confirm may come back with only some of its
+    // new bytes after a crash.
+    if (m_batch.callersJournal.mayBeMixed || m_batch.outcome.unconfirmed > 0)
+        journaled.noteMixed();
+    SaveExecution::endJournal(journaled);
     return report();
 }
 

@@ -15,8 +15,6 @@
 
 namespace chronoscribe {
 
-class SaveLiveLock;
-
 // The one run of `shift`, `set` and a clock correction, for any number of
 // photos. The photos are read in chunks (ChangeBatch::chunkLength; a clock
 // correction needs them all at once, in one chunk): the first reading checks

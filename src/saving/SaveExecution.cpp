@@ -4,7 +4,7 @@
 #include "disk/WriteAccess.h"
 #include "formats/ImageFile.h"
 #include "journal/SaveJournal.h"
-#include "journal/SaveLiveLock.h"
+#include "saving/JournaledSave.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -33,24 +33,14 @@ Result write(const SavePlan::Photo& photo, const SaveOptions& options, QString* 
         *reason = WriteAccess::readOnlyReason(path, *reason);
     return result;
 }
-
-// Records the save before anything is written; nothing, with the reason,
-// when nothing may be written.
-std::optional<uint64_t> beginJournal(const SavePlan& plan, SaveLiveLock& live, QString* reason)
-{
-    uint64_t unresolved = 0;
-    return SaveJournal::standard().beginUnlessInterrupted(plan.options.command, plan.journal(), live, reason,
-                                                          &unresolved);
-}
 }
 
 // A save the journal cannot mark finished stays unfinished there: the next
 // save asks for it to be resolved, which then finds every photo written.
-void SaveExecution::finishJournal(uint64_t id)
+void SaveExecution::endJournal(JournaledSave& journaled)
 {
-    SaveJournal journal = SaveJournal::standard();
     QString reason;
-    if (!journal.markFinished(id, &reason))
+    if (!journaled.end(&reason) && !reason.isEmpty())
         qWarning("%s", qUtf8Printable(reason));
 }
 
@@ -62,13 +52,11 @@ std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan,
         if (plan.photos[i].refusal)
             outcomes[i].reason = *plan.photos[i].refusal;
     }
-    std::optional<uint64_t> saveId;
-    // A save left unfinished is interrupted from its release on.
-    SaveLiveLock live;
+    SaveJournal journal = SaveJournal::standard();
+    JournaledSave journaled(journal);
     if (!callersJournal && !plan.writesNothing()) {
         QString reason;
-        saveId = beginJournal(plan, live, &reason);
-        if (!saveId) {
+        if (!journaled.begin(plan.options.command, plan.journal(), &reason)) {
             for (Outcome& outcome : outcomes)
                 outcome = {Result::Failed, reason};
             return outcomes;
@@ -116,13 +104,42 @@ std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan,
         mayBeMixed |= outcomes[i].result == Result::Unconfirmed;
     if (callersJournal)
         callersJournal->mayBeMixed |= mayBeMixed;
-    if (saveId && !mayBeMixed)
-        finishJournal(*saveId);
-    live.release();
+    if (mayBeMixed)
+        journaled.noteMixed();
+    endJournal(journaled);
     // Each photo reads only its own file, so they are read again together.
     if (readAgain)
         QtConcurrent::blockingMap(written, [&](const size_t i) { readAgain(i, outcomes[i]); });
     return outcomes;
+}
+
+JournalWriter::Outcome SaveExecution::writeJournaled(SaveJournal& journal, const QString& command,
+                                                     const std::vector<JournalPhoto>& photos,
+                                                     const JournalWriter::BeforeWrite& beforeWrite, uint64_t resolves)
+{
+    JournalWriter::Outcome outcome;
+    JournaledSave journaled(journal);
+    if (!journaled.beginResolving(command, photos, resolves, &outcome.journalReason))
+        return outcome;
+    outcome.saveId = journaled.id();
+    outcome.result = JournalWriter::write(photos, beforeWrite);
+    if (outcome.result.partlyWritten())
+        journaled.noteMixed();
+    outcome.finished = journaled.end(&outcome.journalReason);
+    return outcome;
+}
+
+JournalWriter::Outcome SaveExecution::applyPlan(SaveJournal& journal, const JournalPlan& plan, const QString& command,
+                                                const JournalWriter::BeforeWrite& beforeWrite)
+{
+    const bool resolving = plan.goal() != JournalPlan::Goal::Undo;
+    const std::vector<JournalPhoto> photos = plan.writes();
+    if (!photos.empty())
+        return writeJournaled(journal, command, photos, beforeWrite, resolving ? plan.saveId() : 0);
+    JournalWriter::Outcome outcome;
+    if (resolving)
+        outcome.finished = journal.markFinished(plan.saveId(), &outcome.journalReason);
+    return outcome;
 }
 
 } // namespace chronoscribe

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "journal/JournalPlan.h"
+#include "journal/JournalWriter.h"
 #include "saving/SavePlan.h"
 
 #include <QString>
@@ -11,8 +13,12 @@
 namespace chronoscribe {
 
 class FileSystemSync;
+class JournaledSave;
+class SaveJournal;
 
-// Carries out a save plan; every save of dates is written this way:
+// Carries out a save plan; every save is written this way (an undo or a
+// recovery writes journaled spans through the same journal steps,
+// JournaledSave):
 //   1. the journal records every span of the plan before the first photo is
 //      written (or, for a save spread over several plans, the caller's
 //      journal admits each photo),
@@ -58,9 +64,24 @@ struct CallersJournal {
 std::vector<Outcome> execute(const SavePlan& plan, const Progress& progress = {}, const ReadAgain& readAgain = {},
                              CallersJournal* callersJournal = nullptr);
 
-// Marks a save finished; one that cannot be stays unfinished there, and the
-// next save asks for it to be resolved.
-void finishJournal(uint64_t id);
+// Ends a save in the journal (JournaledSave::end); one that cannot be marked
+// finished stays unfinished there, and the next save asks for it to be
+// resolved.
+void endJournal(JournaledSave& journaled);
+
+// Journaled spans written as a save of their own, through the same journal
+// steps: begun with the photos (`resolves` names the interrupted save this
+// one finishes or rolls back), written (JournalWriter::write), flushed and
+// marked finished unless a photo may be part written. Nothing is written
+// when the journal cannot record the save.
+JournalWriter::Outcome writeJournaled(SaveJournal& journal, const QString& command,
+                                      const std::vector<JournalPhoto>& photos,
+                                      const JournalWriter::BeforeWrite& beforeWrite = {}, uint64_t resolves = 0);
+// Carries out an undo or a recovery (JournalPlan) as a save of its own.
+// Completing or rolling back resolves the interrupted save even when nothing
+// is left to write.
+JournalWriter::Outcome applyPlan(SaveJournal& journal, const JournalPlan& plan, const QString& command,
+                                 const JournalWriter::BeforeWrite& beforeWrite = {});
 
 } // namespace SaveExecution
 

@@ -4,10 +4,11 @@
 
 #include "journal/JournalTexts.h"
 #include "journal/JournalWriter.h"
-#include "journal/SaveHistory.h"
 #include "journal/SaveJournal.h"
 #include "library/PhotoItem.h"
 #include "saving/DateWriter.h"
+#include "saving/SaveExecution.h"
+#include "saving/SaveHistory.h"
 #include "saving/SaveWorker.h"
 
 #include "TestDatedPhotos.h"
@@ -91,12 +92,12 @@ public:
             ::close(ready[0]);
             ::close(go[1]);
             SaveJournal journal(folder);
-            const auto outcome = JournalWriter::save(journal, QStringLiteral("shift 0:0:0 1:0:0"), photos,
-                                                     [&](uint64_t written) {
-                                                         char c = 0;
-                                                         if (written == stopAt && ::write(ready[1], "r", 1) == 1)
-                                                             (void)::read(go[0], &c, 1);
-                                                     });
+            const auto outcome = SaveExecution::writeJournaled(
+                journal, QStringLiteral("shift 0:0:0 1:0:0"), photos, [&](uint64_t written) {
+                    char c = 0;
+                    if (written == stopAt && ::write(ready[1], "r", 1) == 1)
+                        (void)::read(go[0], &c, 1);
+                });
             ::_exit(outcome.finished && outcome.result.failures.empty() ? 0 : 1);
         }
         ::close(ready[1]);

@@ -3,6 +3,7 @@
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
 #include "saving/DateWriter.h"
+#include "saving/SaveExecution.h"
 #include "saving/SaveFailureTexts.h"
 #include "saving/SaveWorker.h"
 
@@ -37,8 +38,8 @@ size_t resolveUnfinished(JournalPlan::Goal goal)
     SaveJournal journal;
     const std::vector<JournalRecord> open = journal.interrupted();
     for (const JournalRecord& record : open) {
-        const JournalWriter::Outcome outcome = JournalWriter::apply(journal, JournalPlan::make(record, goal),
-                                                                    QStringLiteral("recover"));
+        const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, JournalPlan::make(record, goal),
+                                                                        QStringLiteral("recover"));
         EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
         EXPECT_TRUE(outcome.result.failures.empty());
     }
