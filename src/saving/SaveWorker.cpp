@@ -57,8 +57,10 @@ std::vector<std::pair<size_t, SaveFailure>> readItemsAgain(const SavePlan& plan,
 
 SaveWorker::~SaveWorker()
 {
-    if (m_thread)
+    if (m_thread) {
         m_thread->wait();
+        delete m_thread;
+    }
 }
 
 bool SaveWorker::reloadFile(ImageFile& photo, QString* reason)

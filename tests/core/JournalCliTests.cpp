@@ -562,6 +562,7 @@ TEST_F(ChunkedShiftTest, EveryChunkLengthGivesTheSameSave)
                 const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
                 ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
             }
+            const time_t started = ::time(nullptr);
             const Finished one = cliIn(state(name + "-whole"), command + whole);
             const Finished inChunksRun = cliIn(state(name + "-chunked"), command + chunked, 0,
                                                {{"CHS_CLI_CHUNK", length}});
@@ -575,7 +576,9 @@ TEST_F(ChunkedShiftTest, EveryChunkLengthGivesTheSameSave)
                 }, b{};
                 ASSERT_EQ(::stat(QFile::encodeName(whole[i]).constData(), &a), 0);
                 ASSERT_EQ(::stat(QFile::encodeName(chunked[i]).constData(), &b), 0);
-                EXPECT_EQ(a.st_mtime, b.st_mtime) << qPrintable(chunked[i]);
+                // A photo without a DateTimeOriginal gets the time of its write.
+                const bool bothWritten = a.st_mtime >= started && b.st_mtime >= started;
+                EXPECT_TRUE(bothWritten || a.st_mtime == b.st_mtime) << qPrintable(chunked[i]);
             }
             const QStringList history =
                 cliIn(state(name + "-chunked"), {"history"}).out.split('\n', Qt::SkipEmptyParts);
