@@ -251,7 +251,8 @@ void ChangeFlow::saveChunk(const Chunk& chunk)
                      QFileInfo(path).fileName());
     };
     std::vector<SaveExecution::Outcome> outcomes;
-    QList<SaveFailure> failures = SaveWorker::save(chunk.plan, {progress, {}, {}, &m_batch.callersJournal, &outcomes});
+    QList<SaveFailure> failures = SaveWorker::save(chunk.plan,
+                                                   {progress, {}, {}, &m_batch.callersJournal, &outcomes, true});
     chunk.engine->afterSaving();
     const SavePlan& plan = chunk.plan;
     for (size_t i = 0; i < plan.photos.size(); ++i) {

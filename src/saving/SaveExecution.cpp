@@ -1,12 +1,18 @@
 #include "saving/SaveExecution.h"
 
 #include "disk/FileSystemSync.h"
+#include "disk/PositionedIO.h"
 #include "disk/WriteAccess.h"
+#include "formats/FileNames.h"
 #include "formats/ImageFile.h"
 #include "journal/SaveJournal.h"
 #include "saving/JournaledSave.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -33,6 +39,41 @@ Result write(const SavePlan::Photo& photo, const SaveOptions& options, QString* 
         *reason = WriteAccess::readOnlyReason(path, *reason);
     return result;
 }
+}
+
+QString SaveExecution::unreadableAfterWrite()
+{
+    return QCoreApplication::translate("chronoscribe::Document",
+                                       "The dates were written, but the file could not be read again.");
+}
+
+bool SaveExecution::readBack(const SavePlan::Photo& photo, QString* reason)
+{
+    for (const FileDateSpans& file : photo.files) {
+        if (file.spans.empty())
+            continue;
+        // As the writer opened it: a sidecar is never followed through a link.
+        const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (file.isSidecar ? O_NOFOLLOW | O_NONBLOCK : 0);
+        const int fd = ::open(FileNames::encode(file.path).constData(), flags);
+        if (fd < 0) {
+            *reason = unreadableAfterWrite();
+            return false;
+        }
+        bool same = true, read = true;
+        for (const DateSpan& span : file.spans) {
+            QByteArray now(span.newBytes.size(), Qt::Uninitialized);
+            read = PositionedIO::readAt(fd, now.data(), size_t(now.size()), span.offset);
+            same = read && now == span.newBytes;
+            if (!same)
+                break;
+        }
+        ::close(fd);
+        if (!same) {
+            *reason = read ? DateWriter::changedFileReason() : unreadableAfterWrite();
+            return false;
+        }
+    }
+    return true;
 }
 
 // A save the journal cannot mark finished stays unfinished there: the next

@@ -64,6 +64,14 @@ struct CallersJournal {
 std::vector<Outcome> execute(const SavePlan& plan, const Progress& progress = {}, const ReadAgain& readAgain = {},
                              CallersJournal* callersJournal = nullptr);
 
+// Reads back the spans the photo's files were given and compares them with
+// what was written: the check after writing for a caller that drops its
+// reading of the photos (the command line), in place of a whole new reading.
+// False with the reason when a span cannot be read or holds other bytes.
+bool readBack(const SavePlan::Photo& photo, QString* reason);
+// Why a written photo counts as not saved when it cannot be read again.
+QString unreadableAfterWrite();
+
 // Ends a save in the journal (JournaledSave::end); one that cannot be marked
 // finished stays unfinished there, and the next save asks for it to be
 // resolved.

@@ -77,8 +77,7 @@ std::shared_ptr<ImageFile> SaveWorker::readFileAgain(const ImageFile& photo, QSt
     Error error;
     auto reading = photo.readAgain(&error);
     if (!reading)
-        *reason = QCoreApplication::translate("chronoscribe::Document",
-                                              "The dates were written, but the file could not be read again.");
+        *reason = SaveExecution::unreadableAfterWrite();
     return reading;
 }
 
@@ -114,7 +113,18 @@ QList<SaveFailure> SaveWorker::save(const SavePlan& plan, const Hooks& hooks)
     // Each photo's items are read again on the thread that reads the photo.
     std::vector<std::vector<std::pair<size_t, SaveFailure>>> readFailures(plan.photos.size());
     const auto readItems = [&](size_t photo, SaveExecution::Outcome& outcome) {
-        readFailures[photo] = readItemsAgain(plan, plan.photos[photo], outcome, readAgain, takeDates);
+        if (!hooks.readBackOnly) {
+            readFailures[photo] = readItemsAgain(plan, plan.photos[photo], outcome, readAgain, takeDates);
+            return;
+        }
+        QString reason;
+        const bool same = SaveExecution::readBack(plan.photos[photo], &reason);
+        const auto checked = [&](ImageFile&, QString* why) {
+            if (!same)
+                *why = reason;
+            return same;
+        };
+        readFailures[photo] = readItemsAgain(plan, plan.photos[photo], outcome, checked, takeDates);
     };
     std::vector<SaveExecution::Outcome> outcomes = SaveExecution::execute(plan, hooks.progress, readItems,
                                                                           hooks.callersJournal);

@@ -58,6 +58,11 @@ public:
         SaveExecution::CallersJournal* callersJournal = nullptr;
         // When given, what became of each photo of the plan.
         std::vector<SaveExecution::Outcome>* outcomes = nullptr;
+        // The written spans are read back and compared (SaveExecution::readBack)
+        // instead of reading each photo again, for a caller that drops the
+        // items after the save: they keep their old reading, and take only
+        // the dates written under another of their names.
+        bool readBackOnly = false;
     };
 
     explicit SaveWorker(QObject* parent = nullptr) : QObject(parent) {}

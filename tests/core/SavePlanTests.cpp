@@ -168,4 +168,34 @@ TEST_F(SavePlanTest, APhotoPlanThatChangesNoByteJournalsNothing)
     EXPECT_EQ(photo->imageFile()->originalDateTimeOriginalString(), newOriginal);
     EXPECT_TRUE(SaveJournal::standard().latest());
 }
+// After writing, the command line checks only the written spans: the bytes
+// the plan wrote are found, a span another program wrote over since is
+// named as such, and a file gone cannot be read back.
+TEST_F(SavePlanTest, ReadingBackComparesOnlyTheWrittenSpans)
+{
+    const auto photo = item("back.jpg");
+    photo->setDateTimeOriginalString(newOriginal);
+    const SavePlan plan = SavePlan::ofItems({photo}, {});
+    ASSERT_TRUE(SaveWorker::save(plan).isEmpty());
+    const SavePlan::Photo& written = plan.photos.front();
+    QString reason;
+    EXPECT_TRUE(SaveExecution::readBack(written, &reason)) << qPrintable(reason);
+
+    // Bytes outside the spans are not looked at.
+    QByteArray bytes = testReadFile(photo->filePath());
+    bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x01);
+    testWriteFile(dir.path(), "back.jpg", bytes);
+    EXPECT_TRUE(SaveExecution::readBack(written, &reason)) << qPrintable(reason);
+
+    const qsizetype at = testPositionOf(bytes, newOriginal);
+    ASSERT_GE(at, 0);
+    bytes.replace(at, 19, "2011:11:11 11:11:11");
+    testWriteFile(dir.path(), "back.jpg", bytes);
+    EXPECT_FALSE(SaveExecution::readBack(written, &reason));
+    EXPECT_EQ(reason, DateWriter::changedFileReason());
+
+    ASSERT_TRUE(QFile::remove(photo->filePath()));
+    EXPECT_FALSE(SaveExecution::readBack(written, &reason));
+    EXPECT_EQ(reason, SaveExecution::unreadableAfterWrite());
+}
 } // namespace
