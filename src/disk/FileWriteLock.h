@@ -12,13 +12,12 @@ namespace chronoscribe {
 // It is an exclusive open-file-description lock over the whole file. Other
 // programs do not take it; one that holds a lock of its own on the file for
 // long is not waited for without end.
-class FileWriteLock {
-public:
-    // Takes the lock on the file open for writing as fd, waiting while a
-    // save holds it; it goes when fd is closed. False, and the file is then
-    // written without it, when the file system has no such locks or the lock
-    // is held for more than a few seconds.
-    static bool take(int fd);
-};
+namespace FileWriteLock {
+// Takes the lock on the file open for writing as fd, waiting while a
+// save holds it; it goes when fd is closed. False, and the file is then
+// written without it, when the file system has no such locks or the lock
+// is held for more than a few seconds.
+bool take(int fd);
+} // namespace FileWriteLock
 
 } // namespace chronoscribe
