@@ -85,6 +85,56 @@ void SaveExecution::endJournal(JournaledSave& journaled)
         qWarning("%s", qUtf8Printable(reason));
 }
 
+namespace {
+// Writes the photos of the plan in the order of its steps; the photos
+// written, with `mayBeMixed` set when one may hold some of its new bytes and
+// not others.
+std::vector<size_t> writePhotos(const SavePlan& plan, const SaveExecution::Progress& progress,
+                                SaveExecution::CallersJournal* callersJournal, FileSystemSync& fileSystems,
+                                std::vector<SaveExecution::Outcome>& outcomes, bool* mayBeMixed)
+{
+    std::vector<size_t> written;
+    const size_t steps = plan.steps.size();
+    for (size_t k = 0; k < steps; ++k) {
+        const SavePlan::Step& step = plan.steps[k];
+        if (steps != 1 && progress)
+            progress(100.0 * double(k + 1) / double(steps), step.path);
+        if (!step.photo || plan.photos[*step.photo].refusal)
+            continue;
+        const SavePlan::Photo& photo = plan.photos[*step.photo];
+        SaveExecution::Outcome& outcome = outcomes[*step.photo];
+        if (callersJournal && !photo.records.empty() && !callersJournal->admit(photo, &outcome.reason))
+            continue;
+        // A deferred flush must hold the file's filesystem before the write;
+        // a missing file is left to write, which reports it.
+        const QString& path = photo.file->filePath();
+        const bool reached = plan.options.flush == DateWriter::Flush::Now || SavePlan::isMissing(path)
+            || fileSystems.add(path, &outcome.reason);
+        bool partlyWritten = false;
+        outcome.result = reached ? write(photo, plan.options, &outcome.reason, &partlyWritten) : Result::Failed;
+        *mayBeMixed |= partlyWritten;
+        if (outcome.result != Result::Failed)
+            written.push_back(*step.photo);
+    }
+    return written;
+}
+
+// The one flush of each filesystem a deferred save wrote to: a photo whose
+// filesystem fails it is written and not confirmed.
+void flushFileSystems(const SavePlan& plan, FileSystemSync& fileSystems, const std::vector<size_t>& written,
+                      std::vector<SaveExecution::Outcome>& outcomes)
+{
+    if (plan.options.flush != DateWriter::Flush::ByCaller || written.empty())
+        return;
+    const QHash<QString, QString> unflushed = fileSystems.sync();
+    for (const size_t i : written) {
+        const auto reason = unflushed.constFind(plan.photos[i].file->filePath());
+        if (reason != unflushed.cend())
+            outcomes[i] = {Result::Unconfirmed, *reason};
+    }
+}
+}
+
 std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan, const Progress& progress,
                                                            const ReadAgain& readAgain, CallersJournal* callersJournal)
 {
@@ -103,42 +153,12 @@ std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan,
             return outcomes;
         }
     }
-    const DateWriter::Flush flush = plan.options.flush;
     FileSystemSync ownFileSystems;
     FileSystemSync& fileSystems = callersJournal ? *callersJournal->fileSystems : ownFileSystems;
-    // Set when a photo may hold some of its new bytes and not others.
     bool mayBeMixed = false;
-    std::vector<size_t> written;
-    const size_t steps = plan.steps.size();
-    for (size_t k = 0; k < steps; ++k) {
-        const SavePlan::Step& step = plan.steps[k];
-        if (steps != 1 && progress)
-            progress(100.0 * double(k + 1) / double(steps), step.path);
-        if (!step.photo || plan.photos[*step.photo].refusal)
-            continue;
-        const SavePlan::Photo& photo = plan.photos[*step.photo];
-        Outcome& outcome = outcomes[*step.photo];
-        if (callersJournal && !photo.records.empty() && !callersJournal->admit(photo, &outcome.reason))
-            continue;
-        // A deferred flush must hold the file's filesystem before the write;
-        // a missing file is left to write, which reports it.
-        const QString& path = photo.file->filePath();
-        const bool reached = flush == DateWriter::Flush::Now || SavePlan::isMissing(path)
-            || fileSystems.add(path, &outcome.reason);
-        bool partlyWritten = false;
-        outcome.result = reached ? write(photo, plan.options, &outcome.reason, &partlyWritten) : Result::Failed;
-        mayBeMixed |= partlyWritten;
-        if (outcome.result != Result::Failed)
-            written.push_back(*step.photo);
-    }
-    if (!callersJournal && flush == DateWriter::Flush::ByCaller && !written.empty()) {
-        const QHash<QString, QString> unflushed = fileSystems.sync();
-        for (const size_t i : written) {
-            const auto reason = unflushed.constFind(plan.photos[i].file->filePath());
-            if (reason != unflushed.cend())
-                outcomes[i] = {Result::Unconfirmed, *reason};
-        }
-    }
+    const std::vector<size_t> written = writePhotos(plan, progress, callersJournal, fileSystems, outcomes, &mayBeMixed);
+    if (!callersJournal)
+        flushFileSystems(plan, fileSystems, written, outcomes);
     // A photo the disk did not confirm may come back with only some of its
     // new bytes after a crash.
     for (const size_t i : written)
