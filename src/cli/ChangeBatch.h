@@ -16,16 +16,16 @@
 
 namespace chronoscribe {
 
-// What a shift or a set of any number of photos keeps while it reads them
-// in chunks, twice: first to check every date against the range and to plan
+// What a change of any number of photos (ChangeFlow) keeps while it reads
+// them in chunks: first to check every date against the range and to plan
 // every span (the journal's record, built up as bytes), then, once that
-// record is on disk, to write them. Only a chunk's photos are held at a
-// time, with a few compact facts of the others: which could not be read,
-// which name a file that an earlier chunk holds, and a digest of each file's
-// record, so that the second reading writes nothing that the journal does
-// not hold. The filesystems are flushed once, at the end, before the save is
-// marked finished; what the run tells is held back until it is known to be
-// wanted.
+// record is on disk, to write them, from a second reading when there are
+// several chunks. Only a chunk's photos are held at a time, with a few
+// compact facts of the others: which could not be read, which name a file
+// that an earlier chunk holds, and a digest of each file's record, so that
+// the second reading writes nothing that the journal does not hold. The
+// filesystems are flushed once, at the end, before the save is marked
+// finished; what the run tells is held back until it is known to be wanted.
 class ChangeBatch {
 public:
     using FileKey = FileNames::Identity;
@@ -53,7 +53,10 @@ public:
     std::optional<uint64_t> saveId;
     QString journalReason;
     FileSystemSync fileSystems;
-    SaveWorker::Continued continued;
+    SaveExecution::CallersJournal callersJournal;
+    // Each file written, by the path of its first item, with the paths of
+    // the other items that name it.
+    std::vector<std::pair<QString, QStringList>> written;
     std::vector<ChangeFailure> failures;
     ChangeCommand::Outcome outcome;
     std::set<QString> savedFiles; // each file once

@@ -15,9 +15,6 @@
 
 namespace chronoscribe {
 
-class ChangeBatch;
-class TerminalProgressBar;
-
 // A file not saved, or saved and not confirmed, by its place among the photos.
 struct ChangeFailure {
     size_t index = 0;
@@ -84,47 +81,8 @@ public:
     };
 
 private:
-    using ItemList = MultiFileEngine::ItemList;
-
     static QStringList collectPhotos(const QStringList& paths, const PhotoCollector::Walk& walk, FILE* err,
                                      bool* anyFailed);
-    static std::vector<Read> readPhotos(const QStringList& photos, const std::function<void(double)>& progress);
-    static void reportUnread(const Read& read, FILE* err);
-    static ItemList loadItems(const QStringList& photos, TerminalProgressBar& bar, FILE* err, bool* anyFailed);
-    static int runInChunks(const Options& options, const QStringList& photos, bool anyFailed, FILE* out, FILE* err);
-    using ChunkStep = std::function<void(qsizetype start, std::vector<Read>& read)>;
-    static void forEachChunk(const ChangeBatch& batch, TerminalProgressBar& bar, const ChunkStep& step);
-    static void planChunk(ChangeBatch& batch, const Options& options, qsizetype start, std::vector<Read>& read,
-                          FILE* err);
-    static void saveChunk(ChangeBatch& batch, const Options& options, qsizetype start, std::vector<Read>& read,
-                          TerminalProgressBar& bar, FILE* err);
-    static void addFollowerFailures(ChangeBatch& batch, const ItemList& items, const std::vector<size_t>& index,
-                                    QList<SaveFailure>* failures);
-    static void recordSaved(ChangeBatch& batch, const Options& options, const ItemList& items,
-                            const std::vector<size_t>& index, const std::vector<DateStrings>& before,
-                            const BatchChange& change, const QList<SaveFailure>& failures);
-    static void confirmFlush(ChangeBatch& batch);
-    static int reportBatch(ChangeBatch& batch, const Options& options, FILE* out, FILE* err);
-    static std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine, const Options& options);
-    static void headIllegalDates(FILE* err);
-    static void printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
-    static bool reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
-    static BatchChange clockChange(const MultiFileEngine& engine, const Options& options, const ClockPlan& plan,
-                                   FILE* out, FILE* err, bool* refused);
-    static void printNotes(const std::vector<PhotoClockChange>& photos, FILE* out);
-    static void printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change, FILE* out);
-    static void printChanges(const ItemList& items, const BatchChange& change, FILE* out);
-    static void printSpans(const ItemList& items, FILE* out);
-    static void reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
-    static void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
-    static void reportFailures(const QList<SaveFailure>& failures, FILE* err);
-    static void reportFailures(const std::vector<ChangeFailure>& failures, FILE* err);
-    static void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);
-    static Outcome changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
-                                 const BatchChange& change, int targetMask, const QList<SaveFailure>& failures,
-                                 std::set<QString>* saved = nullptr);
-    static qsizetype offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures);
-    static QString summary(const Options& options, const Outcome& outcome);
 };
 
 } // namespace chronoscribe

@@ -7,6 +7,7 @@
 #include "journal/JournalPlan.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
+#include "saving/SaveExecution.h"
 
 namespace chronoscribe {
 
@@ -54,7 +55,7 @@ int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     for (const JournalRecord& save : order) {
         const JournalPlan plan = JournalPlan::make(
             save, complete ? JournalPlan::Goal::Complete : JournalPlan::Goal::RollBack);
-        const JournalWriter::Outcome outcome = JournalWriter::apply(
+        const JournalWriter::Outcome outcome = SaveExecution::applyPlan(
             journal, plan, QStringLiteral("recover %1 %2").arg(option).arg(save.id));
         clean = JournalGate::report(plan, outcome, err) && clean;
         std::fprintf(out, "%s save %llu: %d %s written\n", complete ? "completed" : "rolled back",

@@ -7,6 +7,7 @@
 #include "journal/JournalPlan.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
+#include "saving/SaveExecution.h"
 
 namespace chronoscribe {
 
@@ -37,7 +38,8 @@ int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
         return 1;
     }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
-    const JournalWriter::Outcome outcome = JournalWriter::apply(journal, plan, QStringLiteral("undo %1").arg(save->id));
+    const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan,
+                                                                    QStringLiteral("undo %1").arg(save->id));
     const bool clean = JournalGate::report(plan, outcome, err);
     const size_t leftAlone = plan.leftAlone().size() + outcome.result.failures.size();
     std::fprintf(out, "undid save %llu: %d %s put back", static_cast<unsigned long long>(save->id),

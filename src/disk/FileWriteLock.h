@@ -18,7 +18,6 @@ namespace FileWriteLock {
 // written without it, when the file system has no such locks or the lock
 // is held for more than a few seconds.
 bool take(int fd);
-
 } // namespace FileWriteLock
 
 } // namespace chronoscribe

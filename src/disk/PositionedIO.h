@@ -11,7 +11,6 @@ namespace chronoscribe {
 namespace PositionedIO {
 bool readAt(int fd, char* into, size_t length, uint64_t offset);
 bool writeAt(int fd, const char* from, size_t length, uint64_t offset);
-
 } // namespace PositionedIO
 
 } // namespace chronoscribe

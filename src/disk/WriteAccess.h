@@ -14,7 +14,6 @@ bool isReadOnly(const QString& path);
 // The system's reason for a failed write of a read-only file, with the
 // file named as the cause: "“x.jpg” is read-only: Permission denied".
 QString readOnlyReason(const QString& path, const QString& systemReason);
-
 } // namespace WriteAccess
 
 } // namespace chronoscribe

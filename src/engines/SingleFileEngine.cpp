@@ -229,7 +229,7 @@ DateStrings SingleFileEngine::changedStrings() const
 }
 
 // Only the dates the user changed are written.
-bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
+bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed, const SaveOptions& options)
 {
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& current = m_current[size_t(date)];
@@ -240,7 +240,8 @@ bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed)
     }
     const DateStrings strings = changedStrings();
     QString why;
-    const SaveWorker::Result result = SaveWorker::saveFile(*m_imageFile, strings, &why, m_twinMoves);
+    const SaveWorker::Result result = SaveWorker::saveFile(
+        SavePlan::ofPhoto(m_imageFile, strings, m_twinMoves, options), &why);
     if (result == SaveWorker::Result::Failed) {
         *reason = why;
         return false;

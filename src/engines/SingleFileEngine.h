@@ -6,6 +6,7 @@
 #include "datetime/Date.h"
 #include "formats/ImageFile.h"
 #include "metadata/DateTarget.h"
+#include "saving/SaveOptions.h"
 
 #include <QObject>
 
@@ -91,8 +92,10 @@ public:
     // again; the steps are removed on success. False with a reason when the
     // file could not be written; the document stays edited. When the dates
     // were written but the disk did not confirm them, the answer is true and
-    // unconfirmed gets the reason.
-    bool saveFile(QString* reason, QString* unconfirmed = nullptr);
+    // unconfirmed gets the reason. The save is planned with the options
+    // (its modification-time mode the window's setting) and carried out as
+    // every save is (SaveExecution).
+    bool saveFile(QString* reason, QString* unconfirmed = nullptr, const SaveOptions& options = {});
 
     // The photo's file was written by someone else (an undo of a save): its
     // dates are read again and become the originals; every step is removed.

@@ -6,8 +6,6 @@
 #include "disk/PositionedIO.h"
 #include "formats/FileNames.h"
 #include "journal/JournalTexts.h"
-#include "journal/SaveJournal.h"
-#include "journal/SaveLiveLock.h"
 
 #include <QFile>
 
@@ -23,8 +21,11 @@ bool JournalWriter::Result::partlyWritten() const
     return std::any_of(failures.begin(), failures.end(), [](const Failure& f) { return f.partlyWritten; });
 }
 
-std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const JournalPhoto& photo,
-                                                                const BeforeWrite& beforeWrite, uint64_t* written)
+namespace {
+using Failure = JournalWriter::Failure;
+
+std::optional<Failure> writePhoto(int fd, const JournalPhoto& photo, const JournalWriter::BeforeWrite& beforeWrite,
+                                  uint64_t* written)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
@@ -56,6 +57,7 @@ std::optional<JournalWriter::Failure> JournalWriter::writePhoto(int fd, const Jo
     if (photo.mtimeAfterWriteNs)
         setModificationTime(fd, *photo.mtimeAfterWriteNs);
     return std::nullopt;
+}
 }
 
 JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& photos, const BeforeWrite& beforeWrite)
@@ -103,36 +105,6 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
     // A photo and its sidecars are one photo to whoever reads the count.
     result.photosWritten = JournalPhoto::photoCount(written);
     return result;
-}
-
-JournalWriter::Outcome JournalWriter::save(SaveJournal& journal, const QString& command,
-                                           const std::vector<JournalPhoto>& photos, const BeforeWrite& beforeWrite,
-                                           uint64_t resolves)
-{
-    Outcome outcome;
-    // Held until the save returns, finished or not: one left unfinished is
-    // interrupted from then on, for this process too.
-    SaveLiveLock live;
-    outcome.saveId = journal.begin(command, photos, live, &outcome.journalReason, resolves);
-    if (!outcome.saveId)
-        return outcome;
-    outcome.result = write(photos, beforeWrite);
-    if (!outcome.result.partlyWritten())
-        outcome.finished = journal.markFinished(*outcome.saveId, &outcome.journalReason);
-    return outcome;
-}
-
-JournalWriter::Outcome JournalWriter::apply(SaveJournal& journal, const JournalPlan& plan, const QString& command,
-                                            const BeforeWrite& beforeWrite)
-{
-    const bool resolving = plan.goal() != JournalPlan::Goal::Undo;
-    const std::vector<JournalPhoto> photos = plan.writes();
-    if (!photos.empty())
-        return save(journal, command, photos, beforeWrite, resolving ? plan.saveId() : 0);
-    Outcome outcome;
-    if (resolving)
-        outcome.finished = journal.markFinished(plan.saveId(), &outcome.journalReason);
-    return outcome;
 }
 
 } // namespace chronoscribe

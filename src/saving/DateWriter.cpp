@@ -99,6 +99,12 @@ bool writeFully(int fd, const char* from, size_t length, uint64_t offset, size_t
         *written = done;
     return true;
 }
+
+using Span = DateSpan;
+bool isUnchanged(int fd, const FileDateSpans& file);
+bool writeSpans(int fd, const std::vector<Span>& spans, QString* reason, QStringList* mayBeNew);
+void putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QStringList* mayBeNew);
+void explainPutBack(const QStringList& mayBeNew, QString* reason);
 }
 
 QString DateWriter::changedFileReason()
@@ -107,8 +113,8 @@ QString DateWriter::changedFileReason()
                                        "The file was changed by another program after it was opened.");
 }
 
-std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates,
-                                                       QStringList* unfit, const TwinMoves& moves)
+std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates, QStringList* unfit,
+                                               const TwinMoves& moves)
 {
     std::vector<Span> spans;
     // A movie has no TIFF structure, only date fields.
@@ -201,7 +207,7 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
 }
 
 DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStrings& dates, Flush flush,
-                                          QString* reason)
+                                          QString* reason, ModificationTime::Mode mtime)
 {
     QStringList unfit;
     const std::vector<FileSpans> files = filesOfDates(photo, dates, &unfit);
@@ -209,12 +215,12 @@ DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStri
         *reason = unfitReason(unfit);
         return Result::Failed;
     }
-    return writeFiles(photo, dates, files, flush, reason);
+    return writeFiles(photo, dates, files, flush, mtime, reason);
 }
 
 DateWriter::Result DateWriter::writeFiles(const ImageFile& photo, const DateStrings& dates,
-                                          const std::vector<FileSpans>& files, Flush flush, QString* reason,
-                                          bool* partlyWritten)
+                                          const std::vector<FileSpans>& files, Flush flush,
+                                          ModificationTime::Mode mtime, QString* reason, bool* partlyWritten)
 {
     if (partlyWritten)
         *partlyWritten = false;
@@ -279,7 +285,7 @@ DateWriter::Result DateWriter::writeFiles(const ImageFile& photo, const DateStri
     // reader sees it; only the disk may not hold them yet.
     Result result = Result::Written;
     if (fds[0] >= 0 && stated)
-        ModificationTime::apply(fds[0], ModificationTime::current(), before, photo, dates);
+        ModificationTime::apply(fds[0], mtime, before, photo, dates);
     for (size_t i = 0; i < files.size(); ++i) {
         if (fds[i] < 0)
             continue;
@@ -295,9 +301,10 @@ DateWriter::Result DateWriter::writeFiles(const ImageFile& photo, const DateStri
     return result;
 }
 
+namespace {
 // The size was taken when the photo was read, and the spans hold the texts
 // as read: both must still be what the file has.
-bool DateWriter::isUnchanged(int fd, const FileSpans& file)
+bool isUnchanged(int fd, const FileDateSpans& file)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) != file.size)
@@ -308,7 +315,7 @@ bool DateWriter::isUnchanged(int fd, const FileSpans& file)
     });
 }
 
-bool DateWriter::writeSpans(int fd, const std::vector<Span>& spans, QString* reason, QStringList* mayBeNew)
+bool writeSpans(int fd, const std::vector<Span>& spans, QString* reason, QStringList* mayBeNew)
 {
     for (size_t i = 0; i < spans.size(); ++i) {
         const Span& span = spans[i];
@@ -327,8 +334,7 @@ bool DateWriter::writeSpans(int fd, const std::vector<Span>& spans, QString* rea
 // A photo never keeps some dates new and some old without a word: the spans
 // written before the failure (and what reached the failed one) get their old
 // bytes back and are flushed. Where that fails too, mayBeNew names them.
-void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone,
-                         QStringList* mayBeNew)
+void putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t failedDone, QStringList* mayBeNew)
 {
     std::vector<const Span*> touched;
     for (size_t i = 0; i <= failed && i < spans.size(); ++i) {
@@ -338,8 +344,8 @@ void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, 
     if (touched.empty())
         return;
     const auto nameOf = [](const Span& span) {
-        return span.date == OffsetTagsSpan ? QStringLiteral("OffsetTime")
-                                           : QLatin1String(Dates::targets[size_t(span.date)].column);
+        return span.date == DateWriter::OffsetTagsSpan ? QStringLiteral("OffsetTime")
+                                                       : QLatin1String(Dates::targets[size_t(span.date)].column);
     };
     QStringList failedNames;
     for (const Span* span : touched) {
@@ -360,7 +366,7 @@ void DateWriter::putBack(int fd, const std::vector<Span>& spans, size_t failed, 
         mayBeNew->prepend(QString());
 }
 
-void DateWriter::explainPutBack(const QStringList& mayBeNew, QString* reason)
+void explainPutBack(const QStringList& mayBeNew, QString* reason)
 {
     if (mayBeNew.isEmpty())
         return;
@@ -375,5 +381,6 @@ void DateWriter::explainPutBack(const QStringList& mayBeNew, QString* reason)
                                                      "These dates may hold their new values: %1.");
     *reason += QLatin1String(". ") + text.arg(names.join(QLatin1String(", ")));
 }
+} // namespace
 
 } // namespace chronoscribe

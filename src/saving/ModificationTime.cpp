@@ -5,26 +5,19 @@
 #include "datetime/ZoneOffset.h"
 #include "disk/FileTimes.h"
 #include "formats/ImageFile.h"
+#include "settings/AppSettings.h"
 
 #include <QDateTime>
 
-#include <atomic>
 #include <sys/stat.h>
 
 namespace chronoscribe {
 
-namespace {
-std::atomic<ModificationTime::Mode> currentMode{ModificationTime::Mode::Now};
-}
-
-ModificationTime::Mode ModificationTime::current()
+ModificationTime::Mode ModificationTime::fromSetting()
 {
-    return currentMode.load();
-}
-
-void ModificationTime::setCurrent(Mode mode)
-{
-    currentMode.store(mode);
+    const QString stored =
+        AppSettings::standardUserDefaults().objectForKey(QLatin1String(ModificationTimeKey)).toString();
+    return fromName(stored).value_or(Mode::Now);
 }
 
 QString ModificationTime::nameOf(Mode mode)

@@ -22,14 +22,27 @@ QList<const SaveFailure*> failuresOfKind(const QList<SaveFailure>& failures, boo
     }
     return found;
 }
-}
 
 // A translation places its argument with %1; the key alone gets it after it.
-QString SaveFailureTexts::withArgument(const QString& format, const QString& argument)
+QString withArgument(const QString& format, const QString& argument)
 {
     if (format.contains(QLatin1String("%1")))
         return format.arg(argument);
     return format + QLatin1Char(' ') + argument;
+}
+
+QString listed(const QList<const SaveFailure*>& failures)
+{
+    QString text;
+    for (qsizetype i = 0; i < failures.size(); ++i) {
+        if (i == listedFailures) {
+            text += QLatin1String("\n..........");
+            break;
+        }
+        text += QStringLiteral("\n%1: %2").arg(fileName(*failures[i]), SaveFailureTexts::reasonText(*failures[i]));
+    }
+    return text;
+}
 }
 
 QString SaveFailureTexts::messageForFile(const QString& path)
@@ -88,19 +101,6 @@ QString SaveFailureTexts::notSavedMessage(qsizetype count, const QString& firstP
     return withArgument(
         QCoreApplication::translate("chronoscribe::Document", "Save files Failed.", nullptr, int(count)),
         QString::number(count));
-}
-
-QString SaveFailureTexts::listed(const QList<const SaveFailure*>& failures)
-{
-    QString text;
-    for (qsizetype i = 0; i < failures.size(); ++i) {
-        if (i == listedFailures) {
-            text += QLatin1String("\n..........");
-            break;
-        }
-        text += QStringLiteral("\n%1: %2").arg(fileName(*failures[i]), reasonText(*failures[i]));
-    }
-    return text;
 }
 
 QString SaveFailureTexts::informativeText(int savedCount, const QList<SaveFailure>& failures)

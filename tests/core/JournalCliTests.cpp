@@ -4,10 +4,11 @@
 
 #include "journal/JournalTexts.h"
 #include "journal/JournalWriter.h"
-#include "journal/SaveHistory.h"
 #include "journal/SaveJournal.h"
 #include "library/PhotoItem.h"
 #include "saving/DateWriter.h"
+#include "saving/SaveExecution.h"
+#include "saving/SaveHistory.h"
 #include "saving/SaveWorker.h"
 
 #include "TestDatedPhotos.h"
@@ -25,7 +26,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -91,12 +94,12 @@ public:
             ::close(ready[0]);
             ::close(go[1]);
             SaveJournal journal(folder);
-            const auto outcome = JournalWriter::save(journal, QStringLiteral("shift 0:0:0 1:0:0"), photos,
-                                                     [&](uint64_t written) {
-                                                         char c = 0;
-                                                         if (written == stopAt && ::write(ready[1], "r", 1) == 1)
-                                                             (void)::read(go[0], &c, 1);
-                                                     });
+            const auto outcome = SaveExecution::writeJournaled(
+                journal, QStringLiteral("shift 0:0:0 1:0:0"), photos, [&](uint64_t written) {
+                    char c = 0;
+                    if (written == stopAt && ::write(ready[1], "r", 1) == 1)
+                        (void)::read(go[0], &c, 1);
+                });
             ::_exit(outcome.finished && outcome.result.failures.empty() ? 0 : 1);
         }
         ::close(ready[1]);
@@ -538,6 +541,50 @@ TEST_F(ChunkedShiftTest, AShiftInChunksIsTheShiftInOne)
     const Finished undone = cliIn(state("chunked"), {"undo"});
     EXPECT_EQ(undone.out, "undid save 1: 30 photos put back\n") << qPrintable(undone.err);
     EXPECT_EQ(contents(chunked), before);
+}
+
+// The one flow gives the same result for any chunk length, down to a photo
+// a chunk: a set and a shift of some dates, each with a modification-time
+// mode the plan carries, list, write and time the files as in one chunk.
+TEST_F(ChunkedShiftTest, EveryChunkLengthGivesTheSameSave)
+{
+    const QStringList cases[] = {
+        {"set", "-v", "--mtime", "keep", "2010:01:01 00:00:00"},
+        {"shift", "--mtime", "original", "--targets", "original,digitized", "0:0:0", "0:30:0"},
+    };
+    int round = 0;
+    for (const QStringList& command : cases) {
+        for (const char* length : {"1", "7"}) {
+            SCOPED_TRACE(qPrintable(command.join(' ') + " in chunks of " + length));
+            const QString name = QString::number(round++);
+            const QStringList whole = batch(name + "-whole"), chunked = batch(name + "-chunked");
+            for (const QString& path : whole + chunked) {
+                const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+                ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+            }
+            const time_t started = ::time(nullptr);
+            const Finished one = cliIn(state(name + "-whole"), command + whole);
+            const Finished inChunksRun = cliIn(state(name + "-chunked"), command + chunked, 0,
+                                               {{"CHS_CLI_CHUNK", length}});
+            EXPECT_EQ(one.status, 0) << qPrintable(one.err);
+            EXPECT_EQ(inChunksRun.status, 0) << qPrintable(inChunksRun.err);
+            EXPECT_EQ(relative(inChunksRun.out, name + "-chunked"), relative(one.out, name + "-whole"));
+            EXPECT_EQ(relative(inChunksRun.err, name + "-chunked"), relative(one.err, name + "-whole"));
+            EXPECT_EQ(contents(chunked), contents(whole));
+            for (qsizetype i = 0; i < whole.size(); ++i) {
+                struct stat a {
+                }, b{};
+                ASSERT_EQ(::stat(QFile::encodeName(whole[i]).constData(), &a), 0);
+                ASSERT_EQ(::stat(QFile::encodeName(chunked[i]).constData(), &b), 0);
+                // A photo without a DateTimeOriginal gets the time of its write.
+                const bool bothWritten = a.st_mtime >= started && b.st_mtime >= started;
+                EXPECT_TRUE(bothWritten || a.st_mtime == b.st_mtime) << qPrintable(chunked[i]);
+            }
+            const QStringList history =
+                cliIn(state(name + "-chunked"), {"history"}).out.split('\n', Qt::SkipEmptyParts);
+            EXPECT_EQ(history.size(), 1);
+        }
+    }
 }
 
 // A date that would leave the range in the last chunk stops the whole batch

@@ -3,6 +3,7 @@
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
 #include "journal/SaveLiveLock.h"
+#include "saving/SaveExecution.h"
 
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"
@@ -64,7 +65,7 @@ protected:
         ASSERT_GE(child, 0);
         if (child == 0) {
             SaveJournal journal(folder);
-            JournalWriter::save(
+            SaveExecution::writeJournaled(
                 journal, command, photos,
                 [&](uint64_t written) {
                     if (written == killedBefore)
@@ -127,7 +128,7 @@ TEST_F(JournalRecoveryTest, AKilledSaveIsCompletedOrRolledBackWhereverItStopped)
             EXPECT_TRUE(plan.leftAlone().empty()) << kill;
             EXPECT_TRUE(JournalPlan::description(interrupted).contains(interrupted.command));
 
-            const auto outcome = JournalWriter::apply(journal, plan, QStringLiteral("recover"));
+            const auto outcome = SaveExecution::applyPlan(journal, plan, QStringLiteral("recover"));
             EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
             EXPECT_TRUE(journal.interrupted().empty()) << kill;
             expectAll(goal == Goal::Complete ? shifted : originals,
@@ -148,7 +149,7 @@ TEST_F(JournalRecoveryTest, ARecoveryKilledInTurnIsResolvedByItsOwnRecord)
     // all old, so either way each photo ends whole.
     const JournalRecord recovery = onlyUnfinished(journal);
     EXPECT_EQ(recovery.resolves, interrupted.id);
-    EXPECT_EQ(JournalWriter::apply(journal, JournalPlan::make(recovery, Goal::Complete), "recover").finished, true);
+    EXPECT_EQ(SaveExecution::applyPlan(journal, JournalPlan::make(recovery, Goal::Complete), "recover").finished, true);
     EXPECT_TRUE(journal.interrupted().empty());
     expectAll(originals, "roll-back completed", 2);
 }
@@ -169,7 +170,7 @@ TEST_F(JournalRecoveryTest, RecoveryLeavesAndNamesAPhotoAnotherProgramChanged)
         EXPECT_EQ(alone[0]->found, Found::Changed);
         EXPECT_EQ(alone[0]->change.path, photos[0].path);
     }
-    JournalWriter::apply(journal, JournalPlan::make(interrupted, Goal::RollBack), QStringLiteral("recover"));
+    SaveExecution::applyPlan(journal, JournalPlan::make(interrupted, Goal::RollBack), QStringLiteral("recover"));
     EXPECT_TRUE(testReadFile(paths[0]) == changed);
     for (qsizetype i = 1; i < paths.size(); ++i)
         EXPECT_TRUE(testReadFile(paths[i]) == originals[i]) << qPrintable(paths[i]);

@@ -1,6 +1,7 @@
 #include "journal/JournalPlan.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
+#include "saving/SaveExecution.h"
 
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"
@@ -48,8 +49,8 @@ protected:
 
     static uint64_t shift(SaveJournal& journal, const QStringList& paths)
     {
-        const auto outcome = JournalWriter::save(journal, QStringLiteral("shift 0:0:0 1:0:0"),
-                                                 testShiftedPhotos(paths));
+        const auto outcome = SaveExecution::writeJournaled(journal, QStringLiteral("shift 0:0:0 1:0:0"),
+                                                           testShiftedPhotos(paths));
         EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
         EXPECT_TRUE(outcome.result.failures.empty());
         return outcome.saveId.value_or(0);
@@ -71,7 +72,7 @@ protected:
     static JournalWriter::Outcome undo(SaveJournal& journal, uint64_t id)
     {
         const JournalPlan plan = JournalPlan::make(recordOf(journal, id), Goal::Undo);
-        return JournalWriter::apply(journal, plan, QStringLiteral("undo %1").arg(id));
+        return SaveExecution::applyPlan(journal, plan, QStringLiteral("undo %1").arg(id));
     }
 };
 
@@ -135,7 +136,7 @@ TEST_F(JournalUndoTest, UndoPutsEveryPhotoBackByteForByte)
     }
     EXPECT_TRUE(again.leftAlone().empty());
     const size_t saves = journal.history().size();
-    EXPECT_FALSE(JournalWriter::apply(journal, again, QStringLiteral("undo")).saveId);
+    EXPECT_FALSE(SaveExecution::applyPlan(journal, again, QStringLiteral("undo")).saveId);
     EXPECT_EQ(journal.history().size(), saves);
 }
 
@@ -182,7 +183,7 @@ TEST_F(JournalUndoTest, UndoLeavesAndNamesAPhotoAnotherProgramChanged)
         EXPECT_FALSE(alone[0]->reason.isEmpty()) << interference.what;
         EXPECT_EQ(plan.writes().size(), 2u) << interference.what;
 
-        EXPECT_TRUE(JournalWriter::apply(journal, plan, QStringLiteral("undo")).finished) << interference.what;
+        EXPECT_TRUE(SaveExecution::applyPlan(journal, plan, QStringLiteral("undo")).finished) << interference.what;
         EXPECT_TRUE(testReadFile(photos.paths[1]) == photos.originals[1]) << interference.what;
         EXPECT_TRUE(testReadFile(photos.paths[2]) == photos.originals[2]) << interference.what;
         if (QFile::exists(victim)) {
@@ -201,7 +202,7 @@ TEST_F(JournalUndoTest, APhotoChangedBetweenPlanAndWriteIsNotTouched)
     const JournalPlan plan = JournalPlan::make(recordOf(journal, saved), Goal::Undo);
     interferences[0].act(photos.paths[0], recordOf(journal, saved).photos[0].spans[0]);
     const QByteArray asLeft = testReadFile(photos.paths[0]);
-    const auto outcome = JournalWriter::apply(journal, plan, QStringLiteral("undo"));
+    const auto outcome = SaveExecution::applyPlan(journal, plan, QStringLiteral("undo"));
     ASSERT_EQ(outcome.result.failures.size(), 1u);
     EXPECT_FALSE(outcome.result.failures[0].partlyWritten);
     EXPECT_TRUE(outcome.finished) << "nothing was left part written";
@@ -225,7 +226,7 @@ TEST_F(JournalUndoTest, HardLinkedNamesAreOnePhoto)
     ASSERT_EQ(plan.photos().size(), 2u);
     EXPECT_EQ(plan.photos()[0].change.path, QFile::encodeName(link));
     EXPECT_EQ(plan.photos()[0].otherNames, QList<QByteArray>{QFile::encodeName(photos.paths[0])});
-    EXPECT_TRUE(JournalWriter::apply(journal, plan, QStringLiteral("undo")).finished);
+    EXPECT_TRUE(SaveExecution::applyPlan(journal, plan, QStringLiteral("undo")).finished);
     expectFiles({link, photos.paths[1]}, photos.originals, "undone through the name left");
 }
 
@@ -270,7 +271,7 @@ TEST_F(JournalUndoTest, APathNeedNotBeText)
     auto photo = JournalPhoto::describe(path, {{0, before.left(19), "new bytes at start!"}}, &reason);
     ASSERT_TRUE(photo) << qPrintable(reason);
     SaveJournal journal(state());
-    const auto outcome = JournalWriter::save(journal, QStringLiteral("set"), {*photo});
+    const auto outcome = SaveExecution::writeJournaled(journal, QStringLiteral("set"), {*photo});
     ASSERT_TRUE(outcome.finished);
     EXPECT_TRUE(readBack().startsWith("new bytes at start!"));
     EXPECT_EQ(journal.record(*outcome.saveId)->photos[0].path, path);

@@ -2,6 +2,7 @@
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
 #include "journal/SaveLiveLock.h"
+#include "saving/SaveExecution.h"
 #include "settings/AppSettings.h"
 
 #include "TestDatedPhotos.h"
@@ -241,7 +242,7 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeWrittenStopsTheSaveBeforeItWrites)
         QString reason;
         EXPECT_FALSE(journal.prepare(&reason)) << c.what;
         EXPECT_TRUE(reason.contains(c.folder)) << c.what << ": " << qPrintable(reason);
-        const auto outcome = JournalWriter::save(journal, QStringLiteral("set"), testShiftedPhotos(paths));
+        const auto outcome = SaveExecution::writeJournaled(journal, QStringLiteral("set"), testShiftedPhotos(paths));
         EXPECT_FALSE(outcome.saveId) << c.what;
         EXPECT_FALSE(outcome.journalReason.isEmpty()) << c.what;
         EXPECT_EQ(testReadFile(paths[0]), before) << c.what;

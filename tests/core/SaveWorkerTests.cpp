@@ -3,6 +3,7 @@
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
 #include "saving/DateWriter.h"
+#include "saving/SaveExecution.h"
 #include "saving/SaveFailureTexts.h"
 #include "saving/SaveWorker.h"
 
@@ -37,8 +38,8 @@ size_t resolveUnfinished(JournalPlan::Goal goal)
     SaveJournal journal;
     const std::vector<JournalRecord> open = journal.interrupted();
     for (const JournalRecord& record : open) {
-        const JournalWriter::Outcome outcome = JournalWriter::apply(journal, JournalPlan::make(record, goal),
-                                                                    QStringLiteral("recover"));
+        const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, JournalPlan::make(record, goal),
+                                                                        QStringLiteral("recover"));
         EXPECT_TRUE(outcome.finished) << qPrintable(outcome.journalReason);
         EXPECT_TRUE(outcome.result.failures.empty());
     }
@@ -496,7 +497,8 @@ TEST_F(SaveWorkerTest, AnEIOOnTheSecondDateLeavesTheOnePhotoWindowsPhotoAsItWas)
     FailingDisk disk;
     FailingDisk::failingWrites = {2};
     QString reason;
-    EXPECT_EQ(SaveWorker::saveFile(*photo, {"2001:01:01 00:00:00", QString(), "2003:03:03 00:00:00"}, &reason),
+    EXPECT_EQ(SaveWorker::saveFile(
+                  SavePlan::ofPhoto(photo, {"2001:01:01 00:00:00", QString(), "2003:03:03 00:00:00"}, {}, {}), &reason),
               SaveWorker::Result::Failed);
     EXPECT_EQ(testReadFile(path), before);
     EXPECT_EQ(photo->originalDateTimeString(), editedDate);
@@ -524,9 +526,11 @@ TEST_F(SaveWorkerTest, AFailedWriteInAContainerPutsEverySpanBack)
         FailingDisk disk;
         FailingDisk::failingWrites = {c.failingWrite};
         QString reason;
-        EXPECT_EQ(SaveWorker::saveFile(*photo, {"2021:07:04 10:30:05", "2021:07:04 10:30:06", "2022:01:02 04:04:05"},
-                                       &reason),
-                  SaveWorker::Result::Failed);
+        EXPECT_EQ(
+            SaveWorker::saveFile(
+                SavePlan::ofPhoto(photo, {"2021:07:04 10:30:05", "2021:07:04 10:30:06", "2022:01:02 04:04:05"}, {}, {}),
+                &reason),
+            SaveWorker::Result::Failed);
         EXPECT_TRUE(reason.startsWith(QString::fromLocal8Bit(std::strerror(EIO)))) << qPrintable(reason);
         EXPECT_EQ(testReadFile(path), before);
     }
@@ -716,8 +720,9 @@ TEST_F(SaveWorkerTest, NothingIsWrittenWhenTheJournalCannotBe)
     const auto one = item("one.jpg");
     const QByteArray before = testReadFile(one->filePath());
     QString reason;
-    EXPECT_EQ(SaveWorker::saveFile(*one->imageFile(), {"2008:05:30 16:56:01", {}, {}}, &reason),
-              DateWriter::Result::Failed);
+    EXPECT_EQ(
+        SaveWorker::saveFile(SavePlan::ofPhoto(one->imageFile(), {"2008:05:30 16:56:01", {}, {}}, {}, {}), &reason),
+        DateWriter::Result::Failed);
     EXPECT_TRUE(reason.startsWith("The save journal in ")) << qPrintable(reason);
     EXPECT_EQ(testReadFile(one->filePath()), before);
 }

@@ -1,5 +1,6 @@
 #include "UITestSupport.h"
 
+#include "TestPhotoBuilder.h"
 #include "controls/BezelButton.h"
 #include "controls/DatePicker.h"
 #include "controls/DatePickerField.h"
@@ -9,7 +10,6 @@
 #include "formats/ImageFile.h"
 #include "metadata/IfdTypes.h"
 #include "settings/AppSettings.h"
-#include "TestPhotoBuilder.h"
 #include "ui/application/AppNotifier.h"
 #include "ui/application/MainMenu.h"
 #include "ui/application/SavedChangesDialog.h"
@@ -38,6 +38,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace chronoscribe;
 
@@ -495,6 +497,42 @@ TEST_F(SingleFileDocTest, AFailedFlushSaysTheDatesAreWrittenButNotConfirmedAndTh
     EXPECT_EQ(answer.informativeText(), QString::fromLocal8Bit(std::strerror(EIO)));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_TRUE(bytesOf(path).contains("2021:05:06 07:08:09"));
+}
+
+// The one-photo window plans each save with the File Modification Time
+// setting as it stands then: a photo saved under "keep" keeps its time, and
+// once the setting is back at "now" the next save leaves the time of the write.
+TEST_F(SingleFileDocTest, EachSaveTakesTheModificationTimeSettingAsItStands)
+{
+    const QString path = writeTestPhoto(dir(), "mtime.jpg", "2020:05:06 07:08:09");
+    const time_t had = 1200000000;
+    const struct timespec times[2] = {{had, 0}, {had, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    SinglePhotoWindow* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    const auto modeItem = [&](const char* mode) -> QAction* {
+        for (QAction* action : document->window()->findChildren<QAction*>()) {
+            if (action->isCheckable() && action->data().toString() == QLatin1String(mode))
+                return action;
+        }
+        return nullptr;
+    };
+    const auto modified = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        return st.st_mtime;
+    };
+    ASSERT_NE(modeItem("keep"), nullptr);
+    modeItem("keep")->trigger();
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
+    ASSERT_TRUE(document->saveFileAll({}));
+    EXPECT_TRUE(bytesOf(path).contains("2021:05:06 07:08:09"));
+    EXPECT_EQ(modified(), had);
+    modeItem("now")->trigger();
+    document->engine().changeDateWithYears(DateValues{1, 0, 0, 0, 0, 0}, true, 1);
+    ASSERT_TRUE(document->saveFileAll({}));
+    EXPECT_TRUE(bytesOf(path).contains("2022:05:06 07:08:09"));
+    EXPECT_GT(modified(), had);
 }
 
 // An EIO on the photo's second date: the first goes back, nothing is saved.

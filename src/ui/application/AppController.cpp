@@ -3,7 +3,7 @@
 #include "datetime/SharedFormats.h"
 #include "formats/ImageFile.h"
 #include "journal/JournalPlan.h"
-#include "journal/SaveHistory.h"
+#include "saving/SaveHistory.h"
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
 #include "ui/application/AppNotifier.h"

@@ -161,7 +161,6 @@ void MainMenu::addModificationTimeMenu(QMenu* file)
         item->setData(ModificationTime::nameOf(mode));
         connect(item, &QAction::triggered, this, [name = item->data().toString()] {
             AppSettings::standardUserDefaults().setObject(name, QLatin1String(ModificationTimeKey));
-            ModificationTime::setCurrent(*ModificationTime::fromName(name));
         });
         m_modificationTimeItems << item;
     }
@@ -171,10 +170,7 @@ void MainMenu::addModificationTimeMenu(QMenu* file)
 
 void MainMenu::updateModificationTimeItems()
 {
-    const QString stored =
-        AppSettings::standardUserDefaults().objectForKey(QLatin1String(ModificationTimeKey)).toString();
-    const ModificationTime::Mode mode = ModificationTime::fromName(stored).value_or(ModificationTime::Mode::Now);
-    ModificationTime::setCurrent(mode);
+    const ModificationTime::Mode mode = ModificationTime::fromSetting();
     for (QAction* item : m_modificationTimeItems)
         item->setChecked(item->data().toString() == ModificationTime::nameOf(mode));
 }

@@ -1,6 +1,6 @@
 #include "ui/application/SavedChangesDialog.h"
 
-#include "journal/SaveHistory.h"
+#include "saving/SaveHistory.h"
 #include "ui/application/Document.h"
 
 #include <QDialogButtonBox>

@@ -1,5 +1,6 @@
 #include "ui/multiphoto/SaveController.h"
 
+#include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,15 @@ constexpr int progressPathWidth = 420;
 constexpr int progressMaximum = 100;
 // Many files are flushed together at the end; a few each on its own.
 constexpr size_t flushTogetherFrom = 32;
+
+// The window's setting counts as it stands when the save is asked for.
+SaveOptions options(DateWriter::Flush flush)
+{
+    SaveOptions options;
+    options.flush = flush;
+    options.mtime = ModificationTime::fromSetting();
+    return options;
+}
 }
 
 SaveController::SaveController(QWidget* window, QObject* parent) : QObject(parent), m_window(window)
@@ -48,7 +58,7 @@ void SaveController::save(const ItemList& items)
     }
     // One file is saved at once: without a sheet nothing would keep the
     // window's controls from changing the item while a worker writes it.
-    finish(1, SaveWorker::doSave(items, DateWriter::Flush::Now));
+    finish(1, SaveWorker::save(SavePlan::ofItems(items, options(DateWriter::Flush::Now))));
 }
 
 void SaveController::openProgress(size_t count)
@@ -113,7 +123,8 @@ void SaveController::saveOnThread(const ItemList& items)
             QMetaObject::invokeMethod(
                 this, [this, percent, path] { updateProgress(percent, path); }, Qt::QueuedConnection);
         };
-        const QList<SaveFailure> failures = SaveWorker::doSave(items, flush, report, readWritten, noteAdopted);
+        const QList<SaveFailure> failures = SaveWorker::save(SavePlan::ofItems(items, options(flush)),
+                                                             {report, readWritten, noteAdopted});
         QMetaObject::invokeMethod(
             this,
             [this, items, readings, adopted, failures] {

@@ -11,6 +11,7 @@
 #include "pictures/BitmapScaling.h"
 #include "pictures/UprightPicture.h"
 #include "presentation/LocalizedFormat.h"
+#include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
 #include "ui/application/AppNotifier.h"
 #include "ui/application/DocumentController.h"
@@ -468,7 +469,9 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
     endEditing();
     DocumentController& controller = DocumentController::sharedDocumentController();
     QString reason, unconfirmed;
-    if (!m_engine->saveFile(&reason, &unconfirmed)) {
+    chronoscribe::SaveOptions saving;
+    saving.mtime = ModificationTime::fromSetting();
+    if (!m_engine->saveFile(&reason, &unconfirmed, saving)) {
         if (reason.isEmpty())
             reason = QFileInfo::exists(filePath()) ? tr("An unknown cause.") : tr("The file no longer exists.");
         saveFailed(reason);

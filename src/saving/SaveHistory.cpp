@@ -1,8 +1,9 @@
-#include "journal/SaveHistory.h"
+#include "saving/SaveHistory.h"
 
 #include "formats/FileNames.h"
 #include "journal/JournalTexts.h"
 #include "journal/SaveJournal.h"
+#include "saving/SaveExecution.h"
 
 #include <QCoreApplication>
 
@@ -38,7 +39,8 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
     return found;
 }
 
-void SaveHistory::addProblems(const JournalPlan& plan, const JournalWriter::Outcome& outcome, Report* report)
+namespace {
+void addProblems(const JournalPlan& plan, const JournalWriter::Outcome& outcome, SaveHistory::Report* report)
 {
     report->photosWritten += outcome.result.photosWritten;
     for (const JournalPlan::Photo* photo : plan.leftAlone())
@@ -47,6 +49,7 @@ void SaveHistory::addProblems(const JournalPlan& plan, const JournalWriter::Outc
         report->problems << QStringLiteral("%1: %2").arg(FileNames::decode(failure.path), failure.reason);
     if (!outcome.journalReason.isEmpty())
         report->problems << outcome.journalReason;
+}
 }
 
 SaveHistory::Report SaveHistory::undo(uint64_t id)
@@ -68,7 +71,7 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
         return report;
     }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
-    addProblems(plan, JournalWriter::apply(journal, plan, QStringLiteral("undo %1").arg(id)), &report);
+    addProblems(plan, SaveExecution::applyPlan(journal, plan, QStringLiteral("undo %1").arg(id)), &report);
     return report;
 }
 
@@ -89,7 +92,7 @@ SaveHistory::Report SaveHistory::resolve(JournalPlan::Goal goal)
                                                              : QStringLiteral("recover --roll-back %1");
     for (const JournalRecord& save : open) {
         const JournalPlan plan = JournalPlan::make(save, goal);
-        addProblems(plan, JournalWriter::apply(journal, plan, name.arg(save.id)), &report);
+        addProblems(plan, SaveExecution::applyPlan(journal, plan, name.arg(save.id)), &report);
     }
     return report;
 }

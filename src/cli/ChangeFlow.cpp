@@ -1,0 +1,423 @@
+#include "cli/ChangeFlow.h"
+
+#include "cli/ChangeReport.h"
+#include "cli/OneLineText.h"
+#include "cli/ReadingPool.h"
+#include "engines/ClockBatch.h"
+#include "formats/FileNames.h"
+#include "journal/SaveJournal.h"
+#include "presentation/OpenErrorTexts.h"
+#include "saving/JournaledSave.h"
+#include "saving/SaveExecution.h"
+#include "saving/SaveWorker.h"
+
+#include <QFileInfo>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <malloc.h>
+#include <map>
+
+namespace chronoscribe {
+
+namespace {
+ChangeCommand::Read load(const QString& path)
+{
+    Error error;
+    auto item = PhotoItem::fromPath(path, &error);
+    return {std::move(item), path, error};
+}
+
+// Reading photos and sorting their paths allocate on several threads; what
+// each thread's arena frees would otherwise stay with the process, chunk
+// after chunk.
+void releaseFreedMemory()
+{
+    ::malloc_trim(0);
+}
+
+// The command line's saves flush each filesystem once, at the end.
+SaveOptions saveOptions(const ChangeCommand::Options& options)
+{
+    SaveOptions saving;
+    saving.command = options.command;
+    saving.flush = DateWriter::Flush::ByCaller;
+    saving.mtime = options.mtime;
+    return saving;
+}
+}
+
+ChangeFlow::ChangeFlow(const ChangeCommand::Options& options, ChangeCommand::Planner planner, FILE* out, FILE* err)
+    : m_options(options), m_planner(std::move(planner)), m_out(out), m_err(err), m_bar(err)
+{
+}
+
+// Photos are read several at once; the list keeps the order of the paths,
+// with a null item for each photo that could not be read.
+std::vector<ChangeCommand::Read> ChangeFlow::readPhotos(const QStringList& photos,
+                                                        const std::function<void(double)>& progress)
+{
+    // The engine's checks later run on the same pool, over these photos.
+    ReadingPool::limitToPhotos(photos.size());
+    QFuture<Read> future = QtConcurrent::mapped(photos, load);
+    if (progress) {
+        while (!QThreadPool::globalInstance()->waitForDone(50))
+            progress(double(future.progressValue()) / std::max(1, future.progressMaximum()));
+    }
+    const QList<Read> results = future.results();
+    return {results.begin(), results.end()};
+}
+
+void ChangeFlow::reportUnread(const Read& read) const
+{
+    const QByteArray line = OneLineText::escapedPath(OpenErrorTexts::lineForFile({read.path, read.error}));
+    std::fprintf(m_err, "%s\n", line.constData());
+}
+
+void ChangeFlow::forEachChunk(const ChunkStep& step)
+{
+    const qsizetype total = m_batch.photos.size();
+    // No photos are one chunk too: a clock correction says why it has none to correct.
+    qsizetype start = 0;
+    do {
+        const qsizetype length = std::min(m_batch.chunk, total - start);
+        const auto progress = [&](double done) {
+            m_bar.update(100.0 * (double(start) + done * double(length)) / double(std::max<qsizetype>(1, total)),
+                         QStringLiteral("reading"));
+        };
+        std::vector<Read> read = readPhotos(m_batch.photos.mid(start, length),
+                                            m_bar.isEnabled() ? progress : std::function<void(double)>());
+        step(start, read);
+        read.clear();
+        releaseFreedMemory();
+        start += m_batch.chunk;
+    } while (start < total);
+}
+
+// The whole batch is checked before anything is written: a shift that would
+// take any date out of the range changes no file at all.
+std::vector<IllegalDate> ChangeFlow::illegalDates(const MultiFileEngine& engine) const
+{
+    if (m_options.mode == ActionMode::SetTime)
+        return {};
+    const DateValues values = m_options.mode == ActionMode::Backward ? m_options.fields.negated() : m_options.fields;
+    return engine.illegalDates(values, m_options.targetMask);
+}
+
+// The change of a chunk; nothing once a date would leave the range (listed
+// for the end) or the clock correction is refused (said now).
+std::optional<BatchChange> ChangeFlow::changeOf(const MultiFileEngine& engine)
+{
+    if (!m_planner) {
+        const std::vector<IllegalDate> illegal = illegalDates(engine);
+        ChangeReport::printIllegalDates(illegal, m_batch.illegalDates.file());
+        m_batch.illegal = m_batch.illegal || !illegal.empty();
+        if (m_batch.illegal)
+            return std::nullopt;
+        return engine.batchChange(m_options.mode, m_options.fields, m_options.targetMask);
+    }
+    const std::optional<ChangeCommand::ClockPlan> plan = m_planner(engine.items(), m_err);
+    if (!plan) {
+        m_refused = true;
+        return std::nullopt;
+    }
+    const ItemIntervals intervals = ClockBatch::intervalsOf(plan->photos, engine);
+    if (ChangeReport::reportIllegalDates(engine.illegalDates(intervals.intervals, m_options.targetMask), m_err)) {
+        m_refused = true;
+        return std::nullopt;
+    }
+    if (!m_options.quiet) {
+        for (const QString& line : plan->lines)
+            std::fprintf(m_out, "%s\n", OneLineText::escapedUtf8(line).constData());
+        ChangeReport::printNotes(plan->photos, m_out);
+    }
+    return engine.batchChange(intervals, m_options.targetMask, plan->actionName);
+}
+
+// The first reading: what cannot be read is named, every date out of range
+// is listed, and then only the dates out of range are looked for; up to then
+// the change is planned and what it would tell is held back.
+void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
+{
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (read[i].item)
+            continue;
+        reportUnread(read[i]);
+        m_batch.unread[size_t(start) + i] = 1;
+        m_batch.anyFailed = true;
+    }
+    Chunk chunk{start, qsizetype(read.size())};
+    m_batch.itemsOf(start, read, &chunk.items, &chunk.index);
+    for (size_t k = 0; k < chunk.items.size(); ++k) {
+        const auto key = FileNames::identity(chunk.items[k]->filePath());
+        if (!key)
+            continue;
+        const auto [first, added] = m_batch.chunkOfFile.try_emplace(*key, start);
+        if (!added && first->second != start) {
+            m_batch.follower[chunk.index[k]] = 1;
+            m_batch.followers[chunk.index[k]] = {*key, chunk.items[k]->dateStrings()};
+        }
+    }
+    chunk.engine = std::make_unique<MultiFileEngine>();
+    chunk.engine->setItems(chunk.items);
+    const std::optional<BatchChange> change = changeOf(*chunk.engine);
+    if (!change)
+        return;
+    chunk.change = *change;
+    ChangeReport::reportSkipped(chunk.change.skipped, m_batch.skipped.file());
+    ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
+    if (m_options.dryRun) {
+        ChangeReport::printChanges(chunk.items, chunk.change, m_batch.changes.file());
+        ChangeReport::printOffsetChanges(*chunk.engine, chunk.change, m_batch.offsets.file());
+        if (m_options.verbose) {
+            // In memory only: the spans are planned from the photos' pending
+            // change, as a save plans them.
+            chunk.engine->applyBatchChange(chunk.change);
+            ChangeReport::printSpans(chunk.items, m_batch.spans.file());
+        }
+        return;
+    }
+    for (const auto& item : chunk.items)
+        chunk.before.push_back(item->dateStrings());
+    notePlan(chunk);
+    // Each file's record goes into the journal's bytes.
+    for (const SavePlan::Photo& photo : chunk.plan.photos) {
+        if (!photo.writes())
+            continue;
+        m_batch.recorded.push_back(ChangeBatch::digestOf(photo.records));
+        m_batch.journal.append(photo.records);
+    }
+    if (m_batch.chunk >= m_batch.photos.size())
+        m_kept = std::move(chunk);
+}
+
+// Applies the chunk's change and plans its save: each file once, under the
+// name that a chunk meets first.
+void ChangeFlow::notePlan(Chunk& chunk)
+{
+    chunk.engine->applyBatchChange(chunk.change);
+    ItemList toSave;
+    for (size_t k = 0; k < chunk.items.size(); ++k) {
+        if (chunk.items[k]->isEdited() && !m_batch.follower[chunk.index[k]])
+            toSave.push_back(chunk.items[k]);
+    }
+    chunk.plan = SavePlan::ofItems(toSave, saveOptions(m_options));
+}
+
+// The second reading plans the chunk again; a file changed since the first
+// reading no longer plans what the journal holds and is left alone.
+void ChangeFlow::readChunkAgain(qsizetype start, std::vector<Read>& read)
+{
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (read[i].item || m_batch.unread[size_t(start) + i])
+            continue;
+        reportUnread(read[i]);
+        m_batch.anyFailed = true;
+    }
+    Chunk chunk{start, qsizetype(read.size())};
+    m_batch.itemsOf(start, read, &chunk.items, &chunk.index);
+    for (size_t k = 0; k < chunk.items.size(); ++k) {
+        // A further name of a file written before now reads its new dates.
+        const bool follower = m_batch.follower[chunk.index[k]];
+        if (follower)
+            chunk.items[k]->setEdit(false);
+        chunk.before.push_back(follower ? m_batch.followers[chunk.index[k]].before : chunk.items[k]->dateStrings());
+    }
+    chunk.engine = std::make_unique<MultiFileEngine>();
+    chunk.engine->setItems(chunk.items);
+    chunk.change = chunk.engine->batchChange(m_options.mode, m_options.fields, m_options.targetMask);
+    notePlan(chunk);
+    saveChunk(chunk);
+}
+
+// Writes each file whose record the journal holds as it is planned now.
+void ChangeFlow::saveChunk(const Chunk& chunk)
+{
+    m_batch.callersJournal.admit = [&](const SavePlan::Photo& photo, QString* reason) {
+        if (!m_batch.saveId) {
+            *reason = m_batch.journalReason;
+            return false;
+        }
+        if (std::binary_search(m_batch.recorded.begin(), m_batch.recorded.end(), ChangeBatch::digestOf(photo.records)))
+            return true;
+        *reason = DateWriter::changedFileReason();
+        return false;
+    };
+    const double total = double(std::max<qsizetype>(1, m_batch.photos.size()));
+    const auto progress = [&](double percent, const QString& path) {
+        m_bar.update(100.0 * (double(chunk.start) + percent / 100.0 * double(chunk.length)) / total,
+                     QFileInfo(path).fileName());
+    };
+    std::vector<SaveExecution::Outcome> outcomes;
+    QList<SaveFailure> failures = SaveWorker::save(chunk.plan,
+                                                   {progress, {}, {}, &m_batch.callersJournal, &outcomes, true});
+    chunk.engine->afterSaving();
+    const SavePlan& plan = chunk.plan;
+    for (size_t i = 0; i < plan.photos.size(); ++i) {
+        if (outcomes[i].result == DateWriter::Result::Failed)
+            continue;
+        QStringList others;
+        for (const size_t j : plan.photos[i].items) {
+            if (j != plan.photos[i].items.front())
+                others << plan.items[j]->filePath();
+        }
+        m_batch.written.emplace_back(plan.items[plan.photos[i].items.front()]->filePath(), others);
+    }
+    addFollowerFailures(chunk, &failures);
+    recordSaved(chunk, failures);
+}
+
+// A file not saved is not saved under any of its names, whichever chunk
+// they fall in.
+void ChangeFlow::addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* failures)
+{
+    for (const SaveFailure& failure : std::as_const(*failures)) {
+        if (const auto file = FileNames::identity(failure.item->filePath()); file && !failure.unconfirmed)
+            m_batch.notSavedFiles.try_emplace(*file, failure.reason);
+    }
+    for (size_t k = 0; k < chunk.items.size(); ++k) {
+        const auto follower = m_batch.followers.find(chunk.index[k]);
+        if (follower == m_batch.followers.end())
+            continue;
+        const auto notSaved = m_batch.notSavedFiles.find(follower->second.file);
+        if (notSaved != m_batch.notSavedFiles.end())
+            failures->push_back({chunk.items[k], notSaved->second});
+    }
+}
+
+// The chunk's failures, listing and counts, kept for the end of the run.
+void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures)
+{
+    std::map<const PhotoItem*, const SaveFailure*> failureOf;
+    for (const SaveFailure& failure : failures)
+        failureOf.try_emplace(failure.item.get(), &failure);
+    ItemList listed;
+    std::vector<DateStrings> listedBefore;
+    for (size_t k = 0; k < chunk.items.size(); ++k) {
+        const auto found = failureOf.find(chunk.items[k].get());
+        const SaveFailure* failed = found == failureOf.end() ? nullptr : found->second;
+        if (failed)
+            m_batch.failures.push_back(
+                {chunk.index[k], chunk.items[k]->filePath(), failed->reason, failed->unconfirmed});
+        // A photo that was not saved still holds its old dates in the file, and
+        // is listed only among the failures.
+        if (!failed || failed->unconfirmed) {
+            listed.push_back(chunk.items[k]);
+            listedBefore.push_back(chunk.before[k]);
+        }
+    }
+    if (m_options.verbose)
+        ChangeReport::printFiles(listed, listedBefore, m_batch.files.file());
+    ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(chunk.items, chunk.before, chunk.change,
+                                                                 m_options.targetMask, failures, &m_batch.savedFiles);
+    outcome.offsetTagPhotos = ChangeReport::offsetTagPhotos(chunk.change, failures);
+    m_batch.outcome.add(outcome);
+}
+
+// The one flush of each filesystem: a file whose filesystem fails it is
+// written and not confirmed, under each of its names.
+void ChangeFlow::confirmFlush()
+{
+    const QHash<QString, QString> unflushed = m_batch.fileSystems.sync();
+    if (unflushed.isEmpty())
+        return;
+    QHash<QString, size_t> indexOf;
+    for (qsizetype i = 0; i < m_batch.photos.size(); ++i)
+        indexOf.insert(m_batch.photos[i], size_t(i));
+    for (const auto& [first, others] : m_batch.written) {
+        const auto reason = unflushed.constFind(first);
+        if (reason == unflushed.cend())
+            continue;
+        QStringList names = QStringList{first} + others;
+        const auto file = FileNames::identity(first);
+        for (const auto& [index, follower] : m_batch.followers) {
+            if (file && follower.file == *file)
+                names << m_batch.photos[qsizetype(index)];
+        }
+        for (const QString& path : names) {
+            m_batch.failures.push_back({indexOf.value(path), path, *reason, true});
+            ++m_batch.outcome.unconfirmed;
+        }
+    }
+    std::stable_sort(m_batch.failures.begin(), m_batch.failures.end(),
+                     [](const ChangeFailure& a, const ChangeFailure& b) { return a.index < b.index; });
+}
+
+int ChangeFlow::report()
+{
+    ChangeReport::reportFailures(m_batch.failures, m_err);
+    if (m_options.verbose)
+        m_batch.files.copyTo(m_out);
+    if (!m_options.quiet)
+        std::fprintf(m_out, "%s\n", qUtf8Printable(ChangeReport::summary(m_options, m_batch.outcome)));
+    return m_batch.anyFailed || !m_batch.failures.empty() ? 1 : 0;
+}
+
+// Journals the whole save, writes it chunk by chunk and flushes it once.
+int ChangeFlow::writeAll()
+{
+    m_batch.chunkOfFile = {};
+    std::sort(m_batch.recorded.begin(), m_batch.recorded.end());
+    SaveJournal journal = SaveJournal::standard();
+    JournaledSave journaled(journal);
+    if (m_batch.journal.count > 0 && journaled.begin(m_options.command, m_batch.journal, &m_batch.journalReason))
+        m_batch.saveId = journaled.id();
+    m_batch.journal = {};
+    m_batch.callersJournal.fileSystems = &m_batch.fileSystems;
+    if (m_kept)
+        saveChunk(*m_kept);
+    else
+        forEachChunk([&](qsizetype start, std::vector<Read>& read) { readChunkAgain(start, read); });
+    m_kept.reset();
+    confirmFlush();
+    m_bar.finish();
+    // Marking the save finished reads the journal through.
+    m_batch.recorded = {};
+    m_batch.written = {};
+    m_batch.savedFiles = {};
+    releaseFreedMemory();
+    // A photo the disk did not confirm may come back with only some of its
+    // new bytes after a crash.
+    if (m_batch.callersJournal.mayBeMixed || m_batch.outcome.unconfirmed > 0)
+        journaled.noteMixed();
+    SaveExecution::endJournal(journaled);
+    return report();
+}
+
+int ChangeFlow::run(const QStringList& photos, bool anyFailed)
+{
+    if (!m_batch.isOpen()) {
+        std::fputs("chronoscribe-cli: nothing was written: no room to hold the listing\n", m_err);
+        return 1;
+    }
+    m_batch.start(photos);
+    m_batch.anyFailed = anyFailed;
+    // A clock correction needs every photo at once (a camera's median error,
+    // the reference photo); a shift or a set moves each photo on its own.
+    if (m_planner)
+        m_batch.chunk = std::max<qsizetype>(1, photos.size());
+    releaseFreedMemory();
+    // About 200 bytes a photo; only what is filled takes memory.
+    if (!m_options.dryRun)
+        m_batch.journal.bytes.reserve(m_batch.photos.size() * 512);
+    forEachChunk([&](qsizetype start, std::vector<Read>& read) { planChunk(start, read); });
+    m_bar.finish();
+    if (m_refused)
+        return 1;
+    if (m_batch.illegal) {
+        ChangeReport::headIllegalDates(m_err);
+        m_batch.illegalDates.copyTo(m_err);
+        return 1;
+    }
+    m_batch.skipped.copyTo(m_err);
+    m_batch.leftTwins.copyTo(m_err);
+    if (m_options.dryRun) {
+        m_batch.changes.copyTo(m_out);
+        m_batch.offsets.copyTo(m_out);
+        m_batch.spans.copyTo(m_out);
+        return m_batch.anyFailed ? 1 : 0;
+    }
+    return writeAll();
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "cli/ChangeBatch.h"
+#include "cli/ChangeCommand.h"
+#include "cli/TerminalProgressBar.h"
+#include "saving/SavePlan.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace chronoscribe {
+
+// The one run of `shift`, `set` and a clock correction, for any number of
+// photos. The photos are read in chunks (ChangeBatch::chunkLength; a clock
+// correction needs them all at once, in one chunk): the first reading checks
+// every date against the range, tells what the change would do and plans
+// every span into the journal's record; once that record is on disk the
+// photos are written chunk by chunk, each filesystem is flushed once, and
+// the save is marked finished. A run of one chunk keeps its first reading
+// and its plan for the writing; a run of several reads each chunk again and
+// writes only what the journal holds as it is planned then.
+class ChangeFlow {
+public:
+    ChangeFlow(const ChangeCommand::Options& options, ChangeCommand::Planner planner, FILE* out, FILE* err);
+
+    // As ChangeCommand::run, for the photos collected from its paths.
+    int run(const QStringList& photos, bool anyFailed);
+
+private:
+    using Read = ChangeCommand::Read;
+    using ItemList = MultiFileEngine::ItemList;
+
+    // A chunk's photos as one reading found them, changed and planned.
+    struct Chunk {
+        qsizetype start = 0, length = 0; // the photos read
+        ItemList items;
+        std::vector<size_t> index; // each item's place among all photos
+        std::vector<DateStrings> before;
+        std::unique_ptr<MultiFileEngine> engine;
+        BatchChange change;
+        SavePlan plan;
+    };
+    using ChunkStep = std::function<void(qsizetype start, std::vector<Read>& read)>;
+
+    void forEachChunk(const ChunkStep& step);
+    static std::vector<Read> readPhotos(const QStringList& photos, const std::function<void(double)>& progress);
+    void reportUnread(const Read& read) const;
+    std::optional<BatchChange> changeOf(const MultiFileEngine& engine);
+    std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine) const;
+    void planChunk(qsizetype start, std::vector<Read>& read);
+    void notePlan(Chunk& chunk);
+    void readChunkAgain(qsizetype start, std::vector<Read>& read);
+    void saveChunk(const Chunk& chunk);
+    int writeAll();
+    void addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* failures);
+    void recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures);
+    void confirmFlush();
+    int report();
+
+    const ChangeCommand::Options& m_options;
+    ChangeCommand::Planner m_planner;
+    FILE* m_out;
+    FILE* m_err;
+    ChangeBatch m_batch;
+    TerminalProgressBar m_bar;
+    bool m_refused = false;
+    // The only chunk, kept from the first reading for the writing.
+    std::optional<Chunk> m_kept;
+};
+
+} // namespace chronoscribe

@@ -1,0 +1,299 @@
+#include "cli/ChangeReport.h"
+
+#include "changes/OffsetTags.h"
+#include "changes/TwinPlan.h"
+#include "cli/OneLineText.h"
+#include "clock/ClockNote.h"
+#include "formats/FileNames.h"
+#include "formats/twins/PhotoTwins.h"
+#include "saving/DateWriter.h"
+#include "saving/SaveFailureTexts.h"
+
+#include <QLocale>
+
+namespace chronoscribe {
+
+namespace {
+QByteArray dateName(int date)
+{
+    return Dates::targets[size_t(date)].column;
+}
+
+QByteArray pathText(const QString& path)
+{
+    return OneLineText::escapedPath(path);
+}
+
+// "1,000 photos": the count with its separators, whatever the user's locale,
+// and the word that fits it.
+QString counted(qsizetype count, const char* one, const char* many)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(count)) + QLatin1Char(' ')
+        + QLatin1String(count == 1 ? one : many);
+}
+
+// The photos that failed, not those only unconfirmed: looked up for every
+// photo, so a hundred thousand failures are not searched a hundred thousand times.
+std::set<const PhotoItem*> notSavedItems(const QList<SaveFailure>& failures)
+{
+    std::set<const PhotoItem*> items;
+    for (const SaveFailure& failure : failures) {
+        if (!failure.unconfirmed)
+            items.insert(failure.item.get());
+    }
+    return items;
+}
+
+// Names that lead to one file (the same path twice, links) count once.
+QString fileIdentity(const QString& path)
+{
+    const auto key = FileNames::identity(path);
+    return key ? QStringLiteral("%1:%2").arg(qulonglong(key->first)).arg(qulonglong(key->second)) : path;
+}
+
+// A span's bytes as text; bytes that are no printable ASCII (the digest) in hex.
+QByteArray spanText(const QByteArray& bytes)
+{
+    const bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    return text ? bytes : QByteArrayLiteral("0x") + bytes.toHex();
+}
+}
+
+void ChangeReport::headIllegalDates(FILE* err)
+{
+    std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
+               "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n",
+               err);
+}
+
+void ChangeReport::printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err)
+{
+    for (const IllegalDate& date : illegal)
+        std::fprintf(err, "%s: %s %s\n", pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
+                     OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
+}
+
+bool ChangeReport::reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err)
+{
+    if (illegal.empty())
+        return false;
+    headIllegalDates(err);
+    printIllegalDates(illegal, err);
+    return true;
+}
+
+void ChangeReport::printNotes(const std::vector<PhotoClockChange>& photos, FILE* out)
+{
+    for (const PhotoClockChange& photo : photos) {
+        for (const ClockNote note : photo.notes)
+            std::fprintf(out, "%s: %s\n", pathText(photo.path).constData(),
+                         OneLineText::escapedUtf8(clockNoteText(note)).constData());
+    }
+}
+
+// One line per offset tag: path, tag name, old and new text.
+void ChangeReport::printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change, FILE* out)
+{
+    static const char* const names[] = {"OffsetTime", "OffsetTimeOriginal", "OffsetTimeDigitized"};
+    for (const auto& [path, text] : change.newOffsets) {
+        const auto item = engine.itemWithPath(path);
+        const auto tiff = item ? item->imageFile()->tiffSummary() : nullptr;
+        for (size_t i = 0; tiff && i < OffsetTags::tags.size(); ++i) {
+            const QString old = OffsetTags::textOf(*tiff, OffsetTags::tags[i]);
+            if (!old.isNull())
+                std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), names[i],
+                             OneLineText::escapedUtf8(old).constData(), OneLineText::escapedUtf8(text).constData());
+        }
+    }
+}
+
+void ChangeReport::reportSkipped(const std::vector<ItemDate>& skipped, FILE* err)
+{
+    for (const ItemDate& date : skipped)
+        std::fprintf(err, "%s: %s \"%s\" is no valid date and was left as it is\n",
+                     pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
+                     OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
+}
+
+// One line per date: path, date name, old and new value, in list order.
+void ChangeReport::printChanges(const MultiFileEngine::ItemList& items, const BatchChange& change, FILE* out)
+{
+    for (const auto& item : items) {
+        const QString& path = item->filePath();
+        const auto changed = change.oldSet.find(path);
+        if (changed == change.oldSet.end())
+            continue;
+        const DateStrings& oldStrings = changed->second;
+        const auto found = change.newSet.find(path);
+        for (int date = 0; date < Dates::Count; ++date) {
+            const QString& old = oldStrings[size_t(date)];
+            if (old.isNull())
+                continue;
+            const QString now = found == change.newSet.end() ? QString() : found->second[size_t(date)];
+            std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), dateName(date).constData(),
+                         OneLineText::escapedUtf8(old).constData(),
+                         OneLineText::escapedUtf8(now.isNull() ? old : now).constData());
+        }
+    }
+}
+
+// Every span the save of the edited photos would write, file by file: the
+// file, the offset, what the bytes are, their old and their new text.
+void ChangeReport::printSpans(const MultiFileEngine::ItemList& items, FILE* out)
+{
+    for (const auto& item : items) {
+        if (!item->isEdited())
+            continue;
+        const ImageFile& photo = *item->imageFile();
+        for (const DateWriter::FileSpans& file :
+             DateWriter::filesOfDates(photo, item->dateStrings(), nullptr, item->twinMoves())) {
+            for (const DateSpan& span : file.spans) {
+                if (span.oldBytes == span.newBytes)
+                    continue;
+                std::fprintf(out, "%s\t%llu\t%s\t%s\t%s\n", pathText(file.path).constData(),
+                             static_cast<unsigned long long>(span.offset),
+                             qUtf8Printable(DateWriter::sourceOf(photo, file, span)),
+                             spanText(span.oldBytes).constData(), spanText(span.newBytes).constData());
+            }
+        }
+    }
+}
+
+// Twins that follow a changed date but cannot be written at their length
+// are left as they are, each named once.
+void ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const BatchChange& change, FILE* err)
+{
+    for (const auto& item : items) {
+        const auto found = change.newSet.find(item->filePath());
+        const auto moved = change.newMoves.find(item->filePath());
+        if (found == change.newSet.end() && moved == change.newMoves.end())
+            continue;
+        const DateStrings after = found == change.newSet.end() ? DateStrings() : found->second;
+        const TwinMoves& moves = moved == change.newMoves.end() ? item->twinMoves() : moved->second;
+        const DateStrings before = item->originalStrings();
+        const auto twins = item->imageFile()->twins();
+        auto report = [&](const QString& path, const DateTwin& twin) {
+            const TwinRewriter::Outcome outcome = TwinPlan::rewriteOf(twin, before, after, moves).outcome;
+            if (outcome != TwinRewriter::Outcome::NotWritable && outcome != TwinRewriter::Outcome::OutOfRange)
+                return;
+            std::fprintf(err, "%s: %s %s left as it is (%s)\n", pathText(path).constData(),
+                         qUtf8Printable(TwinPlan::sourceOf(twin)), OneLineText::escapedUtf8(twin.value).constData(),
+                         outcome == TwinRewriter::Outcome::OutOfRange ? "the new date has no text of its length"
+                                                                      : "no date this program can write back");
+        };
+        for (const DateTwin& twin : twins->twins)
+            report(item->filePath(), twin);
+        for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
+            for (const DateTwin& twin : sidecar.twins)
+                report(sidecar.path, twin);
+        }
+    }
+}
+
+// Every failed file by its path, however many there are.
+void ChangeReport::reportFailures(const std::vector<ChangeFailure>& failures, FILE* err)
+{
+    qsizetype notSaved = 0;
+    const ChangeFailure* first = nullptr;
+    for (const ChangeFailure& failure : failures) {
+        if (!failure.unconfirmed && notSaved++ == 0)
+            first = &failure;
+    }
+    if (first)
+        std::fprintf(err, "%s\n", qUtf8Printable(SaveFailureTexts::notSavedMessage(notSaved, first->path)));
+    for (const ChangeFailure& failure : failures) {
+        const QByteArray path = pathText(failure.path);
+        const QByteArray reason = OneLineText::escapedUtf8(SaveFailureTexts::reasonText(failure.reason));
+        if (failure.unconfirmed)
+            std::fprintf(err, "%s: %s: %s\n", path.constData(), qUtf8Printable(SaveFailureTexts::unconfirmedText()),
+                         reason.constData());
+        else
+            std::fprintf(err, "%s: %s\n", path.constData(), reason.constData());
+    }
+}
+
+// One line per photo: its path, then the old and the new value of each date
+// ("-" where the photo has none), in table order.
+void ChangeReport::printFiles(const MultiFileEngine::ItemList& items, const std::vector<DateStrings>& before, FILE* out)
+{
+    const auto orDash = [](const QString& s) { return s.isNull() ? QByteArrayLiteral("-") : s.toUtf8(); };
+    for (size_t i = 0; i < items.size(); ++i) {
+        QByteArray line = pathText(items[i]->filePath());
+        for (int date = 0; date < Dates::Count; ++date)
+            line += '\t' + orDash(before[i][size_t(date)]) + '\t' + orDash(items[i]->dateString(date));
+        line += '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), out);
+    }
+}
+
+QString ChangeReport::summary(const ChangeCommand::Options& options, const ChangeCommand::Outcome& outcome)
+{
+    QString line = QLatin1String(options.mode == ActionMode::SetTime ? "set " : "shifted ")
+        + counted(outcome.photos, "photo", "photos") + QLatin1String(" (") + counted(outcome.dates, "date", "dates")
+        + QLatin1Char(')');
+    if (outcome.withoutDates > 0) {
+        const bool all = (options.targetMask & Dates::AllTargets) == Dates::AllTargets;
+        line += QLatin1String("; ") + counted(outcome.withoutDates, "photo", "photos")
+            + QLatin1String(outcome.withoutDates == 1 ? (all ? " holds no dates" : " holds none of these dates")
+                                                      : (all ? " hold no dates" : " hold none of these dates"));
+    }
+    if (outcome.skipped > 0)
+        line += QLatin1String("; ") + counted(outcome.skipped, "date", "dates")
+            + QLatin1String(outcome.skipped == 1 ? " left as it is (no valid date)"
+                                                 : " left as they are (no valid dates)");
+    if (outcome.offsetTagPhotos > 0)
+        line += QLatin1String("; offset tags updated in ") + counted(outcome.offsetTagPhotos, "photo", "photos");
+    if (outcome.notSaved > 0)
+        line += QLatin1String("; ") + counted(outcome.notSaved, "photo", "photos") + QLatin1String(" not saved");
+    if (outcome.unconfirmed > 0)
+        line += QLatin1String("; ") + counted(outcome.unconfirmed, "photo", "photos")
+            + QLatin1String(" not confirmed on disk");
+    return line;
+}
+
+// The photos whose new dates are in their files, each file once, and the
+// dates that changed in them.
+ChangeCommand::Outcome ChangeReport::changeOutcome(const MultiFileEngine::ItemList& items,
+                                                   const std::vector<DateStrings>& before, const BatchChange& change,
+                                                   int targetMask, const QList<SaveFailure>& failures,
+                                                   std::set<QString>* saved)
+{
+    ChangeCommand::Outcome outcome;
+    std::set<QString> ownFiles;
+    std::set<QString>& files = saved ? *saved : ownFiles;
+    outcome.skipped = qsizetype(change.skipped.size());
+    const std::set<const PhotoItem*> notSaved = notSavedItems(failures);
+    outcome.unconfirmed = qsizetype(std::count_if(failures.begin(), failures.end(),
+                                                  [](const SaveFailure& failure) { return failure.unconfirmed; }));
+    outcome.notSaved = qsizetype(notSaved.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        bool targeted = false;
+        int changed = 0;
+        for (int date = 0; date < Dates::Count; ++date) {
+            targeted |= Dates::inMask(targetMask, date) && !before[i][size_t(date)].isNull();
+            changed += before[i][size_t(date)] != item->dateString(date);
+        }
+        // A photo whose only change is in the twins of a date it lacks counts as saved.
+        const bool moved = change.newMoves.count(item->filePath()) > 0;
+        if (!targeted && !moved)
+            ++outcome.withoutDates;
+        if ((changed == 0 && !moved) || notSaved.count(item.get())
+            || !files.insert(fileIdentity(item->filePath())).second)
+            continue;
+        ++outcome.photos;
+        outcome.dates += changed;
+    }
+    return outcome;
+}
+
+qsizetype ChangeReport::offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures)
+{
+    std::set<QString> notSaved;
+    for (const PhotoItem* item : notSavedItems(failures))
+        notSaved.insert(item->filePath());
+    return qsizetype(std::count_if(change.newOffsets.begin(), change.newOffsets.end(),
+                                   [&](const auto& offset) { return notSaved.count(offset.first) == 0; }));
+}
+
+} // namespace chronoscribe

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cli/ChangeCommand.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+#include <set>
+#include <vector>
+
+namespace chronoscribe {
+
+// What `shift` and `set` tell: the lines of the dry run and of -v, the
+// dates refused or left as they are, the failures and the summary line.
+// Every path and text is written on one line, escaped (OneLineText).
+namespace ChangeReport {
+using ItemList = MultiFileEngine::ItemList;
+
+void headIllegalDates(FILE* err);
+void printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
+// The heading and the dates; false, with nothing said, when there are none.
+bool reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
+// Each photo's clock notes.
+void printNotes(const std::vector<PhotoClockChange>& photos, FILE* out);
+// One line per offset tag: path, tag name, old and new text.
+void printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change, FILE* out);
+// One line per date: path, date name, old and new value, in list order.
+void printChanges(const ItemList& items, const BatchChange& change, FILE* out);
+// Every span the save of the edited photos would write, file by file.
+void printSpans(const ItemList& items, FILE* out);
+// Twins that follow a changed date but cannot be written at their length.
+void reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
+void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
+// Every failed file by its path, however many there are.
+void reportFailures(const std::vector<ChangeFailure>& failures, FILE* err);
+// One line per photo with the old and the new value of each date.
+void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);
+// The photos whose new dates are in their files, each file once (across
+// calls, when `saved` is given), and the dates that changed in them.
+ChangeCommand::Outcome changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
+                                     const BatchChange& change, int targetMask, const QList<SaveFailure>& failures,
+                                     std::set<QString>* saved = nullptr);
+// The photos saved with their offset tags rewritten.
+qsizetype offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures);
+QString summary(const ChangeCommand::Options& options, const ChangeCommand::Outcome& outcome);
+} // namespace ChangeReport
+
+} // namespace chronoscribe
