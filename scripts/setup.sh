@@ -22,5 +22,6 @@ fi
 # only with these sloppinesses; the headers' times change with every clone.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+# The build's settings are the preset's (CMakePresets.json).
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j"$(nproc)"

@@ -49,7 +49,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 if step "build" scripts/setup.sh; then
-  (cd build && ctest --output-on-failure -j"$jobs" --output-junit "$logs/ctest.xml")
+  ctest --preset ci -j"$jobs" --output-junit "$logs/ctest.xml"
   tests "$logs/ctest.xml" $? "tests"
 fi
 
@@ -61,12 +61,12 @@ fuzzers=()
 for source in fuzz/fuzz_*.cpp; do
   fuzzers+=("$(basename "$source" .cpp)")
 done
-if step "sanitizer build" bash -c 'CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja \
-    -DCMAKE_BUILD_TYPE=Debug -DCHS_SANITIZE=ON -DCHS_FUZZ=ON >/dev/null &&
-    cmake --build build-asan -j"$1" --target core_tests "${@:2}"' _ "$jobs" "${fuzzers[@]}"; then
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  build-asan/tests/core_tests --gtest_brief=1 --gtest_output="xml:$logs/asan.xml"
+# The presets (CMakePresets.json) hold the sanitizer build's settings and the
+# options of the sanitizers in its tests; the fuzz runs take the same options.
+if step "sanitizer build" bash -c 'cmake --preset sanitize >/dev/null && cmake --build --preset sanitize -j"$1"' _ "$jobs"; then
+  ctest --preset sanitize -j"$jobs" --output-junit "$logs/asan.xml"
   tests "$logs/asan.xml" $? "core tests under the sanitizers"
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
   seeds="$logs/seeds"
   fuzz/make_seeds.sh "$seeds"

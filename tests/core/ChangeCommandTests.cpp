@@ -4,6 +4,7 @@
 
 #include "formats/ImageFile.h"
 #include "formats/twins/PhotoTwins.h"
+#include "TestCli.h"
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
 #include "TestNames.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -28,38 +28,26 @@ namespace {
 const QString corpus = testCorpusDir();
 using Row = TestCorpusPhoto;
 
-struct Finished {
-    int status;
-    QString out, err;
-};
+using Finished = TestProcessText;
 
-Finished run(const QString& program, const QStringList& arguments,
-             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+Finished run(const QString& program, const QStringList& arguments)
 {
-    QProcess p;
-    p.setProcessEnvironment(environment);
-    p.start(program, arguments);
-    if (!p.waitForFinished(120000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return testRunProcess(program, arguments);
 }
 
 Finished cli(const QStringList& arguments)
 {
-    return run(QStringLiteral(CHS_CLI_PATH), arguments);
+    return testRunCli(arguments);
 }
 
 // The tool on a disk whose writes or flushes fail as the variables say (see
 // tests/shim/failing_disk.cpp).
 Finished cliOnFailingDisk(const QStringList& arguments, const QString& variable, const QString& value)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", CHS_FAILING_DISK_PATH);
-    environment.insert(variable, value);
-    // A sanitized build wants its runtime first; the preloaded calls only pass through.
-    const QString asan = environment.value("ASAN_OPTIONS");
-    environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
-    return run(QStringLiteral(CHS_CLI_PATH), arguments, environment);
+    TestProcessOptions options;
+    options.environment = testFailingDiskEnvironment(options.environment);
+    options.environment.insert(variable, value);
+    return testRunCli(arguments, options);
 }
 
 using Reckon = std::function<QString(const QString& date, int which)>;

@@ -5,10 +5,10 @@
 
 #include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
+#include "TestProcess.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,27 +18,16 @@
 #include <unistd.h>
 
 namespace {
-struct ShellRun {
-    bool finished;
-    int status;
-    QByteArray out, err;
-};
+using ShellRun = TestProcessRun;
 
 // script runs with $CLI set; a run that does not end in time is killed.
 ShellRun runShell(const QByteArray& script, const QString& in)
 {
-    QProcess p;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("CLI", QStringLiteral(CHS_CLI_PATH));
-    p.setProcessEnvironment(environment);
-    p.setWorkingDirectory(in);
-    p.start("/bin/sh", {"-c", QString::fromLatin1(script)});
-    const bool finished = p.waitForFinished(20000);
-    if (!finished) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {finished, p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    TestProcessOptions options;
+    options.environment.insert("CLI", QStringLiteral(CHS_CLI_PATH));
+    options.workingFolder = in;
+    options.timeoutMilliseconds = 20000;
+    return testRunProcess("/bin/sh", {"-c", QString::fromLatin1(script)}, options);
 }
 
 QByteArray datedPhoto()

@@ -1,12 +1,12 @@
 // chronoscribe-cli sync and zone on copies of the sample photos, with
 // exiftool as the reader of what was written.
 
+#include "TestCli.h"
 #include "TestClockPhotos.h"
 #include "TestDatedPhotos.h"
 #include "TestQtPrinters.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -15,20 +15,14 @@
 using namespace chronoscribe;
 
 namespace {
-struct Finished {
-    int status;
-    QString out, err;
-};
+using Finished = TestProcessText;
 
 Finished cli(const QStringList& arguments,
              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess p;
-    p.setProcessEnvironment(environment);
-    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
-    if (!p.waitForFinished(120000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    TestProcessOptions options;
+    options.environment = environment;
+    return testRunCli(arguments, options);
 }
 
 class ClockCommandTest : public ::testing::Test {
@@ -257,11 +251,8 @@ TEST_F(ClockCommandTest, AnOffsetTagThatCannotBeWrittenPutsTheDatesBack)
 {
     const QString photo = withOffsets("photo.jpg", "+02:00");
     const QByteArray before = testReadFile(photo);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", CHS_FAILING_DISK_PATH);
+    QProcessEnvironment environment = testFailingDiskEnvironment(QProcessEnvironment::systemEnvironment());
     environment.insert("CHS_FAIL_PWRITE", "5");
-    const QString asan = environment.value("ASAN_OPTIONS");
-    environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
     const Finished r = cli({"zone", "--to", "+09:00", photo}, environment);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("put back")) << qPrintable(r.err);

@@ -3,9 +3,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "TestCli.h"
 #include "TestCorpus.h"
 #include "TestQtPrinters.h"
 
@@ -61,17 +61,11 @@ TEST(Corpus, FilesThatAreNoPhotosFailWithTheRightCode)
 }
 
 namespace {
-struct CliRun {
-    int status;
-    QString out, err;
-};
+using CliRun = TestProcessText;
 
 CliRun runCli(const QStringList& arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return testRunCli(arguments);
 }
 }
 

@@ -6,6 +6,7 @@
 
 #include "TestContainers.h"
 #include "TestDatedPhotos.h"
+#include "TestProcess.h"
 
 #include "changes/DateValues.h"
 #include "formats/ByteSource.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -172,10 +172,9 @@ TEST(DeviceFiles, RawsOfferTheJpegsExiftoolExtracts)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.tag);
         const QString path = devicePath(c.file);
-        QProcess exiftool;
-        exiftool.start("exiftool", {"-b", QStringLiteral("-") + c.tag, path});
-        ASSERT_TRUE(exiftool.waitForFinished(30000));
-        const QByteArray theirs = exiftool.readAllStandardOutput();
+        const TestProcessRun exiftool = testRunProcess("exiftool", {"-b", QStringLiteral("-") + c.tag, path});
+        ASSERT_TRUE(exiftool.finished);
+        const QByteArray theirs = exiftool.out;
         ASSERT_FALSE(theirs.isEmpty());
         Error error;
         auto bytes = ByteSource::fromFile(path, &error);

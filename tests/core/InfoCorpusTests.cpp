@@ -7,6 +7,8 @@
 #include "presentation/Translations.h"
 #include "presentation/ValueVocabularies.h"
 
+#include "TestCli.h"
+#include "TestExiftool.h"
 #include "TestInfoListing.h"
 #include "TestPhotoBuilder.h"
 
@@ -14,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -48,12 +49,8 @@ std::map<QString, QJsonObject> exiftoolValues(const QStringList& photos, const Q
     QStringList arguments{"-j", "-n", "-q", "-q"};
     for (const QString& tag : tags)
         arguments << '-' + tag;
-    QProcess exiftool;
-    exiftool.start(QStringLiteral("exiftool"), arguments + photos);
     std::map<QString, QJsonObject> values;
-    if (!exiftool.waitForFinished(120000))
-        return values;
-    for (const QJsonValue& photo : QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array())
+    for (const QJsonValue& photo : testExiftoolJson(arguments + photos))
         values[photo["SourceFile"].toString()] = photo.toObject();
     return values;
 }
@@ -232,18 +229,11 @@ TEST(CorpusInfo, ListingAgreesWithExiftool)
 }
 
 namespace {
-struct CliRun {
-    int status;
-    QString out, err;
-};
+using CliRun = TestProcessText;
 
 CliRun runInfo(const QStringList& arguments)
 {
-    QProcess cli;
-    cli.start(QStringLiteral(CHS_CLI_PATH), QStringList{"info"} + arguments);
-    cli.waitForFinished(60000);
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-            QString::fromUtf8(cli.readAllStandardError())};
+    return testRunCli(QStringList{"info"} + arguments);
 }
 }
 

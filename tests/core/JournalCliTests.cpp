@@ -11,6 +11,7 @@
 #include "saving/SaveHistory.h"
 #include "saving/SaveWorker.h"
 
+#include "TestCli.h"
 #include "TestDatedPhotos.h"
 #include "TestJournalPhotos.h"
 #include "TestPhotoBuilder.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -36,10 +36,7 @@
 using namespace chronoscribe;
 
 namespace {
-struct Finished {
-    int status;
-    QString out, err;
-};
+using Finished = TestProcessText;
 
 // The tool with its journal in the state folder; a positive killAt makes the
 // preloaded failing disk kill it before that write of a photo, and the other
@@ -56,19 +53,12 @@ Finished cliIn(const QString& state, const QStringList& arguments, int killAt = 
     }
     if (killAt > 0)
         environment.insert("CHS_KILL_PWRITE", QString::number(killAt));
-    if (killAt > 0 || failing) {
-        environment.insert("LD_PRELOAD", CHS_FAILING_DISK_PATH);
-        const QString asan = environment.value("ASAN_OPTIONS");
-        environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
-    }
-    QProcess p;
-    p.setProcessEnvironment(environment);
-    p.setWorkingDirectory(workingFolder);
-    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
-    if (!p.waitForFinished(120000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    const int status = p.exitStatus() == QProcess::CrashExit ? -2 : p.exitCode();
-    return {status, QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    if (killAt > 0 || failing)
+        environment = testFailingDiskEnvironment(environment);
+    TestProcessOptions options;
+    options.environment = environment;
+    options.workingFolder = workingFolder;
+    return testRunCli(arguments, options);
 }
 
 QList<QByteArray> contents(const QStringList& paths)

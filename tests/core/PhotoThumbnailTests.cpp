@@ -3,6 +3,7 @@
 // PRVW), and the desktop's shared thumbnail cache, read and written.
 
 #include "TestContainers.h"
+#include "TestExiftool.h"
 #include "TestPhotoBuilder.h"
 
 #include "formats/ByteSource.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,14 +51,6 @@ Colour colourOf(const QImage& image)
 QString copied(const QTemporaryDir& dir, const QString& name)
 {
     return testWriteFile(dir.path(), name, testReadFile(previewFixture(name)));
-}
-
-QByteArray exiftoolBinary(const QString& tag, const QString& path)
-{
-    QProcess exiftool;
-    exiftool.start("exiftool", {"-b", "-" + tag, path});
-    exiftool.waitForFinished(30000);
-    return exiftool.readAllStandardOutput();
 }
 
 TEST(EmbeddedPictures, RawPreviewsAreFoundAndTheSmallestThatFillsTheBoxIsShown)
@@ -100,9 +92,9 @@ TEST(EmbeddedPictures, Cr3ThumbnailAndPreviewAreTheJpegsExiftoolReads)
     const auto bytesOf = [&file](const EmbeddedJpegs::Jpeg& jpeg) {
         return file.mid(qsizetype(jpeg.span.offset), qsizetype(jpeg.span.length));
     };
-    EXPECT_EQ(bytesOf(jpegs[0]), exiftoolBinary("ThumbnailImage", path));
+    EXPECT_EQ(bytesOf(jpegs[0]), testExiftoolBinary("ThumbnailImage", path));
     EXPECT_EQ(jpegs[0].size, QSize(150, 100));
-    EXPECT_EQ(bytesOf(jpegs[1]), exiftoolBinary("PreviewImage", path));
+    EXPECT_EQ(bytesOf(jpegs[1]), testExiftoolBinary("PreviewImage", path));
     EXPECT_EQ(jpegs[1].size, QSize(300, 200));
 }
 

@@ -1,7 +1,5 @@
 #include "TestClockPhotos.h"
 
-#include <QProcess>
-
 namespace chronoscribe {
 
 PhotoClockFacts testClockFacts(const char* path, const char* dateTimeOriginal, const char* offsetTimeOriginal,
@@ -15,15 +13,6 @@ PhotoClockFacts testClockFacts(const char* path, const char* dateTimeOriginal, c
     facts.hasOffsetTags = offsetTimeOriginal != nullptr;
     facts.gpsUtcSeconds = gpsUtcSeconds;
     return facts;
-}
-
-QString testExiftoolOutput(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("exiftool", arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 } // namespace chronoscribe

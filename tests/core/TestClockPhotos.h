@@ -1,9 +1,10 @@
 #pragma once
 
 // What clock corrections read of a photo, made up for a table of cases, and
-// exiftool's reading of a photo they changed.
+// exiftool's reading of a photo they changed (testExiftoolOutput).
 
 #include "clock/PhotoClockFacts.h"
+#include "TestExiftool.h"
 
 #include <QStringList>
 
@@ -16,8 +17,5 @@ namespace chronoscribe {
 PhotoClockFacts testClockFacts(const char* path, const char* dateTimeOriginal, const char* offsetTimeOriginal = nullptr,
                                CameraIdentity camera = {"Canon", "Canon EOS 40D"},
                                std::optional<qint64> gpsUtcSeconds = std::nullopt);
-
-// exiftool's standard output for the arguments, trimmed.
-QString testExiftoolOutput(const QStringList& arguments);
 
 } // namespace chronoscribe

@@ -2,6 +2,7 @@
 
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
+#include "TestExiftool.h"
 
 #include "datetime/Date.h"
 #include "metadata/EntryText.h"
@@ -9,8 +10,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
 
 namespace chronoscribe {
 
@@ -21,11 +20,7 @@ QString testContainerFixture(const QString& name)
 
 QJsonObject testExiftoolTags(const QString& path)
 {
-    QProcess p;
-    p.start("exiftool", {"-j", "-G3:1", "-a", "-time:all", "-xmp:all", path});
-    if (!p.waitForFinished(60000))
-        return {};
-    const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    const QJsonArray all = testExiftoolJson({"-j", "-G3:1", "-a", "-time:all", "-xmp:all", path});
     return all.isEmpty() ? QJsonObject() : all.first().toObject();
 }
 
@@ -71,16 +66,6 @@ QString testOneHourLater(const QString& text)
 {
     const auto date = Date::fromTiffText(text.left(19));
     return date ? date->dateByAddingWithYears(0, 0, 0, 1, 0, 0)->tiffString() + text.mid(19) : QString();
-}
-
-TestCliRun testRunCli(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(CHS_CLI_PATH), arguments);
-    if (!p.waitForFinished(60000))
-        p.kill();
-    p.waitForFinished();
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
 QStringList testTiffDates(const QByteArray& bytes, ByteSpan span, bool ifd0IsExif)

@@ -4,6 +4,7 @@
 // for boxes and chunks that lie.
 
 #include "formats/ByteSpan.h"
+#include "TestCli.h"
 #include "TestDatedPhotos.h"
 
 #include <QByteArray>
@@ -37,11 +38,6 @@ QJsonObject testShiftedTags(const QString& path, bool withXmp = false);
 QString testOneHourLater(const QString& text);
 bool testIsMovie(const QString& path);
 
-struct TestCliRun {
-    int status = -1;
-    QByteArray out, err;
-};
-TestCliRun testRunCli(const QStringList& arguments);
 // DateTimeOriginal, DateTimeDigitized and DateTime of the TIFF structure
 // whose header lies at span.offset of bytes ("-" where absent), read by the
 // program's own TIFF reader. The Exif dates are looked up in the Exif IFD,

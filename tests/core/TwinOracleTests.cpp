@@ -10,7 +10,9 @@
 #include "metadata/DateTarget.h"
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
+#include "TestExiftool.h"
 #include "TestPhotoBuilder.h"
+#include "TestProcess.h"
 #include "TestQtPrinters.h"
 
 #include <QCryptographicHash>
@@ -19,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -119,14 +120,8 @@ void expectOnlySpansChanged(const QByteArray& before, const QByteArray& after,
     }
 }
 
-QJsonObject exiftoolTags(const QString& path)
-{
-    QProcess p;
-    p.start("exiftool", {"-j", "-G1", "-a", "-s", "-x", "System:all", "-x", "ExifTool:all", path});
-    p.waitForFinished(60000);
-    const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-    return rows.isEmpty() ? QJsonObject() : rows[0].toObject();
-}
+// ExifTool's tags of a photo, keyed "Group1:Tag".
+constexpr auto exiftoolTags = &testExiftoolEveryTag;
 
 using Expected = std::map<QString, QString>;
 
@@ -325,13 +320,13 @@ TEST_F(TwinOracle, ExiftoolReadsHandMadeTwinsLongerThanTheyNeedAndAStaleDigestSt
 TEST(TwinCorpus, TheReadersFindTheXmpDatesExiftoolReads)
 {
     const QString corpus = testCorpusDir();
-    QProcess p;
-    p.start("exiftool",
-            {"-j", "-G1", "-r", "-ext", "jpg", "-XMP-exif:DateTimeOriginal", "-XMP-photoshop:DateCreated",
-             "-XMP-exif:DateTimeDigitized", "-XMP-xmp:CreateDate", "-XMP-xmp:ModifyDate", "-XMP-tiff:DateTime",
-             "-XMP-xmp:MetadataDate", corpus + "/jpg"});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    const TestProcessRun listed = testRunProcess("exiftool",
+                                                 {"-j", "-G1", "-r", "-ext", "jpg", "-XMP-exif:DateTimeOriginal",
+                                                  "-XMP-photoshop:DateCreated", "-XMP-exif:DateTimeDigitized",
+                                                  "-XMP-xmp:CreateDate", "-XMP-xmp:ModifyDate", "-XMP-tiff:DateTime",
+                                                  "-XMP-xmp:MetadataDate", corpus + "/jpg"});
+    ASSERT_TRUE(listed.finished);
+    const QJsonArray rows = QJsonDocument::fromJson(listed.out).array();
     ASSERT_FALSE(rows.isEmpty());
     const std::map<QString, QString> groups = {
         {"exif", "XMP-exif"}, {"photoshop", "XMP-photoshop"}, {"xmp", "XMP-xmp"}, {"tiff", "XMP-tiff"}};

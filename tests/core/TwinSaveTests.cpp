@@ -6,8 +6,10 @@
 #include "formats/twins/PhotoTwins.h"
 #include "saving/DateWriter.h"
 #include "saving/ModificationTime.h"
+#include "TestCli.h"
 #include "TestCorpus.h"
 #include "TestDatedPhotos.h"
+#include "TestExiftool.h"
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
@@ -18,9 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -38,35 +38,21 @@ using namespace chronoscribe;
 namespace {
 const QString fixtures = QStringLiteral(CHS_FIXTURES_DIR "/twins");
 
-struct Finished {
-    int status;
-    QString out, err;
-};
+using Finished = TestProcessText;
 
-Finished run(const QString& program, const QStringList& arguments, const QByteArray& zone = {})
+Finished run(const QString& program, const QStringList& arguments)
 {
-    QProcess p;
-    if (!zone.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TZ", QString::fromLatin1(zone));
-        p.setProcessEnvironment(environment);
-    }
-    p.start(program, arguments);
-    if (!p.waitForFinished(120000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return testRunProcess(program, arguments);
 }
+// ExifTool's tags of a photo, keyed "Group1:Tag".
+constexpr auto exiftoolTags = &testExiftoolEveryTag;
 
 Finished cli(const QStringList& arguments, const QByteArray& zone = {})
 {
-    return run(QStringLiteral(CHS_CLI_PATH), arguments, zone);
-}
-
-QJsonObject exiftoolTags(const QString& path)
-{
-    const Finished r = run("exiftool", {"-j", "-G1", "-a", "-s", "-x", "System:all", "-x", "ExifTool:all", path});
-    const QJsonArray rows = QJsonDocument::fromJson(r.out.toUtf8()).array();
-    return rows.isEmpty() ? QJsonObject() : rows[0].toObject();
+    TestProcessOptions options;
+    if (!zone.isEmpty())
+        options.environment.insert("TZ", QString::fromLatin1(zone));
+    return testRunCli(arguments, options);
 }
 
 // ExifTool's reading of a date an hour later, in the same form: a

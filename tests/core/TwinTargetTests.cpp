@@ -9,14 +9,14 @@
 #include "library/PhotoItem.h"
 #include "saving/DateWriter.h"
 #include "saving/SaveWorker.h"
+#include "TestCli.h"
 #include "TestDatedPhotos.h"
+#include "TestExiftool.h"
 #include "TestPhotoBuilder.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,26 +25,14 @@ using namespace chronoscribe;
 
 namespace {
 
-struct Finished {
-    int status;
-    QString out, err;
-};
+using Finished = TestProcessText;
 
 Finished run(const QString& program, const QStringList& arguments)
 {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(120000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return testRunProcess(program, arguments);
 }
-
-QJsonObject exiftoolTags(const QString& path)
-{
-    const Finished r = run("exiftool", {"-j", "-G1", "-a", "-s", "-x", "System:all", "-x", "ExifTool:all", path});
-    const QJsonArray rows = QJsonDocument::fromJson(r.out.toUtf8()).array();
-    return rows.isEmpty() ? QJsonObject() : rows[0].toObject();
-}
+// ExifTool's tags of a photo, keyed "Group1:Tag".
+constexpr auto exiftoolTags = &testExiftoolEveryTag;
 
 QString tag(const QJsonObject& tags, const char* name)
 {

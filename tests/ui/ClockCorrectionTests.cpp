@@ -6,6 +6,7 @@
 
 #include "datetime/SharedFormats.h"
 #include "formats/ImageFile.h"
+#include "TestExiftool.h"
 #include "ui/application/MainMenu.h"
 #include "ui/clock/ClockDialog.h"
 #include "ui/clock/GpsSyncDialog.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -35,14 +35,8 @@ using namespace chronoscribe;
 
 namespace {
 using Model = PhotoTableModel;
-
-QString exiftool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("exiftool", arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+// exiftool's trimmed output.
+constexpr auto exiftool = &testExiftoolOutput;
 
 class ClockCorrectionTest : public UITest {
 protected:

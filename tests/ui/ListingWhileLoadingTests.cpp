@@ -1,6 +1,7 @@
 #include "UITestSupport.h"
 
 #include "library/PhotoLoader.h"
+#include "TestDatedPhotos.h"
 #include "TestPhotoBuilder.h"
 #include "ui/application/MainMenu.h"
 #include "ui/multiphoto/ChangePanel.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -39,12 +41,6 @@ QString writeCameraPhoto(const QString& dir, const QString& name, const std::str
         return {};
     file.write(testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}));
     return path;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList pathsOf(const MultiPhotoWindow::ItemList& items)
@@ -231,7 +227,7 @@ TEST_F(ListingWhileLoadingTest, ClosingReopeningAndQuittingWhileLoadingAreSafe)
     const QStringList photos = writeMixedFolder();
     QList<QByteArray> before;
     for (const QString& path : photos)
-        before << readFile(path);
+        before << testReadFile(path);
 
     MultiPhotoWindow* document = openHeld(2, dir() + "/mixed");
     ASSERT_NE(document, nullptr);
@@ -260,5 +256,5 @@ TEST_F(ListingWhileLoadingTest, ClosingReopeningAndQuittingWhileLoadingAreSafe)
     ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));
     EXPECT_TRUE(controller().documents().isEmpty());
     for (qsizetype i = 0; i < photos.size(); ++i)
-        EXPECT_EQ(readFile(photos[i]), before[i]) << photos[i].toStdString();
+        EXPECT_EQ(testReadFile(photos[i]), before[i]) << photos[i].toStdString();
 }

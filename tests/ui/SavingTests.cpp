@@ -1,21 +1,18 @@
-#include "UITestSupport.h"
+// The multi-photo window's saves: what is written, progress, flushes and
+// their failures, the selection through a save, hard links, read-only and
+// removed photos, the twins that follow a date, and the modification time.
+
+#include "SavingTest.h"
 
 #include "disk/DiskCalls.h"
 #include "formats/ImageFile.h"
 #include "formats/twins/PhotoTwins.h"
-#include "journal/SaveJournal.h"
-#include "journal/SaveLiveLock.h"
-#include "library/PhotoItem.h"
-#include "TestPhotoBuilder.h"
 #include "ui/application/AppNotifier.h"
 #include "ui/application/MainMenu.h"
-#include "ui/application/SavedChangesDialog.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -25,69 +22,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
-#include <QTreeWidget>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace chronoscribe;
-
-namespace {
-class SavingTest : public UITest {
-protected:
-    // Photos with one date each, so that a one-year shift changes one span.
-    QStringList writePhotos(int count)
-    {
-        QStringList paths;
-        for (int i = 0; i < count; ++i)
-            paths << writeTestPhoto(dir(), QStringLiteral("s/p%1.jpg").arg(i), "2020:05:06 07:08:09", {},
-                                    "2021:01:01 00:00:00");
-        return paths;
-    }
-    void shiftOneYear(MultiPhotoWindow* document)
-    {
-        control<QCheckBox>(document, "editedCheck")->setChecked(false);
-        typeInto(control<QLineEdit>(document, "yearField"), "1");
-        QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
-    }
-    static QByteArray bytesOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // The file as read anew from disk, by a fresh reader.
-    static QString originalOnDisk(const QString& path)
-    {
-        auto photo = ImageFile::fromPath(path);
-        return photo ? photo->originalDateTimeOriginalString() : QString();
-    }
-    static void expectOnlyTheDateChanged(const QByteArray& before, const QByteArray& after)
-    {
-        ASSERT_EQ(before.size(), after.size());
-        int first = -1, last = -1;
-        for (int i = 0; i < before.size(); ++i) {
-            if (before[i] != after[i]) {
-                if (first < 0)
-                    first = i;
-                last = i;
-            }
-        }
-        ASSERT_GE(first, 0);
-        EXPECT_LT(last - first, 19) << "only the bytes of one date differ";
-    }
-    bool saveAndWait(MultiPhotoWindow* document, bool all)
-    {
-        QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
-        document->saveFileAll({.all = all});
-        // Flushing to disk takes what the disk needs on a busy machine.
-        return waitUntil([&] { return !finished.isEmpty(); }, 60000);
-    }
-};
 
 TEST_F(SavingTest, SavingOnePhotoWritesOnlyItsDateAndEndsTheUndoSteps)
 {
@@ -478,7 +418,6 @@ TEST_F(SavingTest, AReadOnlyPhotoIsMarkedBeforeAnyEditAndItsSaveNamesTheCause)
     EXPECT_EQ(originalOnDisk(paths[1]), "2021:05:06 07:08:09");
     EXPECT_EQ(document->editedFileCount(), 1u);
 }
-} // namespace
 
 // A date's tool tip lists the dates in XMP, IPTC and the sidecar that follow
 // it, with the values they will have; the save writes them.
@@ -553,176 +492,4 @@ TEST_F(SavingTest, TheModificationTimeSettingKeepsTheFilesTime)
     EXPECT_TRUE(keep->isChecked());
     itemFor(document->window(), "now")->trigger();
     document->window()->close();
-}
-
-namespace {
-QStringList listedCommands(const SavedChangesDialog* dialog)
-{
-    QStringList commands;
-    for (int row = 0; row < dialog->saveList()->topLevelItemCount(); ++row)
-        commands << dialog->saveList()->topLevelItem(row)->text(0) + ' '
-                + dialog->saveList()->topLevelItem(row)->text(2);
-    return commands;
-}
-}
-
-// A saved shift is undone from the window: the files are as they were, the
-// window shows their dates again, and the saves of other photos are not listed.
-TEST_F(SavingTest, SavedChangesUndoesTheWindowsSaveAndReadsThePhotosAgain)
-{
-    const QStringList others = writePhotos(1);
-    MultiPhotoWindow* other = openAndWait(others);
-    ASSERT_NE(other, nullptr);
-    shiftOneYear(other);
-    ASSERT_TRUE(saveAndWait(other, true));
-
-    const QStringList paths = {writeTestPhoto(dir(), "u/a.jpg", "2020:05:06 07:08:09", {}, "2021:01:01 00:00:00"),
-                               writeTestPhoto(dir(), "u/b.jpg", "2020:05:06 07:08:09", {}, "2021:01:01 00:00:00")};
-    const QByteArray before = bytesOf(paths[0]);
-    MultiPhotoWindow* document = openAndWait(paths);
-    ASSERT_NE(document, nullptr);
-    shiftOneYear(document);
-    ASSERT_TRUE(saveAndWait(document, true));
-    ASSERT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
-
-    withSavedChanges(document, [&](SavedChangesDialog* dialog) {
-        EXPECT_EQ(listedCommands(dialog), QStringList{"2 window save"});
-        dialog->undoButton()->click();
-        EXPECT_EQ(listedCommands(dialog), (QStringList{"3 undo 2", "2 window save"}));
-    });
-    EXPECT_EQ(bytesOf(paths[0]), before);
-    EXPECT_EQ(originalOnDisk(paths[1]), "2020:05:06 07:08:09");
-    EXPECT_EQ(itemAt(document, paths[0])->dateTimeOriginalString(), "2020:05:06 07:08:09");
-    EXPECT_EQ(itemAt(document, paths[0])->originalStrings()[Dates::Original], "2020:05:06 07:08:09");
-    EXPECT_FALSE(document->hasEditedFile());
-    EXPECT_EQ(originalOnDisk(others[0]), "2021:05:06 07:08:09");
-}
-
-// A save another window (or program) is still writing is no interrupted
-// save: the start does not ask about it, this window saves beside it, and
-// Saved Changes tells it apart. Once its writer gives it up unfinished, it is.
-TEST_F(SavingTest, ASaveInProgressElsewhereIsNotTakenForAnInterruptedOne)
-{
-    const QStringList paths = writePhotos(1);
-    MultiPhotoWindow* document = openAndWait(paths);
-    ASSERT_NE(document, nullptr);
-    const QByteArray head = bytesOf(paths[0]).left(19);
-    QString reason;
-    const auto described = JournalPhoto::describe(paths[0], {{0, head, head}}, &reason);
-    ASSERT_TRUE(described) << qPrintable(reason);
-    SaveLiveLock live;
-    SaveJournal journal = SaveJournal::standard();
-    ASSERT_TRUE(journal.begin(QStringLiteral("window save"), {*described}, live, &reason)) << qPrintable(reason);
-
-    {
-        ModalAnswer question(QStringLiteral("Later"));
-        delegate().askAboutInterruptedSave();
-        EXPECT_FALSE(question.answered());
-    }
-    shiftOneYear(document);
-    {
-        ModalAnswer refusal(QStringLiteral("OK"));
-        ASSERT_TRUE(saveAndWait(document, true));
-        EXPECT_FALSE(refusal.answered()) << qPrintable(refusal.informativeText());
-    }
-    EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
-    withSavedChanges(document, [&](SavedChangesDialog* dialog) {
-        EXPECT_EQ(listedCommands(dialog), (QStringList{"2 window save", "1 window save (in progress)"}));
-        dialog->saveList()->setCurrentItem(dialog->saveList()->topLevelItem(1));
-        EXPECT_FALSE(dialog->undoButton()->isEnabled());
-    });
-
-    live.release();
-    ModalAnswer question(QStringLiteral("Later"));
-    delegate().askAboutInterruptedSave();
-    EXPECT_TRUE(question.answered());
-    EXPECT_EQ(question.text(), "A save was interrupted before it finished.");
-    withSavedChanges(document, [&](SavedChangesDialog* dialog) {
-        EXPECT_EQ(listedCommands(dialog), (QStringList{"2 window save", "1 window save (interrupted)"}));
-    });
-}
-
-// A photo changed by another program since the save keeps that change; the
-// alert names it.
-TEST_F(SavingTest, SavedChangesLeavesAndNamesAPhotoChangedSince)
-{
-    const QStringList paths = writePhotos(2);
-    MultiPhotoWindow* document = openAndWait(paths);
-    ASSERT_NE(document, nullptr);
-    shiftOneYear(document);
-    ASSERT_TRUE(saveAndWait(document, true));
-    QByteArray changed = bytesOf(paths[1]);
-    changed.replace("2021:05:06 07:08:09", "2030:05:06 07:08:09");
-    {
-        QFile file(paths[1]);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(changed) == changed.size());
-    }
-    ModalAnswer answer(QStringLiteral("OK"));
-    withSavedChanges(document, [](SavedChangesDialog* dialog) { dialog->undoButton()->click(); });
-    ASSERT_TRUE(answer.answered());
-    EXPECT_EQ(answer.text(), "Save 1 was undone in 1 photo; these were left as they are:");
-    EXPECT_TRUE(answer.informativeText().contains("p1.jpg: ")) << qPrintable(answer.informativeText());
-    EXPECT_EQ(originalOnDisk(paths[0]), "2020:05:06 07:08:09");
-    EXPECT_EQ(bytesOf(paths[1]), changed);
-    EXPECT_EQ(itemAt(document, paths[1])->dateTimeOriginalString(), "2030:05:06 07:08:09");
-}
-
-// A save the disk did not confirm stays unfinished: the start asks about it,
-// and each answer leaves the photos all old, all new, or untouched with
-// every later save refused and the reason given.
-TEST_F(SavingTest, AnInterruptedSaveIsCompletedRolledBackOrLeftAtStart)
-{
-    struct Case {
-        const char* answer;
-        const char* onDisk;
-    };
-    int round = 0;
-    for (const Case& c : {Case{"Roll Back", "2020:05:06 07:08:09"}, Case{"Complete", "2021:05:06 07:08:09"},
-                          Case{"Later", "2021:05:06 07:08:09"}}) {
-        SCOPED_TRACE(c.answer);
-        const QString path = writeTestPhoto(dir(), QStringLiteral("i%1/p.jpg").arg(round++), "2020:05:06 07:08:09", {},
-                                            "2021:01:01 00:00:00");
-        MultiPhotoWindow* document = openAndWait({path});
-        ASSERT_NE(document, nullptr);
-        shiftOneYear(document);
-        DiskCalls::current().fdatasync = [](int) {
-            errno = EIO;
-            return -1;
-        };
-        {
-            ModalAnswer unconfirmed(QStringLiteral("OK"));
-            ASSERT_TRUE(saveAndWait(document, true));
-        }
-        DiskCalls::current() = DiskCalls::system();
-
-        // The question comes at the start, before any window shows.
-        document->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ModalAnswer question(QString::fromLatin1(c.answer));
-        delegate().askAboutInterruptedSave();
-        ASSERT_TRUE(question.answered());
-        EXPECT_EQ(question.text(), "A save was interrupted before it finished.");
-        EXPECT_EQ(question.icon(), int(QMessageBox::Question));
-        EXPECT_TRUE(question.informativeText().contains("1 photo holds its new dates"))
-            << qPrintable(question.informativeText());
-        EXPECT_EQ(originalOnDisk(path), c.onDisk);
-
-        // Left for later, nothing more is written, and the alert says why.
-        MultiPhotoWindow* again = openAndWait({path});
-        ASSERT_NE(again, nullptr);
-        shiftOneYear(again);
-        const QByteArray held = bytesOf(path);
-        ModalAnswer refusal(QStringLiteral("OK"));
-        ASSERT_TRUE(saveAndWait(again, true));
-        if (QByteArray(c.answer) == "Later") {
-            ASSERT_TRUE(refusal.answered());
-            EXPECT_TRUE(refusal.informativeText().contains("chronoscribe-cli recover"))
-                << qPrintable(refusal.informativeText());
-            EXPECT_EQ(bytesOf(path), held);
-        } else {
-            EXPECT_FALSE(refusal.answered());
-            EXPECT_NE(bytesOf(path), held);
-        }
-        again->close();
-    }
 }
