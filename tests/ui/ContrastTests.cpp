@@ -63,7 +63,7 @@ protected:
 
     QAction* contrastItem(Document* document) const
     {
-        return document->window()->findChild<MainMenu*>()->actionForCommand(MenuCommand::ChangeIncreaseContrast);
+        return document->window()->findChild<MainMenu*>()->actions().increaseContrast;
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(ContrastTest, TheViewMenuItemStoresTheSettingAndEveryWindowShowsItsCheckM
     }
     // A setting stored otherwise shows when the menu is validated.
     AppSettings::standardUserDefaults().setBool(true, QString::fromLatin1(IncreaseContrastKey));
-    single->window()->findChild<MainMenu*>()->validate();
+    single->window()->findChild<MainMenu*>()->update();
     EXPECT_TRUE(contrastItem(single)->isChecked());
 }
 

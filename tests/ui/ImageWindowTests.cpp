@@ -59,7 +59,11 @@ protected:
         waitShown();
     }
 
-    static PreviewWindow* ctr() { return PreviewWindow::sharedImageWindow(); }
+    // One window for the suite, as the application keeps one for its run.
+    static void SetUpTestSuite() { s_preview = std::make_unique<PreviewWindow>(); }
+    static void TearDownTestSuite() { s_preview.reset(); }
+    static PreviewWindow* ctr() { return s_preview.get(); }
+    static inline std::unique_ptr<PreviewWindow> s_preview;
 
     std::shared_ptr<ImageFile> photo(const QString& name, const QByteArray& bytes)
     {

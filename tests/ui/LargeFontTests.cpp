@@ -139,7 +139,7 @@ TEST_F(LargeFontTest, ThePreviewsOverlayHoldsItsTextOverTheFittedPicture)
     TestTiffBuilder tiff;
     auto file = ImageFile::fromPath(testWriteFile(dir(), "p.jpg", testPictureWithExif(blue, tiff)));
     ASSERT_TRUE(file);
-    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    PreviewWindow* preview = &delegate().preview();
     preview->setShowInfo(true);
     QWidget* window = preview->window();
     window->resize(640, 480);

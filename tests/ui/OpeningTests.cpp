@@ -111,7 +111,8 @@ TEST_F(OpeningTest, DroppedPhotosAskHowToOpenThemOnlyWhenSeveral)
 TEST_F(OpeningTest, TheRealQuestionIsAnsweredByItsButtons)
 {
     UITest::controller().askOpenStyle = nullptr;
-    DocumentController fresh; // the controller's own question, not the test's
+    AppController freshApplication; // the controller's own question, not the test's
+    DocumentController& fresh = freshApplication.documentController();
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
     const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
     AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);

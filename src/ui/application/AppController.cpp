@@ -10,10 +10,11 @@
 #include "ui/application/Document.h"
 #include "ui/application/DocumentController.h"
 #include "ui/daycalculator/DayCalculatorWindow.h"
+#include "ui/help/AboutDialog.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/preview/PreviewWindow.h"
 
-#include <QAction>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,7 +28,13 @@
 namespace chronoscribe {
 
 namespace {
-AppController* sharedInstance = nullptr;
+template <typename Window>
+void bringForward(Window& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 }
 
 AppController::AppController()
@@ -41,8 +48,7 @@ AppController::AppController()
     SharedFormats::dayFormat();
     SharedFormats::miniDate();
     SharedFormats::maxDate();
-    sharedInstance = this;
-    m_documentController = std::make_unique<DocumentController>();
+    m_documentController = std::make_unique<DocumentController>(*this);
     connect(m_documentController.get(), &DocumentController::applicationShouldTerminateReply, this,
             &AppController::replyToApplicationShouldTerminate);
     m_queueTimer.setSingleShot(true);
@@ -58,15 +64,39 @@ AppController::AppController()
 
 AppController::~AppController()
 {
+    // The documents reach their controller through this one while they close.
+    m_documentController->closeAllDocumentsWithoutAsking();
     m_documentController.reset();
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
 }
 
-AppController& AppController::sharedDelegate()
+PreviewWindow& AppController::preview()
 {
-    Q_ASSERT(sharedInstance);
-    return *sharedInstance;
+    if (!m_preview)
+        m_preview = std::make_unique<PreviewWindow>();
+    return *m_preview;
+}
+
+DayCalculatorWindow& AppController::dayCalculator()
+{
+    if (!m_dayCalculator)
+        m_dayCalculator = std::make_unique<DayCalculatorWindow>();
+    return *m_dayCalculator;
+}
+
+// The help window and the About window have no parent, so that they stay
+// open when the window they were asked from closes.
+HelpWindow& AppController::helpWindow()
+{
+    if (!m_helpWindow)
+        m_helpWindow = std::make_unique<HelpWindow>();
+    return *m_helpWindow;
+}
+
+AboutDialog& AppController::aboutDialog()
+{
+    if (!m_aboutDialog)
+        m_aboutDialog = std::make_unique<AboutDialog>();
+    return *m_aboutDialog;
 }
 
 void AppController::applicationDidFinishLaunching()
@@ -75,7 +105,7 @@ void AppController::applicationDidFinishLaunching()
     defaults.setInteger(buildNumber, BuildNumberKey);
     // The preview comes back, empty, when it was open at the last quit.
     if (defaults.boolForKey(ShowPreviewKey))
-        PreviewWindow::sharedImageWindow()->showWindowWithImageFile(nullptr);
+        preview().showWindowWithImageFile(nullptr);
     askAboutInterruptedSave();
 }
 
@@ -177,18 +207,24 @@ void AppController::showInformation(Document* document)
     }
 }
 
-bool AppController::validateShowInformation(QAction* item) const
+QString AppController::showInformationTitle() const
 {
-    item->setText(InfoWindow::isVisible() ? tr("Hide Information") : tr("Show Information"));
-    return true;
+    return InfoWindow::isVisible() ? tr("Hide Information") : tr("Show Information");
 }
 
 void AppController::showDayCalculator()
 {
-    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
-    calculator.show();
-    calculator.raise();
-    calculator.activateWindow();
+    bringForward(dayCalculator());
+}
+
+void AppController::showHelp()
+{
+    bringForward(helpWindow());
+}
+
+void AppController::showAbout()
+{
+    bringForward(aboutDialog());
 }
 
 void AppController::terminate()

@@ -26,13 +26,11 @@
 namespace chronoscribe {
 
 namespace {
-DocumentController* sharedInstance = nullptr;
 constexpr char recentDocumentsKey[] = "RecentDocuments";
 }
 
-DocumentController::DocumentController()
+DocumentController::DocumentController(AppController& app) : m_app(app)
 {
-    sharedInstance = this;
     askOpenStyle = [this](int count) { return runOpenStyleQuestion(count); };
 }
 
@@ -40,14 +38,6 @@ DocumentController::~DocumentController()
 {
     closeAllDocumentsWithoutAsking();
     removeWaitingSingleDocs();
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-DocumentController& DocumentController::sharedDocumentController()
-{
-    Q_ASSERT(sharedInstance);
-    return *sharedInstance;
 }
 
 void DocumentController::addDocument(Document* document)
@@ -176,7 +166,7 @@ void DocumentController::openDocumentsWithPaths(const QStringList& photos, int s
         QTimer::singleShot(10, this, &DocumentController::openWaitingSingleDocsInBackground);
         return;
     }
-    auto* document = new MultiPhotoWindow;
+    auto* document = new MultiPhotoWindow(m_app);
     m_loadingDocument = document;
     m_earlierErrors = errors;
     addDocument(document);
@@ -195,7 +185,7 @@ QList<OpenError> DocumentController::openFilesAsSeparateWindows(const QStringLis
     for (const QString& path : photos) {
         if (!PhotoCollector::hasAcceptedExtension(path))
             continue;
-        auto* document = new SinglePhotoWindow;
+        auto* document = new SinglePhotoWindow(m_app);
         Error error;
         if (document->readFromPath(path, &error)) {
             m_waitingSingleDocs << document;

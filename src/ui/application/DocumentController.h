@@ -13,6 +13,7 @@
 
 namespace chronoscribe {
 
+class AppController;
 class Document;
 class SinglePhotoWindow;
 
@@ -27,9 +28,8 @@ public:
     static constexpr int maxSeparateWindows = 50;
     static constexpr int maxRecentDocuments = 10;
 
-    DocumentController();
+    explicit DocumentController(AppController& app);
     ~DocumentController() override;
-    static DocumentController& sharedDocumentController();
 
     const QList<Document*>& documents() const { return m_documents; }
     void addDocument(Document* document);
@@ -94,6 +94,7 @@ private:
     void finishFileLoading();
     void addRecentDocumentPaths();
 
+    AppController& m_app;
     QList<Document*> m_documents;
     QPointer<OpenDialog> m_openPanel;
     // The window whose photos are being read, and the failures of its

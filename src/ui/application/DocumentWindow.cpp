@@ -71,7 +71,7 @@ void DocumentWindow::dropEvent(QDropEvent* event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    AppController::sharedDelegate().openFiles(paths);
+    m_document->app().openFiles(paths);
 }
 
 } // namespace chronoscribe

@@ -1,5 +1,7 @@
 #include "ui/application/WindowTabbing.h"
 
+#include "ui/application/AppController.h"
+#include "ui/application/Document.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/MainMenu.h"
@@ -30,8 +32,8 @@ void WindowTabbing::documentWindowDidBecomeMain(DocumentWindow* window)
 {
     lastMainWindow = window;
     // The tab commands' shortcuts follow the window's group as it is now.
-    if (auto* menu = window->findChild<MainMenu*>())
-        menu->validate();
+    if (Document* document = window->document())
+        document->updateMenu();
 }
 
 void WindowTabbing::placeNewDocumentWindow(DocumentWindow* window)
@@ -57,7 +59,9 @@ QList<QWidget*> WindowTabbing::windowsOutsideGroupOf(const DocumentWindow* windo
 {
     const TabGroupWindow* group = TabGroupWindow::tabGroupOf(window);
     QList<QWidget*> windows;
-    for (Document* document : DocumentController::sharedDocumentController().documents()) {
+    if (!window->document())
+        return windows;
+    for (Document* document : window->document()->app().documentController().documents()) {
         DocumentWindow* other = document->window();
         if (other != window && isOpen(other) && (!group || TabGroupWindow::tabGroupOf(other) != group))
             windows << other;
@@ -65,79 +69,57 @@ QList<QWidget*> WindowTabbing::windowsOutsideGroupOf(const DocumentWindow* windo
     return windows;
 }
 
-bool WindowTabbing::isTabbingCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::ToggleTabBar:
-    case MenuCommand::SelectPreviousTab:
-    case MenuCommand::SelectNextTab:
-    case MenuCommand::MoveTabToNewWindow:
-    case MenuCommand::MergeAllWindows:
-    case MenuCommand::ToggleFullScreen:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool WindowTabbing::validateMenuItem(DocumentWindow* window, QAction* item)
+void WindowTabbing::updateActions(DocumentWindow* window, const MenuActions& actions)
 {
     const TabGroupWindow* group = TabGroupWindow::tabGroupOf(window);
     const bool severalTabs = group && group->count() >= 2;
-    switch (MenuCommand(item->property("chsCommand").toInt())) {
-    case MenuCommand::ToggleTabBar:
-        item->setText(group && group->isTabBarShown() ? tr("Hide Tab Bar") : tr("Show Tab Bar"));
-        return !group || group->canToggleTabBar();
-    case MenuCommand::SelectPreviousTab:
-    case MenuCommand::SelectNextTab:
-    case MenuCommand::MoveTabToNewWindow:
-        return severalTabs;
-    case MenuCommand::MergeAllWindows:
-        return !windowsOutsideGroupOf(window).isEmpty();
-    case MenuCommand::ToggleFullScreen: {
-        // A window of a fixed size (a one-photo window on its own) cannot fill the screen.
-        const QWidget* frame = window->window();
-        item->setText(frame->isFullScreen() ? tr("Exit Full Screen") : tr("Enter Full Screen"));
-        return frame->isFullScreen() || frame->minimumSize() != frame->maximumSize();
-    }
-    default:
-        return false;
-    }
+    actions.toggleTabBar->setText(group && group->isTabBarShown() ? tr("Hide Tab Bar") : tr("Show Tab Bar"));
+    actions.toggleTabBar->setEnabled(!group || group->canToggleTabBar());
+    for (QAction* action : {actions.previousTab, actions.nextTab, actions.moveTabToNewWindow})
+        action->setEnabled(severalTabs);
+    actions.mergeAllWindows->setEnabled(!windowsOutsideGroupOf(window).isEmpty());
+    // A window of a fixed size (a one-photo window on its own) cannot fill the screen.
+    const QWidget* frame = window->window();
+    actions.fullScreen->setText(frame->isFullScreen() ? tr("Exit Full Screen") : tr("Enter Full Screen"));
+    actions.fullScreen->setEnabled(frame->isFullScreen() || frame->minimumSize() != frame->maximumSize());
 }
 
-void WindowTabbing::performCommand(DocumentWindow* window, MenuCommand command)
+void WindowTabbing::toggleTabBar(DocumentWindow* window)
 {
-    TabGroupWindow* group = TabGroupWindow::tabGroupOf(window);
-    switch (command) {
-    case MenuCommand::ToggleTabBar:
-        TabGroupWindow::tabGroupAround(window)->toggleTabBar();
-        break;
-    case MenuCommand::SelectPreviousTab:
-        if (group)
-            group->selectPreviousTab();
-        break;
-    case MenuCommand::SelectNextTab:
-        if (group)
-            group->selectNextTab();
-        break;
-    case MenuCommand::MoveTabToNewWindow:
-        if (group)
-            group->moveTabToNewWindow(window);
-        break;
-    case MenuCommand::MergeAllWindows:
-        if (const QList<QWidget*> others = windowsOutsideGroupOf(window); !others.isEmpty())
-            TabGroupWindow::tabGroupAround(window)->mergeWindows(others);
-        break;
-    case MenuCommand::ToggleFullScreen:
-        // The frame on screen: the tab group when the window is a tab of one.
-        if (QWidget* frame = window->window(); frame->isFullScreen())
-            frame->showNormal();
-        else
-            frame->showFullScreen();
-        break;
-    default:
-        break;
-    }
+    TabGroupWindow::tabGroupAround(window)->toggleTabBar();
+}
+
+void WindowTabbing::selectPreviousTab(DocumentWindow* window)
+{
+    if (TabGroupWindow* group = TabGroupWindow::tabGroupOf(window))
+        group->selectPreviousTab();
+}
+
+void WindowTabbing::selectNextTab(DocumentWindow* window)
+{
+    if (TabGroupWindow* group = TabGroupWindow::tabGroupOf(window))
+        group->selectNextTab();
+}
+
+void WindowTabbing::moveTabToNewWindow(DocumentWindow* window)
+{
+    if (TabGroupWindow* group = TabGroupWindow::tabGroupOf(window))
+        group->moveTabToNewWindow(window);
+}
+
+void WindowTabbing::mergeAllWindows(DocumentWindow* window)
+{
+    if (const QList<QWidget*> others = windowsOutsideGroupOf(window); !others.isEmpty())
+        TabGroupWindow::tabGroupAround(window)->mergeWindows(others);
+}
+
+void WindowTabbing::toggleFullScreen(DocumentWindow* window)
+{
+    // The frame on screen: the tab group when the window is a tab of one.
+    if (QWidget* frame = window->window(); frame->isFullScreen())
+        frame->showNormal();
+    else
+        frame->showFullScreen();
 }
 
 } // namespace chronoscribe

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/application/Document.h"
+#include "ui/application/MenuActions.h"
 
 #include <QCoreApplication>
 
-class QAction;
+class QWidget;
 
 namespace chronoscribe {
 
@@ -26,9 +26,14 @@ public:
     static void placeNewDocumentWindow(DocumentWindow* window);
     static void documentWindowWillClose(DocumentWindow* window);
 
-    static bool isTabbingCommand(MenuCommand command);
-    static bool validateMenuItem(DocumentWindow* window, QAction* item);
-    static void performCommand(DocumentWindow* window, MenuCommand command);
+    // The Window menu's commands, enabled and titled for the window.
+    static void updateActions(DocumentWindow* window, const MenuActions& actions);
+    static void toggleTabBar(DocumentWindow* window);
+    static void selectPreviousTab(DocumentWindow* window);
+    static void selectNextTab(DocumentWindow* window);
+    static void moveTabToNewWindow(DocumentWindow* window);
+    static void mergeAllWindows(DocumentWindow* window);
+    static void toggleFullScreen(DocumentWindow* window);
 
 private:
     static bool isOpen(const DocumentWindow* window);

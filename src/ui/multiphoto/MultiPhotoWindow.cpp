@@ -4,7 +4,6 @@
 #include "presentation/LocalizedFormat.h"
 #include "ui/application/AppNotifier.h"
 #include "ui/application/DocumentWindow.h"
-#include "ui/application/MainMenu.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/LoadProgressBar.h"
 #include "ui/multiphoto/PhotoTableModel.h"
@@ -34,7 +33,7 @@ constexpr int contentBottomMargin = 6;
 
 int MultiPhotoWindow::showDelayMilliseconds = 200;
 
-MultiPhotoWindow::MultiPhotoWindow() : m_engine(undoStack())
+MultiPhotoWindow::MultiPhotoWindow(AppController& app) : Document(app), m_engine(undoStack())
 {
     auto* window = new DocumentWindow(this);
     setWindow(window);
@@ -258,8 +257,7 @@ void MultiPhotoWindow::tableViewSelectionDidChange()
     updateFilePathAndWindowTitle();
     if (window()->isMainWindow())
         emit AppNotifier::defaultCenter().imageFileDidChange(selectedImageFile());
-    if (auto* menu = window()->findChild<MainMenu*>())
-        menu->validate();
+    updateMenu();
 }
 
 void MultiPhotoWindow::updatePathField()
@@ -292,8 +290,7 @@ void MultiPhotoWindow::updateFilePathAndWindowTitle()
 void MultiPhotoWindow::updateEditedMark()
 {
     window()->setWindowModified(hasEditedFileSelected());
-    if (auto* menu = window()->findChild<MainMenu*>())
-        menu->validate();
+    updateMenu();
 }
 
 // ---- window

@@ -120,13 +120,13 @@ ClockDialog* MultiPhotoWindow::clockDialog() const
     return qobject_cast<ClockDialog*>(m_clockDialog.data());
 }
 
-void MultiPhotoWindow::showClockDialog(MenuCommand command)
+void MultiPhotoWindow::showClockDialog(ClockDialog::Correction correction)
 {
     if (changesLocked() || m_clockDialog)
         return;
     m_tableView->endEditing();
-    ClockDialog* dialog = ClockDialog::forCommand(command, window(), m_engine, m_panel->targetMask(),
-                                                  m_engine.editTargetDocuments(), selectedDocument());
+    ClockDialog* dialog = ClockDialog::forCorrection(correction, window(), m_engine, m_panel->targetMask(),
+                                                     m_engine.editTargetDocuments(), selectedDocument());
     if (!dialog)
         return;
     dialog->setAttribute(Qt::WA_DeleteOnClose);

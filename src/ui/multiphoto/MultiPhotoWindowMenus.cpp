@@ -2,6 +2,8 @@
 
 #include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
+#include "ui/application/MainMenu.h"
+#include "ui/clock/ClockDialog.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 
@@ -12,128 +14,77 @@
 
 namespace chronoscribe {
 
-bool MultiPhotoWindow::validateMenuItem(QAction* item)
+void MultiPhotoWindow::connectActions(MainMenu& menu)
 {
-    const auto command = MenuCommand(item->property("chsCommand").toInt());
+    Document::connectActions(menu);
+    const MenuActions& actions = menu.actions();
+    menu.bind(actions.saveAll, [this] { saveFileAll({.all = true}); });
+    menu.bind(actions.checkAll, [this] { setEditStateOfFiles(true, FileScope::All); });
+    menu.bind(actions.uncheckAll, [this] { setEditStateOfFiles(false, FileScope::All); });
+    menu.bind(actions.checkSelected, [this] { setEditStateOfFiles(true, FileScope::Selected); });
+    menu.bind(actions.uncheckSelected, [this] { setEditStateOfFiles(false, FileScope::Selected); });
+    menu.bind(actions.restoreSelected, [this] { restoreSelectedFiles(); });
+    menu.bind(actions.restoreAll, [this] { restoreAllFiles(); });
+    menu.bind(actions.checkOnlySelected, [this] { checkFromSelection(false); });
+    menu.bind(actions.checkSameCamera, [this] { checkFromSelection(true); });
+    menu.bind(actions.syncWithReference, [this] { showClockDialog(ClockDialog::Correction::ReferenceSync); });
+    menu.bind(actions.changeTimeZone, [this] { showClockDialog(ClockDialog::Correction::TimeZone); });
+    menu.bind(actions.syncWithGps, [this] { showClockDialog(ClockDialog::Correction::GpsSync); });
+    menu.bind(actions.selectAll, [this] { m_tableView->selectAll(); });
+    for (int size = 1; size <= int(actions.listSizes.size()); ++size)
+        menu.bind(actions.listSizes[size_t(size - 1)], [this, size] { app().changeListSize(size); });
+}
+
+void MultiPhotoWindow::updateActions(const MenuActions& actions) const
+{
+    // Nothing of the window may be asked for while its save runs.
     if (isSaving())
-        return false;
+        return;
+    Document::updateActions(actions);
+    actions.selectAll->setEnabled(!m_itemDocuments.empty());
+    const int listSize = AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey);
+    for (size_t size = 0; size < actions.listSizes.size(); ++size) {
+        actions.listSizes[size]->setEnabled(true);
+        actions.listSizes[size]->setChecked(int(size) + 1 == listSize);
+    }
     // While photos are read the list can be looked through, sorted and
     // selected, but no date or edit mark changes.
     if (isLoading()) {
-        switch (command) {
-        case MenuCommand::SelectAll:
-        case MenuCommand::ChangeListSize:
-            break;
-        case MenuCommand::SaveDocument:
-        case MenuCommand::SaveAllDocuments:
-        case MenuCommand::SaveDocumentAs:
-        case MenuCommand::SetEditStateOnAllFiles:
-        case MenuCommand::SetEditStateOffAllFiles:
-        case MenuCommand::SetEditStateOnSelectedFiles:
-        case MenuCommand::SetEditStateOffSelectedFiles:
-        case MenuCommand::RestoreSelectedFiles:
-        case MenuCommand::RestoreAllFiles:
-        case MenuCommand::CheckOnlySelectedFiles:
-        case MenuCommand::CheckSameCameraFiles:
-        case MenuCommand::SynchroniseWithReference:
-        case MenuCommand::ChangeTimeZone:
-        case MenuCommand::SynchroniseWithGps:
-        case MenuCommand::Undo:
-        case MenuCommand::Redo:
-            return false;
-        default:
-            break;
-        }
+        actions.undo->setEnabled(false);
+        actions.redo->setEnabled(false);
+        return;
     }
-    switch (command) {
-    case MenuCommand::SaveDocument:
-        return hasEditedFileSelected();
-    case MenuCommand::SaveAllDocuments:
-        return hasEditedFile();
-    case MenuCommand::SaveDocumentAs:
-        return false;
-    case MenuCommand::SetEditStateOnAllFiles:
-    case MenuCommand::SetEditStateOffAllFiles:
-        return true;
-    case MenuCommand::SetEditStateOnSelectedFiles:
-    case MenuCommand::SetEditStateOffSelectedFiles:
-        return m_tableView->selectionModel()->hasSelection();
-    case MenuCommand::RestoreSelectedFiles: {
-        bool clicked = false;
-        const ItemList targets = documentsByRightClick(&clicked);
-        item->setText(clicked ? tr("Restore Clicked File") : tr("Restore Selected Files"));
-        return std::any_of(targets.begin(), targets.end(), [](const ItemRef& i) { return i->isEdited(); });
-    }
-    case MenuCommand::RestoreAllFiles:
-        return hasEditedFile();
-    case MenuCommand::CheckOnlySelectedFiles:
-    case MenuCommand::CheckSameCameraFiles:
-        return m_tableView->selectionModel()->hasSelection();
-    case MenuCommand::SynchroniseWithReference:
-        return selectedDocument() && hasEditTarget();
-    case MenuCommand::ChangeTimeZone:
-    case MenuCommand::SynchroniseWithGps:
-        return hasEditTarget();
-    case MenuCommand::SelectAll:
-        return !m_itemDocuments.empty();
-    case MenuCommand::ChangeListSize:
-        item->setChecked(item->property("chsTag").toInt()
-                         == AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
-        return true;
-    default:
-        return Document::validateMenuItem(item);
-    }
+    const bool selection = m_tableView->selectionModel()->hasSelection();
+    actions.save->setEnabled(hasEditedFileSelected());
+    actions.saveAll->setEnabled(hasEditedFile());
+    actions.checkAll->setEnabled(true);
+    actions.uncheckAll->setEnabled(true);
+    for (QAction* action :
+         {actions.checkSelected, actions.uncheckSelected, actions.checkOnlySelected, actions.checkSameCamera})
+        action->setEnabled(selection);
+    bool clicked = false;
+    const ItemList targets = documentsByRightClick(&clicked);
+    actions.restoreSelected->setText(clicked ? tr("Restore Clicked File") : tr("Restore Selected Files"));
+    actions.restoreSelected->setEnabled(
+        std::any_of(targets.begin(), targets.end(), [](const ItemRef& item) { return item->isEdited(); }));
+    actions.restoreAll->setEnabled(hasEditedFile());
+    actions.syncWithReference->setEnabled(selectedDocument() && hasEditTarget());
+    actions.changeTimeZone->setEnabled(hasEditTarget());
+    actions.syncWithGps->setEnabled(hasEditTarget());
 }
 
-void MultiPhotoWindow::performCommand(MenuCommand command, QAction* item)
+// The save thread reads the items' dates until it ends; an undo or an
+// edit meanwhile would change what it writes.
+void MultiPhotoWindow::undo()
 {
-    // The save thread reads the items' dates until it ends; an undo or an
-    // edit meanwhile would change what it writes.
-    if (changesLocked() && (command == MenuCommand::Undo || command == MenuCommand::Redo))
-        return;
-    switch (command) {
-    case MenuCommand::SaveAllDocuments:
-        saveFileAll({.all = true});
-        break;
-    case MenuCommand::SetEditStateOnAllFiles:
-        setEditStateOfFiles(true, FileScope::All);
-        break;
-    case MenuCommand::SetEditStateOffAllFiles:
-        setEditStateOfFiles(false, FileScope::All);
-        break;
-    case MenuCommand::SetEditStateOnSelectedFiles:
-        setEditStateOfFiles(true, FileScope::Selected);
-        break;
-    case MenuCommand::SetEditStateOffSelectedFiles:
-        setEditStateOfFiles(false, FileScope::Selected);
-        break;
-    case MenuCommand::RestoreSelectedFiles:
-        restoreSelectedFiles();
-        break;
-    case MenuCommand::RestoreAllFiles:
-        restoreAllFiles();
-        break;
-    case MenuCommand::CheckOnlySelectedFiles:
-        checkFromSelection(false);
-        break;
-    case MenuCommand::CheckSameCameraFiles:
-        checkFromSelection(true);
-        break;
-    case MenuCommand::SynchroniseWithReference:
-    case MenuCommand::ChangeTimeZone:
-    case MenuCommand::SynchroniseWithGps:
-        showClockDialog(command);
-        break;
-    case MenuCommand::SelectAll:
-        m_tableView->selectAll();
-        break;
-    case MenuCommand::ChangeListSize:
-        AppController::sharedDelegate().changeListSize(item ? item->property("chsTag").toInt() : 2);
-        break;
-    default:
-        Document::performCommand(command, item);
-        break;
-    }
+    if (!changesLocked())
+        Document::undo();
+}
+
+void MultiPhotoWindow::redo()
+{
+    if (!changesLocked())
+        Document::redo();
 }
 
 std::optional<DateStrings> MultiPhotoWindow::datesToCopy() const

@@ -1,6 +1,7 @@
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
 #include "saving/SaveFailureTexts.h"
+#include "ui/application/AppController.h"
 #include "ui/application/AppNotifier.h"
 #include "ui/application/DocumentController.h"
 #include "ui/multiphoto/PhotoTableModel.h"
@@ -52,7 +53,7 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
         m_saver->showFailures(count, failures);
     updateFilePathAndWindowTitle();
     emit didFinishSaving(count, int(failures.size()));
-    DocumentController& controller = DocumentController::sharedDocumentController();
+    DocumentController& controller = app().documentController();
     // A window whose photos could not all be saved stays open and stops the
     // quit: closing it would throw away the dates that were not written.
     if (SaveFailureTexts::notSavedCount(failures) > 0 && (close || quit)) {

@@ -49,12 +49,6 @@ namespace {
 std::atomic<PreviewWindow*> madeController{nullptr};
 }
 
-PreviewWindow* PreviewWindow::sharedImageWindow()
-{
-    static PreviewWindow* controller = new PreviewWindow;
-    return controller;
-}
-
 bool PreviewWindow::isVisible()
 {
     PreviewWindow* controller = madeController.load();
@@ -106,6 +100,17 @@ PreviewWindow::PreviewWindow()
     });
     connect(&center, &AppNotifier::appEffectiveAppearanceDidChange, m_clipView->viewport(),
             qOverload<>(&QWidget::update));
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    // A decoding under way ends first; what it would have shown is dropped
+    // with this object's queued calls.
+    m_decoder.clear();
+    m_decoder.waitForDone();
+    delete m_window;
+    PreviewWindow* self = this;
+    madeController.compare_exchange_strong(self, nullptr);
 }
 
 void PreviewWindow::windowDidLoad()

@@ -30,8 +30,9 @@ class PreviewOverlayLabel;
 class PreviewWindow : public QObject {
     Q_OBJECT
 public:
-    static PreviewWindow* sharedImageWindow();
-    // Whether the shared window exists and is on screen; never makes it.
+    PreviewWindow();
+    ~PreviewWindow() override;
+    // Whether the application's preview window exists and is on screen; never makes it.
     static bool isVisible();
 
     QWidget* window() const { return m_window; }
@@ -80,7 +81,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PreviewWindow();
     void windowDidLoad();
     void decode(std::shared_ptr<ImageFile> file, quint64 generation);
     void showDecoded(const QString& title, QImage image, const QString& text, quint64 generation);

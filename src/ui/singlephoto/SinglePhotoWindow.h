@@ -34,7 +34,7 @@ public:
     static constexpr int imageWidth = 320;
     static constexpr int imageHeight = 240;
 
-    SinglePhotoWindow();
+    explicit SinglePhotoWindow(AppController& app);
     ~SinglePhotoWindow() override;
 
     // Reads the photo; false with the photo's error when it cannot be read.
@@ -55,8 +55,9 @@ public:
     void readPhotosAgain() override { m_engine->readAgain(); }
     bool saveFileAll(const SaveOptions& options) override;
     void closeAlertTitle(QString* title, QString* message) const override;
-    bool validateMenuItem(QAction* item) override;
-    void performCommand(MenuCommand command, QAction* item) override;
+    void updateActions(const MenuActions& actions) const override;
+    void undo() override;
+    void redo() override;
     std::optional<DateStrings> datesToCopy() const override;
     bool canPasteDates() const override;
     PasteResult pasteDates(const DateFields& fields) override;
@@ -80,6 +81,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void connectActions(MainMenu& menu) override;
 
 private:
     void buildWidgets();
