@@ -203,10 +203,10 @@ class ApplicationTest : public UITest {};
 
 TEST_F(ApplicationTest, ALaunchRecordsItsBuildNumberOverAnOlderOne)
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    defaults.setInteger(91, BuildNumberKey);
+    AppSettings defaults;
+    defaults.setBuildNumber(91);
     delegate().applicationDidFinishLaunching();
-    EXPECT_EQ(defaults.integerForKey(BuildNumberKey), AppController::buildNumber);
+    EXPECT_EQ(defaults.buildNumber(), AppController::buildNumber);
 }
 
 TEST_F(ApplicationTest, ListSizeCommandAlwaysTellsTheWindows)
@@ -215,7 +215,7 @@ TEST_F(ApplicationTest, ListSizeCommandAlwaysTellsTheWindows)
     delegate().changeListSize(2);
     delegate().changeListSize(2);
     EXPECT_EQ(changed.size(), 2);
-    EXPECT_EQ(AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey), 2);
+    EXPECT_EQ(AppSettings().listSize(), 2);
 }
 
 TEST(EnabledOffAllItems, DisablesEveryLevelOfSubmenus)

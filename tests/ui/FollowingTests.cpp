@@ -196,13 +196,13 @@ TEST_F(FollowingTest, BothWindowsFollowTheFrontDocumentWindow)
 
 TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
+    AppSettings defaults;
     MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
     command(document, &MenuActions::showPreview)->trigger();
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
     delegate().applicationWillTerminate();
-    EXPECT_TRUE(defaults.boolForKey(ShowPreviewKey));
+    EXPECT_TRUE(defaults.showPreview());
 
     document->close();
     preview()->window()->close();
@@ -214,7 +214,7 @@ TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
 
     preview()->window()->close();
     delegate().applicationWillTerminate();
-    EXPECT_FALSE(defaults.boolForKey(ShowPreviewKey));
+    EXPECT_FALSE(defaults.showPreview());
     delegate().applicationDidFinishLaunching();
     EXPECT_FALSE(PreviewWindow::isVisible());
 }

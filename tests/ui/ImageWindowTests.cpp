@@ -48,8 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        AppSettings::standardUserDefaults().removeObjectForKey(ShowInformationKey);
-        AppSettings::registerApplicationDefaults(AppSettings::standardUserDefaults());
+        AppSettings().remove(ShowInformationKey);
         ctr()->setShowInfo(true);
         ctr()->actualSize();
     }
@@ -214,24 +213,24 @@ TEST_F(ImageWindowTest, AClickTogglesTheOverlayAndTheSettingButADragDoesNot)
 {
     showAndWait(photo("click.jpg", pictureWithModel(2000, 1500, "X100")));
     ctr()->actualSize(); // larger than the screen, it opened fitted
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    ASSERT_TRUE(defaults.boolForKey(ShowInformationKey));
+    AppSettings defaults;
+    ASSERT_TRUE(defaults.showInformation());
 
     pressAndRelease({});
     EXPECT_FALSE(ctr()->overlay()->isVisible());
-    EXPECT_FALSE(defaults.boolForKey(ShowInformationKey));
+    EXPECT_FALSE(defaults.showInformation());
 
     QScrollBar* horizontal = ctr()->clipView()->horizontalScrollBar();
     ASSERT_GT(horizontal->maximum(), 0);
     horizontal->setValue(500);
     pressAndRelease({40, 0});
     EXPECT_FALSE(ctr()->overlay()->isVisible());
-    EXPECT_FALSE(defaults.boolForKey(ShowInformationKey));
+    EXPECT_FALSE(defaults.showInformation());
     EXPECT_EQ(horizontal->value(), 460) << "the drag scrolled the picture";
 
     pressAndRelease({});
     EXPECT_TRUE(ctr()->overlay()->isVisible());
-    EXPECT_TRUE(defaults.boolForKey(ShowInformationKey));
+    EXPECT_TRUE(defaults.showInformation());
 }
 
 TEST_F(ImageWindowTest, WithTheOverlayOffANewPhotoUpdatesItsTextButKeepsItHidden)

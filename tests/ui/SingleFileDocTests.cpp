@@ -375,7 +375,7 @@ TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
 // front one meanwhile, and OK still changes the photo the sheet was opened for.
 TEST_F(SingleFileDocTest, OKChangesThePhotoOfTheSheetsOwnWindowWhicheverIsInFront)
 {
-    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(true);
     writeTestPhoto(dir(), "two/a.jpg", "2020:01:01 00:00:00");
     writeTestPhoto(dir(), "two/b.jpg", "2020:01:01 00:00:00");
     ASSERT_NE(openSingle({dir() + "/two"}, 2), nullptr);
@@ -649,13 +649,13 @@ TEST_F(SingleFileDocTest, TheBracketJoinsTheFirstAndLastPickerToTheLink)
 
 TEST_F(SingleFileDocTest, OnePhotoOpensInItsOwnWindowWhateverTheOpenStyle)
 {
-    AppSettings::standardUserDefaults().setBool(false, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(false);
     const QString path = writeTestPhoto(dir(), "one.jpg", "2020:01:01 10:00:00");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(controller().documents().size(), 1);
     EXPECT_EQ(document->filePath(), path);
-    EXPECT_FALSE(AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey));
+    EXPECT_FALSE(AppSettings().useSingleWindow());
 
     controller().openFiles({path}, false);
     QTest::qWait(50);
@@ -664,7 +664,7 @@ TEST_F(SingleFileDocTest, OnePhotoOpensInItsOwnWindowWhateverTheOpenStyle)
 
 TEST_F(SingleFileDocTest, TheSeparateStyleOpensAtMostFiftyWindowsAndTheRestInOne)
 {
-    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(true);
     for (int i = 1; i <= 52; ++i)
         writeTestPhoto(dir(), QStringLiteral("many/p%1.jpg").arg(i), "2020:01:01 10:00:00");
     QList<MultiPhotoWindow*> multi;
@@ -687,7 +687,7 @@ TEST_F(SingleFileDocTest, TheSeparateStyleOpensAtMostFiftyWindowsAndTheRestInOne
 
 TEST_F(SingleFileDocTest, AFileThatIsNoPhotoIsReportedAndTheOthersOpen)
 {
-    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(true);
     writeTestPhoto(dir(), "f/good.jpg", "2020:01:01 10:00:00");
     testWriteFile(dir() + "/f", "text.jpg", "this is not a photo");
     ModalAnswer answer(QStringLiteral("OK"));

@@ -42,12 +42,11 @@ protected:
     }
     static void setPreference(const QVariant& value)
     {
-        AppSettings& defaults = AppSettings::standardUserDefaults();
-        const QString key = QString::fromLatin1(TabbingPreferenceKey);
+        AppSettings defaults;
         if (value.isValid())
-            defaults.setObject(value, key);
+            defaults.setValue(TabbingPreferenceKey, value);
         else
-            defaults.removeObjectForKey(key);
+            defaults.remove(TabbingPreferenceKey);
     }
     // A window of two photos in a folder of its own; edited: every date a day later.
     MultiPhotoWindow* openWindow(const QString& folder, bool edited = false)

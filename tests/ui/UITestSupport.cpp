@@ -179,9 +179,9 @@ ModalAnswer::~ModalAnswer()
 void UITest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    AppSettings& defaults = AppSettings::standardUserDefaults();
+    AppSettings defaults;
     for (const char* key : {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey})
-        defaults.removeObjectForKey(QString::fromLatin1(key));
+        defaults.remove(key);
     m_delegate = std::make_unique<AppController>();
     controller().askOpenStyle = [this](int) {
         ++m_questionsAsked;

@@ -39,7 +39,6 @@ void bringForward(Window& window)
 
 AppController::AppController()
 {
-    AppSettings::registerApplicationDefaults(AppSettings::standardUserDefaults());
     // Before any window: a window made earlier would keep the bare keys.
     Translations::install();
     // Made now, before any window, so that no window pays for them later.
@@ -101,10 +100,10 @@ AboutDialog& AppController::aboutDialog()
 
 void AppController::applicationDidFinishLaunching()
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    defaults.setInteger(buildNumber, BuildNumberKey);
+    AppSettings settings;
+    settings.setBuildNumber(buildNumber);
     // The preview comes back, empty, when it was open at the last quit.
-    if (defaults.boolForKey(ShowPreviewKey))
+    if (settings.showPreview())
         preview().showWindowWithImageFile(nullptr);
     askAboutInterruptedSave();
 }
@@ -150,8 +149,9 @@ void AppController::applicationDidBecomeActive()
 
 void AppController::applicationWillTerminate()
 {
-    AppSettings::standardUserDefaults().setBool(PreviewWindow::isVisible(), ShowPreviewKey);
-    AppSettings::standardUserDefaults().synchronize();
+    AppSettings settings;
+    settings.setShowPreview(PreviewWindow::isVisible());
+    settings.sync();
 }
 
 void AppController::openFiles(const QStringList& paths)
@@ -187,9 +187,9 @@ void AppController::makeNewWindowWithFiles(const QStringList& paths)
 
 void AppController::changeListSize(int tag)
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    if (defaults.integerForKey(TableRowHeightKey) != tag)
-        defaults.setInteger(tag, TableRowHeightKey);
+    AppSettings settings;
+    if (settings.listSize() != tag)
+        settings.setListSize(tag);
     emit AppNotifier::defaultCenter().listSizeDidChange();
 }
 

@@ -16,8 +16,7 @@ class DocumentController;
 class HelpWindow;
 class PreviewWindow;
 
-// The application: made before any window, it registers the default
-// settings, makes the shared formats, owns the document controller and the
+// The application: made before any window, it makes the shared formats, owns the document controller and the
 // windows every document window shares, and reacts to launch, the first
 // activation, files handed over by the system or dropped on a window, and
 // quitting. Every document gets it at its making.

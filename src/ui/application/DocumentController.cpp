@@ -26,7 +26,6 @@
 namespace chronoscribe {
 
 namespace {
-constexpr char recentDocumentsKey[] = "RecentDocuments";
 }
 
 DocumentController::DocumentController(AppController& app) : m_app(app)
@@ -54,7 +53,7 @@ void DocumentController::removeDocument(Document* document)
 
 int DocumentController::openStyle() const
 {
-    return AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey) ? 1 : 0;
+    return AppSettings().useSingleWindow() ? 1 : 0;
 }
 
 void DocumentController::openDocument()
@@ -70,7 +69,7 @@ void DocumentController::openDocument()
         const int style = panel->openStyle();
         m_openPanel = nullptr;
         if (!chosen.isEmpty()) {
-            AppSettings::standardUserDefaults().setBool(style == 1, UseSingleWindowKey);
+            AppSettings().setUseSingleWindow(style == 1);
             openFiles(chosen, false);
         }
         emit documentsChanged();
@@ -160,7 +159,7 @@ void DocumentController::openDocumentsWithPaths(const QStringList& photos, int s
         errors += openFilesAsSeparateWindows(photos.mid(0, maxSeparateWindows));
         shared = photos.mid(maxSeparateWindows);
     }
-    AppSettings::standardUserDefaults().setBool(style == 1, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(style == 1);
     if (shared.isEmpty()) {
         showAlertWindowWithInfos(errors);
         QTimer::singleShot(10, this, &DocumentController::openWaitingSingleDocsInBackground);
@@ -315,7 +314,7 @@ void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos)
 
 QStringList DocumentController::recentDocumentPaths() const
 {
-    QStringList recent = AppSettings::standardUserDefaults().objectForKey(recentDocumentsKey).toStringList();
+    QStringList recent = AppSettings().recentDocuments();
     recent.erase(std::remove_if(recent.begin(), recent.end(), [](const QString& p) { return !QFileInfo::exists(p); }),
                  recent.end());
     return recent;
@@ -325,20 +324,20 @@ void DocumentController::addRecentDocumentPaths()
 {
     if (m_selectedPaths.isEmpty())
         return;
-    QStringList recent = AppSettings::standardUserDefaults().objectForKey(recentDocumentsKey).toStringList();
+    QStringList recent = AppSettings().recentDocuments();
     for (const QString& path : std::as_const(m_selectedPaths)) {
         recent.removeAll(path);
         recent.prepend(path);
     }
     while (recent.size() > maxRecentDocuments)
         recent.removeLast();
-    AppSettings::standardUserDefaults().setObject(recent, recentDocumentsKey);
+    AppSettings().setRecentDocuments(recent);
     m_selectedPaths.clear();
 }
 
 void DocumentController::clearRecentDocuments()
 {
-    AppSettings::standardUserDefaults().removeObjectForKey(recentDocumentsKey);
+    AppSettings().remove(RecentDocumentsKey);
 }
 
 bool DocumentController::hasEditedDocuments() const

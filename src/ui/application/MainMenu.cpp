@@ -215,7 +215,7 @@ void MainMenu::addModificationTimeMenu(QMenu* file)
         item->setActionGroup(group);
         item->setData(ModificationTime::nameOf(mode));
         connect(item, &QAction::triggered, this, [name = item->data().toString()] {
-            AppSettings::standardUserDefaults().setObject(name, QLatin1String(ModificationTimeKey));
+            AppSettings().setModificationTime(name);
             ModificationTime::setCurrent(*ModificationTime::fromName(name));
         });
         m_modificationTimeItems << item;
@@ -226,9 +226,8 @@ void MainMenu::addModificationTimeMenu(QMenu* file)
 
 void MainMenu::updateModificationTimeItems()
 {
-    const QString stored =
-        AppSettings::standardUserDefaults().objectForKey(QLatin1String(ModificationTimeKey)).toString();
-    const ModificationTime::Mode mode = ModificationTime::fromName(stored).value_or(ModificationTime::Mode::Now);
+    const ModificationTime::Mode mode =
+        ModificationTime::fromName(AppSettings().modificationTime()).value_or(ModificationTime::Mode::Now);
     ModificationTime::setCurrent(mode);
     for (QAction* item : m_modificationTimeItems)
         item->setChecked(item->data().toString() == ModificationTime::nameOf(mode));

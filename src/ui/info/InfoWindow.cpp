@@ -143,9 +143,8 @@ void InfoWindow::windowDidLoad()
 {
     m_window->setWindowTitle(tr("Information"));
     m_dataSource->setDarkAppearance(isAppDarkAppearance());
-    const QVariant frame = AppSettings::standardUserDefaults().objectForKey(QString::fromLatin1(frameKey));
-    if (frame.isValid())
-        m_window->restoreGeometry(frame.toByteArray());
+    if (const QByteArray frame = AppSettings().windowFrame(frameKey); !frame.isEmpty())
+        m_window->restoreGeometry(frame);
 }
 
 // An empty table alone would say the photo holds no metadata.
@@ -217,7 +216,7 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
         case QEvent::Resize:
             if (m_window->isVisible())
-                AppSettings::standardUserDefaults().setObject(m_window->saveGeometry(), QString::fromLatin1(frameKey));
+                AppSettings().setWindowFrame(frameKey, m_window->saveGeometry());
             break;
         default:
             break;

@@ -96,7 +96,7 @@ void MultiPhotoWindow::selectItems(const ItemList& items, bool scroll)
 
 void MultiPhotoWindow::updateTableRowHeight()
 {
-    m_tableView->setListSize(AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey));
+    m_tableView->setListSize(AppSettings().listSize());
 }
 
 void MultiPhotoWindow::listSizeDidChange()
@@ -109,12 +109,12 @@ void MultiPhotoWindow::listSizeDidChange()
 
 void MultiPhotoWindow::saveTableLayout()
 {
-    AppSettings::standardUserDefaults().setObject(m_tableView->horizontalHeader()->saveState(), TableLayoutKey);
+    AppSettings().setTableLayout(m_tableView->horizontalHeader()->saveState());
 }
 
 void MultiPhotoWindow::restoreTableLayout()
 {
-    const QByteArray state = AppSettings::standardUserDefaults().objectForKey(TableLayoutKey).toByteArray();
+    const QByteArray state = AppSettings().tableLayout();
     QHeaderView* header = m_tableView->horizontalHeader();
     if (state.isEmpty() || !header->restoreState(state))
         return;

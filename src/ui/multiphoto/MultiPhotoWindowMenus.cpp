@@ -42,7 +42,7 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
         return;
     Document::updateActions(actions);
     actions.selectAll->setEnabled(!m_itemDocuments.empty());
-    const int listSize = AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey);
+    const int listSize = AppSettings().listSize();
     for (size_t size = 0; size < actions.listSizes.size(); ++size) {
         actions.listSizes[size]->setEnabled(true);
         actions.listSizes[size]->setChecked(int(size) + 1 == listSize);

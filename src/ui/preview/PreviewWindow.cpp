@@ -115,11 +115,11 @@ PreviewWindow::~PreviewWindow()
 
 void PreviewWindow::windowDidLoad()
 {
-    const QVariant frame = AppSettings::standardUserDefaults().objectForKey(QString::fromLatin1(frameKey));
-    if (frame.isValid())
-        m_window->restoreGeometry(frame.toByteArray());
+    const AppSettings settings;
+    if (const QByteArray frame = settings.windowFrame(frameKey); !frame.isEmpty())
+        m_window->restoreGeometry(frame);
     m_overlay->hide();
-    m_showInfo = AppSettings::standardUserDefaults().boolForKey(ShowInformationKey);
+    m_showInfo = settings.showInformation();
     m_window->setWindowTitle(tr("Chronoscribe"));
 }
 
@@ -280,11 +280,11 @@ bool PreviewWindow::isLargerThanScreen(QSize size) const
 
 void PreviewWindow::showOrHideInformation()
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    m_showInfo = !defaults.boolForKey(ShowInformationKey);
+    AppSettings settings;
+    m_showInfo = !settings.showInformation();
     if (m_picture->hasImage())
         m_overlay->setVisible(m_showInfo);
-    defaults.setBool(m_showInfo, ShowInformationKey);
+    settings.setShowInformation(m_showInfo);
 }
 
 void PreviewWindow::setDocument(QObject* document)
@@ -310,7 +310,7 @@ void PreviewWindow::windowWillClose()
 
 void PreviewWindow::saveFrame()
 {
-    AppSettings::standardUserDefaults().setObject(m_window->saveGeometry(), QString::fromLatin1(frameKey));
+    AppSettings().setWindowFrame(frameKey, m_window->saveGeometry());
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
