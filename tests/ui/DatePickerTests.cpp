@@ -2,7 +2,6 @@
 #include "controls/DatePickerField.h"
 #include "controls/DatePickerObserver.h"
 #include "controls/DatePickerStepper.h"
-#include "ui/application/AppNotifier.h"
 
 #include <QDateTime>
 #include <QLineEdit>

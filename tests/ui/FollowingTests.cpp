@@ -30,13 +30,13 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        InfoWindow::controller();
+        delegate().infoWindow();
         delegate().preview();
     }
     void TearDown() override
     {
-        InfoWindow::controller().window()->hide();
-        InfoWindow::controller().setImageFile(nullptr);
+        delegate().infoWindow().window()->hide();
+        delegate().infoWindow().setImageFile(nullptr);
         delegate().preview().window()->close();
         delegate().dayCalculator().hide();
         UITest::TearDown();
@@ -56,7 +56,7 @@ protected:
         menu->update();
         return menu->actions().*which;
     }
-    static int infoRows() { return InfoWindow::controller().dataSource()->rowCount(); }
+    int infoRows() { return delegate().infoWindow().dataSource()->rowCount(); }
     PreviewWindow* preview() { return &delegate().preview(); }
     bool previewShows(const ImageFile* file)
     {
@@ -72,14 +72,14 @@ TEST_F(FollowingTest, ShowAndHideInformationEmptiesAndRefillsTheList)
 {
     MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    InfoWindow::controller().setImageFile(nullptr);
+    delegate().infoWindow().setImageFile(nullptr);
     QAction* item = command(document, &MenuActions::showInformation);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_EQ(item->text(), QStringLiteral("Show Information"));
 
     item->trigger();
     EXPECT_TRUE(InfoWindow::isVisible());
-    EXPECT_EQ(InfoWindow::controller().imageFile().get(), document->selectedImageFile());
+    EXPECT_EQ(delegate().infoWindow().imageFile().get(), document->selectedImageFile());
     EXPECT_GT(infoRows(), 0);
     EXPECT_EQ(command(document, &MenuActions::showInformation)->text(), QStringLiteral("Hide Information"));
 
@@ -90,7 +90,7 @@ TEST_F(FollowingTest, ShowAndHideInformationEmptiesAndRefillsTheList)
 
     document->tableView()->selectRow(1);
     item->trigger();
-    EXPECT_EQ(InfoWindow::controller().imageFile().get(), document->selectedImageFile());
+    EXPECT_EQ(delegate().infoWindow().imageFile().get(), document->selectedImageFile());
     EXPECT_GT(infoRows(), 0);
 }
 
@@ -179,13 +179,13 @@ TEST_F(FollowingTest, BothWindowsFollowTheFrontDocumentWindow)
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     ASSERT_TRUE(previewShows(single->selectedImageFile()));
-    EXPECT_EQ(InfoWindow::controller().imageFile().get(), single->selectedImageFile());
+    EXPECT_EQ(delegate().infoWindow().imageFile().get(), single->selectedImageFile());
 
     list->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(list->window(), 2000));
     EXPECT_TRUE(previewShows(list->selectedImageFile()));
     EXPECT_EQ(preview()->document(), list);
-    EXPECT_EQ(InfoWindow::controller().imageFile().get(), list->selectedImageFile());
+    EXPECT_EQ(delegate().infoWindow().imageFile().get(), list->selectedImageFile());
 
     // Another window closing leaves the one followed as it is.
     single->close();

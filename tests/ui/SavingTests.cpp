@@ -7,7 +7,6 @@
 #include "journal/SaveLiveLock.h"
 #include "library/PhotoItem.h"
 #include "TestPhotoBuilder.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/MainMenu.h"
 #include "ui/application/SavedChangesDialog.h"
 #include "ui/multiphoto/PhotoTableModel.h"
@@ -96,7 +95,7 @@ TEST_F(SavingTest, SavingOnePhotoWritesOnlyItsDateAndEndsTheUndoSteps)
     MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
+    QSignalSpy saved(&controller(), &DocumentController::photoSaved);
     ASSERT_TRUE(saveAndWait(document, true));
     EXPECT_EQ(document->window()->findChild<QProgressDialog*>("saveProgress"), nullptr)
         << "no progress sheet for one file";

@@ -10,7 +10,6 @@
 #include "metadata/IfdTypes.h"
 #include "settings/AppSettings.h"
 #include "TestPhotoBuilder.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/MainMenu.h"
 #include "ui/application/SavedChangesDialog.h"
 #include "ui/preview/PreviewPictureWidget.h"
@@ -407,7 +406,7 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     const QByteArray before = bytesOf(path);
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
+    QSignalSpy saved(&controller(), &DocumentController::photoSaved);
     DatePickerField* year = document->picker(Dates::Original)->yearField();
     year->setFocus();
     year->selectAll();

@@ -2,7 +2,6 @@
 
 #include "formats/ImageFile.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/MainMenu.h"
 #include "ui/application/TabGroupWindow.h"
 #include "ui/application/WindowTabbing.h"
@@ -318,7 +317,7 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(first->hasEditedFile());
 
-    QSignalSpy documentChanged(&AppNotifier::defaultCenter(), &AppNotifier::documentDidChange);
+    QSignalSpy documentChanged(&controller(), &DocumentController::frontDocumentChanged);
     press(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(group->currentWidget(), first->window());
     ASSERT_FALSE(documentChanged.isEmpty());

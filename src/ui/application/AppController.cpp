@@ -1,12 +1,13 @@
 #include "ui/application/AppController.h"
 
+#include "controls/Appearance.h"
 #include "datetime/SharedFormats.h"
 #include "formats/ImageFile.h"
 #include "journal/JournalPlan.h"
 #include "journal/SaveHistory.h"
+#include "presentation/ShadedInfoTableModel.h"
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/Document.h"
 #include "ui/application/DocumentController.h"
 #include "ui/daycalculator/DayCalculatorWindow.h"
@@ -68,11 +69,40 @@ AppController::~AppController()
     m_documentController.reset();
 }
 
+// The preview and the information window follow the front document, its
+// selection, and what happens to the photo they show.
 PreviewWindow& AppController::preview()
 {
-    if (!m_preview)
-        m_preview = std::make_unique<PreviewWindow>();
-    return *m_preview;
+    if (m_preview)
+        return *m_preview;
+    m_preview = std::make_unique<PreviewWindow>();
+    PreviewWindow* preview = m_preview.get();
+    DocumentController* documents = m_documentController.get();
+    connect(documents, &DocumentController::frontDocumentChanged, preview, &PreviewWindow::frontDocumentDidChange);
+    connect(documents, &DocumentController::documentWillClose, preview, &PreviewWindow::documentWillClose);
+    connect(documents, &DocumentController::followedPhotoChanged, preview, &PreviewWindow::selectionDidChange);
+    connect(this, &AppController::appearanceChanged, preview, &PreviewWindow::appearanceDidChange);
+    return *preview;
+}
+
+InfoWindow& AppController::infoWindow()
+{
+    if (m_infoWindow)
+        return *m_infoWindow;
+    m_infoWindow = std::make_unique<InfoWindow>();
+    InfoWindow* info = m_infoWindow.get();
+    DocumentController* documents = m_documentController.get();
+    connect(documents, &DocumentController::frontDocumentChanged, info, &InfoWindow::documentDidChange);
+    connect(documents, &DocumentController::followedPhotoChanged, info, &InfoWindow::imageFileDidChangeNotification);
+    connect(documents, &DocumentController::photoSaved, info, &InfoWindow::imageFileDidSave);
+    connect(documents, &DocumentController::photoEdited, info, &InfoWindow::imageFileDidEdit);
+    connect(this, &AppController::appearanceChanged, info->dataSource(), &ShadedInfoTableModel::setDarkAppearance);
+    return *info;
+}
+
+void AppController::appearanceDidChange()
+{
+    emit appearanceChanged(isAppDarkAppearance());
 }
 
 DayCalculatorWindow& AppController::dayCalculator()
@@ -190,20 +220,19 @@ void AppController::changeListSize(int tag)
     AppSettings settings;
     if (settings.listSize() != tag)
         settings.setListSize(tag);
-    emit AppNotifier::defaultCenter().listSizeDidChange();
+    emit listSizeChanged();
 }
 
 void AppController::showInformation(Document* document)
 {
-    InfoWindow& info = InfoWindow::controller();
-    AppNotifier& center = AppNotifier::defaultCenter();
+    InfoWindow& info = infoWindow();
     if (!InfoWindow::isVisible()) {
-        emit center.imageFileDidChange(document ? document->selectedImageFile() : nullptr);
+        info.imageFileDidChangeNotification(document ? document->selectedImageFile() : nullptr);
         info.window()->show();
         info.window()->raise();
     } else {
         info.window()->hide();
-        emit center.imageFileDidChange(nullptr);
+        info.imageFileDidChangeNotification(nullptr);
     }
 }
 

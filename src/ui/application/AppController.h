@@ -14,6 +14,7 @@ class DayCalculatorWindow;
 class Document;
 class DocumentController;
 class HelpWindow;
+class InfoWindow;
 class PreviewWindow;
 
 // The application: made before any window, it makes the shared formats, owns the document controller and the
@@ -38,6 +39,7 @@ public:
     DayCalculatorWindow& dayCalculator();
     HelpWindow& helpWindow();
     AboutDialog& aboutDialog();
+    InfoWindow& infoWindow();
 
     void applicationDidFinishLaunching();
     // A save the journal holds unfinished (the application or the tool was
@@ -74,14 +76,21 @@ public:
     bool showOpenDialogAtLaunchTime() const { return m_showOpenDialogAtLaunchTime; }
     const QStringList& filesToOpen() const { return m_filesToOpen; }
 
+    // The desktop's colour scheme or the contrast changed: every window follows.
+    void appearanceDidChange();
+
 signals:
     // The quit was reviewed and the application may end now.
     void applicationShouldTerminate();
+    void appearanceChanged(bool dark);
+    // The list size setting was chosen, changed or not: every multi-photo window follows it.
+    void listSizeChanged();
 
 private:
     void replyToApplicationShouldTerminate(bool terminate);
 
     std::unique_ptr<PreviewWindow> m_preview;
+    std::unique_ptr<InfoWindow> m_infoWindow;
     std::unique_ptr<DayCalculatorWindow> m_dayCalculator;
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<AboutDialog> m_aboutDialog;

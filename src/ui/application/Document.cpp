@@ -5,7 +5,6 @@
 #include "presentation/DateClipboardText.h"
 #include "presentation/LocalizedFormat.h"
 #include "ui/application/AppController.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/MainMenu.h"
@@ -36,8 +35,7 @@ enum ConfirmationChoice {
 Document::Document(AppController& app) : m_app(app)
 {
     m_darkMode = isAppDarkAppearance();
-    connect(&AppNotifier::defaultCenter(), &AppNotifier::appEffectiveAppearanceDidChange, this,
-            &Document::appEffectiveAppearanceDidChange);
+    connect(&app, &AppController::appearanceChanged, this, &Document::appEffectiveAppearanceDidChange);
 }
 
 Document::~Document()
@@ -286,7 +284,7 @@ void Document::close()
         return;
     m_closed = true;
     windowWillClose();
-    emit AppNotifier::defaultCenter().documentWillClose(this);
+    emit documentWillClose(this);
     m_app.documentController().removeDocument(this);
     if (m_window) {
         m_window->closeWithoutAsking();
@@ -297,7 +295,7 @@ void Document::close()
 
 void Document::windowDidBecomeMain()
 {
-    emit AppNotifier::defaultCenter().documentDidChange(this);
+    emit frontDocumentChanged(this);
 }
 
 void Document::windowWillClose()
@@ -305,7 +303,7 @@ void Document::windowWillClose()
     DocumentController& controller = m_app.documentController();
     const bool isMain = m_window && m_window->isMainWindow();
     if (isMain || controller.documents().size() <= 1)
-        emit AppNotifier::defaultCenter().documentDidChange(nullptr);
+        emit frontDocumentChanged(nullptr);
 }
 
 void Document::appEffectiveAppearanceDidChange(bool dark)

@@ -98,6 +98,19 @@ public:
     virtual void windowDidBecomeMain();
     virtual void windowWillClose();
 
+signals:
+    // The window became the front one (this), or the front or last one
+    // closes (null).
+    void frontDocumentChanged(chronoscribe::Document* document);
+    // The window is closing; the windows that follow it let go of it.
+    void documentWillClose(chronoscribe::Document* document);
+    // The photo the shared windows follow (the selection of the front
+    // window), or null.
+    void followedPhotoChanged(chronoscribe::ImageFile* imageFile);
+    // The dates a photo waits to get at the save changed (an edit, an undo).
+    void photoEdited(chronoscribe::ImageFile* imageFile);
+    void photoSaved(chronoscribe::ImageFile* imageFile);
+
 protected:
     // Gives the window its menus; the commands are connected through connectActions.
     void setWindow(DocumentWindow* window);

@@ -41,8 +41,14 @@ DocumentController::~DocumentController()
 
 void DocumentController::addDocument(Document* document)
 {
-    if (!m_documents.contains(document))
-        m_documents.append(document);
+    if (m_documents.contains(document))
+        return;
+    m_documents.append(document);
+    connect(document, &Document::frontDocumentChanged, this, &DocumentController::frontDocumentChanged);
+    connect(document, &Document::documentWillClose, this, &DocumentController::documentWillClose);
+    connect(document, &Document::followedPhotoChanged, this, &DocumentController::followedPhotoChanged);
+    connect(document, &Document::photoEdited, this, &DocumentController::photoEdited);
+    connect(document, &Document::photoSaved, this, &DocumentController::photoSaved);
 }
 
 void DocumentController::removeDocument(Document* document)

@@ -67,6 +67,19 @@ public:
 
 signals:
     void applicationShouldTerminateReply(bool terminate);
+    // What the documents tell, from whichever of them tells it.
+    // The window became the front one (this), or the front or last one
+    // closes (null).
+    void frontDocumentChanged(chronoscribe::Document* document);
+    // The window is closing; the windows that follow it let go of it.
+    void documentWillClose(chronoscribe::Document* document);
+    // The photo the shared windows follow (the selection of the front
+    // window), or null.
+    void followedPhotoChanged(chronoscribe::ImageFile* imageFile);
+    // The dates a photo waits to get at the save changed (an edit, an undo).
+    void photoEdited(chronoscribe::ImageFile* imageFile);
+    void photoSaved(chronoscribe::ImageFile* imageFile);
+
     // A request ended (with or without a window); the last window may have closed.
     void documentsChanged();
     // The window showed, listing the photos read so far.

@@ -4,7 +4,6 @@
 #include "saving/ModificationTime.h"
 #include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/Document.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
@@ -30,8 +29,7 @@ MainMenu::MainMenu(DocumentWindow* window, AppController& app) : QObject(window)
     connectApplicationCommands();
     connectWindowCommands();
     // The check mark follows the setting in every window, whichever window changed it.
-    connect(&AppNotifier::defaultCenter(), &AppNotifier::appEffectiveAppearanceDidChange, this,
-            &MainMenu::updateIncreaseContrastItem);
+    connect(&app, &AppController::appearanceChanged, this, &MainMenu::updateIncreaseContrastItem);
     updateIncreaseContrastItem();
     for (QMenu* menu : m_menus)
         connect(menu, &QMenu::aboutToShow, this, &MainMenu::update);
@@ -162,11 +160,11 @@ void MainMenu::connectApplicationCommands()
     bind(m_actions.quit, [this] { m_app.terminate(); });
     bind(m_actions.showInformation, [this] { m_app.showInformation(m_window->document()); });
     bind(m_actions.dayCalculator, [this] { m_app.showDayCalculator(); });
-    bind(m_actions.increaseContrast, [] {
+    bind(m_actions.increaseContrast, [this] {
         setIncreaseContrast(!isIncreaseContrast());
         // Stronger outlines are part of the appearance: the menus of every
         // window follow it.
-        emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(isAppDarkAppearance());
+        m_app.appearanceDidChange();
     });
 }
 

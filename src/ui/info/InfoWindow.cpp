@@ -7,7 +7,6 @@
 #include "presentation/ShadedInfoTableModel.h"
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/info/InfoRowDelegate.h"
 
 #include <QAction>
@@ -38,12 +37,6 @@ constexpr int tagNameWidthInCharacters = 37;
 // Rows are a line of text high, with room for the cell's margins.
 constexpr int rowPadding = 4;
 std::atomic<InfoWindow*> madeController{nullptr};
-}
-
-InfoWindow& InfoWindow::controller()
-{
-    static InfoWindow* shared = new InfoWindow;
-    return *shared;
 }
 
 InfoWindow::InfoWindow()
@@ -87,19 +80,12 @@ InfoWindow::InfoWindow()
     m_tableView->installEventFilter(this);
     addCopyAction();
     windowDidLoad();
-
-    AppNotifier& center = AppNotifier::defaultCenter();
-    connect(&center, &AppNotifier::documentDidChange, this, &InfoWindow::documentDidChange);
-    connect(&center, &AppNotifier::imageFileDidChange, this, &InfoWindow::imageFileDidChangeNotification);
-    connect(&center, &AppNotifier::imageFileDidSave, this, &InfoWindow::imageFileDidSave);
-    connect(&center, &AppNotifier::imageFileDidEdit, this, &InfoWindow::imageFileDidEdit);
-    connect(&center, &AppNotifier::appEffectiveAppearanceDidChange, m_dataSource,
-            &ShadedInfoTableModel::setDarkAppearance);
 }
 
 InfoWindow::~InfoWindow()
 {
-    disconnect(&AppNotifier::defaultCenter(), nullptr, this, nullptr);
+    InfoWindow* self = this;
+    madeController.compare_exchange_strong(self, nullptr);
     m_dataSource->imageFileDidChange(nullptr);
     delete m_window;
 }

@@ -17,14 +17,14 @@ namespace chronoscribe {
 class ImageFile;
 class ShadedInfoTableModel;
 
-// The one information window: a floating window listing the metadata of the
+// The application's information window: a floating window listing the metadata of the
 // photo the user works on, group by group. It follows the front document
 // window, the selection of a multi-photo window and the saves of the photo
 // it shows, and the edits of that photo for the values its twins will get.
 class InfoWindow : public QObject {
     Q_OBJECT
 public:
-    static InfoWindow& controller();
+    InfoWindow();
     ~InfoWindow() override;
 
     QWidget* window() const { return m_window; }
@@ -51,7 +51,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    InfoWindow();
     void windowDidLoad();
     static std::optional<PhotoSelection::Pending> pendingOf(const ImageFile& file);
     void addCopyAction();

@@ -2,7 +2,7 @@
 
 #include "library/PhotoLoader.h"
 #include "presentation/LocalizedFormat.h"
-#include "ui/application/AppNotifier.h"
+#include "ui/application/AppController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/LoadProgressBar.h"
@@ -44,7 +44,7 @@ MultiPhotoWindow::MultiPhotoWindow(AppController& app) : Document(app), m_engine
     connect(&m_engine, &MultiFileEngine::datesDidChange, this, [this] {
         sortTableView();
         updateEditedMark();
-        emit AppNotifier::defaultCenter().imageFileDidEdit(selectedImageFile());
+        emit photoEdited(selectedImageFile());
     });
     connect(&m_engine, &MultiFileEngine::itemDatesDidChange, this, [this](PhotoItem* item) {
         auto showChange = [this, item] {
@@ -53,7 +53,7 @@ MultiPhotoWindow::MultiPhotoWindow(AppController& app) : Document(app), m_engine
             if (row >= 0)
                 selectItems({m_itemDocuments[size_t(row)]}, true);
             updateEditedMark();
-            emit AppNotifier::defaultCenter().imageFileDidEdit(item->imageFile().get());
+            emit photoEdited(item->imageFile().get());
         };
         // A date typed into a cell arrives while the view still holds the
         // cell's editor: moving the current row now would make the view close
@@ -79,7 +79,7 @@ MultiPhotoWindow::~MultiPhotoWindow()
 void MultiPhotoWindow::buildWidgets()
 {
     DocumentWindow* win = window();
-    connect(&AppNotifier::defaultCenter(), &AppNotifier::listSizeDidChange, this, &MultiPhotoWindow::listSizeDidChange);
+    connect(&app(), &AppController::listSizeChanged, this, &MultiPhotoWindow::listSizeDidChange);
     win->setMinimumSize(minimumWidth, minimumHeight);
 
     auto* content = new QWidget;
@@ -256,7 +256,7 @@ void MultiPhotoWindow::tableViewSelectionDidChange()
     updatePathField();
     updateFilePathAndWindowTitle();
     if (window()->isMainWindow())
-        emit AppNotifier::defaultCenter().imageFileDidChange(selectedImageFile());
+        emit followedPhotoChanged(selectedImageFile());
     updateMenu();
 }
 

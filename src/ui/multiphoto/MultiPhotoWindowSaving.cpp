@@ -2,7 +2,6 @@
 
 #include "saving/SaveFailureTexts.h"
 #include "ui/application/AppController.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/DocumentController.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
@@ -71,7 +70,7 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
     if (quit)
         controller.reviewChangesAndQuitEnumeration(true);
     if (!close && !quit)
-        emit AppNotifier::defaultCenter().imageFileDidSave(selectedImageFile());
+        emit photoSaved(selectedImageFile());
 }
 
 } // namespace chronoscribe

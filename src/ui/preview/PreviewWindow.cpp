@@ -7,7 +7,6 @@
 #include "pictures/UprightPicture.h"
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/preview/PreviewOverlayLabel.h"
 #include "ui/preview/PreviewPictureWidget.h"
 #include "ui/preview/PreviewScrollArea.h"
@@ -80,26 +79,33 @@ PreviewWindow::PreviewWindow()
     connect(m_picture, &PreviewPictureWidget::smoothed, m_overlay, qOverload<>(&QWidget::update));
     addZoomActions();
     windowDidLoad();
+}
 
-    AppNotifier& center = AppNotifier::defaultCenter();
-    connect(&center, &AppNotifier::documentDidChange, this, [this](QObject* document) {
-        if (document && isVisible()) {
-            setDocument(document);
-            followSelection();
-        }
-    });
-    connect(&center, &AppNotifier::documentWillClose, this, [this](QObject* document) {
-        if (document == m_document) {
-            setImageFile(nullptr);
-            setDocument(nullptr);
-        }
-    });
-    connect(&center, &AppNotifier::imageFileDidChange, this, [this] {
-        if (isVisible())
-            followSelection();
-    });
-    connect(&center, &AppNotifier::appEffectiveAppearanceDidChange, m_clipView->viewport(),
-            qOverload<>(&QWidget::update));
+void PreviewWindow::frontDocumentDidChange(QObject* document)
+{
+    if (document && isVisible()) {
+        setDocument(document);
+        followSelection();
+    }
+}
+
+void PreviewWindow::documentWillClose(QObject* document)
+{
+    if (document == m_document) {
+        setImageFile(nullptr);
+        setDocument(nullptr);
+    }
+}
+
+void PreviewWindow::selectionDidChange()
+{
+    if (isVisible())
+        followSelection();
+}
+
+void PreviewWindow::appearanceDidChange()
+{
+    m_clipView->viewport()->update();
 }
 
 PreviewWindow::~PreviewWindow()

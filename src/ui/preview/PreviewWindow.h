@@ -48,6 +48,13 @@ public:
     // The document window the preview follows: its selection and its closing.
     void setDocument(QObject* document);
     QObject* document() const { return m_document; }
+    // What the window follows: the front document window (null when none is
+    // left), the closing of its document, a change of its selection, and the
+    // appearance.
+    void frontDocumentDidChange(QObject* document);
+    void documentWillClose(QObject* document);
+    void selectionDidChange();
+    void appearanceDidChange();
 
     // The whole picture in the window (never enlarged), or one pixel per
     // point; Ctrl+0 and Ctrl+1, and the picture's context menu. The choice

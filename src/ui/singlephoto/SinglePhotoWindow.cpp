@@ -13,7 +13,6 @@
 #include "presentation/LocalizedFormat.h"
 #include "saving/SaveFailureTexts.h"
 #include "ui/application/AppController.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/MainMenu.h"
@@ -313,7 +312,7 @@ std::optional<PhotoSelection::Pending> SinglePhotoWindow::pendingOf(const ImageF
 void SinglePhotoWindow::refreshDates()
 {
     updateUI();
-    emit AppNotifier::defaultCenter().imageFileDidEdit(m_imageFile.get());
+    emit photoEdited(m_imageFile.get());
     updateMenu();
 }
 
@@ -491,7 +490,7 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
     if (options.quitAfterSave)
         controller.reviewChangesAndQuitEnumeration(true);
     if (!options.closeAfterSave && !options.quitAfterSave)
-        emit AppNotifier::defaultCenter().imageFileDidSave(m_imageFile.get());
+        emit photoSaved(m_imageFile.get());
     return true;
 }
 
