@@ -29,6 +29,15 @@
 namespace chronoscribe {
 
 namespace {
+// The window held, made on first use.
+template <typename Window>
+Window& madeOnce(std::unique_ptr<Window>& window)
+{
+    if (!window)
+        window = std::make_unique<Window>();
+    return *window;
+}
+
 template <typename Window>
 void bringForward(Window& window)
 {
@@ -75,8 +84,7 @@ PreviewWindow& AppController::preview()
 {
     if (m_preview)
         return *m_preview;
-    m_preview = std::make_unique<PreviewWindow>();
-    PreviewWindow* preview = m_preview.get();
+    PreviewWindow* preview = &madeOnce(m_preview);
     DocumentController* documents = m_documentController.get();
     connect(documents, &DocumentController::frontDocumentChanged, preview, &PreviewWindow::frontDocumentDidChange);
     connect(documents, &DocumentController::documentWillClose, preview, &PreviewWindow::documentWillClose);
@@ -89,8 +97,7 @@ InfoWindow& AppController::infoWindow()
 {
     if (m_infoWindow)
         return *m_infoWindow;
-    m_infoWindow = std::make_unique<InfoWindow>();
-    InfoWindow* info = m_infoWindow.get();
+    InfoWindow* info = &madeOnce(m_infoWindow);
     DocumentController* documents = m_documentController.get();
     connect(documents, &DocumentController::frontDocumentChanged, info, &InfoWindow::documentDidChange);
     connect(documents, &DocumentController::followedPhotoChanged, info, &InfoWindow::imageFileDidChangeNotification);
@@ -107,25 +114,19 @@ void AppController::appearanceDidChange()
 
 DayCalculatorWindow& AppController::dayCalculator()
 {
-    if (!m_dayCalculator)
-        m_dayCalculator = std::make_unique<DayCalculatorWindow>();
-    return *m_dayCalculator;
+    return madeOnce(m_dayCalculator);
 }
 
 // The help window and the About window have no parent, so that they stay
 // open when the window they were asked from closes.
 HelpWindow& AppController::helpWindow()
 {
-    if (!m_helpWindow)
-        m_helpWindow = std::make_unique<HelpWindow>();
-    return *m_helpWindow;
+    return madeOnce(m_helpWindow);
 }
 
 AboutDialog& AppController::aboutDialog()
 {
-    if (!m_aboutDialog)
-        m_aboutDialog = std::make_unique<AboutDialog>();
-    return *m_aboutDialog;
+    return madeOnce(m_aboutDialog);
 }
 
 void AppController::applicationDidFinishLaunching()
