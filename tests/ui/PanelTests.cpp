@@ -84,6 +84,29 @@ TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
     EXPECT_EQ(document->editedFileCount(), 2u);
 }
 
+// No menu is opened here: the actions follow the window's state as it
+// changes, so that their shortcuts work at once.
+TEST_F(PanelTest, TheShortcutsFollowTheWindowWithoutAMenuOpening)
+{
+    const MenuActions& actions = document->menu()->actions();
+    EXPECT_FALSE(actions.undo->isEnabled());
+    typeInto(control<QLineEdit>(document, "dayField"), "1");
+    QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
+    ASSERT_TRUE(document->hasEditedFile());
+    EXPECT_TRUE(actions.undo->isEnabled());
+    EXPECT_EQ(actions.undo->text(), "&Undo Forward");
+    EXPECT_FALSE(actions.checkSelected->isEnabled()) << "nothing selected";
+
+    document->tableView()->selectRow(0);
+    EXPECT_TRUE(actions.checkSelected->isEnabled());
+    document->tableView()->setFocus();
+    QTest::keyClick(document->tableView(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(document->hasEditedFile()) << "Ctrl+Z undid the shift";
+    EXPECT_FALSE(actions.undo->isEnabled());
+    EXPECT_TRUE(actions.redo->isEnabled());
+    EXPECT_EQ(actions.redo->text(), "&Redo Forward");
+}
+
 TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
 {
     control<QCheckBox>(document, "digitizedCheck")->setChecked(false);

@@ -13,17 +13,12 @@
 
 #include <QMessageBox>
 
-class QAction;
-
 namespace chronoscribe {
+
 class AppController;
+class ImageFile;
 class MainMenu;
 struct MenuActions;
-}
-
-namespace chronoscribe {
-
-class ImageFile;
 
 // What every photo window has in common: its window and undo stack, the
 // confirmation before a window with unsaved dates closes, and its part in the

@@ -299,7 +299,7 @@ void PreviewWindow::setDocument(QObject* document)
 }
 
 // The photo selected in the document the window belongs to. Asked on every
-// change of selection, so a notification about another photo (the
+// change of selection, so a signal about another photo (the
 // information window's) leaves the preview as it is.
 void PreviewWindow::followSelection()
 {
