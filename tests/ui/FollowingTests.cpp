@@ -78,13 +78,13 @@ TEST_F(FollowingTest, ShowAndHideInformationEmptiesAndRefillsTheList)
     EXPECT_EQ(item->text(), QStringLiteral("Show Information"));
 
     item->trigger();
-    EXPECT_TRUE(InfoWindow::isVisible());
+    EXPECT_TRUE(delegate().isInformationShown());
     EXPECT_EQ(delegate().infoWindow().imageFile().get(), document->selectedImageFile());
     EXPECT_GT(infoRows(), 0);
     EXPECT_EQ(command(document, &MenuActions::showInformation)->text(), QStringLiteral("Hide Information"));
 
     item->trigger();
-    EXPECT_FALSE(InfoWindow::isVisible());
+    EXPECT_FALSE(delegate().isInformationShown());
     EXPECT_EQ(infoRows(), 0);
     EXPECT_EQ(command(document, &MenuActions::showInformation)->text(), QStringLiteral("Show Information"));
 
@@ -111,7 +111,7 @@ TEST_F(FollowingTest, ThePreviewFollowsTheSelectionButNotTheInformationCommand)
     QAction* item = command(document, &MenuActions::showPreview);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
-    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_TRUE(delegate().isPreviewShown());
     EXPECT_EQ(preview()->document(), document);
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
 
@@ -149,10 +149,10 @@ TEST_F(FollowingTest, ADoubleClickOnTheThumbnailShowsThePreview)
     doubleClick(1, PhotoTableModel::FileName);
     doubleClick(1, PhotoTableModel::Edit);
     QTest::qWait(20);
-    EXPECT_FALSE(PreviewWindow::isVisible());
+    EXPECT_FALSE(delegate().isPreviewShown());
 
     doubleClick(1, PhotoTableModel::Thumbnail);
-    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_TRUE(delegate().isPreviewShown());
     EXPECT_TRUE(previewShows(document->itemDocuments()[1]->imageFile().get()));
 
     header->moveSection(header->visualIndex(PhotoTableModel::Thumbnail), PhotoTableModel::FileName);
@@ -208,7 +208,7 @@ TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
     preview()->window()->close();
     ASSERT_TRUE(previewShows(nullptr));
     delegate().applicationDidFinishLaunching();
-    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_TRUE(delegate().isPreviewShown());
     EXPECT_FALSE(preview()->picture()->hasImage());
     EXPECT_EQ(preview()->window()->windowTitle(), QStringLiteral("Chronoscribe"));
 
@@ -216,6 +216,6 @@ TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
     delegate().applicationWillTerminate();
     EXPECT_FALSE(defaults.showPreview());
     delegate().applicationDidFinishLaunching();
-    EXPECT_FALSE(PreviewWindow::isVisible());
+    EXPECT_FALSE(delegate().isPreviewShown());
 }
 }

@@ -199,7 +199,7 @@ TEST_F(ImageWindowTest, ShowingNoPhotoEmptiesTheWindowOnlyWhenItShowsOne)
     ctr()->showWindowWithImageFile(nullptr);
     QTest::qWait(20);
     EXPECT_EQ(shown.count(), 0) << "an empty window is only brought forward";
-    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_TRUE(ctr()->isVisible());
 
     showAndWait(photo("shown.jpg", pictureWithModel(64, 48, "X100")));
     showAndWait(nullptr);
@@ -285,7 +285,7 @@ TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
     showAndWait(photo("closing.jpg", pictureWithModel(64, 48, "X100")));
     ctr()->window()->close();
     EXPECT_EQ(ctr()->imageFile(), nullptr);
-    EXPECT_FALSE(PreviewWindow::isVisible());
+    EXPECT_FALSE(ctr()->isVisible());
     waitUntil([] { return !ctr()->picture()->hasImage(); });
     EXPECT_FALSE(ctr()->picture()->hasImage());
 }

@@ -26,7 +26,7 @@ class KeyboardAndClipboardTest : public UITest {
 protected:
     void TearDown() override
     {
-        if (PreviewWindow::isVisible())
+        if (delegate().isPreviewShown())
             delegate().preview().window()->close();
         UITest::TearDown();
     }
@@ -179,7 +179,7 @@ TEST_F(KeyboardAndClipboardTest, SpaceTogglesTheEditMarksOfTheSelectedRowsAndEnt
     selectRows(document, {3});
     document->tableView()->setCurrentIndex(document->tableView()->model()->index(3, Model::FileName));
     press(document, QKeySequence(Qt::Key_Return));
-    ASSERT_TRUE(PreviewWindow::isVisible());
+    ASSERT_TRUE(delegate().isPreviewShown());
     EXPECT_EQ(delegate().preview().imageFile().get(), document->selectedImageFile());
 }
 

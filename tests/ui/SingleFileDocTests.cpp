@@ -189,7 +189,7 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
 
     // Space on the picture does what a click does.
     QTest::keyClick(control<PhotoLabel>(document, "photoLabel"), Qt::Key_Space);
-    ASSERT_TRUE(PreviewWindow::isVisible());
+    ASSERT_TRUE(delegate().isPreviewShown());
     EXPECT_EQ(delegate().preview().imageFile().get(), document->imageFile().get());
     delegate().preview().window()->close();
 }
@@ -600,7 +600,7 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
             << c.photo.width() << "x" << c.photo.height();
         QTest::mouseClick(control<PhotoLabel>(document, "photoLabel"), Qt::LeftButton);
         PreviewWindow* preview = &delegate().preview();
-        EXPECT_TRUE(PreviewWindow::isVisible()) << "a click shows the preview window";
+        EXPECT_TRUE(delegate().isPreviewShown()) << "a click shows the preview window";
         EXPECT_EQ(preview->imageFile().get(), document->imageFile().get());
         EXPECT_EQ(preview->document(), document);
     }

@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         setPreference({});
-        if (PreviewWindow::isVisible())
+        if (delegate().isPreviewShown())
             delegate().preview().window()->close();
         UITest::TearDown();
     }

@@ -107,6 +107,16 @@ InfoWindow& AppController::infoWindow()
     return *info;
 }
 
+bool AppController::isPreviewShown() const
+{
+    return m_preview && m_preview->isVisible();
+}
+
+bool AppController::isInformationShown() const
+{
+    return m_infoWindow && m_infoWindow->isVisible();
+}
+
 void AppController::appearanceDidChange()
 {
     emit appearanceChanged(isAppDarkAppearance());
@@ -181,7 +191,7 @@ void AppController::applicationDidBecomeActive()
 void AppController::applicationWillTerminate()
 {
     AppSettings settings;
-    settings.setShowPreview(PreviewWindow::isVisible());
+    settings.setShowPreview(isPreviewShown());
     settings.sync();
 }
 
@@ -227,7 +237,7 @@ void AppController::changeListSize(int tag)
 void AppController::showInformation(Document* document)
 {
     InfoWindow& info = infoWindow();
-    if (!InfoWindow::isVisible()) {
+    if (!info.isVisible()) {
         info.imageFileDidChangeNotification(document ? document->selectedImageFile() : nullptr);
         info.window()->show();
         info.window()->raise();
@@ -239,7 +249,7 @@ void AppController::showInformation(Document* document)
 
 QString AppController::showInformationTitle() const
 {
-    return InfoWindow::isVisible() ? tr("Hide Information") : tr("Show Information");
+    return isInformationShown() ? tr("Hide Information") : tr("Show Information");
 }
 
 void AppController::showDayCalculator()

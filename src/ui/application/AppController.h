@@ -40,6 +40,9 @@ public:
     HelpWindow& helpWindow();
     AboutDialog& aboutDialog();
     InfoWindow& infoWindow();
+    // Whether the window exists and is on screen; never makes it.
+    bool isPreviewShown() const;
+    bool isInformationShown() const;
 
     void applicationDidFinishLaunching();
     // A save the journal holds unfinished (the application or the tool was

@@ -20,8 +20,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <atomic>
-
 namespace chronoscribe {
 
 namespace {
@@ -36,12 +34,10 @@ constexpr int defaultHeightInCharacters = 80;
 constexpr int tagNameWidthInCharacters = 37;
 // Rows are a line of text high, with room for the cell's margins.
 constexpr int rowPadding = 4;
-std::atomic<InfoWindow*> madeController{nullptr};
 }
 
 InfoWindow::InfoWindow()
 {
-    madeController = this;
     Translations::install();
     m_window = new QWidget(nullptr, Qt::Tool);
     m_window->setObjectName(QStringLiteral("InfoWindow"));
@@ -84,8 +80,6 @@ InfoWindow::InfoWindow()
 
 InfoWindow::~InfoWindow()
 {
-    InfoWindow* self = this;
-    madeController.compare_exchange_strong(self, nullptr);
     m_dataSource->imageFileDidChange(nullptr);
     delete m_window;
 }
@@ -144,10 +138,9 @@ void InfoWindow::showReadError()
             OpenErrorTexts::lineForFile({file->filePath(), Error::domain(), error.code(), true, error.systemError()}));
 }
 
-bool InfoWindow::isVisible()
+bool InfoWindow::isVisible() const
 {
-    InfoWindow* info = madeController.load();
-    return info && info->m_window->isVisible();
+    return m_window->isVisible();
 }
 
 std::shared_ptr<ImageFile> InfoWindow::imageFile() const

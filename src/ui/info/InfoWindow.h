@@ -28,8 +28,7 @@ public:
     ~InfoWindow() override;
 
     QWidget* window() const { return m_window; }
-    // Whether the shared window exists and is on screen; never makes it.
-    static bool isVisible();
+    bool isVisible() const;
     ShadedInfoTableModel* dataSource() const { return m_dataSource; }
 
     std::shared_ptr<ImageFile> imageFile() const;

@@ -45,18 +45,15 @@ QImage decodedPicture(const QString& path)
 }
 
 namespace {
-std::atomic<PreviewWindow*> madeController{nullptr};
 }
 
-bool PreviewWindow::isVisible()
+bool PreviewWindow::isVisible() const
 {
-    PreviewWindow* controller = madeController.load();
-    return controller && controller->m_window->isVisible();
+    return m_window->isVisible();
 }
 
 PreviewWindow::PreviewWindow()
 {
-    madeController = this;
     Translations::install();
     m_decoder.setMaxThreadCount(1);
     if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < decodeLimitMegabytes)
@@ -115,8 +112,6 @@ PreviewWindow::~PreviewWindow()
     m_decoder.clear();
     m_decoder.waitForDone();
     delete m_window;
-    PreviewWindow* self = this;
-    madeController.compare_exchange_strong(self, nullptr);
 }
 
 void PreviewWindow::windowDidLoad()

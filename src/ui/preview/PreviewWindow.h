@@ -32,8 +32,7 @@ class PreviewWindow : public QObject {
 public:
     PreviewWindow();
     ~PreviewWindow() override;
-    // Whether the application's preview window exists and is on screen; never makes it.
-    static bool isVisible();
+    bool isVisible() const;
 
     QWidget* window() const { return m_window; }
 
