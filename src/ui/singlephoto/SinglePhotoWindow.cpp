@@ -176,7 +176,7 @@ QWidget* SinglePhotoWindow::makeDateBox()
     for (int date = 0; date < Dates::Count; ++date) {
         auto* picker = new DatePicker;
         m_pickers[size_t(date)] = picker;
-        picker->setDelegate(this);
+        connect(picker, &DatePicker::valueChanged, this, &SinglePhotoWindow::datePickerValueDidChange);
         picker->setUndoStack(undoStack());
         picker->setDateValue(Date(UDate(QDateTime::currentMSecsSinceEpoch())));
         picker->setDatePickerStyle(DatePicker::DateAndTime);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/DatePickerObserver.h"
 #include "engines/SingleFileEngine.h"
 #include "ui/application/Document.h"
 
@@ -27,7 +26,7 @@ class DatePicker;
 // change go to every date the photo has, the interval sheet and Restore.
 // Every change is one step of the change engine; saving writes the dates in
 // place and reads the photo again.
-class SinglePhotoWindow : public Document, public DatePickerObserver {
+class SinglePhotoWindow : public Document {
     Q_OBJECT
 public:
     // The picture's box.
@@ -72,7 +71,7 @@ public:
     void showTimeZoneSheet();
     PhotoTimeZoneDialog* timeZoneSheet() const { return m_zoneSheet; }
     void restore();
-    void datePickerValueDidChange(DatePicker* picker) override;
+    void datePickerValueDidChange(DatePicker* picker);
 
     DatePicker* picker(int date) const { return m_pickers[size_t(date)]; }
     IntervalDialog* intervalSheet() const { return m_sheet; }
