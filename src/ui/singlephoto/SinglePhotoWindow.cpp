@@ -394,7 +394,7 @@ void SinglePhotoWindow::updateActions(const MenuActions& actions) const
     Document::updateActions(actions);
     actions.save->setEnabled(hasEditedFile());
     // Save As stays off: the window cannot write its photo under another name.
-    actions.changeTimeZone->setEnabled(m_engine->hasAnyDate() && !m_zoneSheet);
+    actions.changeTimeZone->setEnabled(m_engine && m_engine->hasAnyDate() && !m_zoneSheet);
 }
 
 void SinglePhotoWindow::undo()
