@@ -97,7 +97,14 @@ DatePicker::DatePicker(QWidget* parent)
     setDateName(QString());
 }
 
-DatePicker::~DatePicker() = default;
+// A field that has the focus loses it as it goes, and its editing ends:
+// that happens here, while the picker it reports to is still whole, not in
+// the base class's destructor.
+DatePicker::~DatePicker()
+{
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+}
 
 QWidget* DatePicker::firstKeyView() const
 {

@@ -65,6 +65,17 @@ protected:
     QUndoStack undo;
 };
 
+// A picker closed with a field in edit, as a window closing does: the
+// editing ends once, told by a picker that is still whole.
+TEST_F(DatePickerTest, APickerGoingWhileAFieldIsEditedEndsTheEditingOnce)
+{
+    focus(picker->dayField());
+    const int before = delegate.endings;
+    delete picker;
+    picker = nullptr;
+    EXPECT_EQ(delegate.endings, before + 1);
+}
+
 TEST_F(DatePickerTest, ShowsTheWallClockOfItsZoneAndReadsItBack)
 {
     EXPECT_EQ(picker->dateTimeString(), QStringLiteral("2023-01-31 10:20:30"));
