@@ -17,10 +17,11 @@ class HelpWindow;
 class InfoWindow;
 class PreviewWindow;
 
-// The application: made before any window, it makes the shared formats, owns the document controller and the
-// windows every document window shares, and reacts to launch, the first
-// activation, files handed over by the system or dropped on a window, and
-// quitting. Every document gets it at its making.
+// The application: made before any window, it makes the shared formats,
+// owns the document controller and the windows every document window
+// shares, and reacts to launch, the first activation, files handed over by
+// the system or dropped on a window, and quitting. Every document gets it at
+// its making.
 class AppController : public QObject {
     Q_OBJECT
 public:

@@ -30,6 +30,8 @@ public:
     explicit Document(AppController& app);
     ~Document() override;
 
+    // The application the window belongs to: its controller of documents,
+    // its shared windows, its signals.
     AppController& app() const { return m_app; }
     DocumentWindow* window() const { return m_window; }
     MainMenu* menu() const { return m_menu; }
