@@ -256,7 +256,7 @@ void BenchmarkRun::showPreview(MultiPhotoWindow* document)
         *longest = std::max(*longest, sinceTick->nsecsElapsed());
         sinceTick->restart();
     });
-    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    PreviewWindow* preview = &m_delegate.preview();
     connect(preview, &PreviewWindow::imageFileDidShow, this, [this, preview, ticks, longest] {
         ticks->stop();
         const QSize size = preview->picture()->image().size();

@@ -27,12 +27,12 @@ bool isDarkMode(const QWidget* view)
 
 bool isIncreaseContrast()
 {
-    return AppSettings::standardUserDefaults().boolForKey(QString::fromLatin1(IncreaseContrastKey));
+    return AppSettings().increaseContrast();
 }
 
 void setIncreaseContrast(bool increase)
 {
-    AppSettings::standardUserDefaults().setBool(increase, QString::fromLatin1(IncreaseContrastKey));
+    AppSettings().setIncreaseContrast(increase);
     // The controls read the setting only while drawing.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->update();

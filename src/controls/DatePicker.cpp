@@ -3,7 +3,6 @@
 #include "controls/Appearance.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/DatePickerField.h"
-#include "controls/DatePickerObserver.h"
 #include "controls/DatePickerStepper.h"
 #include "controls/FieldStepping.h"
 #include "datetime/DateFunctions.h"
@@ -97,7 +96,14 @@ DatePicker::DatePicker(QWidget* parent) : QWidget(parent), m_undoSession(std::ma
     setDateName(QString());
 }
 
-DatePicker::~DatePicker() = default;
+// A field that has the focus loses it as it goes, and its editing ends:
+// that happens here, while the picker it reports to is still whole, not in
+// the base class's destructor.
+DatePicker::~DatePicker()
+{
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+}
 
 QWidget* DatePicker::firstKeyView() const
 {
@@ -264,8 +270,7 @@ void DatePicker::controlTextDidChange(DatePickerField* field)
         return;
     changeFieldValue(field);
     emit action(this);
-    if (m_delegate)
-        m_delegate->dateTimeDidChange(this, field);
+    emit dateTimeChanged(this, field);
 }
 
 void DatePicker::changeFieldValue(DatePickerField* field)
@@ -286,8 +291,7 @@ void DatePicker::changeFieldValue(DatePickerField* field)
         m_undoStack->beginMacro(QString());
         m_undoStack->push(new FieldUndo(this, field, old, value, m_undoSession));
     }
-    if (m_delegate)
-        m_delegate->datePickerValueDidChange(this);
+    emit valueChanged(this);
     if (m_undoStack)
         m_undoStack->endMacro();
 }
@@ -336,13 +340,11 @@ void DatePicker::controlTextDidEndEditing(DatePickerField* field)
     // way to the value last accepted.
     if (m_enabled && !field->text().isEmpty())
         field->setIntegerValue(field->hasValue() ? field->integerValue() : m_components[size_t(c)]);
-    if (!m_delegate)
-        return;
-    m_delegate->removeUndoAllActionsOfRelatedGVDatePicker(this);
+    emit fieldUndoDropped(this);
     if (c == SubSecond)
-        m_delegate->subSecondDidEndEditing(this, field);
+        emit subSecondEditingEnded(this, field);
     else
-        m_delegate->dateTimeDidEndEditing(this, field);
+        emit editingEnded(this, field);
 }
 
 // ---- the stepper
@@ -380,11 +382,11 @@ void DatePicker::step(QObject* sender)
         m_stepper->setValue(0);
         return;
     }
-    if (m_delegate && m_delegate->implementsDateTimeDidEndEditing()) {
+    if (m_startsAtNowWhenMixed) {
         setDateValue(Date(double(QDateTime::currentMSecsSinceEpoch())), nullptr);
         yearField()->setFocus(Qt::OtherFocusReason);
         m_stepper->setValue(0);
-        m_delegate->dateTimeDidEndEditing(this, yearField());
+        emit editingEnded(this, yearField());
     }
 }
 

@@ -14,7 +14,6 @@
 
 namespace chronoscribe {
 
-class DatePickerObserver;
 class DatePickerStepper;
 class DatePickerField;
 
@@ -86,8 +85,10 @@ public:
     void setDrawColon(bool draw);
     bool drawColon() const { return m_drawColon; }
 
-    DatePickerObserver* delegate() const { return m_delegate; }
-    void setDelegate(DatePickerObserver* delegate) { m_delegate = delegate; }
+    // A mixed picker's stepper starts the picker at the present moment and
+    // ends its editing, for an owner that takes the end of editing; off
+    // unless the owner asks.
+    void setStartsAtNowWhenMixed(bool starts) { m_startsAtNowWhenMixed = starts; }
     // Where field-level undo steps go (the window's undo stack), or none.
     void setUndoStack(QUndoStack* stack) { m_undoStack = stack; }
     QUndoStack* undoStack() const { return m_undoStack; }
@@ -136,6 +137,17 @@ public:
 signals:
     // The picker's action, sent on every change of a field.
     void action(DatePicker* sender);
+    // A field's number changed and was accepted; sent within the undo step
+    // of the field's change, so that the owner's step joins it.
+    void valueChanged(chronoscribe::DatePicker* sender);
+    // After every text change of a field that holds a number.
+    void dateTimeChanged(chronoscribe::DatePicker* sender, chronoscribe::DatePickerField* field);
+    // Editing of a field other than the sub-second field ended.
+    void editingEnded(chronoscribe::DatePicker* sender, chronoscribe::DatePickerField* field);
+    // Editing of the sub-second field ended.
+    void subSecondEditingEnded(chronoscribe::DatePicker* sender, chronoscribe::DatePickerField* field);
+    // Editing of a field ended and the picker dropped its field-level undo.
+    void fieldUndoDropped(chronoscribe::DatePicker* sender);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -167,7 +179,7 @@ private:
     bool m_enabled = true;
     bool m_drawColon = true;
     bool m_fieldsHidden = false;
-    DatePickerObserver* m_delegate = nullptr;
+    bool m_startsAtNowWhenMixed = false;
     QPointer<QUndoStack> m_undoStack;
     // Field-level undo steps stay on the window's stack after editing ends
     // (a stack cannot drop single steps), but go dead with their session.

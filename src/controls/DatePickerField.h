@@ -5,7 +5,6 @@
 namespace chronoscribe {
 
 class DatePicker;
-class DatePickerObserver;
 class IntegerFieldValidator;
 
 // One numeric field of a date picker, and the editor of its text. Typing can
@@ -21,9 +20,6 @@ public:
     DatePickerField(DatePicker* picker, qint64 minimum, qint64 maximum, int digits);
 
     DatePicker* datePicker() const { return m_picker; }
-    // A delegate the owner may set; nothing in this program sets one.
-    DatePickerObserver* datePickerDelegate() const { return m_datePickerDelegate; }
-    void setDatePickerDelegate(DatePickerObserver* delegate) { m_datePickerDelegate = delegate; }
 
     qint64 minimum() const;
     qint64 maximum() const;
@@ -57,7 +53,6 @@ private:
 
     DatePicker* m_picker;
     IntegerFieldValidator* m_validator;
-    DatePickerObserver* m_datePickerDelegate = nullptr;
     int m_digits;
 };
 

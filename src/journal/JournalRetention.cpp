@@ -10,7 +10,7 @@ constexpr int64_t msPerDay = 24 * 60 * 60 * 1000;
 int64_t setting(const AppSettings& defaults, const char* key, int64_t fallback)
 {
     bool ok = false;
-    const int64_t value = defaults.objectForKey(QString::fromLatin1(key)).toLongLong(&ok);
+    const int64_t value = defaults.value(key).toLongLong(&ok);
     return ok && value >= 0 ? value : fallback;
 }
 }
@@ -25,7 +25,7 @@ JournalRetention JournalRetention::fromSettings(const AppSettings& defaults)
 
 JournalRetention JournalRetention::standard()
 {
-    return fromSettings(AppSettings::standardUserDefaults());
+    return fromSettings(AppSettings());
 }
 
 std::vector<bool> JournalRetention::droppable(const std::vector<JournalRecord>& records, int64_t nowMs) const

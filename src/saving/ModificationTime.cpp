@@ -15,9 +15,7 @@ namespace chronoscribe {
 
 ModificationTime::Mode ModificationTime::fromSetting()
 {
-    const QString stored =
-        AppSettings::standardUserDefaults().objectForKey(QLatin1String(ModificationTimeKey)).toString();
-    return fromName(stored).value_or(Mode::Now);
+    return fromName(AppSettings().modificationTime()).value_or(Mode::Now);
 }
 
 QString ModificationTime::nameOf(Mode mode)

@@ -2,6 +2,13 @@
 
 namespace chronoscribe {
 
+namespace {
+QString keyOf(const char* key)
+{
+    return QString::fromLatin1(key);
+}
+}
+
 AppSettings::AppSettings()
     : m_ownedSettings(std::make_unique<QSettings>(QStringLiteral("Chronoscribe"), QStringLiteral("Chronoscribe"))),
       m_settings(m_ownedSettings.get())
@@ -19,69 +26,128 @@ AppSettings::AppSettings(QSettings* settings) : m_settings(settings)
 
 AppSettings::~AppSettings() = default;
 
-AppSettings& AppSettings::standardUserDefaults()
+bool AppSettings::showInformation() const
 {
-    static AppSettings shared;
-    return shared;
+    return m_settings->value(keyOf(ShowInformationKey), true).toBool();
 }
 
-void AppSettings::registerApplicationDefaults(AppSettings& defaults)
+void AppSettings::setShowInformation(bool show)
 {
-    defaults.registerDefaults({
-        {QString::fromLatin1(ShowInformationKey), true},
-        {QString::fromLatin1(TableRowHeightKey), 2},
-    });
+    setValue(ShowInformationKey, show);
 }
 
-void AppSettings::registerDefaults(const QVariantMap& defaults)
+int AppSettings::listSize() const
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_registered.insert(defaults);
+    return m_settings->value(keyOf(TableRowHeightKey), 2).toInt();
 }
 
-QVariant AppSettings::objectForKey(const QString& key) const
+void AppSettings::setListSize(int size)
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_settings->contains(key))
-        return m_settings->value(key);
-    return m_registered.value(key);
+    setValue(TableRowHeightKey, size);
 }
 
-bool AppSettings::boolForKey(const QString& key) const
+bool AppSettings::showPreview() const
 {
-    return objectForKey(key).toBool();
+    return value(ShowPreviewKey).toBool();
 }
 
-qint64 AppSettings::integerForKey(const QString& key) const
+void AppSettings::setShowPreview(bool show)
 {
-    return objectForKey(key).toLongLong();
+    setValue(ShowPreviewKey, show);
 }
 
-void AppSettings::setObject(const QVariant& value, const QString& key)
+int AppSettings::buildNumber() const
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_settings->setValue(key, value);
+    return value(BuildNumberKey).toInt();
 }
 
-void AppSettings::setBool(bool value, const QString& key)
+void AppSettings::setBuildNumber(int build)
 {
-    setObject(value, key);
+    setValue(BuildNumberKey, build);
 }
 
-void AppSettings::setInteger(qint64 value, const QString& key)
+bool AppSettings::useSingleWindow() const
 {
-    setObject(value, key);
+    return value(UseSingleWindowKey).toBool();
 }
 
-void AppSettings::removeObjectForKey(const QString& key)
+void AppSettings::setUseSingleWindow(bool single)
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_settings->remove(key);
+    setValue(UseSingleWindowKey, single);
 }
 
-void AppSettings::synchronize()
+QVariant AppSettings::tabbingPreference() const
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    return value(TabbingPreferenceKey);
+}
+
+QByteArray AppSettings::tableLayout() const
+{
+    return value(TableLayoutKey).toByteArray();
+}
+
+void AppSettings::setTableLayout(const QByteArray& state)
+{
+    setValue(TableLayoutKey, state);
+}
+
+bool AppSettings::increaseContrast() const
+{
+    return value(IncreaseContrastKey).toBool();
+}
+
+void AppSettings::setIncreaseContrast(bool increase)
+{
+    setValue(IncreaseContrastKey, increase);
+}
+
+QString AppSettings::modificationTime() const
+{
+    return value(ModificationTimeKey).toString();
+}
+
+void AppSettings::setModificationTime(const QString& mode)
+{
+    setValue(ModificationTimeKey, mode);
+}
+
+QStringList AppSettings::recentDocuments() const
+{
+    return value(RecentDocumentsKey).toStringList();
+}
+
+void AppSettings::setRecentDocuments(const QStringList& paths)
+{
+    setValue(RecentDocumentsKey, paths);
+}
+
+QByteArray AppSettings::windowFrame(const char* key) const
+{
+    return value(key).toByteArray();
+}
+
+void AppSettings::setWindowFrame(const char* key, const QByteArray& geometry)
+{
+    setValue(key, geometry);
+}
+
+QVariant AppSettings::value(const char* key) const
+{
+    return m_settings->value(keyOf(key));
+}
+
+void AppSettings::setValue(const char* key, const QVariant& value)
+{
+    m_settings->setValue(keyOf(key), value);
+}
+
+void AppSettings::remove(const char* key)
+{
+    m_settings->remove(keyOf(key));
+}
+
+void AppSettings::sync()
+{
     m_settings->sync();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
 
 #include <memory>
-#include <mutex>
 
 namespace chronoscribe {
 
@@ -22,12 +22,15 @@ inline constexpr char TableLayoutKey[] = "CHSTableViewInformation";
 inline constexpr char IncreaseContrastKey[] = "IncreaseContrast";
 // "now", "keep" or "original" (ModificationTime::nameOf).
 inline constexpr char ModificationTimeKey[] = "ModificationTimeAfterSaving";
+inline constexpr char RecentDocumentsKey[] = "RecentDocuments";
 
-// The per-user settings store. A key reads the user's own stored value when
-// there is one, else the value registered for it, else nothing (false, 0).
-// Registered values live only in memory and are never written out.
+// The user's settings, one typed accessor a setting, over QSettings. A
+// setting reads the user's own stored value when there is one, else its
+// default; defaults are never written out.
 //
-// One store may be used from several threads.
+// Made where it is needed, as a QSettings is: every object over the same
+// store sees the others' changes at once, and one object is used on one
+// thread at a time.
 class AppSettings {
 public:
     // The user's settings of organisation and application "Chronoscribe".
@@ -41,31 +44,54 @@ public:
     AppSettings(const AppSettings&) = delete;
     AppSettings& operator=(const AppSettings&) = delete;
 
-    static AppSettings& standardUserDefaults();
-    // What this application reads before the user has chosen anything:
-    // "ShowInfomation" = true and "TableViewRowHeight" = 2, nothing else.
-    static void registerApplicationDefaults(AppSettings& defaults);
+    // "ShowInfomation": the preview's overlay of pixel size and camera; on
+    // until the user hides it.
+    bool showInformation() const;
+    void setShowInformation(bool show);
+    // "TableViewRowHeight": the photo list's size, 1 small, 2 medium (until
+    // the user chooses), 3 large.
+    int listSize() const;
+    void setListSize(int size);
+    // "ShowImageView": the preview was open at the last quit.
+    bool showPreview() const;
+    void setShowPreview(bool show);
+    // "CHS Build Number": the build that ran last; 0 before any.
+    int buildNumber() const;
+    void setBuildNumber(int build);
+    // "UseSingleWindow": photos open in windows of their own.
+    bool useSingleWindow() const;
+    void setUseSingleWindow(bool single);
+    // "Tabbing Preference" as stored, a number or its text; nothing when unset.
+    QVariant tabbingPreference() const;
+    // "CHSTableViewInformation": the photo list's columns, as its header saved them.
+    QByteArray tableLayout() const;
+    void setTableLayout(const QByteArray& state);
+    // "IncreaseContrast": stronger outlines of the controls.
+    bool increaseContrast() const;
+    void setIncreaseContrast(bool increase);
+    // "ModificationTimeAfterSaving": a mode's name; empty when unset.
+    QString modificationTime() const;
+    void setModificationTime(const QString& mode);
+    // "RecentDocuments": the paths last opened, newest first.
+    QStringList recentDocuments() const;
+    void setRecentDocuments(const QStringList& paths);
+    // A window's frame, under the window's own key.
+    QByteArray windowFrame(const char* key) const;
+    void setWindowFrame(const char* key, const QByteArray& geometry);
 
-    void registerDefaults(const QVariantMap& defaults);
-
-    QVariant objectForKey(const QString& key) const;
-    bool boolForKey(const QString& key) const;
-    qint64 integerForKey(const QString& key) const;
-
-    void setObject(const QVariant& value, const QString& key);
-    void setBool(bool value, const QString& key);
-    void setInteger(qint64 value, const QString& key);
-    void removeObjectForKey(const QString& key);
+    // Any setting as stored, nothing when unset: for the settings that check
+    // their values themselves (the journal's retention).
+    QVariant value(const char* key) const;
+    void setValue(const char* key, const QVariant& value);
+    void remove(const char* key);
 
     // Writes pending changes to permanent storage now (QSettings also does
     // so by itself, later).
-    void synchronize();
+    void sync();
 
 private:
     std::unique_ptr<QSettings> m_ownedSettings;
     QSettings* m_settings;
-    QVariantMap m_registered;
-    mutable std::mutex m_mutex;
 };
 
 } // namespace chronoscribe

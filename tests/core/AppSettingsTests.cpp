@@ -17,59 +17,77 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(AppSettingsTest, RegisteredValuesAreReadUntilTheUserStoresOne)
+TEST_F(AppSettingsTest, DefaultsAreReadUntilTheUserStoresAValue)
 {
-    AppSettings defaults(path());
-    AppSettings::registerApplicationDefaults(defaults);
-    EXPECT_EQ(defaults.integerForKey(TableRowHeightKey), 2);
-    EXPECT_TRUE(defaults.boolForKey(ShowInformationKey));
-    EXPECT_FALSE(defaults.boolForKey(UseSingleWindowKey));
-    EXPECT_FALSE(defaults.boolForKey(ShowPreviewKey));
-    EXPECT_EQ(defaults.integerForKey(BuildNumberKey), 0);
-    EXPECT_FALSE(defaults.objectForKey(TabbingPreferenceKey).isValid());
+    AppSettings settings(path());
+    EXPECT_EQ(settings.listSize(), 2);
+    EXPECT_TRUE(settings.showInformation());
+    EXPECT_FALSE(settings.useSingleWindow());
+    EXPECT_FALSE(settings.showPreview());
+    EXPECT_EQ(settings.buildNumber(), 0);
+    EXPECT_FALSE(settings.tabbingPreference().isValid());
+    EXPECT_FALSE(settings.increaseContrast());
+    EXPECT_TRUE(settings.modificationTime().isEmpty());
+    EXPECT_TRUE(settings.recentDocuments().isEmpty());
 
-    defaults.setInteger(3, TableRowHeightKey);
-    defaults.setBool(false, ShowInformationKey);
-    EXPECT_EQ(defaults.integerForKey(TableRowHeightKey), 3);
-    EXPECT_FALSE(defaults.boolForKey(ShowInformationKey)) << "a stored false is the user's value";
+    settings.setListSize(3);
+    settings.setShowInformation(false);
+    EXPECT_EQ(settings.listSize(), 3);
+    EXPECT_FALSE(settings.showInformation()) << "a stored false is the user's value";
 
-    defaults.removeObjectForKey(TableRowHeightKey);
-    defaults.removeObjectForKey(ShowInformationKey);
-    EXPECT_EQ(defaults.integerForKey(TableRowHeightKey), 2);
-    EXPECT_TRUE(defaults.boolForKey(ShowInformationKey));
+    settings.remove(TableRowHeightKey);
+    settings.remove(ShowInformationKey);
+    EXPECT_EQ(settings.listSize(), 2);
+    EXPECT_TRUE(settings.showInformation());
 }
 
-TEST_F(AppSettingsTest, UserValuesPersistAndRegisteredOnesAreNeverWritten)
+TEST_F(AppSettingsTest, UserValuesPersistUnderTheirKeysAndDefaultsAreNeverWritten)
 {
     {
-        AppSettings defaults(path());
-        AppSettings::registerApplicationDefaults(defaults);
-        defaults.setBool(false, ShowInformationKey);
-        defaults.setInteger(1234, BuildNumberKey);
-        defaults.setObject(QStringList({"/a.jpg", "/b.tif"}), "Recent");
-        defaults.synchronize();
+        AppSettings settings(path());
+        settings.setShowInformation(false);
+        settings.setBuildNumber(1234);
+        settings.setRecentDocuments({"/a.jpg", "/b.tif"});
+        settings.setModificationTime("keep");
+        settings.sync();
     }
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("TableViewRowHeight"));
+    const QByteArray stored = file.readAll();
+    EXPECT_FALSE(stored.contains("TableViewRowHeight"));
+    EXPECT_TRUE(stored.contains("RecentDocuments")) << stored.constData();
+    EXPECT_TRUE(stored.contains("ModificationTimeAfterSaving")) << stored.constData();
 
     AppSettings reopened(path());
-    AppSettings::registerApplicationDefaults(reopened);
-    EXPECT_FALSE(reopened.boolForKey(ShowInformationKey));
-    EXPECT_EQ(reopened.integerForKey(BuildNumberKey), 1234);
-    EXPECT_EQ(reopened.objectForKey("Recent").toStringList(), QStringList({"/a.jpg", "/b.tif"}));
-    EXPECT_EQ(reopened.integerForKey(TableRowHeightKey), 2);
+    EXPECT_FALSE(reopened.showInformation());
+    EXPECT_EQ(reopened.buildNumber(), 1234);
+    EXPECT_EQ(reopened.recentDocuments(), QStringList({"/a.jpg", "/b.tif"}));
+    EXPECT_EQ(reopened.modificationTime(), "keep");
+    EXPECT_EQ(reopened.listSize(), 2);
+}
+
+// Every object over one store sees what another wrote, at once: the windows
+// make one where they need it.
+TEST_F(AppSettingsTest, ObjectsOverOneStoreSeeEachOthersChanges)
+{
+    AppSettings first(path());
+    AppSettings second(path());
+    first.setUseSingleWindow(true);
+    EXPECT_TRUE(second.useSingleWindow());
+    second.remove(UseSingleWindowKey);
+    EXPECT_FALSE(first.useSingleWindow());
 }
 
 TEST_F(AppSettingsTest, WorksOverASettingsStoreOfTheCallers)
 {
     QSettings settings(path(), QSettings::IniFormat);
     settings.setValue("UseSingleWindow", true);
-    AppSettings defaults(&settings);
-    EXPECT_TRUE(defaults.boolForKey(UseSingleWindowKey));
-    defaults.registerDefaults({{"UseSingleWindow", false}, {"Other", 7}});
-    EXPECT_TRUE(defaults.boolForKey(UseSingleWindowKey));
-    EXPECT_EQ(defaults.integerForKey("Other"), 7);
+    settings.setValue("Tabbing Preference", "1");
+    AppSettings typed(&settings);
+    EXPECT_TRUE(typed.useSingleWindow());
+    EXPECT_EQ(typed.tabbingPreference().toString(), "1");
+    typed.setListSize(1);
+    EXPECT_EQ(settings.value("TableViewRowHeight").toInt(), 1);
 }
 
 TEST(AppSettingsKeys, KeepTheNamesStoredSettingsUse)
@@ -78,6 +96,7 @@ TEST(AppSettingsKeys, KeepTheNamesStoredSettingsUse)
     EXPECT_STREQ(TableRowHeightKey, "TableViewRowHeight");
     EXPECT_STREQ(BuildNumberKey, "CHS Build Number");
     EXPECT_STREQ(TabbingPreferenceKey, "Tabbing Preference");
+    EXPECT_STREQ(RecentDocumentsKey, "RecentDocuments");
 }
 
 } // namespace

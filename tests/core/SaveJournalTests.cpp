@@ -332,12 +332,12 @@ TEST_F(SaveJournalTest, RetentionIsASetting)
     };
     for (const auto& c : cases) {
         AppSettings defaults(dir.path() + QStringLiteral("/settings.ini"));
-        defaults.removeObjectForKey(JournalKeepSavesKey);
-        defaults.removeObjectForKey(JournalKeepDaysKey);
+        defaults.remove(JournalKeepSavesKey);
+        defaults.remove(JournalKeepDaysKey);
         if (c.saves.isValid())
-            defaults.setObject(c.saves, JournalKeepSavesKey);
+            defaults.setValue(JournalKeepSavesKey, c.saves);
         if (c.days.isValid())
-            defaults.setObject(c.days, JournalKeepDaysKey);
+            defaults.setValue(JournalKeepDaysKey, c.days);
         const JournalRetention retention = JournalRetention::fromSettings(defaults);
         EXPECT_EQ(retention.saves, c.expectedSaves) << qPrintable(c.saves.toString());
         EXPECT_EQ(retention.days, c.expectedDays) << qPrintable(c.days.toString());

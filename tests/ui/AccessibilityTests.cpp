@@ -190,7 +190,7 @@ TEST_F(AccessibilityTest, TheCellsOfThePhotoTableReportTheirMarks)
 
 TEST_F(AccessibilityTest, TheDayPickersOfTheCalculatorAreNamedWithTheirDays)
 {
-    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
+    DayCalculatorWindow& calculator = delegate().dayCalculator();
     calculator.fromPicker()->setDateValue(*Date::fromFields(2024, 7, 4, ZoneOffset::gmt()));
     struct Case {
         QObject* control;

@@ -2,7 +2,6 @@
 
 #include "controls/Appearance.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/MainMenu.h"
 #include "ui/application/SingleInstance.h"
 
@@ -233,19 +232,19 @@ class ApplicationTest : public UITest {};
 
 TEST_F(ApplicationTest, ALaunchRecordsItsBuildNumberOverAnOlderOne)
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    defaults.setInteger(91, BuildNumberKey);
+    AppSettings defaults;
+    defaults.setBuildNumber(91);
     delegate().applicationDidFinishLaunching();
-    EXPECT_EQ(defaults.integerForKey(BuildNumberKey), AppController::buildNumber);
+    EXPECT_EQ(defaults.buildNumber(), AppController::buildNumber);
 }
 
 TEST_F(ApplicationTest, ListSizeCommandAlwaysTellsTheWindows)
 {
-    QSignalSpy changed(&AppNotifier::defaultCenter(), &AppNotifier::listSizeDidChange);
+    QSignalSpy changed(&delegate(), &AppController::listSizeChanged);
     delegate().changeListSize(2);
     delegate().changeListSize(2);
     EXPECT_EQ(changed.size(), 2);
-    EXPECT_EQ(AppSettings::standardUserDefaults().integerForKey(TableRowHeightKey), 2);
+    EXPECT_EQ(AppSettings().listSize(), 2);
 }
 
 TEST(EnabledOffAllItems, DisablesEveryLevelOfSubmenus)
@@ -266,9 +265,9 @@ TEST_F(ApplicationTest, AppearanceChangeReachesEveryDocument)
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
     MultiPhotoWindow* document = openAndWait({a});
     ASSERT_NE(document, nullptr);
-    emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(true);
+    emit delegate().appearanceChanged(true);
     EXPECT_TRUE(document->isDarkMode());
-    emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(false);
+    emit delegate().appearanceChanged(false);
     EXPECT_FALSE(document->isDarkMode());
 
     // A dark palette, as a desktop switching to its dark scheme gives, is noticed by the window.

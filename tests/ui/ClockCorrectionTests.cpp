@@ -47,11 +47,11 @@ protected:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return path;
     }
-    QAction* menuItem(MultiPhotoWindow* document, MenuCommand command) const
+    QAction* menuItem(MultiPhotoWindow* document, QAction* MenuActions::*command) const
     {
         auto* menu = document->window()->findChild<MainMenu*>();
-        menu->validate();
-        return menu->actionForCommand(command);
+        menu->update();
+        return menu->actions().*command;
     }
     static int rowOf(MultiPhotoWindow* document, const QString& path)
     {
@@ -80,7 +80,7 @@ protected:
         }
         return {};
     }
-    ClockDialog* open(MultiPhotoWindow* document, MenuCommand command)
+    ClockDialog* open(MultiPhotoWindow* document, QAction* MenuActions::*command)
     {
         QAction* item = menuItem(document, command);
         EXPECT_TRUE(item && item->isEnabled());
@@ -108,9 +108,9 @@ TEST_F(ClockCorrectionTest, AReferencePhotoMovesTheCheckedPhotosOrThoseOfItsCame
     const QString other = sample("Nikon_D70.jpg", "c-other.jpg");
     MultiPhotoWindow* document = openAndWait({ref, twin, other});
     ASSERT_NE(document, nullptr);
-    EXPECT_FALSE(menuItem(document, MenuCommand::SynchroniseWithReference)->isEnabled()) << "no reference selected";
+    EXPECT_FALSE(menuItem(document, &MenuActions::syncWithReference)->isEnabled()) << "no reference selected";
     select(document, ref);
-    auto* sheet = qobject_cast<ReferenceSyncDialog*>(open(document, MenuCommand::SynchroniseWithReference));
+    auto* sheet = qobject_cast<ReferenceSyncDialog*>(open(document, &MenuActions::syncWithReference));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled())
@@ -133,7 +133,7 @@ TEST_F(ClockCorrectionTest, AReferencePhotoMovesTheCheckedPhotosOrThoseOfItsCame
     EXPECT_EQ(original(document, twin), "2008:05:30 17:00:00");
     EXPECT_EQ(original(document, other), "2008:03:15 09:52:01");
     EXPECT_EQ(document->undoStack()->undoText(), "Synchronise with Reference Photo");
-    menuItem(document, MenuCommand::Undo)->trigger();
+    menuItem(document, &MenuActions::undo)->trigger();
     EXPECT_EQ(original(document, ref), "2008:05:30 15:56:01");
     EXPECT_FALSE(document->hasEditedFile());
 }
@@ -147,7 +147,7 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
     const QString plain = sample("Nikon_D70.jpg", "b-plain.jpg");
     MultiPhotoWindow* document = openAndWait({tagged, plain});
     ASSERT_NE(document, nullptr);
-    auto* sheet = qobject_cast<TimeZoneDialog*>(open(document, MenuCommand::ChangeTimeZone));
+    auto* sheet = qobject_cast<TimeZoneDialog*>(open(document, &MenuActions::changeTimeZone));
     ASSERT_NE(sheet, nullptr);
     EXPECT_GE(control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->findText("Asia/Tokyo (+09:00)"), 0)
         << "names show their offset at the photos' date";
@@ -171,14 +171,14 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
     EXPECT_EQ(item->dateTimeOriginalString(), "2008:05:30 22:56:01");
     EXPECT_EQ(item->imageFile()->pendingOffsetText(), "+09:00");
     EXPECT_TRUE(item->isEdited());
-    menuItem(document, MenuCommand::Undo)->trigger();
+    menuItem(document, &MenuActions::undo)->trigger();
     EXPECT_TRUE(item->imageFile()->pendingOffsetText().isNull()) << "undo takes the offset text back too";
     EXPECT_FALSE(document->hasEditedFile());
-    menuItem(document, MenuCommand::Redo)->trigger();
-    menuItem(document, MenuCommand::RestoreAllFiles)->trigger();
+    menuItem(document, &MenuActions::redo)->trigger();
+    menuItem(document, &MenuActions::restoreAll)->trigger();
     EXPECT_TRUE(item->imageFile()->pendingOffsetText().isNull()) << "restore takes the offset text back too";
     EXPECT_FALSE(document->hasEditedFile());
-    menuItem(document, MenuCommand::Undo)->trigger();
+    menuItem(document, &MenuActions::undo)->trigger();
     EXPECT_EQ(item->imageFile()->pendingOffsetText(), "+09:00");
 
     QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
@@ -201,7 +201,7 @@ TEST_F(ClockCorrectionTest, GpsTimesGiveEachCameraItsClockError)
     const QString canon = sample("Canon_40D.jpg", "c-canon.jpg");
     MultiPhotoWindow* document = openAndWait({first, second, canon});
     ASSERT_NE(document, nullptr);
-    auto* sheet = qobject_cast<GpsSyncDialog*>(open(document, MenuCommand::SynchroniseWithGps));
+    auto* sheet = qobject_cast<GpsSyncDialog*>(open(document, &MenuActions::syncWithGps));
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled())
         << "no offset tags: no clock can be read against UTC";
@@ -230,14 +230,14 @@ TEST_F(ClockCorrectionTest, TheSelectionSetsTheEditFlagsAndTheCameraColumnSorts)
     const auto edit = [&](const QString& path) {
         return document->itemDocuments()[size_t(rowOf(document, path))]->isEdit();
     };
-    EXPECT_FALSE(menuItem(document, MenuCommand::CheckOnlySelectedFiles)->isEnabled()) << "nothing selected";
+    EXPECT_FALSE(menuItem(document, &MenuActions::checkOnlySelected)->isEnabled()) << "nothing selected";
     select(document, canonA);
-    menuItem(document, MenuCommand::CheckSameCameraFiles)->trigger();
+    menuItem(document, &MenuActions::checkSameCamera)->trigger();
     EXPECT_TRUE(edit(canonA));
     EXPECT_FALSE(edit(nikon));
     EXPECT_TRUE(edit(canonC));
     select(document, canonA);
-    menuItem(document, MenuCommand::CheckOnlySelectedFiles)->trigger();
+    menuItem(document, &MenuActions::checkOnlySelected)->trigger();
     EXPECT_TRUE(edit(canonA));
     EXPECT_FALSE(edit(nikon));
     EXPECT_FALSE(edit(canonC));
@@ -288,8 +288,8 @@ TEST_F(ClockCorrectionTest, TheOnePhotoWindowChangesItsZoneAndOffsetTagsAsOneSte
     QObject::disconnect(connection);
 
     auto* menu = document->window()->findChild<MainMenu*>();
-    menu->validate();
-    QAction* item = menu->actionForCommand(MenuCommand::ChangeTimeZone);
+    menu->update();
+    QAction* item = menu->actions().changeTimeZone;
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
     PhotoTimeZoneDialog* sheet = document->timeZoneSheet();

@@ -36,11 +36,11 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        AppSettings::standardUserDefaults().removeObjectForKey(QString::fromLatin1(IncreaseContrastKey));
+        AppSettings().remove(IncreaseContrastKey);
     }
     void TearDown() override
     {
-        AppSettings::standardUserDefaults().removeObjectForKey(QString::fromLatin1(IncreaseContrastKey));
+        AppSettings().remove(IncreaseContrastKey);
         UITest::TearDown();
     }
 
@@ -63,7 +63,7 @@ protected:
 
     QAction* contrastItem(Document* document) const
     {
-        return document->window()->findChild<MainMenu*>()->actionForCommand(MenuCommand::ChangeIncreaseContrast);
+        return document->window()->findChild<MainMenu*>()->actions().increaseContrast;
     }
 };
 
@@ -82,14 +82,14 @@ TEST_F(ContrastTest, TheViewMenuItemStoresTheSettingAndEveryWindowShowsItsCheckM
     const std::pair<int, bool> steps[] = {{0, true}, {1, false}, {1, true}, {0, false}};
     for (const auto& [chosen, expected] : steps) {
         contrastItem(windows[chosen])->trigger();
-        EXPECT_EQ(AppSettings::standardUserDefaults().boolForKey(IncreaseContrastKey), expected);
+        EXPECT_EQ(AppSettings().increaseContrast(), expected);
         EXPECT_EQ(isIncreaseContrast(), expected);
         for (Document* document : windows)
             EXPECT_EQ(contrastItem(document)->isChecked(), expected) << "window " << windows.indexOf(document);
     }
     // A setting stored otherwise shows when the menu is validated.
-    AppSettings::standardUserDefaults().setBool(true, QString::fromLatin1(IncreaseContrastKey));
-    single->window()->findChild<MainMenu*>()->validate();
+    AppSettings().setIncreaseContrast(true);
+    single->window()->findChild<MainMenu*>()->update();
     EXPECT_TRUE(contrastItem(single)->isChecked());
 }
 

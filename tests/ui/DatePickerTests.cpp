@@ -1,8 +1,6 @@
 #include "controls/DatePicker.h"
 #include "controls/DatePickerField.h"
-#include "controls/DatePickerObserver.h"
 #include "controls/DatePickerStepper.h"
-#include "ui/application/AppNotifier.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -21,11 +19,15 @@ Date dateOf(int y, int m, int d, int hour = 12, int minute = 0, int second = 0, 
     return *Date::fromFields(y, m, d, hour, minute, second, nanosecond, ZoneOffset::gmt());
 }
 
-struct RecordingDelegate : DatePickerObserver {
+// Counts what a picker tells its owner, for as long as it lives.
+struct PickerRecorder : QObject {
     int changes = 0;
     int endings = 0;
-    void datePickerValueDidChange(DatePicker*) override { ++changes; }
-    void dateTimeDidEndEditing(DatePicker*, DatePickerField*) override { ++endings; }
+    void listenTo(DatePicker* picker)
+    {
+        connect(picker, &DatePicker::valueChanged, this, [this] { ++changes; });
+        connect(picker, &DatePicker::editingEnded, this, [this] { ++endings; });
+    }
 };
 
 // A picker in a shown, active window beside a plain line edit that can take
@@ -39,7 +41,7 @@ protected:
         other = new QLineEdit;
         layout->addWidget(picker);
         layout->addWidget(other);
-        picker->setDelegate(&delegate);
+        delegate.listenTo(picker);
         picker->setUndoStack(&undo);
         picker->setDateValue(dateOf(2023, 1, 31, 10, 20, 30), &ZoneOffset::gmt());
         window.show();
@@ -59,9 +61,20 @@ protected:
     QWidget window;
     DatePicker* picker = nullptr;
     QLineEdit* other = nullptr;
-    RecordingDelegate delegate;
+    PickerRecorder delegate;
     QUndoStack undo;
 };
+
+// A picker closed with a field in edit, as a window closing does: the
+// editing ends once, told by a picker that is still whole.
+TEST_F(DatePickerTest, APickerGoingWhileAFieldIsEditedEndsTheEditingOnce)
+{
+    focus(picker->dayField());
+    const int before = delegate.endings;
+    delete picker;
+    picker = nullptr;
+    EXPECT_EQ(delegate.endings, before + 1);
+}
 
 TEST_F(DatePickerTest, ShowsTheWallClockOfItsZoneAndReadsItBack)
 {
@@ -313,10 +326,9 @@ TEST_F(DatePickerTest, HidingTheFieldsTurnsTheSeparatorsOff)
 // start the picker at the present moment.
 TEST_F(DatePickerTest, AMixedPickersStepperStartsAtNowForAnOwnerThatAsks)
 {
-    struct StartingDelegate : RecordingDelegate {
-        bool implementsDateTimeDidEndEditing() const override { return true; }
-    } starting;
-    picker->setDelegate(&starting);
+    PickerRecorder starting;
+    starting.listenTo(picker);
+    picker->setStartsAtNowWhenMixed(true);
     picker->setMixed(true);
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     const int endingsBefore = starting.endings;

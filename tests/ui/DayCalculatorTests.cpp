@@ -1,5 +1,6 @@
 #include "controls/DayPicker.h"
 #include "datetime/SharedFormats.h"
+#include "ui/application/AppController.h"
 #include "ui/daycalculator/DayCalculatorWindow.h"
 
 #include <QLabel>
@@ -21,10 +22,16 @@ QString shown(const DayPicker* picker)
     return SharedFormats::stringFromDate(picker->dateValue());
 }
 
-TEST(DayCalculatorTest, StartsOnTodayWithNoDays)
+// The calculator of an application, made on first use.
+class DayCalculatorTest : public ::testing::Test {
+protected:
+    AppController app;
+};
+
+TEST_F(DayCalculatorTest, StartsOnTodayWithNoDays)
 {
-    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
-    EXPECT_EQ(&calculator, &DayCalculatorWindow::sharedCalculator());
+    DayCalculatorWindow& calculator = app.dayCalculator();
+    EXPECT_EQ(&calculator, &app.dayCalculator());
     EXPECT_EQ(calculator.windowTitle(), QStringLiteral("Day Count Calculator"));
     if (calculator.fromPicker()->dateValue() == calculator.toPicker()->dateValue()) {
         EXPECT_EQ(calculator.daysLabel()->text(), QStringLiteral("0 days"));
@@ -32,7 +39,7 @@ TEST(DayCalculatorTest, StartsOnTodayWithNoDays)
     EXPECT_TRUE(shown(calculator.fromPicker()).endsWith(QStringLiteral(" 00:00:00")));
 }
 
-TEST(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)
+TEST_F(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)
 {
     struct Case {
         Date first, second;
@@ -42,7 +49,7 @@ TEST(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)
         {day(2023, 2, 28), day(2023, 3, 1), "1 day"},      {day(2023, 3, 1), day(2023, 2, 28), "1 day"},
         {day(1, 1, 1), day(9999, 12, 31), "3652058 days"}, {day(1582, 10, 4), day(1582, 10, 15), "11 days"},
     };
-    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
+    DayCalculatorWindow& calculator = app.dayCalculator();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         calculator.fromPicker()->setDateValue(c.first);
@@ -52,9 +59,9 @@ TEST(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)
 }
 
 // Stepping the fields as a user does: the result follows each change.
-TEST(DayCalculatorTest, SteppingAFieldRecalculates)
+TEST_F(DayCalculatorTest, SteppingAFieldRecalculates)
 {
-    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
+    DayCalculatorWindow& calculator = app.dayCalculator();
     calculator.fromPicker()->setDateValue(day(2023, 2, 28));
     calculator.toPicker()->setDateValue(day(2023, 2, 28));
     calculator.show();
@@ -65,9 +72,9 @@ TEST(DayCalculatorTest, SteppingAFieldRecalculates)
     calculator.hide();
 }
 
-TEST(DayCalculatorTest, DaysOutsideTheLegalRangeCannotBePicked)
+TEST_F(DayCalculatorTest, DaysOutsideTheLegalRangeCannotBePicked)
 {
-    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
+    DayCalculatorWindow& calculator = app.dayCalculator();
     DayPicker* picker = calculator.fromPicker();
     picker->setDateValue(day(1, 1, 1));
     QTest::keyClick(picker->dayField(), Qt::Key_Down);
@@ -88,7 +95,7 @@ TEST(DayCalculatorTest, DaysOutsideTheLegalRangeCannotBePicked)
     EXPECT_EQ(shown(picker), QStringLiteral("2024:02:29 00:00:00"));
 }
 
-TEST(DayCalculatorTest, TheRangeOfAPickerCanBeNarrowed)
+TEST_F(DayCalculatorTest, TheRangeOfAPickerCanBeNarrowed)
 {
     DayPicker picker;
     picker.setMinDate(day(2000, 6, 15));

@@ -30,15 +30,15 @@ protected:
     void SetUp() override
     {
         UITest::SetUp();
-        InfoWindow::controller();
-        PreviewWindow::sharedImageWindow();
+        delegate().infoWindow();
+        delegate().preview();
     }
     void TearDown() override
     {
-        InfoWindow::controller().window()->hide();
-        InfoWindow::controller().setImageFile(nullptr);
-        PreviewWindow::sharedImageWindow()->window()->close();
-        DayCalculatorWindow::sharedCalculator().hide();
+        delegate().infoWindow().window()->hide();
+        delegate().infoWindow().setImageFile(nullptr);
+        delegate().preview().window()->close();
+        delegate().dayCalculator().hide();
         UITest::TearDown();
     }
     MultiPhotoWindow* openTwo()
@@ -50,17 +50,17 @@ protected:
             document->tableView()->selectRow(0);
         return document;
     }
-    static QAction* command(Document* document, MenuCommand which)
+    static QAction* command(Document* document, QAction* MenuActions::*which)
     {
         auto* menu = document->window()->findChild<MainMenu*>();
-        menu->validate();
-        return menu->actionForCommand(which);
+        menu->update();
+        return menu->actions().*which;
     }
-    static int infoRows() { return InfoWindow::controller().dataSource()->rowCount(); }
-    static PreviewWindow* preview() { return PreviewWindow::sharedImageWindow(); }
-    static bool previewShows(const ImageFile* file)
+    int infoRows() { return delegate().infoWindow().dataSource()->rowCount(); }
+    PreviewWindow* preview() { return &delegate().preview(); }
+    bool previewShows(const ImageFile* file)
     {
-        return waitUntil([file] {
+        return waitUntil([this, file] {
             return preview()->imageFile().get() == file
                 && (file ? preview()->window()->windowTitle() == QFileInfo(file->filePath()).fileName()
                          : !preview()->picture()->hasImage());
@@ -72,25 +72,25 @@ TEST_F(FollowingTest, ShowAndHideInformationEmptiesAndRefillsTheList)
 {
     MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    InfoWindow::controller().setImageFile(nullptr);
-    QAction* item = command(document, MenuCommand::ShowInformation);
+    delegate().infoWindow().setImageFile(nullptr);
+    QAction* item = command(document, &MenuActions::showInformation);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_EQ(item->text(), QStringLiteral("Show Information"));
 
     item->trigger();
-    EXPECT_TRUE(InfoWindow::isVisible());
-    EXPECT_EQ(InfoWindow::controller().imageFile().get(), document->selectedImageFile());
+    EXPECT_TRUE(delegate().isInformationShown());
+    EXPECT_EQ(delegate().infoWindow().imageFile().get(), document->selectedImageFile());
     EXPECT_GT(infoRows(), 0);
-    EXPECT_EQ(command(document, MenuCommand::ShowInformation)->text(), QStringLiteral("Hide Information"));
+    EXPECT_EQ(command(document, &MenuActions::showInformation)->text(), QStringLiteral("Hide Information"));
 
     item->trigger();
-    EXPECT_FALSE(InfoWindow::isVisible());
+    EXPECT_FALSE(delegate().isInformationShown());
     EXPECT_EQ(infoRows(), 0);
-    EXPECT_EQ(command(document, MenuCommand::ShowInformation)->text(), QStringLiteral("Show Information"));
+    EXPECT_EQ(command(document, &MenuActions::showInformation)->text(), QStringLiteral("Show Information"));
 
     document->tableView()->selectRow(1);
     item->trigger();
-    EXPECT_EQ(InfoWindow::controller().imageFile().get(), document->selectedImageFile());
+    EXPECT_EQ(delegate().infoWindow().imageFile().get(), document->selectedImageFile());
     EXPECT_GT(infoRows(), 0);
 }
 
@@ -98,20 +98,20 @@ TEST_F(FollowingTest, TheDayCountCalculatorCommandShowsTheCalculator)
 {
     MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    QAction* item = command(document, MenuCommand::ShowDayCalculator);
+    QAction* item = command(document, &MenuActions::dayCalculator);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
-    EXPECT_TRUE(DayCalculatorWindow::sharedCalculator().isVisible());
+    EXPECT_TRUE(delegate().dayCalculator().isVisible());
 }
 
 TEST_F(FollowingTest, ThePreviewFollowsTheSelectionButNotTheInformationCommand)
 {
     MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    QAction* item = command(document, MenuCommand::ShowImageWindow);
+    QAction* item = command(document, &MenuActions::showPreview);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
-    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_TRUE(delegate().isPreviewShown());
     EXPECT_EQ(preview()->document(), document);
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
 
@@ -122,8 +122,8 @@ TEST_F(FollowingTest, ThePreviewFollowsTheSelectionButNotTheInformationCommand)
 
     // Showing and hiding the information window posts other photos and none.
     ImageFile* shown = document->selectedImageFile();
-    command(document, MenuCommand::ShowInformation)->trigger();
-    command(document, MenuCommand::ShowInformation)->trigger();
+    command(document, &MenuActions::showInformation)->trigger();
+    command(document, &MenuActions::showInformation)->trigger();
     QTest::qWait(20);
     EXPECT_EQ(preview()->imageFile().get(), shown);
 
@@ -149,10 +149,10 @@ TEST_F(FollowingTest, ADoubleClickOnTheThumbnailShowsThePreview)
     doubleClick(1, PhotoTableModel::FileName);
     doubleClick(1, PhotoTableModel::Edit);
     QTest::qWait(20);
-    EXPECT_FALSE(PreviewWindow::isVisible());
+    EXPECT_FALSE(delegate().isPreviewShown());
 
     doubleClick(1, PhotoTableModel::Thumbnail);
-    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_TRUE(delegate().isPreviewShown());
     EXPECT_TRUE(previewShows(document->itemDocuments()[1]->imageFile().get()));
 
     header->moveSection(header->visualIndex(PhotoTableModel::Thumbnail), PhotoTableModel::FileName);
@@ -175,17 +175,17 @@ TEST_F(FollowingTest, BothWindowsFollowTheFrontDocumentWindow)
     QObject::disconnect(connection);
     single->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(single->window(), 2000));
-    QAction* item = command(single, MenuCommand::ShowImageWindow);
+    QAction* item = command(single, &MenuActions::showPreview);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     ASSERT_TRUE(previewShows(single->selectedImageFile()));
-    EXPECT_EQ(InfoWindow::controller().imageFile().get(), single->selectedImageFile());
+    EXPECT_EQ(delegate().infoWindow().imageFile().get(), single->selectedImageFile());
 
     list->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(list->window(), 2000));
     EXPECT_TRUE(previewShows(list->selectedImageFile()));
     EXPECT_EQ(preview()->document(), list);
-    EXPECT_EQ(InfoWindow::controller().imageFile().get(), list->selectedImageFile());
+    EXPECT_EQ(delegate().infoWindow().imageFile().get(), list->selectedImageFile());
 
     // Another window closing leaves the one followed as it is.
     single->close();
@@ -196,26 +196,26 @@ TEST_F(FollowingTest, BothWindowsFollowTheFrontDocumentWindow)
 
 TEST_F(FollowingTest, APreviewOpenAtQuitComesBackEmptyAtTheNextLaunch)
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
+    AppSettings defaults;
     MultiPhotoWindow* document = openTwo();
     ASSERT_NE(document, nullptr);
-    command(document, MenuCommand::ShowImageWindow)->trigger();
+    command(document, &MenuActions::showPreview)->trigger();
     ASSERT_TRUE(previewShows(document->selectedImageFile()));
     delegate().applicationWillTerminate();
-    EXPECT_TRUE(defaults.boolForKey(ShowPreviewKey));
+    EXPECT_TRUE(defaults.showPreview());
 
     document->close();
     preview()->window()->close();
     ASSERT_TRUE(previewShows(nullptr));
     delegate().applicationDidFinishLaunching();
-    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_TRUE(delegate().isPreviewShown());
     EXPECT_FALSE(preview()->picture()->hasImage());
     EXPECT_EQ(preview()->window()->windowTitle(), QStringLiteral("Chronoscribe"));
 
     preview()->window()->close();
     delegate().applicationWillTerminate();
-    EXPECT_FALSE(defaults.boolForKey(ShowPreviewKey));
+    EXPECT_FALSE(defaults.showPreview());
     delegate().applicationDidFinishLaunching();
-    EXPECT_FALSE(PreviewWindow::isVisible());
+    EXPECT_FALSE(delegate().isPreviewShown());
 }
 }

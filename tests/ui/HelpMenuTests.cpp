@@ -28,8 +28,8 @@ protected:
     }
     void TearDown() override
     {
-        HelpWindow::sharedWindow().hide();
-        AboutDialog::sharedDialog().hide();
+        delegate().helpWindow().hide();
+        delegate().aboutDialog().hide();
         UITest::TearDown();
     }
     // The Help menu is the last of the bar, as desktops expect it.
@@ -62,7 +62,7 @@ TEST_F(HelpMenuTest, F1OpensTheGuideRenderedWithEveryTopic)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_F1);
-    HelpWindow& help = HelpWindow::sharedWindow();
+    HelpWindow& help = delegate().helpWindow();
     ASSERT_TRUE(waitUntil([&] { return help.isVisible(); }));
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Chronoscribe Help"));
 
@@ -77,7 +77,7 @@ TEST_F(HelpMenuTest, F1OpensTheGuideRenderedWithEveryTopic)
 
     // Asked again, the same window comes forward instead of a second one.
     guide->trigger();
-    EXPECT_EQ(&HelpWindow::sharedWindow(), &help);
+    EXPECT_EQ(&delegate().helpWindow(), &help);
 }
 
 TEST_F(HelpMenuTest, AboutShowsTheVersionLicenceAndTheLibrariesLoaded)
@@ -85,7 +85,7 @@ TEST_F(HelpMenuTest, AboutShowsTheVersionLicenceAndTheLibrariesLoaded)
     QAction* about = item(QStringLiteral("About Chronoscribe"));
     ASSERT_NE(about, nullptr);
     about->trigger();
-    AboutDialog& dialog = AboutDialog::sharedDialog();
+    AboutDialog& dialog = delegate().aboutDialog();
     ASSERT_TRUE(waitUntil([&] { return dialog.isVisible(); }));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Chronoscribe"));
     EXPECT_EQ(dialog.shownVersion(), QStringLiteral("Chronoscribe ") + QLatin1String(versionText));

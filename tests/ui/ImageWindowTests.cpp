@@ -48,8 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        AppSettings::standardUserDefaults().removeObjectForKey(ShowInformationKey);
-        AppSettings::registerApplicationDefaults(AppSettings::standardUserDefaults());
+        AppSettings().remove(ShowInformationKey);
         ctr()->setShowInfo(true);
         ctr()->actualSize();
     }
@@ -59,7 +58,11 @@ protected:
         waitShown();
     }
 
-    static PreviewWindow* ctr() { return PreviewWindow::sharedImageWindow(); }
+    // One window for the suite, as the application keeps one for its run.
+    static void SetUpTestSuite() { s_preview = std::make_unique<PreviewWindow>(); }
+    static void TearDownTestSuite() { s_preview.reset(); }
+    static PreviewWindow* ctr() { return s_preview.get(); }
+    static inline std::unique_ptr<PreviewWindow> s_preview;
 
     std::shared_ptr<ImageFile> photo(const QString& name, const QByteArray& bytes)
     {
@@ -196,7 +199,7 @@ TEST_F(ImageWindowTest, ShowingNoPhotoEmptiesTheWindowOnlyWhenItShowsOne)
     ctr()->showWindowWithImageFile(nullptr);
     QTest::qWait(20);
     EXPECT_EQ(shown.count(), 0) << "an empty window is only brought forward";
-    EXPECT_TRUE(PreviewWindow::isVisible());
+    EXPECT_TRUE(ctr()->isVisible());
 
     showAndWait(photo("shown.jpg", pictureWithModel(64, 48, "X100")));
     showAndWait(nullptr);
@@ -210,24 +213,24 @@ TEST_F(ImageWindowTest, AClickTogglesTheOverlayAndTheSettingButADragDoesNot)
 {
     showAndWait(photo("click.jpg", pictureWithModel(2000, 1500, "X100")));
     ctr()->actualSize(); // larger than the screen, it opened fitted
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    ASSERT_TRUE(defaults.boolForKey(ShowInformationKey));
+    AppSettings defaults;
+    ASSERT_TRUE(defaults.showInformation());
 
     pressAndRelease({});
     EXPECT_FALSE(ctr()->overlay()->isVisible());
-    EXPECT_FALSE(defaults.boolForKey(ShowInformationKey));
+    EXPECT_FALSE(defaults.showInformation());
 
     QScrollBar* horizontal = ctr()->clipView()->horizontalScrollBar();
     ASSERT_GT(horizontal->maximum(), 0);
     horizontal->setValue(500);
     pressAndRelease({40, 0});
     EXPECT_FALSE(ctr()->overlay()->isVisible());
-    EXPECT_FALSE(defaults.boolForKey(ShowInformationKey));
+    EXPECT_FALSE(defaults.showInformation());
     EXPECT_EQ(horizontal->value(), 460) << "the drag scrolled the picture";
 
     pressAndRelease({});
     EXPECT_TRUE(ctr()->overlay()->isVisible());
-    EXPECT_TRUE(defaults.boolForKey(ShowInformationKey));
+    EXPECT_TRUE(defaults.showInformation());
 }
 
 TEST_F(ImageWindowTest, WithTheOverlayOffANewPhotoUpdatesItsTextButKeepsItHidden)
@@ -282,7 +285,7 @@ TEST_F(ImageWindowTest, ClosingTheWindowEmptiesIt)
     showAndWait(photo("closing.jpg", pictureWithModel(64, 48, "X100")));
     ctr()->window()->close();
     EXPECT_EQ(ctr()->imageFile(), nullptr);
-    EXPECT_FALSE(PreviewWindow::isVisible());
+    EXPECT_FALSE(ctr()->isVisible());
     waitUntil([] { return !ctr()->picture()->hasImage(); });
     EXPECT_FALSE(ctr()->picture()->hasImage());
 }

@@ -1,10 +1,9 @@
 #include "UITestSupport.h"
 
+#include "TestPhotoBuilder.h"
 #include "formats/ImageFile.h"
 #include "metadata/IfdTypes.h"
 #include "presentation/ShadedInfoTableModel.h"
-#include "TestPhotoBuilder.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/multiphoto/PhotoTableView.h"
 
@@ -27,44 +26,43 @@ using namespace chronoscribe;
 namespace {
 using Rows = std::vector<std::pair<QString, QString>>;
 
-// What the window's table shows, row by row: the title and the value.
-Rows shownRows()
-{
-    const QAbstractItemModel* model = InfoWindow::controller().tableView()->model();
-    Rows rows;
-    for (int row = 0; row < model->rowCount(); ++row)
-        rows.emplace_back(model->index(row, 0).data().toString(), model->index(row, 1).data().toString());
-    return rows;
-}
-
-QStringList shownTitles()
-{
-    QStringList titles;
-    for (const auto& [title, value] : shownRows())
-        titles << title;
-    return titles;
-}
-
-QString valueOf(const QString& title)
-{
-    for (const auto& [t, value] : shownRows()) {
-        if (t == title)
-            return value;
-    }
-    return QStringLiteral("<no row>");
-}
-
 class InfoWindowTest : public UITest {
 protected:
+    // What the window's table shows, row by row: the title and the value.
+    Rows shownRows()
+    {
+        const QAbstractItemModel* model = delegate().infoWindow().tableView()->model();
+        Rows rows;
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows.emplace_back(model->index(row, 0).data().toString(), model->index(row, 1).data().toString());
+        return rows;
+    }
+
+    QStringList shownTitles()
+    {
+        QStringList titles;
+        for (const auto& [title, value] : shownRows())
+            titles << title;
+        return titles;
+    }
+
+    QString valueOf(const QString& title)
+    {
+        for (const auto& [t, value] : shownRows()) {
+            if (t == title)
+                return value;
+        }
+        return QStringLiteral("<no row>");
+    }
     void SetUp() override
     {
         UITest::SetUp();
-        InfoWindow::controller().setImageFile(nullptr);
+        delegate().infoWindow().setImageFile(nullptr);
     }
     void TearDown() override
     {
-        InfoWindow::controller().window()->hide();
-        InfoWindow::controller().setImageFile(nullptr);
+        delegate().infoWindow().window()->hide();
+        delegate().infoWindow().setImageFile(nullptr);
         QApplication::setPalette(QApplication::style()->standardPalette());
         UITest::TearDown();
     }
@@ -74,10 +72,7 @@ protected:
         EXPECT_TRUE(file) << path.toStdString();
         return file;
     }
-    void follow(const std::shared_ptr<ImageFile>& file)
-    {
-        emit AppNotifier::defaultCenter().imageFileDidChange(file.get());
-    }
+    void follow(const std::shared_ptr<ImageFile>& file) { emit controller().followedPhotoChanged(file.get()); }
 };
 
 TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
@@ -101,7 +96,7 @@ TEST_F(InfoWindowTest, AJPEGWithJFIFAndExifListsJFIFThenTIFFThenExif)
     EXPECT_EQ(valueOf("Model"), "X100");
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
     EXPECT_EQ(valueOf("JFIF"), "") << "header rows have no value";
-    const QAbstractItemModel* model = InfoWindow::controller().tableView()->model();
+    const QAbstractItemModel* model = delegate().infoWindow().tableView()->model();
     EXPECT_TRUE(model->index(0, 0).data(InfoTableModel::HeaderRole).toBool());
     EXPECT_FALSE(model->index(1, 0).data(InfoTableModel::HeaderRole).toBool());
 }
@@ -119,8 +114,8 @@ TEST_F(InfoWindowTest, APhotoChangedOnDiskShowsWhyInsteadOfItsEntries)
     QByteArray edited = bytes;
     edited.replace("2020:05:06", "2021:05:06");
     testWriteFile(dir(), "changed.jpg", edited);
-    InfoWindow::controller().window()->show();
-    const auto* why = InfoWindow::controller().window()->findChild<QLabel*>("InfoReadError");
+    delegate().infoWindow().window()->show();
+    const auto* why = delegate().infoWindow().window()->findChild<QLabel*>("InfoReadError");
     ASSERT_TRUE(why);
 
     follow(changed);
@@ -187,16 +182,16 @@ TEST_F(InfoWindowTest, RowsShowTheSavedDatesOnlyAfterASave)
     ASSERT_NE(document, nullptr);
     document->tableView()->selectRow(0);
     ASSERT_EQ(document->selectedImageFile()->filePath(), first);
-    emit AppNotifier::defaultCenter().documentDidChange(document);
+    emit controller().frontDocumentChanged(document);
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09");
 
-    QSignalSpy rebuilt(InfoWindow::controller().dataSource(), &QAbstractItemModel::modelReset);
+    QSignalSpy rebuilt(delegate().infoWindow().dataSource(), &QAbstractItemModel::modelReset);
     control<QCheckBox>(document, "editedCheck")->setChecked(false);
     typeInto(control<QLineEdit>(document, "yearField"), "1");
     QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
     ASSERT_TRUE(document->hasEditedFile());
     follow(document->itemDocuments()[0]->imageFile());
-    emit AppNotifier::defaultCenter().imageFileDidSave(document->itemDocuments()[1]->imageFile().get());
+    emit controller().photoSaved(document->itemDocuments()[1]->imageFile().get());
     EXPECT_EQ(rebuilt.count(), 0);
     EXPECT_EQ(valueOf("Date Time Original"), "2020:05:06 07:08:09") << "an unsaved edit does not show";
 
@@ -218,7 +213,7 @@ TEST_F(InfoWindowTest, TwinRowsShowTheValuesAPendingChangeGivesThemUntilTheSave)
     MultiPhotoWindow* document = openAndWait({dir() + "/t"});
     ASSERT_NE(document, nullptr);
     document->tableView()->selectRow(0);
-    emit AppNotifier::defaultCenter().documentDidChange(document);
+    emit controller().frontDocumentChanged(document);
     const QString twin = "XMP exif:DateTimeOriginal";
     ASSERT_EQ(valueOf(twin), "2008-05-30T15:56:01");
 
@@ -268,7 +263,7 @@ TEST_F(InfoWindowTest, HeaderRowsAreDrawnByAppearance)
     TestTiffBuilder tiff;
     tiff.ifd0.push_back(tiff.ascii(0x0110, "X100"));
     follow(photo(testWriteFile(dir(), "header.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}))));
-    InfoWindow& info = InfoWindow::controller();
+    InfoWindow& info = delegate().infoWindow();
     info.window()->show();
     QTableView* table = info.tableView();
     ASSERT_EQ(table->model()->index(0, 0).data().toString(), "TIFF");
@@ -318,7 +313,7 @@ TEST_F(InfoWindowTest, ALongValueIsElidedAtItsEndAndItsTipShowsItWhole)
 {
     const std::string start(200, 'W');
     const std::string ends[] = {start + " ends here", start + " finishes otherwise"};
-    InfoWindow& info = InfoWindow::controller();
+    InfoWindow& info = delegate().infoWindow();
     info.window()->resize(420, 300);
     info.window()->show();
     QTableView* table = info.tableView();
@@ -354,7 +349,7 @@ TEST_F(InfoWindowTest, CopyPutsTheSelectedRowsOnTheClipboard)
     tiff.exif.push_back(tiff.ascii(Ifd::TagDateTimeOriginal, "2020:05:06 07:08:09"));
     follow(photo(testWriteFile(dir(), "copy.jpg", testJPEGWithSegments({{0xE1, testExifPayload(tiff.build())}}))));
     ASSERT_EQ(shownTitles(), (QStringList{"TIFF", "Byte Order", "Make", "Model", "Exif", "Date Time Original"}));
-    InfoWindow& info = InfoWindow::controller();
+    InfoWindow& info = delegate().infoWindow();
     info.window()->show();
     info.window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(info.window(), 2000));

@@ -26,8 +26,8 @@ class KeyboardAndClipboardTest : public UITest {
 protected:
     void TearDown() override
     {
-        if (PreviewWindow::isVisible())
-            PreviewWindow::sharedImageWindow()->window()->close();
+        if (delegate().isPreviewShown())
+            delegate().preview().window()->close();
         UITest::TearDown();
     }
     // Photos p00.jpg ... with a day of their own each, in one window.
@@ -45,11 +45,11 @@ protected:
         }
         return document;
     }
-    static QAction* command(Document* document, MenuCommand which)
+    static QAction* command(Document* document, QAction* MenuActions::*which)
     {
         auto* menu = document->window()->findChild<MainMenu*>();
-        menu->validate();
-        return menu->actionForCommand(which);
+        menu->update();
+        return menu->actions().*which;
     }
     static void selectRows(MultiPhotoWindow* document, const QList<int>& rows)
     {
@@ -179,8 +179,8 @@ TEST_F(KeyboardAndClipboardTest, SpaceTogglesTheEditMarksOfTheSelectedRowsAndEnt
     selectRows(document, {3});
     document->tableView()->setCurrentIndex(document->tableView()->model()->index(3, Model::FileName));
     press(document, QKeySequence(Qt::Key_Return));
-    ASSERT_TRUE(PreviewWindow::isVisible());
-    EXPECT_EQ(PreviewWindow::sharedImageWindow()->imageFile().get(), document->selectedImageFile());
+    ASSERT_TRUE(delegate().isPreviewShown());
+    EXPECT_EQ(delegate().preview().imageFile().get(), document->selectedImageFile());
 }
 
 TEST_F(KeyboardAndClipboardTest, CopiedDatesPasteOntoOtherPhotosAsOneUndoableStep)
@@ -195,10 +195,10 @@ TEST_F(KeyboardAndClipboardTest, CopiedDatesPasteOntoOtherPhotosAsOneUndoableSte
     ASSERT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000));
 
     selectRows(document, {});
-    EXPECT_FALSE(command(document, MenuCommand::CopyDates)->isEnabled());
-    EXPECT_FALSE(command(document, MenuCommand::PasteDates)->isEnabled()) << "nothing selected";
+    EXPECT_FALSE(command(document, &MenuActions::copy)->isEnabled());
+    EXPECT_FALSE(command(document, &MenuActions::paste)->isEnabled()) << "nothing selected";
     selectRows(document, {0});
-    command(document, MenuCommand::Undo); // validates the menu
+    command(document, &MenuActions::undo); // validates the menu
     press(document, QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Date Time Original: 2008:05:30 15:56:01\n"
@@ -208,7 +208,7 @@ TEST_F(KeyboardAndClipboardTest, CopiedDatesPasteOntoOtherPhotosAsOneUndoableSte
     const DateStrings b = datesOf(document, 1);
     const DateStrings c = datesOf(document, 2);
     selectRows(document, {1, 2});
-    command(document, MenuCommand::Undo);
+    command(document, &MenuActions::undo);
     const int steps = document->undoStack()->count();
     press(document, QKeySequence::Paste);
     EXPECT_EQ(datesOf(document, 1), (DateStrings{"2008:05:30 15:56:01", "2008:05:30 15:56:02", "2001:01:01 00:00:00"}))
@@ -231,17 +231,17 @@ TEST_F(KeyboardAndClipboardTest, PasteSetsTheTargetedDatesFromOneDateTimeAndRefu
     ASSERT_NE(document, nullptr);
     const DateStrings a = datesOf(document, 0);
     selectRows(document, {1});
-    command(document, MenuCommand::PasteDates);
+    command(document, &MenuActions::paste);
 
     QApplication::clipboard()->setText("2010:10:10 10:10:10");
-    command(document, MenuCommand::PasteDates)->trigger();
+    command(document, &MenuActions::paste)->trigger();
     EXPECT_EQ(datesOf(document, 1), (DateStrings{"2010:10:10 10:10:10", "2010:10:10 10:10:10", "2010:10:10 10:10:10"}));
     EXPECT_EQ(datesOf(document, 0), a) << "only the selection takes the dates";
 
     // Only the dates the panel targets.
     control<QCheckBox>(document, "digitizedCheck")->setChecked(false);
     QApplication::clipboard()->setText("2011-11-11T11:11:11\n");
-    command(document, MenuCommand::PasteDates)->trigger();
+    command(document, &MenuActions::paste)->trigger();
     EXPECT_EQ(datesOf(document, 1), (DateStrings{"2011:11:11 11:11:11", "2010:10:10 10:10:10", "2011:11:11 11:11:11"}));
 
     const int steps = document->undoStack()->count();
@@ -249,7 +249,7 @@ TEST_F(KeyboardAndClipboardTest, PasteSetsTheTargetedDatesFromOneDateTimeAndRefu
     for (const char* refused : {"hello", "2008:02:30 10:00:00", "0000:01:01 00:00:00", "2008:05:30 24:00:00"}) {
         QApplication::clipboard()->setText(refused);
         ModalAnswer ok("OK");
-        command(document, MenuCommand::PasteDates)->trigger();
+        command(document, &MenuActions::paste)->trigger();
         ASSERT_TRUE(waitUntil([&] { return ok.answered(); })) << refused;
         EXPECT_EQ(ok.text(), "The clipboard holds no date and time to paste.") << refused;
         EXPECT_EQ(ok.icon(), int(QMessageBox::Warning)) << refused;
@@ -262,18 +262,19 @@ TEST_F(KeyboardAndClipboardTest, EditCommandsHaveTheDesktopsStandardKeys)
 {
     MultiPhotoWindow* document = openPhotos(3);
     ASSERT_NE(document, nullptr);
-    const std::pair<MenuCommand, QKeySequence::StandardKey> standard[] = {
-        {MenuCommand::OpenDocument, QKeySequence::Open}, {MenuCommand::CloseDocument, QKeySequence::Close},
-        {MenuCommand::SaveDocument, QKeySequence::Save}, {MenuCommand::SaveDocumentAs, QKeySequence::SaveAs},
-        {MenuCommand::Quit, QKeySequence::Quit},         {MenuCommand::Undo, QKeySequence::Undo},
-        {MenuCommand::Redo, QKeySequence::Redo},         {MenuCommand::CopyDates, QKeySequence::Copy},
-        {MenuCommand::PasteDates, QKeySequence::Paste},  {MenuCommand::SelectAll, QKeySequence::SelectAll},
+    const std::pair<QAction * MenuActions::*, QKeySequence::StandardKey> standard[] = {
+        {&MenuActions::open, QKeySequence::Open},   {&MenuActions::close, QKeySequence::Close},
+        {&MenuActions::save, QKeySequence::Save},   {&MenuActions::saveAs, QKeySequence::SaveAs},
+        {&MenuActions::quit, QKeySequence::Quit},   {&MenuActions::undo, QKeySequence::Undo},
+        {&MenuActions::redo, QKeySequence::Redo},   {&MenuActions::copy, QKeySequence::Copy},
+        {&MenuActions::paste, QKeySequence::Paste}, {&MenuActions::selectAll, QKeySequence::SelectAll},
     };
     for (const auto& [which, key] : standard)
-        EXPECT_EQ(command(document, which)->shortcut(), QKeySequence::keyBindings(key).value(0)) << int(which);
+        EXPECT_EQ(command(document, which)->shortcut(), QKeySequence::keyBindings(key).value(0))
+            << command(document, which)->text().toStdString();
 
     selectRows(document, {1});
-    command(document, MenuCommand::SelectAll);
+    command(document, &MenuActions::selectAll);
     press(document, QKeySequence::SelectAll);
     EXPECT_EQ(selectedRows(document), (QList<int>{0, 1, 2}));
 }

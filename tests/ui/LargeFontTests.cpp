@@ -115,8 +115,8 @@ TEST_F(LargeFontTest, TheOnePhotoWindowGivesItsDatesRoom)
 // become a line of the new font high and its titles are not cut.
 TEST_F(LargeFontTest, TheInformationWindowFollowsItsFont)
 {
-    QWidget* window = InfoWindow::controller().window();
-    QTableView* table = InfoWindow::controller().tableView();
+    QWidget* window = delegate().infoWindow().window();
+    QTableView* table = delegate().infoWindow().tableView();
     QFont huge = QApplication::font();
     huge.setPointSize(40);
     window->setFont(huge);
@@ -139,7 +139,7 @@ TEST_F(LargeFontTest, ThePreviewsOverlayHoldsItsTextOverTheFittedPicture)
     TestTiffBuilder tiff;
     auto file = ImageFile::fromPath(testWriteFile(dir(), "p.jpg", testPictureWithExif(blue, tiff)));
     ASSERT_TRUE(file);
-    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    PreviewWindow* preview = &delegate().preview();
     preview->setShowInfo(true);
     QWidget* window = preview->window();
     window->resize(640, 480);

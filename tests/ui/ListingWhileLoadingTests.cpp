@@ -64,13 +64,11 @@ QStringList allAtOnceOrder(const QStringList& photos, PhotoSortOrder order)
     return pathsOf(items);
 }
 
-QAction* menuAction(MultiPhotoWindow* document, MenuCommand command)
+// The action of the window's menu, its state brought up to date.
+QAction* menuAction(MultiPhotoWindow* document, QAction* MenuActions::*command)
 {
-    for (QAction* action : document->window()->findChildren<QAction*>()) {
-        if (action->property("chsCommand").toInt() == int(command))
-            return action;
-    }
-    return nullptr;
+    document->menu()->update();
+    return document->menu()->actions().*command;
 }
 
 } // namespace
@@ -150,13 +148,13 @@ TEST_F(ListingWhileLoadingTest, RowsShowBeforeTheLastPhotoIsReadAndChangesWaitFo
     const bool wasEdit = document->itemDocuments().front()->isEdit();
     document->setEditStateOfFiles(!wasEdit, MultiPhotoWindow::FileScope::All);
     EXPECT_EQ(document->itemDocuments().front()->isEdit(), wasEdit);
-    for (const MenuCommand command : {MenuCommand::SaveAllDocuments, MenuCommand::SetEditStateOnAllFiles,
-                                      MenuCommand::ChangeTimeZone, MenuCommand::RestoreAllFiles}) {
+    for (QAction* MenuActions::*command :
+         {&MenuActions::saveAll, &MenuActions::checkAll, &MenuActions::changeTimeZone, &MenuActions::restoreAll}) {
         QAction* action = menuAction(document, command);
         ASSERT_NE(action, nullptr);
-        EXPECT_FALSE(document->validateMenuItem(action)) << int(command);
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     }
-    EXPECT_TRUE(document->validateMenuItem(menuAction(document, MenuCommand::SelectAll)));
+    EXPECT_TRUE(menuAction(document, &MenuActions::selectAll)->isEnabled());
 
     // Sorting is no change: a click sorts the rows there are, and those still to
     // come join in that order.

@@ -67,7 +67,7 @@ TEST_F(OpeningTest, AFoldersHiddenFilesAndFoldersAreLeftOutButAHiddenPhotoNamedO
 
 TEST_F(OpeningTest, SeparateWindowsStyleGivesEachPhotoItsOwnWindowInOrder)
 {
-    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(true);
     for (int i = 1; i <= 3; ++i)
         writeTestPhoto(dir(), QStringLiteral("f/p%1.jpg").arg(i), "2020:01:01 10:00:00");
     QStringList shown;
@@ -79,7 +79,7 @@ TEST_F(OpeningTest, SeparateWindowsStyleGivesEachPhotoItsOwnWindowInOrder)
     EXPECT_EQ(controller().documents().size(), 3);
     for (Document* document : controller().documents())
         EXPECT_TRUE(document->window()->isVisible());
-    EXPECT_TRUE(AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey));
+    EXPECT_TRUE(AppSettings().useSingleWindow());
 }
 
 TEST_F(OpeningTest, PhotosAlreadyOpenAreSkipped)
@@ -124,10 +124,11 @@ TEST_F(OpeningTest, DroppedPhotosAskHowToOpenThemOnlyWhenSeveral)
 TEST_F(OpeningTest, TheRealQuestionIsAnsweredByItsButtons)
 {
     UITest::controller().askOpenStyle = nullptr;
-    DocumentController fresh; // the controller's own question, not the test's
+    AppController freshApplication; // the controller's own question, not the test's
+    DocumentController& fresh = freshApplication.documentController();
     const QString a = writeTestPhoto(dir(), "a.jpg", "2020:01:01 10:00:00");
     const QString b = writeTestPhoto(dir(), "b.jpg", "2020:01:01 10:00:00");
-    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(true);
     ModalAnswer answer("Open in One Window");
     QSignalSpy opened(&fresh, &DocumentController::multiFileDocumentDidOpen);
     fresh.openFiles({a, b}, true);
@@ -135,7 +136,7 @@ TEST_F(OpeningTest, TheRealQuestionIsAnsweredByItsButtons)
     EXPECT_EQ(answer.text(), QStringLiteral("You are opening 2 files."));
     EXPECT_EQ(answer.icon(), int(QMessageBox::Question));
     ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
-    EXPECT_FALSE(AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey))
+    EXPECT_FALSE(AppSettings().useSingleWindow())
         << "the answer becomes the open style of the next request";
 }
 

@@ -37,11 +37,18 @@ protected:
         return {item->dateTimeOriginalString(), item->dateTimeDigitizedString(), item->dateTimeString()};
     }
     void chooseMode(int tag) { chooseActionMode(document->window(), ActionMode(tag)); }
-    QAction* menuItem(MenuCommand command, int tag = 0) const
+    QAction* menuItem(QAction* MenuActions::*command) const
     {
         auto* menu = document->window()->findChild<MainMenu*>();
-        menu->validate();
-        return menu->actionForCommand(command, tag);
+        menu->update();
+        return menu->actions().*command;
+    }
+    // The View menu's list size: 1 small, 2 medium, 3 large.
+    QAction* listSizeItem(int size) const
+    {
+        auto* menu = document->window()->findChild<MainMenu*>();
+        menu->update();
+        return menu->actions().listSizes[size_t(size - 1)];
     }
     QString a, b;
     MultiPhotoWindow* document = nullptr;
@@ -51,7 +58,7 @@ TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
 {
     EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled()) << "all six fields are zero";
     EXPECT_FALSE(control<QLabel>(document, "alertText")->isVisible());
-    EXPECT_FALSE(menuItem(MenuCommand::SaveAllDocuments)->isEnabled());
+    EXPECT_FALSE(menuItem(&MenuActions::saveAll)->isEnabled());
     typeInto(control<QLineEdit>(document, "monthField"), "1");
     typeInto(control<QLineEdit>(document, "hourField"), "2");
     EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
@@ -64,17 +71,40 @@ TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
     EXPECT_EQ(control<QLineEdit>(document, "monthField")->text(), "0") << "the fields are cleared after a shift";
     EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
     EXPECT_EQ(document->undoStack()->undoText(), "Forward");
-    EXPECT_TRUE(menuItem(MenuCommand::SaveAllDocuments)->isEnabled());
-    EXPECT_FALSE(menuItem(MenuCommand::SaveDocumentAs)->isEnabled());
-    EXPECT_TRUE(menuItem(MenuCommand::Undo)->isEnabled());
-    EXPECT_EQ(menuItem(MenuCommand::Undo)->text(), "&Undo Forward");
+    EXPECT_TRUE(menuItem(&MenuActions::saveAll)->isEnabled());
+    EXPECT_FALSE(menuItem(&MenuActions::saveAs)->isEnabled());
+    EXPECT_TRUE(menuItem(&MenuActions::undo)->isEnabled());
+    EXPECT_EQ(menuItem(&MenuActions::undo)->text(), "&Undo Forward");
 
-    menuItem(MenuCommand::Undo)->trigger();
+    menuItem(&MenuActions::undo)->trigger();
     EXPECT_EQ(datesOf(a), (QStringList{"2024:01:31 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
     EXPECT_FALSE(document->hasEditedFile());
-    menuItem(MenuCommand::Redo)->trigger();
+    menuItem(&MenuActions::redo)->trigger();
     EXPECT_EQ(datesOf(a), (QStringList{"2024:02:29 12:00:00", "2024:02:29 12:00:01", "2024:03:01 10:00:00"}));
     EXPECT_EQ(document->editedFileCount(), 2u);
+}
+
+// No menu is opened here: the actions follow the window's state as it
+// changes, so that their shortcuts work at once.
+TEST_F(PanelTest, TheShortcutsFollowTheWindowWithoutAMenuOpening)
+{
+    const MenuActions& actions = document->menu()->actions();
+    EXPECT_FALSE(actions.undo->isEnabled());
+    typeInto(control<QLineEdit>(document, "dayField"), "1");
+    QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
+    ASSERT_TRUE(document->hasEditedFile());
+    EXPECT_TRUE(actions.undo->isEnabled());
+    EXPECT_EQ(actions.undo->text(), "&Undo Forward");
+    EXPECT_FALSE(actions.checkSelected->isEnabled()) << "nothing selected";
+
+    document->tableView()->selectRow(0);
+    EXPECT_TRUE(actions.checkSelected->isEnabled());
+    document->tableView()->setFocus();
+    QTest::keyClick(document->tableView(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(document->hasEditedFile()) << "Ctrl+Z undid the shift";
+    EXPECT_FALSE(actions.undo->isEnabled());
+    EXPECT_TRUE(actions.redo->isEnabled());
+    EXPECT_EQ(actions.redo->text(), "&Redo Forward");
 }
 
 TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
@@ -298,10 +328,10 @@ TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
     typeInto(control<QLineEdit>(document, "yearField"), "1");
     QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
     ASSERT_TRUE(document->hasEditedFile());
-    EXPECT_TRUE(menuItem(MenuCommand::RestoreAllFiles)->isEnabled());
-    EXPECT_FALSE(menuItem(MenuCommand::RestoreSelectedFiles)->isEnabled()) << "nothing selected";
-    EXPECT_EQ(menuItem(MenuCommand::RestoreSelectedFiles)->text(), "Restore Selected Files");
-    menuItem(MenuCommand::RestoreAllFiles)->trigger();
+    EXPECT_TRUE(menuItem(&MenuActions::restoreAll)->isEnabled());
+    EXPECT_FALSE(menuItem(&MenuActions::restoreSelected)->isEnabled()) << "nothing selected";
+    EXPECT_EQ(menuItem(&MenuActions::restoreSelected)->text(), "Restore Selected Files");
+    menuItem(&MenuActions::restoreAll)->trigger();
     EXPECT_EQ(datesOf(a), (QStringList{"2024:01:31 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
     EXPECT_FALSE(document->hasEditedFile());
     document->undoStack()->undo();
@@ -309,7 +339,7 @@ TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
 
     // A right click on a row outside the selection restores that row alone.
     document->setClickedRow(0);
-    QAction* restore = menuItem(MenuCommand::RestoreSelectedFiles);
+    QAction* restore = menuItem(&MenuActions::restoreSelected);
     EXPECT_EQ(restore->text(), "Restore Clicked File");
     EXPECT_TRUE(restore->isEnabled());
     const QString clicked = document->itemDocuments().front()->filePath();
@@ -373,10 +403,10 @@ TEST_F(PanelTest, ListSizeSetsRowHeightAndThumbnailWidthInEveryWindow)
         int thumbnailWidth;
     } cases[] = {{3, 78, 78}, {1, 18, 48}, {2, 48, 48}};
     for (const Case& c : cases) {
-        menuItem(MenuCommand::ChangeListSize, c.tag)->trigger();
+        listSizeItem(c.tag)->trigger();
         EXPECT_EQ(document->tableView()->verticalHeader()->defaultSectionSize(), c.rowHeight);
         EXPECT_EQ(document->tableView()->horizontalHeader()->sectionSize(Model::Thumbnail), c.thumbnailWidth);
-        EXPECT_TRUE(menuItem(MenuCommand::ChangeListSize, c.tag)->isChecked());
+        EXPECT_TRUE(listSizeItem(c.tag)->isChecked());
     }
 }
 } // namespace

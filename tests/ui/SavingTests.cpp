@@ -7,7 +7,6 @@
 #include "disk/DiskCalls.h"
 #include "formats/ImageFile.h"
 #include "formats/twins/PhotoTwins.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/MainMenu.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
@@ -36,7 +35,7 @@ TEST_F(SavingTest, SavingOnePhotoWritesOnlyItsDateAndEndsTheUndoSteps)
     MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
-    QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
+    QSignalSpy saved(&controller(), &DocumentController::photoSaved);
     ASSERT_TRUE(saveAndWait(document, true));
     EXPECT_EQ(document->window()->findChild<QProgressDialog*>("saveProgress"), nullptr)
         << "no progress sheet for one file";
@@ -85,9 +84,9 @@ TEST_F(SavingTest, SavingSeveralPhotosShowsProgressAndWritesEveryFile)
     ASSERT_NE(document, nullptr);
     shiftOneYear(document);
     auto* menu = document->window()->findChild<MainMenu*>();
-    menu->validate();
-    EXPECT_FALSE(menu->actionForCommand(MenuCommand::SaveDocument)->isEnabled()) << "nothing selected";
-    QAction* saveAll = menu->actionForCommand(MenuCommand::SaveAllDocuments);
+    menu->update();
+    EXPECT_FALSE(menu->actions().save->isEnabled()) << "nothing selected";
+    QAction* saveAll = menu->actions().saveAll;
     ASSERT_TRUE(saveAll->isEnabled());
     QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
     saveAll->trigger();
@@ -345,7 +344,7 @@ TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
     document->applyToAllFiles();
     QAbstractItemModel* model = document->tableView()->model();
     model->setData(model->index(0, PhotoTableModel::DateTimeOriginal), "2000:01:01 00:00:00", Qt::EditRole);
-    document->performCommand(MenuCommand::Undo, nullptr);
+    document->undo();
     document->restoreAllFiles();
     for (const auto& item : document->itemDocuments())
         EXPECT_EQ(item->dateTimeOriginalString(), "2021:05:06 07:08:09") << item->filePath().toStdString();

@@ -8,7 +8,6 @@
 #include "datetime/SharedFormats.h"
 #include "disk/DiskCalls.h"
 #include "formats/ImageFile.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/SavedChangesDialog.h"
 #include "ui/singlephoto/IntervalDialog.h"
 #include "ui/singlephoto/SinglePhotoWindow.h"
@@ -53,14 +52,14 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     const QByteArray before = bytesOf(path);
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
-    QSignalSpy saved(&AppNotifier::defaultCenter(), &AppNotifier::imageFileDidSave);
+    QSignalSpy saved(&controller(), &DocumentController::photoSaved);
     DatePickerField* year = document->picker(Dates::Original)->yearField();
     year->setFocus();
     year->selectAll();
     QTest::keyClicks(year, "1999");
     ASSERT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("1999-05-06 07:08:09"));
 
-    menuAction(document, MenuCommand::SaveDocument)->trigger();
+    menuAction(document, &MenuActions::save)->trigger();
     const QByteArray after = bytesOf(path);
     ASSERT_EQ(before.size(), after.size());
     const auto spans = differingSpans(before, after);
@@ -71,7 +70,7 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->window()->isWindowModified());
     EXPECT_FALSE(document->undoStack()->canUndo());
-    EXPECT_FALSE(menuAction(document, MenuCommand::SaveDocument)->isEnabled());
+    EXPECT_FALSE(menuAction(document, &MenuActions::save)->isEnabled());
     EXPECT_EQ(saved.count(), 1);
 }
 
@@ -112,7 +111,7 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
             }
         }
         EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2008-05-30 16:56:01"));
-        menuAction(document, MenuCommand::SaveDocument)->trigger();
+        menuAction(document, &MenuActions::save)->trigger();
         const QByteArray after = bytesOf(path);
         EXPECT_TRUE(after.contains(c.digitized));
         EXPECT_TRUE(after.contains("2008:05:30 16:56:01"));

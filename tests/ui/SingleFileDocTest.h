@@ -35,11 +35,11 @@ protected:
     }
     SinglePhotoWindow* openSingle(const QString& path) { return openSingle(QStringList{path}); }
 
-    QAction* menuAction(SinglePhotoWindow* document, MenuCommand command)
+    QAction* menuAction(SinglePhotoWindow* document, QAction* MenuActions::*command)
     {
         auto* menu = document->window()->findChild<MainMenu*>();
-        QAction* action = menu->actionForCommand(command);
-        menu->validate();
+        QAction* action = menu->actions().*command;
+        menu->update();
         return action;
     }
 

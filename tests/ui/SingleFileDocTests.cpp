@@ -125,9 +125,9 @@ TEST_F(SingleFileDocTest, TabGoesThroughThePickersTheLinkAndTheButtonsInOrder)
 
     // Space on the picture does what a click does.
     QTest::keyClick(control<PhotoLabel>(document, "photoLabel"), Qt::Key_Space);
-    ASSERT_TRUE(PreviewWindow::isVisible());
-    EXPECT_EQ(PreviewWindow::sharedImageWindow()->imageFile().get(), document->imageFile().get());
-    PreviewWindow::sharedImageWindow()->window()->close();
+    ASSERT_TRUE(delegate().isPreviewShown());
+    EXPECT_EQ(delegate().preview().imageFile().get(), document->imageFile().get());
+    delegate().preview().window()->close();
 }
 
 // The keys reach the menu from any control that does not edit text itself;
@@ -139,7 +139,7 @@ TEST_F(SingleFileDocTest, CopyAndPasteCarryThePhotosDatesAsText)
     ASSERT_NE(document, nullptr);
     auto* link = control<BezelButton>(document, "linkButton");
     link->setFocus();
-    menuAction(document, MenuCommand::CopyDates);
+    menuAction(document, &MenuActions::copy);
     QTest::keyClick(link, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Date Time Original: 2008:05:30 15:56:01\n"
@@ -154,19 +154,19 @@ TEST_F(SingleFileDocTest, CopyAndPasteCarryThePhotosDatesAsText)
     EXPECT_EQ(document->undoStack()->count(), 1);
 
     QApplication::clipboard()->setText("Date Time Edited: 2012:12:12 12:12:12");
-    menuAction(document, MenuCommand::PasteDates)->trigger();
+    menuAction(document, &MenuActions::paste)->trigger();
     EXPECT_EQ(shown(document->picker(Dates::Original)), "2011-11-11 11:11:11");
     EXPECT_EQ(shown(document->picker(Dates::Edited)), "2012-12-12 12:12:12");
 
     QApplication::clipboard()->setText("9999:12:32 00:00:00");
     ModalAnswer ok("OK");
-    menuAction(document, MenuCommand::PasteDates)->trigger();
+    menuAction(document, &MenuActions::paste)->trigger();
     ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
     EXPECT_EQ(ok.icon(), int(QMessageBox::Warning));
     EXPECT_EQ(document->undoStack()->count(), 2);
 
-    menuAction(document, MenuCommand::Undo)->trigger();
-    menuAction(document, MenuCommand::Undo)->trigger();
+    menuAction(document, &MenuActions::undo)->trigger();
+    menuAction(document, &MenuActions::undo)->trigger();
     EXPECT_EQ(shown(document->picker(Dates::Original)), "2008-05-30 15:56:01");
     EXPECT_EQ(shown(document->picker(Dates::Edited)), "2009-01-02 03:04:05");
     EXPECT_FALSE(document->hasEditedFile());
@@ -189,18 +189,18 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
     EXPECT_TRUE(document->picker(Dates::Digitized)->dateTimeString().isNull());
     EXPECT_TRUE(document->hasEditedFile());
     EXPECT_TRUE(document->window()->isWindowModified());
-    EXPECT_TRUE(menuAction(document, MenuCommand::SaveDocument)->isEnabled());
-    EXPECT_FALSE(menuAction(document, MenuCommand::SaveAllDocuments)->isEnabled());
+    EXPECT_TRUE(menuAction(document, &MenuActions::save)->isEnabled());
+    EXPECT_FALSE(menuAction(document, &MenuActions::saveAll)->isEnabled());
 
     // Undo while the field is still being edited: the field and the dates go back together.
-    QAction* undo = menuAction(document, MenuCommand::Undo);
+    QAction* undo = menuAction(document, &MenuActions::undo);
     ASSERT_TRUE(undo->isEnabled());
     undo->trigger();
     EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2020-05-06 07:08:09"));
     EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2021-01-01 00:00:00"));
     EXPECT_FALSE(document->hasEditedFile());
     EXPECT_FALSE(document->undoStack()->canUndo());
-    menuAction(document, MenuCommand::Redo)->trigger();
+    menuAction(document, &MenuActions::redo)->trigger();
     EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-01-02 00:00:00"));
 
     // Without the link only the picker's own date changes.
@@ -310,7 +310,7 @@ TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
 // front one meanwhile, and OK still changes the photo the sheet was opened for.
 TEST_F(SingleFileDocTest, OKChangesThePhotoOfTheSheetsOwnWindowWhicheverIsInFront)
 {
-    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(true);
     writeTestPhoto(dir(), "two/a.jpg", "2020:01:01 00:00:00");
     writeTestPhoto(dir(), "two/b.jpg", "2020:01:01 00:00:00");
     ASSERT_NE(openSingle({dir() + "/two"}, 2), nullptr);
@@ -361,8 +361,8 @@ TEST_F(SingleFileDocTest, ThePictureIsReducedToFitButNeverEnlarged)
         EXPECT_EQ(control<PhotoLabel>(document, "photoLabel")->pixmap().size(), c.shown)
             << c.photo.width() << "x" << c.photo.height();
         QTest::mouseClick(control<PhotoLabel>(document, "photoLabel"), Qt::LeftButton);
-        PreviewWindow* preview = PreviewWindow::sharedImageWindow();
-        EXPECT_TRUE(PreviewWindow::isVisible()) << "a click shows the preview window";
+        PreviewWindow* preview = &delegate().preview();
+        EXPECT_TRUE(delegate().isPreviewShown()) << "a click shows the preview window";
         EXPECT_EQ(preview->imageFile().get(), document->imageFile().get());
         EXPECT_EQ(preview->document(), document);
     }
@@ -378,7 +378,7 @@ TEST_F(SingleFileDocTest, ThePictureAndItsPreviewAreUprightAsTheOrientationSays)
     EXPECT_GT(picture.pixelColor(10, 5).red(), 200) << "the stored left half is on top";
     EXPECT_GT(picture.pixelColor(10, 35).blue(), 200);
 
-    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    PreviewWindow* preview = &delegate().preview();
     QTest::mouseClick(control<PhotoLabel>(document, "photoLabel"), Qt::LeftButton);
     // The preview may follow the window already, from an earlier test.
     ASSERT_TRUE(waitUntil([&] {
@@ -410,13 +410,13 @@ TEST_F(SingleFileDocTest, TheBracketJoinsTheFirstAndLastPickerToTheLink)
 
 TEST_F(SingleFileDocTest, OnePhotoOpensInItsOwnWindowWhateverTheOpenStyle)
 {
-    AppSettings::standardUserDefaults().setBool(false, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(false);
     const QString path = writeTestPhoto(dir(), "one.jpg", "2020:01:01 10:00:00");
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(controller().documents().size(), 1);
     EXPECT_EQ(document->filePath(), path);
-    EXPECT_FALSE(AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey));
+    EXPECT_FALSE(AppSettings().useSingleWindow());
 
     controller().openFiles({path}, false);
     QTest::qWait(50);
@@ -425,7 +425,7 @@ TEST_F(SingleFileDocTest, OnePhotoOpensInItsOwnWindowWhateverTheOpenStyle)
 
 TEST_F(SingleFileDocTest, TheSeparateStyleOpensAtMostFiftyWindowsAndTheRestInOne)
 {
-    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(true);
     for (int i = 1; i <= 52; ++i)
         writeTestPhoto(dir(), QStringLiteral("many/p%1.jpg").arg(i), "2020:01:01 10:00:00");
     QList<MultiPhotoWindow*> multi;
@@ -448,7 +448,7 @@ TEST_F(SingleFileDocTest, TheSeparateStyleOpensAtMostFiftyWindowsAndTheRestInOne
 
 TEST_F(SingleFileDocTest, AFileThatIsNoPhotoIsReportedAndTheOthersOpen)
 {
-    AppSettings::standardUserDefaults().setBool(true, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(true);
     writeTestPhoto(dir(), "f/good.jpg", "2020:01:01 10:00:00");
     testWriteFile(dir() + "/f", "text.jpg", "this is not a photo");
     ModalAnswer answer(QStringLiteral("OK"));

@@ -2,7 +2,6 @@
 
 #include "formats/ImageFile.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/MainMenu.h"
 #include "ui/application/TabGroupWindow.h"
 #include "ui/application/WindowTabbing.h"
@@ -36,18 +35,17 @@ protected:
     void TearDown() override
     {
         setPreference({});
-        if (PreviewWindow::isVisible())
-            PreviewWindow::sharedImageWindow()->window()->close();
+        if (delegate().isPreviewShown())
+            delegate().preview().window()->close();
         UITest::TearDown();
     }
     static void setPreference(const QVariant& value)
     {
-        AppSettings& defaults = AppSettings::standardUserDefaults();
-        const QString key = QString::fromLatin1(TabbingPreferenceKey);
+        AppSettings defaults;
         if (value.isValid())
-            defaults.setObject(value, key);
+            defaults.setValue(TabbingPreferenceKey, value);
         else
-            defaults.removeObjectForKey(key);
+            defaults.remove(TabbingPreferenceKey);
     }
     // A window of two photos in a folder of its own; edited: every date a day later.
     MultiPhotoWindow* openWindow(const QString& folder, bool edited = false)
@@ -73,11 +71,11 @@ protected:
         return opened;
     }
     static TabGroupWindow* groupOf(Document* document) { return TabGroupWindow::tabGroupOf(document->window()); }
-    static QAction* command(Document* document, MenuCommand which)
+    static QAction* command(Document* document, QAction* MenuActions::*which)
     {
         auto* menu = document->window()->findChild<MainMenu*>();
-        menu->validate();
-        return menu->actionForCommand(which);
+        menu->update();
+        return menu->actions().*which;
     }
     static bool activate(QWidget* window)
     {
@@ -129,12 +127,12 @@ TEST_F(TabbingTest, ManualKeepsEveryWindowOnItsOwn)
         for (MultiPhotoWindow* document : {first, second}) {
             EXPECT_TRUE(document->window()->isWindow());
             EXPECT_EQ(groupOf(document), nullptr);
-            EXPECT_FALSE(command(document, MenuCommand::SelectNextTab)->isEnabled());
-            EXPECT_FALSE(command(document, MenuCommand::SelectPreviousTab)->isEnabled());
-            EXPECT_FALSE(command(document, MenuCommand::MoveTabToNewWindow)->isEnabled());
-            EXPECT_TRUE(command(document, MenuCommand::MergeAllWindows)->isEnabled());
-            EXPECT_TRUE(command(document, MenuCommand::ToggleTabBar)->isEnabled());
-            EXPECT_EQ(command(document, MenuCommand::ToggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
+            EXPECT_FALSE(command(document, &MenuActions::nextTab)->isEnabled());
+            EXPECT_FALSE(command(document, &MenuActions::previousTab)->isEnabled());
+            EXPECT_FALSE(command(document, &MenuActions::moveTabToNewWindow)->isEnabled());
+            EXPECT_TRUE(command(document, &MenuActions::mergeAllWindows)->isEnabled());
+            EXPECT_TRUE(command(document, &MenuActions::toggleTabBar)->isEnabled());
+            EXPECT_EQ(command(document, &MenuActions::toggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
         }
         first->close();
         second->close();
@@ -173,10 +171,10 @@ TEST_F(TabbingTest, AlwaysOpensNewWindowsAsTabsOfTheFrontWindow)
         << "the one-photo window, of a fixed size, is not cut off by the tab bar";
     press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(group->currentWidget(), first->window()) << "Ctrl+Tab from a date field, round to the first tab";
-    EXPECT_TRUE(command(single, MenuCommand::SelectNextTab)->isEnabled());
-    EXPECT_FALSE(command(single, MenuCommand::ToggleTabBar)->isEnabled()) << "several tabs keep the bar";
-    EXPECT_EQ(command(single, MenuCommand::ToggleTabBar)->text(), QStringLiteral("Hide Tab Bar"));
-    EXPECT_FALSE(command(single, MenuCommand::MergeAllWindows)->isEnabled()) << "no window outside the group";
+    EXPECT_TRUE(command(single, &MenuActions::nextTab)->isEnabled());
+    EXPECT_FALSE(command(single, &MenuActions::toggleTabBar)->isEnabled()) << "several tabs keep the bar";
+    EXPECT_EQ(command(single, &MenuActions::toggleTabBar)->text(), QStringLiteral("Hide Tab Bar"));
+    EXPECT_FALSE(command(single, &MenuActions::mergeAllWindows)->isEnabled()) << "no window outside the group";
 }
 
 // A photo list joining a one-photo window's group keeps the room it was made
@@ -217,7 +215,7 @@ TEST_F(TabbingTest, InFullScreenTabsOnlyWhenTheFrontWindowIsFullScreen)
         if (group) {
             EXPECT_EQ(groupOf(first), group);
             EXPECT_TRUE(group->isFullScreen()) << "the group takes the place of the full-screen window";
-            command(first, MenuCommand::MoveTabToNewWindow)->trigger();
+            command(first, &MenuActions::moveTabToNewWindow)->trigger();
             EXPECT_TRUE(first->window()->isWindow());
             EXPECT_FALSE(first->window()->isFullScreen()) << "a tab moved out opens as a plain window";
         }
@@ -233,7 +231,7 @@ TEST_F(TabbingTest, TheFullScreenCommandActsOnTheWindowOrItsGroup)
     setPreference(TabGroupWindow::TabbingPreferenceInFullScreen);
     MultiPhotoWindow* first = openWindow("first");
     ASSERT_NE(first, nullptr);
-    QAction* enter = command(first, MenuCommand::ToggleFullScreen);
+    QAction* enter = command(first, &MenuActions::fullScreen);
     ASSERT_NE(enter, nullptr);
     EXPECT_TRUE(enter->isEnabled());
     EXPECT_EQ(enter->text(), QStringLiteral("Enter Full Screen"));
@@ -246,21 +244,21 @@ TEST_F(TabbingTest, TheFullScreenCommandActsOnTheWindowOrItsGroup)
     TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr) << "a window opened over a full-screen one is its tab";
     EXPECT_TRUE(group->isFullScreen());
-    QAction* exit = command(second, MenuCommand::ToggleFullScreen);
+    QAction* exit = command(second, &MenuActions::fullScreen);
     EXPECT_EQ(exit->text(), QStringLiteral("Exit Full Screen"));
     exit->trigger();
     EXPECT_TRUE(waitUntil([&] { return !group->isFullScreen(); }));
-    EXPECT_EQ(command(second, MenuCommand::ToggleFullScreen)->text(), QStringLiteral("Enter Full Screen"));
+    EXPECT_EQ(command(second, &MenuActions::fullScreen)->text(), QStringLiteral("Enter Full Screen"));
 
     // A one-photo window keeps its fixed size on its own, and fills the screen as a tab.
     setPreference(TabGroupWindow::TabbingPreferenceManual);
     SinglePhotoWindow* single = openSingle("one.jpg");
     ASSERT_NE(single, nullptr);
     ASSERT_EQ(groupOf(single), nullptr);
-    EXPECT_FALSE(command(single, MenuCommand::ToggleFullScreen)->isEnabled());
-    command(single, MenuCommand::MergeAllWindows)->trigger();
+    EXPECT_FALSE(command(single, &MenuActions::fullScreen)->isEnabled());
+    command(single, &MenuActions::mergeAllWindows)->trigger();
     ASSERT_NE(groupOf(single), nullptr);
-    EXPECT_TRUE(command(single, MenuCommand::ToggleFullScreen)->isEnabled());
+    EXPECT_TRUE(command(single, &MenuActions::fullScreen)->isEnabled());
 }
 
 TEST_F(TabbingTest, ATabShowsItsWindowsTitleWithTheEditedMark)
@@ -306,8 +304,8 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
     TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
     ASSERT_TRUE(activate(group));
-    command(second, MenuCommand::ShowImageWindow)->trigger();
-    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
+    command(second, &MenuActions::showPreview)->trigger();
+    PreviewWindow* preview = &delegate().preview();
     EXPECT_EQ(preview->document(), second);
     ASSERT_TRUE(activate(group));
     EXPECT_EQ(WindowTabbing::frontDocumentWindow(), second->window());
@@ -319,7 +317,7 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(first->hasEditedFile());
 
-    QSignalSpy documentChanged(&AppNotifier::defaultCenter(), &AppNotifier::documentDidChange);
+    QSignalSpy documentChanged(&controller(), &DocumentController::frontDocumentChanged);
     press(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(group->currentWidget(), first->window());
     ASSERT_FALSE(documentChanged.isEmpty());
@@ -327,8 +325,8 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
     EXPECT_EQ(WindowTabbing::frontDocumentWindow(), first->window());
     EXPECT_EQ(preview->document(), first) << "the preview follows the selected tab";
     EXPECT_EQ(preview->imageFile().get(), first->selectedImageFile());
-    EXPECT_TRUE(command(first, MenuCommand::Undo)->isEnabled());
-    EXPECT_FALSE(command(second, MenuCommand::Undo)->isEnabled());
+    EXPECT_TRUE(command(first, &MenuActions::undo)->isEnabled());
+    EXPECT_FALSE(command(second, &MenuActions::undo)->isEnabled());
 
     EXPECT_TRUE(first->window()->isAncestorOf(QApplication::focusWidget())) << "the keys go to the selected tab";
     first->tableView()->setFocus();
@@ -338,9 +336,9 @@ TEST_F(TabbingTest, TheSelectedTabIsTheFrontDocumentAndTakesTheShortcuts)
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(group->currentWidget(), second->window()) << "back round from the first tab to the last";
     EXPECT_EQ(preview->document(), second);
-    command(second, MenuCommand::SelectPreviousTab)->trigger();
+    command(second, &MenuActions::previousTab)->trigger();
     EXPECT_EQ(group->currentWidget(), first->window());
-    command(first, MenuCommand::SelectNextTab)->trigger();
+    command(first, &MenuActions::nextTab)->trigger();
     EXPECT_EQ(group->currentWidget(), second->window());
 }
 
@@ -380,7 +378,7 @@ TEST_F(TabbingTest, ClosingATabWithUnsavedPhotosAsksAndCancelKeepsIt)
     EXPECT_FALSE(group->tabBar()->isVisible()) << "a single tab hides the bar";
 
     // The last tab's own Close command takes the group with it.
-    command(first, MenuCommand::CloseDocument)->trigger();
+    command(first, &MenuActions::close)->trigger();
     EXPECT_FALSE(isOpen(first));
     EXPECT_TRUE(waitUntil([&] { return group.isNull(); }));
 }
@@ -453,7 +451,7 @@ TEST_F(TabbingTest, MoveTabToNewWindowAndMergeAllWindows)
     TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
 
-    QAction* move = command(second, MenuCommand::MoveTabToNewWindow);
+    QAction* move = command(second, &MenuActions::moveTabToNewWindow);
     ASSERT_TRUE(move->isEnabled());
     move->trigger();
     EXPECT_EQ(groupOf(second), nullptr);
@@ -462,10 +460,10 @@ TEST_F(TabbingTest, MoveTabToNewWindowAndMergeAllWindows)
     EXPECT_TRUE(QTest::qWaitForWindowActive(second->window(), 2000));
     EXPECT_EQ(groupOf(first), group);
     EXPECT_EQ(group->count(), 1);
-    EXPECT_FALSE(command(first, MenuCommand::MoveTabToNewWindow)->isEnabled()) << "a single tab stays";
-    EXPECT_FALSE(command(first, MenuCommand::SelectNextTab)->isEnabled());
-    EXPECT_TRUE(command(first, MenuCommand::MergeAllWindows)->isEnabled());
-    EXPECT_TRUE(command(second, MenuCommand::MergeAllWindows)->isEnabled());
+    EXPECT_FALSE(command(first, &MenuActions::moveTabToNewWindow)->isEnabled()) << "a single tab stays";
+    EXPECT_FALSE(command(first, &MenuActions::nextTab)->isEnabled());
+    EXPECT_TRUE(command(first, &MenuActions::mergeAllWindows)->isEnabled());
+    EXPECT_TRUE(command(second, &MenuActions::mergeAllWindows)->isEnabled());
 
     // A further window opened now joins the front one, the moved window.
     MultiPhotoWindow* third = openWindow("third");
@@ -478,10 +476,10 @@ TEST_F(TabbingTest, MoveTabToNewWindowAndMergeAllWindows)
     // Merging gathers every window into the group of the window that asked,
     // in the order they opened, and keeps its tab selected.
     QPointer<TabGroupWindow> emptied = secondGroup;
-    command(first, MenuCommand::MergeAllWindows)->trigger();
+    command(first, &MenuActions::mergeAllWindows)->trigger();
     EXPECT_EQ(group->tabbedWindows(), (QList<QWidget*>{first->window(), second->window(), third->window()}));
     EXPECT_EQ(group->currentWidget(), first->window());
-    EXPECT_FALSE(command(first, MenuCommand::MergeAllWindows)->isEnabled());
+    EXPECT_FALSE(command(first, &MenuActions::mergeAllWindows)->isEnabled());
     EXPECT_TRUE(waitUntil([&] { return emptied.isNull(); })) << "the group left without tabs goes";
 }
 
@@ -492,7 +490,7 @@ TEST_F(TabbingTest, MergingSeparateWindowsAndTheTabBarOfOneWindow)
     MultiPhotoWindow* third = openWindow("third");
     ASSERT_NE(third, nullptr);
     ASSERT_TRUE(activate(second->window()));
-    command(second, MenuCommand::MergeAllWindows)->trigger();
+    command(second, &MenuActions::mergeAllWindows)->trigger();
     TabGroupWindow* group = groupOf(second);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->tabbedWindows(), (QList<QWidget*>{second->window(), first->window(), third->window()}));
@@ -500,23 +498,23 @@ TEST_F(TabbingTest, MergingSeparateWindowsAndTheTabBarOfOneWindow)
     EXPECT_TRUE(QTest::qWaitForWindowActive(group, 2000)) << "the group takes the place of the front window";
 
     // Show Tab Bar on a window of its own gives it a bar with its one tab.
-    command(first, MenuCommand::MoveTabToNewWindow)->trigger();
-    command(second, MenuCommand::SelectNextTab)->trigger();
-    command(third, MenuCommand::MoveTabToNewWindow)->trigger();
+    command(first, &MenuActions::moveTabToNewWindow)->trigger();
+    command(second, &MenuActions::nextTab)->trigger();
+    command(third, &MenuActions::moveTabToNewWindow)->trigger();
     ASSERT_EQ(groupOf(first), nullptr);
-    QAction* toggle = command(first, MenuCommand::ToggleTabBar);
+    QAction* toggle = command(first, &MenuActions::toggleTabBar);
     ASSERT_EQ(toggle->text(), QStringLiteral("Show Tab Bar"));
     toggle->trigger();
     TabGroupWindow* own = groupOf(first);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->count(), 1);
     EXPECT_TRUE(own->tabBar()->isVisible());
-    toggle = command(first, MenuCommand::ToggleTabBar);
+    toggle = command(first, &MenuActions::toggleTabBar);
     EXPECT_EQ(toggle->text(), QStringLiteral("Hide Tab Bar"));
     ASSERT_TRUE(toggle->isEnabled());
     toggle->trigger();
     EXPECT_FALSE(own->tabBar()->isVisible());
-    EXPECT_EQ(command(first, MenuCommand::ToggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
+    EXPECT_EQ(command(first, &MenuActions::toggleTabBar)->text(), QStringLiteral("Show Tab Bar"));
 }
 
 TEST_F(TabbingTest, PhotosDroppedOnTheTabBarOpenAsIfDroppedOnTheWindow)

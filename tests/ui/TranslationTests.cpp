@@ -36,11 +36,11 @@ protected:
         UITest::TearDown();
         QCoreApplication::removeTranslator(&m_german);
     }
-    QAction* menuItem(MenuCommand command) const
+    QAction* menuItem(QAction* MenuActions::*command) const
     {
         auto* menu = document->window()->findChild<MainMenu*>();
-        menu->validate();
-        return menu->actionForCommand(command);
+        menu->update();
+        return menu->actions().*command;
     }
 
     QTranslator m_german;
@@ -83,7 +83,7 @@ TEST_F(GermanWindowTest, UndoNamesTheChangeInGerman)
     QPushButton* apply = control<QPushButton>(document, "applyButton");
     ASSERT_TRUE(apply->isEnabled());
     apply->click();
-    EXPECT_EQ(menuItem(MenuCommand::Undo)->text(), QStringLiteral("&Rückgängig: Vorstellen"));
+    EXPECT_EQ(menuItem(&MenuActions::undo)->text(), QStringLiteral("&Rückgängig: Vorstellen"));
 }
 
 TEST_F(GermanWindowTest, CountedTextsTakeTheGermanPluralForm)

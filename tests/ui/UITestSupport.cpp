@@ -179,9 +179,9 @@ ModalAnswer::~ModalAnswer()
 void UITest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    AppSettings& defaults = AppSettings::standardUserDefaults();
+    AppSettings defaults;
     for (const char* key : {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey})
-        defaults.removeObjectForKey(QString::fromLatin1(key));
+        defaults.remove(key);
     m_delegate = std::make_unique<AppController>();
     controller().askOpenStyle = [this](int) {
         ++m_questionsAsked;
@@ -205,7 +205,7 @@ MultiPhotoWindow* UITest::openAndWait(const QStringList& paths, bool dropped)
         // A single photo opens in a window of its own; the tests of the
         // multi-photo window give their one photo such a window directly.
         if (auto photo = ImageFile::fromPath(photos.first())) {
-            opened = new MultiPhotoWindow;
+            opened = new MultiPhotoWindow(delegate());
             controller().addDocument(opened);
             opened->setImageFiles({photo});
             opened->afterLoadMultipleFileDocs();
@@ -278,9 +278,9 @@ void withSavedChanges(Document* document, const std::function<void(SavedChangesD
         dialog->reject();
     });
     timer->start(10);
-    QAction* item = document->window()->findChild<MainMenu*>()->actionForCommand(MenuCommand::ShowSavedChanges);
+    QAction* item = document->window()->findChild<MainMenu*>()->actions().savedChanges;
     ASSERT_NE(item, nullptr);
-    document->window()->findChild<MainMenu*>()->validate();
+    document->window()->findChild<MainMenu*>()->update();
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     EXPECT_TRUE(done);

@@ -1,19 +1,21 @@
 #include "ui/application/AppController.h"
 
+#include "controls/Appearance.h"
 #include "datetime/SharedFormats.h"
 #include "formats/ImageFile.h"
 #include "journal/JournalPlan.h"
-#include "saving/SaveHistory.h"
+#include "presentation/ShadedInfoTableModel.h"
 #include "presentation/Translations.h"
+#include "saving/SaveHistory.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/Document.h"
 #include "ui/application/DocumentController.h"
 #include "ui/daycalculator/DayCalculatorWindow.h"
+#include "ui/help/AboutDialog.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/preview/PreviewWindow.h"
 
-#include <QAction>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,12 +29,26 @@
 namespace chronoscribe {
 
 namespace {
-AppController* sharedInstance = nullptr;
+// The window held, made on first use.
+template <typename Window>
+Window& madeOnce(std::unique_ptr<Window>& window)
+{
+    if (!window)
+        window = std::make_unique<Window>();
+    return *window;
+}
+
+template <typename Window>
+void bringForward(Window& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 }
 
 AppController::AppController()
 {
-    AppSettings::registerApplicationDefaults(AppSettings::standardUserDefaults());
     // Before any window: a window made earlier would keep the bare keys.
     Translations::install();
     // Made now, before any window, so that no window pays for them later.
@@ -41,8 +57,7 @@ AppController::AppController()
     SharedFormats::dayFormat();
     SharedFormats::miniDate();
     SharedFormats::maxDate();
-    sharedInstance = this;
-    m_documentController = std::make_unique<DocumentController>();
+    m_documentController = std::make_unique<DocumentController>(*this);
     connect(m_documentController.get(), &DocumentController::applicationShouldTerminateReply, this,
             &AppController::replyToApplicationShouldTerminate);
     m_queueTimer.setSingleShot(true);
@@ -58,24 +73,79 @@ AppController::AppController()
 
 AppController::~AppController()
 {
+    // The documents reach their controller through this one while they close.
+    m_documentController->closeAllDocumentsWithoutAsking();
     m_documentController.reset();
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
 }
 
-AppController& AppController::sharedDelegate()
+// The preview and the information window follow the front document, its
+// selection, and what happens to the photo they show.
+PreviewWindow& AppController::preview()
 {
-    Q_ASSERT(sharedInstance);
-    return *sharedInstance;
+    if (m_preview)
+        return *m_preview;
+    PreviewWindow* preview = &madeOnce(m_preview);
+    DocumentController* documents = m_documentController.get();
+    connect(documents, &DocumentController::frontDocumentChanged, preview, &PreviewWindow::frontDocumentDidChange);
+    connect(documents, &DocumentController::documentWillClose, preview, &PreviewWindow::documentWillClose);
+    connect(documents, &DocumentController::followedPhotoChanged, preview, &PreviewWindow::selectionDidChange);
+    connect(this, &AppController::appearanceChanged, preview, &PreviewWindow::appearanceDidChange);
+    return *preview;
+}
+
+InfoWindow& AppController::infoWindow()
+{
+    if (m_infoWindow)
+        return *m_infoWindow;
+    InfoWindow* info = &madeOnce(m_infoWindow);
+    DocumentController* documents = m_documentController.get();
+    connect(documents, &DocumentController::frontDocumentChanged, info, &InfoWindow::documentDidChange);
+    connect(documents, &DocumentController::followedPhotoChanged, info, &InfoWindow::imageFileDidChangeNotification);
+    connect(documents, &DocumentController::photoSaved, info, &InfoWindow::imageFileDidSave);
+    connect(documents, &DocumentController::photoEdited, info, &InfoWindow::imageFileDidEdit);
+    connect(this, &AppController::appearanceChanged, info->dataSource(), &ShadedInfoTableModel::setDarkAppearance);
+    return *info;
+}
+
+bool AppController::isPreviewShown() const
+{
+    return m_preview && m_preview->isVisible();
+}
+
+bool AppController::isInformationShown() const
+{
+    return m_infoWindow && m_infoWindow->isVisible();
+}
+
+void AppController::appearanceDidChange()
+{
+    emit appearanceChanged(isAppDarkAppearance());
+}
+
+DayCalculatorWindow& AppController::dayCalculator()
+{
+    return madeOnce(m_dayCalculator);
+}
+
+// The help window and the About window have no parent, so that they stay
+// open when the window they were asked from closes.
+HelpWindow& AppController::helpWindow()
+{
+    return madeOnce(m_helpWindow);
+}
+
+AboutDialog& AppController::aboutDialog()
+{
+    return madeOnce(m_aboutDialog);
 }
 
 void AppController::applicationDidFinishLaunching()
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    defaults.setInteger(buildNumber, BuildNumberKey);
+    AppSettings settings;
+    settings.setBuildNumber(buildNumber);
     // The preview comes back, empty, when it was open at the last quit.
-    if (defaults.boolForKey(ShowPreviewKey))
-        PreviewWindow::sharedImageWindow()->showWindowWithImageFile(nullptr);
+    if (settings.showPreview())
+        preview().showWindowWithImageFile(nullptr);
     askAboutInterruptedSave();
 }
 
@@ -120,8 +190,9 @@ void AppController::applicationDidBecomeActive()
 
 void AppController::applicationWillTerminate()
 {
-    AppSettings::standardUserDefaults().setBool(PreviewWindow::isVisible(), ShowPreviewKey);
-    AppSettings::standardUserDefaults().synchronize();
+    AppSettings settings;
+    settings.setShowPreview(isPreviewShown());
+    settings.sync();
 }
 
 void AppController::openFiles(const QStringList& paths)
@@ -157,38 +228,43 @@ void AppController::makeNewWindowWithFiles(const QStringList& paths)
 
 void AppController::changeListSize(int tag)
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    if (defaults.integerForKey(TableRowHeightKey) != tag)
-        defaults.setInteger(tag, TableRowHeightKey);
-    emit AppNotifier::defaultCenter().listSizeDidChange();
+    AppSettings settings;
+    if (settings.listSize() != tag)
+        settings.setListSize(tag);
+    emit listSizeChanged();
 }
 
 void AppController::showInformation(Document* document)
 {
-    InfoWindow& info = InfoWindow::controller();
-    AppNotifier& center = AppNotifier::defaultCenter();
-    if (!InfoWindow::isVisible()) {
-        emit center.imageFileDidChange(document ? document->selectedImageFile() : nullptr);
+    InfoWindow& info = infoWindow();
+    if (!info.isVisible()) {
+        info.imageFileDidChangeNotification(document ? document->selectedImageFile() : nullptr);
         info.window()->show();
         info.window()->raise();
     } else {
         info.window()->hide();
-        emit center.imageFileDidChange(nullptr);
+        info.imageFileDidChangeNotification(nullptr);
     }
 }
 
-bool AppController::validateShowInformation(QAction* item) const
+QString AppController::showInformationTitle() const
 {
-    item->setText(InfoWindow::isVisible() ? tr("Hide Information") : tr("Show Information"));
-    return true;
+    return isInformationShown() ? tr("Hide Information") : tr("Show Information");
 }
 
 void AppController::showDayCalculator()
 {
-    DayCalculatorWindow& calculator = DayCalculatorWindow::sharedCalculator();
-    calculator.show();
-    calculator.raise();
-    calculator.activateWindow();
+    bringForward(dayCalculator());
+}
+
+void AppController::showHelp()
+{
+    bringForward(helpWindow());
+}
+
+void AppController::showAbout()
+{
+    bringForward(aboutDialog());
 }
 
 void AppController::terminate()

@@ -7,16 +7,21 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-
 namespace chronoscribe {
 
+class AboutDialog;
+class DayCalculatorWindow;
+class Document;
 class DocumentController;
+class HelpWindow;
+class InfoWindow;
+class PreviewWindow;
 
-// The application's one shared instance: made before any window, it registers
-// the default settings, makes the shared formats and reacts to launch, the
-// first activation, files handed over by the system or dropped on a window,
-// and quitting.
+// The application: made before any window, it makes the shared formats,
+// owns the document controller and the windows every document window
+// shares, and reacts to launch, the first activation, files handed over by
+// the system or dropped on a window, and quitting. Every document gets it at
+// its making.
 class AppController : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +32,18 @@ public:
 
     AppController();
     ~AppController() override;
-    static AppController& sharedDelegate();
 
     DocumentController& documentController() { return *m_documentController; }
+    // The windows every document window shares; each is made on first use
+    // and kept, with the dates, the photo or the page it last showed.
+    PreviewWindow& preview();
+    DayCalculatorWindow& dayCalculator();
+    HelpWindow& helpWindow();
+    AboutDialog& aboutDialog();
+    InfoWindow& infoWindow();
+    // Whether the window exists and is on screen; never makes it.
+    bool isPreviewShown() const;
+    bool isInformationShown() const;
 
     void applicationDidFinishLaunching();
     // A save the journal holds unfinished (the application or the tool was
@@ -49,10 +63,12 @@ public:
     void changeListSize(int tag);
     // Shows the information window with the document's selected photo, or
     // hides it and empties its list.
-    void showInformation(class Document* document);
-    // Titles the command "Show Information" or "Hide Information"; always enabled.
-    bool validateShowInformation(class QAction* item) const;
+    void showInformation(Document* document);
+    // "Show Information", or "Hide Information" while the window shows.
+    QString showInformationTitle() const;
     void showDayCalculator();
+    void showHelp();
+    void showAbout();
     // The Quit command: reviews the unsaved windows, then quits unless cancelled.
     void terminate();
     bool isTerminating() const { return m_terminating; }
@@ -64,13 +80,24 @@ public:
     bool showOpenDialogAtLaunchTime() const { return m_showOpenDialogAtLaunchTime; }
     const QStringList& filesToOpen() const { return m_filesToOpen; }
 
+    // The desktop's colour scheme or the contrast changed: every window follows.
+    void appearanceDidChange();
+
 signals:
     // The quit was reviewed and the application may end now.
     void applicationShouldTerminate();
+    void appearanceChanged(bool dark);
+    // The list size setting was chosen, changed or not: every multi-photo window follows it.
+    void listSizeChanged();
 
 private:
     void replyToApplicationShouldTerminate(bool terminate);
 
+    std::unique_ptr<PreviewWindow> m_preview;
+    std::unique_ptr<InfoWindow> m_infoWindow;
+    std::unique_ptr<DayCalculatorWindow> m_dayCalculator;
+    std::unique_ptr<HelpWindow> m_helpWindow;
+    std::unique_ptr<AboutDialog> m_aboutDialog;
     std::unique_ptr<DocumentController> m_documentController;
     bool m_showOpenDialogAtLaunchTime = true;
     bool m_terminating = false;

@@ -4,7 +4,7 @@
 #include "formats/ImageFile.h"
 #include "presentation/DateClipboardText.h"
 #include "presentation/LocalizedFormat.h"
-#include "ui/application/AppNotifier.h"
+#include "ui/application/AppController.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/MainMenu.h"
@@ -32,11 +32,10 @@ enum ConfirmationChoice {
 };
 }
 
-Document::Document()
+Document::Document(AppController& app) : m_app(app)
 {
     m_darkMode = isAppDarkAppearance();
-    connect(&AppNotifier::defaultCenter(), &AppNotifier::appEffectiveAppearanceDidChange, this,
-            &Document::appEffectiveAppearanceDidChange);
+    connect(&app, &AppController::appearanceChanged, this, &Document::appEffectiveAppearanceDidChange);
 }
 
 Document::~Document()
@@ -49,11 +48,31 @@ Document::~Document()
 void Document::setWindow(DocumentWindow* window)
 {
     m_window = window;
-    new MainMenu(window);
-    connect(&m_undoStack, &QUndoStack::indexChanged, window, [window] {
-        if (auto* menu = window->findChild<MainMenu*>())
-            menu->validate();
+    m_menu = new MainMenu(window, m_app);
+    connectActions(*m_menu);
+    connect(&m_undoStack, &QUndoStack::indexChanged, m_menu, &MainMenu::update);
+}
+
+void Document::connectActions(MainMenu& menu)
+{
+    const MenuActions& actions = menu.actions();
+    menu.bind(actions.close, [this] {
+        if (m_window)
+            m_window->close();
     });
+    menu.bind(actions.save, [this] { saveFileAll({}); });
+    menu.bind(actions.savedChanges, [this] { SavedChangesDialog::showFor(this); });
+    menu.bind(actions.undo, [this] { undo(); });
+    menu.bind(actions.redo, [this] { redo(); });
+    menu.bind(actions.showPreview, [this] { showImageWindow(); });
+    menu.bind(actions.copy, [this] { copyDates(); });
+    menu.bind(actions.paste, [this] { pasteDatesFromClipboard(); });
+}
+
+void Document::updateMenu()
+{
+    if (m_menu)
+        m_menu->update();
 }
 
 QString Document::titleName(const QString& path, bool readOnly)
@@ -97,64 +116,31 @@ void Document::unsavedChangesTexts(unsigned edited, const QString& onePath, QStr
         *message = m;
 }
 
-bool Document::validateMenuItem(QAction* item)
+void Document::updateActions(const MenuActions& actions) const
 {
-    switch (MenuCommand(item->property("chsCommand").toInt())) {
-    case MenuCommand::CloseDocument:
-    case MenuCommand::ShowImageWindow:
-        return true;
-    case MenuCommand::ShowSavedChanges:
-        return !isSaving();
-    case MenuCommand::CopyDates:
-        return datesToCopy().has_value();
-    case MenuCommand::PasteDates:
-        return !isSaving() && canPasteDates();
-    case MenuCommand::Undo:
-        item->setText(m_undoStack.canUndo() && !m_undoStack.undoText().isEmpty()
-                          ? tr("&Undo %1").arg(m_undoStack.undoText())
-                          : tr("&Undo"));
-        return m_undoStack.canUndo();
-    case MenuCommand::Redo:
-        item->setText(m_undoStack.canRedo() && !m_undoStack.redoText().isEmpty()
-                          ? tr("&Redo %1").arg(m_undoStack.redoText())
-                          : tr("&Redo"));
-        return m_undoStack.canRedo();
-    default:
-        return false;
-    }
+    actions.close->setEnabled(true);
+    actions.showPreview->setEnabled(true);
+    actions.savedChanges->setEnabled(!isSaving());
+    actions.copy->setEnabled(datesToCopy().has_value());
+    actions.paste->setEnabled(!isSaving() && canPasteDates());
+    actions.undo->setText(m_undoStack.canUndo() && !m_undoStack.undoText().isEmpty()
+                              ? tr("&Undo %1").arg(m_undoStack.undoText())
+                              : tr("&Undo"));
+    actions.undo->setEnabled(m_undoStack.canUndo());
+    actions.redo->setText(m_undoStack.canRedo() && !m_undoStack.redoText().isEmpty()
+                              ? tr("&Redo %1").arg(m_undoStack.redoText())
+                              : tr("&Redo"));
+    actions.redo->setEnabled(m_undoStack.canRedo());
 }
 
-void Document::performCommand(MenuCommand command, QAction*)
+void Document::undo()
 {
-    switch (command) {
-    case MenuCommand::CloseDocument:
-        if (m_window)
-            m_window->close();
-        break;
-    case MenuCommand::SaveDocument:
-        saveFileAll({});
-        break;
-    case MenuCommand::ShowSavedChanges:
-        SavedChangesDialog::showFor(this);
-        break;
-    case MenuCommand::Undo:
-        m_undoStack.undo();
-        break;
-    case MenuCommand::Redo:
-        m_undoStack.redo();
-        break;
-    case MenuCommand::ShowImageWindow:
-        showImageWindow();
-        break;
-    case MenuCommand::CopyDates:
-        copyDates();
-        break;
-    case MenuCommand::PasteDates:
-        pasteDatesFromClipboard();
-        break;
-    default:
-        break;
-    }
+    m_undoStack.undo();
+}
+
+void Document::redo()
+{
+    m_undoStack.redo();
 }
 
 void Document::copyDates() const
@@ -188,9 +174,9 @@ void Document::pasteDatesFromClipboard()
 
 void Document::showImageWindow()
 {
-    PreviewWindow* preview = PreviewWindow::sharedImageWindow();
-    preview->setDocument(this);
-    preview->showWindowWithImageFile(ImageFile::sharedImageFile(selectedImageFile()));
+    PreviewWindow& preview = m_app.preview();
+    preview.setDocument(this);
+    preview.showWindowWithImageFile(ImageFile::sharedImageFile(selectedImageFile()));
 }
 
 bool Document::canCloseDocument()
@@ -216,7 +202,7 @@ void Document::askToSaveAndQuitApp(bool quitting)
     if (isSaving()) {
         // The save under way decides; a quit waits for the user to ask again.
         if (quitting)
-            DocumentController::sharedDocumentController().reviewChangesAndQuitEnumeration(false);
+            m_app.documentController().reviewChangesAndQuitEnumeration(false);
         return;
     }
     if (m_askToSaveAndQuitAppSheet) {
@@ -258,7 +244,7 @@ void Document::askToSaveAndQuitApp(bool quitting)
 
 void Document::confirmationDidEnd(int choice, bool quitting)
 {
-    DocumentController& controller = DocumentController::sharedDocumentController();
+    DocumentController& controller = m_app.documentController();
     switch (choice) {
     case ChoiceSave:
         // The sheet is gone once this returns; the save closes the window when it ends.
@@ -298,8 +284,8 @@ void Document::close()
         return;
     m_closed = true;
     windowWillClose();
-    emit AppNotifier::defaultCenter().documentWillClose(this);
-    DocumentController::sharedDocumentController().removeDocument(this);
+    emit documentWillClose(this);
+    m_app.documentController().removeDocument(this);
     if (m_window) {
         m_window->closeWithoutAsking();
         m_window->deleteLater();
@@ -309,15 +295,15 @@ void Document::close()
 
 void Document::windowDidBecomeMain()
 {
-    emit AppNotifier::defaultCenter().documentDidChange(this);
+    emit frontDocumentChanged(this);
 }
 
 void Document::windowWillClose()
 {
-    DocumentController& controller = DocumentController::sharedDocumentController();
+    DocumentController& controller = m_app.documentController();
     const bool isMain = m_window && m_window->isMainWindow();
     if (isMain || controller.documents().size() <= 1)
-        emit AppNotifier::defaultCenter().documentDidChange(nullptr);
+        emit frontDocumentChanged(nullptr);
 }
 
 void Document::appEffectiveAppearanceDidChange(bool dark)

@@ -13,54 +13,12 @@
 
 #include <QMessageBox>
 
-class QAction;
-
 namespace chronoscribe {
 
+class AppController;
 class ImageFile;
-
-// The commands of the menus; each QAction carries one as its data, so that the
-// front document can validate and answer it without knowing the menu.
-enum class MenuCommand {
-    None,
-    OpenDocument,
-    SaveDocument,
-    SaveAllDocuments,
-    SaveDocumentAs,
-    CloseDocument,
-    RestoreSelectedFiles,
-    RestoreAllFiles,
-    SetEditStateOnAllFiles,
-    SetEditStateOffAllFiles,
-    SetEditStateOnSelectedFiles,
-    SetEditStateOffSelectedFiles,
-    // The Window menu's tab commands.
-    ToggleTabBar,
-    SelectPreviousTab,
-    SelectNextTab,
-    MoveTabToNewWindow,
-    MergeAllWindows,
-    ToggleFullScreen,
-    Undo,
-    Redo,
-    ChangeListSize,
-    ShowImageWindow,
-    ShowInformation,
-    ShowDayCalculator,
-    Quit,
-    ChangeIncreaseContrast,
-    // Clock corrections and the edit flags a selection sets.
-    SynchroniseWithReference,
-    ChangeTimeZone,
-    SynchroniseWithGps,
-    CheckOnlySelectedFiles,
-    CheckSameCameraFiles,
-    ShowSavedChanges,
-    // The dates of the selected photo as text, and back onto the selection.
-    CopyDates,
-    PasteDates,
-    SelectAll,
-};
+class MainMenu;
+struct MenuActions;
 
 // What every photo window has in common: its window and undo stack, the
 // confirmation before a window with unsaved dates closes, and its part in the
@@ -69,10 +27,14 @@ class Document : public QObject, public PhotoSelection {
     Q_OBJECT
     Q_INTERFACES(chronoscribe::PhotoSelection)
 public:
-    Document();
+    explicit Document(AppController& app);
     ~Document() override;
 
+    // The application the window belongs to: its controller of documents,
+    // its shared windows, its signals.
+    AppController& app() const { return m_app; }
     DocumentWindow* window() const { return m_window; }
+    MainMenu* menu() const { return m_menu; }
     UndoStack* undoStack() { return &m_undoStack; }
 
     ImageFile* selectedImageFile() const override { return nullptr; }
@@ -102,9 +64,13 @@ public:
     virtual bool canPasteDates() const { return false; }
     virtual PasteResult pasteDates(const DateFields&) { return PasteResult::Unchanged; }
 
-    // Whether a menu command is available now; may also retitle or check the item.
-    virtual bool validateMenuItem(QAction* item);
-    virtual void performCommand(MenuCommand command, QAction* item);
+    // Enables the menu commands the window answers that are available now,
+    // and titles or checks them; the menu has disabled them all before.
+    virtual void updateActions(const MenuActions& actions) const;
+    // Brings the menu up to date after a change of the window's state.
+    void updateMenu();
+    virtual void undo();
+    virtual void redo();
     // Shows the preview window with the selected photo and hands it this document.
     void showImageWindow();
 
@@ -129,8 +95,23 @@ public:
     virtual void windowDidBecomeMain();
     virtual void windowWillClose();
 
+signals:
+    // The window became the front one (this), or the front or last one
+    // closes (null).
+    void frontDocumentChanged(chronoscribe::Document* document);
+    // The window is closing; the windows that follow it let go of it.
+    void documentWillClose(chronoscribe::Document* document);
+    // The photo the shared windows follow (the selection of the front
+    // window), or null.
+    void followedPhotoChanged(chronoscribe::ImageFile* imageFile);
+    // The dates a photo waits to get at the save changed (an edit, an undo).
+    void photoEdited(chronoscribe::ImageFile* imageFile);
+    void photoSaved(chronoscribe::ImageFile* imageFile);
+
 protected:
+    // Gives the window its menus; the commands are connected through connectActions.
     void setWindow(DocumentWindow* window);
+    virtual void connectActions(MainMenu& menu);
     // A photo's name as a title shows it, marked when the file cannot be written.
     static QString titleName(const QString& path, bool readOnly);
     void windowDidEndSheet();
@@ -141,7 +122,9 @@ private:
     void copyDates() const;
     void pasteDatesFromClipboard();
 
+    AppController& m_app;
     QPointer<DocumentWindow> m_window;
+    MainMenu* m_menu = nullptr;
     UndoStack m_undoStack;
     QPointer<QMessageBox> m_askToSaveAndQuitAppSheet;
     // The open question decides the quit under way too.

@@ -26,13 +26,10 @@
 namespace chronoscribe {
 
 namespace {
-DocumentController* sharedInstance = nullptr;
-constexpr char recentDocumentsKey[] = "RecentDocuments";
 }
 
-DocumentController::DocumentController()
+DocumentController::DocumentController(AppController& app) : m_app(app)
 {
-    sharedInstance = this;
     askOpenStyle = [this](int count) { return runOpenStyleQuestion(count); };
 }
 
@@ -40,20 +37,18 @@ DocumentController::~DocumentController()
 {
     closeAllDocumentsWithoutAsking();
     removeWaitingSingleDocs();
-    if (sharedInstance == this)
-        sharedInstance = nullptr;
-}
-
-DocumentController& DocumentController::sharedDocumentController()
-{
-    Q_ASSERT(sharedInstance);
-    return *sharedInstance;
 }
 
 void DocumentController::addDocument(Document* document)
 {
-    if (!m_documents.contains(document))
-        m_documents.append(document);
+    if (m_documents.contains(document))
+        return;
+    m_documents.append(document);
+    connect(document, &Document::frontDocumentChanged, this, &DocumentController::frontDocumentChanged);
+    connect(document, &Document::documentWillClose, this, &DocumentController::documentWillClose);
+    connect(document, &Document::followedPhotoChanged, this, &DocumentController::followedPhotoChanged);
+    connect(document, &Document::photoEdited, this, &DocumentController::photoEdited);
+    connect(document, &Document::photoSaved, this, &DocumentController::photoSaved);
 }
 
 void DocumentController::removeDocument(Document* document)
@@ -64,7 +59,7 @@ void DocumentController::removeDocument(Document* document)
 
 int DocumentController::openStyle() const
 {
-    return AppSettings::standardUserDefaults().boolForKey(UseSingleWindowKey) ? 1 : 0;
+    return AppSettings().useSingleWindow() ? 1 : 0;
 }
 
 void DocumentController::openDocument()
@@ -80,7 +75,7 @@ void DocumentController::openDocument()
         const int style = panel->openStyle();
         m_openPanel = nullptr;
         if (!chosen.isEmpty()) {
-            AppSettings::standardUserDefaults().setBool(style == 1, UseSingleWindowKey);
+            AppSettings().setUseSingleWindow(style == 1);
             openFiles(chosen, false);
         }
         emit documentsChanged();
@@ -170,13 +165,13 @@ void DocumentController::openDocumentsWithPaths(const QStringList& photos, int s
         errors += openFilesAsSeparateWindows(photos.mid(0, maxSeparateWindows));
         shared = photos.mid(maxSeparateWindows);
     }
-    AppSettings::standardUserDefaults().setBool(style == 1, UseSingleWindowKey);
+    AppSettings().setUseSingleWindow(style == 1);
     if (shared.isEmpty()) {
         showAlertWindowWithInfos(errors);
         QTimer::singleShot(10, this, &DocumentController::openWaitingSingleDocsInBackground);
         return;
     }
-    auto* document = new MultiPhotoWindow;
+    auto* document = new MultiPhotoWindow(m_app);
     m_loadingDocument = document;
     m_earlierErrors = errors;
     addDocument(document);
@@ -195,7 +190,7 @@ QList<OpenError> DocumentController::openFilesAsSeparateWindows(const QStringLis
     for (const QString& path : photos) {
         if (!PhotoCollector::hasAcceptedExtension(path))
             continue;
-        auto* document = new SinglePhotoWindow;
+        auto* document = new SinglePhotoWindow(m_app);
         Error error;
         if (document->readFromPath(path, &error)) {
             m_waitingSingleDocs << document;
@@ -324,7 +319,7 @@ void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos)
 
 QStringList DocumentController::recentDocumentPaths() const
 {
-    QStringList recent = AppSettings::standardUserDefaults().objectForKey(recentDocumentsKey).toStringList();
+    QStringList recent = AppSettings().recentDocuments();
     recent.erase(std::remove_if(recent.begin(), recent.end(), [](const QString& p) { return !QFileInfo::exists(p); }),
                  recent.end());
     return recent;
@@ -334,20 +329,20 @@ void DocumentController::addRecentDocumentPaths()
 {
     if (m_selectedPaths.isEmpty())
         return;
-    QStringList recent = AppSettings::standardUserDefaults().objectForKey(recentDocumentsKey).toStringList();
+    QStringList recent = AppSettings().recentDocuments();
     for (const QString& path : std::as_const(m_selectedPaths)) {
         recent.removeAll(path);
         recent.prepend(path);
     }
     while (recent.size() > maxRecentDocuments)
         recent.removeLast();
-    AppSettings::standardUserDefaults().setObject(recent, recentDocumentsKey);
+    AppSettings().setRecentDocuments(recent);
     m_selectedPaths.clear();
 }
 
 void DocumentController::clearRecentDocuments()
 {
-    AppSettings::standardUserDefaults().removeObjectForKey(recentDocumentsKey);
+    AppSettings().remove(RecentDocumentsKey);
 }
 
 bool DocumentController::hasEditedDocuments() const

@@ -13,6 +13,7 @@
 
 namespace chronoscribe {
 
+class AppController;
 class Document;
 class SinglePhotoWindow;
 
@@ -27,9 +28,8 @@ public:
     static constexpr int maxSeparateWindows = 50;
     static constexpr int maxRecentDocuments = 10;
 
-    DocumentController();
+    explicit DocumentController(AppController& app);
     ~DocumentController() override;
-    static DocumentController& sharedDocumentController();
 
     const QList<Document*>& documents() const { return m_documents; }
     void addDocument(Document* document);
@@ -67,6 +67,19 @@ public:
 
 signals:
     void applicationShouldTerminateReply(bool terminate);
+    // What the documents tell, from whichever of them tells it.
+    // The window became the front one (this), or the front or last one
+    // closes (null).
+    void frontDocumentChanged(chronoscribe::Document* document);
+    // The window is closing; the windows that follow it let go of it.
+    void documentWillClose(chronoscribe::Document* document);
+    // The photo the shared windows follow (the selection of the front
+    // window), or null.
+    void followedPhotoChanged(chronoscribe::ImageFile* imageFile);
+    // The dates a photo waits to get at the save changed (an edit, an undo).
+    void photoEdited(chronoscribe::ImageFile* imageFile);
+    void photoSaved(chronoscribe::ImageFile* imageFile);
+
     // A request ended (with or without a window); the last window may have closed.
     void documentsChanged();
     // The window showed, listing the photos read so far.
@@ -94,6 +107,7 @@ private:
     void finishFileLoading();
     void addRecentDocumentPaths();
 
+    AppController& m_app;
     QList<Document*> m_documents;
     QPointer<OpenDialog> m_openPanel;
     // The window whose photos are being read, and the failures of its

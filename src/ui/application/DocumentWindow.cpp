@@ -1,8 +1,6 @@
 #include "ui/application/DocumentWindow.h"
 
-#include "controls/Appearance.h"
 #include "ui/application/AppController.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/application/Document.h"
 #include "ui/application/WindowTabbing.h"
 
@@ -47,8 +45,8 @@ void DocumentWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     // The desktop's colour scheme reaches the windows as a new palette.
-    if (event->type() == QEvent::PaletteChange)
-        emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(isAppDarkAppearance());
+    if (event->type() == QEvent::PaletteChange && m_document)
+        m_document->app().appearanceDidChange();
     if (event->type() == QEvent::ActivationChange && isMainWindow() && m_document && !m_closing) {
         WindowTabbing::documentWindowDidBecomeMain(this);
         m_document->windowDidBecomeMain();
@@ -71,7 +69,7 @@ void DocumentWindow::dropEvent(QDropEvent* event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    AppController::sharedDelegate().openFiles(paths);
+    m_document->app().openFiles(paths);
 }
 
 } // namespace chronoscribe

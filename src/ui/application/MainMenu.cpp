@@ -4,7 +4,7 @@
 #include "saving/ModificationTime.h"
 #include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
-#include "ui/application/AppNotifier.h"
+#include "ui/application/Document.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/WindowTabbing.h"
@@ -16,132 +16,185 @@
 
 namespace chronoscribe {
 
-MainMenu::MainMenu(DocumentWindow* window) : QObject(window), m_window(window)
+MainMenu::MainMenu(DocumentWindow* window, AppController& app) : QObject(window), m_window(window), m_app(app)
 {
-    QMenuBar* bar = window->menuBar();
-    QMenu* file = bar->addMenu(tr("&File"));
-    add(file, tr("&Open..."), MenuCommand::OpenDocument, QKeySequence::Open);
+    addFileMenu();
+    addEditMenu();
+    addViewMenu();
+    addToolsMenu();
+    addWindowMenu();
+    auto* help = new HelpMenu(window->menuBar(), this);
+    connect(help->guideAction(), &QAction::triggered, &app, &AppController::showHelp);
+    connect(help->aboutAction(), &QAction::triggered, &app, &AppController::showAbout);
+    connectApplicationCommands();
+    connectWindowCommands();
+    // The check mark follows the setting in every window, whichever window changed it.
+    connect(&app, &AppController::appearanceChanged, this, &MainMenu::updateIncreaseContrastItem);
+    updateIncreaseContrastItem();
+    for (QMenu* menu : m_menus)
+        connect(menu, &QMenu::aboutToShow, this, &MainMenu::update);
+}
+
+void MainMenu::addFileMenu()
+{
+    QMenu* file = m_window->menuBar()->addMenu(tr("&File"));
+    m_actions.open = add(file, tr("&Open..."), QKeySequence::Open);
     m_openRecent = file->addMenu(tr("Open &Recent"));
     connect(m_openRecent, &QMenu::aboutToShow, this, &MainMenu::fillOpenRecentMenu);
     file->addSeparator();
-    add(file, tr("&Close"), MenuCommand::CloseDocument, QKeySequence::Close);
-    add(file, tr("&Save"), MenuCommand::SaveDocument, QKeySequence::Save);
-    add(file, tr("Save A&ll"), MenuCommand::SaveAllDocuments, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    add(file, tr("Save &As..."), MenuCommand::SaveDocumentAs, QKeySequence::SaveAs);
+    m_actions.close = addForDocument(file, tr("&Close"), QKeySequence::Close);
+    m_actions.save = addForDocument(file, tr("&Save"), QKeySequence::Save);
+    m_actions.saveAll = addForDocument(file, tr("Save A&ll"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    m_actions.saveAs = addForDocument(file, tr("Save &As..."), QKeySequence::SaveAs);
     addModificationTimeMenu(file);
     file->addSeparator();
-    add(file, tr("Restore Selected Files"), MenuCommand::RestoreSelectedFiles);
-    add(file, tr("Restore All Files"), MenuCommand::RestoreAllFiles);
-    add(file, tr("Saved Changes…"), MenuCommand::ShowSavedChanges);
+    m_actions.restoreSelected = addForDocument(file, tr("Restore Selected Files"));
+    m_actions.restoreAll = addForDocument(file, tr("Restore All Files"));
+    m_actions.savedChanges = addForDocument(file, tr("Saved Changes…"));
     file->addSeparator();
-    add(file, tr("&Quit"), MenuCommand::Quit, QKeySequence::Quit);
+    m_actions.quit = add(file, tr("&Quit"), QKeySequence::Quit);
+    m_menus << file;
+}
 
-    QMenu* edit = bar->addMenu(tr("&Edit"));
-    add(edit, tr("&Undo"), MenuCommand::Undo, QKeySequence::Undo);
-    add(edit, tr("&Redo"), MenuCommand::Redo, QKeySequence::Redo);
+void MainMenu::addEditMenu()
+{
+    QMenu* edit = m_window->menuBar()->addMenu(tr("&Edit"));
+    m_actions.undo = addForDocument(edit, tr("&Undo"), QKeySequence::Undo);
+    m_actions.redo = addForDocument(edit, tr("&Redo"), QKeySequence::Redo);
     edit->addSeparator();
-    add(edit, tr("&Copy"), MenuCommand::CopyDates, QKeySequence::Copy);
-    add(edit, tr("&Paste"), MenuCommand::PasteDates, QKeySequence::Paste);
-    add(edit, tr("Select &All"), MenuCommand::SelectAll, QKeySequence::SelectAll);
+    m_actions.copy = addForDocument(edit, tr("&Copy"), QKeySequence::Copy);
+    m_actions.paste = addForDocument(edit, tr("&Paste"), QKeySequence::Paste);
+    m_actions.selectAll = addForDocument(edit, tr("Select &All"), QKeySequence::SelectAll);
     edit->addSeparator();
-    add(edit, tr("Check All Files"), MenuCommand::SetEditStateOnAllFiles);
-    add(edit, tr("Uncheck All Files"), MenuCommand::SetEditStateOffAllFiles);
-    add(edit, tr("Check Selected Files"), MenuCommand::SetEditStateOnSelectedFiles);
-    add(edit, tr("Uncheck Selected Files"), MenuCommand::SetEditStateOffSelectedFiles);
-    add(edit, tr("Check Only Selected Photos"), MenuCommand::CheckOnlySelectedFiles);
-    add(edit, tr("Check Photos of the Same Camera"), MenuCommand::CheckSameCameraFiles);
+    m_actions.checkAll = addForDocument(edit, tr("Check All Files"));
+    m_actions.uncheckAll = addForDocument(edit, tr("Uncheck All Files"));
+    m_actions.checkSelected = addForDocument(edit, tr("Check Selected Files"));
+    m_actions.uncheckSelected = addForDocument(edit, tr("Uncheck Selected Files"));
+    m_actions.checkOnlySelected = addForDocument(edit, tr("Check Only Selected Photos"));
+    m_actions.checkSameCamera = addForDocument(edit, tr("Check Photos of the Same Camera"));
+    m_menus << edit;
+}
 
-    QMenu* view = bar->addMenu(tr("&View"));
+void MainMenu::addViewMenu()
+{
+    m_view = m_window->menuBar()->addMenu(tr("&View"));
     const char* sizes[] = {QT_TR_NOOP("Small List"), QT_TR_NOOP("Medium List"), QT_TR_NOOP("Large List")};
-    for (int tag = 1; tag <= 3; ++tag) {
-        QAction* item = add(view, tr(sizes[tag - 1]), MenuCommand::ChangeListSize,
-                            QKeySequence(Qt::CTRL | (Qt::Key_0 + tag)), tag);
+    for (int size = 0; size < 3; ++size) {
+        QAction* item = addForDocument(m_view, tr(sizes[size]), QKeySequence(Qt::CTRL | (Qt::Key_1 + size)));
         item->setCheckable(true);
+        m_actions.listSizes[size_t(size)] = item;
     }
+    m_view->addSeparator();
+    m_actions.showInformation = add(m_view, tr("Show Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_actions.showPreview = addForDocument(m_view, tr("Show Preview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    m_view->addSeparator();
+    m_actions.increaseContrast = add(m_view, tr("Increase Contrast"));
+    m_actions.increaseContrast->setCheckable(true);
+    m_menus << m_view;
+}
 
-    view->addSeparator();
-    add(view, tr("Show Information"), MenuCommand::ShowInformation, QKeySequence(Qt::CTRL | Qt::Key_I));
-    add(view, tr("Show Preview"), MenuCommand::ShowImageWindow, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    view->addSeparator();
-    add(view, tr("Increase Contrast"), MenuCommand::ChangeIncreaseContrast)->setCheckable(true);
-    // The check mark follows the setting in every window, whichever window changed it.
-    connect(&AppNotifier::defaultCenter(), &AppNotifier::appEffectiveAppearanceDidChange, this,
-            &MainMenu::updateIncreaseContrastItem);
-    updateIncreaseContrastItem();
-
-    QMenu* tools = bar->addMenu(tr("&Tools"));
-    add(tools, tr("Day Count Calculator"), MenuCommand::ShowDayCalculator);
+void MainMenu::addToolsMenu()
+{
+    QMenu* tools = m_window->menuBar()->addMenu(tr("&Tools"));
+    m_actions.dayCalculator = add(tools, tr("Day Count Calculator"));
     tools->addSeparator();
-    add(tools, tr("Synchronise with Reference Photo…"), MenuCommand::SynchroniseWithReference);
-    add(tools, tr("Change Time Zone…"), MenuCommand::ChangeTimeZone);
-    add(tools, tr("Synchronise with GPS…"), MenuCommand::SynchroniseWithGps);
+    m_actions.syncWithReference = addForDocument(tools, tr("Synchronise with Reference Photo…"));
+    m_actions.changeTimeZone = addForDocument(tools, tr("Change Time Zone…"));
+    m_actions.syncWithGps = addForDocument(tools, tr("Synchronise with GPS…"));
+    m_menus << tools;
+}
 
-    QMenu* windows = bar->addMenu(tr("&Window"));
-    add(windows, tr("Show Tab Bar"), MenuCommand::ToggleTabBar);
+void MainMenu::addWindowMenu()
+{
+    QMenu* windows = m_window->menuBar()->addMenu(tr("&Window"));
+    m_actions.toggleTabBar = add(windows, tr("Show Tab Bar"));
     windows->addSeparator();
-    add(windows, tr("Show Previous Tab"), MenuCommand::SelectPreviousTab,
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
-    add(windows, tr("Show Next Tab"), MenuCommand::SelectNextTab, QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    add(windows, tr("Move Tab to New Window"), MenuCommand::MoveTabToNewWindow);
-    add(windows, tr("Merge All Windows"), MenuCommand::MergeAllWindows);
+    m_actions.previousTab = add(windows, tr("Show Previous Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
+    m_actions.nextTab = add(windows, tr("Show Next Tab"), QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    m_actions.moveTabToNewWindow = add(windows, tr("Move Tab to New Window"));
+    m_actions.mergeAllWindows = add(windows, tr("Merge All Windows"));
     windows->addSeparator();
     // The desktop's own key when its theme has one, else F11 as most Linux desktops use.
     const QList<QKeySequence> fullScreenKeys = QKeySequence::keyBindings(QKeySequence::FullScreen);
-    add(windows, tr("Enter Full Screen"), MenuCommand::ToggleFullScreen,
-        fullScreenKeys.isEmpty() ? QKeySequence(Qt::Key_F11) : fullScreenKeys.first());
-
-    new HelpMenu(bar, this);
-
-    for (QMenu* menu : {file, edit, view, tools, windows})
-        connect(menu, &QMenu::aboutToShow, this, &MainMenu::validate);
+    m_actions.fullScreen = add(windows, tr("Enter Full Screen"),
+                               fullScreenKeys.isEmpty() ? QKeySequence(Qt::Key_F11) : fullScreenKeys.first());
+    m_menus << windows;
 }
 
-QAction* MainMenu::add(QMenu* menu, const QString& title, MenuCommand command, const QKeySequence& keys, int tag)
+QAction* MainMenu::add(QMenu* menu, const QString& title, const QKeySequence& keys)
 {
     QAction* action = menu->addAction(title);
     action->setShortcut(keys);
-    action->setProperty("chsCommand", int(command));
-    action->setProperty("chsTag", tag);
-    connect(action, &QAction::triggered, this, [this, action] { perform(action); });
-    m_actions << action;
     return action;
 }
 
-QAction* MainMenu::actionForCommand(MenuCommand command, int tag) const
+QAction* MainMenu::add(QMenu* menu, const QString& title)
 {
-    for (QAction* action : m_actions) {
-        if (action->property("chsCommand").toInt() == int(command) && action->property("chsTag").toInt() == tag)
-            return action;
-    }
-    return nullptr;
+    return add(menu, title, QKeySequence());
 }
 
-void MainMenu::validate()
+QAction* MainMenu::addForDocument(QMenu* menu, const QString& title, const QKeySequence& keys)
 {
-    Document* document = m_window->document();
-    const bool opening = DocumentController::sharedDocumentController().isDocumentOpening();
-    for (QAction* action : m_actions) {
-        const auto command = MenuCommand(action->property("chsCommand").toInt());
-        if (command == MenuCommand::OpenDocument)
-            action->setEnabled(!opening);
-        else if (command == MenuCommand::Quit || command == MenuCommand::ShowDayCalculator
-                 || command == MenuCommand::ChangeIncreaseContrast)
-            action->setEnabled(true);
-        else if (command == MenuCommand::ShowInformation)
-            action->setEnabled(AppController::sharedDelegate().validateShowInformation(action));
-        else if (WindowTabbing::isTabbingCommand(command))
-            action->setEnabled(WindowTabbing::validateMenuItem(m_window, action));
-        else
-            action->setEnabled(document && document->validateMenuItem(action));
-    }
+    QAction* action = add(menu, title, keys);
+    m_documentActions << action;
+    return action;
+}
+
+QAction* MainMenu::addForDocument(QMenu* menu, const QString& title)
+{
+    return addForDocument(menu, title, QKeySequence());
+}
+
+void MainMenu::bind(QAction* action, std::function<void()> command)
+{
+    connect(action, &QAction::triggered, this, [this, action, command = std::move(command)] {
+        update();
+        if (action->isEnabled())
+            command();
+    });
+}
+
+void MainMenu::connectApplicationCommands()
+{
+    bind(m_actions.open, [this] { m_app.documentController().openDocument(); });
+    bind(m_actions.quit, [this] { m_app.terminate(); });
+    bind(m_actions.showInformation, [this] { m_app.showInformation(m_window->document()); });
+    bind(m_actions.dayCalculator, [this] { m_app.showDayCalculator(); });
+    bind(m_actions.increaseContrast, [this] {
+        setIncreaseContrast(!isIncreaseContrast());
+        // Stronger outlines are part of the appearance: the menus of every
+        // window follow it.
+        m_app.appearanceDidChange();
+    });
+}
+
+void MainMenu::connectWindowCommands()
+{
+    bind(m_actions.toggleTabBar, [this] { WindowTabbing::toggleTabBar(m_window); });
+    bind(m_actions.previousTab, [this] { WindowTabbing::selectPreviousTab(m_window); });
+    bind(m_actions.nextTab, [this] { WindowTabbing::selectNextTab(m_window); });
+    bind(m_actions.moveTabToNewWindow, [this] { WindowTabbing::moveTabToNewWindow(m_window); });
+    bind(m_actions.mergeAllWindows, [this] { WindowTabbing::mergeAllWindows(m_window); });
+    bind(m_actions.fullScreen, [this] { WindowTabbing::toggleFullScreen(m_window); });
+}
+
+void MainMenu::update()
+{
+    const bool opening = m_app.documentController().isDocumentOpening();
+    m_actions.open->setEnabled(!opening);
     m_openRecent->setEnabled(!opening);
+    m_actions.showInformation->setText(m_app.showInformationTitle());
     updateIncreaseContrastItem();
+    WindowTabbing::updateActions(m_window, m_actions);
+    for (QAction* action : m_documentActions)
+        action->setEnabled(false);
+    if (Document* document = m_window->document())
+        document->updateActions(m_actions);
 }
 
 void MainMenu::updateIncreaseContrastItem()
 {
-    if (QAction* item = actionForCommand(MenuCommand::ChangeIncreaseContrast))
-        item->setChecked(isIncreaseContrast());
+    m_actions.increaseContrast->setChecked(isIncreaseContrast());
 }
 
 // One setting for every save of the application; each window's menu shows it.
@@ -160,7 +213,7 @@ void MainMenu::addModificationTimeMenu(QMenu* file)
         item->setActionGroup(group);
         item->setData(ModificationTime::nameOf(mode));
         connect(item, &QAction::triggered, this, [name = item->data().toString()] {
-            AppSettings::standardUserDefaults().setObject(name, QLatin1String(ModificationTimeKey));
+            AppSettings().setModificationTime(name);
         });
         m_modificationTimeItems << item;
     }
@@ -178,54 +231,18 @@ void MainMenu::updateModificationTimeItems()
 void MainMenu::fillOpenRecentMenu()
 {
     m_openRecent->clear();
-    DocumentController& controller = DocumentController::sharedDocumentController();
+    DocumentController& controller = m_app.documentController();
     const QStringList recent = controller.recentDocumentPaths();
     for (const QString& path : recent) {
         QAction* item = m_openRecent->addAction(QFileInfo(path).fileName());
         item->setToolTip(path);
-        connect(item, &QAction::triggered, &controller,
-                [path] { DocumentController::sharedDocumentController().openFiles({path}, false); });
+        connect(item, &QAction::triggered, &controller, [&controller, path] { controller.openFiles({path}, false); });
     }
     if (!recent.isEmpty())
         m_openRecent->addSeparator();
     QAction* clear = m_openRecent->addAction(tr("Clear Menu"));
     clear->setEnabled(!recent.isEmpty());
     connect(clear, &QAction::triggered, &controller, &DocumentController::clearRecentDocuments);
-}
-
-void MainMenu::perform(QAction* action)
-{
-    validate();
-    if (!action->isEnabled())
-        return;
-    const auto command = MenuCommand(action->property("chsCommand").toInt());
-    AppController& delegate = AppController::sharedDelegate();
-    switch (command) {
-    case MenuCommand::OpenDocument:
-        DocumentController::sharedDocumentController().openDocument();
-        break;
-    case MenuCommand::Quit:
-        delegate.terminate();
-        break;
-    case MenuCommand::ShowInformation:
-        delegate.showInformation(m_window->document());
-        break;
-    case MenuCommand::ShowDayCalculator:
-        delegate.showDayCalculator();
-        break;
-    case MenuCommand::ChangeIncreaseContrast:
-        setIncreaseContrast(!isIncreaseContrast());
-        // Stronger outlines are part of the appearance: the menus of every
-        // window follow it.
-        emit AppNotifier::defaultCenter().appEffectiveAppearanceDidChange(isAppDarkAppearance());
-        break;
-    default:
-        if (WindowTabbing::isTabbingCommand(command))
-            WindowTabbing::performCommand(m_window, command);
-        else if (Document* document = m_window->document())
-            document->performCommand(command, action);
-        break;
-    }
 }
 
 } // namespace chronoscribe

@@ -1,36 +1,63 @@
 #pragma once
 
-#include "ui/application/Document.h"
+#include "ui/application/MenuActions.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 
 namespace chronoscribe {
 
+class AppController;
 class DocumentWindow;
 
-// The menus of a document window. Every item carries its command; the items
-// are validated by the window's document whenever a menu opens and whenever
-// the document says its state changed, so shortcuts follow the same rules.
+// The menus of a document window, one action a command. The application's
+// commands are connected here; the window's document connects its own and
+// sets their enabled states. The states are brought up to date whenever a
+// menu opens and whenever the document's state changes, so that shortcuts
+// follow the same rules as the items.
 class MainMenu : public QObject {
     Q_OBJECT
 public:
-    explicit MainMenu(DocumentWindow* window);
-    void validate();
-    QAction* actionForCommand(MenuCommand command, int tag = 0) const;
+    MainMenu(DocumentWindow* window, AppController& app);
+    const MenuActions& actions() const { return m_actions; }
     QMenu* openRecentMenu() const { return m_openRecent; }
+    QMenu* viewMenu() const { return m_view; }
+    // Runs the command when the action is triggered, if the action is still
+    // enabled once the states are brought up to date.
+    void bind(QAction* action, std::function<void()> command);
+    void update();
 
 private:
-    QAction* add(QMenu* menu, const QString& title, MenuCommand command, const QKeySequence& keys = {}, int tag = 0);
+    QAction* add(QMenu* menu, const QString& title, const QKeySequence& keys);
+    QAction* add(QMenu* menu, const QString& title);
+    // An action whose enabled state the window's document decides.
+    QAction* addForDocument(QMenu* menu, const QString& title, const QKeySequence& keys);
+    QAction* addForDocument(QMenu* menu, const QString& title);
+    void addFileMenu();
+    void addEditMenu();
+    void addViewMenu();
+    void addToolsMenu();
+    void addWindowMenu();
+    void connectApplicationCommands();
+    void connectWindowCommands();
     void fillOpenRecentMenu();
     void updateIncreaseContrastItem();
     void addModificationTimeMenu(QMenu* file);
     void updateModificationTimeItems();
-    void perform(QAction* action);
 
     DocumentWindow* m_window;
-    QList<QAction*> m_actions;
+    AppController& m_app;
+    MenuActions m_actions;
+    QList<QMenu*> m_menus;
+    QList<QAction*> m_documentActions;
     QMenu* m_openRecent = nullptr;
+    QMenu* m_view = nullptr;
     QList<QAction*> m_modificationTimeItems;
 };
 

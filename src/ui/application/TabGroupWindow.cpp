@@ -21,7 +21,7 @@ constexpr int newWindowOffset = 30;
 
 int TabGroupWindow::userTabbingPreference()
 {
-    const QVariant value = AppSettings::standardUserDefaults().objectForKey(QString::fromLatin1(TabbingPreferenceKey));
+    const QVariant value = AppSettings().tabbingPreference();
     // Through the text, so that a number beyond an integer is not cut down to one.
     bool isInteger = false;
     const int preference = value.toString().toInt(&isInteger);

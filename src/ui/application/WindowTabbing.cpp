@@ -1,5 +1,7 @@
 #include "ui/application/WindowTabbing.h"
 
+#include "ui/application/AppController.h"
+#include "ui/application/Document.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/MainMenu.h"
@@ -7,34 +9,50 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 
-namespace chronoscribe {
+namespace chronoscribe::WindowTabbing {
 
 namespace {
 QPointer<DocumentWindow> lastMainWindow;
-}
 
-bool WindowTabbing::isOpen(const DocumentWindow* window)
+bool isOpen(const DocumentWindow* window)
 {
     return window && window->document() && !window->document()->isClosed()
         && (window->isVisible() || TabGroupWindow::tabGroupOf(window));
 }
 
-DocumentWindow* WindowTabbing::frontDocumentWindow()
+// The open document windows not in the window's tab group, oldest first.
+QList<QWidget*> windowsOutsideGroupOf(const DocumentWindow* window)
+{
+    const TabGroupWindow* group = TabGroupWindow::tabGroupOf(window);
+    QList<QWidget*> windows;
+    if (!window->document())
+        return windows;
+    for (Document* document : window->document()->app().documentController().documents()) {
+        DocumentWindow* other = document->window();
+        if (other != window && isOpen(other) && (!group || TabGroupWindow::tabGroupOf(other) != group))
+            windows << other;
+    }
+    return windows;
+}
+}
+
+DocumentWindow* frontDocumentWindow()
 {
     return isOpen(lastMainWindow) ? lastMainWindow.data() : nullptr;
 }
 
-void WindowTabbing::documentWindowDidBecomeMain(DocumentWindow* window)
+void documentWindowDidBecomeMain(DocumentWindow* window)
 {
     lastMainWindow = window;
     // The tab commands' shortcuts follow the window's group as it is now.
-    if (auto* menu = window->findChild<MainMenu*>())
-        menu->validate();
+    if (Document* document = window->document())
+        document->updateMenu();
 }
 
-void WindowTabbing::placeNewDocumentWindow(DocumentWindow* window)
+void placeNewDocumentWindow(DocumentWindow* window)
 {
     // A window taken into a group gets a new frame; one with a question
     // waiting on it would lose the question, so while any is asked the new
@@ -47,97 +65,67 @@ void WindowTabbing::placeNewDocumentWindow(DocumentWindow* window)
     lastMainWindow = window;
 }
 
-void WindowTabbing::documentWindowWillClose(DocumentWindow* window)
+void documentWindowWillClose(DocumentWindow* window)
 {
     if (TabGroupWindow* group = TabGroupWindow::tabGroupOf(window))
         group->removeTabbedWindow(window);
 }
 
-QList<QWidget*> WindowTabbing::windowsOutsideGroupOf(const DocumentWindow* window)
-{
-    const TabGroupWindow* group = TabGroupWindow::tabGroupOf(window);
-    QList<QWidget*> windows;
-    for (Document* document : DocumentController::sharedDocumentController().documents()) {
-        DocumentWindow* other = document->window();
-        if (other != window && isOpen(other) && (!group || TabGroupWindow::tabGroupOf(other) != group))
-            windows << other;
-    }
-    return windows;
-}
-
-bool WindowTabbing::isTabbingCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::ToggleTabBar:
-    case MenuCommand::SelectPreviousTab:
-    case MenuCommand::SelectNextTab:
-    case MenuCommand::MoveTabToNewWindow:
-    case MenuCommand::MergeAllWindows:
-    case MenuCommand::ToggleFullScreen:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool WindowTabbing::validateMenuItem(DocumentWindow* window, QAction* item)
+void updateActions(DocumentWindow* window, const MenuActions& actions)
 {
     const TabGroupWindow* group = TabGroupWindow::tabGroupOf(window);
     const bool severalTabs = group && group->count() >= 2;
-    switch (MenuCommand(item->property("chsCommand").toInt())) {
-    case MenuCommand::ToggleTabBar:
-        item->setText(group && group->isTabBarShown() ? tr("Hide Tab Bar") : tr("Show Tab Bar"));
-        return !group || group->canToggleTabBar();
-    case MenuCommand::SelectPreviousTab:
-    case MenuCommand::SelectNextTab:
-    case MenuCommand::MoveTabToNewWindow:
-        return severalTabs;
-    case MenuCommand::MergeAllWindows:
-        return !windowsOutsideGroupOf(window).isEmpty();
-    case MenuCommand::ToggleFullScreen: {
-        // A window of a fixed size (a one-photo window on its own) cannot fill the screen.
-        const QWidget* frame = window->window();
-        item->setText(frame->isFullScreen() ? tr("Exit Full Screen") : tr("Enter Full Screen"));
-        return frame->isFullScreen() || frame->minimumSize() != frame->maximumSize();
-    }
-    default:
-        return false;
-    }
+    actions.toggleTabBar->setText(group && group->isTabBarShown()
+                                      ? QCoreApplication::translate("chronoscribe::WindowTabbing", "Hide Tab Bar")
+                                      : QCoreApplication::translate("chronoscribe::WindowTabbing", "Show Tab Bar"));
+    actions.toggleTabBar->setEnabled(!group || group->canToggleTabBar());
+    for (QAction* action : {actions.previousTab, actions.nextTab, actions.moveTabToNewWindow})
+        action->setEnabled(severalTabs);
+    actions.mergeAllWindows->setEnabled(!windowsOutsideGroupOf(window).isEmpty());
+    // A window of a fixed size (a one-photo window on its own) cannot fill the screen.
+    const QWidget* frame = window->window();
+    actions.fullScreen->setText(frame->isFullScreen()
+                                    ? QCoreApplication::translate("chronoscribe::WindowTabbing", "Exit Full Screen")
+                                    : QCoreApplication::translate("chronoscribe::WindowTabbing", "Enter Full Screen"));
+    actions.fullScreen->setEnabled(frame->isFullScreen() || frame->minimumSize() != frame->maximumSize());
 }
 
-void WindowTabbing::performCommand(DocumentWindow* window, MenuCommand command)
+void toggleTabBar(DocumentWindow* window)
 {
-    TabGroupWindow* group = TabGroupWindow::tabGroupOf(window);
-    switch (command) {
-    case MenuCommand::ToggleTabBar:
-        TabGroupWindow::tabGroupAround(window)->toggleTabBar();
-        break;
-    case MenuCommand::SelectPreviousTab:
-        if (group)
-            group->selectPreviousTab();
-        break;
-    case MenuCommand::SelectNextTab:
-        if (group)
-            group->selectNextTab();
-        break;
-    case MenuCommand::MoveTabToNewWindow:
-        if (group)
-            group->moveTabToNewWindow(window);
-        break;
-    case MenuCommand::MergeAllWindows:
-        if (const QList<QWidget*> others = windowsOutsideGroupOf(window); !others.isEmpty())
-            TabGroupWindow::tabGroupAround(window)->mergeWindows(others);
-        break;
-    case MenuCommand::ToggleFullScreen:
-        // The frame on screen: the tab group when the window is a tab of one.
-        if (QWidget* frame = window->window(); frame->isFullScreen())
-            frame->showNormal();
-        else
-            frame->showFullScreen();
-        break;
-    default:
-        break;
-    }
+    TabGroupWindow::tabGroupAround(window)->toggleTabBar();
 }
 
-} // namespace chronoscribe
+void selectPreviousTab(DocumentWindow* window)
+{
+    if (TabGroupWindow* group = TabGroupWindow::tabGroupOf(window))
+        group->selectPreviousTab();
+}
+
+void selectNextTab(DocumentWindow* window)
+{
+    if (TabGroupWindow* group = TabGroupWindow::tabGroupOf(window))
+        group->selectNextTab();
+}
+
+void moveTabToNewWindow(DocumentWindow* window)
+{
+    if (TabGroupWindow* group = TabGroupWindow::tabGroupOf(window))
+        group->moveTabToNewWindow(window);
+}
+
+void mergeAllWindows(DocumentWindow* window)
+{
+    if (const QList<QWidget*> others = windowsOutsideGroupOf(window); !others.isEmpty())
+        TabGroupWindow::tabGroupAround(window)->mergeWindows(others);
+}
+
+void toggleFullScreen(DocumentWindow* window)
+{
+    // The frame on screen: the tab group when the window is a tab of one.
+    if (QWidget* frame = window->window(); frame->isFullScreen())
+        frame->showNormal();
+    else
+        frame->showFullScreen();
+}
+
+} // namespace chronoscribe::WindowTabbing

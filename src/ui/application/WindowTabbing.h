@@ -1,10 +1,6 @@
 #pragma once
 
-#include "ui/application/Document.h"
-
-#include <QCoreApplication>
-
-class QAction;
+#include "ui/application/MenuActions.h"
 
 namespace chronoscribe {
 
@@ -15,25 +11,25 @@ class DocumentWindow;
 // tabbing preference says so, and the Window menu's commands show, select,
 // move and merge tabs, and put the window (or its group) in full screen,
 // where the "in full screen" preference makes new windows tabs.
-class WindowTabbing {
-    Q_DECLARE_TR_FUNCTIONS(chronoscribe::WindowTabbing)
-public:
-    // The document window shown or made main last that is still open; it
-    // stays the front one while another application or one of the shared
-    // windows is active.
-    static DocumentWindow* frontDocumentWindow();
-    static void documentWindowDidBecomeMain(DocumentWindow* window);
-    static void placeNewDocumentWindow(DocumentWindow* window);
-    static void documentWindowWillClose(DocumentWindow* window);
+namespace WindowTabbing {
 
-    static bool isTabbingCommand(MenuCommand command);
-    static bool validateMenuItem(DocumentWindow* window, QAction* item);
-    static void performCommand(DocumentWindow* window, MenuCommand command);
+// The document window shown or made main last that is still open; it
+// stays the front one while another application or one of the shared
+// windows is active.
+DocumentWindow* frontDocumentWindow();
+void documentWindowDidBecomeMain(DocumentWindow* window);
+void placeNewDocumentWindow(DocumentWindow* window);
+void documentWindowWillClose(DocumentWindow* window);
 
-private:
-    static bool isOpen(const DocumentWindow* window);
-    // The open document windows not in the window's tab group, oldest first.
-    static QList<QWidget*> windowsOutsideGroupOf(const DocumentWindow* window);
-};
+// The Window menu's commands, enabled and titled for the window.
+void updateActions(DocumentWindow* window, const MenuActions& actions);
+void toggleTabBar(DocumentWindow* window);
+void selectPreviousTab(DocumentWindow* window);
+void selectNextTab(DocumentWindow* window);
+void moveTabToNewWindow(DocumentWindow* window);
+void mergeAllWindows(DocumentWindow* window);
+void toggleFullScreen(DocumentWindow* window);
+
+} // namespace WindowTabbing
 
 } // namespace chronoscribe

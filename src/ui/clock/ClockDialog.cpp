@@ -98,18 +98,18 @@ void ClockDialog::refreshResults()
     m_okButton->setEnabled(error.isEmpty() && illegal.empty() && moves);
 }
 
-ClockDialog* ClockDialog::forCommand(MenuCommand command, QWidget* window, const MultiFileEngine& engine,
-                                     int targetMask, const MultiFileEngine::ItemList& checked,
-                                     const MultiFileEngine::ItemRef& selected)
+ClockDialog* ClockDialog::forCorrection(Correction correction, QWidget* window, const MultiFileEngine& engine,
+                                        int targetMask, const MultiFileEngine::ItemList& checked,
+                                        const MultiFileEngine::ItemRef& selected)
 {
-    if (checked.empty() || (command == MenuCommand::SynchroniseWithReference && !selected))
+    if (checked.empty() || (correction == Correction::ReferenceSync && !selected))
         return nullptr;
     // Zone names show the offset they had when the first checked photo was taken.
     const QString at = checked.front()->dateTimeOriginalString().left(19);
     ClockDialog* dialog = nullptr;
-    if (command == MenuCommand::SynchroniseWithReference)
+    if (correction == Correction::ReferenceSync)
         dialog = new ReferenceSyncDialog(window, engine, targetMask, selected);
-    else if (command == MenuCommand::ChangeTimeZone)
+    else if (correction == Correction::TimeZone)
         dialog = new TimeZoneDialog(window, engine, targetMask, at);
     else
         dialog = new GpsSyncDialog(window, engine, targetMask, at);

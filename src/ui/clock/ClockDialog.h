@@ -2,7 +2,6 @@
 
 #include "clock/PhotoClockChange.h"
 #include "engines/MultiFileEngine.h"
-#include "ui/application/Document.h"
 
 #include <QDialog>
 
@@ -25,10 +24,17 @@ class ClockDialog : public QDialog {
     Q_OBJECT
 public:
     ClockDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask);
-    // The sheet of a Tools command on the checked photos (selected: the
-    // reference photo); null when the command has nothing to work on.
-    static ClockDialog* forCommand(MenuCommand command, QWidget* window, const MultiFileEngine& engine, int targetMask,
-                                   const MultiFileEngine::ItemList& checked, const MultiFileEngine::ItemRef& selected);
+    // The corrections of the Tools menu.
+    enum class Correction {
+        ReferenceSync,
+        TimeZone,
+        GpsSync
+    };
+    // The sheet of a correction on the checked photos (selected: the
+    // reference photo); null when the correction has nothing to work on.
+    static ClockDialog* forCorrection(Correction correction, QWidget* window, const MultiFileEngine& engine,
+                                      int targetMask, const MultiFileEngine::ItemList& checked,
+                                      const MultiFileEngine::ItemRef& selected);
 
     // The photos the correction moves (the checked ones), in table order.
     void setPhotos(MultiFileEngine::ItemList photos);

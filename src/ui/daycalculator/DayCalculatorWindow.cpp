@@ -20,12 +20,6 @@ namespace {
 constexpr double millisecondsPerDay = 86400.0 * 1000.0;
 }
 
-DayCalculatorWindow& DayCalculatorWindow::sharedCalculator()
-{
-    static DayCalculatorWindow* calculator = new DayCalculatorWindow;
-    return *calculator;
-}
-
 DayCalculatorWindow::DayCalculatorWindow() : QWidget(nullptr, Qt::Tool)
 {
     Translations::install();

@@ -9,12 +9,12 @@ namespace chronoscribe {
 class DayPicker;
 
 // A small utility window that shows the number of whole days between two
-// dates, independent of the photos. One for the whole run; each showing
+// dates, independent of the photos. One for the application; each showing
 // brings it up with the dates last picked.
 class DayCalculatorWindow : public QWidget {
     Q_OBJECT
 public:
-    static DayCalculatorWindow& sharedCalculator();
+    DayCalculatorWindow();
 
     // The days from the earlier date to the later one, whole days only.
     void calculate();
@@ -29,7 +29,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    DayCalculatorWindow();
     void windowDidLoad();
 
     DayPicker* m_fromPicker = nullptr;

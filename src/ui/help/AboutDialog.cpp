@@ -10,12 +10,6 @@
 
 namespace chronoscribe {
 
-AboutDialog& AboutDialog::sharedDialog()
-{
-    static AboutDialog* const dialog = new AboutDialog;
-    return *dialog;
-}
-
 AboutDialog::AboutDialog()
 {
     setWindowTitle(tr("About Chronoscribe"));

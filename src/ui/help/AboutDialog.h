@@ -11,14 +11,12 @@ namespace chronoscribe {
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    static AboutDialog& sharedDialog();
+    AboutDialog();
     QString shownVersion() const;
     QString shownLicence() const;
     QString shownLibraries() const;
 
 private:
-    AboutDialog();
-
     QLabel* m_version;
     QLabel* m_licence;
     QLabel* m_libraries;

@@ -6,14 +6,6 @@
 
 namespace chronoscribe {
 
-HelpWindow& HelpWindow::sharedWindow()
-{
-    // Made on first use and kept, like the other shared windows; it has no
-    // parent, so that it stays open when the window it was asked from closes.
-    static HelpWindow* const window = new HelpWindow;
-    return *window;
-}
-
 HelpWindow::HelpWindow() : m_browser(new QTextBrowser)
 {
     setWindowTitle(tr("Chronoscribe Help"));

@@ -11,12 +11,10 @@ namespace chronoscribe {
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    static HelpWindow& sharedWindow();
+    HelpWindow();
     QTextBrowser* browser() const { return m_browser; }
 
 private:
-    HelpWindow();
-
     QTextBrowser* m_browser;
 };
 

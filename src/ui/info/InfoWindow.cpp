@@ -7,7 +7,6 @@
 #include "presentation/ShadedInfoTableModel.h"
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/info/InfoRowDelegate.h"
 
 #include <QAction>
@@ -20,8 +19,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include <atomic>
 
 namespace chronoscribe {
 
@@ -37,18 +34,10 @@ constexpr int defaultHeightInCharacters = 80;
 constexpr int tagNameWidthInCharacters = 37;
 // Rows are a line of text high, with room for the cell's margins.
 constexpr int rowPadding = 4;
-std::atomic<InfoWindow*> madeController{nullptr};
-}
-
-InfoWindow& InfoWindow::controller()
-{
-    static InfoWindow* shared = new InfoWindow;
-    return *shared;
 }
 
 InfoWindow::InfoWindow()
 {
-    madeController = this;
     Translations::install();
     m_window = new QWidget(nullptr, Qt::Tool);
     m_window->setObjectName(QStringLiteral("InfoWindow"));
@@ -87,19 +76,10 @@ InfoWindow::InfoWindow()
     m_tableView->installEventFilter(this);
     addCopyAction();
     windowDidLoad();
-
-    AppNotifier& center = AppNotifier::defaultCenter();
-    connect(&center, &AppNotifier::documentDidChange, this, &InfoWindow::documentDidChange);
-    connect(&center, &AppNotifier::imageFileDidChange, this, &InfoWindow::imageFileDidChangeNotification);
-    connect(&center, &AppNotifier::imageFileDidSave, this, &InfoWindow::imageFileDidSave);
-    connect(&center, &AppNotifier::imageFileDidEdit, this, &InfoWindow::imageFileDidEdit);
-    connect(&center, &AppNotifier::appEffectiveAppearanceDidChange, m_dataSource,
-            &ShadedInfoTableModel::setDarkAppearance);
 }
 
 InfoWindow::~InfoWindow()
 {
-    disconnect(&AppNotifier::defaultCenter(), nullptr, this, nullptr);
     m_dataSource->imageFileDidChange(nullptr);
     delete m_window;
 }
@@ -143,9 +123,8 @@ void InfoWindow::windowDidLoad()
 {
     m_window->setWindowTitle(tr("Information"));
     m_dataSource->setDarkAppearance(isAppDarkAppearance());
-    const QVariant frame = AppSettings::standardUserDefaults().objectForKey(QString::fromLatin1(frameKey));
-    if (frame.isValid())
-        m_window->restoreGeometry(frame.toByteArray());
+    if (const QByteArray frame = AppSettings().windowFrame(frameKey); !frame.isEmpty())
+        m_window->restoreGeometry(frame);
 }
 
 // An empty table alone would say the photo holds no metadata.
@@ -158,10 +137,9 @@ void InfoWindow::showReadError()
         m_readError->setText(OpenErrorTexts::lineForFile({file->filePath(), error}));
 }
 
-bool InfoWindow::isVisible()
+bool InfoWindow::isVisible() const
 {
-    InfoWindow* info = madeController.load();
-    return info && info->m_window->isVisible();
+    return m_window->isVisible();
 }
 
 std::shared_ptr<ImageFile> InfoWindow::imageFile() const
@@ -216,7 +194,7 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
         case QEvent::Resize:
             if (m_window->isVisible())
-                AppSettings::standardUserDefaults().setObject(m_window->saveGeometry(), QString::fromLatin1(frameKey));
+                AppSettings().setWindowFrame(frameKey, m_window->saveGeometry());
             break;
         default:
             break;

@@ -17,19 +17,18 @@ namespace chronoscribe {
 class ImageFile;
 class ShadedInfoTableModel;
 
-// The one information window: a floating window listing the metadata of the
+// The application's information window: a floating window listing the metadata of the
 // photo the user works on, group by group. It follows the front document
 // window, the selection of a multi-photo window and the saves of the photo
 // it shows, and the edits of that photo for the values its twins will get.
 class InfoWindow : public QObject {
     Q_OBJECT
 public:
-    static InfoWindow& controller();
+    InfoWindow();
     ~InfoWindow() override;
 
     QWidget* window() const { return m_window; }
-    // Whether the shared window exists and is on screen; never makes it.
-    static bool isVisible();
+    bool isVisible() const;
     ShadedInfoTableModel* dataSource() const { return m_dataSource; }
 
     std::shared_ptr<ImageFile> imageFile() const;
@@ -51,7 +50,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    InfoWindow();
     void windowDidLoad();
     static std::optional<PhotoSelection::Pending> pendingOf(const ImageFile& file);
     void addCopyAction();

@@ -4,6 +4,7 @@
 #include "library/OpenError.h"
 #include "saving/SaveWorker.h"
 #include "ui/application/Document.h"
+#include "ui/clock/ClockDialog.h"
 #include "ui/multiphoto/PhotoSortOrder.h"
 
 #include <QPointer>
@@ -19,7 +20,6 @@ class QThread;
 namespace chronoscribe {
 
 class ChangePanel;
-class ClockDialog;
 class LoadProgressBar;
 class PhotoLoader;
 class PhotoTableModel;
@@ -39,7 +39,7 @@ public:
     static constexpr int minimumWidth = 705;
     static constexpr int minimumHeight = 480;
 
-    MultiPhotoWindow();
+    explicit MultiPhotoWindow(AppController& app);
     ~MultiPhotoWindow() override;
 
     using ImageFiles = std::vector<std::shared_ptr<ImageFile>>;
@@ -76,8 +76,9 @@ public:
     bool isSaving() const override;
     void commitEditing() override;
     void closeAlertTitle(QString* title, QString* message) const override;
-    bool validateMenuItem(QAction* item) override;
-    void performCommand(MenuCommand command, QAction* item) override;
+    void updateActions(const MenuActions& actions) const override;
+    void undo() override;
+    void redo() override;
     std::optional<DateStrings> datesToCopy() const override;
     bool canPasteDates() const override;
     // The selected photos get the dates for the panel's targets.
@@ -104,7 +105,7 @@ public:
     void checkFromSelection(bool sameCamera);
     // Opens a clock correction sheet on the checked photos; OK applies its
     // change as one undo step.
-    void showClockDialog(MenuCommand command);
+    void showClockDialog(ClockDialog::Correction correction);
     ClockDialog* clockDialog() const;
     void restoreAllFiles();
     void sortByColumn(int column);
@@ -132,6 +133,9 @@ signals:
     // Every photo was read (errors: the files that could not be), or the
     // loading was cancelled or its window closed.
     void didFinishLoading(const QList<OpenError>& errors, bool cancelled);
+
+protected:
+    void connectActions(MainMenu& menu) override;
 
 private:
     void buildWidgets();

@@ -65,8 +65,8 @@ PhotoSortKeys::PhotoSortKeys(const ItemList& items, const std::vector<PhotoSortO
         m_namePrefixes.resize(n);
     if (!m_cameraRanks.empty())
         makeCameraRanks();
-    const size_t sharedName = names ? sharedNameLength() : 0;
-    forEachBlock(n, [this, sharedName](size_t begin, size_t end) { takeKeys(begin, end, sharedName); });
+    const size_t commonStart = names ? commonNameStartLength() : 0;
+    forEachBlock(n, [this, commonStart](size_t begin, size_t end) { takeKeys(begin, end, commonStart); });
 }
 
 qint64 PhotoSortKeys::dateNumber(const QString& text)
@@ -94,7 +94,7 @@ qint64 PhotoSortKeys::dateNumber(const QString& text)
 
 // Names of one camera share their start ("img_"), which would otherwise
 // fill the prefix; it is left out, as it orders nothing.
-size_t PhotoSortKeys::sharedNameLength() const
+size_t PhotoSortKeys::commonNameStartLength() const
 {
     if (m_items.empty())
         return 0;
@@ -146,7 +146,7 @@ void PhotoSortKeys::makeCameraRanks()
     });
 }
 
-void PhotoSortKeys::takeKeys(size_t begin, size_t end, size_t sharedName)
+void PhotoSortKeys::takeKeys(size_t begin, size_t end, size_t commonStart)
 {
     for (size_t i = begin; i < end; ++i) {
         const PhotoItem& item = *m_items[i];
@@ -160,8 +160,8 @@ void PhotoSortKeys::takeKeys(size_t begin, size_t end, size_t sharedName)
         }
         if (!m_namePrefixes.empty()) {
             const std::u32string& key = item.fileNameKey();
-            auto unit = [&key, sharedName](size_t k) -> uint64_t {
-                return sharedName + k < key.size() ? uint64_t(key[sharedName + k]) + 1 : 0;
+            auto unit = [&key, commonStart](size_t k) -> uint64_t {
+                return commonStart + k < key.size() ? uint64_t(key[commonStart + k]) + 1 : 0;
             };
             m_namePrefixes[i] = {unit(0) << 42 | unit(1) << 21 | unit(2), unit(3) << 42 | unit(4) << 21 | unit(5)};
         }

@@ -59,9 +59,9 @@ private:
     std::weak_ordering compareDates(const Key& key, uint32_t a, uint32_t b) const;
     std::weak_ordering compareFlags(const std::vector<uint8_t>& flags, uint32_t a, uint32_t b) const;
     std::weak_ordering compareFileNames(uint32_t a, uint32_t b) const;
-    size_t sharedNameLength() const;
+    size_t commonNameStartLength() const;
     void makeCameraRanks();
-    void takeKeys(size_t begin, size_t end, size_t sharedName);
+    void takeKeys(size_t begin, size_t end, size_t commonStart);
 
     const ItemList& m_items;
     std::vector<Key> m_order;

@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace chronoscribe {
+namespace chronoscribe::SkippedDatesAlert {
 
-void SkippedDatesAlert::show(QWidget* window, const std::vector<ItemDate>& skipped)
+void show(QWidget* window, const std::vector<ItemDate>& skipped)
 {
     constexpr size_t listed = 10;
     QString list;
@@ -32,4 +32,4 @@ void SkippedDatesAlert::show(QWidget* window, const std::vector<ItemDate>& skipp
     alert.exec();
 }
 
-} // namespace chronoscribe
+} // namespace chronoscribe::SkippedDatesAlert

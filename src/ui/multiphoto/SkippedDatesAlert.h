@@ -10,9 +10,8 @@ namespace chronoscribe {
 
 // The warning after a change that left dates which are no real dates: each
 // named with its file and text, the first ten of them.
-class SkippedDatesAlert {
-public:
-    static void show(QWidget* window, const std::vector<ItemDate>& skipped);
-};
+namespace SkippedDatesAlert {
+void show(QWidget* window, const std::vector<ItemDate>& skipped);
+}
 
 } // namespace chronoscribe

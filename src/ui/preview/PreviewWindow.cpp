@@ -7,7 +7,6 @@
 #include "pictures/UprightPicture.h"
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
-#include "ui/application/AppNotifier.h"
 #include "ui/preview/PreviewOverlayLabel.h"
 #include "ui/preview/PreviewPictureWidget.h"
 #include "ui/preview/PreviewScrollArea.h"
@@ -46,24 +45,15 @@ QImage decodedPicture(const QString& path)
 }
 
 namespace {
-std::atomic<PreviewWindow*> madeController{nullptr};
 }
 
-PreviewWindow* PreviewWindow::sharedImageWindow()
+bool PreviewWindow::isVisible() const
 {
-    static PreviewWindow* controller = new PreviewWindow;
-    return controller;
-}
-
-bool PreviewWindow::isVisible()
-{
-    PreviewWindow* controller = madeController.load();
-    return controller && controller->m_window->isVisible();
+    return m_window->isVisible();
 }
 
 PreviewWindow::PreviewWindow()
 {
-    madeController = this;
     Translations::install();
     m_decoder.setMaxThreadCount(1);
     if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < decodeLimitMegabytes)
@@ -86,35 +76,51 @@ PreviewWindow::PreviewWindow()
     connect(m_picture, &PreviewPictureWidget::smoothed, m_overlay, qOverload<>(&QWidget::update));
     addZoomActions();
     windowDidLoad();
+}
 
-    AppNotifier& center = AppNotifier::defaultCenter();
-    connect(&center, &AppNotifier::documentDidChange, this, [this](QObject* document) {
-        if (document && isVisible()) {
-            setDocument(document);
-            followSelection();
-        }
-    });
-    connect(&center, &AppNotifier::documentWillClose, this, [this](QObject* document) {
-        if (document == m_document) {
-            setImageFile(nullptr);
-            setDocument(nullptr);
-        }
-    });
-    connect(&center, &AppNotifier::imageFileDidChange, this, [this] {
-        if (isVisible())
-            followSelection();
-    });
-    connect(&center, &AppNotifier::appEffectiveAppearanceDidChange, m_clipView->viewport(),
-            qOverload<>(&QWidget::update));
+void PreviewWindow::frontDocumentDidChange(QObject* document)
+{
+    if (document && isVisible()) {
+        setDocument(document);
+        followSelection();
+    }
+}
+
+void PreviewWindow::documentWillClose(QObject* document)
+{
+    if (document == m_document) {
+        setImageFile(nullptr);
+        setDocument(nullptr);
+    }
+}
+
+void PreviewWindow::selectionDidChange()
+{
+    if (isVisible())
+        followSelection();
+}
+
+void PreviewWindow::appearanceDidChange()
+{
+    m_clipView->viewport()->update();
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    // A decoding under way ends first; what it would have shown is dropped
+    // with this object's queued calls.
+    m_decoder.clear();
+    m_decoder.waitForDone();
+    delete m_window;
 }
 
 void PreviewWindow::windowDidLoad()
 {
-    const QVariant frame = AppSettings::standardUserDefaults().objectForKey(QString::fromLatin1(frameKey));
-    if (frame.isValid())
-        m_window->restoreGeometry(frame.toByteArray());
+    const AppSettings settings;
+    if (const QByteArray frame = settings.windowFrame(frameKey); !frame.isEmpty())
+        m_window->restoreGeometry(frame);
     m_overlay->hide();
-    m_showInfo = AppSettings::standardUserDefaults().boolForKey(ShowInformationKey);
+    m_showInfo = settings.showInformation();
     m_window->setWindowTitle(tr("Chronoscribe"));
 }
 
@@ -275,11 +281,11 @@ bool PreviewWindow::isLargerThanScreen(QSize size) const
 
 void PreviewWindow::showOrHideInformation()
 {
-    AppSettings& defaults = AppSettings::standardUserDefaults();
-    m_showInfo = !defaults.boolForKey(ShowInformationKey);
+    AppSettings settings;
+    m_showInfo = !settings.showInformation();
     if (m_picture->hasImage())
         m_overlay->setVisible(m_showInfo);
-    defaults.setBool(m_showInfo, ShowInformationKey);
+    settings.setShowInformation(m_showInfo);
 }
 
 void PreviewWindow::setDocument(QObject* document)
@@ -288,7 +294,7 @@ void PreviewWindow::setDocument(QObject* document)
 }
 
 // The photo selected in the document the window belongs to. Asked on every
-// change of selection, so a notification about another photo (the
+// change of selection, so a signal about another photo (the
 // information window's) leaves the preview as it is.
 void PreviewWindow::followSelection()
 {
@@ -305,7 +311,7 @@ void PreviewWindow::windowWillClose()
 
 void PreviewWindow::saveFrame()
 {
-    AppSettings::standardUserDefaults().setObject(m_window->saveGeometry(), QString::fromLatin1(frameKey));
+    AppSettings().setWindowFrame(frameKey, m_window->saveGeometry());
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)

@@ -30,9 +30,9 @@ class PreviewOverlayLabel;
 class PreviewWindow : public QObject {
     Q_OBJECT
 public:
-    static PreviewWindow* sharedImageWindow();
-    // Whether the shared window exists and is on screen; never makes it.
-    static bool isVisible();
+    PreviewWindow();
+    ~PreviewWindow() override;
+    bool isVisible() const;
 
     QWidget* window() const { return m_window; }
 
@@ -47,6 +47,13 @@ public:
     // The document window the preview follows: its selection and its closing.
     void setDocument(QObject* document);
     QObject* document() const { return m_document; }
+    // What the window follows: the front document window (null when none is
+    // left), the closing of its document, a change of its selection, and the
+    // appearance.
+    void frontDocumentDidChange(QObject* document);
+    void documentWillClose(QObject* document);
+    void selectionDidChange();
+    void appearanceDidChange();
 
     // The whole picture in the window (never enlarged), or one pixel per
     // point; Ctrl+0 and Ctrl+1, and the picture's context menu. The choice
@@ -80,7 +87,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PreviewWindow();
     void windowDidLoad();
     void decode(std::shared_ptr<ImageFile> file, quint64 generation);
     void showDecoded(const QString& title, QImage image, const QString& text, quint64 generation);

@@ -13,7 +13,7 @@
 #include "presentation/LocalizedFormat.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
-#include "ui/application/AppNotifier.h"
+#include "ui/application/AppController.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/MainMenu.h"
@@ -46,7 +46,9 @@ constexpr int buttonSpacing = 8;
 constexpr int labelGap = 7;
 }
 
-SinglePhotoWindow::SinglePhotoWindow() = default;
+SinglePhotoWindow::SinglePhotoWindow(AppController& app) : Document(app)
+{
+}
 
 SinglePhotoWindow::~SinglePhotoWindow()
 {
@@ -175,7 +177,7 @@ QWidget* SinglePhotoWindow::makeDateBox()
     for (int date = 0; date < Dates::Count; ++date) {
         auto* picker = new DatePicker;
         m_pickers[size_t(date)] = picker;
-        picker->setDelegate(this);
+        connect(picker, &DatePicker::valueChanged, this, &SinglePhotoWindow::datePickerValueDidChange);
         picker->setUndoStack(undoStack());
         picker->setDateValue(Date(double(QDateTime::currentMSecsSinceEpoch())));
         picker->setDatePickerStyle(DatePicker::DateAndTime);
@@ -311,9 +313,8 @@ std::optional<PhotoSelection::Pending> SinglePhotoWindow::pendingOf(const ImageF
 void SinglePhotoWindow::refreshDates()
 {
     updateUI();
-    emit AppNotifier::defaultCenter().imageFileDidEdit(m_imageFile.get());
-    if (auto* menu = window() ? window()->findChild<MainMenu*>() : nullptr)
-        menu->validate();
+    emit photoEdited(m_imageFile.get());
+    updateMenu();
 }
 
 void SinglePhotoWindow::datePickerValueDidChange(DatePicker* picker)
@@ -383,32 +384,30 @@ void SinglePhotoWindow::restore()
     m_engine->restore();
 }
 
-bool SinglePhotoWindow::validateMenuItem(QAction* item)
+void SinglePhotoWindow::connectActions(MainMenu& menu)
 {
-    switch (MenuCommand(item->property("chsCommand").toInt())) {
-    case MenuCommand::SaveDocument:
-        return hasEditedFile();
-    case MenuCommand::SaveAllDocuments:
-        return false;
-    case MenuCommand::SaveDocumentAs:
-        // The window cannot write its photo under another name.
-        return false;
-    case MenuCommand::ChangeTimeZone:
-        return m_engine->hasAnyDate() && !m_zoneSheet;
-    default:
-        return Document::validateMenuItem(item);
-    }
+    Document::connectActions(menu);
+    menu.bind(menu.actions().changeTimeZone, [this] { showTimeZoneSheet(); });
 }
 
-void SinglePhotoWindow::performCommand(MenuCommand command, QAction* item)
+void SinglePhotoWindow::updateActions(const MenuActions& actions) const
 {
-    if (command == MenuCommand::Undo || command == MenuCommand::Redo || command == MenuCommand::SaveDocument)
-        endEditing();
-    if (command == MenuCommand::ChangeTimeZone) {
-        showTimeZoneSheet();
-        return;
-    }
-    Document::performCommand(command, item);
+    Document::updateActions(actions);
+    actions.save->setEnabled(hasEditedFile());
+    // Save As stays off: the window cannot write its photo under another name.
+    actions.changeTimeZone->setEnabled(m_engine && m_engine->hasAnyDate() && !m_zoneSheet);
+}
+
+void SinglePhotoWindow::undo()
+{
+    endEditing();
+    Document::undo();
+}
+
+void SinglePhotoWindow::redo()
+{
+    endEditing();
+    Document::redo();
 }
 
 std::optional<DateStrings> SinglePhotoWindow::datesToCopy() const
@@ -467,7 +466,7 @@ void SinglePhotoWindow::closeAlertTitle(QString* title, QString* message) const
 bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
 {
     endEditing();
-    DocumentController& controller = DocumentController::sharedDocumentController();
+    DocumentController& controller = app().documentController();
     QString reason, unconfirmed;
     chronoscribe::SaveOptions saving;
     saving.mtime = ModificationTime::fromSetting();
@@ -494,7 +493,7 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
     if (options.quitAfterSave)
         controller.reviewChangesAndQuitEnumeration(true);
     if (!options.closeAfterSave && !options.quitAfterSave)
-        emit AppNotifier::defaultCenter().imageFileDidSave(m_imageFile.get());
+        emit photoSaved(m_imageFile.get());
     return true;
 }
 

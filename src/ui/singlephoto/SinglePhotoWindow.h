@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/DatePickerObserver.h"
 #include "engines/SingleFileEngine.h"
 #include "ui/application/Document.h"
 
@@ -27,14 +26,14 @@ class DatePicker;
 // change go to every date the photo has, the interval sheet and Restore.
 // Every change is one step of the change engine; saving writes the dates in
 // place and reads the photo again.
-class SinglePhotoWindow : public Document, public DatePickerObserver {
+class SinglePhotoWindow : public Document {
     Q_OBJECT
 public:
     // The picture's box.
     static constexpr int imageWidth = 320;
     static constexpr int imageHeight = 240;
 
-    SinglePhotoWindow();
+    explicit SinglePhotoWindow(AppController& app);
     ~SinglePhotoWindow() override;
 
     // Reads the photo; false with the photo's error when it cannot be read.
@@ -55,8 +54,9 @@ public:
     void readPhotosAgain() override { m_engine->readAgain(); }
     bool saveFileAll(const SaveOptions& options) override;
     void closeAlertTitle(QString* title, QString* message) const override;
-    bool validateMenuItem(QAction* item) override;
-    void performCommand(MenuCommand command, QAction* item) override;
+    void updateActions(const MenuActions& actions) const override;
+    void undo() override;
+    void redo() override;
     std::optional<DateStrings> datesToCopy() const override;
     bool canPasteDates() const override;
     PasteResult pasteDates(const DateFields& fields) override;
@@ -71,7 +71,7 @@ public:
     void showTimeZoneSheet();
     PhotoTimeZoneDialog* timeZoneSheet() const { return m_zoneSheet; }
     void restore();
-    void datePickerValueDidChange(DatePicker* picker) override;
+    void datePickerValueDidChange(DatePicker* picker);
 
     DatePicker* picker(int date) const { return m_pickers[size_t(date)]; }
     IntervalDialog* intervalSheet() const { return m_sheet; }
@@ -80,6 +80,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void connectActions(MainMenu& menu) override;
 
 private:
     void buildWidgets();

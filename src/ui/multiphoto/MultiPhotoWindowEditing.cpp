@@ -1,0 +1,189 @@
+#include "ui/multiphoto/MultiPhotoWindow.h"
+
+#include "engines/ClockBatch.h"
+#include "ui/clock/ClockDialog.h"
+#include "ui/multiphoto/ChangePanel.h"
+#include "ui/multiphoto/PhotoTableModel.h"
+#include "ui/multiphoto/PhotoTableView.h"
+#include "ui/multiphoto/SkippedDatesAlert.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace chronoscribe {
+
+// ---- the panel
+
+ActionMode MultiPhotoWindow::actionMode() const
+{
+    return m_panel->actionMode();
+}
+
+void MultiPhotoWindow::changeActionMode(ActionMode mode)
+{
+    m_panel->setActionMode(mode);
+}
+
+void MultiPhotoWindow::checkDateChanged()
+{
+    m_applyState = m_engine.checkDateChanged(m_panel->actionMode(), m_panel->values(), m_panel->targetMask(),
+                                             !m_panel->anyFieldEmpty());
+    if (m_applyState.beep)
+        QApplication::beep();
+    validateApplyButton();
+}
+
+void MultiPhotoWindow::validateApplyButton()
+{
+    ApplyState state = m_applyState;
+    if (isLoading())
+        state.applyEnabled = false;
+    m_panel->setApplyState(state);
+}
+
+bool MultiPhotoWindow::changesLocked() const
+{
+    return isSaving() || isLoading();
+}
+
+void MultiPhotoWindow::applyToAllFiles()
+{
+    if (changesLocked())
+        return;
+    m_tableView->endEditing();
+    m_panel->finishEditing();
+    if (!m_applyState.applyEnabled)
+        return;
+    std::vector<ItemDate> skipped;
+    const ActionMode mode = m_panel->actionMode();
+    const bool changed = m_engine.applyToAllFiles(mode, m_panel->values(), m_panel->targetMask(), &skipped);
+    if (changed && mode != ActionMode::SetTime) {
+        m_panel->clearFields();
+        checkDateChanged();
+    }
+    if (!skipped.empty())
+        SkippedDatesAlert::show(window(), skipped);
+    m_panel->focusFirstField();
+}
+
+// A shift never moves a text that is no real date; the user is told which
+// were left, so that none is taken for shifted.
+// ---- the table
+
+void MultiPhotoWindow::setEditTarget(int row, bool on)
+{
+    if (changesLocked() || row < 0 || row >= int(m_itemDocuments.size()))
+        return;
+    const ItemRef& item = m_itemDocuments[size_t(row)];
+    if (!item->hasChangeableDates())
+        return;
+    item->setEdit(on);
+    m_model->reloadRow(row);
+    sortTableView();
+}
+
+void MultiPhotoWindow::setEditStateOfFiles(bool on, FileScope scope)
+{
+    if (changesLocked())
+        return;
+    const ItemList items = scope == FileScope::Selected ? selectedDocuments() : m_itemDocuments;
+    for (const ItemRef& item : items)
+        item->setEdit(on && item->hasChangeableDates());
+    m_model->reloadAll();
+    sortTableView();
+}
+
+void MultiPhotoWindow::toggleEditStateOfSelection()
+{
+    const ItemList selected = selectedDocuments();
+    const bool allOn = std::all_of(selected.begin(), selected.end(),
+                                   [](const ItemRef& item) { return item->isEdit() || !item->hasChangeableDates(); });
+    setEditStateOfFiles(!allOn, FileScope::Selected);
+}
+
+void MultiPhotoWindow::checkFromSelection(bool sameCamera)
+{
+    if (changesLocked())
+        return;
+    if (sameCamera)
+        ClockBatch::checkSameCamera(m_itemDocuments, selectedDocuments());
+    else
+        ClockBatch::checkOnly(m_itemDocuments, selectedDocuments());
+    m_model->reloadAll();
+    sortTableView();
+}
+
+ClockDialog* MultiPhotoWindow::clockDialog() const
+{
+    return qobject_cast<ClockDialog*>(m_clockDialog.data());
+}
+
+void MultiPhotoWindow::showClockDialog(ClockDialog::Correction correction)
+{
+    if (changesLocked() || m_clockDialog)
+        return;
+    m_tableView->endEditing();
+    ClockDialog* dialog = ClockDialog::forCorrection(correction, window(), m_engine, m_panel->targetMask(),
+                                                     m_engine.editTargetDocuments(), selectedDocument());
+    if (!dialog)
+        return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!changesLocked() && !dialog->change().isEmpty())
+            m_engine.applyBatchChange(dialog->change());
+        if (!dialog->change().skipped.empty())
+            SkippedDatesAlert::show(window(), dialog->change().skipped);
+    });
+    m_clockDialog = dialog;
+    dialog->open();
+}
+
+void MultiPhotoWindow::typedDateInCell(int row, int date, const QVariant& typed, bool shiftHeld)
+{
+    if (row < 0 || row >= int(m_itemDocuments.size()))
+        return;
+    const ItemRef item = m_itemDocuments[size_t(row)];
+    if (changesLocked()) {
+        m_model->reloadRow(row);
+        return;
+    }
+    const auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
+    if (result == TypedDateResult::Rejected) {
+        QApplication::beep();
+        m_model->reloadRow(row);
+    }
+}
+
+MultiPhotoWindow::ItemList MultiPhotoWindow::documentsByRightClick(bool* clicked) const
+{
+    const bool outside = m_clickedRow >= 0 && m_clickedRow < int(m_itemDocuments.size())
+        && !m_tableView->selectionModel()->isRowSelected(m_clickedRow, {});
+    if (clicked)
+        *clicked = outside;
+    if (outside)
+        return {m_itemDocuments[size_t(m_clickedRow)]};
+    return selectedDocuments();
+}
+
+void MultiPhotoWindow::restoreSelectedFiles()
+{
+    if (changesLocked())
+        return;
+    m_tableView->endEditing();
+    const ItemList items = documentsByRightClick(nullptr);
+    if (!items.empty())
+        m_engine.restoreDocuments(items);
+}
+
+void MultiPhotoWindow::restoreAllFiles()
+{
+    if (changesLocked())
+        return;
+    m_tableView->endEditing();
+    if (!m_itemDocuments.empty())
+        m_engine.restoreDocuments(m_itemDocuments);
+}
+
+} // namespace chronoscribe

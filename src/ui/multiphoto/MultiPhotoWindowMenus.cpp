@@ -1,0 +1,109 @@
+#include "ui/multiphoto/MultiPhotoWindow.h"
+
+#include "settings/AppSettings.h"
+#include "ui/application/AppController.h"
+#include "ui/application/MainMenu.h"
+#include "ui/clock/ClockDialog.h"
+#include "ui/multiphoto/ChangePanel.h"
+#include "ui/multiphoto/PhotoTableView.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace chronoscribe {
+
+void MultiPhotoWindow::connectActions(MainMenu& menu)
+{
+    Document::connectActions(menu);
+    const MenuActions& actions = menu.actions();
+    menu.bind(actions.saveAll, [this] { saveFileAll({.all = true}); });
+    menu.bind(actions.checkAll, [this] { setEditStateOfFiles(true, FileScope::All); });
+    menu.bind(actions.uncheckAll, [this] { setEditStateOfFiles(false, FileScope::All); });
+    menu.bind(actions.checkSelected, [this] { setEditStateOfFiles(true, FileScope::Selected); });
+    menu.bind(actions.uncheckSelected, [this] { setEditStateOfFiles(false, FileScope::Selected); });
+    menu.bind(actions.restoreSelected, [this] { restoreSelectedFiles(); });
+    menu.bind(actions.restoreAll, [this] { restoreAllFiles(); });
+    menu.bind(actions.checkOnlySelected, [this] { checkFromSelection(false); });
+    menu.bind(actions.checkSameCamera, [this] { checkFromSelection(true); });
+    menu.bind(actions.syncWithReference, [this] { showClockDialog(ClockDialog::Correction::ReferenceSync); });
+    menu.bind(actions.changeTimeZone, [this] { showClockDialog(ClockDialog::Correction::TimeZone); });
+    menu.bind(actions.syncWithGps, [this] { showClockDialog(ClockDialog::Correction::GpsSync); });
+    menu.bind(actions.selectAll, [this] { m_tableView->selectAll(); });
+    for (int size = 1; size <= int(actions.listSizes.size()); ++size)
+        menu.bind(actions.listSizes[size_t(size - 1)], [this, size] { app().changeListSize(size); });
+}
+
+void MultiPhotoWindow::updateActions(const MenuActions& actions) const
+{
+    // Nothing of the window may be asked for while its save runs.
+    if (isSaving())
+        return;
+    Document::updateActions(actions);
+    actions.selectAll->setEnabled(!m_itemDocuments.empty());
+    const int listSize = AppSettings().listSize();
+    for (size_t size = 0; size < actions.listSizes.size(); ++size) {
+        actions.listSizes[size]->setEnabled(true);
+        actions.listSizes[size]->setChecked(int(size) + 1 == listSize);
+    }
+    // While photos are read the list can be looked through, sorted and
+    // selected, but no date or edit mark changes.
+    if (isLoading()) {
+        actions.undo->setEnabled(false);
+        actions.redo->setEnabled(false);
+        return;
+    }
+    const bool selection = m_tableView->selectionModel()->hasSelection();
+    actions.save->setEnabled(hasEditedFileSelected());
+    actions.saveAll->setEnabled(hasEditedFile());
+    actions.checkAll->setEnabled(true);
+    actions.uncheckAll->setEnabled(true);
+    for (QAction* action :
+         {actions.checkSelected, actions.uncheckSelected, actions.checkOnlySelected, actions.checkSameCamera})
+        action->setEnabled(selection);
+    bool clicked = false;
+    const ItemList targets = documentsByRightClick(&clicked);
+    actions.restoreSelected->setText(clicked ? tr("Restore Clicked File") : tr("Restore Selected Files"));
+    actions.restoreSelected->setEnabled(
+        std::any_of(targets.begin(), targets.end(), [](const ItemRef& item) { return item->isEdited(); }));
+    actions.restoreAll->setEnabled(hasEditedFile());
+    actions.syncWithReference->setEnabled(selectedDocument() && hasEditTarget());
+    actions.changeTimeZone->setEnabled(hasEditTarget());
+    actions.syncWithGps->setEnabled(hasEditTarget());
+}
+
+// The save thread reads the items' dates until it ends; an undo or an
+// edit meanwhile would change what it writes.
+void MultiPhotoWindow::undo()
+{
+    if (!changesLocked())
+        Document::undo();
+}
+
+void MultiPhotoWindow::redo()
+{
+    if (!changesLocked())
+        Document::redo();
+}
+
+std::optional<DateStrings> MultiPhotoWindow::datesToCopy() const
+{
+    const ItemRef item = selectedDocument();
+    if (!item)
+        return std::nullopt;
+    return item->dateStrings();
+}
+
+bool MultiPhotoWindow::canPasteDates() const
+{
+    return !isLoading() && m_tableView->selectionModel()->hasSelection();
+}
+
+PasteResult MultiPhotoWindow::pasteDates(const DateFields& fields)
+{
+    m_tableView->endEditing();
+    return m_engine.pasteDates(selectedDocuments(), fields, m_panel->targetMask());
+}
+
+} // namespace chronoscribe
