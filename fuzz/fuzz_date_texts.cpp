@@ -3,16 +3,16 @@
 // arguments read by each command. Beyond not crashing, what each reader accepts must be what it
 // promises: a normalized text reads back as itself, an interval stays within
 // its amounts' limits, a set date-time is a real one of the years 1 to 9999.
-#include "FuzzCheck.h"
 #include "changes/DateValues.h"
-#include "cli/ChangeOptions.h"
-#include "cli/CommandLine.h"
-#include "cli/CommandTable.h"
+#include "cli/arguments/ChangeOptions.h"
+#include "cli/arguments/CommandLine.h"
+#include "cli/arguments/CommandTable.h"
 #include "cli/SetCommand.h"
 #include "cli/ShiftCommand.h"
 #include "datetime/Date.h"
 #include "datetime/DateFunctions.h"
 #include "datetime/SharedFormats.h"
+#include "FuzzCheck.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "cli/ChangeCommand.h"
 
-#include "cli/ChangeFlow.h"
+#include "cli/flow/ChangeFlow.h"
 #include "cli/JournalGate.h"
-#include "cli/OneLineText.h"
+#include "cli/output/OneLineText.h"
 #include "formats/FileNames.h"
 #include "library/PhotoCollector.h"
 #include "presentation/OpenErrorTexts.h"

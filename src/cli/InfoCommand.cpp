@@ -1,9 +1,9 @@
 #include "cli/InfoCommand.h"
 
-#include "cli/CommandArguments.h"
-#include "cli/CommandLine.h"
-#include "cli/JsonText.h"
-#include "cli/OneLineText.h"
+#include "cli/arguments/CommandArguments.h"
+#include "cli/arguments/CommandLine.h"
+#include "cli/output/JsonText.h"
+#include "cli/output/OneLineText.h"
 #include "formats/ImageFile.h"
 #include "presentation/InfoTableModel.h"
 #include "presentation/OpenErrorTexts.h"

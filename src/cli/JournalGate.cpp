@@ -1,6 +1,6 @@
 #include "cli/JournalGate.h"
 
-#include "cli/OneLineText.h"
+#include "cli/output/OneLineText.h"
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"
 

@@ -1,9 +1,9 @@
 #include "cli/RecoverCommand.h"
 
-#include "cli/CommandArguments.h"
-#include "cli/CommandLine.h"
+#include "cli/arguments/CommandArguments.h"
+#include "cli/arguments/CommandLine.h"
 #include "cli/JournalGate.h"
-#include "cli/OneLineText.h"
+#include "cli/output/OneLineText.h"
 #include "journal/JournalPlan.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"

@@ -1,8 +1,8 @@
 #include "cli/ShiftCommand.h"
 
-#include "cli/ChangeOptions.h"
-#include "cli/CommandArguments.h"
-#include "cli/CommandLine.h"
+#include "cli/arguments/ChangeOptions.h"
+#include "cli/arguments/CommandArguments.h"
+#include "cli/arguments/CommandLine.h"
 #include "datetime/SharedFormats.h"
 
 namespace chronoscribe {

@@ -1,8 +1,8 @@
 #include "cli/ZoneCommand.h"
 
-#include "cli/ChangeOptions.h"
-#include "cli/CommandArguments.h"
-#include "cli/CommandLine.h"
+#include "cli/arguments/ChangeOptions.h"
+#include "cli/arguments/CommandArguments.h"
+#include "cli/arguments/CommandLine.h"
 #include "clock/ClockSync.h"
 
 namespace chronoscribe {

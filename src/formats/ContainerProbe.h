@@ -1,9 +1,9 @@
 #pragma once
 
 #include "formats/ByteSpan.h"
-#include "formats/FileKind.h"
 #include "formats/containers/MovieTimes.h"
 #include "formats/containers/PngChunkReader.h"
+#include "formats/FileKind.h"
 
 #include <optional>
 

@@ -2,10 +2,10 @@
 
 #include "datetime/Date.h"
 #include "formats/ContainerDateReader.h"
-#include "formats/FileContainerReader.h"
-#include "formats/ImageFile.h"
 #include "formats/containers/MovieTimes.h"
 #include "formats/containers/PngChunkReader.h"
+#include "formats/FileContainerReader.h"
+#include "formats/ImageFile.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formats/DateSpans.h"
 #include "formats/containers/PngChunkReader.h"
+#include "formats/DateSpans.h"
 #include "metadata/DateTarget.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
+#include "datetime/Date.h"
 #include "TestICUDefaults.h"
 #include "TestNames.h"
 #include "TestThreads.h"
-#include "datetime/Date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "TestICUDefaults.h"
 #include "datetime/ZoneOffset.h"
+#include "TestICUDefaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "UITestSupport.h"
 
-#include "TestPhotoBuilder.h"
 #include "formats/ImageFile.h"
 #include "metadata/IfdTypes.h"
 #include "presentation/ShadedInfoTableModel.h"
+#include "TestPhotoBuilder.h"
 #include "ui/info/InfoWindow.h"
 #include "ui/multiphoto/PhotoTableView.h"
 

@@ -5,8 +5,8 @@
 
 #include "UITestSupport.h"
 
-#include "TestDatedPhotos.h"
 #include "formats/ImageFile.h"
+#include "TestDatedPhotos.h"
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 
 #include "UITestSupport.h"
 
-#include "TestDatedPhotos.h"
 #include "controls/DatePicker.h"
+#include "TestDatedPhotos.h"
 #include "ui/application/MainMenu.h"
 #include "ui/singlephoto/SinglePhotoWindow.h"
 

@@ -1,7 +1,7 @@
-#include "cli/ShellCompletion.h"
+#include "cli/arguments/ShellCompletion.h"
 
-#include "cli/CommandHelp.h"
-#include "cli/CommandTable.h"
+#include "cli/arguments/CommandHelp.h"
+#include "cli/arguments/CommandTable.h"
 #include "library/PhotoCollector.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "cli/SpooledOutput.h"
+#include "cli/output/SpooledOutput.h"
 
 #include <cstdlib>
 

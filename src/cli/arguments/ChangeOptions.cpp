@@ -1,7 +1,7 @@
-#include "cli/ChangeOptions.h"
+#include "cli/arguments/ChangeOptions.h"
 
-#include "cli/CommandArguments.h"
-#include "cli/PathOptions.h"
+#include "cli/arguments/CommandArguments.h"
+#include "cli/arguments/PathOptions.h"
 
 namespace chronoscribe {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/CommandArguments.h"
+#include "cli/arguments/CommandArguments.h"
 
 #include <QStringList>
 

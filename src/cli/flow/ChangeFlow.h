@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cli/ChangeBatch.h"
 #include "cli/ChangeCommand.h"
-#include "cli/TerminalProgressBar.h"
+#include "cli/flow/ChangeBatch.h"
+#include "cli/output/TerminalProgressBar.h"
 #include "saving/SavePlan.h"
 
 #include <QStringList>

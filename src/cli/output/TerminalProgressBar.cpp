@@ -1,4 +1,4 @@
-#include "cli/TerminalProgressBar.h"
+#include "cli/output/TerminalProgressBar.h"
 
 #include <unistd.h>
 

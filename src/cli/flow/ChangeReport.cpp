@@ -1,8 +1,8 @@
-#include "cli/ChangeReport.h"
+#include "cli/flow/ChangeReport.h"
 
 #include "changes/OffsetTags.h"
 #include "changes/TwinPlan.h"
-#include "cli/OneLineText.h"
+#include "cli/output/OneLineText.h"
 #include "clock/ClockNote.h"
 #include "formats/FileNames.h"
 #include "formats/twins/PhotoTwins.h"

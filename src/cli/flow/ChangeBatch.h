@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/ChangeCommand.h"
-#include "cli/SpooledOutput.h"
+#include "cli/output/SpooledOutput.h"
 #include "disk/FileSystemSync.h"
 #include "formats/FileNames.h"
 #include "journal/JournalFormat.h"

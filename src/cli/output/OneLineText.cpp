@@ -1,4 +1,4 @@
-#include "cli/OneLineText.h"
+#include "cli/output/OneLineText.h"
 
 #include "formats/FileNames.h"
 #include "presentation/TextDecoding.h"

@@ -1,6 +1,6 @@
-#include "cli/CommandHelp.h"
+#include "cli/arguments/CommandHelp.h"
 
-#include "cli/CommandTable.h"
+#include "cli/arguments/CommandTable.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "cli/JsonText.h"
+#include "cli/output/JsonText.h"
 
 namespace chronoscribe {
 

@@ -1,8 +1,8 @@
-#include "cli/ChangeFlow.h"
+#include "cli/flow/ChangeFlow.h"
 
-#include "cli/ChangeReport.h"
-#include "cli/OneLineText.h"
-#include "cli/ReadingPool.h"
+#include "cli/flow/ChangeReport.h"
+#include "cli/flow/ReadingPool.h"
+#include "cli/output/OneLineText.h"
 #include "engines/ClockBatch.h"
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"

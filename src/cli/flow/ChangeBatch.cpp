@@ -1,4 +1,4 @@
-#include "cli/ChangeBatch.h"
+#include "cli/flow/ChangeBatch.h"
 
 #include "formats/FileNames.h"
 

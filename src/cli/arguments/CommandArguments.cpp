@@ -1,6 +1,6 @@
-#include "cli/CommandArguments.h"
+#include "cli/arguments/CommandArguments.h"
 
-#include "cli/CommandTable.h"
+#include "cli/arguments/CommandTable.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "cli/PathOptions.h"
+#include "cli/arguments/PathOptions.h"
 
-#include "cli/CommandArguments.h"
+#include "cli/arguments/CommandArguments.h"
 #include "formats/FileNames.h"
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "cli/CommandTable.h"
+#include "cli/arguments/CommandTable.h"
 
 #include "cli/DatesCommand.h"
 #include "cli/HistoryCommand.h"

@@ -1,4 +1,4 @@
-#include "cli/CsvText.h"
+#include "cli/output/CsvText.h"
 
 namespace chronoscribe {
 

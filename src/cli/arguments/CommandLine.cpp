@@ -1,7 +1,7 @@
-#include "cli/CommandLine.h"
+#include "cli/arguments/CommandLine.h"
 
-#include "cli/CommandHelp.h"
-#include "cli/CommandTable.h"
+#include "cli/arguments/CommandHelp.h"
+#include "cli/arguments/CommandTable.h"
 
 namespace chronoscribe {
 

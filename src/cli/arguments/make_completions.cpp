@@ -1,7 +1,7 @@
 // Writes the shell completion scripts of chronoscribe-cli into a folder, as
 // the build installs them: chronoscribe-cli (bash), _chronoscribe-cli (zsh)
 // and chronoscribe-cli.fish.
-#include "cli/ShellCompletion.h"
+#include "cli/arguments/ShellCompletion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "cli/DateListing.h"
+#include "cli/output/DateListing.h"
 
 #include "changes/OffsetTags.h"
-#include "cli/CsvText.h"
-#include "cli/JsonText.h"
-#include "cli/OneLineText.h"
+#include "cli/output/CsvText.h"
+#include "cli/output/JsonText.h"
+#include "cli/output/OneLineText.h"
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
 #include "formats/twins/PhotoTwins.h"
