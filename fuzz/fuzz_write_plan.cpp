@@ -131,13 +131,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString newDate = QStringLiteral("2001:02:03 04:05:06");
     const DateStrings dates = {newDate, newDate, newDate};
     const std::vector<DateSpan> spans = DateWriter::spansOfDates(photo, dates);
-    // In a JPEG that data is the Exif segment: its length field stands 8 bytes
-    // before the TIFF header, after the marker, and counts itself.
+    // In a JPEG, and in the JPEG a raw embeds (a RAF's), that data is the
+    // Exif segment: its marker and length field stand 10 and 8 bytes before
+    // the TIFF header, then "Exif\0\0"; the length counts itself.
     // In a container it is the box or chunk the TIFF stands in (a CR3's
     // CMT1): its directories end there, whatever their counts say.
     QByteArray read = bytes;
-    if (bytes.startsWith("\xFF\xD8") && tiff->tiffHeaderLocation() >= 8) {
-        const qsizetype field = qsizetype(tiff->tiffHeaderLocation()) - 8;
+    const qsizetype header = qsizetype(tiff->tiffHeaderLocation());
+    if (header >= 10 && bytes.mid(header - 10, 2) == QByteArray("\xFF\xE1", 2)
+        && bytes.mid(header - 6, 6) == QByteArray("Exif\0\0", 6)) {
+        const qsizetype field = header - 8;
         read.truncate(field + (uint8_t(bytes[field]) << 8 | uint8_t(bytes[field + 1])));
     } else if (const auto container = ContainerProbe::probe(source).tiff;
                container && container->offset == tiff->tiffHeaderLocation()) {
