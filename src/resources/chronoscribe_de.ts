@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>Der Aufbau des Fotos ließ sich nicht lesen, daher kann ihm kein Datum hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>Die Daten passen nicht: Die Metadaten des Fotos würden größer, als sein Format fassen kann.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>Raw-Dateien und Filme werden nie neu geschrieben: Ihre hinzugefügten Daten kommen in die XMP-Filialdatei.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>Diesem HEIF können keine Daten hinzugefügt werden, ohne seine Bilddaten zu verschieben: Sie kommen in die XMP-Filialdatei.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>The photo&apos;s structure could not be read, so no date can be added to it.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>La structure de la photo n&apos;a pas pu être lue : aucune date ne peut donc lui être ajoutée.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>Les dates ne tiennent pas : les métadonnées de la photo dépasseraient ce que son format peut contenir.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>Les fichiers raw et les vidéos ne sont jamais réécrits : leurs dates ajoutées vont dans le fichier annexe XMP.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>Impossible d&apos;ajouter des dates à ce HEIF sans déplacer ses données d&apos;image : elles vont dans le fichier annexe XMP.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

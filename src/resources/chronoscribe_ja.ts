@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>写真の構造を読み取れなかったため、日付を追加できません。</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>日付が収まりません：写真のメタデータが形式の上限を超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>RAW と動画は書き換えません。追加した日付は XMP サイドカーに書き込みます。</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>この HEIF には画像データを移動せずに日付を追加できません。日付は XMP サイドカーに書き込みます。</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
