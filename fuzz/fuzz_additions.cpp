@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the builders that add dates to a photo, as each
 // kind they take: a rewrite must undo to the input byte for byte, hold every
 // field it added (a second addition finds nothing missing), and read back
-// through the program's own photo reader.
+// through the program's own photo reader. The bytes are a sidecar's packet
+// too, which must likewise hold what was added to it.
 #include "FuzzCheck.h"
 
 #include "formats/ByteSource.h"
 #include "formats/ImageFile.h"
 #include "formats/additions/DateAdditions.h"
+#include "formats/additions/SidecarAdditions.h"
 
 #include <QCoreApplication>
 
@@ -57,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (photo.searchImageDataAndMakeExifObject(source))
                 photo.setImageData(source);
         }
+    }
+    std::vector<AddedDates::Field> added;
+    QString reason;
+    if (const auto sidecar = SidecarAdditions::withAddedDates(bytes, datesToAdd(true), &reason, &added)) {
+        const auto again = SidecarAdditions::withAddedDates(*sidecar, datesToAdd(true), &reason, &added);
+        FUZZ_CHECK(again && added.empty(), "a second sidecar addition of %s",
+                   again ? "added more" : qPrintable(reason));
     }
     return 0;
 }

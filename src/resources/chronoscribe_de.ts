@@ -19,6 +19,10 @@
         <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
         <translation>Diesem HEIF können keine Daten hinzugefügt werden, ohne seine Bilddaten zu verschieben: Sie kommen in die XMP-Filialdatei.</translation>
     </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>Das XMP-Paket der Filialdatei lässt sich nicht sauber erweitern, daher wird ihr kein Datum hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -19,6 +19,10 @@
         <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
         <translation>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</translation>
     </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

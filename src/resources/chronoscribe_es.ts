@@ -19,6 +19,10 @@
         <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
         <translation>No se pueden añadir fechas a este HEIF sin mover sus datos de imagen: van al archivo XMP adjunto.</translation>
     </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>El paquete XMP del archivo adjunto no se puede ampliar limpiamente, así que no se le añade ninguna fecha.</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

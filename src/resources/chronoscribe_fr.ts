@@ -19,6 +19,10 @@
         <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
         <translation>Impossible d&apos;ajouter des dates à ce HEIF sans déplacer ses données d&apos;image : elles vont dans le fichier annexe XMP.</translation>
     </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>Le paquet XMP du fichier annexe ne peut pas être complété proprement : aucune date n&apos;y est ajoutée.</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

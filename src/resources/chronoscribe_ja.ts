@@ -19,6 +19,10 @@
         <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
         <translation>この HEIF には画像データを移動せずに日付を追加できません。日付は XMP サイドカーに書き込みます。</translation>
     </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>サイドカーの XMP パケットをきれいに拡張できないため、日付を追加しません。</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -31,4 +31,11 @@ QString notInThisHeif()
                                        "into the XMP sidecar.");
 }
 
+QString sidecarUnclean()
+{
+    return QCoreApplication::translate("DateAdditions",
+                                       "The sidecar's XMP packet cannot be extended cleanly, so no date is added "
+                                       "to it.");
+}
+
 } // namespace chronoscribe::AdditionTexts

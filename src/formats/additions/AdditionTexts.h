@@ -10,6 +10,7 @@ QString unreadable();
 QString tooLarge();
 QString neverRewritten();
 QString notInThisHeif();
+QString sidecarUnclean();
 } // namespace AdditionTexts
 
 } // namespace chronoscribe
