@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Ein Muster braucht mindestens %Y, %m und %d.</translation>
+    </message>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>Das Muster enthält %1, ein unbekanntes Feld.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

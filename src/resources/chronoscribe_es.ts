@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Un patrón necesita al menos %Y, %m y %d.</translation>
+    </message>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>El patrón contiene %1, que no es ningún campo conocido.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Un motif doit contenir au moins %Y, %m et %d.</translation>
+    </message>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>Le motif contient %1, qui n&apos;est pas un champ connu.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

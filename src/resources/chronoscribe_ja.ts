@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>パターンには少なくとも %Y、%m、%d が必要です。</translation>
+    </message>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>パターンに %1 が含まれていますが、これは既知のフィールドではありません。</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
