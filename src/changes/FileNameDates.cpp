@@ -1,5 +1,7 @@
 #include "changes/FileNameDates.h"
 
+#include "changes/PatternTexts.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -88,12 +90,6 @@ QString missingFields()
     return QCoreApplication::translate("FileNameDates", "A pattern needs at least %Y, %m and %d.");
 }
 
-QString unknownField(QChar field)
-{
-    return QCoreApplication::translate("FileNameDates", "The pattern holds %1, which is no field it knows.")
-        .arg(QLatin1Char('%') + field);
-}
-
 // The user's pattern as an expression; a null string and *error when it is none.
 QString expressionOf(const QString& pattern, QString* error)
 {
@@ -123,7 +119,7 @@ QString expressionOf(const QString& pattern, QString* error)
         // A field given twice would be a group named twice.
         if (known == std::end(fields) || seen.contains(field)) {
             if (error)
-                *error = unknownField(field);
+                *error = PatternTexts::unknownField(field);
             return {};
         }
         seen += field;

@@ -30,10 +30,6 @@
         <source>A pattern needs at least %Y, %m and %d.</source>
         <translation>Ein Muster braucht mindestens %Y, %m und %d.</translation>
     </message>
-    <message>
-        <source>The pattern holds %1, which is no field it knows.</source>
-        <translation>Das Muster enthält %1, ein unbekanntes Feld.</translation>
-    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -1533,6 +1529,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Unter dem Ellipsoid</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>Das Muster enthält %1, ein unbekanntes Feld.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Ein Dateiname darf weder &quot;/&quot; noch NUL enthalten und weder leer noch &quot;.&quot; oder &quot;..&quot; sein.</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>Das Foto hat kein Datum, nach dem es benannt werden könnte.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>Für das Foto ist kein freier Name nach der Vorlage mehr übrig.</translation>
     </message>
 </context>
 <context>

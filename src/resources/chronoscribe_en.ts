@@ -30,10 +30,6 @@
         <source>A pattern needs at least %Y, %m and %d.</source>
         <translation>A pattern needs at least %Y, %m and %d.</translation>
     </message>
-    <message>
-        <source>The pattern holds %1, which is no field it knows.</source>
-        <translation>The pattern holds %1, which is no field it knows.</translation>
-    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -1504,6 +1500,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Below Ellipsoidal Surface</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation type="unfinished">The pattern holds %1, which is no field it knows.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>The photo has no date to name it after.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>No free name of the template is left for the photo.</translation>
     </message>
 </context>
 <context>

@@ -30,10 +30,6 @@
         <source>A pattern needs at least %Y, %m and %d.</source>
         <translation>Un patrón necesita al menos %Y, %m y %d.</translation>
     </message>
-    <message>
-        <source>The pattern holds %1, which is no field it knows.</source>
-        <translation>El patrón contiene %1, que no es ningún campo conocido.</translation>
-    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -1534,6 +1530,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Bajo la superficie del elipsoide</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>El patrón contiene %1, que no es ningún campo conocido.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nombre de archivo no puede contener &quot;/&quot; ni NUL, ni estar vacío, ni ser &quot;.&quot; o &quot;..&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>La foto no tiene ninguna fecha con la que nombrarla.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>No queda ningún nombre libre de la plantilla para la foto.</translation>
     </message>
 </context>
 <context>

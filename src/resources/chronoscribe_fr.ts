@@ -30,10 +30,6 @@
         <source>A pattern needs at least %Y, %m and %d.</source>
         <translation>Un motif doit contenir au moins %Y, %m et %d.</translation>
     </message>
-    <message>
-        <source>The pattern holds %1, which is no field it knows.</source>
-        <translation>Le motif contient %1, qui n&apos;est pas un champ connu.</translation>
-    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -1538,6 +1534,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Au-dessous de l’ellipsoïde</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>Le motif contient %1, qui n&apos;est pas un champ connu.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nom de fichier ne peut contenir ni « / » ni NUL, ni être vide, « . » ou « .. ».</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>La photo n&apos;a aucune date d&apos;après laquelle la nommer.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>Il ne reste aucun nom libre du modèle pour la photo.</translation>
     </message>
 </context>
 <context>

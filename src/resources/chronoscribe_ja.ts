@@ -30,10 +30,6 @@
         <source>A pattern needs at least %Y, %m and %d.</source>
         <translation>パターンには少なくとも %Y、%m、%d が必要です。</translation>
     </message>
-    <message>
-        <source>The pattern holds %1, which is no field it knows.</source>
-        <translation>パターンに %1 が含まれていますが、これは既知のフィールドではありません。</translation>
-    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -1522,6 +1518,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>楕円体面より下</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>パターンに %1 が含まれていますが、これは既知のフィールドではありません。</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>ファイル名には「/」や NUL を含めることができず、空、「.」、「..」にすることもできません。</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>この写真には名前の元になる日付がありません。</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>テンプレートで作れる空き名がこの写真にはもう残っていません。</translation>
     </message>
 </context>
 <context>
