@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Exactly size bytes on the heap, so that a read past them is caught.
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const auto kind : {FileKind::Jpeg, FileKind::Tiff, FileKind::Png, FileKind::WebP}) {
+    for (const auto kind : {FileKind::Jpeg, FileKind::Tiff, FileKind::Png, FileKind::WebP, FileKind::Heif}) {
         for (const bool all : {false, true}) {
             const AddedDates dates = datesToAdd(all);
             QString reason;

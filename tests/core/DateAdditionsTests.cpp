@@ -1,10 +1,14 @@
 // Dates added to photos that lack them: JPEG, TIFF, PNG and WebP made here
 // (by Qt's encoders, and changed by ExifTool where a case needs some Exif
-// already), each rewrite read back by ExifTool, its pixels decoded the same,
-// every other segment or chunk kept byte for byte, and undone exactly.
+// already), and HEIF and AVIF, each rewrite read back by ExifTool, its
+// pixels decoded the same (a HEIF's coded items found byte for byte where
+// its iloc now places them), every other segment or chunk kept byte for
+// byte, and undone exactly.
 
 #include "TestContainers.h"
+#include "TestDatedPhotos.h"
 #include "TestNames.h"
+#include "TestPhotoBuilder.h"
 
 #include "formats/ByteSource.h"
 #include "formats/ImageFile.h"
@@ -86,41 +90,16 @@ QByteArray encoded(const char* format, int quality = -1, bool alpha = false, boo
     return bytes;
 }
 
-QString written(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    return path;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// ExifTool's Exif and XMP tags of a file, keyed "Group1:Tag".
-QJsonObject exifTags(const QString& path)
-{
-    QProcess p;
-    p.start("exiftool", {"-j", "-G1", "-a", "-exif:all", "-xmp:all", path});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-    return all.isEmpty() ? QJsonObject() : all.first().toObject();
-}
-
 // The bytes after ExifTool wrote the tags given.
 QByteArray withExiftool(const QByteArray& bytes, const char* extension, const QStringList& tags)
 {
     QTemporaryDir dir;
-    const QString path = written(dir, QStringLiteral("p.") + extension, bytes);
+    const QString path = testWriteFile(dir.path(), QStringLiteral("p.") + extension, bytes);
     QProcess p;
     p.start("exiftool", QStringList{"-q", "-overwrite_original"} + tags + QStringList{path});
     EXPECT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    return readAll(path);
+    return testReadFile(path);
 }
 
 // ExifTool's warnings but those of tags that the Exif standard calls
@@ -190,6 +169,62 @@ QByteArray bigEndianTiff()
     return tiff + be32(0);
 }
 
+// A HEIF of one coded item and no Exif, its iloc of the version and field
+// widths given; the coded bytes in an mdat before or after the meta box.
+QByteArray heifWithoutExif(bool metaFirst, uint8_t ilocVersion, unsigned offsetSize, unsigned baseSize)
+{
+    const QByteArray ftyp = testBox("ftyp", "heic" + testBE(0, 4) + "mif1heic");
+    const QByteArray hdlr = testFullBox("hdlr", 0, testBE(0, 4) + "pict" + QByteArray(12, '\0') + '\0');
+    const QByteArray pitm = testFullBox("pitm", 0, testBE(1, 2));
+    const QByteArray iinf = testFullBox("iinf", 0, testBE(1, 2) + testFullBox("infe", 2, testBE(1, 2) + testBE(0, 2) + "hvc1" + '\0'));
+    QByteArray coded;
+    for (int i = 0; i < 64; ++i)
+        coded += char(i * 7);
+    const QByteArray mdat = testBox("mdat", coded);
+    const auto iloc = [&](uint64_t at) {
+        const uint64_t base = baseSize ? at : 0;
+        const uint64_t offset = baseSize ? 0 : at;
+        QByteArray payload = testBE(offsetSize << 4 | 4, 1) + testBE(baseSize << 4, 1) + testBE(1, ilocVersion < 2 ? 2 : 4)
+            + testBE(1, ilocVersion < 2 ? 2 : 4) + (ilocVersion ? testBE(0, 2) : QByteArray()) + testBE(0, 2)
+            + testBE(base, int(baseSize)) + testBE(1, 2) + testBE(offset, int(offsetSize)) + testBE(uint64_t(coded.size()), 4);
+        return testFullBox("iloc", ilocVersion, payload);
+    };
+    const auto meta = [&](uint64_t at) { return testFullBox("meta", 0, hdlr + pitm + iloc(at) + iinf); };
+    if (!metaFirst)
+        return ftyp + mdat + meta(uint64_t(ftyp.size()) + 8);
+    const QByteArray sized = meta(0);
+    return ftyp + meta(uint64_t(ftyp.size() + sized.size()) + 8) + mdat;
+}
+
+// The bytes of every item ExifTool finds in the file, by its item number,
+// from where its iloc places them ("Item 1: const_meth=0 base=0x251
+// offset=0x0 len=0x33"); the Exif item and items in idat left out.
+std::map<int, QByteArray> heifItems(const QString& path)
+{
+    QProcess p;
+    p.start("exiftool", {"-v2", path});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    const QByteArray file = testReadFile(path);
+    const QString listing = QString::fromUtf8(p.readAllStandardOutput());
+    std::map<int, QString> types;
+    static const QRegularExpression type(R"(Item (\d+): Type=(\S+))");
+    for (auto m = type.globalMatch(listing); m.hasNext();) {
+        const auto found = m.next();
+        types[found.captured(1).toInt()] = found.captured(2);
+    }
+    std::map<int, QByteArray> items;
+    static const QRegularExpression place(R"(Item (\d+): const_meth=0? base=0x([0-9a-f]+) offset=0x([0-9a-f]+) len=0x([0-9a-f]+))");
+    for (auto m = place.globalMatch(listing); m.hasNext();) {
+        const auto found = m.next();
+        const int item = found.captured(1).toInt();
+        if (types[item] == "Exif")
+            continue;
+        const qsizetype at = found.captured(2).toLongLong(nullptr, 16) + found.captured(3).toLongLong(nullptr, 16);
+        items[item] = file.mid(at, found.captured(4).toLongLong(nullptr, 16));
+    }
+    return items;
+}
+
 struct AdditionCase {
     const char* name;
     const char* extension;
@@ -229,6 +264,21 @@ const AdditionCase additionCases[] = {
      [] { return withExiftool(encoded("webp", 80, true), "webp", {"-XMP-dc:Title=Kept"}); }, {}},
     {"webp with EXIF", "webp", FileKind::WebP,
      [] { return withExiftool(encoded("webp", 80), "webp", partialTags); }, {AddedDates::DateTimeOriginal}},
+    {"heic with an Exif item", "heic", FileKind::Heif, [] { return testReadFile(testContainerFixture("a.heic")); },
+     {AddedDates::DateTimeOriginal, AddedDates::DateTimeDigitized, AddedDates::DateTime}},
+    {"heic whose Exif item was emptied", "heic", FileKind::Heif,
+     [] { return withExiftool(testReadFile(testContainerFixture("a.heic")), "heic", {"-exif:all="}); }, {}},
+    {"avif with an Exif item", "avif", FileKind::Avif, [] { return testReadFile(testContainerFixture("a.avif")); },
+     {AddedDates::DateTimeOriginal, AddedDates::DateTimeDigitized, AddedDates::DateTime}},
+    {"heic of 64-bit offsets", "heic", FileKind::Heif, [] { return testReadFile(testContainerFixture("iloc64.heic")); },
+     {AddedDates::DateTimeOriginal, AddedDates::DateTimeDigitized, AddedDates::DateTime}},
+    {"heic without Exif, base offsets", "heic", FileKind::Heif, [] { return heifWithoutExif(true, 1, 0, 4); }, {}},
+    {"heic without Exif, extent offsets", "heic", FileKind::Heif, [] { return heifWithoutExif(true, 0, 4, 0); },
+     {}},
+    {"heic without Exif, iloc version 2", "heic", FileKind::Heif, [] { return heifWithoutExif(true, 2, 8, 0); },
+     {}},
+    {"heic without Exif, meta after mdat", "heic", FileKind::Heif, [] { return heifWithoutExif(false, 1, 4, 0); },
+     {}},
 };
 
 class DateAdditionFormats : public ::testing::TestWithParam<AdditionCase> {};
@@ -250,10 +300,10 @@ TEST_P(DateAdditionFormats, AddedReadBackSamePixelsOtherBytesKeptAndUndone)
     EXPECT_EQ(addition->added, expected);
 
     QTemporaryDir dir;
-    const QString before = written(dir, QStringLiteral("before.") + c.extension, original);
-    const QString after = written(dir, QStringLiteral("after.") + c.extension, addition->bytes);
-    const QJsonObject tags = exifTags(after);
-    const QJsonObject oldTags = exifTags(before);
+    const QString before = testWriteFile(dir.path(), QStringLiteral("before.") + c.extension, original);
+    const QString after = testWriteFile(dir.path(), QStringLiteral("after.") + c.extension, addition->bytes);
+    const QJsonObject tags = testExiftoolGroups(after, {"-exif:all", "-xmp:all"});
+    const QJsonObject oldTags = testExiftoolGroups(before, {"-exif:all", "-xmp:all"});
     for (const auto& [field, name] : exiftoolNames) {
         SCOPED_TRACE(name.first.toStdString());
         const bool held = std::find(c.held.begin(), c.held.end(), field) != c.held.end();
@@ -264,10 +314,17 @@ TEST_P(DateAdditionFormats, AddedReadBackSamePixelsOtherBytesKeptAndUndone)
     for (const QString& warning : warnings(after))
         EXPECT_TRUE(oldWarnings.contains(warning)) << warning.toStdString();
 
-    const QImage oldPicture = QImage::fromData(original);
-    ASSERT_FALSE(oldPicture.isNull());
-    EXPECT_EQ(QImage::fromData(addition->bytes), oldPicture);
-    EXPECT_EQ(keptPieces(addition->bytes, c.kind), keptPieces(original, c.kind));
+    if (FileKind::isIsoBaseMedia(c.kind)) {
+        // The coded images are found where they now lie, byte for byte.
+        const auto items = heifItems(before);
+        EXPECT_FALSE(items.empty());
+        EXPECT_EQ(heifItems(after), items);
+    } else {
+        const QImage oldPicture = QImage::fromData(original);
+        ASSERT_FALSE(oldPicture.isNull());
+        EXPECT_EQ(QImage::fromData(addition->bytes), oldPicture);
+        EXPECT_EQ(keptPieces(addition->bytes, c.kind), keptPieces(original, c.kind));
+    }
     EXPECT_EQ(ByteSplices::restore(addition->bytes, addition->replaced), original);
 
     // The program reads the dates it added.
@@ -298,7 +355,7 @@ TEST(DateAdditions, OnlyTheFieldsAskedForAreAdded)
     ASSERT_TRUE(addition);
     EXPECT_EQ(addition->added, std::vector<Field>{AddedDates::DateTimeOriginal});
     QTemporaryDir dir;
-    const QJsonObject tags = exifTags(written(dir, "a.jpg", addition->bytes));
+    const QJsonObject tags = testExiftoolGroups(testWriteFile(dir.path(), "a.jpg", addition->bytes), {"-exif:all"});
     EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal").toString(), "1999:12:31 23:59:59");
     EXPECT_FALSE(tags.contains("IFD0:ModifyDate"));
     EXPECT_FALSE(tags.contains("ExifIFD:CreateDate"));
@@ -331,10 +388,18 @@ struct RefusalCase {
 };
 
 const RefusalCase refusalCases[] = {
-    {"heic", FileKind::Heif, [] { return readAll(testContainerFixture("a.heic")); }, AdditionTexts::notInThisHeif},
-    {"avif", FileKind::Avif, [] { return readAll(testContainerFixture("a.avif")); }, AdditionTexts::notInThisHeif},
-    {"movie", FileKind::Movie, [] { return readAll(testContainerFixture("a.mp4")); }, AdditionTexts::neverRewritten},
-    {"cr3", FileKind::Cr3, [] { return readAll(testContainerFixture("a.cr3")); }, AdditionTexts::neverRewritten},
+    {"heic with a movie box", FileKind::Heif,
+     [] { return heifWithoutExif(true, 1, 4, 0) + testBox("moov", QByteArray(8, '\0')); },
+     AdditionTexts::notInThisHeif},
+    {"heic whose last box runs to the end", FileKind::Heif,
+     [] { return heifWithoutExif(true, 1, 4, 0).replace(QByteArray("\0\0\0\x48mdat", 8), QByteArray("\0\0\0\0mdat", 8)); },
+     AdditionTexts::notInThisHeif},
+    {"heic without offset fields", FileKind::Heif, [] { return heifWithoutExif(true, 1, 0, 0); },
+     AdditionTexts::notInThisHeif},
+    {"heic without a meta box", FileKind::Heif, [] { return testBox("ftyp", "heic" + testBE(0, 4)) + testBox("mdat", "x"); },
+     AdditionTexts::unreadable},
+    {"movie", FileKind::Movie, [] { return testReadFile(testContainerFixture("a.mp4")); }, AdditionTexts::neverRewritten},
+    {"cr3", FileKind::Cr3, [] { return testReadFile(testContainerFixture("a.cr3")); }, AdditionTexts::neverRewritten},
     {"jpeg cut before its scan", FileKind::Jpeg, [] { return encoded("jpeg", 90).left(40); },
      AdditionTexts::unreadable},
     {"jpeg segment longer than the file", FileKind::Jpeg, [] { return QByteArray::fromHex("ffd8ffe1ffff4578"); },

@@ -4,7 +4,9 @@
 // refused.
 
 #include "TestContainers.h"
+#include "TestDatedPhotos.h"
 #include "TestNames.h"
+#include "TestPhotoBuilder.h"
 
 #include "formats/additions/AdditionTexts.h"
 #include "formats/additions/SidecarAdditions.h"
@@ -42,28 +44,6 @@ const char* const original = "2023:07:14 15:02:00.123-05:30";
 const char* const digitized = "2023:07:14 15:02:01";
 const char* const edited = "2023:07:14 15:02:02+02:00";
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QJsonObject xmpTags(const QString& path)
-{
-    QProcess p;
-    p.start("exiftool", {"-j", "-G1", "-a", "-xmp:all", path});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-    return all.isEmpty() ? QJsonObject() : all.first().toObject();
-}
-
 // The values of the sidecar's twins as the program reads them beside the photo.
 std::map<int, QString> twinValues(const QString& photo)
 {
@@ -84,15 +64,15 @@ TEST(SidecarAdditions, NewSidecarReadByExiftoolAndAsTheRawsTwins)
     QTemporaryDir dir;
     const QString raw = dir.filePath("DSC_0001.NEF");
     ASSERT_TRUE(QFile::copy(testContainerFixture("raw_be.nef"), raw));
-    const QByteArray rawBytes = readAll(raw);
+    const QByteArray rawBytes = testReadFile(raw);
     const QString sidecar = SidecarAdditions::pathFor(raw);
     EXPECT_EQ(sidecar, dir.filePath("DSC_0001.NEF.xmp"));
     std::vector<Field> added;
-    writeFile(sidecar, SidecarAdditions::newSidecar(datesToAdd(), &added));
+    testWriteFile(dir.path(), "DSC_0001.NEF.xmp", SidecarAdditions::newSidecar(datesToAdd(), &added));
     EXPECT_EQ(added, (std::vector<Field>{AddedDates::DateTimeOriginal, AddedDates::DateTimeDigitized,
                                          AddedDates::DateTime}));
 
-    const QJsonObject tags = xmpTags(sidecar);
+    const QJsonObject tags = testExiftoolGroups(sidecar, {"-xmp:all"});
     EXPECT_EQ(tags.value("XMP-exif:DateTimeOriginal").toString(), original);
     EXPECT_EQ(tags.value("XMP-xmp:CreateDate").toString(), digitized);
     EXPECT_EQ(tags.value("XMP-xmp:ModifyDate").toString(), edited);
@@ -100,10 +80,10 @@ TEST(SidecarAdditions, NewSidecarReadByExiftoolAndAsTheRawsTwins)
     EXPECT_EQ(values.at(Dates::Original), "2023-07-14T15:02:00.123-05:30");
     EXPECT_EQ(values.at(Dates::Digitized), "2023-07-14T15:02:01");
     EXPECT_EQ(values.at(Dates::Edited), "2023-07-14T15:02:02+02:00");
-    EXPECT_EQ(readAll(raw), rawBytes);
+    EXPECT_EQ(testReadFile(raw), rawBytes);
 
     // Once there, the sidecar is the one the next addition extends.
-    writeFile(dir.filePath("DSC_0001.xmp"), "other");
+    testWriteFile(dir.path(), "DSC_0001.xmp", "other");
     EXPECT_EQ(SidecarAdditions::pathFor(raw), dir.filePath("DSC_0001.xmp"));
     EXPECT_EQ(SidecarAdditions::pathFor(dir.filePath("IMG_2.CR2"), SidecarAdditions::Naming::NameXmp),
               dir.filePath("IMG_2.xmp"));
@@ -184,8 +164,8 @@ TEST_P(SidecarAdditionExisting, GainsWhatItLacksAndKeepsEveryOtherByte)
 
     QTemporaryDir dir;
     const QString photo = dir.filePath("a.nef");
-    writeFile(photo + ".xmp", *extended);
-    const QJsonObject tags = xmpTags(photo + ".xmp");
+    testWriteFile(dir.path(), "a.nef.xmp", *extended);
+    const QJsonObject tags = testExiftoolGroups(photo + ".xmp", {"-xmp:all"});
     for (const auto& [tag, value] : c.exiftoolReads)
         EXPECT_EQ(tags.value(tag).toVariant().toString(), value) << tag;
     const auto values = twinValues(photo);

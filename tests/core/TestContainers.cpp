@@ -29,6 +29,16 @@ QJsonObject testExiftoolTags(const QString& path)
     return all.isEmpty() ? QJsonObject() : all.first().toObject();
 }
 
+QJsonObject testExiftoolGroups(const QString& path, const QStringList& groups)
+{
+    QProcess p;
+    p.start("exiftool", QStringList{"-j", "-G1", "-a"} + groups + QStringList{path});
+    if (!p.waitForFinished(60000))
+        return {};
+    const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    return all.isEmpty() ? QJsonObject() : all.first().toObject();
+}
+
 bool testIsMovie(const QString& path)
 {
     return path.endsWith(".mov", Qt::CaseInsensitive) || path.endsWith(".mp4", Qt::CaseInsensitive);

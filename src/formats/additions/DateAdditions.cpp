@@ -2,6 +2,7 @@
 
 #include "formats/additions/AdditionTexts.h"
 #include "formats/additions/ChunkAdditions.h"
+#include "formats/additions/HeifAddition.h"
 #include "formats/additions/TiffAppender.h"
 
 namespace chronoscribe {
@@ -113,9 +114,7 @@ std::optional<TiffAppender::Result> plan(QByteArrayView file, FileKind::Kind kin
         return ChunkAdditions::webp(file, dates, reason);
     case FileKind::Heif:
     case FileKind::Avif:
-        if (reason)
-            *reason = AdditionTexts::notInThisHeif();
-        return std::nullopt;
+        return HeifAddition::splices(file, dates, reason);
     case FileKind::Orf:
     case FileKind::Rw2:
     case FileKind::Raf:

@@ -23,8 +23,10 @@ namespace chronoscribe {
 //   PNG   an eXIf chunk before the first IDAT, or the one there extended;
 //   WebP  an EXIF chunk (before "XMP ", else last), VP8X made or its Exif
 //         flag set, the RIFF size fixed.
-// HEIF and AVIF are refused: an item added to their meta box would move the
-// image data that iloc places. Raws and movies are never rewritten.
+//   HEIF  the Exif item in a new mdat at the end, the meta box written
+//         again with every iloc offset after it moved (HeifAddition), where
+//         that can be done exactly.
+// Raws and movies are never rewritten.
 struct DateAddition {
     // The new file; null when the photo holds every field already (it is
     // then changed in place, as any photo with dates).
