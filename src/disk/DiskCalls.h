@@ -12,6 +12,7 @@ struct DiskCalls {
     ssize_t (*pwrite)(int fd, const void* bytes, size_t length, off_t offset);
     int (*fdatasync)(int fd);
     int (*syncfs)(int fd);
+    int (*renameat)(int fromFolder, const char* from, int toFolder, const char* to);
 
     // The calls in use; the system's own unless a test replaced them.
     static DiskCalls& current();

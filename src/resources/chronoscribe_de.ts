@@ -32,6 +32,61 @@
     </message>
 </context>
 <context>
+    <name>FileReplacement</name>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>Besitzer %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>Zugriffsrechte %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>erweiterte Attribute</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>erweitertes Attribut %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>Der Ordner des Fotos lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>Das Foto ist keine gewöhnliche Datei und wird daher nicht neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>Das Foto hat weitere harte Links, die seine alten Bytes behalten würden, und wird daher nicht neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>Das Foto hat sich seit dem Lesen geändert; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>Die neue Datei lässt sich nicht neben dem Foto anlegen: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>Die neue Datei lässt sich nicht neben dem Foto schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>Die neue Datei lässt sich nicht auf die Platte schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>Die neue Datei kann nicht an die Stelle des Fotos treten: %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>Das Foto wurde neu geschrieben, aber sein Ordner ließ sich nicht auf die Platte schreiben: %1</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

@@ -32,6 +32,61 @@
     </message>
 </context>
 <context>
+    <name>FileReplacement</name>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>owner %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>mode %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>extended attributes</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>extended attribute %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>The photo&apos;s folder cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>The photo is no regular file, so it is not rewritten.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</translation>
+    </message>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>The photo changed since it was read; nothing was written.</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>The new file cannot be made beside the photo: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>The new file cannot be written beside the photo: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>The new file cannot be flushed to disk: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>The new file cannot take the photo&apos;s place: %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>The photo was rewritten, but its folder could not be flushed to disk: %1</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

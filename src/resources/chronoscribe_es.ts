@@ -32,6 +32,61 @@
     </message>
 </context>
 <context>
+    <name>FileReplacement</name>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>propietario %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>permisos %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>atributos extendidos</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>atributo extendido %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>No se puede abrir la carpeta de la foto: %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>La foto no es un archivo normal, así que no se reescribe.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>La foto tiene otros enlaces duros, que conservarían sus bytes antiguos, así que no se reescribe.</translation>
+    </message>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>La foto cambió desde que se leyó; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>No se puede crear el archivo nuevo junto a la foto: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>No se puede escribir el archivo nuevo junto a la foto: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>No se puede volcar el archivo nuevo al disco: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>El archivo nuevo no puede ocupar el lugar de la foto: %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>La foto se reescribió, pero su carpeta no se pudo volcar al disco: %1</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

@@ -32,6 +32,61 @@
     </message>
 </context>
 <context>
+    <name>FileReplacement</name>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>propriétaire %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>droits d&apos;accès %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>attributs étendus</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>attribut étendu %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>Le dossier de la photo ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>La photo n&apos;est pas un fichier ordinaire : elle n&apos;est donc pas réécrite.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>La photo a d&apos;autres liens physiques, qui garderaient ses anciens octets : elle n&apos;est donc pas réécrite.</translation>
+    </message>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>La photo a changé depuis sa lecture ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>Le nouveau fichier ne peut pas être créé à côté de la photo : %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>Le nouveau fichier ne peut pas être écrit à côté de la photo : %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>Le nouveau fichier ne peut pas être vidé sur le disque : %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>Le nouveau fichier ne peut pas prendre la place de la photo : %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>La photo a été réécrite, mais son dossier n&apos;a pas pu être vidé sur le disque : %1</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>

@@ -32,6 +32,61 @@
     </message>
 </context>
 <context>
+    <name>FileReplacement</name>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>所有者 %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>モード %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>拡張属性</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>拡張属性 %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>写真のフォルダーを開けません：%1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>写真が通常のファイルではないため、書き換えません。</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>写真には他のハードリンクがあり、それらは古い内容のまま残るため、書き換えません。</translation>
+    </message>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>読み込み後に写真が変更されたため、何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>写真の隣に新しいファイルを作成できません：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>写真の隣に新しいファイルを書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>新しいファイルをディスクにフラッシュできません：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>新しいファイルを写真と置き換えられません：%1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>写真は書き換えましたが、フォルダーをディスクにフラッシュできませんでした：%1</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
