@@ -325,6 +325,14 @@ TEST_P(DateAdditionFormats, AddedReadBackSamePixelsOtherBytesKeptAndUndone)
         EXPECT_EQ(QImage::fromData(addition->bytes), oldPicture);
         EXPECT_EQ(keptPieces(addition->bytes, c.kind), keptPieces(original, c.kind));
     }
+    if (c.kind == FileKind::Tiff) {
+        // Strips and directories stay where they are: only a pointer of 4
+        // bytes changes, and the rest is appended.
+        ASSERT_EQ(addition->replaced.size(), 2u);
+        EXPECT_EQ(addition->replaced[0].original.size(), 4);
+        EXPECT_EQ(addition->replaced[1].offset, uint64_t(original.size()));
+        EXPECT_TRUE(addition->replaced[1].original.isEmpty());
+    }
     EXPECT_EQ(ByteSplices::restore(addition->bytes, addition->replaced), original);
 
     // The program reads the dates it added.
