@@ -7,7 +7,7 @@ namespace chronoscribe {
 
 DiskCalls DiskCalls::system()
 {
-    return {::pwrite, ::fdatasync, ::syncfs, ::renameat};
+    return {::pwrite, ::fdatasync, ::syncfs, ::renameat2};
 }
 
 DiskCalls& DiskCalls::current()

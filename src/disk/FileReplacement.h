@@ -16,7 +16,8 @@ namespace chronoscribe {
 // Refused, with nothing written: a photo that is no regular file (a link
 // could lead the rename anywhere), one with other hard links (they would keep
 // the old bytes while this name got new ones), and one whose bytes are no
-// longer those the new ones were made from.
+// longer those the new ones were made from. What a save writes goes through
+// DiskCalls, where tests put their faults.
 class FileReplacement {
 public:
     struct Outcome {
@@ -31,6 +32,10 @@ public:
     };
 
     static Outcome replace(const QString& path, QByteArrayView original, QByteArrayView bytes);
+    // A new file (a sidecar) written whole the same way and given its name
+    // only where no file has it: one that appeared meanwhile is never
+    // replaced. Its mode is 0666 less the umask.
+    static Outcome create(const QString& path, QByteArrayView bytes);
 
     // The suffix of the new file's name until it is renamed; a recovery may
     // remove the ones a crash left.

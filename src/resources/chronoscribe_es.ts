@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>No se puede abrir la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>No se puede cambiar el nombre de %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>No se pudo volcar la carpeta al disco: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileNameDates</name>
     <message>
         <source>A pattern needs at least %Y, %m and %d.</source>

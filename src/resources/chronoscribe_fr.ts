@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>Le dossier ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 ne peut pas être renommé en %2 : %3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>Le dossier n&apos;a pas pu être vidé sur le disque : %1</translation>
+    </message>
+</context>
+<context>
     <name>FileNameDates</name>
     <message>
         <source>A pattern needs at least %Y, %m and %d.</source>

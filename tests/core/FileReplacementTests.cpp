@@ -142,7 +142,7 @@ TEST_F(FileReplacementTest, AFaultAtEachStepLeavesThePhotoWholeAndNothingBesideI
               return -1;
           }; },
          "cannot be flushed"},
-        {"rename", [] { DiskCalls::current().renameat = [](int, const char*, int, const char*) {
+        {"rename", [] { DiskCalls::current().renameat2 = [](int, const char*, int, const char*, unsigned) {
               errno = EXDEV;
               return -1;
           }; },
@@ -176,6 +176,30 @@ TEST_F(FileReplacementTest, AFailedFlushOfTheFolderIsSaidButThePhotoIsNew)
     EXPECT_FALSE(outcome.confirmed);
     EXPECT_TRUE(outcome.reason.contains("folder could not be flushed")) << outcome.reason.toStdString();
     EXPECT_EQ(testReadFile(m_photo), newBytes);
+}
+
+TEST_F(FileReplacementTest, ANewFileIsMadeWholeAndNeverReplacesOne)
+{
+    const QString sidecar = m_dir.filePath("scan.jpg.xmp");
+    auto outcome = FileReplacement::create(sidecar, "<x:xmpmeta/>");
+    ASSERT_TRUE(outcome.replaced) << outcome.reason.toStdString();
+    EXPECT_TRUE(outcome.confirmed);
+    EXPECT_EQ(testReadFile(sidecar), "<x:xmpmeta/>");
+
+    // One that another program made meanwhile stays as it is.
+    outcome = FileReplacement::create(sidecar, "other");
+    EXPECT_FALSE(outcome.replaced);
+    EXPECT_TRUE(outcome.reason.contains("cannot take the photo's place")) << outcome.reason.toStdString();
+    EXPECT_EQ(testReadFile(sidecar), "<x:xmpmeta/>");
+    EXPECT_EQ(names(), (QStringList{"scan.jpg", "scan.jpg.xmp"}));
+
+    DiskCalls::current().pwrite = [](int, const void*, size_t, off_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    };
+    outcome = FileReplacement::create(m_dir.filePath("scan.xmp"), "x");
+    EXPECT_FALSE(outcome.replaced);
+    EXPECT_EQ(names(), (QStringList{"scan.jpg", "scan.jpg.xmp"}));
 }
 
 } // namespace
