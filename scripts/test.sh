@@ -90,7 +90,7 @@ if step "sanitizer build" bash -c 'cmake --preset sanitize >/dev/null && cmake -
     # The readers of one container or packet start from files of their kind.
     case "$fuzzer" in
       fuzz_xmp | fuzz_iptc) starts=(tests/fixtures/twins) ;;
-      fuzz_isobmff | fuzz_riff | fuzz_png | fuzz_raw_magic) starts=(tests/fixtures/containers tests/fixtures/previews) ;;
+      fuzz_isobmff | fuzz_riff | fuzz_png | fuzz_raw_magic | fuzz_additions) starts=(tests/fixtures/containers tests/fixtures/previews) ;;
     esac
     if [ -d "fuzz/seeds/$fuzzer" ]; then
       starts=("fuzz/seeds/$fuzzer")

@@ -1,12 +1,13 @@
 #include "disk/DiskCalls.h"
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace chronoscribe {
 
 DiskCalls DiskCalls::system()
 {
-    return {::pwrite, ::fdatasync, ::syncfs};
+    return {::pwrite, ::fdatasync, ::syncfs, ::renameat2};
 }
 
 DiskCalls& DiskCalls::current()

@@ -161,6 +161,106 @@
     </message>
 </context>
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>Der Aufbau des Fotos ließ sich nicht lesen, daher kann ihm kein Datum hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>Die Daten passen nicht: Die Metadaten des Fotos würden größer, als sein Format fassen kann.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>Raw-Dateien und Filme werden nie neu geschrieben: Ihre hinzugefügten Daten kommen in die XMP-Filialdatei.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>Diesem HEIF können keine Daten hinzugefügt werden, ohne seine Bilddaten zu verschieben: Sie kommen in die XMP-Filialdatei.</translation>
+    </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>Das XMP-Paket der Filialdatei lässt sich nicht sauber erweitern, daher wird ihr kein Datum hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>Der Ordner lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 lässt sich nicht in %2 umbenennen: %3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>Der Ordner ließ sich nicht auf die Platte schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Ein Muster braucht mindestens %Y, %m und %d.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>Das Foto hat sich seit dem Lesen geändert; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>Besitzer %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>Zugriffsrechte %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>erweiterte Attribute</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>erweitertes Attribut %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>Die neue Datei lässt sich nicht neben dem Foto anlegen: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>Die neue Datei lässt sich nicht neben dem Foto schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>Die neue Datei lässt sich nicht auf die Platte schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>Die neue Datei kann nicht an die Stelle des Fotos treten: %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>Der Ordner des Fotos lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>Das Foto wurde neu geschrieben, aber sein Ordner ließ sich nicht auf die Platte schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>Das Foto ist keine gewöhnliche Datei und wird daher nicht neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>Das Foto hat weitere harte Links, die seine alten Bytes behalten würden, und wird daher nicht neu geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
@@ -1658,6 +1758,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Unter dem Ellipsoid</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>Das Muster enthält %1, ein unbekanntes Feld.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Ein Dateiname darf weder &quot;/&quot; noch NUL enthalten und weder leer noch &quot;.&quot; oder &quot;..&quot; sein.</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>Das Foto hat kein Datum, nach dem es benannt werden könnte.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>Für das Foto ist kein freier Name nach der Vorlage mehr übrig.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,106 @@
     </message>
 </context>
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>No se pudo leer la estructura de la foto, así que no se le puede añadir ninguna fecha.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>Las fechas no caben: los metadatos de la foto superarían lo que su formato puede contener.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>Los archivos raw y los vídeos nunca se reescriben: sus fechas añadidas van al archivo XMP adjunto.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>No se pueden añadir fechas a este HEIF sin mover sus datos de imagen: van al archivo XMP adjunto.</translation>
+    </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>El paquete XMP del archivo adjunto no se puede ampliar limpiamente, así que no se le añade ninguna fecha.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>No se puede abrir la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>No se puede cambiar el nombre de %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>No se pudo volcar la carpeta al disco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Un patrón necesita al menos %Y, %m y %d.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>La foto cambió desde que se leyó; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>propietario %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>permisos %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>atributos extendidos</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>atributo extendido %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>No se puede crear el archivo nuevo junto a la foto: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>No se puede escribir el archivo nuevo junto a la foto: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>No se puede volcar el archivo nuevo al disco: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>El archivo nuevo no puede ocupar el lugar de la foto: %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>No se puede abrir la carpeta de la foto: %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>La foto se reescribió, pero su carpeta no se pudo volcar al disco: %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>La foto no es un archivo normal, así que no se reescribe.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>La foto tiene otros enlaces duros, que conservarían sus bytes antiguos, así que no se reescribe.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
@@ -1659,6 +1759,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Bajo la superficie del elipsoide</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>El patrón contiene %1, que no es ningún campo conocido.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nombre de archivo no puede contener &quot;/&quot; ni NUL, ni estar vacío, ni ser &quot;.&quot; o &quot;..&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>La foto no tiene ninguna fecha con la que nombrarla.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>No queda ningún nombre libre de la plantilla para la foto.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,106 @@
     </message>
 </context>
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>La structure de la photo n&apos;a pas pu être lue : aucune date ne peut donc lui être ajoutée.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>Les dates ne tiennent pas : les métadonnées de la photo dépasseraient ce que son format peut contenir.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>Les fichiers raw et les vidéos ne sont jamais réécrits : leurs dates ajoutées vont dans le fichier annexe XMP.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>Impossible d&apos;ajouter des dates à ce HEIF sans déplacer ses données d&apos;image : elles vont dans le fichier annexe XMP.</translation>
+    </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>Le paquet XMP du fichier annexe ne peut pas être complété proprement : aucune date n&apos;y est ajoutée.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>Le dossier ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 ne peut pas être renommé en %2 : %3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>Le dossier n&apos;a pas pu être vidé sur le disque : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Un motif doit contenir au moins %Y, %m et %d.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>La photo a changé depuis sa lecture ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>propriétaire %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>droits d&apos;accès %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>attributs étendus</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>attribut étendu %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>Le nouveau fichier ne peut pas être créé à côté de la photo : %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>Le nouveau fichier ne peut pas être écrit à côté de la photo : %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>Le nouveau fichier ne peut pas être vidé sur le disque : %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>Le nouveau fichier ne peut pas prendre la place de la photo : %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>Le dossier de la photo ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>La photo a été réécrite, mais son dossier n&apos;a pas pu être vidé sur le disque : %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>La photo n&apos;est pas un fichier ordinaire : elle n&apos;est donc pas réécrite.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>La photo a d&apos;autres liens physiques, qui garderaient ses anciens octets : elle n&apos;est donc pas réécrite.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
@@ -1663,6 +1763,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Au-dessous de l’ellipsoïde</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>Le motif contient %1, qui n&apos;est pas un champ connu.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nom de fichier ne peut contenir ni « / » ni NUL, ni être vide, « . » ou « .. ».</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>La photo n&apos;a aucune date d&apos;après laquelle la nommer.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>Il ne reste aucun nom libre du modèle pour la photo.</translation>
     </message>
 </context>
 <context>

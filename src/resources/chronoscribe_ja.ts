@@ -161,6 +161,106 @@
     </message>
 </context>
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>写真の構造を読み取れなかったため、日付を追加できません。</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>日付が収まりません：写真のメタデータが形式の上限を超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>RAW と動画は書き換えません。追加した日付は XMP サイドカーに書き込みます。</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>この HEIF には画像データを移動せずに日付を追加できません。日付は XMP サイドカーに書き込みます。</translation>
+    </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>サイドカーの XMP パケットをきれいに拡張できないため、日付を追加しません。</translation>
+    </message>
+</context>
+<context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>フォルダーを開けません：%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 を %2 に名前変更できません：%3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>フォルダーをディスクにフラッシュできませんでした：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>パターンには少なくとも %Y、%m、%d が必要です。</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>読み込み後に写真が変更されたため、何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>所有者 %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>モード %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>拡張属性</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>拡張属性 %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>写真の隣に新しいファイルを作成できません：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>写真の隣に新しいファイルを書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>新しいファイルをディスクにフラッシュできません：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>新しいファイルを写真と置き換えられません：%1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>写真のフォルダーを開けません：%1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>写真は書き換えましたが、フォルダーをディスクにフラッシュできませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>写真が通常のファイルではないため、書き換えません。</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>写真には他のハードリンクがあり、それらは古い内容のまま残るため、書き換えません。</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
@@ -1647,6 +1747,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>楕円体面より下</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>パターンに %1 が含まれていますが、これは既知のフィールドではありません。</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>ファイル名には「/」や NUL を含めることができず、空、「.」、「..」にすることもできません。</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>この写真には名前の元になる日付がありません。</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>テンプレートで作れる空き名がこの写真にはもう残っていません。</translation>
     </message>
 </context>
 <context>

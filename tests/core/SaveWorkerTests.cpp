@@ -344,7 +344,7 @@ namespace {
 // The filesystems synced are noted. The system's calls come back at the end.
 class FailingDisk {
 public:
-    FailingDisk() { DiskCalls::current() = {&pwrite, &fdatasync, &syncfs}; }
+    FailingDisk() { DiskCalls::current() = {&pwrite, &fdatasync, &syncfs, ::renameat2}; }
     ~FailingDisk()
     {
         DiskCalls::current() = DiskCalls::system();

@@ -24,6 +24,12 @@ QJsonObject testExiftoolTags(const QString& path)
     return all.isEmpty() ? QJsonObject() : all.first().toObject();
 }
 
+QJsonObject testExiftoolGroups(const QString& path, const QStringList& groups)
+{
+    const QJsonArray all = testExiftoolJson(QStringList{"-j", "-G1", "-a"} + groups + QStringList{path});
+    return all.isEmpty() ? QJsonObject() : all.first().toObject();
+}
+
 bool testIsMovie(const QString& path)
 {
     return path.endsWith(".mov", Qt::CaseInsensitive) || path.endsWith(".mp4", Qt::CaseInsensitive);

@@ -23,6 +23,9 @@ QString testContainerFixture(const QString& name);
 // printed; a tag of a document the file embeds (a raw's JPEG) is keyed
 // "Doc1:Group1:Tag", so that it is never taken for the file's own.
 QJsonObject testExiftoolTags(const QString& path);
+// ExifTool's tags of the groups asked for ("-exif:all"), keyed "Group1:Tag"
+// (-G1 -a), values as ExifTool's JSON gives them (numbers as numbers).
+QJsonObject testExiftoolGroups(const QString& path, const QStringList& groups);
 // The three dates as ExifTool reads them ("-" where it reads none), a date
 // the file lacks taken from the first document it embeds, as ExifTool shows
 // it: a movie's Original is its creation time and its Edited its

@@ -18,42 +18,18 @@ struct ItemIds {
     uint32_t xmp = noItem;
 };
 
-// infe version 2: item_ID(2) protection(2) item_type(4) item_name(string) [content_type(string) for "mime"]
-// infe version 3: the same with a 4-byte item_ID. Earlier versions carry no item type.
 bool readItemInfos(const ContainerReader& reader, const IsoBox& iinf, ItemIds* ids)
 {
-    uint8_t version = 0;
-    const auto payload = IsoBoxWalker::fullBoxPayload(reader, iinf, &version);
-    if (!payload)
+    const auto infos = HeifExifLocator::itemInfos(reader, iinf);
+    if (!infos)
         return false;
-    const uint64_t countSize = version == 0 ? 2 : 4;
-    if (payload->length < countSize)
-        return false;
-    IsoBoxWalker walker(reader, {payload->offset + countSize, payload->length - countSize});
-    while (const auto infe = walker.next()) {
-        if (infe->type != IsoBox::fourCC("infe"))
-            continue;
-        uint8_t v = 0;
-        const auto body = IsoBoxWalker::fullBoxPayload(reader, *infe, &v);
-        if (!body)
-            return false;
-        if (v < 2)
-            continue;
-        FieldCursor c(reader, *body);
-        const auto id = uint32_t(c.read(v == 2 ? 2 : 4));
-        c.read(2);
-        const auto type = uint32_t(c.read(4));
-        if (c.failed())
-            return false;
-        if (type == IsoBox::fourCC("Exif") && ids->exif == noItem) {
-            ids->exif = id;
-        } else if (type == IsoBox::fourCC("mime") && ids->xmp == noItem) {
-            c.string();
-            if (c.string() == "application/rdf+xml" && !c.failed())
-                ids->xmp = id;
-        }
+    for (const auto& info : *infos) {
+        if (info.type == IsoBox::fourCC("Exif") && ids->exif == noItem)
+            ids->exif = info.id;
+        else if (info.type == IsoBox::fourCC("mime") && ids->xmp == noItem && info.contentType == "application/rdf+xml")
+            ids->xmp = info.id;
     }
-    return !walker.failed();
+    return true;
 }
 
 struct ItemPlace {
@@ -170,6 +146,48 @@ std::optional<ByteSpan> tiffOfExifItem(const ContainerReader& reader, ByteSpan i
     const uint64_t header = item.offset + 4 + *skip;
     return ByteSpan{header, item.end() - header};
 }
+}
+
+// infe version 2: item_ID(2) protection(2) item_type(4) item_name(string) [content_type(string) for "mime"]
+// infe version 3: the same with a 4-byte item_ID. Earlier versions carry no item type.
+std::optional<std::vector<HeifExifLocator::ItemInfo>> HeifExifLocator::itemInfos(const ContainerReader& reader,
+                                                                                 const IsoBox& iinf)
+{
+    uint8_t version = 0;
+    const auto payload = IsoBoxWalker::fullBoxPayload(reader, iinf, &version);
+    if (!payload)
+        return std::nullopt;
+    const uint64_t countSize = version == 0 ? 2 : 4;
+    if (payload->length < countSize)
+        return std::nullopt;
+    std::vector<ItemInfo> infos;
+    IsoBoxWalker walker(reader, {payload->offset + countSize, payload->length - countSize});
+    while (const auto infe = walker.next()) {
+        if (infe->type != IsoBox::fourCC("infe"))
+            continue;
+        ItemInfo info;
+        const auto body = IsoBoxWalker::fullBoxPayload(reader, *infe, &info.version);
+        if (!body)
+            return std::nullopt;
+        if (info.version >= 2) {
+            FieldCursor c(reader, *body);
+            info.id = uint32_t(c.read(info.version == 2 ? 2 : 4));
+            c.read(2);
+            info.type = uint32_t(c.read(4));
+            if (c.failed())
+                return std::nullopt;
+            if (info.type == IsoBox::fourCC("mime")) {
+                c.string();
+                const QByteArray contentType = c.string();
+                if (!c.failed())
+                    info.contentType = contentType;
+            }
+        }
+        infos.push_back(std::move(info));
+    }
+    if (walker.failed())
+        return std::nullopt;
+    return infos;
 }
 
 std::optional<HeifExifLocator::Location> HeifExifLocator::locate(const ContainerReader& reader)

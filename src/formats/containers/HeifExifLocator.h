@@ -1,8 +1,12 @@
 #pragma once
 
 #include "formats/ByteSpan.h"
+#include "formats/containers/IsoBox.h"
+
+#include <QByteArray>
 
 #include <optional>
+#include <vector>
 
 namespace chronoscribe {
 
@@ -27,6 +31,17 @@ struct Location {
 // nullopt when the boxes lie (the file is then no photo); a Location
 // without spans when the file carries no Exif or XMP.
 std::optional<Location> locate(const ContainerReader& reader);
+
+// One entry of an iinf box. Versions 2 and 3 name the item's type (and a
+// "mime" item its content type); earlier ones are listed by their version alone.
+struct ItemInfo {
+    uint8_t version = 0;
+    uint32_t id = 0;
+    uint32_t type = 0;
+    QByteArray contentType;
+};
+// nullopt when the boxes lie.
+std::optional<std::vector<ItemInfo>> itemInfos(const ContainerReader& reader, const IsoBox& iinf);
 
 // Most extents one item may have before it counts as not in place.
 constexpr int maxExtents = 64;

@@ -90,6 +90,8 @@ std::optional<PngChunkReader::Location> PngChunkReader::locate(const ContainerRe
             location.tiff = reader.afterExifPrefix(data);
         } else if (*type == IsoBox::fourCC("iTXt") && !location.xmpChunk) {
             readXmpChunk(reader, data, &location);
+        } else if (*type == IsoBox::fourCC("IDAT") && !location.firstImageData) {
+            location.firstImageData = at;
         } else if (*type == IsoBox::fourCC("IEND")) {
             return location;
         }

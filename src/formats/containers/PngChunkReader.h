@@ -30,6 +30,9 @@ struct Location {
     // The packet inside the iTXt; absent when it is compressed.
     std::optional<ByteSpan> xmp;
     bool xmpCompressed = false;
+    // Where the first IDAT chunk begins (its length field): an eXIf
+    // chunk added to the file goes before it.
+    std::optional<uint64_t> firstImageData;
 };
 
 // nullopt when the file is no PNG or a chunk's length lies (the file is

@@ -20,6 +20,7 @@ std::optional<RiffChunkReader::Location> RiffChunkReader::locate(const Container
     if (end > reader.size() || end < 12)
         return std::nullopt;
     Location location;
+    location.riffEnd = end;
     uint64_t at = 12;
     for (int n = 0; n < maxChunks; ++n) {
         if (end - at < 8) // the last chunk's missing pad byte is tolerated, as readers do
@@ -31,6 +32,10 @@ std::optional<RiffChunkReader::Location> RiffChunkReader::locate(const Container
         const ByteSpan data{at + 8, *size};
         if (data.length > end - data.offset)
             return std::nullopt;
+        if (at == 12) {
+            location.firstType = *type;
+            location.first = data;
+        }
         if (*type == IsoBox::fourCC("EXIF") && !location.exifChunk) {
             location.exifChunk = data;
             location.tiff = reader.afterExifPrefix(data);

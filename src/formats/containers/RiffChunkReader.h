@@ -18,6 +18,11 @@ struct Location {
     std::optional<ByteSpan> exifChunk; // the EXIF chunk's data
     std::optional<ByteSpan> tiff;      // the TIFF header inside it
     std::optional<ByteSpan> xmp;       // the "XMP " chunk's data
+    // The first chunk: VP8X (whose flags tell of Exif) in an extended
+    // file, else the picture's VP8 or VP8L bitstream.
+    uint32_t firstType = 0;
+    ByteSpan first;
+    uint64_t riffEnd = 0; // 8 + the RIFF's size
 };
 
 // nullopt when the file is no WebP or a size lies (the file is then no

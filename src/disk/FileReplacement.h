@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace chronoscribe {
+
+// Puts new bytes in a photo's place as one step: a new file is written in
+// the photo's folder under a unique hidden name, given the photo's mode,
+// owner and extended attributes (its ACLs among them) as far as the
+// filesystem allows, flushed, and renamed over the photo; the folder is then
+// flushed. A crash at any point leaves the photo whole, old or new, and at
+// most a hidden ".NAME.XXXXXX.chronoscribe" beside it.
+//
+// Refused, with nothing written: a photo that is no regular file (a link
+// could lead the rename anywhere), one with other hard links (they would keep
+// the old bytes while this name got new ones), and one whose bytes are no
+// longer those the new ones were made from. What a save writes goes through
+// DiskCalls, where tests put their faults.
+class FileReplacement {
+public:
+    struct Outcome {
+        bool replaced = false;
+        // The rename is done, but the folder's flush failed: the new name
+        // may not survive a crash.
+        bool confirmed = false;
+        QString reason; // why it was not replaced, or not confirmed
+        // What of the photo the new file could not keep ("owner 1000:1000",
+        // "extended attribute user.tag").
+        QStringList notKept;
+    };
+
+    static Outcome replace(const QString& path, QByteArrayView original, QByteArrayView bytes);
+    // A new file (a sidecar) written whole the same way and given its name
+    // only where no file has it: one that appeared meanwhile is never
+    // replaced. Its mode is 0666 less the umask.
+    static Outcome create(const QString& path, QByteArrayView bytes);
+
+    // The suffix of the new file's name until it is renamed; a recovery may
+    // remove the ones a crash left.
+    static constexpr const char* temporarySuffix = ".chronoscribe";
+};
+
+} // namespace chronoscribe
