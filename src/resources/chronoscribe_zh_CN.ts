@@ -1878,15 +1878,15 @@
     </message>
     <message>
         <source>Original</source>
-        <translation>拍摄</translation>
+        <translation>拍摄时间</translation>
     </message>
     <message>
         <source>Digitized</source>
-        <translation>数字化</translation>
+        <translation>数字化时间</translation>
     </message>
     <message>
         <source>Edited Date</source>
-        <translation>编辑</translation>
+        <translation>编辑时间</translation>
     </message>
     <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>Original</source>
-        <translation>拍摄</translation>
+        <translation>拍摄时间</translation>
     </message>
     <message>
         <source>New Original</source>
@@ -2288,7 +2288,7 @@
     <message numerus="yes">
         <source>%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)</source>
         <translation>
-            <numerusform>%1：时钟误差未知（其 %n 张照片都没有 GPS 时间和时区）</numerusform>
+            <numerusform>%1：时钟误差未知（%n 张照片中没有带 GPS 时间和时区的）</numerusform>
         </translation>
     </message>
 </context>
@@ -2673,15 +2673,15 @@
     </message>
     <message>
         <source>Original</source>
-        <translation>拍摄</translation>
+        <translation>拍摄时间</translation>
     </message>
     <message>
         <source>Digitized</source>
-        <translation>数字化</translation>
+        <translation>数字化时间</translation>
     </message>
     <message>
         <source>Edited Date</source>
-        <translation>编辑</translation>
+        <translation>编辑时间</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
