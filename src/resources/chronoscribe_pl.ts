@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>shift to earlier times</source>
-        <translation>przesuń na wcześniejsze godziny</translation>
+        <translation>przesuń na wcześniejszy czas</translation>
     </message>
     <message>
         <source>change only the dates named, separated by commas: original (DateTimeOriginal), digitized (DateTimeDigitized) and edited (DateTime); without it, all three</source>
@@ -1719,7 +1719,7 @@
     </message>
     <message>
         <source>It no longer holds the dates this save wrote.</source>
-        <translation>Nie ma już dat, które zapisał ten zapis.</translation>
+        <translation>Nie ma już dat zapisanych przez ten zapis.</translation>
     </message>
     <message>
         <source>It already holds these dates.</source>
@@ -1774,7 +1774,7 @@
     </message>
     <message>
         <source>Built on %1.</source>
-        <translation>Zbudowano %1.</translation>
+        <translation>Oparty na %1.</translation>
     </message>
 </context>
 <context>
@@ -2051,16 +2051,16 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
-        <translation>%1 z %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Stepper</source>
         <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
-        <translation>Przełącznik</translation>
+        <translation>Strzałki</translation>
     </message>
     <message>
         <source>Stepper of %1</source>
-        <translation>Przełącznik: %1</translation>
+        <translation>Strzałki (%1)</translation>
     </message>
 </context>
 <context>
@@ -2865,7 +2865,7 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     </message>
     <message>
         <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
-        <translation>Zapisy, które zmieniły zdjęcia tego okna. Cofnięcie zapisu przywraca daty każdego zdjęcia, które wciąż ma to, co zapisał.</translation>
+        <translation>Zapisy, które zmieniły zdjęcia tego okna. Cofnięcie zapisu przywraca daty każdego zdjęcia, które wciąż ma daty z tego zapisu.</translation>
     </message>
     <message>
         <source>Save</source>

@@ -1768,7 +1768,7 @@
     </message>
     <message>
         <source>Built on %1.</source>
-        <translation>Собрано %1.</translation>
+        <translation>Основано на %1.</translation>
     </message>
 </context>
 <context>
@@ -2045,16 +2045,16 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
-        <translation>%1 из %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Stepper</source>
         <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
-        <translation>Счётчик</translation>
+        <translation>Стрелки</translation>
     </message>
     <message>
         <source>Stepper of %1</source>
-        <translation>Счётчик: %1</translation>
+        <translation>Стрелки (%1)</translation>
     </message>
 </context>
 <context>
@@ -2193,7 +2193,7 @@
     </message>
     <message>
         <source>The same file is also open as “%1”, whose dates were saved instead.</source>
-        <translation>Тот же файл открыт также как «%1», и сохранены его даты.</translation>
+        <translation>Тот же файл открыт также как «%1», и вместо этого сохранены его даты.</translation>
     </message>
     <message>
         <source>The sidecar “%1”: %2</source>
@@ -2859,7 +2859,7 @@ Read-only: its dates cannot be saved.</source>
     </message>
     <message>
         <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
-        <translation>Сохранения, изменившие фото этого окна. Отмена сохранения возвращает даты каждого фото, которое ещё содержит сохранённое.</translation>
+        <translation>Сохранения, изменившие фото этого окна. Отмена сохранения возвращает прежние даты каждому фото, которое ещё содержит записанные им даты.</translation>
     </message>
     <message>
         <source>Save</source>

@@ -1756,7 +1756,7 @@
     </message>
     <message>
         <source>Built on %1.</source>
-        <translation>构建于 %1。</translation>
+        <translation>基于 %1。</translation>
     </message>
 </context>
 <context>
@@ -2033,7 +2033,7 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
-        <translation>%2 的 %1</translation>
+        <translation>%2的%1</translation>
     </message>
     <message>
         <source>Stepper</source>
