@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normalny</translation>
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Soft</source>

@@ -1598,7 +1598,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Обычный</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Soft</source>
