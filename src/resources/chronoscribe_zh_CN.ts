@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>F Number</source>
-        <translation>光圈值 F</translation>
+        <translation>F 值</translation>
     </message>
     <message>
         <source>Exposure Program</source>
