@@ -1,6 +1,8 @@
 #include "presentation/Translations.h"
 
+#include <QFileInfo>
 #include <QMap>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,51 @@ const LanguageCase languageCases[] = {
      {{"LANG", "de_DE"}, {"LANGUAGE", "de_DE:de:de_CH"}},
      {"de_DE", "de", "de_CH"}},
     {"a name that would leave the table folder is dropped", {{"LANG", "de_DE"}, {"LANGUAGE", "../x:fr"}}, {"fr"}},
+    {"a region with a table of its own", {{"LANG", "zh_CN.UTF-8"}}, {"zh_CN", "zh"}},
+    {"Traditional Chinese falls back to the language alone", {{"LANG", "zh_TW.UTF-8"}, {"LANGUAGE", "zh_TW:zh"}},
+     {"zh_TW", "zh"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, RequestedLanguagesTest, ::testing::ValuesIn(languageCases));
+
+// The table on top is that of the first language asked for that has one:
+// a Simplified Chinese table serves zh_CN, and no Chinese one serves zh_TW,
+// zh_HK or the language alone.
+struct TableCase {
+    const char* why;
+    QMap<QByteArray, QByteArray> environment;
+    const char* make;
+};
+
+class TableFoundTest : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(TableFoundTest, ShowsTheLanguageAskedFor)
+{
+    const TableCase& c = GetParam();
+    QTranslator table;
+    for (const QString& name :
+         Translations::requestedLanguages([&c](const char* name) { return c.environment.value(name); })) {
+        const QString path = QStringLiteral(":/i18n/chronoscribe_") + name + QStringLiteral(".qm");
+        if (QFileInfo::exists(path)) {
+            ASSERT_TRUE(table.load(path));
+            break;
+        }
+    }
+    const QString make = table.isEmpty() ? QStringLiteral("Make") : table.translate("IFD", "Make");
+    EXPECT_EQ(make, QString::fromUtf8(c.make)) << c.why;
+}
+
+const TableCase tableCases[] = {
+    {"a region without a table of its own", {{"LANG", "de_AT.UTF-8"}}, "Hersteller"},
+    {"Polish", {{"LANG", "pl_PL.UTF-8"}}, "Producent"},
+    {"Russian", {{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "Производитель"},
+    {"Simplified Chinese by LANG", {{"LANG", "zh_CN.UTF-8"}}, "制造商"},
+    {"Simplified Chinese by LANGUAGE", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "zh_CN"}}, "制造商"},
+    {"Traditional Chinese gets no Simplified table", {{"LANG", "zh_TW.UTF-8"}, {"LANGUAGE", "zh_TW:zh"}}, "Make"},
+    {"Hong Kong gets no Simplified table", {{"LANG", "zh_HK.UTF-8"}}, "Make"},
+    {"the language alone names no script", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "zh"}}, "Make"},
+    {"the next language asked for", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "zh_TW:ru"}}, "Производитель"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, TableFoundTest, ::testing::ValuesIn(tableCases));
 }

@@ -1,0 +1,3039 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this list</source>
+        <translation>wypisz tę listę</translation>
+    </message>
+    <message>
+        <source>print the usage and the options of one command</source>
+        <translation>wypisz sposób użycia i opcje jednego polecenia</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>wypisz wersję</translation>
+    </message>
+    <message>
+        <source>ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo</source>
+        <translation>ZONE to przesunięcie, np. +09:00 lub -05:30, albo nazwa strefy, np. Asia/Tokyo</translation>
+    </message>
+    <message>
+        <source>shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for bad arguments; with --dry-run -v they also list every span they would write (file, offset, source, old and new text). --mtime sets the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>shift, set, sync i zone wypisują jeden wiersz podsumowania (-q: żadnego; -v: także każde zdjęcie z jego starymi i nowymi datami) i kończą z kodem 0, gdy wszystko się udało, 1, gdy coś się nie udało, 2 przy błędnych argumentach; z --dry-run -v wypisują też każdy fragment, który by zapisały (plik, przesunięcie, źródło, stary i nowy tekst). --mtime ustawia czas modyfikacji zapisanego zdjęcia: now (domyślnie), keep (czas, który miało) lub original (jego nowa DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone and undo write nothing and exit with 3; a save that is still running elsewhere is no interrupted one.</source>
+        <translation>Każdy zapis jest odnotowywany w $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe), zanim zdjęcie zostanie zapisane. Dopóki przerwany zapis nie jest rozstrzygnięty, shift, set, sync, zone i undo niczego nie zapisują i kończą z kodem 3; zapis, który wciąż trwa gdzie indziej, nie jest przerwany.</translation>
+    </message>
+    <message>
+        <source>every date a photo holds, one per line: source, name and text</source>
+        <translation>każda data zdjęcia, jedna w wierszu: źródło, nazwa i tekst</translation>
+    </message>
+    <message>
+        <source>shift to earlier times</source>
+        <translation>przesuń na wcześniejszy czas</translation>
+    </message>
+    <message>
+        <source>change only the dates named, separated by commas: original (DateTimeOriginal), digitized (DateTimeDigitized) and edited (DateTime); without it, all three</source>
+        <translation>zmień tylko wymienione daty, rozdzielone przecinkami: original (DateTimeOriginal), digitized (DateTimeDigitized) i edited (DateTime); bez tego wszystkie trzy</translation>
+    </message>
+    <message>
+        <source>the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>czas modyfikacji zapisanego zdjęcia: now (domyślnie), keep (czas, który miało) lub original (jego nowa DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>check and report what would change, and write nothing; with -v also every span it would write (file, offset, source, old and new text)</source>
+        <translation>sprawdź i podaj, co by się zmieniło, niczego nie zapisując; z -v także każdy fragment, który by zapisał (plik, przesunięcie, źródło, stary i nowy tekst)</translation>
+    </message>
+    <message>
+        <source>print no summary line</source>
+        <translation>nie wypisuj wiersza podsumowania</translation>
+    </message>
+    <message>
+        <source>also print each photo with its old and new dates</source>
+        <translation>wypisz też każde zdjęcie z jego starymi i nowymi datami</translation>
+    </message>
+    <message>
+        <source>the photo whose DateTimeOriginal is to become the moment given</source>
+        <translation>zdjęcie, którego DateTimeOriginal ma się stać podaną chwilą</translation>
+    </message>
+    <message>
+        <source>only the photos of PHOTO&apos;s camera (Make, Model and serial number)</source>
+        <translation>tylko zdjęcia z aparatu zdjęcia PHOTO (Make, Model i numer seryjny)</translation>
+    </message>
+    <message>
+        <source>each camera&apos;s median clock error against the GPS time of its photos</source>
+        <translation>medianowy błąd zegara każdego aparatu względem czasu GPS jego zdjęć</translation>
+    </message>
+    <message>
+        <source>the zone of the clock of a photo without an offset tag</source>
+        <translation>strefa zegara zdjęcia bez znacznika przesunięcia</translation>
+    </message>
+    <message>
+        <source>the zone the camera&apos;s clock was set for (by default each photo&apos;s OffsetTimeOriginal)</source>
+        <translation>strefa, na którą był ustawiony zegar aparatu (domyślnie OffsetTimeOriginal każdego zdjęcia)</translation>
+    </message>
+    <message>
+        <source>the zone the photos were taken in</source>
+        <translation>strefa, w której zrobiono zdjęcia</translation>
+    </message>
+    <message>
+        <source>finish the interrupted save: every photo gets all of its new dates</source>
+        <translation>dokończ przerwany zapis: każde zdjęcie dostaje wszystkie swoje nowe daty</translation>
+    </message>
+    <message>
+        <source>put every photo of the interrupted save back as it was</source>
+        <translation>przywróć każde zdjęcie przerwanego zapisu do stanu sprzed zapisu</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>wypisz tę pomoc</translation>
+    </message>
+    <message>
+        <source>list the DateTimeOriginal, DateTimeDigitized and DateTime of photos (--all: every date a photo holds, one per line: source, name and text)</source>
+        <translation>wypisz DateTimeOriginal, DateTimeDigitized i DateTime zdjęć (--all: każda data zdjęcia, jedna w wierszu: źródło, nazwa i tekst)</translation>
+    </message>
+    <message>
+        <source>list the metadata of a photo as the information window shows it</source>
+        <translation>wypisz metadane zdjęcia tak, jak pokazuje je okno informacji</translation>
+    </message>
+    <message>
+        <source>shift the dates of photos by an interval and save them in place</source>
+        <translation>przesuń daty zdjęć o odstęp czasu i zapisz je w miejscu</translation>
+    </message>
+    <message>
+        <source>set the dates of photos to one date-time and save them in place</source>
+        <translation>ustaw daty zdjęć na jedną datę i godzinę i zapisz je w miejscu</translation>
+    </message>
+    <message>
+        <source>move the photos by the interval that takes PHOTO&apos;s DateTimeOriginal to the moment given (--camera: only the photos of PHOTO&apos;s camera)</source>
+        <translation>przesuń zdjęcia o odstęp, który zmienia DateTimeOriginal zdjęcia PHOTO na podaną chwilę (--camera: tylko zdjęcia z aparatu zdjęcia PHOTO)</translation>
+    </message>
+    <message>
+        <source>move each camera&apos;s photos by its median clock error against their GPS time (the clock read in each photo&apos;s offset tag, else in ZONE)</source>
+        <translation>przesuń zdjęcia każdego aparatu o medianowy błąd jego zegara względem ich czasu GPS (zegar odczytany w znaczniku przesunięcia każdego zdjęcia, inaczej w ZONE)</translation>
+    </message>
+    <message>
+        <source>move the dates from the zone the clock was set for (by default each photo&apos;s OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags</source>
+        <translation>przenieś daty ze strefy, na którą był ustawiony zegar (domyślnie OffsetTimeOriginal każdego zdjęcia), do strefy zdjęć i przepisz ich znaczniki przesunięcia</translation>
+    </message>
+    <message>
+        <source>list the saves in the journal, newest first: id, when, command, photos</source>
+        <translation>wypisz zapisy z dziennika, od najnowszych: id, kiedy, polecenie, zdjęcia</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>przywróć daty ostatniego zapisu lub wskazanego; zdjęcie zmienione od tamtej pory zostaje wymienione i pozostawione bez zmian</translation>
+    </message>
+    <message>
+        <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
+        <translation>opisz przerwany zapis, dokończ go lub przywróć każde jego zdjęcie do stanu sprzed zapisu; zapis wciąż trwający w innym procesie zostaje wymieniony i pozostawiony, a kod wyjścia wynosi wtedy 4</translation>
+    </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>także ścieżki wymienione w FILE, jedna w wierszu; - czyta je ze standardowego wejścia</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>ścieżki list są rozdzielone bajtami NUL, nie wierszami</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>także pliki i foldery, których nazwy zaczynają się kropką, pomijane przy przeglądaniu folderu</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>tylko zdjęcia we wskazanym folderze, bez folderów poniżej</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>tylko pliki o tych rozszerzeniach w folderach, rozdzielonych przecinkami (jpg,cr2); wskazany plik jest zawsze brany</translation>
+    </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>wypisz JSON: jeden obiekt na każde zdjęcie lub zapis, każda data ze źródłem, tekstem i strefą, gdy jest znana, oraz zwykłe liczby</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>wypisz wartości rozdzielone przecinkami pod wierszem nazw kolumn</translation>
+    </message>
+</context>
+<context>
+    <name>IFD</name>
+    <message>
+        <source>Byte Order</source>
+        <translation>Kolejność bajtów</translation>
+    </message>
+    <message>
+        <source>New Subfile Type</source>
+        <translation>Typ nowego podpliku</translation>
+    </message>
+    <message>
+        <source>Subfile Type</source>
+        <translation>Typ podpliku</translation>
+    </message>
+    <message>
+        <source>Image Width</source>
+        <translation>Szerokość obrazu</translation>
+    </message>
+    <message>
+        <source>Image Length</source>
+        <translation>Wysokość obrazu</translation>
+    </message>
+    <message>
+        <source>Bits per Sample</source>
+        <translation>Bity na próbkę</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Kompresja</translation>
+    </message>
+    <message>
+        <source>Photometric Interpretation</source>
+        <translation>Interpretacja fotometryczna</translation>
+    </message>
+    <message>
+        <source>Threshholding</source>
+        <translation>Progowanie</translation>
+    </message>
+    <message>
+        <source>Cell Width</source>
+        <translation>Szerokość komórki</translation>
+    </message>
+    <message>
+        <source>Cell Length</source>
+        <translation>Wysokość komórki</translation>
+    </message>
+    <message>
+        <source>Fill Order</source>
+        <translation>Kolejność wypełniania</translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation>Nazwa dokumentu</translation>
+    </message>
+    <message>
+        <source>Image Description</source>
+        <translation>Opis obrazu</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Strip Offsets</source>
+        <translation>Przesunięcia pasów</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientacja</translation>
+    </message>
+    <message>
+        <source>Samples per Pixel</source>
+        <translation>Próbki na piksel</translation>
+    </message>
+    <message>
+        <source>Rows per Strip</source>
+        <translation>Wiersze na pas</translation>
+    </message>
+    <message>
+        <source>Strip Byte Counts</source>
+        <translation>Liczby bajtów pasów</translation>
+    </message>
+    <message>
+        <source>Min Sample Value</source>
+        <translation>Min. wartość próbki</translation>
+    </message>
+    <message>
+        <source>Max Sample Value</source>
+        <translation>Maks. wartość próbki</translation>
+    </message>
+    <message>
+        <source>X Resolution</source>
+        <translation>Rozdzielczość X</translation>
+    </message>
+    <message>
+        <source>Y Resolution</source>
+        <translation>Rozdzielczość Y</translation>
+    </message>
+    <message>
+        <source>Planar Configuration</source>
+        <translation>Konfiguracja płaszczyzn</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>Nazwa strony</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Położenie X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Położenie Y</translation>
+    </message>
+    <message>
+        <source>Free Offsets</source>
+        <translation>Przesunięcia wolnych obszarów</translation>
+    </message>
+    <message>
+        <source>Free ByteCounts</source>
+        <translation>Liczby bajtów wolnych obszarów</translation>
+    </message>
+    <message>
+        <source>Gray ResponseUnit</source>
+        <translation>Jednostka krzywej szarości</translation>
+    </message>
+    <message>
+        <source>Gray ResponseCurve</source>
+        <translation>Krzywa odpowiedzi szarości</translation>
+    </message>
+    <message>
+        <source>T4 Options</source>
+        <translation>Opcje T4</translation>
+    </message>
+    <message>
+        <source>T6 Options</source>
+        <translation>Opcje T6</translation>
+    </message>
+    <message>
+        <source>Resolution Unit</source>
+        <translation>Jednostka rozdzielczości</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Numer strony</translation>
+    </message>
+    <message>
+        <source>Transfer Function</source>
+        <translation>Funkcja przejścia</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Data i czas</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Predictor</source>
+        <translation>Predyktor</translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation>Punkt bieli</translation>
+    </message>
+    <message>
+        <source>Primary Chromaticities</source>
+        <translation>Chromatyczności podstawowe</translation>
+    </message>
+    <message>
+        <source>Color Map</source>
+        <translation>Mapa kolorów</translation>
+    </message>
+    <message>
+        <source>Halftone Hints</source>
+        <translation>Wskazówki półtonów</translation>
+    </message>
+    <message>
+        <source>Tile Width</source>
+        <translation>Szerokość kafelka</translation>
+    </message>
+    <message>
+        <source>Tile Length</source>
+        <translation>Wysokość kafelka</translation>
+    </message>
+    <message>
+        <source>Tile Offsets</source>
+        <translation>Przesunięcia kafelków</translation>
+    </message>
+    <message>
+        <source>Tile Byte Counts</source>
+        <translation>Liczby bajtów kafelków</translation>
+    </message>
+    <message>
+        <source>Ink Set</source>
+        <translation>Zestaw farb</translation>
+    </message>
+    <message>
+        <source>Ink Names</source>
+        <translation>Nazwy farb</translation>
+    </message>
+    <message>
+        <source>Number of Inks</source>
+        <translation>Liczba farb</translation>
+    </message>
+    <message>
+        <source>Dot Range</source>
+        <translation>Zakres punktów</translation>
+    </message>
+    <message>
+        <source>Target Printer</source>
+        <translation>Drukarka docelowa</translation>
+    </message>
+    <message>
+        <source>Extra Samples</source>
+        <translation>Dodatkowe próbki</translation>
+    </message>
+    <message>
+        <source>Sample Format</source>
+        <translation>Format próbki</translation>
+    </message>
+    <message>
+        <source>S Min Sample Value</source>
+        <translation>Min. wartość próbki (ze znakiem)</translation>
+    </message>
+    <message>
+        <source>S Max Sample Value</source>
+        <translation>Maks. wartość próbki (ze znakiem)</translation>
+    </message>
+    <message>
+        <source>Transfer Range</source>
+        <translation>Zakres przejścia</translation>
+    </message>
+    <message>
+        <source>JPEG Proc</source>
+        <translation>Proces JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format</source>
+        <translation>Format wymiany JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format Lngth</source>
+        <translation>Długość formatu wymiany JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Restart Interval</source>
+        <translation>Interwał restartu JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Lossless Predictors</source>
+        <translation>Predyktory bezstratnego JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Point Transforms</source>
+        <translation>Przekształcenia punktowe JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Q Tables</source>
+        <translation>Tablice kwantyzacji JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG DC Tables</source>
+        <translation>Tablice DC JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG AC Tables</source>
+        <translation>Tablice AC JPEG</translation>
+    </message>
+    <message>
+        <source>YCbCr Coefficients</source>
+        <translation>Współczynniki YCbCr</translation>
+    </message>
+    <message>
+        <source>YCbCr SubSampling</source>
+        <translation>Podpróbkowanie YCbCr</translation>
+    </message>
+    <message>
+        <source>YCbCr Positioning</source>
+        <translation>Pozycjonowanie YCbCr</translation>
+    </message>
+    <message>
+        <source>Reference Black White</source>
+        <translation>Czerń i biel odniesienia</translation>
+    </message>
+    <message>
+        <source>Strip Row Counts</source>
+        <translation>Liczby wierszy pasów</translation>
+    </message>
+    <message>
+        <source>XMP Data</source>
+        <translation>Dane XMP</translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation>ID obrazu</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Prawa autorskie</translation>
+    </message>
+    <message>
+        <source>IPTC IIM</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>IPTC IIM</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Profil ICC</translation>
+    </message>
+    <message>
+        <source>Image Layer</source>
+        <translation>Warstwa obrazu</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Time Zone Offset</source>
+        <translation>Przesunięcie strefy czasowej</translation>
+    </message>
+    <message>
+        <source>TIFF/EP StandardID</source>
+        <translation>ID standardu TIFF/EP</translation>
+    </message>
+    <message>
+        <source>Image Source Data</source>
+        <translation>Dane źródłowe obrazu</translation>
+    </message>
+    <message>
+        <source>Print Image Matching</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>Print Image Matching</translation>
+    </message>
+    <message>
+        <source>Maker Note Safety</source>
+        <translation>Bezpieczeństwo notatki producenta</translation>
+    </message>
+    <message>
+        <source>Unknown2 0xC6D2</source>
+        <translation>Nieznany 0xC6D2</translation>
+    </message>
+    <message>
+        <source>Unknown3 0xC6D3</source>
+        <translation>Nieznany 0xC6D3</translation>
+    </message>
+    <message>
+        <source>ISO Speed Ratings</source>
+        <translation>Czułość ISO</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Czas naświetlania</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Liczba przysłony</translation>
+    </message>
+    <message>
+        <source>Exposure Program</source>
+        <translation>Program ekspozycji</translation>
+    </message>
+    <message>
+        <source>Spectral Sensitivity</source>
+        <translation>Czułość widmowa</translation>
+    </message>
+    <message>
+        <source>Photographic Sensitivity</source>
+        <translation>Czułość fotograficzna</translation>
+    </message>
+    <message>
+        <source>OECF</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>OECF</translation>
+    </message>
+    <message>
+        <source>Self Timer Mode</source>
+        <translation>Tryb samowyzwalacza</translation>
+    </message>
+    <message>
+        <source>Sensitivity Type</source>
+        <translation>Typ czułości</translation>
+    </message>
+    <message>
+        <source>SOS (Standard Output Sensitivity)</source>
+        <translation>SOS (standardowa czułość wyjściowa)</translation>
+    </message>
+    <message>
+        <source>REI (Recommended Exposure Index)</source>
+        <translation>REI (zalecany indeks ekspozycji)</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>Szybkość ISO</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude yyy</source>
+        <translation>Tolerancja ISO yyy</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude zzz</source>
+        <translation>Tolerancja ISO zzz</translation>
+    </message>
+    <message>
+        <source>Exif Version</source>
+        <translation>Wersja Exif</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Data i czas wykonania</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Data i czas digitalizacji</translation>
+    </message>
+    <message>
+        <source>Google Plus Upload Code</source>
+        <translation>Kod wysyłania Google Plus</translation>
+    </message>
+    <message>
+        <source>Offset Time</source>
+        <translation>Przesunięcie czasu</translation>
+    </message>
+    <message>
+        <source>Offset Time Original</source>
+        <translation>Przesunięcie czasu wykonania</translation>
+    </message>
+    <message>
+        <source>Offset Time Digitized</source>
+        <translation>Przesunięcie czasu digitalizacji</translation>
+    </message>
+    <message>
+        <source>Components Configuration</source>
+        <translation>Konfiguracja składowych</translation>
+    </message>
+    <message>
+        <source>Compressed Bits per Pixel</source>
+        <translation>Skompresowane bity na piksel</translation>
+    </message>
+    <message>
+        <source>Shutter Speed Value</source>
+        <translation>Wartość czasu naświetlania</translation>
+    </message>
+    <message>
+        <source>Aperture Value</source>
+        <translation>Wartość przysłony</translation>
+    </message>
+    <message>
+        <source>Brightness Value</source>
+        <translation>Wartość jasności</translation>
+    </message>
+    <message>
+        <source>Exposure Bias Value</source>
+        <translation>Korekta ekspozycji</translation>
+    </message>
+    <message>
+        <source>Max Aperture Value</source>
+        <translation>Maks. wartość przysłony</translation>
+    </message>
+    <message>
+        <source>Subject Distance</source>
+        <translation>Odległość od obiektu</translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation>Tryb pomiaru</translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation>Źródło światła</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Lampa błyskowa</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Ogniskowa</translation>
+    </message>
+    <message>
+        <source>Subject Area</source>
+        <translation>Obszar obiektu</translation>
+    </message>
+    <message>
+        <source>Maker Note</source>
+        <translation>Notatka producenta</translation>
+    </message>
+    <message>
+        <source>User Comment</source>
+        <translation>Komentarz użytkownika</translation>
+    </message>
+    <message>
+        <source>Subsecond Time</source>
+        <translation>Ułamek sekundy</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Original</source>
+        <translation>Ułamek sekundy wykonania</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Digitized</source>
+        <translation>Ułamek sekundy digitalizacji</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Wilgotność</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>Water Depth</source>
+        <translation>Głębokość wody</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Przyspieszenie</translation>
+    </message>
+    <message>
+        <source>Camera Elevation Angle</source>
+        <translation>Kąt nachylenia aparatu</translation>
+    </message>
+    <message>
+        <source>Flashpix Version</source>
+        <translation>Wersja Flashpix</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>Przestrzeń kolorów</translation>
+    </message>
+    <message>
+        <source>Pixel X Dimension</source>
+        <translation>Wymiar X w pikselach</translation>
+    </message>
+    <message>
+        <source>Pixel Y Dimension</source>
+        <translation>Wymiar Y w pikselach</translation>
+    </message>
+    <message>
+        <source>Related Sound File</source>
+        <translation>Powiązany plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>DCF Interoperability Data</source>
+        <translation>Dane zgodności DCF</translation>
+    </message>
+    <message>
+        <source>Flash Energy</source>
+        <translation>Energia błysku</translation>
+    </message>
+    <message>
+        <source>Spatial Frequency Response</source>
+        <translation>Odpowiedź częstotliwości przestrzennej</translation>
+    </message>
+    <message>
+        <source>Focal Plane X Resolution</source>
+        <translation>Rozdzielczość X płaszczyzny ogniskowej</translation>
+    </message>
+    <message>
+        <source>Focal Plane Y Resolution</source>
+        <translation>Rozdzielczość Y płaszczyzny ogniskowej</translation>
+    </message>
+    <message>
+        <source>Focal Plane Resolution Unit</source>
+        <translation>Jednostka rozdzielczości płaszczyzny ogniskowej</translation>
+    </message>
+    <message>
+        <source>Subject Location</source>
+        <translation>Położenie obiektu</translation>
+    </message>
+    <message>
+        <source>Exposure Index</source>
+        <translation>Indeks ekspozycji</translation>
+    </message>
+    <message>
+        <source>Sensing Method</source>
+        <translation>Metoda rejestracji</translation>
+    </message>
+    <message>
+        <source>File Source</source>
+        <translation>Źródło pliku</translation>
+    </message>
+    <message>
+        <source>Scene Type</source>
+        <translation>Typ sceny</translation>
+    </message>
+    <message>
+        <source>CFA Pattern</source>
+        <translation>Wzór CFA</translation>
+    </message>
+    <message>
+        <source>Custom Rendered</source>
+        <translation>Przetwarzanie niestandardowe</translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation>Tryb ekspozycji</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Balans bieli</translation>
+    </message>
+    <message>
+        <source>Digital Zoom Ratio</source>
+        <translation>Współczynnik zoomu cyfrowego</translation>
+    </message>
+    <message>
+        <source>Focal Length in 35mm Film</source>
+        <translation>Ogniskowa dla filmu 35 mm</translation>
+    </message>
+    <message>
+        <source>Scene Capture Type</source>
+        <translation>Typ ujęcia sceny</translation>
+    </message>
+    <message>
+        <source>Gain Control</source>
+        <translation>Regulacja wzmocnienia</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Ostrość</translation>
+    </message>
+    <message>
+        <source>Device Setting Description</source>
+        <translation>Opis ustawień urządzenia</translation>
+    </message>
+    <message>
+        <source>Subject Distance Range</source>
+        <translation>Zakres odległości od obiektu</translation>
+    </message>
+    <message>
+        <source>Image Unique ID</source>
+        <translation>Unikalny ID obrazu</translation>
+    </message>
+    <message>
+        <source>Camera Owner Name</source>
+        <translation>Właściciel aparatu</translation>
+    </message>
+    <message>
+        <source>Body Serial Number</source>
+        <translation>Numer seryjny korpusu</translation>
+    </message>
+    <message>
+        <source>Lens Specification</source>
+        <translation>Specyfikacja obiektywu</translation>
+    </message>
+    <message>
+        <source>Lens Make</source>
+        <translation>Producent obiektywu</translation>
+    </message>
+    <message>
+        <source>Lens Model</source>
+        <translation>Model obiektywu</translation>
+    </message>
+    <message>
+        <source>Lens Serial Number</source>
+        <translation>Numer seryjny obiektywu</translation>
+    </message>
+    <message>
+        <source>Image Title</source>
+        <translation>Tytuł obrazu</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Fotograf</translation>
+    </message>
+    <message>
+        <source>Image Editor</source>
+        <translation>Edytor obrazu</translation>
+    </message>
+    <message>
+        <source>Camera Firmware</source>
+        <translation>Oprogramowanie aparatu</translation>
+    </message>
+    <message>
+        <source>RAW Developing Software</source>
+        <translation>Program do wywoływania RAW</translation>
+    </message>
+    <message>
+        <source>Image Editing Software</source>
+        <translation>Program do edycji obrazu</translation>
+    </message>
+    <message>
+        <source>Metadata Editing Software</source>
+        <translation>Program do edycji metadanych</translation>
+    </message>
+    <message>
+        <source>Composite Image</source>
+        <translation>Obraz złożony</translation>
+    </message>
+    <message>
+        <source>Source Image Number of Composite Image</source>
+        <translation>Liczba obrazów źródłowych obrazu złożonego</translation>
+    </message>
+    <message>
+        <source>Source Exposure Times of Composite Image</source>
+        <translation>Czasy naświetlania obrazów źródłowych obrazu złożonego</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Interoperability Index</source>
+        <translation>Indeks zgodności</translation>
+    </message>
+    <message>
+        <source>Interoperability Version</source>
+        <translation>Wersja zgodności</translation>
+    </message>
+    <message>
+        <source>Related Image File Format</source>
+        <translation>Format powiązanego pliku obrazu</translation>
+    </message>
+    <message>
+        <source>Related Image Width</source>
+        <translation>Szerokość powiązanego obrazu</translation>
+    </message>
+    <message>
+        <source>Related Image Length</source>
+        <translation>Wysokość powiązanego obrazu</translation>
+    </message>
+    <message>
+        <source>GPS Version</source>
+        <translation>Wersja GPS</translation>
+    </message>
+    <message>
+        <source>GPS Latitude Reference</source>
+        <translation>GPS: półkula szerokości</translation>
+    </message>
+    <message>
+        <source>GPS Latitude</source>
+        <translation>GPS: szerokość geograficzna</translation>
+    </message>
+    <message>
+        <source>GPS Longitude Reference</source>
+        <translation>GPS: półkula długości</translation>
+    </message>
+    <message>
+        <source>GPS Longitude</source>
+        <translation>GPS: długość geograficzna</translation>
+    </message>
+    <message>
+        <source>GPS Altitude Reference</source>
+        <translation>GPS: odniesienie wysokości</translation>
+    </message>
+    <message>
+        <source>GPS Altitude</source>
+        <translation>GPS: wysokość</translation>
+    </message>
+    <message>
+        <source>GPS Time Stamp</source>
+        <translation>GPS: znacznik czasu</translation>
+    </message>
+    <message>
+        <source>GPS Satellites</source>
+        <translation>GPS: satelity</translation>
+    </message>
+    <message>
+        <source>GPS Status</source>
+        <translation>GPS: stan</translation>
+    </message>
+    <message>
+        <source>GPS Measure Mode</source>
+        <translation>GPS: tryb pomiaru</translation>
+    </message>
+    <message>
+        <source>GPS DOP</source>
+        <translation>GPS: DOP</translation>
+    </message>
+    <message>
+        <source>GPS Speed Reference</source>
+        <translation>GPS: jednostka prędkości</translation>
+    </message>
+    <message>
+        <source>GPS Speed</source>
+        <translation>GPS: prędkość</translation>
+    </message>
+    <message>
+        <source>GPS Track Reference</source>
+        <translation>GPS: odniesienie kierunku ruchu</translation>
+    </message>
+    <message>
+        <source>GPS Track</source>
+        <translation>GPS: kierunek ruchu</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction Reference</source>
+        <translation>GPS: odniesienie kierunku zdjęcia</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction</source>
+        <translation>GPS: kierunek zdjęcia</translation>
+    </message>
+    <message>
+        <source>GPS Map Datum</source>
+        <translation>GPS: układ odniesienia</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude Reference</source>
+        <translation>GPS: półkula szerokości celu</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude</source>
+        <translation>GPS: szerokość celu</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude Reference</source>
+        <translation>GPS: półkula długości celu</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude</source>
+        <translation>GPS: długość celu</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing Reference</source>
+        <translation>GPS: odniesienie azymutu celu</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing</source>
+        <translation>GPS: azymut celu</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance Reference</source>
+        <translation>GPS: jednostka odległości celu</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance</source>
+        <translation>GPS: odległość celu</translation>
+    </message>
+    <message>
+        <source>GPS Processing Method</source>
+        <translation>GPS: metoda przetwarzania</translation>
+    </message>
+    <message>
+        <source>GPS Area Information</source>
+        <translation>GPS: informacje o obszarze</translation>
+    </message>
+    <message>
+        <source>GPS Date Stamp</source>
+        <translation>GPS: znacznik daty</translation>
+    </message>
+    <message>
+        <source>GPS Differential</source>
+        <translation>GPS: korekcja różnicowa</translation>
+    </message>
+    <message>
+        <source>GPS HPositioning Error</source>
+        <translation>GPS: błąd poziomy</translation>
+    </message>
+    <message>
+        <source>JFIF Version</source>
+        <translation>Wersja JFIF</translation>
+    </message>
+    <message>
+        <source>Density Unit</source>
+        <translation>Jednostka gęstości</translation>
+    </message>
+    <message>
+        <source>X Density</source>
+        <translation>Gęstość X</translation>
+    </message>
+    <message>
+        <source>Y Density</source>
+        <translation>Gęstość Y</translation>
+    </message>
+    <message>
+        <source>Thumbnail Width</source>
+        <translation>Szerokość miniatury</translation>
+    </message>
+    <message>
+        <source>Thumbnail Height</source>
+        <translation>Wysokość miniatury</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>dpc</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>dpc</translation>
+    </message>
+    <message>
+        <source>No Units</source>
+        <translation>Bez jednostek</translation>
+    </message>
+    <message>
+        <source>GPS N</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>GPS E</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>GPS S</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>GPS W</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>GPS Latitude format</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GPS Longitude format</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation>Little-endian</translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation>Big-endian</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>Nieskończoność</translation>
+    </message>
+    <message>
+        <source>Uncompressed</source>
+        <translation>Bez kompresji</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG Compression</source>
+        <translation>Kompresja JPEG</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>PackBits</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Skala szarości</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Palette Color</source>
+        <translation>Paleta kolorów</translation>
+    </message>
+    <message>
+        <source>Transparency Mask</source>
+        <translation>Maska przezroczystości</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>YCbCr</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>YCbCr</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>1 Top-Left</source>
+        <translation>1 Góra-lewo</translation>
+    </message>
+    <message>
+        <source>2 Top-Right</source>
+        <translation>2 Góra-prawo</translation>
+    </message>
+    <message>
+        <source>3 Bottom-Right</source>
+        <translation>3 Dół-prawo</translation>
+    </message>
+    <message>
+        <source>4 Bottom-Left</source>
+        <translation>4 Dół-lewo</translation>
+    </message>
+    <message>
+        <source>5 Left-Top</source>
+        <translation>5 Lewo-góra</translation>
+    </message>
+    <message>
+        <source>6 Right-Top</source>
+        <translation>6 Prawo-góra</translation>
+    </message>
+    <message>
+        <source>7 Right-Bottom</source>
+        <translation>7 Prawo-dół</translation>
+    </message>
+    <message>
+        <source>8 Left-Bottom</source>
+        <translation>8 Lewo-dół</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>cale</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centymetry</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Wyśrodkowane</translation>
+    </message>
+    <message>
+        <source>Co-sited</source>
+        <translation>Współpołożone</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation>Nieokreślony</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręczny</translation>
+    </message>
+    <message>
+        <source>Normal Program</source>
+        <translation>Program normalny</translation>
+    </message>
+    <message>
+        <source>Aperture Priority</source>
+        <translation>Priorytet przysłony</translation>
+    </message>
+    <message>
+        <source>Shutter Priority</source>
+        <translation>Priorytet migawki</translation>
+    </message>
+    <message>
+        <source>Creative Program</source>
+        <translation>Program kreatywny</translation>
+    </message>
+    <message>
+        <source>Action Program</source>
+        <translation>Program akcji</translation>
+    </message>
+    <message>
+        <source>Portrait Mode</source>
+        <translation>Tryb portretowy</translation>
+    </message>
+    <message>
+        <source>Landscape Mode</source>
+        <translation>Tryb krajobrazowy</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Center Weighted Average</source>
+        <translation>Centralnie ważony</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Punktowy</translation>
+    </message>
+    <message>
+        <source>Multi-Spot</source>
+        <translation>Wielopunktowy</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Matrycowy</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Częściowy</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inny</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Światło dzienne</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Świetlówka</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Żarówka</translation>
+    </message>
+    <message>
+        <source>Fine Weather</source>
+        <translation>Dobra pogoda</translation>
+    </message>
+    <message>
+        <source>Cloudy Weather</source>
+        <translation>Pochmurno</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Cień</translation>
+    </message>
+    <message>
+        <source>Daylight Fluorescent</source>
+        <translation>Świetlówka dzienna</translation>
+    </message>
+    <message>
+        <source>Standard Light A</source>
+        <translation>Światło standardowe A</translation>
+    </message>
+    <message>
+        <source>Standard Light B</source>
+        <translation>Światło standardowe B</translation>
+    </message>
+    <message>
+        <source>Standard Light C</source>
+        <translation>Światło standardowe C</translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>D55</translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>D65</translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>D75</translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>D50</translation>
+    </message>
+    <message>
+        <source>ISO Studio Tungsten</source>
+        <translation>Żarówka studyjna ISO</translation>
+    </message>
+    <message>
+        <source>Other Light Source</source>
+        <translation>Inne źródło światła</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent</source>
+        <translation>Świetlówka dzienna biała</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent</source>
+        <translation>Świetlówka zimna biała</translation>
+    </message>
+    <message>
+        <source>White Fluorescent</source>
+        <translation>Świetlówka biała</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent 0230</source>
+        <translation>Świetlówka dzienna biała 0230</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent 0230</source>
+        <translation>Świetlówka zimna biała 0230</translation>
+    </message>
+    <message>
+        <source>White Fluorescent 0230</source>
+        <translation>Świetlówka biała 0230</translation>
+    </message>
+    <message>
+        <source>Warm White Fluorescent</source>
+        <translation>Świetlówka ciepła biała</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Nieskalibrowany</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>Scanner of Transparent Type</source>
+        <translation>Skaner do materiałów przezroczystych</translation>
+    </message>
+    <message>
+        <source>Scanner of Reflex Type</source>
+        <translation>Skaner do materiałów odbitych</translation>
+    </message>
+    <message>
+        <source>DSC</source>
+        <translation>Aparat cyfrowy</translation>
+    </message>
+    <message>
+        <source>Directly Photographed Image</source>
+        <translation>Obraz sfotografowany bezpośrednio</translation>
+    </message>
+    <message>
+        <source>Normal Process</source>
+        <translation>Przetwarzanie normalne</translation>
+    </message>
+    <message>
+        <source>Custom Process</source>
+        <translation>Przetwarzanie niestandardowe</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatyczna ekspozycja</translation>
+    </message>
+    <message>
+        <source>Manual Exposure</source>
+        <translation>Ręczna ekspozycja</translation>
+    </message>
+    <message>
+        <source>Auto Bracket</source>
+        <translation>Automatyczny bracketing</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Automatyczny balans bieli</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>Ręczny balans bieli</translation>
+    </message>
+    <message>
+        <source>Did not Fire</source>
+        <translation>Nie błysnęła</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>Błysnęła</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light not Detected</source>
+        <translation>Błysnęła, światło powrotne niewykryte</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light Detected</source>
+        <translation>Błysnęła, światło powrotne wykryte</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode</source>
+        <translation>Błysnęła, tryb wymuszony</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
+        <translation>Błysnęła, tryb wymuszony, światło powrotne niewykryte</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
+        <translation>Błysnęła, tryb wymuszony, światło powrotne wykryte</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Compulsory Flash Suppression Mode</source>
+        <translation>Nie błysnęła, wymuszone wyłączenie</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Auto Mode</source>
+        <translation>Nie błysnęła, tryb automatyczny</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode</source>
+        <translation>Błysnęła, tryb automatyczny</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected</source>
+        <translation>Błysnęła, tryb automatyczny, światło powrotne niewykryte</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected</source>
+        <translation>Błysnęła, tryb automatyczny, światło powrotne wykryte</translation>
+    </message>
+    <message>
+        <source>No Flash Function</source>
+        <translation>Brak funkcji błysku</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode</source>
+        <translation>Błysnęła, redukcja czerwonych oczu</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Błysnęła, redukcja czerwonych oczu, światło powrotne niewykryte</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Błysnęła, redukcja czerwonych oczu, światło powrotne wykryte</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
+        <translation>Błysnęła, tryb wymuszony, redukcja czerwonych oczu</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Błysnęła, tryb wymuszony, redukcja czerwonych oczu, światło powrotne niewykryte</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Błysnęła, tryb wymuszony, redukcja czerwonych oczu, światło powrotne wykryte</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
+        <translation>Błysnęła, tryb automatyczny, redukcja czerwonych oczu</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
+        <translation>Błysnęła, tryb automatyczny, światło powrotne niewykryte, redukcja czerwonych oczu</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
+        <translation>Błysnęła, tryb automatyczny, światło powrotne wykryte, redukcja czerwonych oczu</translation>
+    </message>
+    <message>
+        <source>One-Chip Color Area Sensor</source>
+        <translation>Jednoukładowy czujnik kolorowy</translation>
+    </message>
+    <message>
+        <source>Two-Chip Color Area Sensor</source>
+        <translation>Dwuukładowy czujnik kolorowy</translation>
+    </message>
+    <message>
+        <source>Three-Chip Color Area Sensor</source>
+        <translation>Trójukładowy czujnik kolorowy</translation>
+    </message>
+    <message>
+        <source>Color Sequential Area Sensor</source>
+        <translation>Sekwencyjny czujnik kolorowy obszarowy</translation>
+    </message>
+    <message>
+        <source>Trilinear Sensor</source>
+        <translation>Czujnik trójliniowy</translation>
+    </message>
+    <message>
+        <source>Color Sequential Linear Sensor</source>
+        <translation>Sekwencyjny czujnik kolorowy liniowy</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Krajobraz</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portret</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Scena nocna</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Low Gain Up</source>
+        <translation>Niskie wzmocnienie w górę</translation>
+    </message>
+    <message>
+        <source>High Gain Up</source>
+        <translation>Wysokie wzmocnienie w górę</translation>
+    </message>
+    <message>
+        <source>Low Gain Down</source>
+        <translation>Niskie wzmocnienie w dół</translation>
+    </message>
+    <message>
+        <source>High Gain Down</source>
+        <translation>Wysokie wzmocnienie w dół</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Miękki</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Twardy</translation>
+    </message>
+    <message>
+        <source>Low Saturation</source>
+        <translation>Niskie nasycenie</translation>
+    </message>
+    <message>
+        <source>High Saturation</source>
+        <translation>Wysokie nasycenie</translation>
+    </message>
+    <message>
+        <source>Soft Sharpness</source>
+        <translation>Miękka ostrość</translation>
+    </message>
+    <message>
+        <source>Hard Sharpness</source>
+        <translation>Twarda ostrość</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Close View</source>
+        <translation>Widok z bliska</translation>
+    </message>
+    <message>
+        <source>Distant View</source>
+        <translation>Widok z daleka</translation>
+    </message>
+    <message>
+        <source>GPS Above Sea Level</source>
+        <translation>Nad poziomem morza</translation>
+    </message>
+    <message>
+        <source>GPS Below Sea Level</source>
+        <translation>Pod poziomem morza</translation>
+    </message>
+    <message>
+        <source>GPS Above Ellipsoidal Surface</source>
+        <translation>Nad powierzchnią elipsoidy</translation>
+    </message>
+    <message>
+        <source>GPS Below Ellipsoidal Surface</source>
+        <translation>Pod powierzchnią elipsoidy</translation>
+    </message>
+</context>
+<context>
+    <name>SaveJournal</name>
+    <message>
+        <source>Save %1 (%2), begun %3, was not finished.</source>
+        <translation>Zapis %1 (%2), rozpoczęty %3, nie został dokończony.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold its new dates.</source>
+        <translation>
+            <numerusform>%n zdjęcie ma nowe daty.</numerusform>
+            <numerusform>%n zdjęcia mają nowe daty.</numerusform>
+            <numerusform>%n zdjęć ma nowe daty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) still hold their old dates.</source>
+        <translation>
+            <numerusform>%n zdjęcie ma jeszcze stare daty.</numerusform>
+            <numerusform>%n zdjęcia mają jeszcze stare daty.</numerusform>
+            <numerusform>%n zdjęć ma jeszcze stare daty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold some old and some new dates.</source>
+        <translation>
+            <numerusform>%n zdjęcie ma część starych i część nowych dat.</numerusform>
+            <numerusform>%n zdjęcia mają część starych i część nowych dat.</numerusform>
+            <numerusform>%n zdjęć ma część starych i część nowych dat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be left alone either way:</source>
+        <translation>
+            <numerusform>%n zdjęcie zostanie w obu przypadkach bez zmian:</numerusform>
+            <numerusform>%n zdjęcia zostaną w obu przypadkach bez zmian:</numerusform>
+            <numerusform>%n zdjęć zostanie w obu przypadkach bez zmian:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be written: %2</source>
+        <translation>Nie można zapisać dziennika zapisów w %1: %2</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since the save.</source>
+        <translation>Od czasu zapisu jego miejsce zajął inny plik.</translation>
+    </message>
+    <message>
+        <source>Its size has changed since the save.</source>
+        <translation>Od czasu zapisu zmienił się jego rozmiar.</translation>
+    </message>
+    <message>
+        <source>Another program has changed its dates since the save.</source>
+        <translation>Od czasu zapisu inny program zmienił jego daty.</translation>
+    </message>
+    <message>
+        <source>It no longer holds the dates this save wrote.</source>
+        <translation>Nie ma już dat zapisanych przez ten zapis.</translation>
+    </message>
+    <message>
+        <source>It already holds these dates.</source>
+        <translation>Ma już te daty.</translation>
+    </message>
+    <message>
+        <source>The journal holds two different records of it.</source>
+        <translation>Dziennik zawiera dwa różne wpisy o nim.</translation>
+    </message>
+    <message>
+        <source>The journal holds no save %1.</source>
+        <translation>Dziennik nie zawiera zapisu %1.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation>Nie można odczytać dziennika zapisów w %1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
+        <translation>Nic nie zapisano: zapis %1 został przerwany i nie jest jeszcze rozstrzygnięty. Najpierw go dokończ lub wycofaj, w Chronoscribe albo poleceniem chronoscribe-cli recover.</translation>
+    </message>
+    <message>
+        <source>Save %1 is still in progress, in another window or another program.</source>
+        <translation>Zapis %1 wciąż trwa, w innym oknie lub innym programie.</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>inni użytkownicy mogą do niego zapisywać</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AboutDialog</name>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>O programie Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Corrects the recorded dates and times of photographs.</source>
+        <translation>Poprawia zapisane daty i godziny zdjęć.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencja: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (niedostępne)</translation>
+    </message>
+    <message>
+        <source>Built on %1.</source>
+        <translation>Oparty na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AppController</name>
+    <message>
+        <source>Hide Information</source>
+        <translation>Ukryj informacje</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Pokaż informacje</translation>
+    </message>
+    <message>
+        <source>A save was interrupted before it finished.</source>
+        <translation>Zapis został przerwany przed zakończeniem.</translation>
+    </message>
+    <message>
+        <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
+        <translation>„Dokończ” nadaje każdemu jego zdjęciu nowe daty, „Wycofaj” przywraca stare. Do tego czasu nic nie jest zapisywane.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Dokończ</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Wycofaj</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Some photos of the interrupted save were left as they are.</source>
+        <translation>Niektóre zdjęcia przerwanego zapisu pozostawiono bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ChangePanel</name>
+    <message>
+        <source>Backward</source>
+        <translation>Przesuń wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Przesuń naprzód</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Ustaw czas</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Przesuń daty wstecz lub naprzód albo ustaw je na jedną datę i godzinę</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Przesuń daty</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>o:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Lata</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Miesiące</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dni</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Godziny</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundy</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Zmień:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Wykonanie</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalizacja</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Niektóre daty wyszłyby poza zakres od 0001-01-01 do 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>naprzód</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Aparat</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Wykonanie</translation>
+    </message>
+    <message>
+        <source>New Original</source>
+        <translation>Nowe wykonanie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>Data wyszłaby poza lata od 1 do 9999.</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>Znaczniki przesunięcia będą mieć %1.</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Brak daty</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockNote</name>
+    <message>
+        <source>No offset tag to update.</source>
+        <translation>Brak znacznika przesunięcia do zaktualizowania.</translation>
+    </message>
+    <message>
+        <source>An offset tag cannot be updated in place.</source>
+        <translation>Znacznika przesunięcia nie można zaktualizować w miejscu.</translation>
+    </message>
+    <message>
+        <source>Left alone: other camera.</source>
+        <translation>Bez zmian: inny aparat.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from.</source>
+        <translation>Bez zmian: brak OffsetTimeOriginal i --from.</translation>
+    </message>
+    <message>
+        <source>Left alone: no DateTimeOriginal.</source>
+        <translation>Bez zmian: brak DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>No GPS date and time.</source>
+        <translation>Brak daty i czasu GPS.</translation>
+    </message>
+    <message>
+        <source>No offset tag and no --zone: its clock error is unknown.</source>
+        <translation>Brak znacznika przesunięcia i --zone: błąd zegara nieznany.</translation>
+    </message>
+    <message>
+        <source>Left alone: no photo of this camera has a GPS time.</source>
+        <translation>Bez zmian: żadne zdjęcie z tego aparatu nie ma czasu GPS.</translation>
+    </message>
+    <message>
+        <source>Left alone: the interval is too large.</source>
+        <translation>Bez zmian: odstęp jest za duży.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</source>
+        <translation>Bez zmian: brak OffsetTimeOriginal i nie wybrano strefy w „Zegar aparatu był ustawiony na”.</translation>
+    </message>
+    <message>
+        <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
+        <translation>Brak znacznika przesunięcia i nie wybrano strefy w „Odczytaj zegary w strefie”: błąd zegara nieznany.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockSync</name>
+    <message>
+        <source>The reference photo has no DateTimeOriginal.</source>
+        <translation>Zdjęcie wzorcowe nie ma DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>„%1” nie jest datą i godziną: podaj ją jako RRRR:MM:DD GG:MM:SS.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatePicker</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Różne wartości</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>Ułamek sekundy</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>Strzałki</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>Strzałki (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayCalculatorWindow</name>
+    <message numerus="yes">
+        <source>days</source>
+        <translation>
+            <numerusform>%1 dzień</numerusform>
+            <numerusform>%1 dni</numerusform>
+            <numerusform>%1 dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Od:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Kalkulator dni</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::Document</name>
+    <message>
+        <source>The file was changed by another program after it was opened.</source>
+        <translation>Plik został zmieniony przez inny program po otwarciu.</translation>
+    </message>
+    <message>
+        <source>Save a file Failed.</source>
+        <translation>Nie można zapisać „%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save files Failed.</source>
+        <translation>
+            <numerusform>Nie można zapisać %1 pliku.</numerusform>
+            <numerusform>Nie można zapisać %1 plików.</numerusform>
+            <numerusform>Nie można zapisać %1 plików.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save Completed:</source>
+        <translation>Zapisane pliki: %1</translation>
+    </message>
+    <message>
+        <source>The dates were written, but the file could not be read again.</source>
+        <translation>Daty zostały zapisane, ale pliku nie można było ponownie odczytać.</translation>
+    </message>
+    <message>
+        <source>A date lies outside the years 1 to 9999.</source>
+        <translation>Data leży poza latami od 1 do 9999.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
+        <comment>Do you want to save the changes made to “%1”?</comment>
+        <translation>Czy zapisać zmiany wprowadzone w „%1”?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Jeśli ich nie zapiszesz, zmiany zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>„%1” jest tylko do odczytu: %2</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [tylko do odczytu]</translation>
+    </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>Już zapisane daty zostały przywrócone.</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>Te daty mogą mieć nowe wartości: %1.</translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>Nowe daty „%1” zostały zapisane, ale nie można ich było potwierdzić na dysku.</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>nowe daty zostały zapisane, ale nie można ich było potwierdzić na dysku</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Plik już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>Nowe daty zostały zapisane, ale nie można ich było potwierdzić na dysku.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>Nowe daty zostały zapisane, ale nie można ich było potwierdzić na dysku:</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>Ten sam plik jest też otwarty jako „%1” i zapisano zamiast tego jego daty.</translation>
+    </message>
+    <message>
+        <source>The sidecar “%1”: %2</source>
+        <translation>Plik towarzyszący „%1”: %2</translation>
+    </message>
+    <message>
+        <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
+        <translation>Te daty nie mieszczą się w polach czasu pliku: %1. Nic nie zapisano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %n photo(s) with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>
+            <numerusform>Jest %n zdjęcie z niezapisanymi zmianami. Czy zapisać je przed zamknięciem?</numerusform>
+            <numerusform>Są %n zdjęcia z niezapisanymi zmianami. Czy zapisać je przed zamknięciem?</numerusform>
+            <numerusform>Jest %n zdjęć z niezapisanymi zmianami. Czy zapisać je przed zamknięciem?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no date and time to paste.</source>
+        <translation>Schowek nie zawiera daty i godziny do wklejenia.</translation>
+    </message>
+    <message>
+        <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
+        <translation>Wklejanie przyjmuje datę i godzinę, np. „%1” lub „%2”, z lat od 0001 do 9999, albo daty w postaci, w jakiej podaje je Kopiuj.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DocumentController</name>
+    <message>
+        <source>Could not be opened.</source>
+        <translation>Nie można otworzyć „%1”.</translation>
+    </message>
+    <message>
+        <source>The files could not be opened.</source>
+        <translation>Nie można otworzyć plików.</translation>
+    </message>
+    <message>
+        <source>It uses a file format that Chronoscribe does not recognize.</source>
+        <translation>Ma format pliku, którego Chronoscribe nie rozpoznaje.</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Nieznana przyczyna.</translation>
+    </message>
+    <message>
+        <source>How would you like to open them?</source>
+        <translation>Jak je otworzyć?</translation>
+    </message>
+    <message>
+        <source>Open in One Window</source>
+        <translation>Otwórz w jednym oknie</translation>
+    </message>
+    <message>
+        <source>Open in Separate Windows</source>
+        <translation>Otwórz w osobnych oknach</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Brak uprawnień.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>To jest folder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %n file(s).</comment>
+        <translation>
+            <numerusform>Otwierasz %n plik.</numerusform>
+            <numerusform>Otwierasz %n pliki.</numerusform>
+            <numerusform>Otwierasz %n plików.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::GpsSyncDialog</name>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Synchronizuj z GPS…</translation>
+    </message>
+    <message>
+        <source>Only the photos’ offset tags</source>
+        <translation>Tylko znaczniki przesunięcia zdjęć</translation>
+    </message>
+    <message>
+        <source>Read the clocks in zone:</source>
+        <translation>Odczytaj zegary w strefie:</translation>
+    </message>
+    <message>
+        <source>Unknown camera</source>
+        <translation>Nieznany aparat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: clock error %2 (from %3 of its %n photo(s))</source>
+        <translation>
+            <numerusform>%1: błąd zegara %2 (z %3 z jego %n zdjęcia)</numerusform>
+            <numerusform>%1: błąd zegara %2 (z %3 z jego %n zdjęć)</numerusform>
+            <numerusform>%1: błąd zegara %2 (z %3 z jego %n zdjęć)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)</source>
+        <translation>
+            <numerusform>%1: błąd zegara nieznany (jego %n zdjęcie nie ma czasu GPS i strefy)</numerusform>
+            <numerusform>%1: błąd zegara nieznany (żadne z jego %n zdjęć nie ma czasu GPS i strefy)</numerusform>
+            <numerusform>%1: błąd zegara nieznany (żadne z jego %n zdjęć nie ma czasu GPS i strefy)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Pomoc programu Chronoscribe</translation>
+    </message>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>O programie Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpWindow</name>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Pomoc programu Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>%1 → %2 when saved</source>
+        <translation>%1 → %2 po zapisaniu</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::IntervalDialog</name>
+    <message>
+        <source>Adjust by Offset</source>
+        <translation>Przesuń o odstęp</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Data wykonania:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Data digitalizacji:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Data edycji:</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressBar</name>
+    <message>
+        <source>Dates can be changed once every photo is read.</source>
+        <translation>Daty można zmieniać, gdy wszystkie zdjęcia zostaną odczytane.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressDialog</name>
+    <message>
+        <source>Open Files</source>
+        <translation>Otwieranie plików</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Przygotowywanie...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Anulowanie...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading files</source>
+        <comment>Loading %1 file(s)...</comment>
+        <translation>
+            <numerusform>Wczytywanie %1 pliku...</numerusform>
+            <numerusform>Wczytywanie %1 plików...</numerusform>
+            <numerusform>Wczytywanie %1 plików...</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ostatnio otwie&amp;rane</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Zapi&amp;sz</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Zapisz &amp;wszystkie</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz j&amp;ako...</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Przywróć wybrane pliki</translation>
+    </message>
+    <message>
+        <source>Restore All Files</source>
+        <translation>Przywróć wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Check All Files</source>
+        <translation>Zaznacz wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Uncheck All Files</source>
+        <translation>Odznacz wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Check Selected Files</source>
+        <translation>Zaznacz wybrane pliki</translation>
+    </message>
+    <message>
+        <source>Uncheck Selected Files</source>
+        <translation>Odznacz wybrane pliki</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Small List</source>
+        <translation>Mała lista</translation>
+    </message>
+    <message>
+        <source>Medium List</source>
+        <translation>Średnia lista</translation>
+    </message>
+    <message>
+        <source>Large List</source>
+        <translation>Duża lista</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Pokaż informacje</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Pokaż podgląd</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Kalkulator dni</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Wyczyść menu</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Zwiększ kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Okno</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Pokaż pasek kart</translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation>Poprzednia karta</translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation>Następna karta</translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation>Przenieś kartę do nowego okna</translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation>Scal wszystkie okna</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>File Modification Time</source>
+        <translation>Czas modyfikacji pliku</translation>
+    </message>
+    <message>
+        <source>Time of the Save</source>
+        <translation>Czas zapisu</translation>
+    </message>
+    <message>
+        <source>Keep the File’s Time</source>
+        <translation>Zachowaj czas pliku</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Data wykonania</translation>
+    </message>
+    <message>
+        <source>Check Only Selected Photos</source>
+        <translation>Zaznacz tylko wybrane zdjęcia</translation>
+    </message>
+    <message>
+        <source>Check Photos of the Same Camera</source>
+        <translation>Zaznacz zdjęcia z tego samego aparatu</translation>
+    </message>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Synchronizuj ze zdjęciem wzorcowym…</translation>
+    </message>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Zmień strefę czasową…</translation>
+    </message>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Synchronizuj z GPS…</translation>
+    </message>
+    <message>
+        <source>Saved Changes…</source>
+        <translation>Zapisane zmiany…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MixableComboBox</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Różne wartości</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MultiPhotoWindow</name>
+    <message>
+        <source>Backward</source>
+        <translation>Przesuń wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Przesuń naprzód</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Ustaw czas</translation>
+    </message>
+    <message>
+        <source>Restore Clicked File</source>
+        <translation>Przywróć kliknięty plik</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Przywróć wybrane pliki</translation>
+    </message>
+    <message numerus="yes">
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>
+            <numerusform>Ta data jest nieprawidłowa i pozostała bez zmian.</numerusform>
+            <numerusform>Te daty są nieprawidłowe i pozostały bez zmian.</numerusform>
+            <numerusform>Te daty są nieprawidłowe i pozostały bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%n photo(s))</comment>
+        <translation>
+            <numerusform>%1 (%n zdjęcie)</numerusform>
+            <numerusform>%1 (%n zdjęcia)</numerusform>
+            <numerusform>%1 (%n zdjęć)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::OpenDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Open photos:</source>
+        <translation>Otwórz zdjęcia:</translation>
+    </message>
+    <message>
+        <source>In One Window</source>
+        <translation>W jednym oknie</translation>
+    </message>
+    <message>
+        <source>In Separate Windows</source>
+        <translation>W osobnych oknach</translation>
+    </message>
+    <message>
+        <source>Photos and movies (%1)</source>
+        <translation>Zdjęcia i filmy (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTableModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Zmienione</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Wykonanie</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalizacja</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Brak daty</translation>
+    </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+Tylko do odczytu: jego dat nie można zapisać.</translation>
+    </message>
+    <message>
+        <source>Saved with this date:</source>
+        <translation>Zapisane z tą datą:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left as it is: it cannot hold the new date)</source>
+        <translation>%1: %2 (bez zmian: nie może przyjąć nowej daty)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Aparat</translation>
+    </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>Miniatura %1</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Brak niezapisanych zmian</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>Tylko do odczytu: jego dat nie można zapisać.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Zmień strefę czasową…</translation>
+    </message>
+    <message>
+        <source>The photo’s offset tag</source>
+        <translation>Znacznik przesunięcia zdjęcia</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>Zegar aparatu był ustawiony na:</translation>
+    </message>
+    <message>
+        <source>The photo was taken in:</source>
+        <translation>Zdjęcie zrobiono w:</translation>
+    </message>
+    <message>
+        <source>New DateTimeOriginal: %1</source>
+        <translation>Nowa DateTimeOriginal: %1</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>Znaczniki przesunięcia będą mieć %1.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PreviewWindow</name>
+    <message>
+        <source>Chronoscribe</source>
+        <translatorcomment>Same in Polish.</translatorcomment>
+        <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Rzeczywisty rozmiar</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ReferenceSyncDialog</name>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Synchronizuj ze zdjęciem wzorcowym…</translation>
+    </message>
+    <message>
+        <source>Reference photo:</source>
+        <translation>Zdjęcie wzorcowe:</translation>
+    </message>
+    <message>
+        <source>Its clock reads:</source>
+        <translation>Jego zegar wskazuje:</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Brak daty</translation>
+    </message>
+    <message>
+        <source>The right moment:</source>
+        <translation>Właściwa chwila:</translation>
+    </message>
+    <message>
+        <source>Only photos of the reference photo’s camera</source>
+        <translation>Tylko zdjęcia z aparatu zdjęcia wzorcowego</translation>
+    </message>
+    <message>
+        <source>Interval: %1</source>
+        <translation>Odstęp: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SaveController</name>
+    <message>
+        <source>Saving</source>
+        <translation>Zapisywanie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %n photo(s)...</source>
+        <translation>
+            <numerusform>Zapisywanie %n zdjęcia...</numerusform>
+            <numerusform>Zapisywanie %n zdjęć...</numerusform>
+            <numerusform>Zapisywanie %n zdjęć...</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SavedChangesDialog</name>
+    <message>
+        <source>Saved Changes</source>
+        <translation>Zapisane zmiany</translation>
+    </message>
+    <message>
+        <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
+        <translation>Zapisy, które zmieniły zdjęcia tego okna. Cofnięcie zapisu przywraca daty każdego zdjęcia, które wciąż ma daty z tego zapisu.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapis</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kiedy</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmiana</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Zdjęcia</translation>
+    </message>
+    <message>
+        <source>Undo Save</source>
+        <translation>Cofnij zapis</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <translation>%1 (przerwany)</translation>
+    </message>
+    <message>
+        <source>This window holds unsaved changes.</source>
+        <translation>To okno ma niezapisane zmiany.</translation>
+    </message>
+    <message>
+        <source>Save them or restore the photos, then undo the save.</source>
+        <translation>Zapisz je lub przywróć zdjęcia, a potem cofnij zapis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
+        <translation>
+            <numerusform>Zapis %1 cofnięto w %n zdjęciu; te pozostały bez zmian:</numerusform>
+            <numerusform>Zapis %1 cofnięto w %n zdjęciach; te pozostały bez zmian:</numerusform>
+            <numerusform>Zapis %1 cofnięto w %n zdjęciach; te pozostały bez zmian:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 was not undone.</source>
+        <translation>Zapisu %1 nie cofnięto.</translation>
+    </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (w toku)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SinglePhotoWindow</name>
+    <message>
+        <source>Show the photo in the preview window</source>
+        <translation>Pokaż zdjęcie w oknie podglądu</translation>
+    </message>
+    <message>
+        <source>Adjust by Offset...</source>
+        <translation>Przesuń o odstęp...</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Back to the dates the file holds</source>
+        <translation>Wróć do dat zapisanych w pliku</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Data wykonania:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Data digitalizacji:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Data edycji:</translation>
+    </message>
+    <message>
+        <source>Link all dates and times</source>
+        <translation>Połącz wszystkie daty i godziny</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Nieznana przyczyna.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Plik już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>To zdjęcie nie ma daty, którą można zmienić.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>
+            <numerusform>Ta data jest nieprawidłowa i pozostała bez zmian.</numerusform>
+            <numerusform>Te daty są nieprawidłowe i pozostały bez zmian.</numerusform>
+            <numerusform>Te daty są nieprawidłowe i pozostały bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Data wykonania</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Data digitalizacji</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>Data edycji</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Zmień strefę czasową…</translation>
+    </message>
+    <message>
+        <source>Each photo’s offset tag</source>
+        <translation>Znacznik przesunięcia każdego zdjęcia</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>Zegar aparatu był ustawiony na:</translation>
+    </message>
+    <message>
+        <source>The photos were taken in:</source>
+        <translation>Zdjęcia zrobiono w:</translation>
+    </message>
+    <message>
+        <source>Choose the zone the photos were taken in.</source>
+        <translation>Wybierz strefę, w której zrobiono zdjęcia.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::WindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation>Ukryj pasek kart</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Pokaż pasek kart</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Zakończ pełny ekran</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ZoneOffset</name>
+    <message>
+        <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
+        <translation>„%1” nie jest przesunięciem: podaj je jako +GG:MM, do 18 godzin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone.</source>
+        <translation>„%1” nie jest znaną strefą czasową.</translation>
+    </message>
+</context>
+</TS>
