@@ -161,6 +161,106 @@
     </message>
 </context>
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>Nie udało się odczytać budowy zdjęcia, więc nie można dodać do niego daty.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>Daty się nie mieszczą: metadane zdjęcia przekroczyłyby to, co mieści jego format.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>Pliki RAW i filmy nigdy nie są przepisywane: dodane daty trafiają do pliku towarzyszącego XMP.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>Do tego pliku HEIF nie można dodać dat bez przesuwania danych obrazu: trafiają do pliku towarzyszącego XMP.</translation>
+    </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>Pakietu XMP pliku towarzyszącego nie można czysto rozszerzyć, więc nie dodano do niego daty.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>Nie można otworzyć folderu: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>Nie można zmienić nazwy %1 na %2: %3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>Nie udało się zapisać folderu na dysk: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Wzorzec wymaga co najmniej %Y, %m i %d.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>Zdjęcie zmieniło się od odczytu; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>właściciel %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>uprawnienia %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>atrybuty rozszerzone</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>atrybut rozszerzony %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>Nie można utworzyć nowego pliku obok zdjęcia: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>Nie można zapisać nowego pliku obok zdjęcia: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>Nie można zapisać nowego pliku na dysk: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>Nowy plik nie może zająć miejsca zdjęcia: %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>Nie można otworzyć folderu zdjęcia: %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>Zdjęcie przepisano, ale jego folderu nie udało się zapisać na dysk: %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>Zdjęcie nie jest zwykłym plikiem, więc nie zostaje przepisane.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>Zdjęcie ma inne dowiązania twarde, które zachowałyby jego stare bajty, więc nie zostaje przepisane.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
@@ -1657,6 +1757,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Pod powierzchnią elipsoidy</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>Wzorzec zawiera %1, którego nie zna jako pola.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Nazwa pliku nie może zawierać „/” ani NUL ani być pusta, „.” lub „..”.</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>Zdjęcie nie ma daty, według której można je nazwać.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>Dla zdjęcia nie została żadna wolna nazwa według szablonu.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,106 @@
     </message>
 </context>
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>Не удалось прочитать структуру фотографии, поэтому к ней нельзя добавить дату.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>Даты не помещаются: метаданные фотографии превысили бы то, что вмещает её формат.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>RAW-файлы и видео никогда не перезаписываются: добавленные даты попадают в сопутствующий файл XMP.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>В этот HEIF нельзя добавить даты, не сдвигая данные изображения: они попадают в сопутствующий файл XMP.</translation>
+    </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>Пакет XMP сопутствующего файла нельзя аккуратно расширить, поэтому дата в него не добавлена.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>Не удаётся открыть папку: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>Не удаётся переименовать %1 в %2: %3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>Не удалось сбросить папку на диск: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Шаблону нужны как минимум %Y, %m и %d.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>Фотография изменилась после чтения; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>владелец %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>права %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>расширенные атрибуты</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>расширенный атрибут %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>Не удаётся создать новый файл рядом с фотографией: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>Не удаётся записать новый файл рядом с фотографией: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>Не удаётся сбросить новый файл на диск: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>Новый файл не может занять место фотографии: %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>Не удаётся открыть папку фотографии: %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>Фотография перезаписана, но её папку не удалось сбросить на диск: %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>Фотография не является обычным файлом, поэтому не перезаписывается.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>У фотографии есть другие жёсткие ссылки, которые сохранили бы её старые байты, поэтому она не перезаписывается.</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
@@ -1651,6 +1751,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>Ниже поверхности эллипсоида</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>Шаблон содержит %1 — такого поля он не знает.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Имя файла не может содержать «/» или NUL, быть пустым, «.» или «..».</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>У фотографии нет даты, по которой её можно назвать.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>Для фотографии не осталось свободного имени по шаблону.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,106 @@
     </message>
 </context>
 <context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>无法读取照片的结构，因此无法为其添加日期。</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>日期放不下：照片的元数据将超出其格式所能容纳的大小。</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>RAW 文件和视频从不重写：添加的日期写入 XMP 附属文件。</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>不移动图像数据就无法向此 HEIF 添加日期：日期写入 XMP 附属文件。</translation>
+    </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>附属文件的 XMP 数据包无法干净地扩展，因此未向其添加日期。</translation>
+    </message>
+</context>
+<context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>无法打开文件夹：%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>无法将 %1 重命名为 %2：%3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>无法将文件夹写入磁盘：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>模式至少需要 %Y、%m 和 %d。</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>照片在读取后已更改；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>所有者 %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>权限 %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>扩展属性</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>扩展属性 %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>无法在照片旁创建新文件：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>无法在照片旁写入新文件：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>无法将新文件写入磁盘：%1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>新文件无法取代照片：%1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>无法打开照片所在的文件夹：%1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>照片已重写，但无法将其文件夹写入磁盘：%1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>照片不是普通文件，因此不会被重写。</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>照片还有其他硬链接，它们会保留旧的字节，因此不会被重写。</translation>
+    </message>
+</context>
+<context>
     <name>IFD</name>
     <message>
         <source>Byte Order</source>
@@ -1647,6 +1747,28 @@
     <message>
         <source>GPS Below Ellipsoidal Surface</source>
         <translation>椭球面以下</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>模式中含有 %1，这不是它认识的字段。</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>文件名不能包含“/”或 NUL，也不能为空、“.”或“..”。</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>照片没有可用于命名的日期。</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>模板已没有可供该照片使用的空闲名称。</translation>
     </message>
 </context>
 <context>
