@@ -2828,6 +2828,86 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (Nr. %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (Telefon)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Filme in %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Filme der %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>Keine Kamera, Ordner %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n ohne Datum</numerusform>
+            <numerusform>%n ohne Datum</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zeitzone %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Zonen %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Aufnahme: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Digitalisiert: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Bearbeitet: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Zeitzone: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>GPS-Zeit: %1 (Uhr %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Verschieben %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n Tag ohne Fotos</numerusform>
+            <numerusform>%n Tage ohne Fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 ohne Fotos</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>

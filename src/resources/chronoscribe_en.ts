@@ -2793,6 +2793,86 @@ Read-only: its dates cannot be saved.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (No. %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (phone)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Movies in %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Movies of %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>No camera, folder %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n without date</numerusform>
+            <numerusform>%n without date</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Zones %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Original: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Digitized: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Edited: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Zone: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>GPS time: %1 (clock %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Shift %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n day without photos</numerusform>
+            <numerusform>%n days without photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 without photos</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>

@@ -2826,6 +2826,86 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (n.º %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (teléfono)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Vídeos en %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Vídeos de %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>Sin cámara, carpeta %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n sin fecha</numerusform>
+            <numerusform>%n sin fecha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zona %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Zonas %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Fecha original: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Digitalizado: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Editado: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Zona: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>Hora GPS: %1 (reloj %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Desplazar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n día sin fotos</numerusform>
+            <numerusform>%n días sin fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 sin fotos</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>

@@ -2833,6 +2833,86 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (n° %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (téléphone)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Vidéos dans %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Vidéos de %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>Aucun appareil, dossier %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n sans date</numerusform>
+            <numerusform>%n sans date</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Fuseau %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Fuseaux %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Date originale : %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Numérisé : %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Modifié : %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Fuseau : %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>Heure GPS : %1 (horloge %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Décaler de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n jour sans photos</numerusform>
+            <numerusform>%n jours sans photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 sans photos</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>

@@ -2796,6 +2796,83 @@ Read-only: its dates cannot be saved.</source>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1（No. %2）</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1（電話）</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>%1 のムービー</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>%1 のムービー</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>カメラなし、フォルダ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n 枚の写真</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>日時なし %n 枚</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>時間帯 %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>時間帯 %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>撮影: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>デジタル化: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>編集: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>時間帯: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>GPS 時刻: %1（時計 %2）</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>%1 ずらす</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>写真のない %n 日間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>写真のない %1</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>
