@@ -204,8 +204,10 @@ bool TimelineModel::isReference(int lane, int mark) const
 }
 
 BatchChange TimelineModel::shiftChange(const MultiFileEngine& engine, int lane, qint64 seconds, int targetMask,
-                                       const QString& actionName) const
+                                       const QString& actionName, bool* leavesRange) const
 {
+    if (leavesRange)
+        *leavesRange = false;
     const auto interval = intervalOfSeconds(seconds);
     if (lane < 0 || lane >= laneCount() || !interval || interval->isZero())
         return {};
@@ -213,10 +215,26 @@ BatchChange TimelineModel::shiftChange(const MultiFileEngine& engine, int lane, 
     ItemList photos;
     for (const TimelineMark& mark : m_lanes[size_t(lane)].marks) {
         const ItemRef& item = m_items[size_t(mark.item)];
+        if (leavesLegalRange(*item, *interval, targetMask)) {
+            if (leavesRange)
+                *leavesRange = true;
+            return {};
+        }
         intervals.intervals[item->filePath()] = *interval;
         photos.push_back(item);
     }
     return engine.batchChange(intervals, targetMask, actionName, photos);
+}
+
+bool TimelineModel::leavesLegalRange(const PhotoItem& item, const DateValues& interval, int targetMask)
+{
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& current = item.dateString(date);
+        if (Dates::inMask(targetMask, date) && MultiFileEngine::isShiftable(current) &&
+            shiftedDateTimeString(current, interval).isNull())
+            return true;
+    }
+    return false;
 }
 
 } // namespace chronoscribe

@@ -43,9 +43,11 @@ public:
     bool isReference(int lane, int mark) const;
 
     // The change that moves every photo of the lane by the seconds, as one
-    // clock correction of the engine; empty when nothing would move.
+    // clock correction of the engine; empty when nothing would move, or
+    // when a date would leave the years 1 to 9999 (*leavesRange then true):
+    // the lane moves as a whole or not at all.
     BatchChange shiftChange(const MultiFileEngine& engine, int lane, qint64 seconds, int targetMask,
-                            const QString& actionName) const;
+                            const QString& actionName, bool* leavesRange = nullptr) const;
 
     // What the timeline reads of a photo.
     static TimelineLane::Kind kindOf(const PhotoItem& item);
@@ -55,6 +57,7 @@ public:
     static std::optional<qint64> secondsOfDateText(const QString& text);
 
 private:
+    static bool leavesLegalRange(const PhotoItem& item, const DateValues& interval, int targetMask);
     int laneFor(const PhotoItem& item, std::map<std::tuple<int, CameraIdentity, QString>, int>* keys);
     void addMark(TimelineLane* lane, int index);
     void sortLanes();

@@ -17,6 +17,7 @@
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/multiphoto/SaveController.h"
 #include "ui/multiphoto/SkippedDatesAlert.h"
+#include "ui/timeline/TimelineDock.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -138,6 +139,7 @@ void MultiPhotoWindow::buildWidgets()
     connect(m_tableView, &PhotoTableView::showImageWindow, this, &Document::showImageWindow);
     connect(m_tableView, &PhotoTableView::toggleEditMarks, this, &MultiPhotoWindow::toggleEditStateOfSelection);
     connect(m_tableView, &QWidget::customContextMenuRequested, this, &MultiPhotoWindow::showContextMenu);
+    TimelineDock::install(*this);
     validateApplyButton();
 }
 
