@@ -6,7 +6,10 @@
 
 #include "TestTimelinePhotos.h"
 #include "timeline/TimelinePainter.h"
+#include "ui/application/Document.h"
+#include "ui/clock/ClockDialog.h"
 #include "ui/multiphoto/ChangePanel.h"
+#include <QPushButton>
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/timeline/TimelineDock.h"
 #include "ui/timeline/TimelineHoverTip.h"
@@ -24,6 +27,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimeZone>
 #include <QToolButton>
 
 using namespace chronoscribe;
@@ -273,6 +277,55 @@ TEST_F(TimelineTest, TheTimelineFollowsTheTableSelectionAndDatesChangedElsewhere
     ASSERT_TRUE(waitUntil([&] {
         return panel()->model().lanes()[1].marks[0].seconds == qint64(seconds("2024:05:01 09:56:40"));
     }));
+}
+
+TEST_F(TimelineTest, TheReferencePhotoOfAReferenceSyncIsMarked)
+{
+    m_document->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
+    m_document->tableView()->selectRow(int(std::find_if(m_document->itemDocuments().begin(),
+                                                        m_document->itemDocuments().end(),
+                                                        [&](const auto& item) { return item->filePath() == m_nikon[0]; }) -
+                                           m_document->itemDocuments().begin()));
+    m_document->showClockDialog(MenuCommand::SynchroniseWithReference);
+    ClockDialog* sheet = m_document->clockDialog();
+    ASSERT_NE(sheet, nullptr);
+    typeInto(control<QLineEdit>(static_cast<QObject*>(sheet), "momentField"), "2024:05:01 10:00:00");
+    control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->click();
+    ASSERT_TRUE(waitUntil([&] { return panel()->model().lanes()[1].marks[0].seconds == qint64(seconds("2024:05:01 10:00:00")); }));
+    EXPECT_TRUE(panel()->model().isReference(1, 0));
+    EXPECT_FALSE(panel()->model().isReference(1, 1));
+    EXPECT_FALSE(panel()->model().isReference(0, 0));
+}
+
+using TimelineGpsTest = UITest;
+
+// GPS times are faint second marks at their own place: the clock error is
+// the distance between the two. Zone changes are in the lane's header.
+TEST_F(TimelineGpsTest, GpsTimesAreMarksOfTheirOwnAndZonesAreInTheHeader)
+{
+    const qint64 gps = QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    const QStringList photos = {
+        testWriteTimelinePhoto(dir(), "a.jpg", {"NIKON", "D70", "", "2024:05:01 10:05:00", "+02:00", gps}),
+        testWriteTimelinePhoto(dir(), "b.jpg", {"NIKON", "D70", "", "2024:05:01 17:05:00", "+09:00"})};
+    MultiPhotoWindow* document = openAndWait(photos);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !document->isLoading(); }));
+    auto* dock = document->window()->findChild<TimelineDock*>();
+    dock->showAction()->trigger();
+    document->window()->resize(1200, 800);
+    ASSERT_TRUE(waitUntil([&] { return dock->panel()->view()->width() > 500; }));
+    EXPECT_EQ(dock->panel()->header(0)->findChild<QLabel*>("laneDetails")->text(),
+              QString("2 photos \u00b7 Zones +02:00 \u2192 +09:00"));
+    TimelineView* view = dock->panel()->view();
+    view->scale().setView(double(*TimelineModel::secondsOfDateText("2024:05:01 09:55:00")), 2.0);
+    const QImage shot = view->grab().toImage();
+    const QColor gpsColour = TimelineStyle::of(view->palette(), view->font()).gpsMark;
+    // 10:00 at +02:00 is 300 s, 150 pixels, right of the view's start; the photo's own mark is 150 px further.
+    const int y = TimelinePainter::laneTop(0) + TimelinePainter::laneHeight * 3 / 4;
+    bool found = false;
+    for (int x = 146; x <= 154; ++x)
+        found = found || shot.pixelColor(int(x * shot.devicePixelRatio()), int(y * shot.devicePixelRatio())) == gpsColour;
+    EXPECT_TRUE(found);
 }
 
 using TimelineRangeTest = UITest;
