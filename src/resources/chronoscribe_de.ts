@@ -2833,6 +2833,33 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Timeline</source>
         <translation>Zeitleiste</translation>
     </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Zeitleiste exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Zeitleiste exportieren</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Zeitleiste.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>Die Zeitleiste konnte nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineLaneHeader</name>
@@ -2998,6 +3025,14 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>%1 without photos</source>
         <translation>%1 ohne Fotos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>Nr. %1</translation>
     </message>
 </context>
 <context>

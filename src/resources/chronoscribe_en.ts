@@ -2798,6 +2798,33 @@ Read-only: its dates cannot be saved.</translation>
         <source>Timeline</source>
         <translation>Timeline</translation>
     </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Export Timeline…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Export Timeline</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Timeline.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>The timeline could not be written to “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineLaneHeader</name>
@@ -2963,6 +2990,14 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>%1 without photos</source>
         <translation>%1 without photos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished">Timeline</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>No. %1</translation>
     </message>
 </context>
 <context>

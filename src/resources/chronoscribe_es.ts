@@ -2831,6 +2831,33 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Timeline</source>
         <translation>Línea de tiempo</translation>
     </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Exportar la línea de tiempo…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Exportar la línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Linea de tiempo.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>No se pudo escribir la línea de tiempo en «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineLaneHeader</name>
@@ -2996,6 +3023,14 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>%1 without photos</source>
         <translation>%1 sin fotos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>n.º %1</translation>
     </message>
 </context>
 <context>

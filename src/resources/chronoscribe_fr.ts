@@ -2838,6 +2838,33 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Timeline</source>
         <translation>Chronologie</translation>
     </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Exporter la chronologie…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Exporter la chronologie</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Chronologie.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>La chronologie n’a pas pu être écrite dans « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineLaneHeader</name>
@@ -3003,6 +3030,14 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>%1 without photos</source>
         <translation>%1 sans photos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>n° %1</translation>
     </message>
 </context>
 <context>

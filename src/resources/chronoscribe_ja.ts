@@ -2801,6 +2801,33 @@ Read-only: its dates cannot be saved.</source>
         <source>Timeline</source>
         <translation>タイムライン</translation>
     </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>タイムラインを書き出す…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 図 (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>タイムラインを書き出す</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>タイムライン.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>タイムラインを「%1」に書き込めませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineLaneHeader</name>
@@ -2963,6 +2990,14 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>%1 without photos</source>
         <translation>写真のない %1</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>タイムライン</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>No.%1</translation>
     </message>
 </context>
 <context>

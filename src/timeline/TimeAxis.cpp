@@ -53,10 +53,12 @@ QString TimeAxis::label(qint64 seconds, const Step& step, bool major, const QLoc
         return QString::number(at.date().year());
     if (step.months > 0)
         return locale.toString(at.date(), major ? QStringLiteral("MMM yyyy") : QStringLiteral("MMM"));
-    if (step.seconds >= day || major)
-        return locale.toString(at.date(), QLocale::ShortFormat);
-    return locale.toString(at.time(), step.seconds < 60 ? timeWithSeconds(locale)
-                                                          : locale.timeFormat(QLocale::ShortFormat));
+    const QString date = locale.toString(at.date(), QLocale::ShortFormat);
+    if (step.seconds >= day || (major && at.time() == QTime(0, 0)))
+        return date;
+    const QString time = locale.toString(at.time(), step.seconds < 60 ? timeWithSeconds(locale)
+                                                                        : locale.timeFormat(QLocale::ShortFormat));
+    return major ? date + QLatin1Char(' ') + time : time;
 }
 
 void TimeAxis::addTicks(const TimeScale::Segment& segment, const Step& step, const QLocale& locale,
@@ -65,7 +67,9 @@ void TimeAxis::addTicks(const TimeScale::Segment& segment, const Step& step, con
     const qint64 from = qint64(std::ceil(segment.fromSeconds)), to = qint64(std::floor(segment.toSeconds));
     if (step.seconds > 0) {
         for (qint64 t = floorDiv(from + step.seconds - 1, step.seconds) * step.seconds; t <= to; t += step.seconds) {
-            const bool major = step.seconds < day && floorDiv(t, day) * day == t;
+            // A tick of a new day names it: at midnight, or the first after a fold.
+            const bool major = step.seconds < day &&
+                (ticks->empty() || floorDiv(ticks->back().seconds, day) != floorDiv(t, day));
             ticks->push_back({t, scale.xOf(double(t)), label(t, step, major, locale), major});
         }
         return;

@@ -16,7 +16,7 @@ public:
         qint64 seconds = 0;
         double x = 0;
         QString label;
-        bool major = false; // a new day (or month, year) begins: its label names it
+        bool major = false; // the first tick of a day (or of a year): its label names it
     };
     // A step between ticks: seconds, or whole months (years are 12 months).
     struct Step {

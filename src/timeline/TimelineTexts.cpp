@@ -12,9 +12,13 @@ namespace chronoscribe {
 
 QString TimelineTexts::laneTitle(const TimelineLane& lane)
 {
-    QString camera = lane.camera.displayName();
-    if (!lane.camera.serialNumber().isEmpty())
-        camera = tr("%1 (No. %2)").arg(camera, lane.camera.serialNumber());
+    const QString title = laneShortTitle(lane);
+    return lane.camera.serialNumber().isEmpty() ? title : tr("%1 (No. %2)").arg(title, lane.camera.serialNumber());
+}
+
+QString TimelineTexts::laneShortTitle(const TimelineLane& lane)
+{
+    const QString camera = lane.camera.displayName();
     const QString folder = QDir(lane.folder).dirName();
     switch (lane.kind) {
     case TimelineLane::Kind::Camera:
@@ -32,6 +36,8 @@ QString TimelineTexts::laneTitle(const TimelineLane& lane)
 QString TimelineTexts::laneSummary(const TimelineLane& lane)
 {
     QString text = tr("%n photo(s)", nullptr, int(lane.marks.size()));
+    if (!lane.camera.serialNumber().isEmpty())
+        text = tr("No. %1").arg(lane.camera.serialNumber()) + QStringLiteral(" \u00b7 ") + text;
     if (lane.undated > 0)
         text += QStringLiteral(", ") + tr("%n without date", nullptr, lane.undated);
     return text;

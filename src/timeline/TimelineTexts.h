@@ -14,6 +14,8 @@ class TimelineTexts {
     Q_DECLARE_TR_FUNCTIONS(chronoscribe::TimelineTexts)
 public:
     static QString laneTitle(const TimelineLane& lane);
+    // The title without the serial number, which laneSummary then names.
+    static QString laneShortTitle(const TimelineLane& lane);
     // "150 photos", with the undated ones and the zones when there are any.
     static QString laneSummary(const TimelineLane& lane);
     static QString zoneChanges(const TimelineLane& lane);

@@ -206,6 +206,18 @@ TEST(TimeAxis, LabelsInTheUsersLocale)
     EXPECT_EQ(ticks[0].seconds, at("2024:05:01 23:00:00"));
     EXPECT_TRUE(ticks[1].major);
     EXPECT_DOUBLE_EQ(ticks[1].x, 120);
+
+    // After a fold the first tick names its day, as midnight is folded away.
+    const qint64 evening = at("2024:05:01 19:00:00"), morning = at("2024:05:02 09:00:00");
+    scale.setFolds({{evening, morning}});
+    scale.setView(double(at("2024:05:01 17:00:00")), 60);
+    const QLocale de("de_DE");
+    const auto folded = TimeAxis::ticks(scale, 800, de);
+    const auto next = std::find_if(folded.begin(), folded.end(), [&](const auto& t) { return t.seconds > evening; });
+    ASSERT_NE(next, folded.end());
+    EXPECT_TRUE(next->major);
+    EXPECT_TRUE(next->label.startsWith(de.toString(QDate(2024, 5, 2), QLocale::ShortFormat))) << next->label.toStdString();
+    EXPECT_FALSE(std::next(next)->major);
 }
 
 TEST(TimeAxis, NightsFromEightToSix)

@@ -11,7 +11,9 @@
 #include "ui/multiphoto/ChangePanel.h"
 #include <QPushButton>
 #include "ui/multiphoto/PhotoTableView.h"
+#include "timeline/TimelineImage.h"
 #include "ui/timeline/TimelineDock.h"
+#include "ui/timeline/TimelineExport.h"
 #include "ui/timeline/TimelineHoverTip.h"
 #include "ui/timeline/TimelineLaneHeader.h"
 #include "ui/timeline/TimelinePanel.h"
@@ -54,8 +56,8 @@ protected:
         ASSERT_NE(m_dock, nullptr);
         m_dock->showAction()->trigger();
         m_document->window()->resize(1200, 800);
-        ASSERT_TRUE(waitUntil([&] { return m_dock->isVisible() && view()->width() > 500; }));
-        QApplication::processEvents();
+        ASSERT_TRUE(waitUntil(
+            [&] { return m_dock->isVisible() && view()->width() > 500 && panel()->model().items().size() == 6; }));
         ASSERT_EQ(panel()->model().laneCount(), 2);
         // One second a pixel, 10:00:00 at x = 100 (no fold within these hours).
         view()->scale().setView(seconds("2024:05:01 09:58:20"), 1.0);
@@ -129,7 +131,7 @@ TEST_F(TimelineTest, ViewMenuShowsTheTimelineWithALanePerCamera)
     EXPECT_TRUE(item->isChecked());
     EXPECT_EQ(panel()->header(0)->accessibleName(), QString("Canon EOS 40D (No. 1)"));
     EXPECT_EQ(panel()->header(1)->accessibleName(), QString("NIKON D70"));
-    EXPECT_EQ(panel()->header(1)->findChild<QLabel*>("laneDetails")->text(), QString("3 photos"));
+    EXPECT_EQ(panel()->header(1)->accessibleDescription(), QString("3 photos"));
     item->trigger();
     EXPECT_FALSE(m_dock->isVisible());
 }
@@ -297,6 +299,28 @@ TEST_F(TimelineTest, TheReferencePhotoOfAReferenceSyncIsMarked)
     EXPECT_FALSE(panel()->model().isReference(0, 0));
 }
 
+TEST_F(TimelineTest, ExportsTheTimelineAsPngAndSvg)
+{
+    bool inFileMenu = false;
+    for (QMenu* menu : m_document->window()->menuBar()->findChildren<QMenu*>())
+        inFileMenu = inFileMenu || (menu->title() == "&File" && menu->actions().contains(m_dock->exportAction()));
+    EXPECT_TRUE(inFileMenu);
+    QString error;
+    ASSERT_TRUE(TimelineExport::write(dir() + "/t.png", *panel(), &error)) << error.toStdString();
+    const QImage png(dir() + "/t.png");
+    EXPECT_EQ(png.size(), QSize(TimelineImage::titleWidth + view()->width(), TimelinePainter::heightFor(2)));
+    ASSERT_TRUE(TimelineExport::write(dir() + "/t.SVG", *panel(), &error)) << error.toStdString();
+    QFile svg(dir() + "/t.SVG");
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<svg"));
+    EXPECT_TRUE(text.contains("NIKON D70"));
+    // A folder that is not there: a reason, and no file.
+    EXPECT_FALSE(TimelineExport::write(dir() + "/none/t.png", *panel(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir() + "/none/t.png"));
+}
+
 using TimelineGpsTest = UITest;
 
 // GPS times are faint second marks at their own place: the clock error is
@@ -313,9 +337,9 @@ TEST_F(TimelineGpsTest, GpsTimesAreMarksOfTheirOwnAndZonesAreInTheHeader)
     auto* dock = document->window()->findChild<TimelineDock*>();
     dock->showAction()->trigger();
     document->window()->resize(1200, 800);
-    ASSERT_TRUE(waitUntil([&] { return dock->panel()->view()->width() > 500; }));
-    EXPECT_EQ(dock->panel()->header(0)->findChild<QLabel*>("laneDetails")->text(),
-              QString("2 photos \u00b7 Zones +02:00 \u2192 +09:00"));
+    // The lanes follow the photos as the window lists them.
+    ASSERT_TRUE(waitUntil([&] { return dock->panel()->view()->width() > 500 && dock->panel()->model().items().size() == 2; }));
+    EXPECT_EQ(dock->panel()->header(0)->accessibleDescription(), QString("2 photos, Zones +02:00 \u2192 +09:00"));
     TimelineView* view = dock->panel()->view();
     view->scale().setView(double(*TimelineModel::secondsOfDateText("2024:05:01 09:55:00")), 2.0);
     const QImage shot = view->grab().toImage();
@@ -339,7 +363,7 @@ TEST_F(TimelineRangeTest, ALaneThatWouldLeaveTheYearsMovesNotAtAll)
     ASSERT_TRUE(waitUntil([&] { return !document->isLoading(); }));
     auto* dock = document->window()->findChild<TimelineDock*>();
     dock->showAction()->trigger();
-    QApplication::processEvents();
+    ASSERT_TRUE(waitUntil([&] { return dock->panel()->model().items().size() == 2; }));
     QLineEdit* field = dock->panel()->header(0)->offsetField();
     typeInto(field, "+3:00:00");
     QTest::keyClick(field, Qt::Key_Return);

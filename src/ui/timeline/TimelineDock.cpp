@@ -1,6 +1,7 @@
 #include "ui/timeline/TimelineDock.h"
 
 #include "ui/multiphoto/MultiPhotoWindow.h"
+#include "ui/timeline/TimelineExport.h"
 #include "ui/timeline/TimelinePanel.h"
 #include "ui/timeline/TimelineView.h"
 
@@ -21,6 +22,13 @@ TimelineDock::TimelineDock(MultiPhotoWindow& window) : QDockWidget(tr("Timeline"
     m_showAction->setText(tr("Timeline"));
     m_showAction->setObjectName(QStringLiteral("showTimelineAction"));
     m_showAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    m_exportAction = new QAction(tr("Export Timeline\u2026"), this);
+    m_exportAction->setObjectName(QStringLiteral("exportTimelineAction"));
+    connect(m_exportAction, &QAction::triggered, this, [this] {
+        show();
+        TimelineExport::ask(this->window(), *m_panel);
+    });
+    connect(m_panel, &TimelinePanel::exportRequested, m_exportAction, &QAction::trigger);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
             m_panel->view()->setFocus(Qt::OtherFocusReason);
@@ -48,6 +56,15 @@ TimelineDock* TimelineDock::install(MultiPhotoWindow& window)
         view->addAction(dock->m_showAction);
     } else {
         window.window()->addAction(dock->m_showAction);
+    }
+    if (QMenu* file = menuTitled(window.window(), "chronoscribe::MainMenu", "&File")) {
+        const QList<QAction*> items = file->actions();
+        // Before the last group (Quit).
+        QAction* before = nullptr;
+        for (QAction* item : items)
+            if (item->isSeparator())
+                before = item;
+        file->insertAction(before, dock->m_exportAction);
     }
     return dock;
 }

@@ -20,6 +20,7 @@ public:
 
     TimelinePanel* panel() const { return m_panel; }
     QAction* showAction() const { return m_showAction; }
+    QAction* exportAction() const { return m_exportAction; }
 
 private:
     explicit TimelineDock(MultiPhotoWindow& window);
@@ -27,6 +28,7 @@ private:
 
     TimelinePanel* m_panel = nullptr;
     QAction* m_showAction = nullptr;
+    QAction* m_exportAction = nullptr;
 };
 
 } // namespace chronoscribe

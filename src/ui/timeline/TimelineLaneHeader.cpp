@@ -22,19 +22,23 @@ TimelineLaneHeader::TimelineLaneHeader(int lane, const TimelineLane& shown, QWid
     grid->setContentsMargins(6, 1, 4, 1);
     grid->setVerticalSpacing(0);
     const QString title = TimelineTexts::laneTitle(shown);
-    m_title = new QLabel(title);
+    m_titleText = TimelineTexts::laneShortTitle(shown);
+    m_title = new QLabel(m_titleText);
+    m_title->setMinimumWidth(1);
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
     QStringList details{TimelineTexts::laneSummary(shown)};
     if (const QString zones = TimelineTexts::zoneChanges(shown); !zones.isEmpty())
         details << zones;
-    m_details = new QLabel(details.join(QStringLiteral(" \u00b7 ")));
+    m_detailsText = details.join(QStringLiteral(" \u00b7 "));
+    m_details = new QLabel(m_detailsText);
     m_details->setObjectName(QStringLiteral("laneDetails"));
     m_details->setForegroundRole(QPalette::PlaceholderText);
     QFont small = m_details->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_details->setFont(small);
+    m_details->setMinimumWidth(1);
     m_offset = new QLineEdit;
     m_offset->setObjectName(QStringLiteral("laneOffset"));
     m_offset->setPlaceholderText(LaneOffset::text(0));
@@ -49,6 +53,20 @@ TimelineLaneHeader::TimelineLaneHeader(int lane, const TimelineLane& shown, QWid
     setAccessibleDescription(details.join(QStringLiteral(", ")));
     setToolTip(title + QLatin1Char('\n') + details.join(QLatin1Char('\n')));
     connect(m_offset, &QLineEdit::returnPressed, this, &TimelineLaneHeader::readOffset);
+}
+
+// Long camera names end in an ellipsis; the whole text is the tooltip.
+void TimelineLaneHeader::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int room = std::max(20, width() - m_offset->width() - 20);
+    elide(m_title, m_titleText, room);
+    elide(m_details, m_detailsText, room);
+}
+
+void TimelineLaneHeader::elide(QLabel* label, const QString& text, int width)
+{
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
 }
 
 void TimelineLaneHeader::readOffset()

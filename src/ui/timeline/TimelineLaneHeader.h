@@ -16,6 +16,7 @@ class TimelineLaneHeader : public QWidget {
     Q_OBJECT
 public:
     TimelineLaneHeader(int lane, const TimelineLane& shown, QWidget* parent = nullptr);
+    static constexpr int columnWidth = 270;
 
     int lane() const { return m_lane; }
     QLineEdit* offsetField() const { return m_offset; }
@@ -28,11 +29,14 @@ signals:
 
 private:
     void readOffset();
+    void resizeEvent(QResizeEvent* event) override;
+    static void elide(QLabel* label, const QString& text, int width);
 
     int m_lane;
     QLabel* m_title = nullptr;
     QLabel* m_details = nullptr;
     QLineEdit* m_offset = nullptr;
+    QString m_titleText, m_detailsText;
 };
 
 } // namespace chronoscribe

@@ -23,10 +23,6 @@
 
 namespace chronoscribe {
 
-namespace {
-constexpr int headerWidth = 260;
-}
-
 TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidget(parent), m_window(window)
 {
     setObjectName(QStringLiteral("timelinePanel"));
@@ -39,7 +35,7 @@ TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidge
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     m_headerColumn = new QWidget;
-    m_headerColumn->setFixedWidth(headerWidth);
+    m_headerColumn->setFixedWidth(TimelineLaneHeader::columnWidth);
     m_headerLayout = new QVBoxLayout(m_headerColumn);
     m_headerLayout->setContentsMargins(0, TimelinePainter::axisHeight, 0, 0);
     m_headerLayout->setSpacing(0);
@@ -154,6 +150,8 @@ void TimelinePanel::rebuild()
     m_model.setReferencePath(m_referencePath);
     buildHeaders();
     m_view->modelChanged();
+    // Up to five lanes show without scrolling; more scroll.
+    m_scroll->setMinimumHeight(TimelinePainter::heightFor(std::min(m_model.laneCount(), 5)) + 2);
     if (current >= 0 && current < m_model.laneCount())
         m_view->setCurrent(current, -1);
     m_alignFirst.reset();

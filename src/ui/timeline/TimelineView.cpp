@@ -316,7 +316,7 @@ QString TimelineView::currentDescription() const
     if (lane < 0 || lane >= m_model.laneCount())
         return {};
     const TimelineLane& shown = m_model.lanes()[size_t(lane)];
-    QString text = TimelineTexts::laneTitle(shown) + QStringLiteral(", ") + TimelineTexts::laneSummary(shown);
+    QString text = TimelineTexts::laneShortTitle(shown) + QStringLiteral(", ") + TimelineTexts::laneSummary(shown);
     if (m_model.shift(lane) != 0)
         text += QStringLiteral(", ") + TimelineTexts::pendingShift(m_model.shift(lane));
     if (m_state.currentMark >= 0 && m_state.currentMark < int(shown.marks.size())) {
