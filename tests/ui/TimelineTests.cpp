@@ -19,6 +19,7 @@
 #include "ui/timeline/TimelinePanel.h"
 #include "ui/timeline/TimelineView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
@@ -62,6 +63,10 @@ protected:
         // One second a pixel, 10:00:00 at x = 100 (no fold within these hours).
         view()->scale().setView(seconds("2024:05:01 09:58:20"), 1.0);
         view()->update();
+        // The application keeps the modifiers of the last key event, which a
+        // test's Shift+arrow may have left: a plain key clears them before
+        // rows are selected.
+        QTest::keyClick(view(), Qt::Key_Escape);
     }
     TimelinePanel* panel() const { return m_dock->panel(); }
     TimelineView* view() const { return panel()->view(); }
@@ -256,6 +261,39 @@ TEST_F(TimelineTest, ArrowsNudgeTheCurrentLaneAndReturnApplies)
     EXPECT_TRUE(view()->accessibleDescription().contains("c1.jpg"));
 }
 
+TEST_F(TimelineTest, AssistiveToolsSeeLanesAndPhotosWithNamesAndValues)
+{
+    QAccessibleInterface* timeline = QAccessible::queryAccessibleInterface(view());
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_EQ(timeline->role(), QAccessible::List);
+    EXPECT_EQ(timeline->text(QAccessible::Name), QString("Timeline"));
+    ASSERT_EQ(timeline->childCount(), 2);
+    QAccessibleInterface* nikon = timeline->child(1);
+    EXPECT_EQ(nikon->text(QAccessible::Name), QString("NIKON D70"));
+    EXPECT_EQ(nikon->text(QAccessible::Value), QString("3 photos"));
+    EXPECT_EQ(nikon->parent(), timeline);
+    EXPECT_EQ(timeline->indexOfChild(nikon), 1);
+    ASSERT_EQ(nikon->childCount(), 3);
+    QAccessibleInterface* photo = nikon->child(2);
+    EXPECT_EQ(photo->role(), QAccessible::ListItem);
+    EXPECT_EQ(photo->text(QAccessible::Name), QString("n2.jpg"));
+    EXPECT_EQ(photo->text(QAccessible::Value), QString("2024:05:01 09:16:40"));
+    EXPECT_EQ(photo->parent(), nikon);
+    EXPECT_EQ(nikon->indexOfChild(photo), 2);
+    EXPECT_EQ(nikon->child(2), photo) << "one interface per photo";
+    // What a pointer at a photo finds, and the pending shift as the lane's value.
+    const QPoint at = view()->mapToGlobal(pointOfMark(1, 0));
+    EXPECT_EQ(timeline->childAt(at.x(), at.y()), nikon);
+    EXPECT_EQ(nikon->childAt(at.x(), at.y()), nikon->child(0));
+    view()->setFocus();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(nikon->text(QAccessible::Value), QString("3 photos, Shift +0:01:00"));
+    EXPECT_TRUE(nikon->state().selected);
+    EXPECT_TRUE(timeline->text(QAccessible::Value).startsWith("NIKON D70, 3 photos, Shift +0:01:00"));
+}
+
 TEST_F(TimelineTest, HoveringAPhotoShowsItsNameAndDates)
 {
     QHelpEvent event(QEvent::ToolTip, pointOfMark(0, 0), view()->mapToGlobal(pointOfMark(0, 0)));
@@ -270,6 +308,8 @@ TEST_F(TimelineTest, TheTimelineFollowsTheTableSelectionAndDatesChangedElsewhere
 {
     m_document->tableView()->selectRow(0);
     const auto selected = m_document->selectedDocument();
+    ASSERT_NE(selected, nullptr);
+
     EXPECT_EQ(view()->currentLane(), panel()->model().laneOfItem(selected.get()));
     EXPECT_EQ(view()->currentMark(), panel()->model().markOfItem(selected.get()));
     m_document->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);

@@ -116,12 +116,16 @@ void TimelinePanel::buildToolbar(QVBoxLayout* column)
     connect(m_applyButton, &QToolButton::clicked, this, &TimelinePanel::applyPending);
     connect(button(QStringLiteral("exportButton"), tr("Export\u2026"), tr("Export the timeline as PNG or SVG")),
             &QToolButton::clicked, this, &TimelinePanel::exportRequested);
+    bar->addStretch(1);
+    column->addLayout(bar);
+    // A line of its own: an interval with a long camera name and its hint
+    // must be readable in every language.
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("timelineStatus"));
     m_status->setMinimumWidth(1);
-    bar->addSpacing(8);
-    bar->addWidget(m_status, 1);
-    column->addLayout(bar);
+    m_status->setWordWrap(true);
+    m_status->setContentsMargins(6, 0, 6, 0);
+    column->addWidget(m_status);
 }
 
 TimelineLaneHeader* TimelinePanel::header(int lane) const

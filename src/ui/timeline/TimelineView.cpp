@@ -2,6 +2,7 @@
 
 #include "timeline/LaneOffset.h"
 #include "timeline/TimelineTexts.h"
+#include "ui/timeline/TimelineAccessible.h"
 #include "ui/timeline/TimelineHoverTip.h"
 
 #include <QAccessible>
@@ -26,6 +27,8 @@ constexpr double keyZoom = 1.5;
 
 TimelineView::TimelineView(TimelineModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
+    // Before anything could ask for the view's interface, which is then kept.
+    TimelineAccessible::install();
     setObjectName(QStringLiteral("timelineView"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -69,6 +72,9 @@ void TimelineView::modelChanged()
     m_state.currentMark = -1;
     m_state.alignLane = m_state.alignMark = -1;
     setMinimumHeight(TimelinePainter::heightFor(m_model.laneCount()));
+    if (QAccessible::isActive())
+        if (auto* timeline = dynamic_cast<TimelineAccessible*>(QAccessible::queryAccessibleInterface(this)))
+            timeline->forgetParts();
     updateGeometry();
     changed();
 }
@@ -327,11 +333,19 @@ QString TimelineView::currentDescription() const
     return text;
 }
 
+// The current lane, or photo of it, takes the focus of assistive tools.
 void TimelineView::tellAssistiveTools()
 {
     setAccessibleDescription(currentDescription());
-    QAccessibleValueChangeEvent event(this, currentDescription());
-    QAccessible::updateAccessibility(&event);
+    QAccessibleValueChangeEvent value(this, currentDescription());
+    QAccessible::updateAccessibility(&value);
+    if (!QAccessible::isActive() || !hasFocus() || m_state.currentLane < 0)
+        return;
+    auto* timeline = dynamic_cast<TimelineAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!timeline)
+        return;
+    QAccessibleEvent focus(timeline->part(m_state.currentLane, m_state.currentMark), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 bool TimelineView::event(QEvent* event)

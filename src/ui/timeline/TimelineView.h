@@ -26,6 +26,7 @@ public:
     explicit TimelineView(TimelineModel& model, QWidget* parent = nullptr);
     ~TimelineView() override;
 
+    const TimelineModel& model() const { return m_model; }
     TimeScale& scale() { return m_scale; }
     const TimeScale& scale() const { return m_scale; }
     // The lanes were built anew: the folds follow, the view stays.
