@@ -106,7 +106,7 @@ void TimelinePainter::paintAxis(QPainter& painter, double width) const
         painter.setPen(QPen(tick.major ? m_style.faintText : m_style.fold, 1));
         painter.drawLine(QPointF(tick.x, axisHeight - (tick.major ? 10 : 6)), QPointF(tick.x, bottom));
         const double labelWidth = metrics.horizontalAdvance(tick.label);
-        if (tick.x + 3 < lastLabelEnd)
+        if (tick.x + 3 < lastLabelEnd || tick.x + 3 + labelWidth > width)
             continue;
         painter.setPen(tick.major ? m_style.text : m_style.faintText);
         painter.drawText(QPointF(tick.x + 3, axisHeight - 10 - metrics.descent()), tick.label);

@@ -259,6 +259,17 @@ TEST_F(TimelineTest, ArrowsNudgeTheCurrentLaneAndReturnApplies)
     EXPECT_EQ(view()->currentMark(), 1);
     EXPECT_EQ(m_document->selectedDocument()->filePath(), m_canon[1]);
     EXPECT_TRUE(view()->accessibleDescription().contains("c1.jpg"));
+    // Ctrl+Alt+arrows in another lane choose the second photo to align: the
+    // first from the view's start is n2, then back to n1, the same scene as
+    // c1, 1 h 03 min 20 s apart; Return aligns.
+    key(Qt::Key_Down);
+    key(Qt::Key_Right, Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(view()->currentMark(), 2);
+    key(Qt::Key_Left, Qt::AltModifier | Qt::ControlModifier);
+    ASSERT_TRUE(panel()->canAlign());
+    EXPECT_EQ(panel()->model().shift(1), 3800);
+    key(Qt::Key_Return);
+    EXPECT_EQ(datesOf(m_nikon), canonBefore);
 }
 
 TEST_F(TimelineTest, AssistiveToolsSeeLanesAndPhotosWithNamesAndValues)

@@ -247,7 +247,7 @@ void TimelineView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: {
         const int direction = event->key() == Qt::Key_Left ? -1 : 1;
         if (modifiers & Qt::AltModifier)
-            return moveCurrentMark(direction);
+            return moveCurrentMark(direction, modifiers & Qt::ControlModifier);
         return nudge(direction * snapUnit(modifiers));
     }
     case Qt::Key_Return:
@@ -282,8 +282,9 @@ void TimelineView::moveCurrentLane(int step)
     setCurrent(lane, -1);
 }
 
-// The next photo of the lane, brought into view and selected.
-void TimelineView::moveCurrentMark(int step)
+// The next photo of the lane, brought into view and selected (with Ctrl,
+// added to the selection, as a Ctrl+click adds it).
+void TimelineView::moveCurrentMark(int step, Qt::KeyboardModifiers modifiers)
 {
     const int lane = m_state.currentLane;
     if (lane < 0)
@@ -302,7 +303,7 @@ void TimelineView::moveCurrentMark(int step)
     if (x < 0 || x > width())
         panBy(x - width() / 2.0);
     setCurrent(lane, mark);
-    emit markClicked(lane, mark, Qt::NoModifier);
+    emit markClicked(lane, mark, modifiers);
 }
 
 void TimelineView::nudge(qint64 seconds)

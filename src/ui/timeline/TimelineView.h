@@ -17,7 +17,8 @@ class TimelineHoverTip;
 // the lane's photos: the shift snaps to seconds, with Shift to minutes and
 // with Ctrl to hours; it is pending while the button is held. Dragging the
 // axis, or with the middle button, pans. Up and Down choose the lane,
-// Alt+Left and Alt+Right its photos; Left and Right nudge the lane by a
+// Alt+Left and Alt+Right its photos (with Ctrl too, a photo is added to the
+// selection, to align two photos); Space selects the current photo; Left and Right nudge the lane by a
 // second, with Shift by a minute, with Ctrl by an hour; Return applies what
 // is pending, Escape drops it.
 class TimelineView : public QWidget {
@@ -76,7 +77,7 @@ private:
     void renewFolds();
     void showTip(const QPoint& position);
     void moveCurrentLane(int step);
-    void moveCurrentMark(int step);
+    void moveCurrentMark(int step, Qt::KeyboardModifiers modifiers);
     void nudge(qint64 seconds);
     void tellAssistiveTools();
     void changed();
