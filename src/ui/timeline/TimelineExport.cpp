@@ -14,8 +14,7 @@ bool TimelineExport::write(const QString& path, const TimelinePanel& panel, QStr
 {
     const TimelineView* view = panel.view();
     const TimelineStyle style = TimelineStyle::of(view->palette(), view->font());
-    TimelinePanel& shown = const_cast<TimelinePanel&>(panel);
-    const TimelineImage image(shown.model(), view->scale(), style, view->locale());
+    const TimelineImage image(panel.model(), view->scale(), style, view->locale());
     const int width = std::max(view->width(), 400);
     if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
         return image.saveSvg(path, width, error);

@@ -32,6 +32,7 @@ public:
     ~TimelinePanel() override;
 
     TimelineModel& model() { return m_model; }
+    const TimelineModel& model() const { return m_model; }
     TimelineView* view() const { return m_view; }
     TimelineLaneHeader* header(int lane) const;
 
