@@ -330,6 +330,17 @@ TEST_F(TimelineTest, TheTimelineFollowsTheTableSelectionAndDatesChangedElsewhere
     ASSERT_TRUE(waitUntil([&] {
         return panel()->model().lanes()[1].marks[0].seconds == qint64(seconds("2024:05:01 09:56:40"));
     }));
+    // A hidden timeline catches up when it shows again.
+    m_dock->showAction()->trigger();
+    ASSERT_FALSE(m_dock->isVisible());
+    typeInto(control<QLineEdit>(m_document, "hourField"), "1");
+    m_document->applyToAllFiles();
+    QApplication::processEvents();
+    ASSERT_EQ(datesOf(m_nikon)[0], QString("2024:05:01 10:56:40"));
+    m_dock->showAction()->trigger();
+    ASSERT_TRUE(waitUntil([&] {
+        return panel()->model().lanes()[1].marks[0].seconds == qint64(seconds("2024:05:01 10:56:40"));
+    }));
 }
 
 TEST_F(TimelineTest, TheReferencePhotoOfAReferenceSyncIsMarked)

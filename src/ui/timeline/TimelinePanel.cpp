@@ -23,6 +23,10 @@
 
 namespace chronoscribe {
 
+namespace {
+constexpr int loadingRebuildMilliseconds = 300;
+}
+
 TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidget(parent), m_window(window)
 {
     setObjectName(QStringLiteral("timelinePanel"));
@@ -70,8 +74,13 @@ TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidge
     QAbstractItemModel* table = m_window.tableView()->model();
     connect(table, &QAbstractItemModel::rowsInserted, this, &TimelinePanel::scheduleRebuild);
     connect(table, &QAbstractItemModel::modelReset, this, &TimelinePanel::scheduleRebuild);
-    connect(m_window.tableView()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TimelinePanel::followSelection);
+    connect(m_window.tableView()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (isVisible() && !m_stale)
+            followSelection();
+    });
+    m_rebuildTimer = new QTimer(this);
+    m_rebuildTimer->setSingleShot(true);
+    connect(m_rebuildTimer, &QTimer::timeout, this, &TimelinePanel::rebuildIfStale);
     rebuild();
 }
 
@@ -133,22 +142,35 @@ TimelineLaneHeader* TimelinePanel::header(int lane) const
     return lane >= 0 && lane < int(m_headers.size()) ? m_headers[size_t(lane)] : nullptr;
 }
 
+// A hidden timeline is only marked stale: a window reading 100,000 photos
+// lists them in many batches, and each rebuild reads every photo's facts.
+// While photos are read, the rebuilds of a shown timeline are spaced out.
 void TimelinePanel::scheduleRebuild()
 {
-    if (m_rebuildPending)
+    m_stale = true;
+    if (!isVisible() || m_rebuildTimer->isActive())
         return;
-    m_rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_rebuildPending = false;
-        // A drag in progress keeps its lanes; the release rebuilds.
-        if (m_view->isDragging())
-            return scheduleRebuild();
+    m_rebuildTimer->start(m_window.isLoading() ? loadingRebuildMilliseconds : 0);
+}
+
+void TimelinePanel::rebuildIfStale()
+{
+    // A drag in progress keeps its lanes; the release rebuilds.
+    if (m_view->isDragging())
+        return scheduleRebuild();
+    if (m_stale)
         rebuild();
-    });
+}
+
+void TimelinePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    rebuildIfStale();
 }
 
 void TimelinePanel::rebuild()
 {
+    m_stale = false;
     const int current = m_view->currentLane();
     m_model.setItems(m_window.itemDocuments());
     m_model.setReferencePath(m_referencePath);

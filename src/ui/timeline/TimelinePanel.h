@@ -10,6 +10,7 @@
 
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
@@ -58,10 +59,14 @@ signals:
     // Export Timeline… was asked for from the toolbar.
     void exportRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildToolbar(QVBoxLayout* column);
     void buildHeaders();
     void scheduleRebuild();
+    void rebuildIfStale();
     void followSelection();
     void markClicked(int lane, int mark, Qt::KeyboardModifiers modifiers);
     void selectInTable(const PhotoItem* item, bool add);
@@ -82,7 +87,8 @@ private:
     QToolButton* m_alignButton = nullptr;
     QToolButton* m_applyButton = nullptr;
     QLabel* m_status = nullptr;
-    bool m_rebuildPending = false;
+    QTimer* m_rebuildTimer = nullptr;
+    bool m_stale = false; // the window's photos or dates changed since the last rebuild
     std::weak_ptr<PhotoItem> m_alignFirst, m_alignSecond;
     QString m_referencePath;
 };
