@@ -80,8 +80,10 @@ void TimeAxis::addTicks(const TimeScale::Segment& segment, const Step& step, con
     index = int(floorDiv(index + months - 1, months)) * months;
     for (;; index += months) {
         const QDate date(int(floorDiv(index, 12)), index - int(floorDiv(index, 12)) * 12 + 1, 1);
+        if (!date.isValid()) // the year 0, which the calendar has not
+            continue;
         const qint64 t = QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
-        if (!date.isValid() || t > to)
+        if (t > to)
             break;
         if (t < from)
             continue;

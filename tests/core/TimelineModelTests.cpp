@@ -220,6 +220,18 @@ TEST(TimeAxis, LabelsInTheUsersLocale)
     EXPECT_FALSE(std::next(next)->major);
 }
 
+TEST(TimeAxis, YearTicksGoOnPastTheYearOne)
+{
+    TimeScale scale;
+    const qint64 yearTwo = QDateTime(QDate(2, 1, 1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    scale.setView(double(yearTwo) - 86400.0 * 366 * 4, 86400.0 * 366 / 100); // a year in 100 pixels
+    const auto ticks = TimeAxis::ticks(scale, 1000, QLocale("en_US"), 90);
+    const auto two = std::find_if(ticks.begin(), ticks.end(), [&](const auto& t) { return t.seconds == yearTwo; });
+    ASSERT_NE(two, ticks.end());
+    EXPECT_EQ(two->label, QString("2"));
+    EXPECT_GT(ticks.back().seconds, yearTwo);
+}
+
 TEST(TimeAxis, NightsFromEightToSix)
 {
     const auto nights = TimeAxis::nights(at("2024:05:01 12:00:00"), at("2024:05:02 12:00:00"));
