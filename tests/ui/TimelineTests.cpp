@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace chronoscribe;
 
@@ -303,6 +304,31 @@ TEST_F(TimelineTest, AssistiveToolsSeeLanesAndPhotosWithNamesAndValues)
     EXPECT_EQ(nikon->text(QAccessible::Value), QString("3 photos, Shift +0:01:00"));
     EXPECT_TRUE(nikon->state().selected);
     EXPECT_TRUE(timeline->text(QAccessible::Value).startsWith("NIKON D70, 3 photos, Shift +0:01:00"));
+}
+
+TEST_F(TimelineTest, TheWheelAndKeysZoomAndPan)
+{
+    const double anchor = view()->scale().secondsAt(300);
+    QWheelEvent wheel(QPointF(300, 60), view()->mapToGlobal(QPointF(300, 60)), {}, QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view(), &wheel);
+    EXPECT_NEAR(view()->scale().secondsPerPixel(), 1 / 1.5625, 1e-9);
+    EXPECT_NEAR(view()->scale().secondsAt(300), anchor, 1e-6) << "the time under the pointer stays";
+    view()->setFocus();
+    key(Qt::Key_Minus);
+    EXPECT_NEAR(view()->scale().secondsPerPixel(), 1.5 / 1.5625, 1e-9);
+    key(Qt::Key_Plus);
+    EXPECT_NEAR(view()->scale().secondsPerPixel(), 1 / 1.5625, 1e-9);
+    const double start = view()->scale().start();
+    key(Qt::Key_PageDown);
+    EXPECT_NEAR(view()->scale().start(), start + view()->width() * 0.8 / 1.5625, 1e-6);
+    // Dragging the axis pans: the time under the pointer follows it.
+    const double under = view()->scale().secondsAt(400);
+    drag(QPoint(400, 10), QPoint(300, 10), Qt::NoModifier);
+    EXPECT_NEAR(view()->scale().secondsAt(300), under, 1e-6);
+    EXPECT_EQ(panel()->model().shift(0), 0);
+    key(Qt::Key_Home);
+    EXPECT_NEAR(view()->scale().xOf(seconds("2024:05:01 08:56:40")), 24, 1e-6) << "every photo shows";
 }
 
 TEST_F(TimelineTest, HoveringAPhotoShowsItsNameAndDates)
