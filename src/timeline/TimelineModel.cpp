@@ -139,13 +139,13 @@ void TimelineModel::sortLanes()
 
 int TimelineModel::laneOfItem(const PhotoItem* item) const
 {
-    const int index = m_indexOfItem.value(item, -1);
+    const int index = indexOfItem(item);
     return index < 0 ? -1 : m_placeOfItem[size_t(index)].first;
 }
 
 int TimelineModel::markOfItem(const PhotoItem* item) const
 {
-    const int index = m_indexOfItem.value(item, -1);
+    const int index = indexOfItem(item);
     return index < 0 ? -1 : m_placeOfItem[size_t(index)].second;
 }
 

@@ -22,6 +22,8 @@ public:
     const std::vector<TimelineLane>& lanes() const { return m_lanes; }
     int laneCount() const { return int(m_lanes.size()); }
 
+    // The item's place in items(), or -1.
+    int indexOfItem(const PhotoItem* item) const { return m_indexOfItem.value(item, -1); }
     // The lane and mark of an item, or -1 (an undated photo has no mark).
     int laneOfItem(const PhotoItem* item) const;
     int markOfItem(const PhotoItem* item) const;

@@ -188,8 +188,12 @@ void TimelinePanel::rebuild()
 
 void TimelinePanel::buildHeaders()
 {
-    for (TimelineLaneHeader* header : m_headers)
-        delete header;
+    // Later, as a header's own Return may be what changed the lanes.
+    for (TimelineLaneHeader* header : m_headers) {
+        header->hide();
+        m_headerLayout->removeWidget(header);
+        header->deleteLater();
+    }
     m_headers.clear();
     for (int lane = 0; lane < m_model.laneCount(); ++lane) {
         auto* header = new TimelineLaneHeader(lane, m_model.lanes()[size_t(lane)]);
@@ -204,12 +208,9 @@ void TimelinePanel::followSelection()
 {
     std::vector<char> selected(m_model.items().size(), 0);
     const MultiFileEngine::ItemList chosen = m_window.selectedDocuments();
-    QHash<const PhotoItem*, size_t> indexOf;
-    for (size_t i = 0; i < m_model.items().size(); ++i)
-        indexOf.insert(m_model.items()[i].get(), i);
     for (const auto& item : chosen)
-        if (const auto found = indexOf.find(item.get()); found != indexOf.end())
-            selected[*found] = 1;
+        if (const int index = m_model.indexOfItem(item.get()); index >= 0)
+            selected[size_t(index)] = 1;
     m_view->setSelectedItems(std::move(selected));
     if (chosen.size() == 1) {
         const int lane = m_model.laneOfItem(chosen.front().get());
