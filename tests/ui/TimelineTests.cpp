@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
@@ -163,6 +165,21 @@ TEST_F(TimelineTest, DraggingALaneShowsThePendingShiftAndReleaseIsOneUndoStep)
     EXPECT_EQ(datesOf(m_nikon), nikonBefore);
 }
 
+// What a drag applied is what the files hold once saved, as exiftool reads them.
+TEST_F(TimelineTest, ADraggedLaneIsSavedIntoItsPhotos)
+{
+    drag(pointInLane(1, 200), pointInLane(1, 300), Qt::ShiftModifier);
+    QSignalSpy finished(m_document, &MultiPhotoWindow::didFinishSaving);
+    ASSERT_TRUE(m_document->saveFileAll({.all = true}));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_EQ(finished.front().at(1).toInt(), 0);
+    QProcess exiftool;
+    exiftool.start("exiftool", QStringList{"-T", "-DateTimeOriginal"} + m_nikon + m_canon);
+    ASSERT_TRUE(exiftool.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(exiftool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"2024:05:01 08:58:40", "2024:05:01 09:08:40", "2024:05:01 09:18:40"}) + canonBefore);
+}
+
 TEST_F(TimelineTest, DragsSnapToSecondsMinutesAndHoursWithTheModifiers)
 {
     struct Case {
@@ -170,7 +187,7 @@ TEST_F(TimelineTest, DragsSnapToSecondsMinutesAndHoursWithTheModifiers)
         int pixels;
         qint64 shift;
     } cases[] = {{Qt::NoModifier, -37, -37}, {Qt::ShiftModifier, 100, 120}, {Qt::ControlModifier, 700, 0},
-                 {Qt::ControlModifier, 2000, 3600}};
+                 {Qt::ControlModifier, 2000, 3600}, {Qt::ControlModifier | Qt::ShiftModifier, 100, 0}};
     for (const Case& c : cases) {
         view()->scale().setView(seconds("2024:05:01 09:58:20"), c.pixels > 1000 ? 2.0 : 1.0);
         const int from = 400, to = from + (c.pixels > 1000 ? c.pixels / 2 : c.pixels);
