@@ -5,11 +5,11 @@
 #
 #   bench/bench_timeline.sh [BUILD_DIR]       (BUILD_DIR defaults to build/)
 #
-# Prints how long building the lanes took, then the mean and 95th
-# percentile of 240 frames of 1600 pixels panning (a day across the width)
-# and 240 frames zooming (from the whole span to seconds and back), each
-# with its verdict against the aim of 16 ms a frame (60 frames a second),
-# judged on the 95th percentile. The photos are written once to OUT
+# Prints how long building the lanes took, then the mean of 240 frames of
+# 1600 pixels panning (a day across the width) and of 240 frames zooming
+# (from the whole span to seconds and back), each with its verdict against
+# the aim of 16 ms a frame (60 frames a second), judged on the 95th
+# percentile, which follows. The photos are written once to OUT
 # (default bench/out/timeline-SMALL).
 set -u -o pipefail
 

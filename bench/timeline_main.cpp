@@ -180,8 +180,8 @@ Frames timeFrames(const TimelineModel& model, TimeScale& scale, const std::funct
 
 void report(int photos, const char* what, const Frames& frames)
 {
-    std::printf("timeline, %d photos: %s frame %.1f ms (95th percentile %.1f ms) aim <= %.0f ms: %s\n", photos, what,
-                frames.mean, frames.p95, aimMilliseconds, frames.p95 <= aimMilliseconds ? "met" : "not met");
+    std::printf("timeline, %d photos: %s frame %.1f ms aim <= %.0f ms: %s (95th percentile %.1f ms)\n", photos, what,
+                frames.mean, aimMilliseconds, frames.p95 <= aimMilliseconds ? "met" : "not met", frames.p95);
 }
 }
 
