@@ -2946,6 +2946,10 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>%1: %2 pending (Return applies, Escape drops).</source>
         <translation>%1: %2 ausstehend (Eingabetaste wendet an, Esc verwirft).</translation>
     </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: von %2 auf %3</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineTexts</name>

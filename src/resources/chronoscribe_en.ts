@@ -2911,6 +2911,10 @@ Read-only: its dates cannot be saved.</translation>
         <source>%1: %2 pending (Return applies, Escape drops).</source>
         <translation>%1: %2 pending (Return applies, Escape drops).</translation>
     </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation type="unfinished">%1: %2 → %3</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineTexts</name>

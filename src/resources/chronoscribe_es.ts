@@ -2944,6 +2944,10 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>%1: %2 pending (Return applies, Escape drops).</source>
         <translation>%1: %2 pendiente (Intro aplica, Esc descarta).</translation>
     </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: de %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineTexts</name>

@@ -2573,7 +2573,7 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation>%1 : %2 → %3</translation>
+        <translation>%1 : de %2 à %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -2950,6 +2950,10 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>%1: %2 pending (Return applies, Escape drops).</source>
         <translation>%1 : %2 en attente (Entrée applique, Échap abandonne).</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1 : de %2 à %3</translation>
     </message>
 </context>
 <context>

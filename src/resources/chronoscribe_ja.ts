@@ -2914,6 +2914,10 @@ Read-only: its dates cannot be saved.</source>
         <source>%1: %2 pending (Return applies, Escape drops).</source>
         <translation>%1: %2 保留中（Return で適用、Esc で取り消し）。</translation>
     </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1：%2 → %3</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::TimelineTexts</name>

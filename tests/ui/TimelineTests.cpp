@@ -147,8 +147,13 @@ TEST_F(TimelineTest, ViewMenuShowsTheTimelineWithALanePerCamera)
 TEST_F(TimelineTest, DraggingALaneShowsThePendingShiftAndReleaseIsOneUndoStep)
 {
     const int steps = m_document->undoStack()->count();
-    drag(pointInLane(1, 200), pointInLane(1, 300), Qt::NoModifier, [&] {
+    view()->scale().setView(seconds("2024:05:01 08:55:00"), 1.0);
+    drag(pointOfMark(1, 0), pointOfMark(1, 0) + QPoint(100, 0), Qt::NoModifier, [&] {
         EXPECT_EQ(panel()->model().shift(1), 100);
+        // The photo in hand shows its new date before anything moves.
+        EXPECT_TRUE(control<QLabel>(panel(), "timelineStatus")
+                        ->text()
+                        .endsWith("\nn0.jpg: 2024:05:01 08:56:40 \u2192 2024:05:01 08:58:20"));
         EXPECT_EQ(panel()->header(1)->offsetField()->text(), QString("+0:01:40"));
         EXPECT_EQ(datesOf(m_nikon), nikonBefore); // pending: nothing moved yet
     });
@@ -226,7 +231,8 @@ TEST_F(TimelineTest, AligningTwoPhotosShowsTheIntervalFirstThenMovesTheSecondLan
     click(pointOfMark(1, 1), Qt::ControlModifier);
     EXPECT_EQ(m_document->selectedDocuments().size(), 2u);
     ASSERT_TRUE(panel()->canAlign());
-    EXPECT_EQ(control<QLabel>(panel(), "timelineStatus")->text(), QString("Align moves NIKON D70 by +1:03:20."));
+    EXPECT_EQ(control<QLabel>(panel(), "timelineStatus")->text(),
+              QString("Align moves NIKON D70 by +1:03:20.\nn1.jpg: 2024:05:01 09:06:40 \u2192 2024:05:01 10:10:00"));
     EXPECT_EQ(panel()->model().shift(1), 3800);
     EXPECT_EQ(datesOf(m_nikon), nikonBefore);
     const int steps = m_document->undoStack()->count();

@@ -12,6 +12,7 @@
 #include "ui/timeline/TimelineView.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -354,13 +355,31 @@ QString TimelinePanel::statusText() const
     if (canAlign()) {
         const int lane = m_model.laneOfItem(m_alignSecond.lock().get());
         return tr("Align moves %1 by %2.").arg(TimelineTexts::laneTitle(m_model.lanes()[size_t(lane)]),
-                                                elapsedText(alignInterval()));
+                                                elapsedText(alignInterval())) +
+            newDateOfCurrent(lane, alignInterval());
     }
     for (int lane = 0; lane < m_model.laneCount(); ++lane)
         if (m_model.shift(lane) != 0)
             return tr("%1: %2 pending (Return applies, Escape drops).")
-                .arg(TimelineTexts::laneTitle(m_model.lanes()[size_t(lane)]), elapsedText(m_model.shift(lane)));
+                       .arg(TimelineTexts::laneTitle(m_model.lanes()[size_t(lane)]), elapsedText(m_model.shift(lane))) +
+                newDateOfCurrent(lane, m_model.shift(lane));
     return m_status->text();
+}
+
+// The date a pending shift gives the photo in hand, before it is applied:
+// "IMG_0113.JPG: 2024:05:01 07:56:47 → 2024:05:01 09:00:08".
+QString TimelinePanel::newDateOfCurrent(int lane, qint64 seconds) const
+{
+    const int mark = m_view->currentLane() == lane ? m_view->currentMark() : -1;
+    const auto interval = intervalOfSeconds(seconds);
+    if (mark < 0 || !interval)
+        return {};
+    const PhotoItem& item = *m_model.itemOfMark(lane, mark);
+    const QString now = item.dateTimeOriginalString().left(19);
+    const QString after = shiftedDateTimeString(now, *interval);
+    if (after.isNull())
+        return {};
+    return QLatin1Char('\n') + tr("%1: %2 \u2192 %3").arg(QFileInfo(item.filePath()).fileName(), now, after);
 }
 
 void TimelinePanel::setStatus(const QString& text)

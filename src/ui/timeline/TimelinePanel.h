@@ -76,6 +76,7 @@ private:
     void noteReference();
     bool changesLocked() const;
     qint64 alignInterval() const;
+    QString newDateOfCurrent(int lane, qint64 seconds) const;
 
     MultiPhotoWindow& m_window;
     TimelineModel m_model;
