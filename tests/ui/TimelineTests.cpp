@@ -362,6 +362,8 @@ TEST_F(TimelineTest, HoveringAPhotoShowsItsNameAndDates)
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_TRUE(tip->text().startsWith("c0.jpg\nOriginal: 2024:05:01 10:00:00")) << tip->text().toStdString();
+    // The thumbnail is made on a worker thread and comes to the tip.
+    ASSERT_TRUE(waitUntil([&] { return !tip->picture().isNull(); }));
 }
 
 TEST_F(TimelineTest, TheTimelineFollowsTheTableSelectionAndDatesChangedElsewhere)

@@ -6,7 +6,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QPixmap>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace chronoscribe {
 
@@ -33,19 +36,19 @@ TimelineHoverTip::TimelineHoverTip(QWidget* parent) : QFrame(parent, Qt::ToolTip
     row->addWidget(m_text);
 }
 
-// A thumbnail not made yet is made now: the pointer rests on one photo.
+// A thumbnail not made yet is made on a worker thread (a raw's or a
+// movie's may take a while) and shows when it comes, if the tip still shows
+// that photo.
 void TimelineHoverTip::showPhoto(const PhotoItem& item, const TimelineMark& mark, const QPoint& globalPosition)
 {
-    QImage picture = thumbnail(*item.imageFile());
-    if (picture.isNull()) {
-        makeThumbnail(*item.imageFile());
-        picture = thumbnail(*item.imageFile());
-    }
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(picture.scaled(QSize(pictureSide, pictureSide) * ratio, Qt::KeepAspectRatio,
-                                                       Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(ratio);
-    m_picture->setPixmap(pixmap);
+    const std::shared_ptr<ImageFile> photo = item.imageFile();
+    const bool samePhoto = m_shown == photo.get();
+    m_shown = photo.get();
+    const QImage picture = thumbnail(*photo);
+    if (!picture.isNull())
+        showPicture(picture);
+    else if (!samePhoto)
+        makePictureOf(photo);
     m_picture->show();
     m_text->setText(TimelineTexts::markText(item, mark));
     adjustSize();
@@ -53,8 +56,32 @@ void TimelineHoverTip::showPhoto(const PhotoItem& item, const TimelineMark& mark
     show();
 }
 
+void TimelineHoverTip::makePictureOf(const std::shared_ptr<ImageFile>& photo)
+{
+    m_picture->clear();
+    QPointer<TimelineHoverTip> tip(this);
+    QThreadPool::globalInstance()->start([tip, photo] {
+        makeThumbnail(*photo);
+        const QImage made = thumbnail(*photo);
+        QMetaObject::invokeMethod(qApp, [tip, photo, made] {
+            if (tip && tip->m_shown == photo.get())
+                tip->showPicture(made);
+        });
+    });
+}
+
+void TimelineHoverTip::showPicture(const QImage& picture)
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(picture.scaled(QSize(pictureSide, pictureSide) * ratio, Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    m_picture->setPixmap(pixmap);
+}
+
 void TimelineHoverTip::showText(const QString& text, const QPoint& globalPosition)
 {
+    m_shown = nullptr;
     m_picture->hide();
     m_text->setText(text);
     adjustSize();
@@ -65,6 +92,11 @@ void TimelineHoverTip::showText(const QString& text, const QPoint& globalPositio
 QString TimelineHoverTip::text() const
 {
     return m_text->text();
+}
+
+QImage TimelineHoverTip::picture() const
+{
+    return m_picture->pixmap().toImage();
 }
 
 } // namespace chronoscribe
