@@ -21,7 +21,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # From the bottom up: a subsystem may include those before it, never those after.
 LAYERS = [
     "datetime", "metadata", "formats", "changes", "clock", "library", "settings", "disk", "journal",
-    "saving", "engines", "presentation", "pictures", "resources", "controls", "ui", "cli", "app",
+    "saving", "engines", "timeline", "presentation", "pictures", "resources", "controls", "ui", "cli", "app",
 ]
 
 

@@ -258,8 +258,14 @@ void MultiFileEngine::addItemChange(BatchChange* change, const ItemRef& item, co
 BatchChange MultiFileEngine::batchChange(const ItemIntervals& intervals, int targetMask,
                                          const QString& actionName) const
 {
+    return batchChange(intervals, targetMask, actionName, editTargetDocuments());
+}
+
+BatchChange MultiFileEngine::batchChange(const ItemIntervals& intervals, int targetMask, const QString& actionName,
+                                         const ItemList& items) const
+{
     BatchChange change;
-    for (const ItemRef& item : editTargetDocuments()) {
+    for (const ItemRef& item : items) {
         const QString& path = item->filePath();
         const auto interval = intervals.intervals.find(path);
         if (interval != intervals.intervals.end() && !interval->second.isZero() && (targetMask & Dates::AllTargets))

@@ -121,6 +121,10 @@ public:
     // that is listed moves by its own interval, and gets its offset text
     // (a null one: none pending).
     BatchChange batchChange(const ItemIntervals& intervals, int targetMask, const QString& actionName) const;
+    // The same over the given items, whatever their edit flags: the photos
+    // of one camera that the timeline moves.
+    BatchChange batchChange(const ItemIntervals& intervals, int targetMask, const QString& actionName,
+                            const ItemList& items) const;
     // The targeted dates of those items that their intervals would move out
     // of the legal range, in list and table order.
     std::vector<IllegalDate> illegalDates(const std::map<QString, DateValues>& intervals, int targetMask) const;

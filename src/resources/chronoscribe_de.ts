@@ -3117,6 +3117,225 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Zeitleiste exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Zeitleiste exportieren</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Zeitleiste.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>Die Zeitleiste konnte nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineLaneHeader</name>
+    <message>
+        <source>Offset of %1</source>
+        <translation>Versatz von %1</translation>
+    </message>
+    <message>
+        <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
+        <translation>Geben Sie einen Versatz wie +1:03:20 ein und drücken Sie die Eingabetaste, um die Fotos dieser Spur darum zu verschieben.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelinePanel</name>
+    <message>
+        <source>Shift Camera Clock</source>
+        <translation>Kamerauhr verschieben</translation>
+    </message>
+    <message>
+        <source>Align Two Photos</source>
+        <translation>Zwei Fotos angleichen</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alles zeigen</translation>
+    </message>
+    <message>
+        <source>Show every photo (Home)</source>
+        <translation>Alle Fotos zeigen (Pos1)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom in (+ or the wheel)</source>
+        <translation>Vergrößern (+ oder Mausrad)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom out (- or the wheel)</source>
+        <translation>Verkleinern (- oder Mausrad)</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Angleichen</translation>
+    </message>
+    <message>
+        <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
+        <translation>Klicken Sie auf ein Foto und dann mit Strg auf das Foto einer anderen Spur, das denselben Moment zeigt: Angleichen verschiebt die zweite Spur, bis beide zusammenfallen.</translation>
+    </message>
+    <message>
+        <source>Apply Shift</source>
+        <translation>Verschiebung anwenden</translation>
+    </message>
+    <message>
+        <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
+        <translation>Fotos um die ausstehenden Verschiebungen bewegen (Eingabetaste); Esc verwirft sie.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Export the timeline as PNG or SVG</source>
+        <translation>Zeitleiste als PNG oder SVG exportieren</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>Ein Datum läge außerhalb der Jahre 1 bis 9999.</translation>
+    </message>
+    <message>
+        <source>%1 moved by %2.</source>
+        <translation>%1 um %2 verschoben.</translation>
+    </message>
+    <message>
+        <source>Align moves %1 by %2.</source>
+        <translation>Angleichen verschiebt %1 um %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pending (Return applies, Escape drops).</source>
+        <translation>%1: %2 ausstehend (Eingabetaste wendet an, Esc verwirft).</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: von %2 auf %3</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (Nr. %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (Telefon)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Filme in %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Filme der %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>Keine Kamera, Ordner %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n ohne Datum</numerusform>
+            <numerusform>%n ohne Datum</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zeitzone %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Zonen %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Aufnahme: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Digitalisiert: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Bearbeitet: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Zeitzone: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>GPS-Zeit: %1 (Uhr %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Verschieben %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n Tag ohne Fotos</numerusform>
+            <numerusform>%n Tage ohne Fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 ohne Fotos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>

@@ -3082,6 +3082,225 @@ Read-only: its dates cannot be saved.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Export Timeline…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Export Timeline</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Timeline.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>The timeline could not be written to “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineLaneHeader</name>
+    <message>
+        <source>Offset of %1</source>
+        <translation>Offset of %1</translation>
+    </message>
+    <message>
+        <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
+        <translation>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelinePanel</name>
+    <message>
+        <source>Shift Camera Clock</source>
+        <translation>Shift Camera Clock</translation>
+    </message>
+    <message>
+        <source>Align Two Photos</source>
+        <translation>Align Two Photos</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Show every photo (Home)</source>
+        <translation>Show every photo (Home)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom in (+ or the wheel)</source>
+        <translation>Zoom in (+ or the wheel)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Zoom out (- or the wheel)</source>
+        <translation>Zoom out (- or the wheel)</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
+        <translation>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</translation>
+    </message>
+    <message>
+        <source>Apply Shift</source>
+        <translation>Apply Shift</translation>
+    </message>
+    <message>
+        <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
+        <translation>Move the photos by the pending shifts (Return); Escape drops them.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Export the timeline as PNG or SVG</source>
+        <translation>Export the timeline as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation type="unfinished">A date would leave the years 1 to 9999.</translation>
+    </message>
+    <message>
+        <source>%1 moved by %2.</source>
+        <translation>%1 moved by %2.</translation>
+    </message>
+    <message>
+        <source>Align moves %1 by %2.</source>
+        <translation>Align moves %1 by %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pending (Return applies, Escape drops).</source>
+        <translation>%1: %2 pending (Return applies, Escape drops).</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation type="unfinished">%1: %2 → %3</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (No. %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (phone)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Movies in %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Movies of %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>No camera, folder %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n without date</numerusform>
+            <numerusform>%n without date</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Zones %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Original: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Digitized: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Edited: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Zone: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>GPS time: %1 (clock %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Shift %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n day without photos</numerusform>
+            <numerusform>%n days without photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 without photos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished">Timeline</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>No. %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>

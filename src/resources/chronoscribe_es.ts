@@ -3115,6 +3115,225 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Exportar la línea de tiempo…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Exportar la línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Linea de tiempo.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>No se pudo escribir la línea de tiempo en «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineLaneHeader</name>
+    <message>
+        <source>Offset of %1</source>
+        <translation>Desfase de %1</translation>
+    </message>
+    <message>
+        <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
+        <translation>Escriba un desfase como +1:03:20 y pulse Intro para desplazar las fotos de esta pista en esa cantidad.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelinePanel</name>
+    <message>
+        <source>Shift Camera Clock</source>
+        <translation>Desplazar el reloj de la cámara</translation>
+    </message>
+    <message>
+        <source>Align Two Photos</source>
+        <translation>Alinear dos fotos</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Show every photo (Home)</source>
+        <translation>Mostrar todas las fotos (Inicio)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom in (+ or the wheel)</source>
+        <translation>Acercar (+ o la rueda)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom out (- or the wheel)</source>
+        <translation>Alejar (- o la rueda)</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Alinear</translation>
+    </message>
+    <message>
+        <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
+        <translation>Haga clic en una foto y luego Ctrl+clic en la foto de otra pista que muestre el mismo momento: Alinear desplaza la segunda pista para que coincidan.</translation>
+    </message>
+    <message>
+        <source>Apply Shift</source>
+        <translation>Aplicar desplazamiento</translation>
+    </message>
+    <message>
+        <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
+        <translation>Mover las fotos según los desplazamientos pendientes (Intro); Esc los descarta.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Export the timeline as PNG or SVG</source>
+        <translation>Exportar la línea de tiempo como PNG o SVG</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>Una fecha saldría de los años 1 a 9999.</translation>
+    </message>
+    <message>
+        <source>%1 moved by %2.</source>
+        <translation>%1 desplazado %2.</translation>
+    </message>
+    <message>
+        <source>Align moves %1 by %2.</source>
+        <translation>Alinear desplaza %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pending (Return applies, Escape drops).</source>
+        <translation>%1: %2 pendiente (Intro aplica, Esc descarta).</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: de %2 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (n.º %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (teléfono)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Vídeos en %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Vídeos de %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>Sin cámara, carpeta %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n sin fecha</numerusform>
+            <numerusform>%n sin fecha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zona %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Zonas %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Fecha original: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Digitalizado: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Editado: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Zona: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>Hora GPS: %1 (reloj %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Desplazar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n día sin fotos</numerusform>
+            <numerusform>%n días sin fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 sin fotos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>n.º %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>

@@ -2862,7 +2862,7 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation>%1 : %2 → %3</translation>
+        <translation>%1 : de %2 à %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -3119,6 +3119,225 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Choose the zone the photos were taken in.</source>
         <translation>Choisissez le fuseau où les photos ont été prises.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Exporter la chronologie…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Exporter la chronologie</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Chronologie.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>La chronologie n’a pas pu être écrite dans « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineLaneHeader</name>
+    <message>
+        <source>Offset of %1</source>
+        <translation>Décalage de %1</translation>
+    </message>
+    <message>
+        <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
+        <translation>Saisissez un décalage comme +1:03:20 puis appuyez sur Entrée pour décaler les photos de cette piste d’autant.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelinePanel</name>
+    <message>
+        <source>Shift Camera Clock</source>
+        <translation>Décaler l’horloge de l’appareil</translation>
+    </message>
+    <message>
+        <source>Align Two Photos</source>
+        <translation>Aligner deux photos</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Show every photo (Home)</source>
+        <translation>Afficher toutes les photos (Origine)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom in (+ or the wheel)</source>
+        <translation>Zoom avant (+ ou molette)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom out (- or the wheel)</source>
+        <translation>Zoom arrière (- ou molette)</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Aligner</translation>
+    </message>
+    <message>
+        <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
+        <translation>Cliquez sur une photo, puis Ctrl+clic sur la photo d’une autre piste qui montre le même instant : Aligner décale la seconde piste pour qu’elles coïncident.</translation>
+    </message>
+    <message>
+        <source>Apply Shift</source>
+        <translation>Appliquer le décalage</translation>
+    </message>
+    <message>
+        <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
+        <translation>Décaler les photos des décalages en attente (Entrée) ; Échap les abandonne.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Export the timeline as PNG or SVG</source>
+        <translation>Exporter la chronologie en PNG ou SVG</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>Une date sortirait des années 1 à 9999.</translation>
+    </message>
+    <message>
+        <source>%1 moved by %2.</source>
+        <translation>%1 décalé de %2.</translation>
+    </message>
+    <message>
+        <source>Align moves %1 by %2.</source>
+        <translation>Aligner décale %1 de %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pending (Return applies, Escape drops).</source>
+        <translation>%1 : %2 en attente (Entrée applique, Échap abandonne).</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1 : de %2 à %3</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (n° %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (téléphone)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Vidéos dans %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Vidéos de %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>Aucun appareil, dossier %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n sans date</numerusform>
+            <numerusform>%n sans date</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Fuseau %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Fuseaux %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Date originale : %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Numérisé : %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Modifié : %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Fuseau : %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>Heure GPS : %1 (horloge %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Décaler de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n jour sans photos</numerusform>
+            <numerusform>%n jours sans photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 sans photos</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>n° %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
     </message>
 </context>
 <context>

@@ -3085,6 +3085,222 @@ Read-only: its dates cannot be saved.</source>
     </message>
 </context>
 <context>
+    <name>chronoscribe::TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>タイムライン</translation>
+    </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>タイムラインを書き出す…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 図 (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>タイムラインを書き出す</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>タイムライン.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>タイムラインを「%1」に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineLaneHeader</name>
+    <message>
+        <source>Offset of %1</source>
+        <translation>%1 のずれ</translation>
+    </message>
+    <message>
+        <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
+        <translation>+1:03:20 のようにずれを入力して Return を押すと、このレーンの写真をその分ずらします。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelinePanel</name>
+    <message>
+        <source>Shift Camera Clock</source>
+        <translation>カメラの時計をずらす</translation>
+    </message>
+    <message>
+        <source>Align Two Photos</source>
+        <translation>2 枚の写真を揃える</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Show every photo (Home)</source>
+        <translation>すべての写真を表示（Home）</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom in (+ or the wheel)</source>
+        <translation>拡大（+ またはホイール）</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom out (- or the wheel)</source>
+        <translation>縮小（- またはホイール）</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>揃える</translation>
+    </message>
+    <message>
+        <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
+        <translation>写真をクリックし、同じ瞬間を写した別のレーンの写真を Ctrl+クリックします。「揃える」で 2 番目のレーンを動かして両者を一致させます。</translation>
+    </message>
+    <message>
+        <source>Apply Shift</source>
+        <translation>ずらしを適用</translation>
+    </message>
+    <message>
+        <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
+        <translation>保留中のずらしで写真を動かします（Return）。Esc で取り消します。</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出す…</translation>
+    </message>
+    <message>
+        <source>Export the timeline as PNG or SVG</source>
+        <translation>タイムラインを PNG または SVG に書き出す</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>日時が 1 年～9999 年の範囲外になります。</translation>
+    </message>
+    <message>
+        <source>%1 moved by %2.</source>
+        <translation>%1 を %2 ずらしました。</translation>
+    </message>
+    <message>
+        <source>Align moves %1 by %2.</source>
+        <translation>「揃える」で %1 を %2 ずらします。</translation>
+    </message>
+    <message>
+        <source>%1: %2 pending (Return applies, Escape drops).</source>
+        <translation>%1: %2 保留中（Return で適用、Esc で取り消し）。</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1：%2 → %3</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1（No. %2）</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1（電話）</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>%1 のムービー</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>%1 のムービー</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>カメラなし、フォルダ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n 枚の写真</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>日時なし %n 枚</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>時間帯 %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>時間帯 %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>撮影: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>デジタル化: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>編集: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>時間帯: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>GPS 時刻: %1（時計 %2）</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>%1 ずらす</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>写真のない %n 日間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>写真のない %1</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>タイムライン</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>No.%1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>タイムライン</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::WindowTabbing</name>
     <message>
         <source>Hide Tab Bar</source>

@@ -16,6 +16,7 @@ class ReferenceSyncDialog : public ClockDialog {
 public:
     ReferenceSyncDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask,
                         const MultiFileEngine::ItemRef& reference);
+    const QString& referencePath() const { return m_reference.path; }
 
 protected:
     std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const override;

@@ -9,6 +9,7 @@
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/multiphoto/SaveController.h"
+#include "ui/timeline/TimelineDock.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -124,6 +125,7 @@ void MultiPhotoWindow::buildWidgets()
     connect(m_tableView, &PhotoTableView::showImageWindow, this, &Document::showImageWindow);
     connect(m_tableView, &PhotoTableView::toggleEditMarks, this, &MultiPhotoWindow::toggleEditStateOfSelection);
     connect(m_tableView, &QWidget::customContextMenuRequested, this, &MultiPhotoWindow::showContextMenu);
+    TimelineDock::install(*this);
     validateApplyButton();
 }
 
