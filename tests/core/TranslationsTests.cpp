@@ -48,7 +48,28 @@ const LanguageCase languageCases[] = {
      {{"LANG", "de_DE"}, {"LANGUAGE", "de_DE:de:de_CH"}},
      {"de_DE", "de", "de_CH"}},
     {"a name that would leave the table folder is dropped", {{"LANG", "de_DE"}, {"LANGUAGE", "../x:fr"}}, {"fr"}},
+    {"a region in LANG", {{"LANG", "pt_BR.UTF-8"}}, {"pt_BR", "pt"}},
+    {"a region in LANGUAGE", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR"}}, {"pt_BR", "pt"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, RequestedLanguagesTest, ::testing::ValuesIn(languageCases));
+
+TEST(RegionalTablesTest, StandInForALanguageWithoutATableOfItsOwn)
+{
+    const QStringList tables{"de", "en", "fr", "nl", "pt_BR"};
+    const struct {
+        const char* why;
+        QStringList names, looked;
+    } cases[] = {
+        {"a language with a table keeps it", {"de_AT", "de"}, {"de_AT", "de"}},
+        {"the region's table is taken for the bare language", {"pt"}, {"pt_BR"}},
+        {"another region of it falls back to it", {"pt_PT", "pt"}, {"pt_PT", "pt_BR"}},
+        {"the region asked for is looked in once", {"pt_BR", "pt"}, {"pt_BR"}},
+        {"a region is never swapped for another", {"pt_PT"}, {"pt_PT"}},
+        {"a language without any table stays as asked", {"sv_SE", "sv", "fr"}, {"sv_SE", "sv", "fr"}},
+        {"a prefix of another language is no region of it", {"n"}, {"n"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Translations::withRegionalTables(c.names, tables), c.looked) << c.why;
+}
 }
