@@ -2689,11 +2689,11 @@
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation>Modifica</translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation>Modificata</translation>
+        <translation>Cambiata</translation>
     </message>
     <message>
         <source>File Name</source>

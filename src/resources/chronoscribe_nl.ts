@@ -2691,11 +2691,11 @@
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation>Wijzigen</translation>
+        <translation>Wijzig</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation>Gewijzigd</translation>
+        <translation>Bewerkt</translation>
     </message>
     <message>
         <source>File Name</source>
