@@ -43,7 +43,7 @@ RESOURCES = os.path.join(ROOT, "src", "resources")
 DEFAULT_LUPDATE = "/usr/lib/qt6/bin/lupdate"
 ENGLISH_TS = "chronoscribe_en.ts"
 # Languages whose every text is translated: a text left untranslated fails the check.
-COMPLETE = {"de", "es", "fr", "ja", "pl", "ru", "zh_CN"}
+COMPLETE = {"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "zh_CN"}
 
 MESSAGE = re.compile(r"(?P<indent>[ \t]*)<message(?P<attributes>[^>]*)>(?P<body>.*?)</message>", re.S)
 UNFINISHED = re.compile(r'<translation type="unfinished"></translation>')

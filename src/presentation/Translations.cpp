@@ -75,6 +75,28 @@ QStringList Translations::requestedLanguages(const std::function<QByteArray(cons
     return names;
 }
 
+QStringList Translations::withRegionalTables(const QStringList& names, const QStringList& tables)
+{
+    QStringList found;
+    for (const QString& name : names) {
+        QString table = name;
+        // Chinese regions name their script: zh_CN is Simplified, zh_TW and
+        // zh_HK Traditional, so no regional table stands in for "zh".
+        const bool regionNamesScript = name == QLatin1String("zh");
+        if (!name.contains(QLatin1Char('_')) && !tables.contains(name) && !regionNamesScript) {
+            for (const QString& regional : tables) {
+                if (regional.startsWith(name + QLatin1Char('_'))) {
+                    table = regional;
+                    break;
+                }
+            }
+        }
+        if (!found.contains(table))
+            found << table;
+    }
+    return found;
+}
+
 void Translations::install()
 {
     static std::once_flag once;
@@ -92,6 +114,10 @@ void Translations::install()
         const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
         if (englishAt >= 0)
             names.resize(englishAt);
+        QStringList tables;
+        for (const QString& file : QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+            tables << file.mid(prefix.size()).chopped(3);
+        names = withRegionalTables(names, tables);
         // Qt's own texts (standard buttons, key names) come from the tables
         // the system's Qt translations install, where there are any.
         const QString qtTables = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

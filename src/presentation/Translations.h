@@ -27,6 +27,12 @@ void install();
 // "de_DE.UTF-8@euro" is looked for as de_DE, then de.
 QStringList requestedLanguages(const std::function<QByteArray(const char*)>& variable);
 
+// The names to look in, given the tables there are: a language asked for
+// without its region and without a table of its own ("pt", also the last
+// resort of "pt_PT") is read from the first regional table of it (pt_BR),
+// the nearest there is to it, before English.
+QStringList withRegionalTables(const QStringList& names, const QStringList& tables);
+
 // The text in English and in every language the program has a table
 // for, whatever the user asked for: for reading back what the program
 // wrote under another language.

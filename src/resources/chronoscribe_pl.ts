@@ -3132,222 +3132,222 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <name>chronoscribe::TimelineDock</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu</translation>
     </message>
     <message>
         <source>Export Timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj oś czasu…</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineExport</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysunek SVG (*.svg)</translation>
     </message>
     <message>
         <source>Export Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj oś czasu</translation>
     </message>
     <message>
         <source>Timeline.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu.png</translation>
     </message>
     <message>
         <source>The timeline could not be written to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać osi czasu do „%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineLaneHeader</name>
     <message>
         <source>Offset of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie %1</translation>
     </message>
     <message>
         <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz przesunięcie, np. +1:03:20, i naciśnij Enter, aby przesunąć o nie zdjęcia tego toru.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelinePanel</name>
     <message>
         <source>Shift Camera Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zegar aparatu</translation>
     </message>
     <message>
         <source>Align Two Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj dwa zdjęcia</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystko</translation>
     </message>
     <message>
         <source>Show every photo (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż każde zdjęcie (Home)</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom in (+ or the wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ (+ lub kółko)</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Zoom out (- or the wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz (- lub kółko)</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj</translation>
     </message>
     <message>
         <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij zdjęcie, a potem z Ctrl zdjęcie z innego toru, które pokazuje tę samą chwilę: Wyrównaj przesuwa drugi tor, aż oba się pokryją.</translation>
     </message>
     <message>
         <source>Apply Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj przesunięcie</translation>
     </message>
     <message>
         <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zdjęcia o oczekujące przesunięcia (Enter); Esc je odrzuca.</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj…</translation>
     </message>
     <message>
         <source>Export the timeline as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj oś czasu jako PNG lub SVG</translation>
     </message>
     <message>
         <source>A date would leave the years 1 to 9999.</source>
-        <translation type="unfinished">Data wyszłaby poza lata od 1 do 9999.</translation>
+        <translation>Data wyszłaby poza lata od 1 do 9999.</translation>
     </message>
     <message>
         <source>%1 moved by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przesunięto o %2.</translation>
     </message>
     <message>
         <source>Align moves %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj przesuwa %1 o %2.</translation>
     </message>
     <message>
         <source>%1: %2 pending (Return applies, Escape drops).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 oczekuje (Enter stosuje, Esc odrzuca).</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished">%1: %2 → %3</translation>
+        <translation>%1: z %2 na %3</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineTexts</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu</translation>
     </message>
     <message>
         <source>%1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nr %2)</translation>
     </message>
     <message>
         <source>%1 (phone)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (telefon)</translation>
     </message>
     <message>
         <source>Movies in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmy w %1</translation>
     </message>
     <message>
         <source>Movies of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmy z %1</translation>
     </message>
     <message>
         <source>No camera, folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez aparatu, folder %1</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zdjęcie</numerusform>
+            <numerusform>%n zdjęcia</numerusform>
+            <numerusform>%n zdjęć</numerusform>
         </translation>
     </message>
     <message>
         <source>No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr %1</translation>
     </message>
     <message numerus="yes">
         <source>%n without date</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bez daty</numerusform>
+            <numerusform>%n bez daty</numerusform>
+            <numerusform>%n bez daty</numerusform>
         </translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa %1</translation>
     </message>
     <message>
         <source>Zones %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefy %1</translation>
     </message>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonanie: %1</translation>
     </message>
     <message>
         <source>Digitized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalizacja: %1</translation>
     </message>
     <message>
         <source>Edited: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja: %1</translation>
     </message>
     <message>
         <source>Zone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa: %1</translation>
     </message>
     <message>
         <source>GPS time: %1 (clock %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas GPS: %1 (zegar %2)</translation>
     </message>
     <message>
         <source>Shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie %1</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) without photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień bez zdjęć</numerusform>
+            <numerusform>%n dni bez zdjęć</numerusform>
+            <numerusform>%n dni bez zdjęć</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 without photos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bez zdjęć</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineView</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu</translation>
     </message>
 </context>
 <context>

@@ -3126,222 +3126,222 @@ Read-only: its dates cannot be saved.</source>
     <name>chronoscribe::TimelineDock</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала времени</translation>
     </message>
     <message>
         <source>Export Timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт шкалы времени…</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineExport</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисунок SVG (*.svg)</translation>
     </message>
     <message>
         <source>Export Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт шкалы времени</translation>
     </message>
     <message>
         <source>Timeline.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала времени.png</translation>
     </message>
     <message>
         <source>The timeline could not be written to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать шкалу времени в «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineLaneHeader</name>
     <message>
         <source>Offset of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение %1</translation>
     </message>
     <message>
         <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите смещение, например +1:03:20, и нажмите Enter, чтобы сдвинуть на него фотографии этой дорожки.</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelinePanel</name>
     <message>
         <source>Shift Camera Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвинуть часы камеры</translation>
     </message>
     <message>
         <source>Align Two Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять две фотографии</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать всё</translation>
     </message>
     <message>
         <source>Show every photo (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать все фотографии (Home)</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom in (+ or the wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить (+ или колесо)</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Zoom out (- or the wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить (- или колесо)</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять</translation>
     </message>
     <message>
         <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните фотографию, затем с Ctrl — фотографию другой дорожки, на которой тот же момент: «Выровнять» сдвинет вторую дорожку, чтобы они совпали.</translation>
     </message>
     <message>
         <source>Apply Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить сдвиг</translation>
     </message>
     <message>
         <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвинуть фотографии на ожидающие сдвиги (Enter); Esc отменяет их.</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт…</translation>
     </message>
     <message>
         <source>Export the timeline as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать шкалу времени в PNG или SVG</translation>
     </message>
     <message>
         <source>A date would leave the years 1 to 9999.</source>
-        <translation type="unfinished">Дата вышла бы за пределы годов 1–9999.</translation>
+        <translation>Дата вышла бы за пределы лет с 1 по 9999.</translation>
     </message>
     <message>
         <source>%1 moved by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: сдвиг на %2.</translation>
     </message>
     <message>
         <source>Align moves %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Выровнять» сдвинет %1 на %2.</translation>
     </message>
     <message>
         <source>%1: %2 pending (Return applies, Escape drops).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ожидает %2 (Enter применяет, Esc отменяет).</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished">%1: %2 → %3</translation>
+        <translation>%1: с %2 на %3</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineTexts</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала времени</translation>
     </message>
     <message>
         <source>%1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (№ %2)</translation>
     </message>
     <message>
         <source>%1 (phone)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (телефон)</translation>
     </message>
     <message>
         <source>Movies in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео в %1</translation>
     </message>
     <message>
         <source>Movies of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео с %1</translation>
     </message>
     <message>
         <source>No camera, folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Без камеры, папка %1</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n фотография</numerusform>
+            <numerusform>%n фотографии</numerusform>
+            <numerusform>%n фотографий</numerusform>
         </translation>
     </message>
     <message>
         <source>No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>№ %1</translation>
     </message>
     <message numerus="yes">
         <source>%n without date</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n без даты</numerusform>
+            <numerusform>%n без даты</numerusform>
+            <numerusform>%n без даты</numerusform>
         </translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пояс %1</translation>
     </message>
     <message>
         <source>Zones %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пояса %1</translation>
     </message>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Съёмка: %1</translation>
     </message>
     <message>
         <source>Digitized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцифровка: %1</translation>
     </message>
     <message>
         <source>Edited: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение: %1</translation>
     </message>
     <message>
         <source>Zone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пояс: %1</translation>
     </message>
     <message>
         <source>GPS time: %1 (clock %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время GPS: %1 (часы %2)</translation>
     </message>
     <message>
         <source>Shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг %1</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) without photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день без фотографий</numerusform>
+            <numerusform>%n дня без фотографий</numerusform>
+            <numerusform>%n дней без фотографий</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 without photos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 без фотографий</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineView</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала времени</translation>
     </message>
 </context>
 <context>

@@ -3088,216 +3088,216 @@ Read-only: its dates cannot be saved.</source>
     <name>chronoscribe::TimelineDock</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>Export Timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出时间线…</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineExport</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 绘图 (*.svg)</translation>
     </message>
     <message>
         <source>Export Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>导出时间线</translation>
     </message>
     <message>
         <source>Timeline.png</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线.png</translation>
     </message>
     <message>
         <source>The timeline could not be written to “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将时间线写入“%1”：%2</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineLaneHeader</name>
     <message>
         <source>Offset of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的偏移</translation>
     </message>
     <message>
         <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入偏移（如 +1:03:20）并按回车，将此轨道的照片按其移动。</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelinePanel</name>
     <message>
         <source>Shift Camera Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>调整相机时钟</translation>
     </message>
     <message>
         <source>Align Two Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐两张照片</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部显示</translation>
     </message>
     <message>
         <source>Show every photo (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所有照片 (Home)</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom in (+ or the wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>放大（+ 或滚轮）</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom out (- or the wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小（- 或滚轮）</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击一张照片，再按住 Ctrl 单击另一轨道中显示同一时刻的照片：“对齐”会移动第二条轨道，使两者重合。</translation>
     </message>
     <message>
         <source>Apply Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>应用偏移</translation>
     </message>
     <message>
         <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
-        <translation type="unfinished"></translation>
+        <translation>按待定的偏移移动照片（回车）；Esc 放弃。</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出…</translation>
     </message>
     <message>
         <source>Export the timeline as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>将时间线导出为 PNG 或 SVG</translation>
     </message>
     <message>
         <source>A date would leave the years 1 to 9999.</source>
-        <translation type="unfinished">某个日期会超出 1 至 9999 年的范围。</translation>
+        <translation>某个日期将超出 1 至 9999 年。</translation>
     </message>
     <message>
         <source>%1 moved by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已移动 %2。</translation>
     </message>
     <message>
         <source>Align moves %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“对齐”将把 %1 移动 %2。</translation>
     </message>
     <message>
         <source>%1: %2 pending (Return applies, Escape drops).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：待定 %2（回车应用，Esc 放弃）。</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished">%1：%2 → %3</translation>
+        <translation>%1：%2 → %3</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineTexts</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>%1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（编号 %2）</translation>
     </message>
     <message>
         <source>%1 (phone)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（手机）</translation>
     </message>
     <message>
         <source>Movies in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的视频</translation>
     </message>
     <message>
         <source>Movies of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的视频</translation>
     </message>
     <message>
         <source>No camera, folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无相机，文件夹 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 张照片</numerusform>
         </translation>
     </message>
     <message>
         <source>No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编号 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n without date</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 张无日期</numerusform>
         </translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>时区 %1</translation>
     </message>
     <message>
         <source>Zones %1</source>
-        <translation type="unfinished"></translation>
+        <translation>时区 %1</translation>
     </message>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄：%1</translation>
     </message>
     <message>
         <source>Digitized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数字化：%1</translation>
     </message>
     <message>
         <source>Edited: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑：%1</translation>
     </message>
     <message>
         <source>Zone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>时区：%1</translation>
     </message>
     <message>
         <source>GPS time: %1 (clock %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS 时间：%1（时钟 %2）</translation>
     </message>
     <message>
         <source>Shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) without photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天无照片</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 without photos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无照片</translation>
     </message>
 </context>
 <context>
     <name>chronoscribe::TimelineView</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,19 @@ TEST(CliReading, InfoTitlesAreInTheLanguageTheEnvironmentAsksFor)
          "Aufnahmedatum\t2008:05:30 15:56:01\n", "Ausrichtung\t1 Oben links\n"},
         {"LANGUAGE=de LC_ALL= LC_MESSAGES= LANG=C", "Exposure Time\t1/160\n",
          "Date Time Original\t2008:05:30 15:56:01\n", "Orientation\t1 Top-Left\n"},
+        {"LANGUAGE=it LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8", "Tempo di esposizione\t1/160\n",
+         "Data di scatto\t2008:05:30 15:56:01\n", "Orientamento\t1 In alto a sinistra\n"},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=nl_NL.UTF-8", "Belichtingstijd\t1/160\n",
+         "Opnamedatum\t2008:05:30 15:56:01\n", "Oriëntatie\t1 Linksboven\n"},
+        {"LANGUAGE=pt_BR LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8", "Tempo de exposição\t1/160\n",
+         "Data da captura\t2008:05:30 15:56:01\n", "Orientação\t1 Superior esquerdo\n"},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=pt_BR.UTF-8", "Tempo de exposição\t1/160\n",
+         "Data da captura\t2008:05:30 15:56:01\n", "Orientação\t1 Superior esquerdo\n"},
+        // Portuguese without a table of its own reads the Brazilian one.
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=pt_PT.UTF-8", "Tempo de exposição\t1/160\n",
+         "Data da captura\t2008:05:30 15:56:01\n", "Orientação\t1 Superior esquerdo\n"},
+        {"LANGUAGE=pt LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8", "Tempo de exposição\t1/160\n",
+         "Data da captura\t2008:05:30 15:56:01\n", "Orientação\t1 Superior esquerdo\n"},
     };
     for (const Case& c : cases) {
         const ShellRun run = runShell(

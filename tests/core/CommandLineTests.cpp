@@ -80,7 +80,8 @@ TEST_F(CommandLineTest, HelpIsTranslatedAndFitsTheTerminal)
     const struct {
         const char* language;
         const char* help;
-    } cases[] = {{"de", "diese Hilfe ausgeben"}, {"ja", "このヘルプを表示する"}, {"C", "print this help"}};
+    } cases[] = {{"de", "diese Hilfe ausgeben"}, {"ja", "このヘルプを表示する"}, {"it", "stampa questo aiuto"},
+                 {"nl", "deze hulp tonen"},      {"pt_BR", "mostra esta ajuda"}, {"C", "print this help"}};
     const QString english = cli({"sync", "--help"}).out;
     for (const auto& c : cases) {
         QProcess p;

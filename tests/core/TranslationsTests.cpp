@@ -53,6 +53,8 @@ const LanguageCase languageCases[] = {
     {"a region with a table of its own", {{"LANG", "zh_CN.UTF-8"}}, {"zh_CN", "zh"}},
     {"Traditional Chinese falls back to the language alone", {{"LANG", "zh_TW.UTF-8"}, {"LANGUAGE", "zh_TW:zh"}},
      {"zh_TW", "zh"}},
+    {"a region in LANG", {{"LANG", "pt_BR.UTF-8"}}, {"pt_BR", "pt"}},
+    {"a region in LANGUAGE", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR"}}, {"pt_BR", "pt"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, RequestedLanguagesTest, ::testing::ValuesIn(languageCases));
@@ -97,4 +99,23 @@ const TableCase tableCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, TableFoundTest, ::testing::ValuesIn(tableCases));
+TEST(RegionalTablesTest, StandInForALanguageWithoutATableOfItsOwn)
+{
+    const QStringList tables{"de", "en", "fr", "nl", "pt_BR", "zh_CN"};
+    const struct {
+        const char* why;
+        QStringList names, looked;
+    } cases[] = {
+        {"a language with a table keeps it", {"de_AT", "de"}, {"de_AT", "de"}},
+        {"the region's table is taken for the bare language", {"pt"}, {"pt_BR"}},
+        {"another region of it falls back to it", {"pt_PT", "pt"}, {"pt_PT", "pt_BR"}},
+        {"the region asked for is looked in once", {"pt_BR", "pt"}, {"pt_BR"}},
+        {"a region is never swapped for another", {"pt_PT"}, {"pt_PT"}},
+        {"a language without any table stays as asked", {"sv_SE", "sv", "fr"}, {"sv_SE", "sv", "fr"}},
+        {"a prefix of another language is no region of it", {"n"}, {"n"}},
+        {"a Chinese region names its script: none stands in for another", {"zh_TW", "zh"}, {"zh_TW", "zh"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Translations::withRegionalTables(c.names, tables), c.looked) << c.why;
+}
 }

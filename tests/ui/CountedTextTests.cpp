@@ -204,6 +204,23 @@ TEST_F(CountedTextTest, ReadWithThePluralFormOfTheLanguage)
         {"zh_CN", Counted::Opening, 21, "您正在打开 21 个文件。"},
         {"zh_CN", Counted::WindowTitle, 2, "a.jpg（2 张照片）"},
         {"zh_CN", Counted::Days, 1, "1 天"},
+        {"it", Counted::Days, 0, "0 giorni"},
+        {"it", Counted::Days, 1, "1 giorno"},
+        {"it", Counted::Days, 2, "2 giorni"},
+        {"it", Counted::SkippedDates, 1, "Questa data non è valida ed è stata lasciata com’è."},
+        {"it", Counted::Unsaved, 2, "Ci sono 2 foto con modifiche non salvate. Vuoi salvarle prima di chiudere?"},
+        {"nl", Counted::Saving, 0, "0 foto’s opslaan…"},
+        {"nl", Counted::Saving, 1, "1 foto opslaan…"},
+        {"nl", Counted::Opening, 21, "U opent 21 bestanden."},
+        {"nl", Counted::WindowTitle, 1, "a.jpg (1 foto)"},
+        {"nl", Counted::Failures, 2, "2 bestanden konden niet worden opgeslagen."},
+        // Brazilian Portuguese counts 0 as one.
+        {"pt_BR", Counted::Saving, 0, "Salvando 0 foto…"},
+        {"pt_BR", Counted::Saving, 1, "Salvando 1 foto…"},
+        {"pt_BR", Counted::Saving, 2, "Salvando 2 fotos…"},
+        {"pt_BR", Counted::Loading, 21, "Carregando 21 arquivos…"},
+        {"pt_BR", Counted::Days, 0, "0 dia"},
+        {"pt_BR", Counted::ClockError, 21, "X: erro do relógio +0:00:05 (de 21 de suas 21 fotos)"},
     };
     for (const CountedCase& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count) + ": " + c.expected);

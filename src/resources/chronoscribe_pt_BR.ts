@@ -1,0 +1,3365 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this list</source>
+        <translation>mostra esta lista</translation>
+    </message>
+    <message>
+        <source>print the usage and the options of one command</source>
+        <translation>mostra o uso e as opções de um comando</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>mostra a versão</translation>
+    </message>
+    <message>
+        <source>ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo</source>
+        <translation>ZONE é um deslocamento como +09:00 ou -05:30, ou um nome de fuso como Asia/Tokyo</translation>
+    </message>
+    <message>
+        <source>shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) and exit with 0 when everything was done, 1 when anything failed, 2 for bad arguments; with --dry-run -v they also list every span they would write (file, offset, source, old and new text). --mtime sets the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>shift, set, sync e zone mostram uma linha de resumo (-q: nenhuma; -v: também cada foto com suas datas antigas e novas) e saem com 0 quando tudo foi feito, 1 quando algo falhou, 2 para argumentos inválidos; com --dry-run -v também listam cada trecho que escreveriam (arquivo, posição, origem, texto antigo e novo). --mtime define a hora de modificação de uma foto salva: now (o padrão), keep (a hora que tinha) ou original (seu novo DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) before a photo is written. While an interrupted save is not resolved, shift, set, sync, zone and undo write nothing and exit with 3; a save that is still running elsewhere is no interrupted one.</source>
+        <translation>Cada salvamento é registrado em $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) antes que uma foto seja gravada. Enquanto um salvamento interrompido não for resolvido, shift, set, sync, zone e undo não gravam nada e saem com 3; um salvamento ainda em andamento em outro lugar não é um salvamento interrompido.</translation>
+    </message>
+    <message>
+        <source>every date a photo holds, one per line: source, name and text</source>
+        <translation>cada data que uma foto contém, uma por linha: origem, nome e texto</translation>
+    </message>
+    <message>
+        <source>shift to earlier times</source>
+        <translation>desloca para horários anteriores</translation>
+    </message>
+    <message>
+        <source>change only the dates named, separated by commas: original (DateTimeOriginal), digitized (DateTimeDigitized) and edited (DateTime); without it, all three</source>
+        <translation>altera só as datas indicadas, separadas por vírgulas: original (DateTimeOriginal), digitized (DateTimeDigitized) e edited (DateTime); sem ela, as três</translation>
+    </message>
+    <message>
+        <source>the modification time of a saved photo: now (the default), keep (the time it had) or original (its new DateTimeOriginal)</source>
+        <translation>a hora de modificação de uma foto salva: now (o padrão), keep (a hora que tinha) ou original (seu novo DateTimeOriginal)</translation>
+    </message>
+    <message>
+        <source>check and report what would change, and write nothing; with -v also every span it would write (file, offset, source, old and new text)</source>
+        <translation>verifica e informa o que mudaria, sem gravar nada; com -v também cada trecho que gravaria (arquivo, posição, origem, texto antigo e novo)</translation>
+    </message>
+    <message>
+        <source>print no summary line</source>
+        <translation>não mostra linha de resumo</translation>
+    </message>
+    <message>
+        <source>also print each photo with its old and new dates</source>
+        <translation>mostra também cada foto com suas datas antigas e novas</translation>
+    </message>
+    <message>
+        <source>the photo whose DateTimeOriginal is to become the moment given</source>
+        <translation>a foto cujo DateTimeOriginal deve se tornar o momento indicado</translation>
+    </message>
+    <message>
+        <source>only the photos of PHOTO&apos;s camera (Make, Model and serial number)</source>
+        <translation>só as fotos da câmera de PHOTO (Make, Model e número de série)</translation>
+    </message>
+    <message>
+        <source>each camera&apos;s median clock error against the GPS time of its photos</source>
+        <translation>o erro mediano do relógio de cada câmera em relação à hora GPS de suas fotos</translation>
+    </message>
+    <message>
+        <source>the zone of the clock of a photo without an offset tag</source>
+        <translation>o fuso do relógio de uma foto sem tag de deslocamento</translation>
+    </message>
+    <message>
+        <source>the zone the camera&apos;s clock was set for (by default each photo&apos;s OffsetTimeOriginal)</source>
+        <translation>o fuso em que o relógio da câmera estava ajustado (por padrão, o OffsetTimeOriginal de cada foto)</translation>
+    </message>
+    <message>
+        <source>the zone the photos were taken in</source>
+        <translation>o fuso em que as fotos foram tiradas</translation>
+    </message>
+    <message>
+        <source>also the paths FILE lists, one a line; - reads them from the standard input</source>
+        <translation>também os caminhos que FILE lista, um por linha; - os lê da entrada padrão</translation>
+    </message>
+    <message>
+        <source>the paths of the lists are separated by NUL bytes, not by lines</source>
+        <translation>os caminhos das listas são separados por bytes NUL, não por linhas</translation>
+    </message>
+    <message>
+        <source>also the files and folders whose names begin with a dot, which a folder&apos;s walk leaves out</source>
+        <translation>também os arquivos e pastas cujo nome começa com um ponto, que a varredura de uma pasta deixa de fora</translation>
+    </message>
+    <message>
+        <source>only the photos in a folder named, none of the folders below it</source>
+        <translation>só as fotos de uma pasta indicada, nenhuma das pastas abaixo dela</translation>
+    </message>
+    <message>
+        <source>only the files of these extensions in the folders, separated by commas (jpg,cr2); a file named is always taken</source>
+        <translation>só os arquivos dessas extensões nas pastas, separadas por vírgulas (jpg,cr2); um arquivo indicado é sempre incluído</translation>
+    </message>
+    <message>
+        <source>print JSON: one object for each photo or save, each date with its source, text and zone where known, and plain numbers</source>
+        <translation>mostra JSON: um objeto para cada foto ou salvamento, cada data com origem, texto e fuso quando conhecido, e números simples</translation>
+    </message>
+    <message>
+        <source>print comma-separated values under a line of column names</source>
+        <translation>mostra valores separados por vírgulas sob uma linha de nomes de colunas</translation>
+    </message>
+    <message>
+        <source>finish the interrupted save: every photo gets all of its new dates</source>
+        <translation>conclui o salvamento interrompido: cada foto recebe todas as suas novas datas</translation>
+    </message>
+    <message>
+        <source>put every photo of the interrupted save back as it was</source>
+        <translation>devolve cada foto do salvamento interrompido ao que era</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>mostra esta ajuda</translation>
+    </message>
+    <message>
+        <source>list the DateTimeOriginal, DateTimeDigitized and DateTime of photos (--all: every date a photo holds, one per line: source, name and text)</source>
+        <translation>lista DateTimeOriginal, DateTimeDigitized e DateTime das fotos (--all: cada data que uma foto contém, uma por linha: origem, nome e texto)</translation>
+    </message>
+    <message>
+        <source>list the metadata of a photo as the information window shows it</source>
+        <translation>lista os metadados de uma foto como a janela de informações os mostra</translation>
+    </message>
+    <message>
+        <source>shift the dates of photos by an interval and save them in place</source>
+        <translation>desloca as datas das fotos por um intervalo e as salva no lugar</translation>
+    </message>
+    <message>
+        <source>set the dates of photos to one date-time and save them in place</source>
+        <translation>define as datas das fotos como uma data e hora e as salva no lugar</translation>
+    </message>
+    <message>
+        <source>move the photos by the interval that takes PHOTO&apos;s DateTimeOriginal to the moment given (--camera: only the photos of PHOTO&apos;s camera)</source>
+        <translation>desloca as fotos pelo intervalo que leva o DateTimeOriginal de PHOTO ao momento indicado (--camera: só as fotos da câmera de PHOTO)</translation>
+    </message>
+    <message>
+        <source>move each camera&apos;s photos by its median clock error against their GPS time (the clock read in each photo&apos;s offset tag, else in ZONE)</source>
+        <translation>desloca as fotos de cada câmera pelo erro mediano do seu relógio em relação à hora GPS delas (o relógio lido na tag de deslocamento de cada foto, senão em ZONE)</translation>
+    </message>
+    <message>
+        <source>move the dates from the zone the clock was set for (by default each photo&apos;s OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags</source>
+        <translation>move as datas do fuso em que o relógio estava ajustado (por padrão, o OffsetTimeOriginal de cada foto) para o fuso das fotos, e reescreve suas tags de deslocamento</translation>
+    </message>
+    <message>
+        <source>list the saves in the journal, newest first: id, when, command, photos</source>
+        <translation>lista os salvamentos no registro, do mais recente: id, quando, comando, fotos</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>restaura as datas do salvamento mais recente, ou do indicado; uma foto alterada desde então é indicada e deixada como está</translation>
+    </message>
+    <message>
+        <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
+        <translation>descreve um salvamento interrompido, conclui-o ou devolve cada foto dele ao que era; um salvamento ainda em andamento em outro processo é indicado e deixado como está, e o código de saída é então 4</translation>
+    </message>
+</context>
+<context>
+    <name>DateAdditions</name>
+    <message>
+        <source>The photo&apos;s structure could not be read, so no date can be added to it.</source>
+        <translation>Não foi possível ler a estrutura da foto, então nenhuma data pode ser adicionada a ela.</translation>
+    </message>
+    <message>
+        <source>The dates do not fit: the photo&apos;s metadata would grow past what its format can hold.</source>
+        <translation>As datas não cabem: os metadados da foto passariam do que o formato comporta.</translation>
+    </message>
+    <message>
+        <source>Raws and movies are never rewritten: their added dates go into the XMP sidecar.</source>
+        <translation>Arquivos raw e vídeos nunca são regravados: as datas adicionadas vão para o arquivo XMP complementar.</translation>
+    </message>
+    <message>
+        <source>Dates cannot be added to this HEIF without moving its image data: they go into the XMP sidecar.</source>
+        <translation>Não é possível adicionar datas a este HEIF sem mover os dados da imagem: elas vão para o arquivo XMP complementar.</translation>
+    </message>
+    <message>
+        <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
+        <translation>O pacote XMP do arquivo complementar não pode ser estendido de forma limpa, então nenhuma data é adicionada a ele.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMoves</name>
+    <message>
+        <source>The folder cannot be opened: %1</source>
+        <translation>Não é possível abrir a pasta: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>Não é possível renomear %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>The folder could not be flushed to disk: %1</source>
+        <translation>Não foi possível gravar a pasta no disco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDates</name>
+    <message>
+        <source>A pattern needs at least %Y, %m and %d.</source>
+        <translation>Um padrão precisa de pelo menos %Y, %m e %d.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>The photo changed since it was read; nothing was written.</source>
+        <translation>A foto mudou desde que foi lida; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>owner %1:%2</source>
+        <translation>proprietário %1:%2</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>permissões %1</translation>
+    </message>
+    <message>
+        <source>extended attributes</source>
+        <translation>atributos estendidos</translation>
+    </message>
+    <message>
+        <source>extended attribute %1</source>
+        <translation>atributo estendido %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be made beside the photo: %1</source>
+        <translation>Não é possível criar o novo arquivo ao lado da foto: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be written beside the photo: %1</source>
+        <translation>Não é possível gravar o novo arquivo ao lado da foto: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot be flushed to disk: %1</source>
+        <translation>Não é possível gravar o novo arquivo no disco: %1</translation>
+    </message>
+    <message>
+        <source>The new file cannot take the photo&apos;s place: %1</source>
+        <translation>O novo arquivo não pode tomar o lugar da foto: %1</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s folder cannot be opened: %1</source>
+        <translation>Não é possível abrir a pasta da foto: %1</translation>
+    </message>
+    <message>
+        <source>The photo was rewritten, but its folder could not be flushed to disk: %1</source>
+        <translation>A foto foi regravada, mas não foi possível gravar sua pasta no disco: %1</translation>
+    </message>
+    <message>
+        <source>The photo is no regular file, so it is not rewritten.</source>
+        <translation>A foto não é um arquivo comum, então não é regravada.</translation>
+    </message>
+    <message>
+        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
+        <translation>A foto tem outros links físicos, que manteriam seus bytes antigos, então não é regravada.</translation>
+    </message>
+</context>
+<context>
+    <name>IFD</name>
+    <message>
+        <source>Byte Order</source>
+        <translation>Ordem dos bytes</translation>
+    </message>
+    <message>
+        <source>New Subfile Type</source>
+        <translation>Novo tipo de subarquivo</translation>
+    </message>
+    <message>
+        <source>Subfile Type</source>
+        <translation>Tipo de subarquivo</translation>
+    </message>
+    <message>
+        <source>Image Width</source>
+        <translation>Largura da imagem</translation>
+    </message>
+    <message>
+        <source>Image Length</source>
+        <translation>Altura da imagem</translation>
+    </message>
+    <message>
+        <source>Bits per Sample</source>
+        <translation>Bits por amostra</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compressão</translation>
+    </message>
+    <message>
+        <source>Photometric Interpretation</source>
+        <translation>Interpretação fotométrica</translation>
+    </message>
+    <message>
+        <source>Threshholding</source>
+        <translation>Limiarização</translation>
+    </message>
+    <message>
+        <source>Cell Width</source>
+        <translation>Largura da célula</translation>
+    </message>
+    <message>
+        <source>Cell Length</source>
+        <translation>Altura da célula</translation>
+    </message>
+    <message>
+        <source>Fill Order</source>
+        <translation>Ordem de preenchimento</translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation>Nome do documento</translation>
+    </message>
+    <message>
+        <source>Image Description</source>
+        <translation>Descrição da imagem</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Strip Offsets</source>
+        <translation>Deslocamentos das faixas</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientação</translation>
+    </message>
+    <message>
+        <source>Samples per Pixel</source>
+        <translation>Amostras por pixel</translation>
+    </message>
+    <message>
+        <source>Rows per Strip</source>
+        <translation>Linhas por faixa</translation>
+    </message>
+    <message>
+        <source>Strip Byte Counts</source>
+        <translation>Bytes por faixa</translation>
+    </message>
+    <message>
+        <source>Min Sample Value</source>
+        <translation>Valor mínimo da amostra</translation>
+    </message>
+    <message>
+        <source>Max Sample Value</source>
+        <translation>Valor máximo da amostra</translation>
+    </message>
+    <message>
+        <source>X Resolution</source>
+        <translation>Resolução horizontal</translation>
+    </message>
+    <message>
+        <source>Y Resolution</source>
+        <translation>Resolução vertical</translation>
+    </message>
+    <message>
+        <source>Planar Configuration</source>
+        <translation>Configuração planar</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>Nome da página</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Posição X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Posição Y</translation>
+    </message>
+    <message>
+        <source>Free Offsets</source>
+        <translation>Deslocamentos das áreas livres</translation>
+    </message>
+    <message>
+        <source>Free ByteCounts</source>
+        <translation>Bytes das áreas livres</translation>
+    </message>
+    <message>
+        <source>Gray ResponseUnit</source>
+        <translation>Unidade da curva de cinza</translation>
+    </message>
+    <message>
+        <source>Gray ResponseCurve</source>
+        <translation>Curva de resposta de cinza</translation>
+    </message>
+    <message>
+        <source>T4 Options</source>
+        <translation>Opções T4</translation>
+    </message>
+    <message>
+        <source>T6 Options</source>
+        <translation>Opções T6</translation>
+    </message>
+    <message>
+        <source>Resolution Unit</source>
+        <translation>Unidade de resolução</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Número da página</translation>
+    </message>
+    <message>
+        <source>Transfer Function</source>
+        <translation>Função de transferência</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>Computador host</translation>
+    </message>
+    <message>
+        <source>Predictor</source>
+        <translation>Preditor</translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation>Ponto branco</translation>
+    </message>
+    <message>
+        <source>Primary Chromaticities</source>
+        <translation>Cromaticidades primárias</translation>
+    </message>
+    <message>
+        <source>Color Map</source>
+        <translation>Paleta de cores</translation>
+    </message>
+    <message>
+        <source>Halftone Hints</source>
+        <translation>Indicações de meio-tom</translation>
+    </message>
+    <message>
+        <source>Tile Width</source>
+        <translation>Largura dos blocos</translation>
+    </message>
+    <message>
+        <source>Tile Length</source>
+        <translation>Altura dos blocos</translation>
+    </message>
+    <message>
+        <source>Tile Offsets</source>
+        <translation>Deslocamentos dos blocos</translation>
+    </message>
+    <message>
+        <source>Tile Byte Counts</source>
+        <translation>Bytes por bloco</translation>
+    </message>
+    <message>
+        <source>Ink Set</source>
+        <translation>Conjunto de tintas</translation>
+    </message>
+    <message>
+        <source>Ink Names</source>
+        <translation>Nomes das tintas</translation>
+    </message>
+    <message>
+        <source>Number of Inks</source>
+        <translation>Número de tintas</translation>
+    </message>
+    <message>
+        <source>Dot Range</source>
+        <translation>Intervalo de pontos</translation>
+    </message>
+    <message>
+        <source>Target Printer</source>
+        <translation>Impressora de destino</translation>
+    </message>
+    <message>
+        <source>Extra Samples</source>
+        <translation>Amostras extras</translation>
+    </message>
+    <message>
+        <source>Sample Format</source>
+        <translation>Formato da amostra</translation>
+    </message>
+    <message>
+        <source>S Min Sample Value</source>
+        <translation>Valor mínimo da amostra (com sinal)</translation>
+    </message>
+    <message>
+        <source>S Max Sample Value</source>
+        <translation>Valor máximo da amostra (com sinal)</translation>
+    </message>
+    <message>
+        <source>Transfer Range</source>
+        <translation>Intervalo de transferência</translation>
+    </message>
+    <message>
+        <source>JPEG Proc</source>
+        <translation>Processo JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format</source>
+        <translation>Miniatura JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Interchange Format Lngth</source>
+        <translation>Tamanho da miniatura JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Restart Interval</source>
+        <translation>Intervalo de reinício JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Lossless Predictors</source>
+        <translation>Preditores JPEG sem perdas</translation>
+    </message>
+    <message>
+        <source>JPEG Point Transforms</source>
+        <translation>Transformações pontuais JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Q Tables</source>
+        <translation>Tabelas de quantização JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG DC Tables</source>
+        <translation>Tabelas DC JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG AC Tables</source>
+        <translation>Tabelas AC JPEG</translation>
+    </message>
+    <message>
+        <source>YCbCr Coefficients</source>
+        <translation>Coeficientes YCbCr</translation>
+    </message>
+    <message>
+        <source>YCbCr SubSampling</source>
+        <translation>Subamostragem YCbCr</translation>
+    </message>
+    <message>
+        <source>YCbCr Positioning</source>
+        <translation>Posicionamento YCbCr</translation>
+    </message>
+    <message>
+        <source>Reference Black White</source>
+        <translation>Referência preto e branco</translation>
+    </message>
+    <message>
+        <source>Strip Row Counts</source>
+        <translation>Número de linhas das faixas</translation>
+    </message>
+    <message>
+        <source>XMP Data</source>
+        <translation>Dados XMP</translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation>ID da imagem</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Direitos autorais</translation>
+    </message>
+    <message>
+        <source>IPTC IIM</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>IPTC IIM</translation>
+    </message>
+    <message>
+        <source>Photoshop</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Photoshop</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Perfil ICC</translation>
+    </message>
+    <message>
+        <source>Image Layer</source>
+        <translation>Camada da imagem</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Time Zone Offset</source>
+        <translation>Deslocamento do fuso horário</translation>
+    </message>
+    <message>
+        <source>TIFF/EP StandardID</source>
+        <translation>ID do padrão TIFF/EP</translation>
+    </message>
+    <message>
+        <source>Image Source Data</source>
+        <translation>Dados de origem da imagem</translation>
+    </message>
+    <message>
+        <source>Print Image Matching</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Print Image Matching</translation>
+    </message>
+    <message>
+        <source>Maker Note Safety</source>
+        <translation>Segurança dos dados do fabricante</translation>
+    </message>
+    <message>
+        <source>Unknown2 0xC6D2</source>
+        <translation>Desconhecido 0xC6D2</translation>
+    </message>
+    <message>
+        <source>Unknown3 0xC6D3</source>
+        <translation>Desconhecido 0xC6D3</translation>
+    </message>
+    <message>
+        <source>ISO Speed Ratings</source>
+        <translation>Sensibilidade ISO</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Tempo de exposição</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Abertura</translation>
+    </message>
+    <message>
+        <source>Exposure Program</source>
+        <translation>Programa de exposição</translation>
+    </message>
+    <message>
+        <source>Spectral Sensitivity</source>
+        <translation>Sensibilidade espectral</translation>
+    </message>
+    <message>
+        <source>Photographic Sensitivity</source>
+        <translation>Sensibilidade fotográfica</translation>
+    </message>
+    <message>
+        <source>OECF</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>OECF</translation>
+    </message>
+    <message>
+        <source>Self Timer Mode</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Sensitivity Type</source>
+        <translation>Tipo de sensibilidade</translation>
+    </message>
+    <message>
+        <source>SOS (Standard Output Sensitivity)</source>
+        <translation>SOS (sensibilidade de saída padrão)</translation>
+    </message>
+    <message>
+        <source>REI (Recommended Exposure Index)</source>
+        <translation>REI (índice de exposição recomendado)</translation>
+    </message>
+    <message>
+        <source>ISO Speed</source>
+        <translation>Valor ISO</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude yyy</source>
+        <translation>Latitude ISO yyy</translation>
+    </message>
+    <message>
+        <source>ISO Speed Latitude zzz</source>
+        <translation>Latitude ISO zzz</translation>
+    </message>
+    <message>
+        <source>Exif Version</source>
+        <translation>Versão Exif</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Data da captura</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Data de digitalização</translation>
+    </message>
+    <message>
+        <source>Google Plus Upload Code</source>
+        <translation>Código de envio do Google+</translation>
+    </message>
+    <message>
+        <source>Offset Time</source>
+        <translation>Fuso da data de modificação</translation>
+    </message>
+    <message>
+        <source>Offset Time Original</source>
+        <translation>Fuso da data da captura</translation>
+    </message>
+    <message>
+        <source>Offset Time Digitized</source>
+        <translation>Fuso da data de digitalização</translation>
+    </message>
+    <message>
+        <source>Components Configuration</source>
+        <translation>Configuração dos componentes</translation>
+    </message>
+    <message>
+        <source>Compressed Bits per Pixel</source>
+        <translation>Bits comprimidos por pixel</translation>
+    </message>
+    <message>
+        <source>Shutter Speed Value</source>
+        <translation>Velocidade do obturador (APEX)</translation>
+    </message>
+    <message>
+        <source>Aperture Value</source>
+        <translation>Valor de abertura (APEX)</translation>
+    </message>
+    <message>
+        <source>Brightness Value</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Exposure Bias Value</source>
+        <translation>Compensação de exposição</translation>
+    </message>
+    <message>
+        <source>Max Aperture Value</source>
+        <translation>Abertura máxima</translation>
+    </message>
+    <message>
+        <source>Subject Distance</source>
+        <translation>Distância do assunto</translation>
+    </message>
+    <message>
+        <source>Metering Mode</source>
+        <translation>Modo de medição</translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation>Fonte de luz</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Distância focal</translation>
+    </message>
+    <message>
+        <source>Subject Area</source>
+        <translation>Área do assunto</translation>
+    </message>
+    <message>
+        <source>Maker Note</source>
+        <translation>Dados do fabricante</translation>
+    </message>
+    <message>
+        <source>User Comment</source>
+        <translation>Comentário do usuário</translation>
+    </message>
+    <message>
+        <source>Subsecond Time</source>
+        <translation>Frações de segundo da modificação</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Original</source>
+        <translation>Frações de segundo da captura</translation>
+    </message>
+    <message>
+        <source>Subsecond Time Digitized</source>
+        <translation>Frações de segundo da digitalização</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidade</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>Water Depth</source>
+        <translation>Profundidade da água</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleração</translation>
+    </message>
+    <message>
+        <source>Camera Elevation Angle</source>
+        <translation>Ângulo de elevação da câmera</translation>
+    </message>
+    <message>
+        <source>Flashpix Version</source>
+        <translation>Versão Flashpix</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>Espaço de cor</translation>
+    </message>
+    <message>
+        <source>Pixel X Dimension</source>
+        <translation>Largura em pixels</translation>
+    </message>
+    <message>
+        <source>Pixel Y Dimension</source>
+        <translation>Altura em pixels</translation>
+    </message>
+    <message>
+        <source>Related Sound File</source>
+        <translation>Arquivo de som associado</translation>
+    </message>
+    <message>
+        <source>DCF Interoperability Data</source>
+        <translation>Dados de interoperabilidade DCF</translation>
+    </message>
+    <message>
+        <source>Flash Energy</source>
+        <translation>Potência do flash</translation>
+    </message>
+    <message>
+        <source>Spatial Frequency Response</source>
+        <translation>Resposta de frequência espacial</translation>
+    </message>
+    <message>
+        <source>Focal Plane X Resolution</source>
+        <translation>Resolução horizontal do sensor</translation>
+    </message>
+    <message>
+        <source>Focal Plane Y Resolution</source>
+        <translation>Resolução vertical do sensor</translation>
+    </message>
+    <message>
+        <source>Focal Plane Resolution Unit</source>
+        <translation>Unidade de resolução do sensor</translation>
+    </message>
+    <message>
+        <source>Subject Location</source>
+        <translation>Posição do assunto</translation>
+    </message>
+    <message>
+        <source>Exposure Index</source>
+        <translation>Índice de exposição</translation>
+    </message>
+    <message>
+        <source>Sensing Method</source>
+        <translation>Tipo de sensor</translation>
+    </message>
+    <message>
+        <source>File Source</source>
+        <translation>Origem do arquivo</translation>
+    </message>
+    <message>
+        <source>Scene Type</source>
+        <translation>Tipo de cena</translation>
+    </message>
+    <message>
+        <source>CFA Pattern</source>
+        <translation>Padrão CFA</translation>
+    </message>
+    <message>
+        <source>Custom Rendered</source>
+        <translation>Processamento da imagem</translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation>Modo de exposição</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Balanço de branco</translation>
+    </message>
+    <message>
+        <source>Digital Zoom Ratio</source>
+        <translation>Razão do zoom digital</translation>
+    </message>
+    <message>
+        <source>Focal Length in 35mm Film</source>
+        <translation>Distância focal (equivalente 35 mm)</translation>
+    </message>
+    <message>
+        <source>Scene Capture Type</source>
+        <translation>Tipo de captura de cena</translation>
+    </message>
+    <message>
+        <source>Gain Control</source>
+        <translation>Controle de ganho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Device Setting Description</source>
+        <translation>Configurações do dispositivo</translation>
+    </message>
+    <message>
+        <source>Subject Distance Range</source>
+        <translation>Faixa de distância do assunto</translation>
+    </message>
+    <message>
+        <source>Image Unique ID</source>
+        <translation>ID único da imagem</translation>
+    </message>
+    <message>
+        <source>Camera Owner Name</source>
+        <translation>Proprietário da câmera</translation>
+    </message>
+    <message>
+        <source>Body Serial Number</source>
+        <translation>Número de série do corpo</translation>
+    </message>
+    <message>
+        <source>Lens Specification</source>
+        <translation>Especificação da lente</translation>
+    </message>
+    <message>
+        <source>Lens Make</source>
+        <translation>Fabricante da lente</translation>
+    </message>
+    <message>
+        <source>Lens Model</source>
+        <translation>Modelo da lente</translation>
+    </message>
+    <message>
+        <source>Lens Serial Number</source>
+        <translation>Número de série da lente</translation>
+    </message>
+    <message>
+        <source>Image Title</source>
+        <translation>Título da imagem</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Fotógrafo</translation>
+    </message>
+    <message>
+        <source>Image Editor</source>
+        <translation>Editor da imagem</translation>
+    </message>
+    <message>
+        <source>Camera Firmware</source>
+        <translation>Firmware da câmera</translation>
+    </message>
+    <message>
+        <source>RAW Developing Software</source>
+        <translation>Software de revelação RAW</translation>
+    </message>
+    <message>
+        <source>Image Editing Software</source>
+        <translation>Software de edição de imagem</translation>
+    </message>
+    <message>
+        <source>Metadata Editing Software</source>
+        <translation>Software de edição de metadados</translation>
+    </message>
+    <message>
+        <source>Composite Image</source>
+        <translation>Imagem composta</translation>
+    </message>
+    <message>
+        <source>Source Image Number of Composite Image</source>
+        <translation>Número de imagens de origem</translation>
+    </message>
+    <message>
+        <source>Source Exposure Times of Composite Image</source>
+        <translation>Tempos de exposição das imagens de origem</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Interoperability Index</source>
+        <translation>Índice de interoperabilidade</translation>
+    </message>
+    <message>
+        <source>Interoperability Version</source>
+        <translation>Versão de interoperabilidade</translation>
+    </message>
+    <message>
+        <source>Related Image File Format</source>
+        <translation>Formato do arquivo de imagem associado</translation>
+    </message>
+    <message>
+        <source>Related Image Width</source>
+        <translation>Largura da imagem associada</translation>
+    </message>
+    <message>
+        <source>Related Image Length</source>
+        <translation>Altura da imagem associada</translation>
+    </message>
+    <message>
+        <source>GPS Version</source>
+        <translation>Versão GPS</translation>
+    </message>
+    <message>
+        <source>GPS Latitude Reference</source>
+        <translation>Referência de latitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Latitude</source>
+        <translation>Latitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Longitude Reference</source>
+        <translation>Referência de longitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Longitude</source>
+        <translation>Longitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Altitude Reference</source>
+        <translation>Referência de altitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Altitude</source>
+        <translation>Altitude GPS</translation>
+    </message>
+    <message>
+        <source>GPS Time Stamp</source>
+        <translation>Hora GPS</translation>
+    </message>
+    <message>
+        <source>GPS Satellites</source>
+        <translation>Satélites GPS</translation>
+    </message>
+    <message>
+        <source>GPS Status</source>
+        <translation>Status do GPS</translation>
+    </message>
+    <message>
+        <source>GPS Measure Mode</source>
+        <translation>Modo de medição GPS</translation>
+    </message>
+    <message>
+        <source>GPS DOP</source>
+        <translation>Precisão GPS (DOP)</translation>
+    </message>
+    <message>
+        <source>GPS Speed Reference</source>
+        <translation>Unidade de velocidade GPS</translation>
+    </message>
+    <message>
+        <source>GPS Speed</source>
+        <translation>Velocidade GPS</translation>
+    </message>
+    <message>
+        <source>GPS Track Reference</source>
+        <translation>Referência do rumo GPS</translation>
+    </message>
+    <message>
+        <source>GPS Track</source>
+        <translation>Rumo GPS</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction Reference</source>
+        <translation>Referência da direção da imagem GPS</translation>
+    </message>
+    <message>
+        <source>GPS Image Direction</source>
+        <translation>Direção da imagem GPS</translation>
+    </message>
+    <message>
+        <source>GPS Map Datum</source>
+        <translation>Datum geodésico GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude Reference</source>
+        <translation>Referência de latitude de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Latitude</source>
+        <translation>Latitude de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude Reference</source>
+        <translation>Referência de longitude de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Longitude</source>
+        <translation>Longitude de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing Reference</source>
+        <translation>Referência do rumo de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Bearing</source>
+        <translation>Rumo de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance Reference</source>
+        <translation>Unidade da distância de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Destination Distance</source>
+        <translation>Distância de destino GPS</translation>
+    </message>
+    <message>
+        <source>GPS Processing Method</source>
+        <translation>Método de localização GPS</translation>
+    </message>
+    <message>
+        <source>GPS Area Information</source>
+        <translation>Nome da área GPS</translation>
+    </message>
+    <message>
+        <source>GPS Date Stamp</source>
+        <translation>Data GPS</translation>
+    </message>
+    <message>
+        <source>GPS Differential</source>
+        <translation>Correção diferencial GPS</translation>
+    </message>
+    <message>
+        <source>GPS HPositioning Error</source>
+        <translation>Erro de posição horizontal GPS</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>Infinito</translation>
+    </message>
+    <message>
+        <source>JFIF Version</source>
+        <translation>Versão JFIF</translation>
+    </message>
+    <message>
+        <source>Density Unit</source>
+        <translation>Unidade de densidade</translation>
+    </message>
+    <message>
+        <source>X Density</source>
+        <translation>Densidade horizontal</translation>
+    </message>
+    <message>
+        <source>Y Density</source>
+        <translation>Densidade vertical</translation>
+    </message>
+    <message>
+        <source>Thumbnail Width</source>
+        <translation>Largura da miniatura</translation>
+    </message>
+    <message>
+        <source>Thumbnail Height</source>
+        <translation>Altura da miniatura</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>dpc</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>dpc</translation>
+    </message>
+    <message>
+        <source>No Units</source>
+        <translation>Sem unidade</translation>
+    </message>
+    <message>
+        <source>GPS N</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>GPS E</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>GPS S</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>GPS W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>GPS Latitude format</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GPS Longitude format</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation>Little-endian (Intel)</translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation>Big-endian (Motorola)</translation>
+    </message>
+    <message>
+        <source>Uncompressed</source>
+        <translation>Sem compressão</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG Compression</source>
+        <translation>Compressão JPEG</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>PackBits</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de cinza</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Palette Color</source>
+        <translation>Cores indexadas</translation>
+    </message>
+    <message>
+        <source>Transparency Mask</source>
+        <translation>Máscara de transparência</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>YCbCr</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>YCbCr</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>1 Top-Left</source>
+        <translation>1 Superior esquerdo</translation>
+    </message>
+    <message>
+        <source>2 Top-Right</source>
+        <translation>2 Superior direito</translation>
+    </message>
+    <message>
+        <source>3 Bottom-Right</source>
+        <translation>3 Inferior direito</translation>
+    </message>
+    <message>
+        <source>4 Bottom-Left</source>
+        <translation>4 Inferior esquerdo</translation>
+    </message>
+    <message>
+        <source>5 Left-Top</source>
+        <translation>5 Esquerdo superior</translation>
+    </message>
+    <message>
+        <source>6 Right-Top</source>
+        <translation>6 Direito superior</translation>
+    </message>
+    <message>
+        <source>7 Right-Bottom</source>
+        <translation>7 Direito inferior</translation>
+    </message>
+    <message>
+        <source>8 Left-Bottom</source>
+        <translation>8 Esquerdo inferior</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>polegadas</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centralizado</translation>
+    </message>
+    <message>
+        <source>Co-sited</source>
+        <translation>Co-situado</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation>Não definido</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Normal Program</source>
+        <translation>Programa normal</translation>
+    </message>
+    <message>
+        <source>Aperture Priority</source>
+        <translation>Prioridade de abertura</translation>
+    </message>
+    <message>
+        <source>Shutter Priority</source>
+        <translation>Prioridade do obturador</translation>
+    </message>
+    <message>
+        <source>Creative Program</source>
+        <translation>Programa criativo</translation>
+    </message>
+    <message>
+        <source>Action Program</source>
+        <translation>Programa de ação</translation>
+    </message>
+    <message>
+        <source>Portrait Mode</source>
+        <translation>Modo retrato</translation>
+    </message>
+    <message>
+        <source>Landscape Mode</source>
+        <translation>Modo paisagem</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Center Weighted Average</source>
+        <translation>Média ponderada ao centro</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Pontual</translation>
+    </message>
+    <message>
+        <source>Multi-Spot</source>
+        <translation>Multipontual</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Matricial</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Luz do dia</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Fluorescente</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungstênio</translation>
+    </message>
+    <message>
+        <source>Fine Weather</source>
+        <translation>Tempo bom</translation>
+    </message>
+    <message>
+        <source>Cloudy Weather</source>
+        <translation>Nublado</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Daylight Fluorescent</source>
+        <translation>Fluorescente luz do dia</translation>
+    </message>
+    <message>
+        <source>Standard Light A</source>
+        <translation>Luz padrão A</translation>
+    </message>
+    <message>
+        <source>Standard Light B</source>
+        <translation>Luz padrão B</translation>
+    </message>
+    <message>
+        <source>Standard Light C</source>
+        <translation>Luz padrão C</translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>D55</translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>D65</translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>D75</translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>D50</translation>
+    </message>
+    <message>
+        <source>ISO Studio Tungsten</source>
+        <translation>Tungstênio de estúdio ISO</translation>
+    </message>
+    <message>
+        <source>Other Light Source</source>
+        <translation>Outra fonte de luz</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent</source>
+        <translation>Fluorescente branco diurno</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent</source>
+        <translation>Fluorescente branco frio</translation>
+    </message>
+    <message>
+        <source>White Fluorescent</source>
+        <translation>Fluorescente branco</translation>
+    </message>
+    <message>
+        <source>Day White Fluorescent 0230</source>
+        <translation>Fluorescente branco diurno</translation>
+    </message>
+    <message>
+        <source>Cool White Fluorescent 0230</source>
+        <translation>Fluorescente branco frio</translation>
+    </message>
+    <message>
+        <source>White Fluorescent 0230</source>
+        <translation>Fluorescente branco</translation>
+    </message>
+    <message>
+        <source>Warm White Fluorescent</source>
+        <translation>Fluorescente branco quente</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Não calibrado</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Scanner of Transparent Type</source>
+        <translation>Scanner de transparência</translation>
+    </message>
+    <message>
+        <source>Scanner of Reflex Type</source>
+        <translation>Scanner de reflexão</translation>
+    </message>
+    <message>
+        <source>DSC</source>
+        <translation>Câmera digital</translation>
+    </message>
+    <message>
+        <source>Directly Photographed Image</source>
+        <translation>Imagem fotografada diretamente</translation>
+    </message>
+    <message>
+        <source>Normal Process</source>
+        <translation>Processamento normal</translation>
+    </message>
+    <message>
+        <source>Custom Process</source>
+        <translation>Processamento personalizado</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposição automática</translation>
+    </message>
+    <message>
+        <source>Manual Exposure</source>
+        <translation>Exposição manual</translation>
+    </message>
+    <message>
+        <source>Auto Bracket</source>
+        <translation>Bracketing automático</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balanço de branco automático</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>Balanço de branco manual</translation>
+    </message>
+    <message>
+        <source>Did not Fire</source>
+        <translation>Não disparado</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>Disparado</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light not Detected</source>
+        <translation>Disparado, luz de retorno não detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Return Light Detected</source>
+        <translation>Disparado, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode</source>
+        <translation>Disparado, flash forçado</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light not Detected</source>
+        <translation>Disparado, flash forçado, luz de retorno não detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Return Light Detected</source>
+        <translation>Disparado, flash forçado, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Compulsory Flash Suppression Mode</source>
+        <translation>Não disparado, flash suprimido</translation>
+    </message>
+    <message>
+        <source>Did not Fire, Auto Mode</source>
+        <translation>Não disparado, modo automático</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode</source>
+        <translation>Disparado, modo automático</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected</source>
+        <translation>Disparado, modo automático, luz de retorno não detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected</source>
+        <translation>Disparado, modo automático, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>No Flash Function</source>
+        <translation>Sem função de flash</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode</source>
+        <translation>Disparado, redução de olhos vermelhos</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Disparado, redução de olhos vermelhos, luz de retorno não detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Disparado, redução de olhos vermelhos, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode</source>
+        <translation>Disparado, flash forçado, redução de olhos vermelhos</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light not Detected</source>
+        <translation>Disparado, flash forçado, redução de olhos vermelhos, luz de retorno não detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Compulsory Flash Mode, Red-eye Reduction Mode, Return Light Detected</source>
+        <translation>Disparado, flash forçado, redução de olhos vermelhos, luz de retorno detectada</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Red-eye Reduction Mode</source>
+        <translation>Disparado, modo automático, redução de olhos vermelhos</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light not Detected, Red-eye Reduction Mode</source>
+        <translation>Disparado, modo automático, luz de retorno não detectada, redução de olhos vermelhos</translation>
+    </message>
+    <message>
+        <source>Fired, Auto Mode, Return Light Detected, Red-eye Reduction Mode</source>
+        <translation>Disparado, modo automático, luz de retorno detectada, redução de olhos vermelhos</translation>
+    </message>
+    <message>
+        <source>One-Chip Color Area Sensor</source>
+        <translation>Sensor de área colorido de um chip</translation>
+    </message>
+    <message>
+        <source>Two-Chip Color Area Sensor</source>
+        <translation>Sensor de área colorido de dois chips</translation>
+    </message>
+    <message>
+        <source>Three-Chip Color Area Sensor</source>
+        <translation>Sensor de área colorido de três chips</translation>
+    </message>
+    <message>
+        <source>Color Sequential Area Sensor</source>
+        <translation>Sensor de área colorido sequencial</translation>
+    </message>
+    <message>
+        <source>Trilinear Sensor</source>
+        <translation>Sensor trilinear</translation>
+    </message>
+    <message>
+        <source>Color Sequential Linear Sensor</source>
+        <translation>Sensor linear colorido sequencial</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Night Scene</source>
+        <translation>Cena noturna</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Low Gain Up</source>
+        <translation>Ganho baixo para cima</translation>
+    </message>
+    <message>
+        <source>High Gain Up</source>
+        <translation>Ganho alto para cima</translation>
+    </message>
+    <message>
+        <source>Low Gain Down</source>
+        <translation>Ganho baixo para baixo</translation>
+    </message>
+    <message>
+        <source>High Gain Down</source>
+        <translation>Ganho alto para baixo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Low Saturation</source>
+        <translation>Saturação baixa</translation>
+    </message>
+    <message>
+        <source>High Saturation</source>
+        <translation>Saturação alta</translation>
+    </message>
+    <message>
+        <source>Soft Sharpness</source>
+        <translation>Nitidez baixa</translation>
+    </message>
+    <message>
+        <source>Hard Sharpness</source>
+        <translation>Nitidez alta</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Close View</source>
+        <translation>Vista próxima</translation>
+    </message>
+    <message>
+        <source>Distant View</source>
+        <translation>Vista distante</translation>
+    </message>
+    <message>
+        <source>GPS Above Sea Level</source>
+        <translation>Acima do nível do mar</translation>
+    </message>
+    <message>
+        <source>GPS Below Sea Level</source>
+        <translation>Abaixo do nível do mar</translation>
+    </message>
+    <message>
+        <source>GPS Above Ellipsoidal Surface</source>
+        <translation>Acima do elipsoide</translation>
+    </message>
+    <message>
+        <source>GPS Below Ellipsoidal Surface</source>
+        <translation>Abaixo do elipsoide</translation>
+    </message>
+</context>
+<context>
+    <name>PatternTexts</name>
+    <message>
+        <source>The pattern holds %1, which is no field it knows.</source>
+        <translation>O padrão contém %1, que não é um campo que ele conhece.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot; or NUL, nor be empty, &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Um nome de arquivo não pode conter “/” ou NUL, nem ser vazio, “.” ou “..”.</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlanner</name>
+    <message>
+        <source>The photo has no date to name it after.</source>
+        <translation>A foto não tem data para dar nome a ela.</translation>
+    </message>
+    <message>
+        <source>No free name of the template is left for the photo.</source>
+        <translation>Não resta nenhum nome livre do modelo para a foto.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveJournal</name>
+    <message>
+        <source>Save %1 (%2), begun %3, was not finished.</source>
+        <translation>O salvamento %1 (%2), iniciado em %3, não foi concluído.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold its new dates.</source>
+        <translation>
+            <numerusform>%n foto contém as novas datas.</numerusform>
+            <numerusform>%n fotos contêm as novas datas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) still hold their old dates.</source>
+        <translation>
+            <numerusform>%n foto ainda contém as datas antigas.</numerusform>
+            <numerusform>%n fotos ainda contêm as datas antigas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) hold some old and some new dates.</source>
+        <translation>
+            <numerusform>%n foto contém algumas datas antigas e algumas novas.</numerusform>
+            <numerusform>%n fotos contêm algumas datas antigas e algumas novas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be left alone either way:</source>
+        <translation>
+            <numerusform>%n foto ficará como está de qualquer forma:</numerusform>
+            <numerusform>%n fotos ficarão como estão de qualquer forma:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be written: %2</source>
+        <translation>O registro de salvamentos em %1 não pode ser gravado: %2</translation>
+    </message>
+    <message>
+        <source>The save journal in %1 cannot be read: %2</source>
+        <translation>O registro de salvamentos em %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>outros usuários podem gravar nele</translation>
+    </message>
+    <message>
+        <source>Another file has taken its place since the save.</source>
+        <translation>Outro arquivo tomou seu lugar desde o salvamento.</translation>
+    </message>
+    <message>
+        <source>Its size has changed since the save.</source>
+        <translation>Seu tamanho mudou desde o salvamento.</translation>
+    </message>
+    <message>
+        <source>Another program has changed its dates since the save.</source>
+        <translation>Outro programa alterou suas datas desde o salvamento.</translation>
+    </message>
+    <message>
+        <source>It no longer holds the dates this save wrote.</source>
+        <translation>Não contém mais as datas que este salvamento gravou.</translation>
+    </message>
+    <message>
+        <source>It already holds these dates.</source>
+        <translation>Já contém essas datas.</translation>
+    </message>
+    <message>
+        <source>The journal holds two different records of it.</source>
+        <translation>O registro contém dois registros diferentes dele.</translation>
+    </message>
+    <message>
+        <source>The journal holds no save %1.</source>
+        <translation>O registro não contém o salvamento %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: save %1 was interrupted and is not resolved yet. Complete it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.</source>
+        <translation>Nada foi gravado: o salvamento %1 foi interrompido e ainda não foi resolvido. Conclua-o ou reverta-o primeiro, no Chronoscribe ou com chronoscribe-cli recover.</translation>
+    </message>
+    <message>
+        <source>Save %1 is still in progress, in another window or another program.</source>
+        <translation>O salvamento %1 ainda está em andamento, em outra janela ou outro programa.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AboutDialog</name>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>Sobre o Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Corrects the recorded dates and times of photographs.</source>
+        <translation>Corrige as datas e horas registradas de fotografias.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licença: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (não disponível)</translation>
+    </message>
+    <message>
+        <source>Built on %1.</source>
+        <translation>Baseado em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::AppController</name>
+    <message>
+        <source>A save was interrupted before it finished.</source>
+        <translation>Um salvamento foi interrompido antes de terminar.</translation>
+    </message>
+    <message>
+        <source>Complete gives every photo of it its new dates, Roll Back puts its old dates back. Until then nothing is saved.</source>
+        <translation>Concluir dá a cada foto dele as novas datas, Reverter devolve as datas antigas. Até lá, nada é salvo.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Roll Back</source>
+        <translation>Reverter</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Some photos of the interrupted save were left as they are.</source>
+        <translation>Algumas fotos do salvamento interrompido foram deixadas como estão.</translation>
+    </message>
+    <message>
+        <source>Hide Information</source>
+        <translation>Ocultar informações</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Mostrar informações</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ChangePanel</name>
+    <message>
+        <source>Backward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>para trás</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Atrasar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>Shift the dates ... by:</comment>
+        <translation>para frente</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adiantar</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Definir hora</translation>
+    </message>
+    <message>
+        <source>Shift the dates backward or forward, or set them to one date and time</source>
+        <translation>Atrasar ou adiantar as datas, ou defini-las como uma data e hora</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Shift the dates</source>
+        <translation>Deslocar as datas</translation>
+    </message>
+    <message>
+        <source>by:</source>
+        <translation>em:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Alterar:</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalização</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modificação</translation>
+    </message>
+    <message>
+        <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
+        <translation>Algumas datas sairiam do intervalo de 0001-01-01 a 9999-12-31.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>New Original</source>
+        <translation>Nova captura</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>Uma data sairia dos anos 1 a 9999.</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>As tags de deslocamento passam a ser %1.</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Sem data</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockNote</name>
+    <message>
+        <source>No offset tag to update.</source>
+        <translation>Nenhuma tag de deslocamento para atualizar.</translation>
+    </message>
+    <message>
+        <source>An offset tag cannot be updated in place.</source>
+        <translation>Uma tag de deslocamento não pode ser atualizada no lugar.</translation>
+    </message>
+    <message>
+        <source>Left alone: other camera.</source>
+        <translation>Deixada como está: outra câmera.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from.</source>
+        <translation>Deixada como está: sem OffsetTimeOriginal e sem --from.</translation>
+    </message>
+    <message>
+        <source>Left alone: no DateTimeOriginal.</source>
+        <translation>Deixada como está: sem DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>No GPS date and time.</source>
+        <translation>Sem data e hora GPS.</translation>
+    </message>
+    <message>
+        <source>No offset tag and no --zone: its clock error is unknown.</source>
+        <translation>Sem tag de deslocamento e sem --zone: o erro do relógio é desconhecido.</translation>
+    </message>
+    <message>
+        <source>Left alone: no photo of this camera has a GPS time.</source>
+        <translation>Deixada como está: nenhuma foto desta câmera tem hora GPS.</translation>
+    </message>
+    <message>
+        <source>Left alone: the interval is too large.</source>
+        <translation>Deixada como está: o intervalo é grande demais.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, and no zone chosen under “The camera’s clock was set for”.</source>
+        <translation>Deixada como está: sem OffsetTimeOriginal e nenhum fuso escolhido em “O relógio da câmera estava ajustado para”.</translation>
+    </message>
+    <message>
+        <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
+        <translation>Sem tag de deslocamento e nenhum fuso escolhido em “Ler os relógios no fuso”: o erro do relógio é desconhecido.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ClockSync</name>
+    <message>
+        <source>The reference photo has no DateTimeOriginal.</source>
+        <translation>A foto de referência não tem DateTimeOriginal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date-time: give it as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>“%1” não é uma data e hora: informe-a como YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatePicker</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Vários valores</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Subsecond</source>
+        <translation>Fração de segundo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A field of a date picker for assistive tools: &quot;Year of Date Time Original&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Stepper</source>
+        <extracomment>The up and down arrows of a date picker, for assistive tools: &quot;Stepper of Date Time Original&quot;.</extracomment>
+        <translation>Controle para cima/baixo</translation>
+    </message>
+    <message>
+        <source>Stepper of %1</source>
+        <translation>Controle para cima/baixo de %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DayCalculatorWindow</name>
+    <message>
+        <source>From</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Data final</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Até:</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Calculadora de dias</translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::Document</name>
+    <message>
+        <source>“%1” is read-only: %2</source>
+        <translation>“%1” é somente leitura: %2</translation>
+    </message>
+    <message>
+        <source>A date lies outside the years 1 to 9999.</source>
+        <translation>Uma data está fora dos anos 1 a 9999.</translation>
+    </message>
+    <message>
+        <source>The sidecar “%1”: %2</source>
+        <translation>O arquivo auxiliar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program after it was opened.</source>
+        <translation>O arquivo foi alterado por outro programa depois de aberto.</translation>
+    </message>
+    <message>
+        <source>These dates do not fit the file&apos;s time fields: %1. Nothing was written.</source>
+        <translation>Estas datas não cabem nos campos de hora do arquivo: %1. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The dates already written were put back.</source>
+        <translation>As datas já gravadas foram restauradas.</translation>
+    </message>
+    <message>
+        <source>These dates may hold their new values: %1.</source>
+        <translation>Estas datas podem ter seus novos valores: %1.</translation>
+    </message>
+    <message>
+        <source>Save a file Failed.</source>
+        <translation>Não foi possível salvar “%1”.</translation>
+    </message>
+    <message>
+        <source>The new dates of “%1” were written but could not be confirmed on disk.</source>
+        <translation>As novas datas de “%1” foram gravadas, mas não puderam ser confirmadas no disco.</translation>
+    </message>
+    <message>
+        <source>the new dates were written but could not be confirmed on disk</source>
+        <translation>as novas datas foram gravadas, mas não puderam ser confirmadas no disco</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>O arquivo não existe mais.</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk.</source>
+        <translation>As novas datas foram gravadas, mas não puderam ser confirmadas no disco.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save files Failed.</source>
+        <translation>
+            <numerusform>%1 arquivo não pôde ser salvo.</numerusform>
+            <numerusform>%1 arquivos não puderam ser salvos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save Completed:</source>
+        <translation>Arquivos salvos: %1</translation>
+    </message>
+    <message>
+        <source>The new dates were written but could not be confirmed on disk:</source>
+        <translation>As novas datas foram gravadas, mas não puderam ser confirmadas no disco:</translation>
+    </message>
+    <message>
+        <source>The same file is also open as “%1”, whose dates were saved instead.</source>
+        <translation>O mesmo arquivo também está aberto como “%1”, cujas datas foram salvas no lugar.</translation>
+    </message>
+    <message>
+        <source>The dates were written, but the file could not be read again.</source>
+        <translation>As datas foram gravadas, mas o arquivo não pôde ser lido de novo.</translation>
+    </message>
+    <message>
+        <source>%1 [Read-Only]</source>
+        <translation>%1 [somente leitura]</translation>
+    </message>
+    <message>
+        <source>The document has unsaved changes. Do you want to save the changes before closing?</source>
+        <comment>Do you want to save the changes made to “%1”?</comment>
+        <translation>Deseja salvar as alterações feitas em “%1”?</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are multiple documents with unsaved changes. Do you want to save them before closing?</source>
+        <comment>There are %n photo(s) with unsaved changes. Do you want to save them before closing?</comment>
+        <translation>
+            <numerusform>Há %n foto com alterações não salvas. Deseja salvá-la antes de fechar?</numerusform>
+            <numerusform>Há %n fotos com alterações não salvas. Deseja salvá-las antes de fechar?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>Suas alterações serão perdidas se você não salvá-las.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no date and time to paste.</source>
+        <translation>A área de transferência não contém data e hora para colar.</translation>
+    </message>
+    <message>
+        <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
+        <translation>Colar aceita uma data e hora como “%1” ou “%2” dos anos 0001 a 9999, ou as datas como Copiar as fornece.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Não salvar</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DocumentController</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permissão negada.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Arquivo inexistente.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>É uma pasta.</translation>
+    </message>
+    <message>
+        <source>Could not be opened.</source>
+        <translation>Não foi possível abrir “%1”.</translation>
+    </message>
+    <message>
+        <source>The files could not be opened.</source>
+        <translation>Não foi possível abrir os arquivos.</translation>
+    </message>
+    <message>
+        <source>It uses a file format that Chronoscribe does not recognize.</source>
+        <translation>Usa um formato de arquivo que o Chronoscribe não reconhece.</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Causa desconhecida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are opening multiple files.</source>
+        <comment>You are opening %n file(s).</comment>
+        <translation>
+            <numerusform>Você está abrindo %n arquivo.</numerusform>
+            <numerusform>Você está abrindo %n arquivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to open them?</source>
+        <translation>Como deseja abri-los?</translation>
+    </message>
+    <message>
+        <source>Open in One Window</source>
+        <translation>Abrir em uma janela</translation>
+    </message>
+    <message>
+        <source>Open in Separate Windows</source>
+        <translation>Abrir em janelas separadas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::GpsSyncDialog</name>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Sincronizar com o GPS…</translation>
+    </message>
+    <message>
+        <source>Only the photos’ offset tags</source>
+        <translation>Só as tags de deslocamento das fotos</translation>
+    </message>
+    <message>
+        <source>Read the clocks in zone:</source>
+        <translation>Ler os relógios no fuso:</translation>
+    </message>
+    <message>
+        <source>Unknown camera</source>
+        <translation>Câmera desconhecida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: clock error %2 (from %3 of its %n photo(s))</source>
+        <translation>
+            <numerusform>%1: erro do relógio %2 (de %3 de sua %n foto)</numerusform>
+            <numerusform>%1: erro do relógio %2 (de %3 de suas %n fotos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: clock error unknown (none of its %n photo(s) has a GPS time and a zone)</source>
+        <translation>
+            <numerusform>%1: erro do relógio desconhecido (sua %n foto não tem hora GPS e fuso)</numerusform>
+            <numerusform>%1: erro do relógio desconhecido (nenhuma de suas %n fotos tem hora GPS e fuso)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Ajuda do Chronoscribe</translation>
+    </message>
+    <message>
+        <source>About Chronoscribe</source>
+        <translation>Sobre o Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::HelpWindow</name>
+    <message>
+        <source>Chronoscribe Help</source>
+        <translation>Ajuda do Chronoscribe</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoTableModel</name>
+    <message>
+        <source>%1 → %2 when saved</source>
+        <translation>%1 → %2 ao salvar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::InfoWindow</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::IntervalDialog</name>
+    <message>
+        <source>Adjust by Offset</source>
+        <translation>Deslocar por intervalo</translation>
+    </message>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Data da captura:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Data de digitalização:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Data de modificação:</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressBar</name>
+    <message>
+        <source>Dates can be changed once every photo is read.</source>
+        <translation>As datas podem ser alteradas quando todas as fotos forem lidas.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::LoadProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Abrir arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading files</source>
+        <comment>Loading %1 file(s)...</comment>
+        <translation>
+            <numerusform>Carregando %1 arquivo…</numerusform>
+            <numerusform>Carregando %1 arquivos…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Salvar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salvar c&amp;omo…</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Restaurar arquivos selecionados</translation>
+    </message>
+    <message>
+        <source>Restore All Files</source>
+        <translation>Restaurar todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Saved Changes…</source>
+        <translation>Alterações salvas…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Check All Files</source>
+        <translation>Marcar todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Uncheck All Files</source>
+        <translation>Desmarcar todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Check Selected Files</source>
+        <translation>Marcar arquivos selecionados</translation>
+    </message>
+    <message>
+        <source>Uncheck Selected Files</source>
+        <translation>Desmarcar arquivos selecionados</translation>
+    </message>
+    <message>
+        <source>Check Only Selected Photos</source>
+        <translation>Marcar só as fotos selecionadas</translation>
+    </message>
+    <message>
+        <source>Check Photos of the Same Camera</source>
+        <translation>Marcar fotos da mesma câmera</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Small List</source>
+        <translation>Lista pequena</translation>
+    </message>
+    <message>
+        <source>Medium List</source>
+        <translation>Lista média</translation>
+    </message>
+    <message>
+        <source>Large List</source>
+        <translation>Lista grande</translation>
+    </message>
+    <message>
+        <source>Show Information</source>
+        <translation>Mostrar informações</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Mostrar visualização</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Aumentar contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>Day Count Calculator</source>
+        <translation>Calculadora de dias</translation>
+    </message>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Sincronizar com foto de referência…</translation>
+    </message>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Alterar fuso horário…</translation>
+    </message>
+    <message>
+        <source>Synchronise with GPS…</source>
+        <translation>Sincronizar com o GPS…</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Mostrar barra de abas</translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <translation>Mostrar aba anterior</translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <translation>Mostrar próxima aba</translation>
+    </message>
+    <message>
+        <source>Move Tab to New Window</source>
+        <translation>Mover aba para nova janela</translation>
+    </message>
+    <message>
+        <source>Merge All Windows</source>
+        <translation>Juntar todas as janelas</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>File Modification Time</source>
+        <translation>Hora de modificação do arquivo</translation>
+    </message>
+    <message>
+        <source>Time of the Save</source>
+        <translation>Hora do salvamento</translation>
+    </message>
+    <message>
+        <source>Keep the File’s Time</source>
+        <translation>Manter a hora do arquivo</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Data da captura</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Limpar lista</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MixableComboBox</name>
+    <message>
+        <source>Multiple Values</source>
+        <translation>Vários valores</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::MultiPhotoWindow</name>
+    <message>
+        <source>Backward</source>
+        <translation>Atrasar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adiantar</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Definir hora</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Restore Clicked File</source>
+        <translation>Restaurar arquivo clicado</translation>
+    </message>
+    <message>
+        <source>Restore Selected Files</source>
+        <translation>Restaurar arquivos selecionados</translation>
+    </message>
+    <message numerus="yes">
+        <source>LocalST_ImagesWindowTitle</source>
+        <comment>%1 (%n photo(s))</comment>
+        <translation>
+            <numerusform>%1 (%n foto)</numerusform>
+            <numerusform>%1 (%n fotos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>
+            <numerusform>Esta data não é válida e foi deixada como está.</numerusform>
+            <numerusform>Estas datas não são válidas e foram deixadas como estão.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::OpenDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Photos and movies (%1)</source>
+        <translation>Fotos e vídeos (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Open photos:</source>
+        <translation>Abrir fotos:</translation>
+    </message>
+    <message>
+        <source>In One Window</source>
+        <translation>Em uma janela</translation>
+    </message>
+    <message>
+        <source>In Separate Windows</source>
+        <translation>Em janelas separadas</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTableModel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Alterada</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalização</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modificação</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Thumbnail of %1</source>
+        <translation>Miniatura de %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Nenhuma alteração não salva</translation>
+    </message>
+    <message>
+        <source>Read-only: its dates cannot be saved.</source>
+        <translation>Somente leitura: suas datas não podem ser salvas.</translation>
+    </message>
+    <message>
+        <source>%1
+Read-only: its dates cannot be saved.</source>
+        <translation>%1
+Somente leitura: suas datas não podem ser salvas.</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Sem data</translation>
+    </message>
+    <message>
+        <source>Saved with this date:</source>
+        <translation>Salva com esta data:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left as it is: it cannot hold the new date)</source>
+        <translation>%1: %2 (deixada como está: não comporta a nova data)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PhotoTimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Alterar fuso horário…</translation>
+    </message>
+    <message>
+        <source>The photo’s offset tag</source>
+        <translation>A tag de deslocamento da foto</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>O relógio da câmera estava ajustado para:</translation>
+    </message>
+    <message>
+        <source>The photo was taken in:</source>
+        <translation>A foto foi tirada em:</translation>
+    </message>
+    <message>
+        <source>New DateTimeOriginal: %1</source>
+        <translation>Novo DateTimeOriginal: %1</translation>
+    </message>
+    <message>
+        <source>Offset tags become %1.</source>
+        <translation>As tags de deslocamento passam a ser %1.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::PreviewWindow</name>
+    <message>
+        <source>Chronoscribe</source>
+        <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
+        <translation>Chronoscribe</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamanho real</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ReferenceSyncDialog</name>
+    <message>
+        <source>Synchronise with Reference Photo…</source>
+        <translation>Sincronizar com foto de referência…</translation>
+    </message>
+    <message>
+        <source>Reference photo:</source>
+        <translation>Foto de referência:</translation>
+    </message>
+    <message>
+        <source>Its clock reads:</source>
+        <translation>Seu relógio marca:</translation>
+    </message>
+    <message>
+        <source>No Date-Time</source>
+        <translation>Sem data</translation>
+    </message>
+    <message>
+        <source>The right moment:</source>
+        <translation>O momento certo:</translation>
+    </message>
+    <message>
+        <source>Only photos of the reference photo’s camera</source>
+        <translation>Só fotos da câmera da foto de referência</translation>
+    </message>
+    <message>
+        <source>Interval: %1</source>
+        <translation>Intervalo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SaveController</name>
+    <message>
+        <source>Saving</source>
+        <translation>Salvando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %n photo(s)...</source>
+        <translation>
+            <numerusform>Salvando %n foto…</numerusform>
+            <numerusform>Salvando %n fotos…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SavedChangesDialog</name>
+    <message>
+        <source>Saved Changes</source>
+        <translation>Alterações salvas</translation>
+    </message>
+    <message>
+        <source>The saves that changed photos of this window. Undoing one puts back the dates of each photo that still holds what it saved.</source>
+        <translation>Os salvamentos que alteraram fotos desta janela. Desfazer um deles devolve as datas de cada foto que ainda contém o que ele salvou.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvamento</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alteração</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Undo Save</source>
+        <translation>Desfazer salvamento</translation>
+    </message>
+    <message>
+        <source>%1 (in progress)</source>
+        <translation>%1 (em andamento)</translation>
+    </message>
+    <message>
+        <source>%1 (interrupted)</source>
+        <translation>%1 (interrompido)</translation>
+    </message>
+    <message>
+        <source>This window holds unsaved changes.</source>
+        <translation>Esta janela contém alterações não salvas.</translation>
+    </message>
+    <message>
+        <source>Save them or restore the photos, then undo the save.</source>
+        <translation>Salve-as ou restaure as fotos e depois desfaça o salvamento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone in %n photo(s); these were left as they are:</source>
+        <translation>
+            <numerusform>O salvamento %1 foi desfeito em %n foto; estas foram deixadas como estão:</numerusform>
+            <numerusform>O salvamento %1 foi desfeito em %n fotos; estas foram deixadas como estão:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 was not undone.</source>
+        <translation>O salvamento %1 não foi desfeito.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SinglePhotoWindow</name>
+    <message>
+        <source>Date Time Original:</source>
+        <translation>Data da captura:</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized:</source>
+        <translation>Data de digitalização:</translation>
+    </message>
+    <message>
+        <source>Date Time Edited:</source>
+        <translation>Data de modificação:</translation>
+    </message>
+    <message>
+        <source>Show the photo in the preview window</source>
+        <translation>Mostrar a foto na janela de visualização</translation>
+    </message>
+    <message>
+        <source>This photo holds no date that can be changed.</source>
+        <translation>Esta foto não contém nenhuma data que possa ser alterada.</translation>
+    </message>
+    <message>
+        <source>Adjust by Offset...</source>
+        <translation>Deslocar por intervalo…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Back to the dates the file holds</source>
+        <translation>Voltar às datas que o arquivo contém</translation>
+    </message>
+    <message>
+        <source>Date Time Original</source>
+        <translation>Data da captura</translation>
+    </message>
+    <message>
+        <source>Date Time Digitized</source>
+        <translation>Data de digitalização</translation>
+    </message>
+    <message>
+        <source>Date Time Edited</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Link all dates and times</source>
+        <translation>Vincular todas as datas e horas</translation>
+    </message>
+    <message>
+        <source>An unknown cause.</source>
+        <translation>Causa desconhecida.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>O arquivo não existe mais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These dates are no valid dates and were left as they are.</source>
+        <translation>
+            <numerusform>Esta data não é válida e foi deixada como está.</numerusform>
+            <numerusform>Estas datas não são válidas e foram deixadas como estão.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimeZoneDialog</name>
+    <message>
+        <source>Change Time Zone…</source>
+        <translation>Alterar fuso horário…</translation>
+    </message>
+    <message>
+        <source>Each photo’s offset tag</source>
+        <translation>A tag de deslocamento de cada foto</translation>
+    </message>
+    <message>
+        <source>The camera’s clock was set for:</source>
+        <translation>O relógio da câmera estava ajustado para:</translation>
+    </message>
+    <message>
+        <source>The photos were taken in:</source>
+        <translation>As fotos foram tiradas em:</translation>
+    </message>
+    <message>
+        <source>Choose the zone the photos were taken in.</source>
+        <translation>Escolha o fuso em que as fotos foram tiradas.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>Export Timeline…</source>
+        <translation>Exportar linha do tempo…</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineExport</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Exportar linha do tempo</translation>
+    </message>
+    <message>
+        <source>Timeline.png</source>
+        <translation>Linha do tempo.png</translation>
+    </message>
+    <message>
+        <source>The timeline could not be written to “%1”: %2</source>
+        <translation>Não foi possível gravar a linha do tempo em “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineLaneHeader</name>
+    <message>
+        <source>Offset of %1</source>
+        <translation>Deslocamento de %1</translation>
+    </message>
+    <message>
+        <source>Type an offset such as +1:03:20 and press Return to move this lane&apos;s photos by it.</source>
+        <translation>Digite um deslocamento como +1:03:20 e pressione Enter para mover as fotos desta faixa por ele.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelinePanel</name>
+    <message>
+        <source>Shift Camera Clock</source>
+        <translation>Deslocar relógio da câmera</translation>
+    </message>
+    <message>
+        <source>Align Two Photos</source>
+        <translation>Alinhar duas fotos</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Show every photo (Home)</source>
+        <translation>Mostrar todas as fotos (Home)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom in (+ or the wheel)</source>
+        <translation>Ampliar (+ ou a roda)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom out (- or the wheel)</source>
+        <translation>Reduzir (- ou a roda)</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Alinhar</translation>
+    </message>
+    <message>
+        <source>Click a photo, then Ctrl+click the photo of another lane that shows the same moment: Align moves the second lane so that both coincide.</source>
+        <translation>Clique em uma foto e depois Ctrl+clique na foto de outra faixa que mostra o mesmo momento: Alinhar move a segunda faixa até que coincidam.</translation>
+    </message>
+    <message>
+        <source>Apply Shift</source>
+        <translation>Aplicar deslocamento</translation>
+    </message>
+    <message>
+        <source>Move the photos by the pending shifts (Return); Escape drops them.</source>
+        <translation>Mover as fotos pelos deslocamentos pendentes (Enter); Esc os descarta.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Export the timeline as PNG or SVG</source>
+        <translation>Exportar a linha do tempo como PNG ou SVG</translation>
+    </message>
+    <message>
+        <source>A date would leave the years 1 to 9999.</source>
+        <translation>Uma data sairia dos anos 1 a 9999.</translation>
+    </message>
+    <message>
+        <source>%1 moved by %2.</source>
+        <translation>%1 movida em %2.</translation>
+    </message>
+    <message>
+        <source>Align moves %1 by %2.</source>
+        <translation>Alinhar move %1 em %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pending (Return applies, Escape drops).</source>
+        <translation>%1: %2 pendente (Enter aplica, Esc descarta).</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: de %2 para %3</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineTexts</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>%1 (No. %2)</source>
+        <translation>%1 (nº %2)</translation>
+    </message>
+    <message>
+        <source>%1 (phone)</source>
+        <translation>%1 (telefone)</translation>
+    </message>
+    <message>
+        <source>Movies in %1</source>
+        <translation>Vídeos em %1</translation>
+    </message>
+    <message>
+        <source>Movies of %1</source>
+        <translation>Vídeos de %1</translation>
+    </message>
+    <message>
+        <source>No camera, folder %1</source>
+        <translation>Nenhuma câmera, pasta %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>Nº %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without date</source>
+        <translation>
+            <numerusform>%n sem data</numerusform>
+            <numerusform>%n sem data</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Fuso %1</translation>
+    </message>
+    <message>
+        <source>Zones %1</source>
+        <translation>Fusos %1</translation>
+    </message>
+    <message>
+        <source>Original: %1</source>
+        <translation>Data original: %1</translation>
+    </message>
+    <message>
+        <source>Digitized: %1</source>
+        <translation>Digitalizada: %1</translation>
+    </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Editada: %1</translation>
+    </message>
+    <message>
+        <source>Zone: %1</source>
+        <translation>Fuso: %1</translation>
+    </message>
+    <message>
+        <source>GPS time: %1 (clock %2)</source>
+        <translation>Hora do GPS: %1 (relógio %2)</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>Deslocamento %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) without photos</source>
+        <translation>
+            <numerusform>%n dia sem fotos</numerusform>
+            <numerusform>%n dias sem fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 without photos</source>
+        <translation>%1 sem fotos</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::WindowTabbing</name>
+    <message>
+        <source>Hide Tab Bar</source>
+        <translation>Ocultar barra de abas</translation>
+    </message>
+    <message>
+        <source>Show Tab Bar</source>
+        <translation>Mostrar barra de abas</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ZoneOffset</name>
+    <message>
+        <source>&quot;%1&quot; is no offset: give it as +HH:MM, up to 18 hours.</source>
+        <translation>“%1” não é um deslocamento: informe-o como +HH:MM, até 18 horas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no known time zone.</source>
+        <translation>“%1” não é um fuso horário conhecido.</translation>
+    </message>
+</context>
+</TS>
