@@ -1,11 +1,14 @@
 #include "ui/timeline/TimelinePanel.h"
 
 #include "changes/ElapsedInterval.h"
+#include "settings/AppSettings.h"
+#include "timeline/ReferencePhotoMemory.h"
 #include "timeline/TimelinePainter.h"
 #include "timeline/TimelineTexts.h"
 #include "ui/clock/ReferenceSyncDialog.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/MultiPhotoWindow.h"
+#include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/multiphoto/SkippedDatesAlert.h"
 #include "ui/timeline/TimelineLaneHeader.h"
@@ -85,7 +88,16 @@ TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidge
     rebuild();
 }
 
-TimelinePanel::~TimelinePanel() = default;
+TimelinePanel::~TimelinePanel()
+{
+    if (PhotoTableModel* table = tableModel())
+        table->clearPendingIntervals();
+}
+
+PhotoTableModel* TimelinePanel::tableModel() const
+{
+    return qobject_cast<PhotoTableModel*>(m_window.tableView()->model());
+}
 
 QString TimelinePanel::shiftActionName()
 {
@@ -174,7 +186,7 @@ void TimelinePanel::rebuild()
     m_stale = false;
     const int current = m_view->currentLane();
     m_model.setItems(m_window.itemDocuments());
-    m_model.setReferencePath(m_referencePath);
+    m_model.setReferencePath(rememberedReference());
     buildHeaders();
     m_view->modelChanged();
     // Up to five lanes show without scrolling; more scroll.
@@ -348,6 +360,24 @@ void TimelinePanel::showPending()
     m_alignButton->setEnabled(canAlign());
     m_view->update();
     setStatus(statusText());
+    showPendingInTable(pending);
+}
+
+// The table's date cells follow the pending shifts; the lanes are read only
+// for the rows drawn, so a drag over 100,000 photos copies no dates.
+void TimelinePanel::showPendingInTable(bool pending)
+{
+    PhotoTableModel* table = tableModel();
+    if (!table)
+        return;
+    if (!pending)
+        return table->clearPendingIntervals();
+    table->showPendingIntervals(
+        [this](const PhotoItem& item) -> std::optional<DateValues> {
+            const int lane = m_model.laneOfItem(&item);
+            return lane < 0 ? std::nullopt : intervalOfSeconds(m_model.shift(lane));
+        },
+        m_window.changePanel()->targetMask());
 }
 
 QString TimelinePanel::statusText() const
@@ -388,11 +418,26 @@ void TimelinePanel::setStatus(const QString& text)
     m_status->setToolTip(text);
 }
 
-// The reference photo of a reference sync that was just applied stays marked.
+// The reference photo of a reference sync that was just applied stays
+// marked, in this window and in the next one that shows it.
 void TimelinePanel::noteReference()
 {
-    if (const auto* sync = qobject_cast<ReferenceSyncDialog*>(m_window.clockDialog()))
-        m_referencePath = sync->referencePath();
+    const auto* sync = qobject_cast<ReferenceSyncDialog*>(m_window.clockDialog());
+    if (!sync)
+        return;
+    if (const MultiFileEngine::ItemRef reference = m_window.engine().itemWithPath(sync->referencePath())) {
+        AppSettings settings;
+        ReferencePhotoMemory::remember(settings, reference->filePath(), reference->dateTimeOriginalString());
+    }
+}
+
+QString TimelinePanel::rememberedReference() const
+{
+    const AppSettings settings;
+    return ReferencePhotoMemory::find(settings, [this](const QString& path) {
+        const MultiFileEngine::ItemRef item = m_window.engine().itemWithPath(path);
+        return item ? item->dateTimeOriginalString() : QString();
+    });
 }
 
 } // namespace chronoscribe
