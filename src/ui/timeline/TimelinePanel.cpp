@@ -76,6 +76,7 @@ TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidge
     connect(&engine, &MultiFileEngine::itemDatesDidChange, this, &TimelinePanel::scheduleRebuild);
     connect(&m_window, &MultiPhotoWindow::didFinishLoading, this, &TimelinePanel::scheduleRebuild);
     QAbstractItemModel* table = m_window.tableView()->model();
+    m_table = qobject_cast<PhotoTableModel*>(table);
     connect(table, &QAbstractItemModel::rowsInserted, this, &TimelinePanel::scheduleRebuild);
     connect(table, &QAbstractItemModel::modelReset, this, &TimelinePanel::scheduleRebuild);
     connect(m_window.tableView()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -88,15 +89,12 @@ TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidge
     rebuild();
 }
 
+// The table may go first when the window closes; its model must not keep
+// asking a panel that is gone.
 TimelinePanel::~TimelinePanel()
 {
-    if (PhotoTableModel* table = tableModel())
-        table->clearPendingIntervals();
-}
-
-PhotoTableModel* TimelinePanel::tableModel() const
-{
-    return qobject_cast<PhotoTableModel*>(m_window.tableView()->model());
+    if (m_table)
+        m_table->clearPendingIntervals();
 }
 
 QString TimelinePanel::shiftActionName()
@@ -367,12 +365,11 @@ void TimelinePanel::showPending()
 // for the rows drawn, so a drag over 100,000 photos copies no dates.
 void TimelinePanel::showPendingInTable(bool pending)
 {
-    PhotoTableModel* table = tableModel();
-    if (!table)
+    if (!m_table)
         return;
     if (!pending)
-        return table->clearPendingIntervals();
-    table->showPendingIntervals(
+        return m_table->clearPendingIntervals();
+    m_table->showPendingIntervals(
         [this](const PhotoItem& item) -> std::optional<DateValues> {
             const int lane = m_model.laneOfItem(&item);
             return lane < 0 ? std::nullopt : intervalOfSeconds(m_model.shift(lane));

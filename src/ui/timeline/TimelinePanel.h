@@ -73,7 +73,6 @@ private:
     void selectInTable(const PhotoItem* item, bool add);
     void showPending();
     void showPendingInTable(bool pending);
-    PhotoTableModel* tableModel() const;
     bool applyChange(int lane, qint64 seconds, const QString& actionName);
     void setStatus(const QString& text);
     void noteReference();
@@ -95,6 +94,7 @@ private:
     QTimer* m_rebuildTimer = nullptr;
     bool m_stale = false; // the window's photos or dates changed since the last rebuild
     std::weak_ptr<PhotoItem> m_alignFirst, m_alignSecond;
+    QPointer<PhotoTableModel> m_table; // shows the pending shifts' dates
 };
 
 } // namespace chronoscribe
