@@ -121,6 +121,16 @@ void AppSettings::setRecentDocuments(const QStringList& paths)
     setValue(RecentDocumentsKey, paths);
 }
 
+QStringList AppSettings::referencePhotos() const
+{
+    return value(ReferencePhotosKey).toStringList();
+}
+
+void AppSettings::setReferencePhotos(const QStringList& entries)
+{
+    setValue(ReferencePhotosKey, entries);
+}
+
 QByteArray AppSettings::windowFrame(const char* key) const
 {
     return value(key).toByteArray();

@@ -23,6 +23,7 @@ inline constexpr char IncreaseContrastKey[] = "IncreaseContrast";
 // "now", "keep" or "original" (ModificationTime::nameOf).
 inline constexpr char ModificationTimeKey[] = "ModificationTimeAfterSaving";
 inline constexpr char RecentDocumentsKey[] = "RecentDocuments";
+inline constexpr char ReferencePhotosKey[] = "TimelineReferencePhotos";
 
 // The user's settings, one typed accessor a setting, over QSettings. A
 // setting reads the user's own stored value when there is one, else its
@@ -75,6 +76,10 @@ public:
     // "RecentDocuments": the paths last opened, newest first.
     QStringList recentDocuments() const;
     void setRecentDocuments(const QStringList& paths);
+    // "TimelineReferencePhotos": the reference photos of the last reference
+    // syncs, newest first, as ReferencePhotoMemory writes them.
+    QStringList referencePhotos() const;
+    void setReferencePhotos(const QStringList& entries);
     // A window's frame, under the window's own key.
     QByteArray windowFrame(const char* key) const;
     void setWindowFrame(const char* key, const QByteArray& geometry);

@@ -10,6 +10,7 @@
 #include "ui/clock/ClockDialog.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include <QPushButton>
+#include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "timeline/TimelineImage.h"
 #include "ui/timeline/TimelineDock.h"
@@ -53,6 +54,11 @@ protected:
             m_canon << testWriteTimelinePhoto(dir(), QString("c%1.jpg").arg(i), {"Canon", "Canon EOS 40D", "1", canon[i]});
             m_nikon << testWriteTimelinePhoto(dir(), QString("n%1.jpg").arg(i), {"NIKON", "D70", "", nikon[i]});
         }
+        openTimeline();
+    }
+    // Opens the photos in a window and shows its timeline.
+    void openTimeline()
+    {
         m_document = openAndWait(m_canon + m_nikon);
         ASSERT_NE(m_document, nullptr);
         ASSERT_TRUE(waitUntil([&] { return !m_document->isLoading(); }));
@@ -71,6 +77,9 @@ protected:
         // rows are selected.
         QTest::keyClick(view(), Qt::Key_Escape);
     }
+    // A reference sync of the Nikon's lane: its first photo is the reference
+    // that shows 10:00:00.
+    void syncToNikonReference();
     TimelinePanel* panel() const { return m_dock->panel(); }
     TimelineView* view() const { return panel()->view(); }
     static double seconds(const char* text) { return double(*TimelineModel::secondsOfDateText(text)); }
@@ -79,6 +88,19 @@ protected:
         QStringList dates;
         for (const QString& path : paths)
             dates << itemAt(m_document, path)->dateTimeOriginalString();
+        return dates;
+    }
+    // What the photo table shows as the photos' original dates.
+    QStringList tableDatesOf(const QStringList& paths) const
+    {
+        const auto& items = m_document->itemDocuments();
+        const QAbstractItemModel* table = m_document->tableView()->model();
+        QStringList dates;
+        for (const QString& path : paths) {
+            const auto item = itemAt(m_document, path);
+            const auto row = std::find(items.begin(), items.end(), item) - items.begin();
+            dates << table->index(int(row), PhotoTableModel::DateTimeOriginal).data().toString();
+        }
         return dates;
     }
     QPoint pointOfMark(int lane, int mark) const
@@ -127,6 +149,7 @@ protected:
 
 const QStringList nikonBefore = {"2024:05:01 08:56:40", "2024:05:01 09:06:40", "2024:05:01 09:16:40"};
 const QStringList canonBefore = {"2024:05:01 10:00:00", "2024:05:01 10:10:00", "2024:05:01 10:20:00"};
+const QStringList nikonAfterDrag = {"2024:05:01 08:58:20", "2024:05:01 09:08:20", "2024:05:01 09:18:20"};
 
 TEST_F(TimelineTest, ViewMenuShowsTheTimelineWithALanePerCamera)
 {
@@ -156,10 +179,13 @@ TEST_F(TimelineTest, DraggingALaneShowsThePendingShiftAndReleaseIsOneUndoStep)
                         .endsWith("\nn0.jpg: 2024:05:01 08:56:40 \u2192 2024:05:01 08:58:20"));
         EXPECT_EQ(panel()->header(1)->offsetField()->text(), QString("+0:01:40"));
         EXPECT_EQ(datesOf(m_nikon), nikonBefore); // pending: nothing moved yet
+        // The table shows the dragged lane's new dates, and only its.
+        EXPECT_EQ(tableDatesOf(m_nikon), nikonAfterDrag);
+        EXPECT_EQ(tableDatesOf(m_canon), canonBefore);
     });
-    EXPECT_EQ(datesOf(m_nikon),
-              QStringList({"2024:05:01 08:58:20", "2024:05:01 09:08:20", "2024:05:01 09:18:20"}));
+    EXPECT_EQ(datesOf(m_nikon), nikonAfterDrag);
     EXPECT_EQ(datesOf(m_canon), canonBefore);
+    EXPECT_EQ(tableDatesOf(m_nikon), nikonAfterDrag);
     EXPECT_EQ(m_document->undoStack()->count(), steps + 1);
     EXPECT_EQ(m_document->undoStack()->undoText(), TimelinePanel::shiftActionName());
     // The lanes are built anew from the new dates; nothing is pending.
@@ -168,6 +194,29 @@ TEST_F(TimelineTest, DraggingALaneShowsThePendingShiftAndReleaseIsOneUndoStep)
     m_document->undoStack()->undo();
     QApplication::processEvents();
     EXPECT_EQ(datesOf(m_nikon), nikonBefore);
+    EXPECT_EQ(tableDatesOf(m_nikon), nikonBefore);
+}
+
+// Escape in the middle of a drag drops its shift: the table shows the old
+// dates again, and neither the moves nor the release that follow bring the
+// shift back or apply it.
+TEST_F(TimelineTest, EscapeDuringADragDropsItsShiftFromTheTable)
+{
+    const int steps = m_document->undoStack()->count();
+    view()->scale().setView(seconds("2024:05:01 08:55:00"), 1.0);
+    const QPoint from = pointOfMark(1, 0);
+    drag(from, from + QPoint(100, 0), Qt::NoModifier, [&] {
+        ASSERT_EQ(tableDatesOf(m_nikon), nikonAfterDrag);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(panel()->model().shift(1), 0);
+        EXPECT_EQ(tableDatesOf(m_nikon), nikonBefore);
+        send(QEvent::MouseMove, from + QPoint(150, 0), Qt::LeftButton, Qt::NoModifier);
+        EXPECT_EQ(panel()->model().shift(1), 0);
+        EXPECT_EQ(tableDatesOf(m_nikon), nikonBefore);
+    });
+    EXPECT_EQ(datesOf(m_nikon), nikonBefore);
+    EXPECT_EQ(tableDatesOf(m_nikon), nikonBefore);
+    EXPECT_EQ(m_document->undoStack()->count(), steps);
 }
 
 // What a drag applied is what the files hold once saved, as exiftool reads them.
@@ -396,6 +445,39 @@ TEST_F(TimelineTest, TheTimelineFollowsTheTableSelectionAndDatesChangedElsewhere
 
 TEST_F(TimelineTest, TheReferencePhotoOfAReferenceSyncIsMarked)
 {
+    syncToNikonReference();
+    EXPECT_TRUE(panel()->model().isReference(1, 0));
+    EXPECT_FALSE(panel()->model().isReference(1, 1));
+    EXPECT_FALSE(panel()->model().isReference(0, 0));
+}
+
+// A window opened again on the saved photos marks the reference again, until
+// the reference photo moves away from the moment the sync gave it.
+TEST_F(TimelineTest, TheReferenceMarkIsRememberedWhileThePhotoKeepsItsSyncedDate)
+{
+    syncToNikonReference();
+    QSignalSpy finished(m_document, &MultiPhotoWindow::didFinishSaving);
+    ASSERT_TRUE(m_document->saveFileAll({.all = true}));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    m_document->window()->close();
+    QApplication::processEvents();
+    openTimeline();
+    ASSERT_TRUE(waitUntil([&] {
+        return panel()->model().laneCount() == 2 &&
+            panel()->model().lanes()[1].marks[0].seconds == qint64(seconds("2024:05:01 10:00:00"));
+    }));
+    EXPECT_TRUE(panel()->model().isReference(1, 0));
+    EXPECT_FALSE(panel()->model().isReference(1, 1));
+    panel()->model().setShift(1, 60);
+    ASSERT_TRUE(panel()->applyShift(1));
+    ASSERT_TRUE(waitUntil([&] {
+        return panel()->model().lanes()[1].marks[0].seconds == qint64(seconds("2024:05:01 10:01:00"));
+    }));
+    EXPECT_FALSE(panel()->model().isReference(1, 0));
+}
+
+void TimelineTest::syncToNikonReference()
+{
     m_document->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
     m_document->tableView()->selectRow(int(std::find_if(m_document->itemDocuments().begin(),
                                                         m_document->itemDocuments().end(),
@@ -407,9 +489,6 @@ TEST_F(TimelineTest, TheReferencePhotoOfAReferenceSyncIsMarked)
     typeInto(control<QLineEdit>(static_cast<QObject*>(sheet), "momentField"), "2024:05:01 10:00:00");
     control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->click();
     ASSERT_TRUE(waitUntil([&] { return panel()->model().lanes()[1].marks[0].seconds == qint64(seconds("2024:05:01 10:00:00")); }));
-    EXPECT_TRUE(panel()->model().isReference(1, 0));
-    EXPECT_FALSE(panel()->model().isReference(1, 1));
-    EXPECT_FALSE(panel()->model().isReference(0, 0));
 }
 
 TEST_F(TimelineTest, ExportsTheTimelineAsPngAndSvg)

@@ -4,6 +4,7 @@
 #include "controls/Appearance.h"
 #include "controls/SymbolIcons.h"
 #include "disk/WriteAccess.h"
+#include "engines/MultiFileEngine.h"
 #include "formats/twins/PhotoTwins.h"
 #include "pictures/ImageFileThumbnail.h"
 #include "ui/multiphoto/MultiPhotoWindow.h"
@@ -124,6 +125,9 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
     case DateTimeDigitized:
     case DateTime: {
         const QString& current = item.dateString(dateOfColumn(column));
+        if (role == Qt::DisplayRole && m_pendingInterval)
+            if (const QString pending = pendingDateString(item, dateOfColumn(column)); !pending.isNull())
+                return pending;
         if (role == Qt::DisplayRole)
             return current.isNull() ? tr("No Date-Time") : current;
         if (role == Qt::EditRole)
@@ -144,6 +148,39 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
+}
+
+void PhotoTableModel::showPendingIntervals(PendingInterval interval, int targetMask)
+{
+    m_pendingInterval = std::move(interval);
+    m_pendingMask = targetMask;
+    reloadDates();
+}
+
+void PhotoTableModel::clearPendingIntervals()
+{
+    if (!m_pendingInterval)
+        return;
+    m_pendingInterval = {};
+    reloadDates();
+}
+
+// What a shift makes of the date, as the engine would apply it; null where
+// nothing is pending for it or it would not move.
+QString PhotoTableModel::pendingDateString(const PhotoItem& item, int date) const
+{
+    const QString& current = item.dateString(date);
+    if (!Dates::inMask(m_pendingMask, date) || !MultiFileEngine::isShiftable(current))
+        return {};
+    const std::optional<DateValues> interval = m_pendingInterval(item);
+    return interval && !interval->isZero() ? shiftedDateTimeString(current, *interval) : QString();
+}
+
+// One range for every row: the view only draws again the rows it shows.
+void PhotoTableModel::reloadDates()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, DateTimeOriginal), index(rowCount() - 1, DateTime), {Qt::DisplayRole});
 }
 
 // The dates in XMP, IPTC and sidecars that the save makes follow this one,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changes/DateValues.h"
 #include "library/PhotoItem.h"
 
 #include <QAbstractTableModel>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace chronoscribe {
@@ -70,7 +72,17 @@ public:
     bool hasPendingThumbnails() const { return !m_pending.isEmpty(); }
     QThreadPool* operationQueue() { return &m_operationQueue; }
 
+    // Shifts shown before they are applied (a timeline lane being dragged):
+    // the date cells of a photo the function gives an interval show the
+    // targeted dates moved by it; the photos and the engine keep theirs.
+    // The function is asked only for the rows drawn.
+    using PendingInterval = std::function<std::optional<DateValues>(const PhotoItem&)>;
+    void showPendingIntervals(PendingInterval interval, int targetMask);
+    void clearPendingIntervals();
+
 private:
+    QString pendingDateString(const PhotoItem& item, int date) const;
+    void reloadDates();
     QVariant twinsToolTip(const PhotoItem& item, int date) const;
     void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
     void setThumbnail(ImageFile* photo);
@@ -91,6 +103,8 @@ private:
     mutable QCache<ImageFile*, QPixmap> m_pixmaps;
     bool m_stopped = false;
     mutable QHash<const ImageFile*, bool> m_readOnly;
+    PendingInterval m_pendingInterval;
+    int m_pendingMask = 0;
 };
 
 } // namespace chronoscribe

@@ -1,11 +1,14 @@
 #include "ui/timeline/TimelinePanel.h"
 
 #include "changes/ElapsedInterval.h"
+#include "settings/AppSettings.h"
+#include "timeline/ReferencePhotoMemory.h"
 #include "timeline/TimelinePainter.h"
 #include "timeline/TimelineTexts.h"
 #include "ui/clock/ReferenceSyncDialog.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/MultiPhotoWindow.h"
+#include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/multiphoto/SkippedDatesAlert.h"
 #include "ui/timeline/TimelineLaneHeader.h"
@@ -73,6 +76,7 @@ TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidge
     connect(&engine, &MultiFileEngine::itemDatesDidChange, this, &TimelinePanel::scheduleRebuild);
     connect(&m_window, &MultiPhotoWindow::didFinishLoading, this, &TimelinePanel::scheduleRebuild);
     QAbstractItemModel* table = m_window.tableView()->model();
+    m_table = qobject_cast<PhotoTableModel*>(table);
     connect(table, &QAbstractItemModel::rowsInserted, this, &TimelinePanel::scheduleRebuild);
     connect(table, &QAbstractItemModel::modelReset, this, &TimelinePanel::scheduleRebuild);
     connect(m_window.tableView()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -85,7 +89,13 @@ TimelinePanel::TimelinePanel(MultiPhotoWindow& window, QWidget* parent) : QWidge
     rebuild();
 }
 
-TimelinePanel::~TimelinePanel() = default;
+// The table may go first when the window closes; its model must not keep
+// asking a panel that is gone.
+TimelinePanel::~TimelinePanel()
+{
+    if (m_table)
+        m_table->clearPendingIntervals();
+}
 
 QString TimelinePanel::shiftActionName()
 {
@@ -174,7 +184,7 @@ void TimelinePanel::rebuild()
     m_stale = false;
     const int current = m_view->currentLane();
     m_model.setItems(m_window.itemDocuments());
-    m_model.setReferencePath(m_referencePath);
+    m_model.setReferencePath(rememberedReference());
     buildHeaders();
     m_view->modelChanged();
     // Up to five lanes show without scrolling; more scroll.
@@ -348,6 +358,23 @@ void TimelinePanel::showPending()
     m_alignButton->setEnabled(canAlign());
     m_view->update();
     setStatus(statusText());
+    showPendingInTable(pending);
+}
+
+// The table's date cells follow the pending shifts; the lanes are read only
+// for the rows drawn, so a drag over 100,000 photos copies no dates.
+void TimelinePanel::showPendingInTable(bool pending)
+{
+    if (!m_table)
+        return;
+    if (!pending)
+        return m_table->clearPendingIntervals();
+    m_table->showPendingIntervals(
+        [this](const PhotoItem& item) -> std::optional<DateValues> {
+            const int lane = m_model.laneOfItem(&item);
+            return lane < 0 ? std::nullopt : intervalOfSeconds(m_model.shift(lane));
+        },
+        m_window.changePanel()->targetMask());
 }
 
 QString TimelinePanel::statusText() const
@@ -388,11 +415,26 @@ void TimelinePanel::setStatus(const QString& text)
     m_status->setToolTip(text);
 }
 
-// The reference photo of a reference sync that was just applied stays marked.
+// The reference photo of a reference sync that was just applied stays
+// marked, in this window and in the next one that shows it.
 void TimelinePanel::noteReference()
 {
-    if (const auto* sync = qobject_cast<ReferenceSyncDialog*>(m_window.clockDialog()))
-        m_referencePath = sync->referencePath();
+    const auto* sync = qobject_cast<ReferenceSyncDialog*>(m_window.clockDialog());
+    if (!sync)
+        return;
+    if (const MultiFileEngine::ItemRef reference = m_window.engine().itemWithPath(sync->referencePath())) {
+        AppSettings settings;
+        ReferencePhotoMemory::remember(settings, reference->filePath(), reference->dateTimeOriginalString());
+    }
+}
+
+QString TimelinePanel::rememberedReference() const
+{
+    const AppSettings settings;
+    return ReferencePhotoMemory::find(settings, [this](const QString& path) {
+        const MultiFileEngine::ItemRef item = m_window.engine().itemWithPath(path);
+        return item ? item->dateTimeOriginalString() : QString();
+    });
 }
 
 } // namespace chronoscribe

@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace chronoscribe {
 
 class MultiPhotoWindow;
+class PhotoTableModel;
 class TimelineLaneHeader;
 class TimelineView;
 
@@ -71,9 +72,11 @@ private:
     void markClicked(int lane, int mark, Qt::KeyboardModifiers modifiers);
     void selectInTable(const PhotoItem* item, bool add);
     void showPending();
+    void showPendingInTable(bool pending);
     bool applyChange(int lane, qint64 seconds, const QString& actionName);
     void setStatus(const QString& text);
     void noteReference();
+    QString rememberedReference() const;
     bool changesLocked() const;
     qint64 alignInterval() const;
     QString newDateOfCurrent(int lane, qint64 seconds) const;
@@ -91,7 +94,7 @@ private:
     QTimer* m_rebuildTimer = nullptr;
     bool m_stale = false; // the window's photos or dates changed since the last rebuild
     std::weak_ptr<PhotoItem> m_alignFirst, m_alignSecond;
-    QString m_referencePath;
+    QPointer<PhotoTableModel> m_table; // shows the pending shifts' dates
 };
 
 } // namespace chronoscribe

@@ -255,6 +255,10 @@ void TimelineView::keyPressEvent(QKeyEvent* event)
         emit applyRequested();
         return;
     case Qt::Key_Escape:
+        // A drag dropped with its shift ends there: the moves and the
+        // release that follow neither bring it back nor apply it.
+        m_dragLane = m_pressLane = m_pressMark = -1;
+        m_state.draggedLane = -1;
         emit cancelRequested();
         return;
     case Qt::Key_Space:
