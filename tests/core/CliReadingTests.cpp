@@ -216,8 +216,8 @@ TEST(CliReading, InfoTitlesAreInTheLanguageTheEnvironmentAsksFor)
 
 namespace {
 // The stat calls (and access) of `dates` over a folder of count photos, the
-// first of which has a sidecar.
-long statCallsOfDates(const QString& in, int count)
+// first of which has a sidecar, in the environment given (variables).
+long statCallsOfDates(const QString& in, int count, const QByteArray& environment = "LANGUAGE= LC_ALL= LANG=C")
 {
     const QString folder = QStringLiteral("%1/%2").arg(in).arg(count);
     EXPECT_TRUE(QDir().mkpath(folder));
@@ -225,7 +225,7 @@ long statCallsOfDates(const QString& in, int count)
         testWriteFile(folder, QStringLiteral("IMG_%1.jpg").arg(i), datedPhoto());
     testWriteFile(folder, "IMG_0.xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>");
     const QString countFile = in + "/count";
-    const ShellRun run = runShell("CHS_COUNT_CALLS=" + QFile::encodeName(countFile) + " LD_PRELOAD="
+    const ShellRun run = runShell("env " + environment + " CHS_COUNT_CALLS=" + QFile::encodeName(countFile) + " LD_PRELOAD="
                                       + CHS_COUNTING_CALLS_PATH + " ASAN_OPTIONS=verify_asan_link_order=0 $CLI dates "
                                       + QByteArray::number(count) + " >/dev/null",
                                   in);
@@ -246,4 +246,15 @@ TEST(CliReading, APhotoCostsAtMostFourStatCalls)
     const long many = statCallsOfDates(dir.path(), 101);
     ASSERT_GT(one, 0);
     EXPECT_LE(double(many - one) / 100, 4.0) << one << " for one photo, " << many << " for 101";
+}
+
+// Loading the translation tables was most of the tool's start-up; a run
+// that translates nothing loads none, in whatever language (each language
+// looks for Qt's tables on disk, which its stat calls would show). The info
+// titles above show that texts are still translated.
+TEST(CliReading, ARunThatTranslatesNothingLoadsNoTranslations)
+{
+    QTemporaryDir dir;
+    const long c = statCallsOfDates(dir.path(), 1);
+    EXPECT_EQ(statCallsOfDates(dir.path(), 1, "LANGUAGE=fr:de LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8"), c);
 }
