@@ -21,6 +21,11 @@ namespace {
 // far less than one more call, let alone a round trip to a file server.
 constexpr uint64_t windowRead = 64 * 1024;
 
+// The first read of the start of a file, where a JPEG's metadata ends
+// within 16 KiB for nearly every camera: a whole window would copy four
+// times the bytes for nothing. What lies further is read in whole windows.
+constexpr uint64_t firstRead = 16 * 1024;
+
 uint64_t roundUpToWindow(uint64_t end)
 {
     return (end + windowRead - 1) / windowRead * windowRead;
@@ -130,7 +135,9 @@ bool ByteSource::ensure(uint64_t end)
         return false;
     // The walk asks for a few bytes at a time: read ahead, whole windows and
     // twice as far each time, so a long run of segments costs few reads.
-    const uint64_t target = std::min(m_size, std::max(roundUpToWindow(end), 2 * available()));
+    const uint64_t target
+        = std::min(m_size, available() == 0 && end <= firstRead ? firstRead
+                                                                 : std::max(roundUpToWindow(end), 2 * available()));
     const uint64_t start = available();
     m_bytes.resize(qsizetype(target));
     uint64_t got = 0;
@@ -141,6 +148,16 @@ bool ByteSource::ensure(uint64_t end)
     return end <= available();
 }
 
+// The walks of containers come back to the start of the file (a HEIF's
+// item locations, a PNG's first chunks): once a start is held (the kind of
+// a file is told from it), what begins within it or within the first window
+// makes it longer instead of taking a window of its own. What is as large
+// as a window is read for itself.
+bool ByteSource::growsStart(uint64_t position, uint64_t length) const
+{
+    return m_fd >= 0 && available() > 0 && length < windowRead && (position <= available() || position < windowRead);
+}
+
 // Reads bytes [position, position + length) into the window: from the
 // window boundary below, a window's length at least. False when they do not
 // lie whole in the file as it is now.
@@ -148,7 +165,8 @@ bool ByteSource::fill(Window& window, uint64_t position, uint64_t length)
 {
     if (m_fd < 0)
         return false;
-    const uint64_t start = position / windowRead * windowRead;
+    // Never into the start already held.
+    const uint64_t start = std::max(position / windowRead * windowRead, std::min(position, available()));
     const uint64_t wanted = std::min(m_size, std::max(position + length, start + windowRead)) - start;
     window.bytes.resize(size_t(wanted));
     window.start = start;
@@ -166,6 +184,10 @@ const uint8_t* ByteSource::span(uint64_t position, uint64_t length)
         return nullptr;
     if (position + length <= available())
         return data() + position;
+    if (growsStart(position, length))
+        return ensure(position + length) ? data() + position : nullptr;
+    if (m_copyWindow.holds(position, length))
+        return m_copyWindow.bytes.data() + (position - m_copyWindow.start);
     if (!m_window.holds(position, length) && !fill(m_window, position, length))
         return nullptr;
     return m_window.bytes.data() + (position - m_window.start);
@@ -176,7 +198,7 @@ uint64_t ByteSource::readAt(uint64_t position, void* buffer, uint64_t length)
     if (position >= m_size || length == 0)
         return 0;
     length = std::min(length, m_size - position);
-    if (position + length <= available()) {
+    if (position + length <= available() || (growsStart(position, length) && ensure(position + length))) {
         std::memcpy(buffer, data() + position, size_t(length));
         return length;
     }

@@ -43,10 +43,10 @@ public:
 
     // Bytes [position, position + length) wherever they lie in the file; null
     // when they lie beyond it or cannot be read. The pointer is valid until
-    // the next call of span or ensure.
+    // the next call of span, ensure or readAt.
     const uint8_t* span(uint64_t position, uint64_t length);
     // Copies up to length bytes from position; the number copied, 0 at or
-    // beyond the end. Leaves the pointers span gave valid.
+    // beyond the end.
     uint64_t readAt(uint64_t position, void* buffer, uint64_t length);
 
     // The reads made of the file so far.
@@ -65,11 +65,12 @@ private:
     };
 
     bool readFully(uint64_t position, uint8_t* buffer, uint64_t length, uint64_t* got);
+    bool growsStart(uint64_t position, uint64_t length) const;
     bool fill(Window& window, uint64_t position, uint64_t length);
 
     QByteArray m_bytes;
-    // span's window, and readAt's, so that a copy does not move the bytes
-    // a span handed out.
+    // span's window and readAt's: a walk of a container's boxes and the walk
+    // of a TIFF inside it each keep their place.
     Window m_window;
     Window m_copyWindow;
     unsigned m_reads = 0;
