@@ -146,7 +146,8 @@ startup() {  # startup COMMAND...: mean seconds of 50 runs
     perf stat -r 50 "$@" 2>&1 >/dev/null | awk '/seconds time elapsed/ { print $1 }'
 }
 floor=""
-if c++ -O2 -fPIC -x c++ - -o "$work/qt_floor" $(pkg-config --cflags --libs Qt6Core 2>/dev/null) 2>/dev/null <<'CPP'
+read -ra qt_flags < <(pkg-config --cflags --libs Qt6Core 2>/dev/null)
+if c++ -O2 -fPIC -x c++ - -o "$work/qt_floor" "${qt_flags[@]}" 2>/dev/null <<'CPP'
 #include <QCoreApplication>
 int main(int argc, char** argv) { QCoreApplication app(argc, argv); return 0; }
 CPP
