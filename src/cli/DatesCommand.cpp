@@ -71,9 +71,16 @@ int DatesCommand::run(const CommandArguments& given, FILE* out, FILE* err)
     const PhotoCollector::Result collected = PhotoCollector::collectPhotos(arguments, walk);
     const QStringList& photos = collected.photos;
     // Photos are read several at once; the lines still come out in order.
-    ReadingPool::limitToPhotos(photos.size());
-    const QList<DatesLine> lines = QtConcurrent::blockingMapped(
-        photos, [all, format](const QString& path) { return datesLine(path, all, format); });
+    // One photo is read here: starting a thread for it costs more than
+    // reading it.
+    const auto line = [all, format](const QString& path) { return datesLine(path, all, format); };
+    QList<DatesLine> lines;
+    if (photos.size() == 1) {
+        lines << line(photos.front());
+    } else {
+        ReadingPool::limitToPhotos(photos.size());
+        lines = QtConcurrent::blockingMapped(photos, line);
+    }
     bool anyFailed = false;
     for (const DatesLine& line : lines) {
         if (line.failed)

@@ -14,12 +14,22 @@
 namespace chronoscribe {
 
 namespace {
-// Metadata of most photos fits in the first few kilobytes; reading more only
-// copies picture data for nothing, so reads start small and double.
-constexpr uint64_t firstRead = 4 * 1024;
-// A TIFF's directory and its small values usually lie together: one read
-// of this size serves a whole directory.
+// The least a read asks for. The metadata of most photos (a JPEG's APP1 of
+// at most 64 KiB, a raw's first directories, a movie's moov header) lies in
+// the first window; a TIFF's directory and its small values usually lie
+// together, so one window serves a whole directory. Copying 64 KiB costs
+// far less than one more call, let alone a round trip to a file server.
 constexpr uint64_t windowRead = 64 * 1024;
+
+// The first read of the start of a file, where a JPEG's metadata ends
+// within 16 KiB for nearly every camera: a whole window would copy four
+// times the bytes for nothing. What lies further is read in whole windows.
+constexpr uint64_t firstRead = 16 * 1024;
+
+uint64_t roundUpToWindow(uint64_t end)
+{
+    return (end + windowRead - 1) / windowRead * windowRead;
+}
 }
 
 std::optional<ByteSource> ByteSource::fromFile(const QString& path, Error* error)
@@ -74,8 +84,9 @@ ByteSource ByteSource::fromBytes(QByteArray bytes)
 }
 
 ByteSource::ByteSource(ByteSource&& other) noexcept
-    : m_bytes(std::move(other.m_bytes)), m_window(std::move(other.m_window)), m_windowStart(other.m_windowStart),
-      m_size(other.m_size), m_fd(other.m_fd), m_path(std::move(other.m_path))
+    : m_bytes(std::move(other.m_bytes)), m_window(std::move(other.m_window)),
+      m_copyWindow(std::move(other.m_copyWindow)), m_reads(other.m_reads), m_size(other.m_size), m_fd(other.m_fd),
+      m_path(std::move(other.m_path))
 {
     other.m_fd = -1;
 }
@@ -84,7 +95,8 @@ ByteSource& ByteSource::operator=(ByteSource&& other) noexcept
 {
     std::swap(m_bytes, other.m_bytes);
     std::swap(m_window, other.m_window);
-    std::swap(m_windowStart, other.m_windowStart);
+    std::swap(m_copyWindow, other.m_copyWindow);
+    std::swap(m_reads, other.m_reads);
     std::swap(m_size, other.m_size);
     std::swap(m_fd, other.m_fd);
     std::swap(m_path, other.m_path);
@@ -103,6 +115,7 @@ bool ByteSource::readFully(uint64_t position, uint8_t* buffer, uint64_t length, 
     *got = 0;
     while (*got < length) {
         const ssize_t n = ::pread(m_fd, buffer + *got, size_t(length - *got), off_t(position + *got));
+        ++m_reads;
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -120,8 +133,11 @@ bool ByteSource::ensure(uint64_t end)
         return true;
     if (m_fd < 0)
         return false;
-    // The walk asks for a few bytes at a time: read ahead, twice as far each time.
-    const uint64_t target = std::min(m_size, std::max({end, 2 * available(), firstRead}));
+    // The walk asks for a few bytes at a time: read ahead, whole windows and
+    // twice as far each time, so a long run of segments costs few reads.
+    const uint64_t target
+        = std::min(m_size, available() == 0 && end <= firstRead ? firstRead
+                                                                 : std::max(roundUpToWindow(end), 2 * available()));
     const uint64_t start = available();
     m_bytes.resize(qsizetype(target));
     uint64_t got = 0;
@@ -132,25 +148,49 @@ bool ByteSource::ensure(uint64_t end)
     return end <= available();
 }
 
+// The walks of containers come back to the start of the file (a HEIF's
+// item locations, a PNG's first chunks): once a start is held (the kind of
+// a file is told from it), what begins within it or within the first window
+// makes it longer instead of taking a window of its own. What is as large
+// as a window is read for itself.
+bool ByteSource::growsStart(uint64_t position, uint64_t length) const
+{
+    return m_fd >= 0 && available() > 0 && length < windowRead && (position <= available() || position < windowRead);
+}
+
+// Reads bytes [position, position + length) into the window: from the
+// window boundary below, a window's length at least. False when they do not
+// lie whole in the file as it is now.
+bool ByteSource::fill(Window& window, uint64_t position, uint64_t length)
+{
+    if (m_fd < 0)
+        return false;
+    // Never into the start already held.
+    const uint64_t start = std::max(position / windowRead * windowRead, std::min(position, available()));
+    const uint64_t wanted = std::min(m_size, std::max(position + length, start + windowRead)) - start;
+    window.bytes.resize(size_t(wanted));
+    window.start = start;
+    uint64_t got = 0;
+    readFully(start, window.bytes.data(), wanted, &got);
+    window.bytes.resize(size_t(got));
+    if (got < wanted)
+        m_size = start + got; // the file was shortened since it was opened
+    return window.holds(position, length);
+}
+
 const uint8_t* ByteSource::span(uint64_t position, uint64_t length)
 {
     if (position > m_size || length > m_size - position)
         return nullptr;
     if (position + length <= available())
         return data() + position;
-    if (position >= m_windowStart && position + length <= m_windowStart + m_window.size())
-        return m_window.data() + (position - m_windowStart);
-    if (m_fd < 0)
+    if (growsStart(position, length))
+        return ensure(position + length) ? data() + position : nullptr;
+    if (m_copyWindow.holds(position, length))
+        return m_copyWindow.bytes.data() + (position - m_copyWindow.start);
+    if (!m_window.holds(position, length) && !fill(m_window, position, length))
         return nullptr;
-    const uint64_t wanted = std::min(m_size - position, std::max(length, windowRead));
-    m_window.resize(size_t(wanted));
-    m_windowStart = position;
-    uint64_t got = 0;
-    readFully(position, m_window.data(), wanted, &got);
-    m_window.resize(size_t(got));
-    if (got < wanted)
-        m_size = position + got; // the file was shortened since it was opened
-    return got < length ? nullptr : m_window.data();
+    return m_window.bytes.data() + (position - m_window.start);
 }
 
 uint64_t ByteSource::readAt(uint64_t position, void* buffer, uint64_t length)
@@ -158,7 +198,7 @@ uint64_t ByteSource::readAt(uint64_t position, void* buffer, uint64_t length)
     if (position >= m_size || length == 0)
         return 0;
     length = std::min(length, m_size - position);
-    if (position + length <= available()) {
+    if (position + length <= available() || (growsStart(position, length) && ensure(position + length))) {
         std::memcpy(buffer, data() + position, size_t(length));
         return length;
     }
@@ -167,6 +207,24 @@ uint64_t ByteSource::readAt(uint64_t position, void* buffer, uint64_t length)
             return 0;
         const uint64_t held = std::min(length, available() - position);
         std::memcpy(buffer, data() + position, size_t(held));
+        return held;
+    }
+    for (const Window* window : {&m_window, &m_copyWindow}) {
+        if (window->holds(position, length)) {
+            std::memcpy(buffer, window->bytes.data() + (position - window->start), size_t(length));
+            return length;
+        }
+    }
+    // A box header, a chunk's length: read the window around it. What is
+    // larger than a window is read straight into the caller's buffer.
+    if (length < windowRead) {
+        fill(m_copyWindow, position, length);
+        // The window starts at or before position; a file shortened meanwhile
+        // leaves less of it.
+        const uint64_t windowEnd = m_copyWindow.start + m_copyWindow.bytes.size();
+        const uint64_t held = windowEnd > position ? std::min(length, windowEnd - position) : 0;
+        if (held)
+            std::memcpy(buffer, m_copyWindow.bytes.data() + (position - m_copyWindow.start), size_t(held));
         return held;
     }
     uint64_t got = 0;

@@ -249,8 +249,12 @@ bool PhotoCollector::comparePaths(const QString& a, const QString& b)
 // through the collator would redo the collation of both paths every time.
 void PhotoCollector::sortByPath(QStringList& paths)
 {
+    // One photo needs no collator, whose rules ICU loads in a millisecond
+    // or two: a command on one photo would spend most of its time there.
+    if (paths.size() < 2)
+        return;
     const icu::Collator* collator = pathCollator();
-    if (!collator || paths.size() < 2) {
+    if (!collator) {
         std::stable_sort(paths.begin(), paths.end(), comparePaths);
         return;
     }

@@ -1,5 +1,7 @@
 #include "presentation/Translations.h"
 
+#include "presentation/TranslationTables.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,20 +40,33 @@ void addNames(QStringList& names, const QByteArray& entry)
     }
 }
 
-void installTable(QCoreApplication* app, const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return;
-    auto* table = new QTranslator(app);
-    if (table->load(path))
-        QCoreApplication::installTranslator(table);
-    else
-        delete table;
-}
-
 QByteArray environmentVariable(const char* name)
 {
     return qgetenv(name);
+}
+
+// The tables to ask, first choice first: for each language asked for, the
+// program's own and Qt's (standard buttons, key names, where the system's Qt
+// translations install them); English, which holds every text, last.
+QStringList tablePaths()
+{
+    QStringList names = Translations::requestedLanguages(environmentVariable);
+    // What is asked for after English is never reached.
+    const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
+    if (englishAt >= 0)
+        names.resize(englishAt);
+    QStringList tables;
+    for (const QString& file : QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        tables << file.mid(prefix.size()).chopped(3);
+    names = Translations::withRegionalTables(names, tables);
+    const QString qtTables = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QStringList paths;
+    for (const QString& name : names) {
+        paths << directory + QLatin1Char('/') + prefix + name + QStringLiteral(".qm");
+        paths << qtTables + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm");
+    }
+    paths << directory + QLatin1Char('/') + prefix + QStringLiteral("en.qm");
+    return paths;
 }
 }
 
@@ -104,27 +119,7 @@ void Translations::install()
         auto* app = QCoreApplication::instance();
         if (!app)
             return;
-        // Translators installed later are asked first: English at the bottom,
-        // the first choice on top.
-        auto* english = new QTranslator(app);
-        if (english->load(prefix + QStringLiteral("en"), directory))
-            QCoreApplication::installTranslator(english);
-        QStringList names = requestedLanguages(environmentVariable);
-        // English holds every text: what is asked for after it is never reached.
-        const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
-        if (englishAt >= 0)
-            names.resize(englishAt);
-        QStringList tables;
-        for (const QString& file : QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-            tables << file.mid(prefix.size()).chopped(3);
-        names = withRegionalTables(names, tables);
-        // Qt's own texts (standard buttons, key names) come from the tables
-        // the system's Qt translations install, where there are any.
-        const QString qtTables = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        for (auto name = names.crbegin(); name != names.crend(); ++name) {
-            installTable(app, qtTables + QStringLiteral("/qtbase_") + *name + QStringLiteral(".qm"));
-            installTable(app, directory + QLatin1Char('/') + prefix + *name + QStringLiteral(".qm"));
-        }
+        QCoreApplication::installTranslator(new TranslationTables(tablePaths, app));
     });
 }
 

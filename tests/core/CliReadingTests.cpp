@@ -215,3 +215,48 @@ TEST(CliReading, InfoTitlesAreInTheLanguageTheEnvironmentAsksFor)
             EXPECT_TRUE(run.out.contains("\n" + line)) << c.environment << ": " << line.constData();
     }
 }
+
+namespace {
+// The stat calls (and access) of `dates` over a folder of count photos, the
+// first of which has a sidecar, in the environment given (variables).
+long statCallsOfDates(const QString& in, int count, const QByteArray& environment = "LANGUAGE= LC_ALL= LANG=C")
+{
+    const QString folder = QStringLiteral("%1/%2").arg(in).arg(count);
+    EXPECT_TRUE(QDir().mkpath(folder));
+    for (int i = 0; i < count; ++i)
+        testWriteFile(folder, QStringLiteral("IMG_%1.jpg").arg(i), datedPhoto());
+    testWriteFile(folder, "IMG_0.xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>");
+    const QString countFile = in + "/count";
+    const ShellRun run = runShell("env " + environment + " CHS_COUNT_CALLS=" + QFile::encodeName(countFile) + " LD_PRELOAD="
+                                      + CHS_COUNTING_CALLS_PATH + " ASAN_OPTIONS=verify_asan_link_order=0 $CLI dates "
+                                      + QByteArray::number(count) + " >/dev/null",
+                                  in);
+    EXPECT_EQ(run.status, 0) << run.err.constData();
+    QFile file(countFile);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().trimmed().toLong();
+}
+}
+
+// Every photo used to look for sixteen sidecar names that were not there;
+// its folder is listed once instead. What a photo costs is told by a run
+// over many photos against a run over one, which leaves out the start-up.
+TEST(CliReading, APhotoCostsAtMostFourStatCalls)
+{
+    QTemporaryDir dir;
+    const long one = statCallsOfDates(dir.path(), 1);
+    const long many = statCallsOfDates(dir.path(), 101);
+    ASSERT_GT(one, 0);
+    EXPECT_LE(double(many - one) / 100, 4.0) << one << " for one photo, " << many << " for 101";
+}
+
+// Loading the translation tables was most of the tool's start-up; a run
+// that translates nothing loads none, in whatever language (each language
+// looks for Qt's tables on disk, which its stat calls would show). The info
+// titles above show that texts are still translated.
+TEST(CliReading, ARunThatTranslatesNothingLoadsNoTranslations)
+{
+    QTemporaryDir dir;
+    const long c = statCallsOfDates(dir.path(), 1);
+    EXPECT_EQ(statCallsOfDates(dir.path(), 1, "LANGUAGE=fr:de LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8"), c);
+}
