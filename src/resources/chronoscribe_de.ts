@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>kommagetrennte Werte unter einer Zeile mit Spaltennamen ausgeben</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>jedes Foto erhält Datum und Uhrzeit aus seinem Dateinamen, wie Kameras, Telefone und Messenger ihre Dateien benennen (IMG_20230714_150200.jpg); gibt ein Name nur den Tag an, behält jedes Datum seine Uhrzeit, sonst 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>die Namen stattdessen nach diesem Muster lesen: %Y (4 Ziffern), %m, %d, %H, %M, %S (je 2 Ziffern), %f (Sekundenbruchteile), * (beliebig), %% (ein %); es passt auf den ganzen Namen oder den Namen ohne Endung</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>jedes Foto erhält die Änderungszeit seiner Datei</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>die anderen Daten jedes Fotos erhalten dieses seiner Daten (mit --targets: die genannten Daten)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>die Reihenfolge der Fotos: name (Standard: wie Namen zählen, IMG_2 vor IMG_10) oder given (die Reihenfolge der Pfade)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>die Daten jedes Fotos auf das Datum aus seinem Dateinamen setzen; ein Foto, dessen Name keines angibt, wird genannt und belassen</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>die Daten jedes Fotos auf die Änderungszeit seiner Datei setzen</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>ein Datum jedes Fotos in seine anderen Daten kopieren; ein Foto ohne dieses Datum wird genannt und belassen</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>den Fotos gleichmäßig von START bis END verteilte Zeiten geben (YYYY:MM:DD HH:MM:SS), dem ersten START und dem letzten END, und sie an Ort und Stelle speichern</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

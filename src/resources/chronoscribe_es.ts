@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>mostrar valores separados por comas bajo una línea con los nombres de las columnas</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>cada foto recibe la fecha y hora que da su nombre de archivo, como nombran sus archivos las cámaras, los teléfonos y las aplicaciones de mensajería (IMG_20230714_150200.jpg); un nombre que solo da el día conserva la hora de cada fecha, si no 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>leer los nombres con este patrón: %Y (4 dígitos), %m, %d, %H, %M, %S (2 dígitos cada uno), %f (fracciones de segundo), * (cualquier cosa), %% (un %); coincide con el nombre entero o con el nombre sin extensión</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>cada foto recibe la hora de modificación de su archivo</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>las demás fechas de cada foto reciben esta fecha suya (con --targets: las fechas nombradas)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>el orden de las fotos: name (por omisión: como cuentan los nombres, IMG_2 antes de IMG_10) o given (el orden de las rutas)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>poner las fechas de cada foto en la fecha que da su nombre de archivo; una foto cuyo nombre no da ninguna se nombra y se deja</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>poner las fechas de cada foto en la hora de modificación de su archivo</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copiar una fecha de cada foto a sus demás fechas; una foto sin esa fecha se nombra y se deja</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>dar a las fotos horas repartidas por igual de START a END (YYYY:MM:DD HH:MM:SS), a la primera START y a la última END, y guardarlas en su sitio</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>afficher des valeurs séparées par des virgules sous une ligne de noms de colonnes</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>chaque photo reçoit la date et l&apos;heure que donne son nom de fichier, comme les appareils photo, téléphones et messageries nomment leurs fichiers (IMG_20230714_150200.jpg) ; un nom qui ne donne que le jour garde l&apos;heure de chaque date, sinon 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>lire les noms selon ce motif : %Y (4 chiffres), %m, %d, %H, %M, %S (2 chiffres chacun), %f (fractions de seconde), * (n&apos;importe quoi), %% (un %) ; il correspond au nom entier ou au nom sans son extension</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>chaque photo reçoit l&apos;heure de modification de son fichier</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>les autres dates de chaque photo reçoivent cette date de la photo (avec --targets : les dates nommées)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>l&apos;ordre des photos : name (par défaut : comme comptent les noms, IMG_2 avant IMG_10) ou given (l&apos;ordre des chemins)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>régler les dates de chaque photo sur la date que donne son nom de fichier ; une photo dont le nom n&apos;en donne aucune est nommée et laissée</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>régler les dates de chaque photo sur l&apos;heure de modification de son fichier</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copier une date de chaque photo dans ses autres dates ; une photo sans cette date est nommée et laissée</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>donner aux photos des heures réparties également de START à END (YYYY:MM:DD HH:MM:SS), START à la première et END à la dernière, et les enregistrer sur place</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -159,6 +159,42 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>descrive un salvataggio interrotto, lo completa o riporta ogni sua foto com’era; un salvataggio ancora in corso in un altro processo viene nominato e lasciato stare, e lo stato d’uscita è allora 4</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>ogni foto riceve la data e l&apos;ora date dal nome del suo file, come fotocamere, telefoni e app di messaggistica chiamano i loro file (IMG_20230714_150200.jpg); un nome che dà solo il giorno mantiene l&apos;ora di ogni data, altrimenti 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>leggi i nomi con questo modello: %Y (4 cifre), %m, %d, %H, %M, %S (2 cifre ciascuno), %f (frazioni di secondo), * (qualsiasi cosa), %% (un %); corrisponde al nome intero o al nome senza estensione</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>ogni foto riceve l&apos;ora di modifica del suo file</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>le altre date di ogni foto ricevono questa sua data (con --targets: le date indicate)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>l&apos;ordine delle foto: name (predefinito: come contano i nomi, IMG_2 prima di IMG_10) o given (l&apos;ordine dei percorsi)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>imposta le date di ogni foto alla data data dal nome del suo file; una foto il cui nome non ne dà nessuna viene indicata e lasciata</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>imposta le date di ogni foto all&apos;ora di modifica del suo file</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copia una data di ogni foto nelle sue altre date; una foto senza quella data viene indicata e lasciata</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>dai alle foto orari distribuiti in modo uniforme da START a END (YYYY:MM:DD HH:MM:SS), START alla prima e END all&apos;ultima, e salvale sul posto</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>列名の行に続けてカンマ区切りの値を表示する</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>各写真に、カメラ・スマートフォン・メッセンジャーが付けるファイル名 (IMG_20230714_150200.jpg) が示す日付と時刻を設定します。日だけを示す名前では各日付の時刻を保ち、なければ 00:00:00 にします</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>代わりにこのパターンで名前を読みます: %Y (4 桁)、%m、%d、%H、%M、%S (各 2 桁)、%f (秒の端数)、* (任意)、%% (% の文字)。名前全体か拡張子を除いた名前に一致します</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>各写真にそのファイルの更新日時を設定します</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>各写真のほかの日付に、その写真自身のこの日付を設定します (--targets では指定した日付)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>写真の順序: name (既定: 名前の数え方どおり、IMG_2 は IMG_10 の前) または given (パスの順)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>各写真の日付をファイル名が示す日付に設定します。名前が日付を示さない写真は名前を表示して変更しません</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>各写真の日付をそのファイルの更新日時に設定します</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>各写真の 1 つの日付をほかの日付にコピーします。その日付がない写真は名前を表示して変更しません</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>写真に START から END (YYYY:MM:DD HH:MM:SS) まで等間隔の時刻を与え (最初が START、最後が END)、その場で保存します</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -159,6 +159,42 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>een onderbroken opslag beschrijven, voltooien of elke foto ervan terugzetten zoals hij was; een opslag die in een ander proces nog loopt, wordt genoemd en met rust gelaten, en de afsluitstatus is dan 4</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>elke foto krijgt de datum en tijd die zijn bestandsnaam geeft, zoals camera&apos;s, telefoons en berichtenapps hun bestanden noemen (IMG_20230714_150200.jpg); een naam die alleen de dag geeft, houdt de tijd van elke datum, anders 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>lees de namen in plaats daarvan volgens dit patroon: %Y (4 cijfers), %m, %d, %H, %M, %S (elk 2 cijfers), %f (delen van een seconde), * (alles), %% (een %); het past op de hele naam of de naam zonder extensie</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>elke foto krijgt de wijzigingstijd van zijn bestand</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>de andere datums van elke foto krijgen deze datum van de foto zelf (met --targets: de genoemde datums)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>de volgorde van de foto&apos;s: name (standaard: zoals namen tellen, IMG_2 voor IMG_10) of given (de volgorde van de paden)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>de datums van elke foto instellen op de datum die zijn bestandsnaam geeft; een foto waarvan de naam er geen geeft, wordt genoemd en gelaten</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>de datums van elke foto instellen op de wijzigingstijd van zijn bestand</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>één datum van elke foto naar zijn andere datums kopiëren; een foto zonder die datum wordt genoemd en gelaten</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>de foto&apos;s tijden geven die gelijk verdeeld zijn van START tot END (YYYY:MM:DD HH:MM:SS), de eerste START en de laatste END, en ze ter plaatse opslaan</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>wypisz wartości rozdzielone przecinkami pod wierszem nazw kolumn</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>każde zdjęcie otrzymuje datę i godzinę z nazwy swojego pliku, tak jak nazywają pliki aparaty, telefony i komunikatory (IMG_20230714_150200.jpg); nazwa podająca tylko dzień zachowuje godzinę każdej daty, w przeciwnym razie 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>odczytuj nazwy według tego wzorca: %Y (4 cyfry), %m, %d, %H, %M, %S (po 2 cyfry), %f (ułamki sekundy), * (cokolwiek), %% (znak %); pasuje do całej nazwy lub nazwy bez rozszerzenia</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>każde zdjęcie otrzymuje czas modyfikacji swojego pliku</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>pozostałe daty każdego zdjęcia otrzymują tę jego datę (z --targets: wymienione daty)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>kolejność zdjęć: name (domyślnie: tak jak liczą nazwy, IMG_2 przed IMG_10) lub given (kolejność ścieżek)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>ustaw daty każdego zdjęcia na datę z nazwy jego pliku; zdjęcie, którego nazwa nie podaje daty, jest wymieniane i pozostawiane</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>ustaw daty każdego zdjęcia na czas modyfikacji jego pliku</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>skopiuj jedną datę każdego zdjęcia do jego pozostałych dat; zdjęcie bez tej daty jest wymieniane i pozostawiane</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>nadaj zdjęciom czasy rozłożone równo od START do END (YYYY:MM:DD HH:MM:SS), pierwszemu START, ostatniemu END, i zapisz je w miejscu</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

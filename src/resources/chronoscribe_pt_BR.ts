@@ -159,6 +159,42 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>descreve um salvamento interrompido, conclui-o ou devolve cada foto dele ao que era; um salvamento ainda em andamento em outro processo é indicado e deixado como está, e o código de saída é então 4</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>cada foto recebe a data e a hora que o nome do seu arquivo indica, como câmeras, celulares e mensageiros nomeiam seus arquivos (IMG_20230714_150200.jpg); um nome que indica só o dia mantém a hora de cada data, senão 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>ler os nomes por este padrão: %Y (4 dígitos), %m, %d, %H, %M, %S (2 dígitos cada), %f (frações de segundo), * (qualquer coisa), %% (um %); ele corresponde ao nome inteiro ou ao nome sem a extensão</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>cada foto recebe a hora de modificação do seu arquivo</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>as outras datas de cada foto recebem esta data dela mesma (com --targets: as datas indicadas)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>a ordem das fotos: name (o padrão: como os nomes contam, IMG_2 antes de IMG_10) ou given (a ordem dos caminhos)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>definir as datas de cada foto como a data que o nome do seu arquivo indica; uma foto cujo nome não indica nenhuma é citada e deixada</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>definir as datas de cada foto como a hora de modificação do seu arquivo</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copiar uma data de cada foto para as suas outras datas; uma foto sem essa data é citada e deixada</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>dar às fotos horas distribuídas por igual de START a END (YYYY:MM:DD HH:MM:SS), START à primeira e END à última, e salvá-las no lugar</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>вывести значения через запятую под строкой с именами столбцов</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>каждое фото получает дату и время из имени своего файла, как называют файлы камеры, телефоны и мессенджеры (IMG_20230714_150200.jpg); имя, в котором есть только день, сохраняет время каждой даты, иначе 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>читать имена по этому шаблону: %Y (4 цифры), %m, %d, %H, %M, %S (по 2 цифры), %f (доли секунды), * (что угодно), %% (знак %); он совпадает со всем именем или с именем без расширения</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>каждое фото получает время изменения своего файла</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>остальные даты каждого фото получают эту его дату (с --targets: названные даты)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>порядок фото: name (по умолчанию: как считают имена, IMG_2 перед IMG_10) или given (порядок путей)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>установить даты каждого фото на дату из имени его файла; фото, в имени которого даты нет, называется и остаётся как есть</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>установить даты каждого фото на время изменения его файла</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>скопировать одну дату каждого фото в его остальные даты; фото без этой даты называется и остаётся как есть</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>дать фото время, равномерно распределённое от START до END (YYYY:MM:DD HH:MM:SS): первому START, последнему END, и сохранить их на месте</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

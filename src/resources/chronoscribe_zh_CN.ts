@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>输出逗号分隔值，首行为列名</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>每张照片取其文件名给出的日期和时间，如相机、手机和通讯软件命名文件的方式 (IMG_20230714_150200.jpg)；只给出日期的名称保留每个日期的时间，否则为 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>改按此模式读取名称：%Y（4 位数字）、%m、%d、%H、%M、%S（各 2 位）、%f（秒的小数部分）、*（任意内容）、%%（一个 %）；须匹配整个名称或不含扩展名的名称</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>每张照片取其文件的修改时间</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>每张照片的其他日期取它自己的这个日期（使用 --targets 时：所列的日期）</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>照片的顺序：name（默认：按名称中的数字，IMG_2 在 IMG_10 之前）或 given（路径的顺序）</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>将每张照片的日期设为其文件名给出的日期；名称中没有日期的照片会被列出并保持不变</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>将每张照片的日期设为其文件的修改时间</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>将每张照片的一个日期复制到其他日期；没有该日期的照片会被列出并保持不变</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>为照片赋予从 START 到 END（YYYY:MM:DD HH:MM:SS）均匀分布的时间，第一张为 START，最后一张为 END，并就地保存</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
