@@ -1,5 +1,6 @@
 // chronoscribe-cli set --from-name, --from-mtime, --from and spread on copies
-// of the sample photos, with exiftool as the reader of what was written.
+// of the sample photos, with exiftool as the reader of what was written, each
+// save undone byte for byte and a killed one rolled back.
 
 #include "TestCli.h"
 #include "TestDatedPhotos.h"
@@ -192,5 +193,58 @@ TEST_F(DatesFromElsewhereCliTest, BadArgumentsWriteNothing)
     EXPECT_EQ(dry.status, 0) << qPrintable(dry.err);
     EXPECT_TRUE(dry.out.contains("2023:07:14 15:02:00")) << qPrintable(dry.out);
     EXPECT_EQ(testReadFile(path), before);
+}
+
+// Every way of dating from elsewhere is one save that undo puts back byte for byte.
+TEST_F(DatesFromElsewhereCliTest, EverySaveIsUndoneByteForByte)
+{
+    const std::vector<QStringList> commands = {
+        {"set", "--from-name"},
+        {"set", "--from-name", "--pattern", "*%Y%m%d*"},
+        {"set", "--from-mtime"},
+        {"set", "--from", "edited"},
+        {"spread", "2001:01:01 00:00:00", "2001:12:31 23:59:59"},
+    };
+    for (size_t i = 0; i < commands.size(); ++i) {
+        SCOPED_TRACE(commands[i].join(' ').toStdString());
+        QStringList paths;
+        QList<QByteArray> before;
+        for (const char* name : {"IMG_20230714_150200.jpg", "VID_20190101_000001.jpg", "IMG-20230714-WA0003.jpg"}) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath(QString::number(i)));
+            paths << sample(qPrintable(QStringLiteral("%1/%2").arg(i).arg(QString::fromLatin1(name))));
+            before << testReadFile(paths.back());
+        }
+        const Finished saved = cli(commands[i] + QStringList{"-q"} + paths);
+        ASSERT_EQ(saved.status, 0) << qPrintable(saved.err);
+        for (const QString& path : paths)
+            EXPECT_NE(testReadFile(path), before[paths.indexOf(path)]) << qPrintable(path);
+        const Finished undone = cli({"undo"});
+        EXPECT_EQ(undone.status, 0) << qPrintable(undone.err);
+        for (const QString& path : paths)
+            EXPECT_EQ(testReadFile(path), before[paths.indexOf(path)]) << qPrintable(path);
+    }
+}
+
+// A spread killed part-way is refused until recovered, and rolled back whole.
+TEST_F(DatesFromElsewhereCliTest, AKilledSpreadIsRolledBackWhole)
+{
+    QStringList paths;
+    QList<QByteArray> before;
+    for (int i = 0; i < 20; ++i) {
+        paths << sample(qPrintable(QStringLiteral("scan_%1.jpg").arg(i)));
+        before << testReadFile(paths.back());
+    }
+    const QStringList spread = QStringList{"spread", "1962:06:01 12:00:00", "1962:08:31 12:00:00"} + paths;
+    EXPECT_EQ(cli(spread, 25).status, -2);
+    int changed = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        changed += testReadFile(paths[i]) != before[i];
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, paths.size());
+    EXPECT_EQ(cli(spread).status, 3);
+    const Finished rolledBack = cli({"recover", "--roll-back"});
+    EXPECT_EQ(rolledBack.status, 0) << qPrintable(rolledBack.err);
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(testReadFile(paths[i]), before[i]) << qPrintable(paths[i]);
 }
 } // namespace
