@@ -2171,6 +2171,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Ein Datum in die anderen kopieren …</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalisierung</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Dieses Datum kopieren:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>Im Fenster ist kein anderes Datum zum Ändern gewählt.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Die anderen Daten werden %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Änderung</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2218,6 +2249,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Auf/Ab-Regler von %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n Foto erhält neue Daten.</numerusform>
+            <numerusform>%n Fotos erhalten neue Daten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n Foto erhält keine und bleibt unverändert.</numerusform>
+            <numerusform>%n Fotos erhalten keine und bleiben unverändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Unverändert: sein Name gibt kein Datum an.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Unverändert: keine Änderungszeit vorhanden.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Unverändert: kein solches Datum zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Unverändert: es enthält keines der zu setzenden Daten.</translation>
     </message>
 </context>
 <context>
@@ -2765,12 +2829,35 @@
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Daten aus Dateinamen …</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Daten aus Änderungszeiten …</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Ein Datum in die anderen kopieren …</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Zeiten verteilen …</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Mehrere Werte</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Daten aus Änderungszeiten …</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2900,37 @@
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Daten aus Dateinamen …</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Gelesen werden Namen, wie Kameras, Telefone und Messenger sie vergeben, etwa IMG_20230714_150200.jpg oder IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Namen nach meinem eigenen Muster lesen:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: Jahr (4 Ziffern); %m, %d, %H, %M, %S: Monat, Tag, Stunden, Minuten, Sekunden (je 2 Ziffern); %f: Sekundenbruchteile; *: beliebig; %%: ein %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Das Muster braucht %Y, %m und %d und kennt nur %Y, %m, %d, %H, %M, %S, %f, * und %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>Der Name gibt nur den Tag an: jedes Datum behält seine Uhrzeit, sonst 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>Der Name gibt die Zeit in UTC an, gelesen bei %1.</translation>
     </message>
 </context>
 <context>
@@ -3127,6 +3245,41 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Änderungsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Zeiten verteilen …</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Nach Namen</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Wie aufgelistet</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Erstes Foto:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Letztes Foto:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Erste und letzte Zeit als YYYY:MM:DD HH:MM:SS eingeben.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>Die letzte Zeit liegt vor der ersten.</translation>
     </message>
 </context>
 <context>

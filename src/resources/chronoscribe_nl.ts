@@ -2175,6 +2175,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Eén datum naar de andere kopiëren…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalisering</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Kopieer de datum:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>In het venster is geen andere datum gekozen om te wijzigen.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>De andere datums worden %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Wijziging</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2221,6 +2252,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Op/neer-knop van %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n foto krijgt nieuwe datums.</numerusform>
+            <numerusform>%n foto’s krijgen nieuwe datums.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto krijgt er geen en blijft ongewijzigd.</numerusform>
+            <numerusform>%n foto’s krijgen er geen en blijven ongewijzigd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Ongewijzigd: de naam geeft geen datum.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Ongewijzigd: geen wijzigingstijd om te nemen.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Ongewijzigd: geen zulke datum om te kopiëren.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Ongewijzigd: de foto heeft geen van de in te stellen datums.</translation>
     </message>
 </context>
 <context>
@@ -2768,12 +2832,35 @@
         <source>Clear Menu</source>
         <translation>Lijst wissen</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Datums uit bestandsnamen…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Datums uit wijzigingstijden…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Eén datum naar de andere kopiëren…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Tijden verdelen…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Meerdere waarden</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Datums uit wijzigingstijden…</translation>
     </message>
 </context>
 <context>
@@ -2816,6 +2903,37 @@
             <numerusform>Deze datum is geen geldige datum en is gelaten zoals hij is.</numerusform>
             <numerusform>Deze datums zijn geen geldige datums en zijn gelaten zoals ze zijn.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Datums uit bestandsnamen…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Namen zoals camera’s, telefoons en berichtenapps ze geven worden gelezen, zoals IMG_20230714_150200.jpg of IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Lees de namen volgens mijn eigen patroon:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: jaar (4 cijfers); %m, %d, %H, %M, %S: maand, dag, uren, minuten, seconden (elk 2 cijfers); %f: delen van een seconde; *: alles; %%: een %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Het patroon heeft %Y, %m en %d nodig en kent alleen %Y, %m, %d, %H, %M, %S, %f, * en %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>De naam geeft alleen de dag: elke datum houdt zijn tijd, anders 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>De naam geeft de tijd in UTC, gelezen op %1.</translation>
     </message>
 </context>
 <context>
@@ -3132,6 +3250,41 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
             <numerusform>Deze datum is geen geldige datum en is gelaten zoals hij is.</numerusform>
             <numerusform>Deze datums zijn geen geldige datums en zijn gelaten zoals ze zijn.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Tijden verdelen…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Op naam</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Zoals in de lijst</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Eerste foto:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Laatste foto:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Volgorde:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Typ de eerste en de laatste tijd als YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>De laatste tijd ligt voor de eerste.</translation>
     </message>
 </context>
 <context>

@@ -2173,6 +2173,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Kopiuj jedną datę do pozostałych…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Wykonanie</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalizacja</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Kopiuj datę:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>W oknie nie wybrano żadnej innej daty do zmiany.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Pozostałe daty zmienią się na %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Edycja</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2219,6 +2250,41 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Strzałki (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n zdjęcie otrzyma nowe daty.</numerusform>
+            <numerusform>%n zdjęcia otrzymają nowe daty.</numerusform>
+            <numerusform>%n zdjęć otrzyma nowe daty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n zdjęcie nie otrzyma żadnej i pozostanie bez zmian.</numerusform>
+            <numerusform>%n zdjęcia nie otrzymają żadnej i pozostaną bez zmian.</numerusform>
+            <numerusform>%n zdjęć nie otrzyma żadnej i pozostanie bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Bez zmian: nazwa nie podaje daty.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Bez zmian: brak czasu modyfikacji.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Bez zmian: brak takiej daty do skopiowania.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Bez zmian: nie ma żadnej z dat do ustawienia.</translation>
     </message>
 </context>
 <context>
@@ -2772,12 +2838,35 @@
         <source>Select &amp;All</source>
         <translation>&amp;Zaznacz wszystko</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Daty z nazw plików…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Daty z czasów modyfikacji…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Kopiuj jedną datę do pozostałych…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Rozłóż czasy…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Różne wartości</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Daty z czasów modyfikacji…</translation>
     </message>
 </context>
 <context>
@@ -2822,6 +2911,37 @@
     <message>
         <source>Paste</source>
         <translation>Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Daty z nazw plików…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Odczytywane są nazwy nadawane przez aparaty, telefony i komunikatory, np. IMG_20230714_150200.jpg lub IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Odczytuj nazwy według mojego wzorca:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: rok (4 cyfry); %m, %d, %H, %M, %S: miesiąc, dzień, godziny, minuty, sekundy (po 2 cyfry); %f: ułamki sekundy; *: cokolwiek; %%: znak %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Wzorzec musi zawierać %Y, %m i %d i zna tylko %Y, %m, %d, %H, %M, %S, %f, * oraz %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>Nazwa podaje tylko dzień: każda data zachowuje swoją godzinę, w przeciwnym razie 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>Nazwa podaje czas UTC, odczytany jako %1.</translation>
     </message>
 </context>
 <context>
@@ -3139,6 +3259,41 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Data edycji</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Rozłóż czasy…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Według nazwy</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Jak na liście</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Pierwsze zdjęcie:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Ostatnie zdjęcie:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Kolejność:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Wpisz pierwszy i ostatni czas jako YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>Ostatni czas jest wcześniejszy niż pierwszy.</translation>
     </message>
 </context>
 <context>

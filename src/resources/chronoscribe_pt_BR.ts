@@ -2170,6 +2170,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copiar uma data para as outras…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalização</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Copiar a data:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>Nenhuma outra data foi escolhida para mudar na janela.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>As outras datas passam a ser %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modificação</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2216,6 +2247,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Controle para cima/baixo de %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n foto recebe datas novas.</numerusform>
+            <numerusform>%n fotos recebem datas novas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto não recebe nenhuma e fica como está.</numerusform>
+            <numerusform>%n fotos não recebem nenhuma e ficam como estão.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Deixada como está: o nome não indica nenhuma data.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Deixada como está: não há hora de modificação para usar.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Deixada como está: não há essa data para copiar.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Deixada como está: não tem nenhuma das datas a definir.</translation>
     </message>
 </context>
 <context>
@@ -2762,12 +2826,35 @@
         <source>Clear Menu</source>
         <translation>Limpar lista</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Datas dos nomes de arquivo…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Datas das horas de modificação…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copiar uma data para as outras…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Distribuir horas…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Vários valores</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Datas das horas de modificação…</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +2897,37 @@
             <numerusform>Esta data não é válida e foi deixada como está.</numerusform>
             <numerusform>Estas datas não são válidas e foram deixadas como estão.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Datas dos nomes de arquivo…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>São lidos os nomes que câmeras, celulares e mensageiros dão, como IMG_20230714_150200.jpg ou IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Ler os nomes pelo meu próprio padrão:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: ano (4 dígitos); %m, %d, %H, %M, %S: mês, dia, horas, minutos, segundos (2 dígitos cada); %f: frações de segundo; *: qualquer coisa; %%: um %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>O padrão precisa de %Y, %m e %d, e só conhece %Y, %m, %d, %H, %M, %S, %f, * e %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>O nome indica só o dia: cada data mantém a sua hora, senão 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>O nome indica a hora em UTC, lida em %1.</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3242,41 @@ Somente leitura: suas datas não podem ser salvas.</translation>
             <numerusform>Esta data não é válida e foi deixada como está.</numerusform>
             <numerusform>Estas datas não são válidas e foram deixadas como estão.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Distribuir horas…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Por nome</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Como na lista</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Primeira foto:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Última foto:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordem:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Digite a primeira e a última hora como YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>A última hora vem antes da primeira.</translation>
     </message>
 </context>
 <context>

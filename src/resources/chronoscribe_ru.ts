@@ -2167,6 +2167,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Скопировать одну дату в остальные…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Съёмка</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Оцифровка</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Копировать дату:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>В окне не выбрана другая дата для изменения.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Остальные даты станут %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Изменение</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2213,6 +2244,41 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Стрелки (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n фото получит новые даты.</numerusform>
+            <numerusform>%n фото получат новые даты.</numerusform>
+            <numerusform>%n фото получат новые даты.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n фото не получит дат и останется как есть.</numerusform>
+            <numerusform>%n фото не получат дат и останутся как есть.</numerusform>
+            <numerusform>%n фото не получат дат и останутся как есть.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Не изменено: в имени нет даты.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Не изменено: нет времени изменения.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Не изменено: нет такой даты для копирования.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Не изменено: нет ни одной из устанавливаемых дат.</translation>
     </message>
 </context>
 <context>
@@ -2766,12 +2832,35 @@
         <source>Select &amp;All</source>
         <translation>Выделить &amp;всё</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Даты из имён файлов…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Даты из времени изменения…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Скопировать одну дату в остальные…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Распределить время…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Разные значения</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Даты из времени изменения…</translation>
     </message>
 </context>
 <context>
@@ -2816,6 +2905,37 @@
     <message>
         <source>Paste</source>
         <translation>Вставить</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Даты из имён файлов…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Читаются имена, которые дают камеры, телефоны и мессенджеры, например IMG_20230714_150200.jpg или IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Читать имена по моему шаблону:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: год (4 цифры); %m, %d, %H, %M, %S: месяц, день, часы, минуты, секунды (по 2 цифры); %f: доли секунды; *: что угодно; %%: знак %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Шаблону нужны %Y, %m и %d, и он знает только %Y, %m, %d, %H, %M, %S, %f, * и %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>В имени только день: каждая дата сохраняет своё время, иначе 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>В имени время UTC, прочитано со смещением %1.</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3253,41 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Date Time Edited</source>
         <translation>Дата изменения</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Распределить время…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>По имени</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Как в списке</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Первое фото:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Последнее фото:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Порядок:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Введите первое и последнее время как YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>Последнее время раньше первого.</translation>
     </message>
 </context>
 <context>

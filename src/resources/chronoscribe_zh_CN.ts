@@ -2155,6 +2155,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>将一个日期复制到其他日期…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>拍摄时间</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>数字化时间</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>复制此日期：</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>窗口中未选择要更改的其他日期。</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>其他日期变为 %1。</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>编辑时间</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2201,6 +2232,37 @@
     <message>
         <source>Stepper of %1</source>
         <translation>%1 的步进器</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n 张照片将获得新日期。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n 张照片没有日期，保持不变。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>未改动：名称中没有日期。</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>未改动：没有可用的修改时间。</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>未改动：没有可复制的该日期。</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>未改动：没有任何要设置的日期。</translation>
     </message>
 </context>
 <context>
@@ -2740,12 +2802,35 @@
         <source>Select &amp;All</source>
         <translation>全选(&amp;A)</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>从文件名取日期…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>从修改时间取日期…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>将一个日期复制到其他日期…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>均匀分布时间…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>多个值</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>从修改时间取日期…</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2871,37 @@
     <message>
         <source>Paste</source>
         <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>从文件名取日期…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>读取相机、手机和通讯软件给出的名称，例如 IMG_20230714_150200.jpg 或 IMG-20230714-WA0003.jpg。</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>按我自己的模式读取名称：</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y：年（4 位）；%m、%d、%H、%M、%S：月、日、时、分、秒（各 2 位）；%f：秒的小数部分；*：任意内容；%%：一个 %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>模式必须包含 %Y、%m 和 %d，且只认识 %Y、%m、%d、%H、%M、%S、%f、* 和 %%。</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>名称只给出日期：每个日期保留其时间，否则为 00:00:00。</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>名称中的时间为 UTC，按 %1 读取。</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3211,41 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Date Time Edited</source>
         <translation>编辑时间</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>均匀分布时间…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>按名称</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>按列表顺序</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>第一张照片：</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>最后一张照片：</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>顺序：</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>请以 YYYY:MM:DD HH:MM:SS 格式输入第一个和最后一个时间。</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>最后一个时间早于第一个时间。</translation>
     </message>
 </context>
 <context>
