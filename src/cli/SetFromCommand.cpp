@@ -32,17 +32,17 @@ QString noteOf(const ElsewhereDates::Dated& dated)
 
 bool SetFromCommand::takes(const CommandArguments& arguments)
 {
-    return arguments.has("--from-name") || arguments.has("--from-mtime") || arguments.has("--from") ||
-        arguments.has("--pattern");
+    return arguments.has("--from-name") || arguments.has("--from-mtime") || arguments.has("--from")
+        || arguments.has("--pattern");
 }
 
 int SetFromCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
-    const int sources = int(arguments.has("--from-name")) + int(arguments.has("--from-mtime")) +
-        int(arguments.has("--from"));
+    const int sources = int(arguments.has("--from-name")) + int(arguments.has("--from-mtime"))
+        + int(arguments.has("--from"));
     ChangeCommand::Options options;
-    if (sources != 1 || (arguments.has("--pattern") && !arguments.has("--from-name")) ||
-        !ChangeOptions::read(arguments, &options, err) || options.positional.isEmpty())
+    if (sources != 1 || (arguments.has("--pattern") && !arguments.has("--from-name"))
+        || !ChangeOptions::read(arguments, &options, err) || options.positional.isEmpty())
         return CommandLine::refuse(arguments, err);
     const int mask = options.targetMask;
     Dating dating;
@@ -57,18 +57,14 @@ int SetFromCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         options.command = arguments.has("--pattern") ? QStringLiteral("set --from-name --pattern ") + pattern
                                                      : QStringLiteral("set --from-name");
         dating = [=](const MultiFileEngine::ItemList& items) {
-            std::vector<ElsewhereDates::Dated> dated;
-            for (const auto& item : items)
-                dated.push_back(ElsewhereDates::fromName(*item, pattern, mask));
-            return dated;
+            return ElsewhereDates::ofEach(
+                items, [&](const PhotoItem& item) { return ElsewhereDates::fromName(item, pattern, mask); });
         };
     } else if (arguments.has("--from-mtime")) {
         options.command = QStringLiteral("set --from-mtime");
         dating = [=](const MultiFileEngine::ItemList& items) {
-            std::vector<ElsewhereDates::Dated> dated;
-            for (const auto& item : items)
-                dated.push_back(ElsewhereDates::fromModificationTime(*item, mask));
-            return dated;
+            return ElsewhereDates::ofEach(
+                items, [&](const PhotoItem& item) { return ElsewhereDates::fromModificationTime(item, mask); });
         };
     } else {
         const QString name = arguments.value("--from");
@@ -80,10 +76,8 @@ int SetFromCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         }
         options.command = QStringLiteral("set --from ") + name;
         dating = [=](const MultiFileEngine::ItemList& items) {
-            std::vector<ElsewhereDates::Dated> dated;
-            for (const auto& item : items)
-                dated.push_back(ElsewhereDates::fromDate(*item, *source, mask));
-            return dated;
+            return ElsewhereDates::ofEach(
+                items, [&](const PhotoItem& item) { return ElsewhereDates::fromDate(item, *source, mask); });
         };
     }
     return runDated(options, dating, out, err);
@@ -97,8 +91,7 @@ int SetFromCommand::runDated(const ChangeCommand::Options& given, const Dating& 
         const std::vector<ElsewhereDates::Dated> dated = dating(items);
         for (const ElsewhereDates::Dated& photo : dated) {
             // A photo without the dates to set is counted among those holding none.
-            if (photo.reason != ElsewhereDates::Reason::None &&
-                photo.reason != ElsewhereDates::Reason::NoTargetedDates)
+            if (photo.reason != ElsewhereDates::Reason::None && photo.reason != ElsewhereDates::Reason::NoTargetedDates)
                 std::fprintf(errors, "%s: %s\n", OneLineText::escapedPath(photo.change.path).constData(),
                              ElsewhereDates::reasonText(photo.reason));
             const QString note = noteOf(photo);

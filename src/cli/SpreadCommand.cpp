@@ -67,14 +67,15 @@ int SpreadCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
                      qUtf8Printable(options.positional[1]), qUtf8Printable(options.positional[0]));
         return 2;
     }
-    options.command = QStringLiteral("spread %1 %2 --order %3").arg(options.positional[0], options.positional[1], order);
+    options.command =
+        QStringLiteral("spread %1 %2 --order %3").arg(options.positional[0], options.positional[1], order);
     options.positional = options.positional.mid(2);
     const int mask = options.targetMask;
     const bool byName = order == QLatin1String("name");
     const QStringList given = options.positional;
     const auto dating = [=](const MultiFileEngine::ItemList& items) {
-        return ElsewhereDates::spread(byName ? ElsewhereDates::inNameOrder(items) : inGivenOrder(items, given),
-                                      *start, *end, mask);
+        return ElsewhereDates::spread(byName ? ElsewhereDates::inNameOrder(items) : inGivenOrder(items, given), *start,
+                                      *end, mask);
     };
     return SetFromCommand::runDated(options, dating, out, err);
 }

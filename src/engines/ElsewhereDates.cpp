@@ -123,13 +123,22 @@ MultiFileEngine::ItemList ElsewhereDates::inNameOrder(const MultiFileEngine::Ite
 }
 
 std::vector<ElsewhereDates::Dated> ElsewhereDates::spread(const MultiFileEngine::ItemList& items,
-                                                          const QDateTime& start, const QDateTime& end,
-                                                          int targetMask)
+                                                          const QDateTime& start, const QDateTime& end, int targetMask)
 {
     const std::vector<QDateTime> times = DateSpread::evenlySpaced(start, end, int(items.size()));
     std::vector<Dated> dated;
     for (size_t i = 0; i < items.size() && i < times.size(); ++i)
         dated.push_back(withDateTime(*items[i], dateTimeText(times[i]), targetMask));
+    return dated;
+}
+
+std::vector<ElsewhereDates::Dated> ElsewhereDates::ofEach(const MultiFileEngine::ItemList& items,
+                                                          const std::function<Dated(const PhotoItem& item)>& dating)
+{
+    std::vector<Dated> dated;
+    dated.reserve(items.size());
+    for (const auto& item : items)
+        dated.push_back(dating(*item));
     return dated;
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace chronoscribe {
@@ -18,18 +19,18 @@ class ElsewhereDates {
 public:
     enum class Reason {
         None,
-        NoNameDate,        // its name matches no pattern
+        NoNameDate, // its name matches no pattern
         NoModificationTime,
-        NoSourceDate,      // the date to copy is missing or no well-formed date
-        NoTargetedDates,   // it holds none of the dates to set
+        NoSourceDate,    // the date to copy is missing or no well-formed date
+        NoTargetedDates, // it holds none of the dates to set
     };
 
     // What one photo gets.
     struct Dated {
         PhotoClockChange change; // change.fixedDates: its new dates, null where kept
         Reason reason = Reason::None;
-        bool dayOnly = false;  // the name gave the day alone: each date kept its time, else 00:00:00
-        QString utcReadIn;     // the name's clock is UTC, read in this offset ("+02:00"); null if not
+        bool dayOnly = false; // the name gave the day alone: each date kept its time, else 00:00:00
+        QString utcReadIn;    // the name's clock is UTC, read in this offset ("+02:00"); null if not
         bool isDated() const { return reason == Reason::None; }
     };
 
@@ -45,6 +46,9 @@ public:
     // The items in natural order of their paths (IMG_2 before IMG_10).
     static MultiFileEngine::ItemList inNameOrder(const MultiFileEngine::ItemList& items);
 
+    // What each item gets from one of the above.
+    static std::vector<Dated> ofEach(const MultiFileEngine::ItemList& items,
+                                     const std::function<Dated(const PhotoItem& item)>& dating);
     // The changes of the dated photos, for a clock plan.
     static std::vector<PhotoClockChange> changesOf(const std::vector<Dated>& dated);
     // The reason in English, as the command line tells it.

@@ -272,7 +272,8 @@ BatchChange MultiFileEngine::batchChange(const ItemIntervals& intervals, int tar
             addItemChange(&change, item, itemChange(*item, interval->second, {}, targetMask));
         const auto fixed = intervals.fixedDates.find(path);
         if (fixed != intervals.fixedDates.end()) {
-            const int mask = targetMask & Dates::maskOf([&](int date) { return !fixed->second[size_t(date)].isNull(); });
+            const int mask = targetMask
+                & Dates::maskOf([&](int date) { return !fixed->second[size_t(date)].isNull(); });
             addItemChange(&change, item, itemChange(*item, {}, fixed->second, mask));
         }
         const auto offset = intervals.offsetTexts.find(path);

@@ -83,7 +83,8 @@ TEST_F(DatesFromElsewhereCliTest, PhonesExportedFilesGetTheirDatesFromTheirNames
     EXPECT_EQ(r.err, dir.filePath("holiday.jpg") + ": no date in its name\n");
     EXPECT_TRUE(r.out.contains(dir.filePath("IMG-20230714-WA0003.jpg") + ": the name gives the day alone"))
         << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains(dir.filePath("PXL_20230714_150200123.jpg") + ": the name's clock is UTC: read at +00:00"))
+    EXPECT_TRUE(
+        r.out.contains(dir.filePath("PXL_20230714_150200123.jpg") + ": the name's clock is UTC: read at +00:00"))
         << qPrintable(r.out);
     EXPECT_TRUE(r.out.endsWith("set 5 photos (15 dates)\n")) << qPrintable(r.out);
     for (const auto& [path, dates] : expected)
@@ -122,8 +123,8 @@ TEST_F(DatesFromElsewhereCliTest, ThePhotosGetTheirModificationTimes)
     const QString path = sample("a.jpg");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2019, 4, 2), QTime(8, 30, 15), Qt::UTC),
-                                 QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime(QDate(2019, 4, 2), QTime(8, 30, 15), Qt::UTC), QFileDevice::FileModificationTime));
     file.close();
     const Finished r = cli({"set", "--from-mtime", "--targets", "original,digitized", "-q", path});
     EXPECT_EQ(r.status, 0) << qPrintable(r.err);
@@ -167,8 +168,8 @@ TEST_F(DatesFromElsewhereCliTest, AStackOfScansIsSpreadInNameOrGivenOrder)
     EXPECT_EQ(exifDates(two), all("1962:06:01 12:00:02")); // 1.5 s, the half second up
     EXPECT_EQ(exifDates(ten), all("1962:06:01 12:00:03"));
 
-    const Finished given = cli({"spread", "--order", "given", "1962:06:01 12:00:00", "1962:06:01 12:00:10", ten,
-                                two, one});
+    const Finished given = cli(
+        {"spread", "--order", "given", "1962:06:01 12:00:00", "1962:06:01 12:00:10", ten, two, one});
     EXPECT_EQ(given.status, 0) << qPrintable(given.err);
     EXPECT_TRUE(given.out.endsWith("set 3 photos (9 dates)\n")) << qPrintable(given.out);
     EXPECT_EQ(exifDates(ten), all("1962:06:01 12:00:00"));
@@ -199,11 +200,8 @@ TEST_F(DatesFromElsewhereCliTest, BadArgumentsWriteNothing)
 TEST_F(DatesFromElsewhereCliTest, EverySaveIsUndoneByteForByte)
 {
     const std::vector<QStringList> commands = {
-        {"set", "--from-name"},
-        {"set", "--from-name", "--pattern", "*%Y%m%d*"},
-        {"set", "--from-mtime"},
-        {"set", "--from", "edited"},
-        {"spread", "2001:01:01 00:00:00", "2001:12:31 23:59:59"},
+        {"set", "--from-name"},      {"set", "--from-name", "--pattern", "*%Y%m%d*"},          {"set", "--from-mtime"},
+        {"set", "--from", "edited"}, {"spread", "2001:01:01 00:00:00", "2001:12:31 23:59:59"},
     };
     for (size_t i = 0; i < commands.size(); ++i) {
         SCOPED_TRACE(commands[i].join(' ').toStdString());

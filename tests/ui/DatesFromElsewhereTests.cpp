@@ -78,10 +78,7 @@ protected:
         }
         return {};
     }
-    static DateStrings all(const char* text)
-    {
-        return {QString(text), QString(text), QString(text)};
-    }
+    static DateStrings all(const char* text) { return {QString(text), QString(text), QString(text)}; }
 };
 
 TEST_F(DatesFromElsewhereTest, FileNamesGiveTheirDatesAndANameWithoutOneIsListedAndLeft)
@@ -94,9 +91,9 @@ TEST_F(DatesFromElsewhereTest, FileNamesGiveTheirDatesAndANameWithoutOneIsListed
     ClockDialog* sheet = open(document, &MenuActions::datesFromNames);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(resultOf(sheet, phone), (QStringList{"2023:07:14 15:02:00", ""}));
-    EXPECT_EQ(resultOf(sheet, chat),
-              (QStringList{"2023:07:14 15:56:01",
-                           "The name gives the day alone: each date keeps its time, else 00:00:00."}));
+    EXPECT_EQ(
+        resultOf(sheet, chat),
+        (QStringList{"2023:07:14 15:56:01", "The name gives the day alone: each date keeps its time, else 00:00:00."}));
     EXPECT_EQ(resultOf(sheet, plain), (QStringList{"-", "Left alone: its name gives no date."}));
     EXPECT_EQ(control<QLabel>(static_cast<QObject*>(sheet), "summary")->text(),
               "2 photos get new dates. 1 photo gets none and is left as it is.");
@@ -159,7 +156,8 @@ TEST_F(DatesFromElsewhereTest, OneDateIsCopiedToTheOthersOfEachPhoto)
     EXPECT_EQ(resultOf(sheet, nikon), (QStringList{"-", "Left alone: no such date to copy."}));
     EXPECT_EQ(resultOf(sheet, canon)[1], "The other dates become 2008:05:30 15:56:01.");
     source->setCurrentIndex(2); // edited
-    EXPECT_EQ(resultOf(sheet, nikon), (QStringList{"2008:07:31 10:03:44", "The other dates become 2008:07:31 10:03:44."}));
+    EXPECT_EQ(resultOf(sheet, nikon),
+              (QStringList{"2008:07:31 10:03:44", "The other dates become 2008:07:31 10:03:44."}));
     accept(sheet);
     EXPECT_EQ(datesOf(document, canon), all("2008:07:31 10:38:11"));
     EXPECT_EQ(datesOf(document, nikon), (DateStrings{"2008:07:31 10:03:44", QString(), "2008:07:31 10:03:44"}));

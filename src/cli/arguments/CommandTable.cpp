@@ -259,8 +259,9 @@ const OptionSpec& CommandTable::option(const char* name, const char* command)
         return std::find_if(table.begin(), table.end(), [&](const OptionSpec& option) {
             const bool forCommand = own ? command && option.command && std::strcmp(option.command, command) == 0
                                         : !option.command;
-            return forCommand &&
-                (std::strcmp(option.name, name) == 0 || (option.shortName && std::strcmp(option.shortName, name) == 0));
+            return forCommand
+                && (std::strcmp(option.name, name) == 0
+                    || (option.shortName && std::strcmp(option.shortName, name) == 0));
         });
     };
     const auto own = find(true);

@@ -25,10 +25,8 @@ std::vector<ElsewhereDates::Dated> CopyDateDialog::datePhotos(QString* error) co
         *error = tr("No other date is chosen to change in the window.");
         return {};
     }
-    std::vector<ElsewhereDates::Dated> dated;
-    for (const auto& item : photos())
-        dated.push_back(ElsewhereDates::fromDate(*item, source, targetMask()));
-    return dated;
+    return ElsewhereDates::ofEach(
+        photos(), [&](const PhotoItem& item) { return ElsewhereDates::fromDate(item, source, targetMask()); });
 }
 
 // The new original is shown in its column; the others only here.

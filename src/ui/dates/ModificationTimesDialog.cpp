@@ -10,10 +10,8 @@ ModificationTimesDialog::ModificationTimesDialog(QWidget* parent, const MultiFil
 
 std::vector<ElsewhereDates::Dated> ModificationTimesDialog::datePhotos(QString*) const
 {
-    std::vector<ElsewhereDates::Dated> dated;
-    for (const auto& item : photos())
-        dated.push_back(ElsewhereDates::fromModificationTime(*item, targetMask()));
-    return dated;
+    return ElsewhereDates::ofEach(
+        photos(), [&](const PhotoItem& item) { return ElsewhereDates::fromModificationTime(item, targetMask()); });
 }
 
 } // namespace chronoscribe

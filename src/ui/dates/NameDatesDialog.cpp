@@ -47,10 +47,8 @@ std::vector<ElsewhereDates::Dated> NameDatesDialog::datePhotos(QString* error) c
             return {};
         }
     }
-    std::vector<ElsewhereDates::Dated> dated;
-    for (const auto& item : photos())
-        dated.push_back(ElsewhereDates::fromName(*item, pattern, targetMask()));
-    return dated;
+    return ElsewhereDates::ofEach(
+        photos(), [&](const PhotoItem& item) { return ElsewhereDates::fromName(item, pattern, targetMask()); });
 }
 
 QString NameDatesDialog::noteOf(const ElsewhereDates::Dated& dated) const

@@ -56,8 +56,7 @@ std::vector<ElsewhereDates::Dated> SpreadTimesDialog::datePhotos(QString* error)
         return {};
     }
     const bool byName = m_order->currentIndex() == 0;
-    return ElsewhereDates::spread(byName ? ElsewhereDates::inNameOrder(photos()) : photos(), start, end,
-                                  targetMask());
+    return ElsewhereDates::spread(byName ? ElsewhereDates::inNameOrder(photos()) : photos(), start, end, targetMask());
 }
 
 } // namespace chronoscribe

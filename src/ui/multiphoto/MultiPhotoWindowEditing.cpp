@@ -134,8 +134,8 @@ void MultiPhotoWindow::showDatesDialog(DatesDialog::Source source)
     if (changesLocked() || m_clockDialog)
         return;
     m_tableView->endEditing();
-    openChangeSheet(DatesDialog::forSource(source, window(), m_engine, m_panel->targetMask(),
-                                           m_engine.editTargetDocuments()));
+    openChangeSheet(
+        DatesDialog::forSource(source, window(), m_engine, m_panel->targetMask(), m_engine.editTargetDocuments()));
 }
 
 void MultiPhotoWindow::openChangeSheet(ClockDialog* dialog)
