@@ -5,6 +5,7 @@
 #include "changes/FileNameDates.h"
 #include "clock/PhotoClockFacts.h"
 #include "datetime/ZoneOffset.h"
+#include "formats/twins/PhotoTwins.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -42,7 +43,10 @@ ElsewhereDates::Dated ElsewhereDates::withDateTime(const PhotoItem& item, const 
     Dated dated;
     dated.change.path = item.filePath();
     for (int date = 0; date < Dates::Count; ++date) {
-        if (Dates::inMask(targetMask, date) && !item.dateString(date).isNull())
+        // A date the photo lacks is not added, but its twins (a sidecar's
+        // date) are set with it, as a set of one date-time sets them.
+        const bool held = !item.dateString(date).isNull() || item.imageFile()->twins()->follow(date);
+        if (Dates::inMask(targetMask, date) && held)
             dated.change.fixedDates[size_t(date)] = dateTime;
     }
     if (std::all_of(dated.change.fixedDates.begin(), dated.change.fixedDates.end(),

@@ -100,6 +100,27 @@ TEST_F(DatesFromElsewhereCliTest, APixelsUtcNameIsReadInThePhotosOwnOffset)
     EXPECT_EQ(exifDates(path), all("2023:07:15 07:02:00"));
 }
 
+// Each photo is saved as a set of its own date-time saves it: the dates it
+// lacks are not added, and their sidecar twins move with the others.
+TEST_F(DatesFromElsewhereCliTest, APhotoIsWrittenAsASetOfItsDateWritesIt)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("named") && QDir(dir.path()).mkpath("set"));
+    for (const char* targets : {"digitized", "original,digitized,edited"}) {
+        SCOPED_TRACE(targets);
+        const QString named = sample("named/IMG_20230714_150200.jpg", "Nikon_D70.jpg");
+        const QString set = sample("set/IMG_20230714_150200.jpg", "Nikon_D70.jpg");
+        const Finished fromName = cli({"set", "--from-name", "--targets", targets, named});
+        EXPECT_EQ(fromName.status, 0) << qPrintable(fromName.err);
+        const Finished plain = cli({"set", "--targets", targets, "2023:07:14 15:02:00", set});
+        EXPECT_EQ(fromName.out, plain.out);
+        EXPECT_EQ(testReadFile(named), testReadFile(set));
+        EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:CreateDate", "-XMP-xmp:CreateDate", named}),
+                  "-\t2023:07:14 15:02:00-04:00");
+        QFile::remove(named);
+        QFile::remove(set);
+    }
+}
+
 TEST_F(DatesFromElsewhereCliTest, AUsersPatternReadsItsNamesAndABadOneIsRefused)
 {
     const QString path = sample("trip 14.07.2023 at 1502.jpg");
