@@ -27,16 +27,19 @@ protected:
 
     // The tool in UTC (a Pixel's names and the modification times are read
     // in the computer's zone), with its journal in the test's folder; a
-    // positive killAt kills it before that write of a photo.
-    Finished cli(const QStringList& arguments, int killAt = 0) const
+    // positive killAt kills it before that write of a photo, and failWrite
+    // makes that write fail.
+    Finished cli(const QStringList& arguments, int killAt = 0, int failWrite = 0) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_STATE_HOME", dir.filePath("state"));
         environment.insert("TZ", "UTC");
-        if (killAt > 0) {
+        if (killAt > 0)
             environment.insert("CHS_KILL_PWRITE", QString::number(killAt));
+        if (failWrite > 0)
+            environment.insert("CHS_FAIL_PWRITE", QString::number(failWrite));
+        if (killAt > 0 || failWrite > 0)
             environment = testFailingDiskEnvironment(environment);
-        }
         TestProcessOptions options;
         options.environment = environment;
         return testRunCli(arguments, options);
@@ -265,5 +268,39 @@ TEST_F(DatesFromElsewhereCliTest, AKilledSpreadIsRolledBackWhole)
     EXPECT_EQ(rolledBack.status, 0) << qPrintable(rolledBack.err);
     for (qsizetype i = 0; i < paths.size(); ++i)
         EXPECT_EQ(testReadFile(paths[i]), before[i]) << qPrintable(paths[i]);
+}
+
+// A write that fails part-way leaves its photo as it was and the others
+// as a clean spread writes them; undo puts those back.
+TEST_F(DatesFromElsewhereCliTest, AFailedWriteLeavesItsPhotoAndUndoPutsBackTheOthers)
+{
+    QStringList failing, clean;
+    QList<QByteArray> before;
+    for (const char* folder : {"failing", "clean"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+        for (int i = 1; i <= 6; ++i)
+            (QString(folder) == "clean" ? clean : failing)
+                << sample(qPrintable(QStringLiteral("%1/scan_%2.jpg").arg(folder).arg(i)));
+    }
+    for (const QString& path : failing)
+        before << testReadFile(path);
+    const QStringList spread = {"spread", "1962:06:01 12:00:00", "1962:08:31 12:00:00"};
+    ASSERT_EQ(cli(spread + clean).status, 0);
+    const Finished failed = cli(spread + failing, 0, 5);
+    EXPECT_EQ(failed.status, 1);
+    int left = 0;
+    for (qsizetype i = 0; i < failing.size(); ++i) {
+        const QByteArray now = testReadFile(failing[i]);
+        EXPECT_TRUE(now == before[i] || now == testReadFile(clean[i])) << qPrintable(failing[i]);
+        if (now == before[i]) {
+            ++left;
+            EXPECT_TRUE(failed.err.contains(failing[i])) << qPrintable(failed.err);
+        }
+    }
+    EXPECT_EQ(left, 1);
+    const Finished undone = cli({"undo"});
+    EXPECT_EQ(undone.status, 0) << qPrintable(undone.err);
+    for (qsizetype i = 0; i < failing.size(); ++i)
+        EXPECT_EQ(testReadFile(failing[i]), before[i]) << qPrintable(failing[i]);
 }
 } // namespace
