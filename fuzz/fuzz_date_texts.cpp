@@ -4,6 +4,7 @@
 // promises: a normalized text reads back as itself, an interval stays within
 // its amounts' limits, a set date-time is a real one of the years 1 to 9999.
 #include "changes/DateValues.h"
+#include "changes/FileNameDates.h"
 #include "cli/arguments/ChangeOptions.h"
 #include "cli/arguments/CommandLine.h"
 #include "cli/arguments/CommandTable.h"
@@ -46,6 +47,22 @@ void checkTexts(const QString& text)
         FUZZ_CHECK(again.isEmpty() || SharedFormats::dateFromString(again) == stored,
                    "'%s' read as '%s', which reads as another date", qUtf8Printable(text), qUtf8Printable(again));
     }
+
+    // The text as a file's name, and as the user's pattern of names read
+    // against its own halves.
+    const auto nameDate = [&](const std::optional<FileNameDates::Match>& match, const QString& name) {
+        if (!match)
+            return;
+        FUZZ_CHECK(match->date.isValid() && (!match->time || match->time->isValid()), "'%s' gave no real date",
+                   qUtf8Printable(name));
+        FUZZ_CHECK(match->start >= 0 && match->start + match->length <= name.size(), "'%s' matched outside it",
+                   qUtf8Printable(name));
+    };
+    nameDate(FileNameDates::fromName(text), text);
+    QString patternError;
+    const QString half = text.left(text.size() / 2), rest = text.mid(text.size() / 2);
+    if (FileNameDates::isValidPattern(half, &patternError))
+        nameDate(FileNameDates::fromName(rest, half, &patternError), rest);
 
     DateValues fields;
     if (SetCommand::parseDateTime(text, &fields)) {

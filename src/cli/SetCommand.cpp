@@ -1,5 +1,6 @@
 #include "cli/SetCommand.h"
 
+#include "cli/SetFromCommand.h"
 #include "cli/arguments/ChangeOptions.h"
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
@@ -21,6 +22,8 @@ bool SetCommand::parseDateTime(const QString& text, DateValues* fields)
 
 int SetCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
+    if (SetFromCommand::takes(arguments))
+        return SetFromCommand::run(arguments, out, err);
     ChangeCommand::Options options;
     options.mode = ActionMode::SetTime;
     if (!ChangeOptions::read(arguments, &options, err) || options.positional.size() < 2)

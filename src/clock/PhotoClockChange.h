@@ -3,6 +3,7 @@
 #include "changes/DateValues.h"
 #include "clock/ClockNote.h"
 #include "formats/DateSpans.h"
+#include "metadata/DateTarget.h"
 
 #include <QString>
 
@@ -18,6 +19,9 @@ namespace chronoscribe {
 struct PhotoClockChange {
     QString path;
     std::optional<DateValues> interval;
+    // The date-times the photo is set to instead of moved (null ones keep
+    // their date); none set: it is moved, or left alone.
+    DateStrings fixedDates;
     QString offsetText; // "+09:00"; null when the offset tags are not rewritten
     std::vector<DateSpan> offsetSpans;
     std::vector<ClockNote> notes;

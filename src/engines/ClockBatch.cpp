@@ -34,6 +34,8 @@ ItemIntervals ClockBatch::intervalsOf(const std::vector<PhotoClockChange>& photo
     for (const PhotoClockChange& photo : photos) {
         if (photo.interval)
             intervals.intervals[photo.path] = *photo.interval;
+        if (std::any_of(photo.fixedDates.begin(), photo.fixedDates.end(), [](const QString& s) { return !s.isNull(); }))
+            intervals.fixedDates[photo.path] = photo.fixedDates;
         const auto item = engine.itemWithPath(photo.path);
         if (photo.offsetText.isNull() || !item)
             continue;

@@ -270,6 +270,12 @@ BatchChange MultiFileEngine::batchChange(const ItemIntervals& intervals, int tar
         const auto interval = intervals.intervals.find(path);
         if (interval != intervals.intervals.end() && !interval->second.isZero() && (targetMask & Dates::AllTargets))
             addItemChange(&change, item, itemChange(*item, interval->second, {}, targetMask));
+        const auto fixed = intervals.fixedDates.find(path);
+        if (fixed != intervals.fixedDates.end()) {
+            const int mask = targetMask
+                & Dates::maskOf([&](int date) { return !fixed->second[size_t(date)].isNull(); });
+            addItemChange(&change, item, itemChange(*item, {}, fixed->second, mask));
+        }
         const auto offset = intervals.offsetTexts.find(path);
         if (offset != intervals.offsetTexts.end() && offset->second != item->imageFile()->pendingOffsetText()) {
             change.newOffsets[path] = offset->second;

@@ -62,6 +62,9 @@ struct BatchChange {
 struct ItemIntervals {
     std::map<QString, DateValues> intervals;
     std::map<QString, QString> offsetTexts;
+    // The date-times a photo is set to instead, each of its own (dates from
+    // the file's name or another date): a null string keeps that date.
+    std::map<QString, DateStrings> fixedDates;
 };
 
 enum class TypedDateResult {

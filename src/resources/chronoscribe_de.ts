@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>kommagetrennte Werte unter einer Zeile mit Spaltennamen ausgeben</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>jedes Foto erhält Datum und Uhrzeit aus seinem Dateinamen, wie Kameras, Telefone und Messenger ihre Dateien benennen (IMG_20230714_150200.jpg); gibt ein Name nur den Tag an, behält jedes Datum seine Uhrzeit, sonst 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>die Namen stattdessen nach diesem Muster lesen: %Y (4 Ziffern), %m, %d, %H, %M, %S (je 2 Ziffern), %f (Sekundenbruchteile), * (beliebig), %% (ein %); es passt auf den ganzen Namen oder den Namen ohne Endung</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>jedes Foto erhält die Änderungszeit seiner Datei</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>die anderen Daten jedes Fotos erhalten dieses seiner Daten (mit --targets: die genannten Daten)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>die Reihenfolge der Fotos: name (Standard: wie Namen zählen, IMG_2 vor IMG_10) oder given (die Reihenfolge der Pfade)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>die Daten jedes Fotos auf das Datum aus seinem Dateinamen setzen; ein Foto, dessen Name keines angibt, wird genannt und belassen</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>die Daten jedes Fotos auf die Änderungszeit seiner Datei setzen</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>ein Datum jedes Fotos in seine anderen Daten kopieren; ein Foto ohne dieses Datum wird genannt und belassen</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>den Fotos gleichmäßig von START bis END verteilte Zeiten geben (YYYY:MM:DD HH:MM:SS), dem ersten START und dem letzten END, und sie an Ort und Stelle speichern</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2135,6 +2171,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Ein Datum in die anderen kopieren …</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalisierung</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Dieses Datum kopieren:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>Im Fenster ist kein anderes Datum zum Ändern gewählt.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Die anderen Daten werden %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Änderung</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2182,6 +2249,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Auf/Ab-Regler von %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n Foto erhält neue Daten.</numerusform>
+            <numerusform>%n Fotos erhalten neue Daten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n Foto erhält keine und bleibt unverändert.</numerusform>
+            <numerusform>%n Fotos erhalten keine und bleiben unverändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Unverändert: sein Name gibt kein Datum an.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Unverändert: keine Änderungszeit vorhanden.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Unverändert: kein solches Datum zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Unverändert: es enthält keines der zu setzenden Daten.</translation>
     </message>
 </context>
 <context>
@@ -2729,12 +2829,35 @@
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Daten aus Dateinamen …</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Daten aus Änderungszeiten …</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Ein Datum in die anderen kopieren …</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Zeiten verteilen …</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Mehrere Werte</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Daten aus Änderungszeiten …</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2900,37 @@
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Daten aus Dateinamen …</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Gelesen werden Namen, wie Kameras, Telefone und Messenger sie vergeben, etwa IMG_20230714_150200.jpg oder IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Namen nach meinem eigenen Muster lesen:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: Jahr (4 Ziffern); %m, %d, %H, %M, %S: Monat, Tag, Stunden, Minuten, Sekunden (je 2 Ziffern); %f: Sekundenbruchteile; *: beliebig; %%: ein %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Das Muster braucht %Y, %m und %d und kennt nur %Y, %m, %d, %H, %M, %S, %f, * und %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>Der Name gibt nur den Tag an: jedes Datum behält seine Uhrzeit, sonst 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>Der Name gibt die Zeit in UTC an, gelesen bei %1.</translation>
     </message>
 </context>
 <context>
@@ -3091,6 +3245,41 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Änderungsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Zeiten verteilen …</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Nach Namen</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Wie aufgelistet</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Erstes Foto:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Letztes Foto:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Erste und letzte Zeit als YYYY:MM:DD HH:MM:SS eingeben.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>Die letzte Zeit liegt vor der ersten.</translation>
     </message>
 </context>
 <context>

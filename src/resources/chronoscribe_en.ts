@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>print comma-separated values under a line of column names</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>each photo gets the modification time of its file</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>set the dates of each photo to the modification time of its file</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copy one date of each photo to its other dates; a photo without that date is named and left</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2105,6 +2141,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copy One Date to the Others…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished">Original</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation type="unfinished">Digitized</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Copy the date:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>No other date is chosen to change in the window.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>The other dates become %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation type="unfinished">Edited Date</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2151,6 +2218,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Stepper of %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n photo gets new dates.</numerusform>
+            <numerusform>%n photos get new dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n photo gets none and is left as it is.</numerusform>
+            <numerusform>%n photos get none and are left as they are.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Left alone: its name gives no date.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Left alone: no modification time to take.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Left alone: no such date to copy.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Left alone: it holds none of the dates to set.</translation>
     </message>
 </context>
 <context>
@@ -2697,12 +2797,35 @@
         <source>Select &amp;All</source>
         <translation>Select &amp;All</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Dates from File Names…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Dates from Modification Times…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copy One Date to the Others…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Spread Times…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Multiple Values</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Dates from Modification Times…</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2868,37 @@
     <message>
         <source>Paste</source>
         <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Dates from File Names…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Read the names by my own pattern:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>The name gives the day alone: each date keeps its time, else 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>The name gives the time in UTC, read at %1.</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3210,41 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Date Time Edited</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Spread Times…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>By Name</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>As Listed</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>First photo:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Last photo:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>The last time comes before the first.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>mostrar valores separados por comas bajo una línea con los nombres de las columnas</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>cada foto recibe la fecha y hora que da su nombre de archivo, como nombran sus archivos las cámaras, los teléfonos y las aplicaciones de mensajería (IMG_20230714_150200.jpg); un nombre que solo da el día conserva la hora de cada fecha, si no 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>leer los nombres con este patrón: %Y (4 dígitos), %m, %d, %H, %M, %S (2 dígitos cada uno), %f (fracciones de segundo), * (cualquier cosa), %% (un %); coincide con el nombre entero o con el nombre sin extensión</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>cada foto recibe la hora de modificación de su archivo</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>las demás fechas de cada foto reciben esta fecha suya (con --targets: las fechas nombradas)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>el orden de las fotos: name (por omisión: como cuentan los nombres, IMG_2 antes de IMG_10) o given (el orden de las rutas)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>poner las fechas de cada foto en la fecha que da su nombre de archivo; una foto cuyo nombre no da ninguna se nombra y se deja</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>poner las fechas de cada foto en la hora de modificación de su archivo</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copiar una fecha de cada foto a sus demás fechas; una foto sin esa fecha se nombra y se deja</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>dar a las fotos horas repartidas por igual de START a END (YYYY:MM:DD HH:MM:SS), a la primera START y a la última END, y guardarlas en su sitio</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2135,6 +2171,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copiar una fecha a las demás…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Fecha original</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Fecha de digitalización</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Copiar la fecha:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>En la ventana no se ha elegido ninguna otra fecha para cambiar.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Las demás fechas pasan a ser %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Fecha de edición</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2181,6 +2248,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Flechas de ajuste de %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n foto recibe fechas nuevas.</numerusform>
+            <numerusform>%n fotos reciben fechas nuevas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto no recibe ninguna y se deja como está.</numerusform>
+            <numerusform>%n fotos no reciben ninguna y se dejan como están.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Sin cambios: su nombre no da ninguna fecha.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Sin cambios: no hay hora de modificación que tomar.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Sin cambios: no hay tal fecha que copiar.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Sin cambios: no tiene ninguna de las fechas que poner.</translation>
     </message>
 </context>
 <context>
@@ -2727,12 +2827,35 @@
         <source>Select &amp;All</source>
         <translation>Seleccionar &amp;todo</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Fechas de los nombres de archivo…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Fechas de las horas de modificación…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copiar una fecha a las demás…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Repartir horas…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Varios valores</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Fechas de las horas de modificación…</translation>
     </message>
 </context>
 <context>
@@ -2775,6 +2898,37 @@
     <message>
         <source>Paste</source>
         <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Fechas de los nombres de archivo…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Se leen los nombres que dan las cámaras, los teléfonos y las aplicaciones de mensajería, como IMG_20230714_150200.jpg o IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Leer los nombres con mi propio patrón:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: año (4 dígitos); %m, %d, %H, %M, %S: mes, día, horas, minutos, segundos (2 dígitos cada uno); %f: fracciones de segundo; *: cualquier cosa; %%: un %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>El patrón necesita %Y, %m y %d, y solo conoce %Y, %m, %d, %H, %M, %S, %f, * y %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>El nombre solo da el día: cada fecha conserva su hora, si no 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>El nombre da la hora en UTC, leída en %1.</translation>
     </message>
 </context>
 <context>
@@ -3089,6 +3243,41 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Fecha y hora de edición</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Repartir horas…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Como en la lista</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Primera foto:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Última foto:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Orden:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Escriba la primera y la última hora como YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>La última hora es anterior a la primera.</translation>
     </message>
 </context>
 <context>

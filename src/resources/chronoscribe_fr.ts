@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>afficher des valeurs séparées par des virgules sous une ligne de noms de colonnes</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>chaque photo reçoit la date et l&apos;heure que donne son nom de fichier, comme les appareils photo, téléphones et messageries nomment leurs fichiers (IMG_20230714_150200.jpg) ; un nom qui ne donne que le jour garde l&apos;heure de chaque date, sinon 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>lire les noms selon ce motif : %Y (4 chiffres), %m, %d, %H, %M, %S (2 chiffres chacun), %f (fractions de seconde), * (n&apos;importe quoi), %% (un %) ; il correspond au nom entier ou au nom sans son extension</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>chaque photo reçoit l&apos;heure de modification de son fichier</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>les autres dates de chaque photo reçoivent cette date de la photo (avec --targets : les dates nommées)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>l&apos;ordre des photos : name (par défaut : comme comptent les noms, IMG_2 avant IMG_10) ou given (l&apos;ordre des chemins)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>régler les dates de chaque photo sur la date que donne son nom de fichier ; une photo dont le nom n&apos;en donne aucune est nommée et laissée</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>régler les dates de chaque photo sur l&apos;heure de modification de son fichier</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copier une date de chaque photo dans ses autres dates ; une photo sans cette date est nommée et laissée</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>donner aux photos des heures réparties également de START à END (YYYY:MM:DD HH:MM:SS), START à la première et END à la dernière, et les enregistrer sur place</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2141,6 +2177,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copier une date dans les autres…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Prise de vue</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Numérisation</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Copier la date :</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>Aucune autre date n’est choisie pour être changée dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Les autres dates deviennent %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modification</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2188,6 +2255,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Flèches de réglage de %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n photo reçoit de nouvelles dates.</numerusform>
+            <numerusform>%n photos reçoivent de nouvelles dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n photo n’en reçoit aucune et reste inchangée.</numerusform>
+            <numerusform>%n photos n’en reçoivent aucune et restent inchangées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Inchangée&#xa0;: son nom ne donne aucune date.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Inchangée&#xa0;: aucune heure de modification à prendre.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Inchangée&#xa0;: pas de telle date à copier.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Inchangée&#xa0;: elle n’a aucune des dates à régler.</translation>
     </message>
 </context>
 <context>
@@ -2734,12 +2834,35 @@
         <source>Select &amp;All</source>
         <translation>&amp;Tout sélectionner</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Dates depuis les noms de fichier…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Dates depuis les heures de modification…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copier une date dans les autres…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Répartir les heures…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Valeurs multiples</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Dates depuis les heures de modification…</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2906,37 @@
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Dates depuis les noms de fichier…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Les noms que donnent les appareils photo, téléphones et messageries sont lus, comme IMG_20230714_150200.jpg ou IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Lire les noms selon mon propre motif :</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y : année (4 chiffres) ; %m, %d, %H, %M, %S : mois, jour, heures, minutes, secondes (2 chiffres chacun) ; %f : fractions de seconde ; * : n’importe quoi ; %% : un %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Le motif doit contenir %Y, %m et %d, et ne connaît que %Y, %m, %d, %H, %M, %S, %f, * et %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>Le nom ne donne que le jour : chaque date garde son heure, sinon 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>Le nom donne l’heure en UTC, lue à %1.</translation>
     </message>
 </context>
 <context>
@@ -3096,6 +3250,41 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Date de modification</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Répartir les heures…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Par nom</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Comme dans la liste</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Première photo :</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Dernière photo :</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordre :</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Saisissez la première et la dernière heure sous la forme YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>La dernière heure précède la première.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,42 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>descrive un salvataggio interrotto, lo completa o riporta ogni sua foto com’era; un salvataggio ancora in corso in un altro processo viene nominato e lasciato stare, e lo stato d’uscita è allora 4</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>ogni foto riceve la data e l&apos;ora date dal nome del suo file, come fotocamere, telefoni e app di messaggistica chiamano i loro file (IMG_20230714_150200.jpg); un nome che dà solo il giorno mantiene l&apos;ora di ogni data, altrimenti 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>leggi i nomi con questo modello: %Y (4 cifre), %m, %d, %H, %M, %S (2 cifre ciascuno), %f (frazioni di secondo), * (qualsiasi cosa), %% (un %); corrisponde al nome intero o al nome senza estensione</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>ogni foto riceve l&apos;ora di modifica del suo file</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>le altre date di ogni foto ricevono questa sua data (con --targets: le date indicate)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>l&apos;ordine delle foto: name (predefinito: come contano i nomi, IMG_2 prima di IMG_10) o given (l&apos;ordine dei percorsi)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>imposta le date di ogni foto alla data data dal nome del suo file; una foto il cui nome non ne dà nessuna viene indicata e lasciata</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>imposta le date di ogni foto all&apos;ora di modifica del suo file</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copia una data di ogni foto nelle sue altre date; una foto senza quella data viene indicata e lasciata</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>dai alle foto orari distribuiti in modo uniforme da START a END (YYYY:MM:DD HH:MM:SS), START alla prima e END all&apos;ultima, e salvale sul posto</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2137,6 +2173,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copia una data nelle altre…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Scatto</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalizzazione</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Copia la data:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>Nella finestra non è scelta nessun’altra data da cambiare.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Le altre date diventano %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modifica</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2183,6 +2250,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Regolatore su/giù di %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n foto riceve nuove date.</numerusform>
+            <numerusform>%n foto ricevono nuove date.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto non ne riceve nessuna e resta com’è.</numerusform>
+            <numerusform>%n foto non ne ricevono nessuna e restano come sono.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Lasciata com’è: il suo nome non dà nessuna data.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Lasciata com’è: nessun orario di modifica da prendere.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Lasciata com’è: nessuna data simile da copiare.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Lasciata com’è: non ha nessuna delle date da impostare.</translation>
     </message>
 </context>
 <context>
@@ -2730,12 +2830,35 @@
         <source>Clear Menu</source>
         <translation>Svuota elenco</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Date dai nomi dei file…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Date dagli orari di modifica…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copia una data nelle altre…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Distribuisci orari…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Valori multipli</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Date dagli orari di modifica…</translation>
     </message>
 </context>
 <context>
@@ -2778,6 +2901,37 @@
             <numerusform>Questa data non è valida ed è stata lasciata com’è.</numerusform>
             <numerusform>Queste date non sono valide e sono state lasciate come sono.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Date dai nomi dei file…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Vengono letti i nomi dati da fotocamere, telefoni e app di messaggistica, come IMG_20230714_150200.jpg o IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Leggi i nomi con il mio modello:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: anno (4 cifre); %m, %d, %H, %M, %S: mese, giorno, ore, minuti, secondi (2 cifre ciascuno); %f: frazioni di secondo; *: qualsiasi cosa; %%: un %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Il modello deve avere %Y, %m e %d, e conosce solo %Y, %m, %d, %H, %M, %S, %f, * e %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>Il nome dà solo il giorno: ogni data mantiene la sua ora, altrimenti 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>Il nome dà l’ora in UTC, letta a %1.</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3246,41 @@ Sola lettura: le sue date non possono essere salvate.</translation>
             <numerusform>Questa data non è valida ed è stata lasciata com’è.</numerusform>
             <numerusform>Queste date non sono valide e sono state lasciate come sono.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Distribuisci orari…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Per nome</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Come in elenco</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Prima foto:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Ultima foto:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordine:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Scrivi il primo e l’ultimo orario come YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>L’ultimo orario viene prima del primo.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>列名の行に続けてカンマ区切りの値を表示する</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>各写真に、カメラ・スマートフォン・メッセンジャーが付けるファイル名 (IMG_20230714_150200.jpg) が示す日付と時刻を設定します。日だけを示す名前では各日付の時刻を保ち、なければ 00:00:00 にします</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>代わりにこのパターンで名前を読みます: %Y (4 桁)、%m、%d、%H、%M、%S (各 2 桁)、%f (秒の端数)、* (任意)、%% (% の文字)。名前全体か拡張子を除いた名前に一致します</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>各写真にそのファイルの更新日時を設定します</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>各写真のほかの日付に、その写真自身のこの日付を設定します (--targets では指定した日付)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>写真の順序: name (既定: 名前の数え方どおり、IMG_2 は IMG_10 の前) または given (パスの順)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>各写真の日付をファイル名が示す日付に設定します。名前が日付を示さない写真は名前を表示して変更しません</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>各写真の日付をそのファイルの更新日時に設定します</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>各写真の 1 つの日付をほかの日付にコピーします。その日付がない写真は名前を表示して変更しません</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>写真に START から END (YYYY:MM:DD HH:MM:SS) まで等間隔の時刻を与え (最初が START、最後が END)、その場で保存します</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2119,6 +2155,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>1 つの日付をほかの日付にコピー…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>撮影日時</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>デジタル化日時</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>コピーする日付:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>ウィンドウで変更するほかの日付が選ばれていません。</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>ほかの日付は %1 になります。</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>編集日時</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2165,6 +2232,37 @@
     <message>
         <source>Stepper of %1</source>
         <translation>%1のステッパー</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n 枚の写真に新しい日付を設定します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n 枚の写真は日付がなく、変更しません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>変更なし：名前に日付がありません。</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>変更なし：更新日時がありません。</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>変更なし：コピーする日付がありません。</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>変更なし：設定する日付を持っていません。</translation>
     </message>
 </context>
 <context>
@@ -2704,12 +2802,35 @@
         <source>Select &amp;All</source>
         <translation>すべてを選択(&amp;A)</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>ファイル名から日付を設定…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>更新日時から日付を設定…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>1 つの日付をほかの日付にコピー…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>時刻を等間隔に配分…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>複数の値</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>更新日時から日付を設定…</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2871,37 @@
     <message>
         <source>Paste</source>
         <translation>貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>ファイル名から日付を設定…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>カメラ・スマートフォン・メッセンジャーが付ける名前 (IMG_20230714_150200.jpg、IMG-20230714-WA0003.jpg など) を読み取ります。</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>独自のパターンで名前を読む:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: 年 (4 桁)、%m、%d、%H、%M、%S: 月、日、時、分、秒 (各 2 桁)、%f: 秒の端数、*: 任意、%%: % の文字</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>パターンには %Y、%m、%d が必要で、使えるのは %Y、%m、%d、%H、%M、%S、%f、*、%% だけです。</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>名前は日だけを示しています。各日付の時刻を保ち、なければ 00:00:00 にします。</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>名前の時刻は UTC で、%1 として読みます。</translation>
     </message>
 </context>
 <context>
@@ -3059,6 +3211,41 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Date Time Edited</source>
         <translation>編集日時</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>時刻を等間隔に配分…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>名前順</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>一覧の順</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>最初の写真:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>最後の写真:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>順序:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>最初と最後の時刻を YYYY:MM:DD HH:MM:SS の形で入力してください。</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>最後の時刻が最初の時刻より前です。</translation>
     </message>
 </context>
 <context>

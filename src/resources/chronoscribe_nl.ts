@@ -159,6 +159,42 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>een onderbroken opslag beschrijven, voltooien of elke foto ervan terugzetten zoals hij was; een opslag die in een ander proces nog loopt, wordt genoemd en met rust gelaten, en de afsluitstatus is dan 4</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>elke foto krijgt de datum en tijd die zijn bestandsnaam geeft, zoals camera&apos;s, telefoons en berichtenapps hun bestanden noemen (IMG_20230714_150200.jpg); een naam die alleen de dag geeft, houdt de tijd van elke datum, anders 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>lees de namen in plaats daarvan volgens dit patroon: %Y (4 cijfers), %m, %d, %H, %M, %S (elk 2 cijfers), %f (delen van een seconde), * (alles), %% (een %); het past op de hele naam of de naam zonder extensie</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>elke foto krijgt de wijzigingstijd van zijn bestand</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>de andere datums van elke foto krijgen deze datum van de foto zelf (met --targets: de genoemde datums)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>de volgorde van de foto&apos;s: name (standaard: zoals namen tellen, IMG_2 voor IMG_10) of given (de volgorde van de paden)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>de datums van elke foto instellen op de datum die zijn bestandsnaam geeft; een foto waarvan de naam er geen geeft, wordt genoemd en gelaten</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>de datums van elke foto instellen op de wijzigingstijd van zijn bestand</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>één datum van elke foto naar zijn andere datums kopiëren; een foto zonder die datum wordt genoemd en gelaten</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>de foto&apos;s tijden geven die gelijk verdeeld zijn van START tot END (YYYY:MM:DD HH:MM:SS), de eerste START en de laatste END, en ze ter plaatse opslaan</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2139,6 +2175,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Eén datum naar de andere kopiëren…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalisering</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Kopieer de datum:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>In het venster is geen andere datum gekozen om te wijzigen.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>De andere datums worden %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Wijziging</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2185,6 +2252,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Op/neer-knop van %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n foto krijgt nieuwe datums.</numerusform>
+            <numerusform>%n foto’s krijgen nieuwe datums.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto krijgt er geen en blijft ongewijzigd.</numerusform>
+            <numerusform>%n foto’s krijgen er geen en blijven ongewijzigd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Ongewijzigd: de naam geeft geen datum.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Ongewijzigd: geen wijzigingstijd om te nemen.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Ongewijzigd: geen zulke datum om te kopiëren.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Ongewijzigd: de foto heeft geen van de in te stellen datums.</translation>
     </message>
 </context>
 <context>
@@ -2732,12 +2832,35 @@
         <source>Clear Menu</source>
         <translation>Lijst wissen</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Datums uit bestandsnamen…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Datums uit wijzigingstijden…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Eén datum naar de andere kopiëren…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Tijden verdelen…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Meerdere waarden</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Datums uit wijzigingstijden…</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2903,37 @@
             <numerusform>Deze datum is geen geldige datum en is gelaten zoals hij is.</numerusform>
             <numerusform>Deze datums zijn geen geldige datums en zijn gelaten zoals ze zijn.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Datums uit bestandsnamen…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Namen zoals camera’s, telefoons en berichtenapps ze geven worden gelezen, zoals IMG_20230714_150200.jpg of IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Lees de namen volgens mijn eigen patroon:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: jaar (4 cijfers); %m, %d, %H, %M, %S: maand, dag, uren, minuten, seconden (elk 2 cijfers); %f: delen van een seconde; *: alles; %%: een %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Het patroon heeft %Y, %m en %d nodig en kent alleen %Y, %m, %d, %H, %M, %S, %f, * en %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>De naam geeft alleen de dag: elke datum houdt zijn tijd, anders 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>De naam geeft de tijd in UTC, gelezen op %1.</translation>
     </message>
 </context>
 <context>
@@ -3096,6 +3250,41 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
             <numerusform>Deze datum is geen geldige datum en is gelaten zoals hij is.</numerusform>
             <numerusform>Deze datums zijn geen geldige datums en zijn gelaten zoals ze zijn.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Tijden verdelen…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Op naam</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Zoals in de lijst</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Eerste foto:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Laatste foto:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Volgorde:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Typ de eerste en de laatste tijd als YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>De laatste tijd ligt voor de eerste.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>wypisz wartości rozdzielone przecinkami pod wierszem nazw kolumn</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>każde zdjęcie otrzymuje datę i godzinę z nazwy swojego pliku, tak jak nazywają pliki aparaty, telefony i komunikatory (IMG_20230714_150200.jpg); nazwa podająca tylko dzień zachowuje godzinę każdej daty, w przeciwnym razie 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>odczytuj nazwy według tego wzorca: %Y (4 cyfry), %m, %d, %H, %M, %S (po 2 cyfry), %f (ułamki sekundy), * (cokolwiek), %% (znak %); pasuje do całej nazwy lub nazwy bez rozszerzenia</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>każde zdjęcie otrzymuje czas modyfikacji swojego pliku</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>pozostałe daty każdego zdjęcia otrzymują tę jego datę (z --targets: wymienione daty)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>kolejność zdjęć: name (domyślnie: tak jak liczą nazwy, IMG_2 przed IMG_10) lub given (kolejność ścieżek)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>ustaw daty każdego zdjęcia na datę z nazwy jego pliku; zdjęcie, którego nazwa nie podaje daty, jest wymieniane i pozostawiane</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>ustaw daty każdego zdjęcia na czas modyfikacji jego pliku</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>skopiuj jedną datę każdego zdjęcia do jego pozostałych dat; zdjęcie bez tej daty jest wymieniane i pozostawiane</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>nadaj zdjęciom czasy rozłożone równo od START do END (YYYY:MM:DD HH:MM:SS), pierwszemu START, ostatniemu END, i zapisz je w miejscu</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2137,6 +2173,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Kopiuj jedną datę do pozostałych…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Wykonanie</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalizacja</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Kopiuj datę:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>W oknie nie wybrano żadnej innej daty do zmiany.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Pozostałe daty zmienią się na %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Edycja</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2183,6 +2250,41 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Strzałki (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n zdjęcie otrzyma nowe daty.</numerusform>
+            <numerusform>%n zdjęcia otrzymają nowe daty.</numerusform>
+            <numerusform>%n zdjęć otrzyma nowe daty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n zdjęcie nie otrzyma żadnej i pozostanie bez zmian.</numerusform>
+            <numerusform>%n zdjęcia nie otrzymają żadnej i pozostaną bez zmian.</numerusform>
+            <numerusform>%n zdjęć nie otrzyma żadnej i pozostanie bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Bez zmian: nazwa nie podaje daty.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Bez zmian: brak czasu modyfikacji.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Bez zmian: brak takiej daty do skopiowania.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Bez zmian: nie ma żadnej z dat do ustawienia.</translation>
     </message>
 </context>
 <context>
@@ -2736,12 +2838,35 @@
         <source>Select &amp;All</source>
         <translation>&amp;Zaznacz wszystko</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Daty z nazw plików…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Daty z czasów modyfikacji…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Kopiuj jedną datę do pozostałych…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Rozłóż czasy…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Różne wartości</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Daty z czasów modyfikacji…</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2911,37 @@
     <message>
         <source>Paste</source>
         <translation>Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Daty z nazw plików…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Odczytywane są nazwy nadawane przez aparaty, telefony i komunikatory, np. IMG_20230714_150200.jpg lub IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Odczytuj nazwy według mojego wzorca:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: rok (4 cyfry); %m, %d, %H, %M, %S: miesiąc, dzień, godziny, minuty, sekundy (po 2 cyfry); %f: ułamki sekundy; *: cokolwiek; %%: znak %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Wzorzec musi zawierać %Y, %m i %d i zna tylko %Y, %m, %d, %H, %M, %S, %f, * oraz %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>Nazwa podaje tylko dzień: każda data zachowuje swoją godzinę, w przeciwnym razie 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>Nazwa podaje czas UTC, odczytany jako %1.</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3259,41 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Data edycji</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Rozłóż czasy…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Według nazwy</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Jak na liście</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Pierwsze zdjęcie:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Ostatnie zdjęcie:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Kolejność:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Wpisz pierwszy i ostatni czas jako YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>Ostatni czas jest wcześniejszy niż pierwszy.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,42 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>descreve um salvamento interrompido, conclui-o ou devolve cada foto dele ao que era; um salvamento ainda em andamento em outro processo é indicado e deixado como está, e o código de saída é então 4</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>cada foto recebe a data e a hora que o nome do seu arquivo indica, como câmeras, celulares e mensageiros nomeiam seus arquivos (IMG_20230714_150200.jpg); um nome que indica só o dia mantém a hora de cada data, senão 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>ler os nomes por este padrão: %Y (4 dígitos), %m, %d, %H, %M, %S (2 dígitos cada), %f (frações de segundo), * (qualquer coisa), %% (um %); ele corresponde ao nome inteiro ou ao nome sem a extensão</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>cada foto recebe a hora de modificação do seu arquivo</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>as outras datas de cada foto recebem esta data dela mesma (com --targets: as datas indicadas)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>a ordem das fotos: name (o padrão: como os nomes contam, IMG_2 antes de IMG_10) ou given (a ordem dos caminhos)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>definir as datas de cada foto como a data que o nome do seu arquivo indica; uma foto cujo nome não indica nenhuma é citada e deixada</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>definir as datas de cada foto como a hora de modificação do seu arquivo</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>copiar uma data de cada foto para as suas outras datas; uma foto sem essa data é citada e deixada</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>dar às fotos horas distribuídas por igual de START a END (YYYY:MM:DD HH:MM:SS), START à primeira e END à última, e salvá-las no lugar</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2134,6 +2170,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copiar uma data para as outras…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Digitalização</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Copiar a data:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>Nenhuma outra data foi escolhida para mudar na janela.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>As outras datas passam a ser %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Modificação</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2180,6 +2247,39 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Controle para cima/baixo de %1</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n foto recebe datas novas.</numerusform>
+            <numerusform>%n fotos recebem datas novas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto não recebe nenhuma e fica como está.</numerusform>
+            <numerusform>%n fotos não recebem nenhuma e ficam como estão.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Deixada como está: o nome não indica nenhuma data.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Deixada como está: não há hora de modificação para usar.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Deixada como está: não há essa data para copiar.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Deixada como está: não tem nenhuma das datas a definir.</translation>
     </message>
 </context>
 <context>
@@ -2726,12 +2826,35 @@
         <source>Clear Menu</source>
         <translation>Limpar lista</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Datas dos nomes de arquivo…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Datas das horas de modificação…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Copiar uma data para as outras…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Distribuir horas…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Vários valores</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Datas das horas de modificação…</translation>
     </message>
 </context>
 <context>
@@ -2774,6 +2897,37 @@
             <numerusform>Esta data não é válida e foi deixada como está.</numerusform>
             <numerusform>Estas datas não são válidas e foram deixadas como estão.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Datas dos nomes de arquivo…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>São lidos os nomes que câmeras, celulares e mensageiros dão, como IMG_20230714_150200.jpg ou IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Ler os nomes pelo meu próprio padrão:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: ano (4 dígitos); %m, %d, %H, %M, %S: mês, dia, horas, minutos, segundos (2 dígitos cada); %f: frações de segundo; *: qualquer coisa; %%: um %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>O padrão precisa de %Y, %m e %d, e só conhece %Y, %m, %d, %H, %M, %S, %f, * e %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>O nome indica só o dia: cada data mantém a sua hora, senão 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>O nome indica a hora em UTC, lida em %1.</translation>
     </message>
 </context>
 <context>
@@ -3088,6 +3242,41 @@ Somente leitura: suas datas não podem ser salvas.</translation>
             <numerusform>Esta data não é válida e foi deixada como está.</numerusform>
             <numerusform>Estas datas não são válidas e foram deixadas como estão.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Distribuir horas…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Por nome</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Como na lista</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Primeira foto:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Última foto:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordem:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Digite a primeira e a última hora como YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>A última hora vem antes da primeira.</translation>
     </message>
 </context>
 <context>

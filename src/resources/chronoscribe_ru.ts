@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>вывести значения через запятую под строкой с именами столбцов</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>каждое фото получает дату и время из имени своего файла, как называют файлы камеры, телефоны и мессенджеры (IMG_20230714_150200.jpg); имя, в котором есть только день, сохраняет время каждой даты, иначе 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>читать имена по этому шаблону: %Y (4 цифры), %m, %d, %H, %M, %S (по 2 цифры), %f (доли секунды), * (что угодно), %% (знак %); он совпадает со всем именем или с именем без расширения</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>каждое фото получает время изменения своего файла</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>остальные даты каждого фото получают эту его дату (с --targets: названные даты)</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>порядок фото: name (по умолчанию: как считают имена, IMG_2 перед IMG_10) или given (порядок путей)</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>установить даты каждого фото на дату из имени его файла; фото, в имени которого даты нет, называется и остаётся как есть</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>установить даты каждого фото на время изменения его файла</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>скопировать одну дату каждого фото в его остальные даты; фото без этой даты называется и остаётся как есть</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>дать фото время, равномерно распределённое от START до END (YYYY:MM:DD HH:MM:SS): первому START, последнему END, и сохранить их на месте</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2131,6 +2167,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Скопировать одну дату в остальные…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Съёмка</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>Оцифровка</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>Копировать дату:</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>В окне не выбрана другая дата для изменения.</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>Остальные даты станут %1.</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>Изменение</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2177,6 +2244,41 @@
     <message>
         <source>Stepper of %1</source>
         <translation>Стрелки (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n фото получит новые даты.</numerusform>
+            <numerusform>%n фото получат новые даты.</numerusform>
+            <numerusform>%n фото получат новые даты.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n фото не получит дат и останется как есть.</numerusform>
+            <numerusform>%n фото не получат дат и останутся как есть.</numerusform>
+            <numerusform>%n фото не получат дат и останутся как есть.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>Не изменено: в имени нет даты.</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>Не изменено: нет времени изменения.</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>Не изменено: нет такой даты для копирования.</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>Не изменено: нет ни одной из устанавливаемых дат.</translation>
     </message>
 </context>
 <context>
@@ -2730,12 +2832,35 @@
         <source>Select &amp;All</source>
         <translation>Выделить &amp;всё</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Даты из имён файлов…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Даты из времени изменения…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>Скопировать одну дату в остальные…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Распределить время…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>Разные значения</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>Даты из времени изменения…</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2905,37 @@
     <message>
         <source>Paste</source>
         <translation>Вставить</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>Даты из имён файлов…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>Читаются имена, которые дают камеры, телефоны и мессенджеры, например IMG_20230714_150200.jpg или IMG-20230714-WA0003.jpg.</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>Читать имена по моему шаблону:</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y: год (4 цифры); %m, %d, %H, %M, %S: месяц, день, часы, минуты, секунды (по 2 цифры); %f: доли секунды; *: что угодно; %%: знак %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>Шаблону нужны %Y, %m и %d, и он знает только %Y, %m, %d, %H, %M, %S, %f, * и %%.</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>В имени только день: каждая дата сохраняет своё время, иначе 00:00:00.</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>В имени время UTC, прочитано со смещением %1.</translation>
     </message>
 </context>
 <context>
@@ -3097,6 +3253,41 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Date Time Edited</source>
         <translation>Дата изменения</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>Распределить время…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>По имени</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>Как в списке</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>Первое фото:</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>Последнее фото:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Порядок:</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>Введите первое и последнее время как YYYY:MM:DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>Последнее время раньше первого.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,42 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>输出逗号分隔值，首行为列名</translation>
     </message>
+    <message>
+        <source>each photo gets the date and time its file name gives, as cameras, phones and messengers name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each date&apos;s time, else 00:00:00</source>
+        <translation>每张照片取其文件名给出的日期和时间，如相机、手机和通讯软件命名文件的方式 (IMG_20230714_150200.jpg)；只给出日期的名称保留每个日期的时间，否则为 00:00:00</translation>
+    </message>
+    <message>
+        <source>read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or the name without its extension</source>
+        <translation>改按此模式读取名称：%Y（4 位数字）、%m、%d、%H、%M、%S（各 2 位）、%f（秒的小数部分）、*（任意内容）、%%（一个 %）；须匹配整个名称或不含扩展名的名称</translation>
+    </message>
+    <message>
+        <source>each photo gets the modification time of its file</source>
+        <translation>每张照片取其文件的修改时间</translation>
+    </message>
+    <message>
+        <source>each photo&apos;s other dates get this date of its own (with --targets: the dates named)</source>
+        <translation>每张照片的其他日期取它自己的这个日期（使用 --targets 时：所列的日期）</translation>
+    </message>
+    <message>
+        <source>the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or given (the order of the paths)</source>
+        <translation>照片的顺序：name（默认：按名称中的数字，IMG_2 在 IMG_10 之前）或 given（路径的顺序）</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the date its file name gives; a photo whose name gives none is named and left</source>
+        <translation>将每张照片的日期设为其文件名给出的日期；名称中没有日期的照片会被列出并保持不变</translation>
+    </message>
+    <message>
+        <source>set the dates of each photo to the modification time of its file</source>
+        <translation>将每张照片的日期设为其文件的修改时间</translation>
+    </message>
+    <message>
+        <source>copy one date of each photo to its other dates; a photo without that date is named and left</source>
+        <translation>将每张照片的一个日期复制到其他日期；没有该日期的照片会被列出并保持不变</translation>
+    </message>
+    <message>
+        <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
+        <translation>为照片赋予从 START 到 END（YYYY:MM:DD HH:MM:SS）均匀分布的时间，第一张为 START，最后一张为 END，并就地保存</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2119,6 +2155,37 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CopyDateDialog</name>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>将一个日期复制到其他日期…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>拍摄时间</translation>
+    </message>
+    <message>
+        <source>Digitized</source>
+        <translation>数字化时间</translation>
+    </message>
+    <message>
+        <source>Copy the date:</source>
+        <translation>复制此日期：</translation>
+    </message>
+    <message>
+        <source>No other date is chosen to change in the window.</source>
+        <translation>窗口中未选择要更改的其他日期。</translation>
+    </message>
+    <message>
+        <source>The other dates become %1.</source>
+        <translation>其他日期变为 %1。</translation>
+    </message>
+    <message>
+        <source>Edited Date</source>
+        <translation>编辑时间</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::DatePicker</name>
     <message>
         <source>Multiple Values</source>
@@ -2165,6 +2232,37 @@
     <message>
         <source>Stepper of %1</source>
         <translation>%1 的步进器</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::DatesDialog</name>
+    <message numerus="yes">
+        <source>%n photo(s) get new dates.</source>
+        <translation>
+            <numerusform>%n 张照片将获得新日期。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n 张照片没有日期，保持不变。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left alone: its name gives no date.</source>
+        <translation>未改动：名称中没有日期。</translation>
+    </message>
+    <message>
+        <source>Left alone: no modification time to take.</source>
+        <translation>未改动：没有可用的修改时间。</translation>
+    </message>
+    <message>
+        <source>Left alone: no such date to copy.</source>
+        <translation>未改动：没有可复制的该日期。</translation>
+    </message>
+    <message>
+        <source>Left alone: it holds none of the dates to set.</source>
+        <translation>未改动：没有任何要设置的日期。</translation>
     </message>
 </context>
 <context>
@@ -2704,12 +2802,35 @@
         <source>Select &amp;All</source>
         <translation>全选(&amp;A)</translation>
     </message>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>从文件名取日期…</translation>
+    </message>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>从修改时间取日期…</translation>
+    </message>
+    <message>
+        <source>Copy One Date to the Others…</source>
+        <translation>将一个日期复制到其他日期…</translation>
+    </message>
+    <message>
+        <source>Spread Times…</source>
+        <translation>均匀分布时间…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
     <message>
         <source>Multiple Values</source>
         <translation>多个值</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::ModificationTimesDialog</name>
+    <message>
+        <source>Dates from Modification Times…</source>
+        <translation>从修改时间取日期…</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2871,37 @@
     <message>
         <source>Paste</source>
         <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::NameDatesDialog</name>
+    <message>
+        <source>Dates from File Names…</source>
+        <translation>从文件名取日期…</translation>
+    </message>
+    <message>
+        <source>Names as cameras, phones and messengers give them are read, such as IMG_20230714_150200.jpg or IMG-20230714-WA0003.jpg.</source>
+        <translation>读取相机、手机和通讯软件给出的名称，例如 IMG_20230714_150200.jpg 或 IMG-20230714-WA0003.jpg。</translation>
+    </message>
+    <message>
+        <source>Read the names by my own pattern:</source>
+        <translation>按我自己的模式读取名称：</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; *: anything; %%: a %</source>
+        <translation>%Y：年（4 位）；%m、%d、%H、%M、%S：月、日、时、分、秒（各 2 位）；%f：秒的小数部分；*：任意内容；%%：一个 %</translation>
+    </message>
+    <message>
+        <source>The pattern needs %Y, %m and %d, and knows only %Y, %m, %d, %H, %M, %S, %f, * and %%.</source>
+        <translation>模式必须包含 %Y、%m 和 %d，且只认识 %Y、%m、%d、%H、%M、%S、%f、* 和 %%。</translation>
+    </message>
+    <message>
+        <source>The name gives the day alone: each date keeps its time, else 00:00:00.</source>
+        <translation>名称只给出日期：每个日期保留其时间，否则为 00:00:00。</translation>
+    </message>
+    <message>
+        <source>The name gives the time in UTC, read at %1.</source>
+        <translation>名称中的时间为 UTC，按 %1 读取。</translation>
     </message>
 </context>
 <context>
@@ -3059,6 +3211,41 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Date Time Edited</source>
         <translation>编辑时间</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::SpreadTimesDialog</name>
+    <message>
+        <source>Spread Times…</source>
+        <translation>均匀分布时间…</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>按名称</translation>
+    </message>
+    <message>
+        <source>As Listed</source>
+        <translation>按列表顺序</translation>
+    </message>
+    <message>
+        <source>First photo:</source>
+        <translation>第一张照片：</translation>
+    </message>
+    <message>
+        <source>Last photo:</source>
+        <translation>最后一张照片：</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>顺序：</translation>
+    </message>
+    <message>
+        <source>Type the first and the last time as YYYY:MM:DD HH:MM:SS.</source>
+        <translation>请以 YYYY:MM:DD HH:MM:SS 格式输入第一个和最后一个时间。</translation>
+    </message>
+    <message>
+        <source>The last time comes before the first.</source>
+        <translation>最后一个时间早于第一个时间。</translation>
     </message>
 </context>
 <context>

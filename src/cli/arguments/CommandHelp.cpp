@@ -121,7 +121,7 @@ QStringList synopsisWords(const CommandSpec& command, const CommandForm& form)
 {
     QStringList words{QLatin1String(command.name)};
     for (const CommandForm::Option& named : form.options) {
-        const QString text = optionText(CommandTable::option(named.name));
+        const QString text = optionText(CommandTable::option(named.name, command.name));
         switch (named.shown) {
         case CommandForm::Shown::Required:
             words << text;

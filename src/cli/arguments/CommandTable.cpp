@@ -6,6 +6,7 @@
 #include "cli/RecoverCommand.h"
 #include "cli/SetCommand.h"
 #include "cli/ShiftCommand.h"
+#include "cli/SpreadCommand.h"
 #include "cli/SyncCommand.h"
 #include "cli/UndoCommand.h"
 #include "cli/ZoneCommand.h"
@@ -120,6 +121,27 @@ const std::vector<OptionSpec>& CommandTable::options()
          QT_TRANSLATE_NOOP("CommandLine", "finish the interrupted save: every photo gets all of its new dates")},
         {"--roll-back", nullptr, nullptr, nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "put every photo of the interrupted save back as it was")},
+        {"--from-name", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "each photo gets the date and time its file name gives, as cameras, phones and messengers "
+                           "name their files (IMG_20230714_150200.jpg); a name that gives the day alone keeps each "
+                           "date's time, else 00:00:00")},
+        {"--pattern", nullptr, "PATTERN", nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "read the names by this pattern instead: %Y (4 digits), %m, %d, %H, %M, %S (2 digits "
+                           "each), %f (fractions of a second), * (anything), %% (a %); it matches the whole name or "
+                           "the name without its extension")},
+        {"--from-mtime", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "each photo gets the modification time of its file")},
+        {"--from", nullptr, "original|digitized|edited", "original, digitized or edited",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "each photo's other dates get this date of its own (with --targets: the dates named)"),
+         "original digitized edited", "set"},
+        {"--order", nullptr, "name|given", "name or given",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or "
+                           "given (the order of the paths)"),
+         "name given"},
         {helpOption, "-h", nullptr, nullptr, QT_TRANSLATE_NOOP("CommandLine", "print this help")},
     };
     return table;
@@ -148,9 +170,26 @@ const std::vector<CommandSpec>& CommandTable::commands()
          ShiftCommand::run},
         {"set",
          {{changing({}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
-           QT_TRANSLATE_NOOP("CommandLine", "set the dates of photos to one date-time and save them in place")}},
+           QT_TRANSLATE_NOOP("CommandLine", "set the dates of photos to one date-time and save them in place")},
+          {changing({{"--from-name", Shown::Required}, {"--pattern"}}), "PATH...",
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "set the dates of each photo to the date its file name gives; a photo whose name gives "
+                             "none is named and left")},
+          {changing({{"--from-mtime", Shown::Required}}), "PATH...",
+           QT_TRANSLATE_NOOP("CommandLine", "set the dates of each photo to the modification time of its file")},
+          {changing({{"--from", Shown::Required}}), "PATH...",
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "copy one date of each photo to its other dates; a photo without that date is named and "
+                             "left")}},
          {changeNote, journalNote},
          SetCommand::run},
+        {"spread",
+         {{changing({{"--order"}}), "\"START\" \"END\" PATH...",
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first "
+                             "START and the last END, and save them in place")}},
+         {changeNote, journalNote},
+         SpreadCommand::run},
         {"sync",
          {{changing({{"--reference", Shown::Required}, {"--camera"}}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
            QT_TRANSLATE_NOOP("CommandLine",
@@ -213,12 +252,20 @@ const CommandSpec* CommandTable::command(const QString& name)
     return found == table.end() ? nullptr : &*found;
 }
 
-const OptionSpec& CommandTable::option(const char* name)
+const OptionSpec& CommandTable::option(const char* name, const char* command)
 {
     const auto& table = options();
-    return *std::find_if(table.begin(), table.end(), [&](const OptionSpec& option) {
-        return std::strcmp(option.name, name) == 0 || (option.shortName && std::strcmp(option.shortName, name) == 0);
-    });
+    const auto find = [&](bool own) {
+        return std::find_if(table.begin(), table.end(), [&](const OptionSpec& option) {
+            const bool forCommand = own ? command && option.command && std::strcmp(option.command, command) == 0
+                                        : !option.command;
+            return forCommand
+                && (std::strcmp(option.name, name) == 0
+                    || (option.shortName && std::strcmp(option.shortName, name) == 0));
+        });
+    };
+    const auto own = find(true);
+    return own != table.end() ? *own : *find(false);
 }
 
 std::vector<const OptionSpec*> CommandTable::optionsOf(const CommandSpec& command)
@@ -226,7 +273,7 @@ std::vector<const OptionSpec*> CommandTable::optionsOf(const CommandSpec& comman
     std::vector<const OptionSpec*> taken;
     for (const CommandForm& form : command.forms) {
         for (const CommandForm::Option& named : form.options) {
-            const OptionSpec* spec = &option(named.name);
+            const OptionSpec* spec = &option(named.name, command.name);
             if (std::find(taken.begin(), taken.end(), spec) == taken.end())
                 taken.push_back(spec);
         }

@@ -21,6 +21,9 @@ struct OptionSpec {
     // the kinds "file", "zone" (nothing, as yet) and "extensions" (those of
     // the photos read); null for none.
     const char* offers = nullptr;
+    // The one command that takes it, when another command's option has the
+    // same name (set --from, zone --from); null for an option of every command.
+    const char* command = nullptr;
 };
 
 // One way of calling a command: the options its usage line names, in order,
@@ -64,7 +67,8 @@ public:
     static const OptionSpec* option(const CommandSpec& command, const QString& name);
     // The options of a command, in the order of its usage lines, --help last.
     static std::vector<const OptionSpec*> optionsOf(const CommandSpec& command);
-    static const OptionSpec& option(const char* name);
+    // By name, that of the command given when it has one of its own.
+    static const OptionSpec& option(const char* name, const char* command = nullptr);
     static QString translated(const char* text);
 };
 

@@ -90,22 +90,33 @@ QString fishQuoted(QString text)
     return single(text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")), QStringLiteral("\\'"));
 }
 
+// What the case of an option's value does, without its ";;".
+QString bashValueAction(const OptionSpec& option)
+{
+    if (offers(option, "file"))
+        return QStringLiteral("COMPREPLY=($(compgen -P \"$prefix\" -f -- \"$cur\")); return 0");
+    if (!option.offers || offers(option, "zone"))
+        return QStringLiteral("COMPREPLY=(); return 0");
+    if (offersList(option))
+        return QStringLiteral("words=%1; [[ $cur == *,* ]] && prefix+=${cur%,*}, && cur=${cur##*,}")
+            .arg(shellQuoted(offeredWords(option)));
+    return QStringLiteral("words=%1").arg(shellQuoted(offeredWords(option)));
+}
+
 QString bashValueCases()
 {
     QString text;
     for (const OptionSpec& option : CommandTable::options()) {
-        if (!option.value)
+        // An option of one command shares the case of its name with the others'.
+        if (!option.value || option.command)
             continue;
-        text += QStringLiteral("        %1)").arg(latin(option.name));
-        if (offers(option, "file"))
-            text += QStringLiteral(" COMPREPLY=($(compgen -P \"$prefix\" -f -- \"$cur\")); return 0 ;;\n");
-        else if (!option.offers || offers(option, "zone"))
-            text += QStringLiteral(" COMPREPLY=(); return 0 ;;\n");
-        else if (offersList(option))
-            text += QStringLiteral(" words=%1; [[ $cur == *,* ]] && prefix+=${cur%,*}, && cur=${cur##*,} ;;\n")
-                        .arg(shellQuoted(offeredWords(option)));
-        else
-            text += QStringLiteral(" words=%1 ;;\n").arg(shellQuoted(offeredWords(option)));
+        QString action = bashValueAction(option);
+        for (const OptionSpec& own : CommandTable::options()) {
+            if (own.command && std::strcmp(own.name, option.name) == 0)
+                action = QStringLiteral("if [[ $command == %1 ]]; then %2; else %3; fi")
+                             .arg(latin(own.command), bashValueAction(own), action);
+        }
+        text += QStringLiteral("        %1) %2 ;;\n").arg(latin(option.name), action);
     }
     return text;
 }

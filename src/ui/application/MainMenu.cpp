@@ -72,6 +72,11 @@ void MainMenu::addEditMenu()
     m_actions.uncheckSelected = addForDocument(edit, tr("Uncheck Selected Files"));
     m_actions.checkOnlySelected = addForDocument(edit, tr("Check Only Selected Photos"));
     m_actions.checkSameCamera = addForDocument(edit, tr("Check Photos of the Same Camera"));
+    edit->addSeparator();
+    m_actions.datesFromNames = addForDocument(edit, tr("Dates from File Names\u2026"));
+    m_actions.datesFromModificationTimes = addForDocument(edit, tr("Dates from Modification Times\u2026"));
+    m_actions.copyOneDate = addForDocument(edit, tr("Copy One Date to the Others\u2026"));
+    m_actions.spreadTimes = addForDocument(edit, tr("Spread Times\u2026"));
     m_menus << edit;
 }
 

@@ -74,8 +74,11 @@ void ClockDialog::refreshResults()
         if (!item)
             continue;
         const QString& now = item->dateTimeOriginalString();
-        const QString after = photo.interval ? shiftedDateTimeString(now, *photo.interval) : QString();
-        QStringList notes;
+        const QString& fixed = photo.fixedDates[Dates::Original];
+        const QString after = photo.interval ? shiftedDateTimeString(now, *photo.interval)
+            : !fixed.isNull()                ? fixed
+                                             : QString();
+        QStringList notes = notesOf(photo);
         for (const ClockNote note : photo.notes)
             notes << clockNoteWindowText(note);
         if (std::any_of(illegal.begin(), illegal.end(), [&](const IllegalDate& date) { return date.item == item; }))
@@ -96,6 +99,11 @@ void ClockDialog::refreshResults()
         m_change = m_engine.batchChange(intervals, m_targetMask, actionName());
     const bool moves = !m_change.newSet.empty() || !m_change.newOffsets.empty();
     m_okButton->setEnabled(error.isEmpty() && illegal.empty() && moves);
+}
+
+QStringList ClockDialog::notesOf(const PhotoClockChange&) const
+{
+    return {};
 }
 
 ClockDialog* ClockDialog::forCorrection(Correction correction, QWidget* window, const MultiFileEngine& engine,

@@ -53,6 +53,8 @@ protected:
     // (an interval, the cameras' errors) or, when the inputs make no
     // correction, why not in *error.
     virtual std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const = 0;
+    // What the results' note says of a photo besides its clock notes.
+    virtual QStringList notesOf(const PhotoClockChange& photo) const;
     // Called by the subclasses whenever an input changed.
     void refreshResults();
     QString actionName() const { return windowTitle().remove(QChar(0x2026)); }

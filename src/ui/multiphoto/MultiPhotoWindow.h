@@ -5,6 +5,7 @@
 #include "saving/SaveWorker.h"
 #include "ui/application/Document.h"
 #include "ui/clock/ClockDialog.h"
+#include "ui/dates/DatesDialog.h"
 #include "ui/multiphoto/PhotoSortOrder.h"
 
 #include <QPointer>
@@ -106,6 +107,9 @@ public:
     // Opens a clock correction sheet on the checked photos; OK applies its
     // change as one undo step.
     void showClockDialog(ClockDialog::Correction correction);
+    // Opens a sheet of dates from elsewhere on the checked photos, as a clock
+    // correction's.
+    void showDatesDialog(DatesDialog::Source source);
     ClockDialog* clockDialog() const;
     void restoreAllFiles();
     void sortByColumn(int column);
@@ -138,6 +142,8 @@ protected:
     void connectActions(MainMenu& menu) override;
 
 private:
+    // Opens a sheet whose OK applies its change as one undo step.
+    void openChangeSheet(ClockDialog* dialog);
     void buildWidgets();
     void resizeToShowColumns();
     void showContextMenu(const QPoint& point);

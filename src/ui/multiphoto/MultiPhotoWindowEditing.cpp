@@ -125,8 +125,21 @@ void MultiPhotoWindow::showClockDialog(ClockDialog::Correction correction)
     if (changesLocked() || m_clockDialog)
         return;
     m_tableView->endEditing();
-    ClockDialog* dialog = ClockDialog::forCorrection(correction, window(), m_engine, m_panel->targetMask(),
-                                                     m_engine.editTargetDocuments(), selectedDocument());
+    openChangeSheet(ClockDialog::forCorrection(correction, window(), m_engine, m_panel->targetMask(),
+                                               m_engine.editTargetDocuments(), selectedDocument()));
+}
+
+void MultiPhotoWindow::showDatesDialog(DatesDialog::Source source)
+{
+    if (changesLocked() || m_clockDialog)
+        return;
+    m_tableView->endEditing();
+    openChangeSheet(
+        DatesDialog::forSource(source, window(), m_engine, m_panel->targetMask(), m_engine.editTargetDocuments()));
+}
+
+void MultiPhotoWindow::openChangeSheet(ClockDialog* dialog)
+{
     if (!dialog)
         return;
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "ui/application/AppController.h"
 #include "ui/application/MainMenu.h"
 #include "ui/clock/ClockDialog.h"
+#include "ui/dates/DatesDialog.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 
@@ -30,6 +31,10 @@ void MultiPhotoWindow::connectActions(MainMenu& menu)
     menu.bind(actions.syncWithReference, [this] { showClockDialog(ClockDialog::Correction::ReferenceSync); });
     menu.bind(actions.changeTimeZone, [this] { showClockDialog(ClockDialog::Correction::TimeZone); });
     menu.bind(actions.syncWithGps, [this] { showClockDialog(ClockDialog::Correction::GpsSync); });
+    menu.bind(actions.datesFromNames, [this] { showDatesDialog(DatesDialog::Source::FileNames); });
+    menu.bind(actions.datesFromModificationTimes, [this] { showDatesDialog(DatesDialog::Source::ModificationTimes); });
+    menu.bind(actions.copyOneDate, [this] { showDatesDialog(DatesDialog::Source::OtherDate); });
+    menu.bind(actions.spreadTimes, [this] { showDatesDialog(DatesDialog::Source::Spread); });
     menu.bind(actions.selectAll, [this] { m_tableView->selectAll(); });
     for (int size = 1; size <= int(actions.listSizes.size()); ++size)
         menu.bind(actions.listSizes[size_t(size - 1)], [this, size] { app().changeListSize(size); });
@@ -71,6 +76,9 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
     actions.syncWithReference->setEnabled(selectedDocument() && hasEditTarget());
     actions.changeTimeZone->setEnabled(hasEditTarget());
     actions.syncWithGps->setEnabled(hasEditTarget());
+    for (QAction* action :
+         {actions.datesFromNames, actions.datesFromModificationTimes, actions.copyOneDate, actions.spreadTimes})
+        action->setEnabled(hasEditTarget());
 }
 
 // The save thread reads the items' dates until it ends; an undo or an

@@ -1,0 +1,17 @@
+#include "ui/dates/ModificationTimesDialog.h"
+
+namespace chronoscribe {
+
+ModificationTimesDialog::ModificationTimesDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask)
+    : DatesDialog(parent, engine, targetMask)
+{
+    setWindowTitle(tr("Dates from Modification Times\u2026"));
+}
+
+std::vector<ElsewhereDates::Dated> ModificationTimesDialog::datePhotos(QString*) const
+{
+    return ElsewhereDates::ofEach(
+        photos(), [&](const PhotoItem& item) { return ElsewhereDates::fromModificationTime(item, targetMask()); });
+}
+
+} // namespace chronoscribe
