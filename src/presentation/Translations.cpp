@@ -97,6 +97,19 @@ QStringList Translations::withRegionalTables(const QStringList& names, const QSt
     return found;
 }
 
+QStringList Translations::chosenLanguages()
+{
+    QStringList names = requestedLanguages(environmentVariable);
+    // English holds every text: what is asked for after it is never reached.
+    const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
+    if (englishAt >= 0)
+        names.resize(englishAt);
+    QStringList tables;
+    for (const QString& file : QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        tables << file.mid(prefix.size()).chopped(3);
+    return withRegionalTables(names, tables);
+}
+
 void Translations::install()
 {
     static std::once_flag once;
@@ -109,15 +122,7 @@ void Translations::install()
         auto* english = new QTranslator(app);
         if (english->load(prefix + QStringLiteral("en"), directory))
             QCoreApplication::installTranslator(english);
-        QStringList names = requestedLanguages(environmentVariable);
-        // English holds every text: what is asked for after it is never reached.
-        const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
-        if (englishAt >= 0)
-            names.resize(englishAt);
-        QStringList tables;
-        for (const QString& file : QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-            tables << file.mid(prefix.size()).chopped(3);
-        names = withRegionalTables(names, tables);
+        const QStringList names = chosenLanguages();
         // Qt's own texts (standard buttons, key names) come from the tables
         // the system's Qt translations install, where there are any.
         const QString qtTables = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -1,0 +1,279 @@
+#include "ui/help/HelpWindow.h"
+#include "UITestSupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTranslator>
+
+#include <set>
+
+using namespace chronoscribe;
+
+namespace {
+const char* const localeVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
+// The locale variables as a desktop sets them, put back as they were after.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(const char* language, const char* lang)
+    {
+        for (const char* name : localeVariables) {
+            m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+            qunsetenv(name);
+        }
+        if (*language)
+            qputenv("LANGUAGE", language);
+        qputenv("LANG", lang);
+    }
+    ~LocaleEnvironment()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+QString readGuide(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const QString englishGuide = QStringLiteral(":/help/chronoscribe-help.md");
+
+struct GuideChoice {
+    const char* language;
+    const char* lang;
+    const char* guide; // the language of the guide shown, "" for English
+};
+
+const GuideChoice guideChoices[] = {
+    {"de", "en_US.UTF-8", "de"},
+    {"de_AT:fr", "en_US.UTF-8", "de"},
+    // The first language with a guide, not the first asked for.
+    {"eo:de", "en_US.UTF-8", "de"},
+    {"", "de_DE.UTF-8", "de"},
+    // Traditional Chinese has no guide, and the Simplified one is no stand-in.
+    {"zh_TW", "zh_TW.UTF-8", ""},
+    {"tlh", "en_US.UTF-8", ""},
+    // English asked for before German: English.
+    {"en:de", "en_US.UTF-8", ""},
+    // The C locale translates nothing, whatever LANGUAGE says.
+    {"de", "C", ""},
+};
+
+class GuideChoiceTest : public ::testing::TestWithParam<GuideChoice> {};
+}
+
+TEST_P(GuideChoiceTest, TheGuideOfTheProgramsFirstLanguageThatHasOneElseEnglish)
+{
+    const GuideChoice& choice = GetParam();
+    const LocaleEnvironment environment(choice.language, choice.lang);
+    const QString expected = *choice.guide
+        ? QStringLiteral(":/help/chronoscribe-help_%1.md").arg(QLatin1String(choice.guide))
+        : englishGuide;
+    EXPECT_EQ(HelpWindow::guidePath(), expected);
+    // The window shows it, rendered: its title is the guide's first heading.
+    const QString guide = readGuide(expected);
+    ASSERT_FALSE(guide.isEmpty()) << qPrintable(expected);
+    const QString title = guide.section(QLatin1Char('\n'), 0, 0).mid(2);
+    HelpWindow window;
+    EXPECT_TRUE(window.browser()->toPlainText().startsWith(title)) << qPrintable(title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuideChoiceTest, ::testing::ValuesIn(guideChoices),
+                         [](const ::testing::TestParamInfo<GuideChoice>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+namespace {
+// A menu item's text as a reader sees it: without its mnemonic, "&Open..."
+// or "開く(&O)..." as "Open..." or "開く...".
+QString plainMenuText(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s*\\(&[^)]\\)")));
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+void collectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
+{
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        texts << plainMenuText(action->text());
+        if (action->menu())
+            collectMenuTexts(action->menu()->actions(), texts);
+    }
+}
+
+// Every menu and menu item of a window of many photos, in the order of the menus.
+QStringList menuTexts(MultiPhotoWindow* document)
+{
+    QStringList texts;
+    collectMenuTexts(static_cast<QMainWindow*>(document->window())->menuBar()->actions(), texts);
+    return texts;
+}
+
+// A guide's sections: what stands before its first "## " heading, then each
+// section with its heading.
+QStringList sectionsOf(const QString& guide)
+{
+    QStringList sections{QString()};
+    for (const QString& line : guide.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("## ")))
+            sections << QString();
+        sections.last() += line + QLatin1Char('\n');
+    }
+    return sections;
+}
+
+QStringList headingLevels(const QString& guide)
+{
+    QStringList levels;
+    for (const QString& line : guide.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('#')))
+            levels << line.section(QLatin1Char(' '), 0, 0);
+    return levels;
+}
+
+// What a section names in bold, each part of a menu path ("File > Open...")
+// on its own, with the paths apart.
+struct BoldNames {
+    QStringList parts;
+    QStringList paths;
+};
+
+BoldNames boldNames(const QString& section)
+{
+    BoldNames names;
+    static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& match : bold.globalMatch(section)) {
+        const QString span = match.captured(1).simplified();
+        const QStringList parts = span.split(QStringLiteral(" > "));
+        names.parts << parts;
+        if (parts.size() > 1)
+            names.paths << span;
+    }
+    return names;
+}
+
+QStringList indentedLines(const QString& guide)
+{
+    QStringList lines;
+    for (const QString& line : guide.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("    ")) && !line.trimmed().startsWith(QLatin1Char('-')))
+            lines << line;
+    return lines;
+}
+
+QStringList translatedGuides()
+{
+    QStringList languages;
+    for (const QString& name :
+         QDir(QStringLiteral(":/help")).entryList({QStringLiteral("chronoscribe-help_*.md")}, QDir::Files))
+        languages << name.mid(int(qstrlen("chronoscribe-help_"))).chopped(3);
+    return languages;
+}
+
+// The guide of each language beside the English one and the menus as the
+// program shows them in that language.
+class TranslatedGuideTest : public UITest {
+protected:
+    // Two windows of many photos: one with English menus, one with the
+    // language's table over the English one, as the application installs them.
+    std::pair<QStringList, QStringList> menusInEnglishAnd(const QString& language)
+    {
+        const QString folder = dir() + QLatin1Char('/') + language;
+        QDir().mkpath(folder + QStringLiteral("/en"));
+        QDir().mkpath(folder + QStringLiteral("/translated"));
+        MultiPhotoWindow* english = openAndWait(
+            {writeTestPhoto(folder, "en/a.jpg", "2024:01:31 10:00:00"), writeTestPhoto(folder, "en/b.jpg", "2024:01:31 11:00:00")});
+        if (!english)
+            return {};
+        QTranslator table;
+        if (!table.load(QStringLiteral(":/i18n/chronoscribe_") + language))
+            return {};
+        QCoreApplication::installTranslator(&table);
+        MultiPhotoWindow* translated = openAndWait({writeTestPhoto(folder, "translated/a.jpg", "2024:01:31 10:00:00"),
+                                                    writeTestPhoto(folder, "translated/b.jpg", "2024:01:31 11:00:00")});
+        QStringList texts = translated ? menuTexts(translated) : QStringList();
+        QCoreApplication::removeTranslator(&table);
+        return {menuTexts(english), texts};
+    }
+};
+}
+
+TEST_F(TranslatedGuideTest, EveryGuideHasTheEnglishSectionsAndNamesTheMenusAsTheyAre)
+{
+    const QString english = readGuide(englishGuide);
+    const QStringList englishSections = sectionsOf(english);
+    const QStringList languages = translatedGuides();
+    EXPECT_FALSE(languages.isEmpty());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const auto [englishMenus, menus] = menusInEnglishAnd(language);
+        ASSERT_FALSE(englishMenus.isEmpty());
+        ASSERT_EQ(menus.size(), englishMenus.size());
+        const QString guide = readGuide(QStringLiteral(":/help/chronoscribe-help_%1.md").arg(language));
+        EXPECT_EQ(headingLevels(guide), headingLevels(english));
+        // The examples of commands are the program's own words in every language.
+        EXPECT_EQ(indentedLines(guide).size(), indentedLines(english).size());
+        const QStringList sections = sectionsOf(guide);
+        ASSERT_EQ(sections.size(), englishSections.size());
+        for (qsizetype s = 0; s < sections.size(); ++s) {
+            const BoldNames englishNames = boldNames(englishSections[s]);
+            const BoldNames names = boldNames(sections[s]);
+            const QString heading = sections[s].section(QLatin1Char('\n'), 0, 0);
+            // Every menu path names menus and items there are.
+            for (const QString& path : names.paths)
+                for (const QString& part : path.split(QStringLiteral(" > ")))
+                    EXPECT_TRUE(menus.contains(part)) << qPrintable(heading) << ": " << qPrintable(path);
+            // Every menu item the English section names, the section names as the menus do.
+            for (const QString& part : englishNames.parts) {
+                std::set<QString> translations;
+                for (qsizetype i = 0; i < englishMenus.size(); ++i)
+                    if (englishMenus[i] == part)
+                        translations.insert(menus[i]);
+                if (translations.empty())
+                    continue;
+                const bool named = std::any_of(names.parts.cbegin(), names.parts.cend(),
+                                               [&](const QString& name) { return translations.count(name) > 0; });
+                EXPECT_TRUE(named) << qPrintable(heading) << " names \"" << qPrintable(part) << "\", in the menus \""
+                                   << qPrintable(*translations.begin()) << "\"";
+            }
+        }
+    }
+}
+
+// The English guide names the menus by their texts too.
+TEST_F(TranslatedGuideTest, TheEnglishGuideNamesMenusThereAre)
+{
+    MultiPhotoWindow* document = openAndWait({writeTestPhoto(dir(), "a.jpg", "2024:01:31 10:00:00"),
+                                              writeTestPhoto(dir(), "b.jpg", "2024:01:31 11:00:00")});
+    ASSERT_NE(document, nullptr);
+    const QStringList menus = menuTexts(document);
+    const BoldNames names = boldNames(readGuide(englishGuide));
+    ASSERT_FALSE(names.paths.isEmpty());
+    for (const QString& path : names.paths)
+        for (const QString& part : path.split(QStringLiteral(" > ")))
+            EXPECT_TRUE(menus.contains(part)) << qPrintable(path);
+}
