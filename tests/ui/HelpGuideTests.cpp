@@ -68,6 +68,8 @@ const GuideChoice guideChoices[] = {
     // The first language with a guide, not the first asked for.
     {"eo:de", "en_US.UTF-8", "de"},
     {"", "de_DE.UTF-8", "de"},
+    {"eo:fr", "en_US.UTF-8", "fr"},
+    {"fr_CA", "fr_CA.UTF-8", "fr"},
     // Traditional Chinese has no guide, and the Simplified one is no stand-in.
     {"zh_TW", "zh_TW.UTF-8", ""},
     {"tlh", "en_US.UTF-8", ""},
