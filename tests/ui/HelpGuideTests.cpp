@@ -70,6 +70,7 @@ const GuideChoice guideChoices[] = {
     {"", "de_DE.UTF-8", "de"},
     {"eo:fr", "en_US.UTF-8", "fr"},
     {"fr_CA", "fr_CA.UTF-8", "fr"},
+    {"", "es_MX.UTF-8", "es"},
     // Traditional Chinese has no guide, and the Simplified one is no stand-in.
     {"zh_TW", "zh_TW.UTF-8", ""},
     {"tlh", "en_US.UTF-8", ""},
