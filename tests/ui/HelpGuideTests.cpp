@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <set>
@@ -71,6 +72,7 @@ const GuideChoice guideChoices[] = {
     {"eo:fr", "en_US.UTF-8", "fr"},
     {"fr_CA", "fr_CA.UTF-8", "fr"},
     {"", "es_MX.UTF-8", "es"},
+    {"", "ja_JP.UTF-8", "ja"},
     // Traditional Chinese has no guide, and the Simplified one is no stand-in.
     {"zh_TW", "zh_TW.UTF-8", ""},
     {"tlh", "en_US.UTF-8", ""},
@@ -238,6 +240,11 @@ TEST_F(TranslatedGuideTest, EveryGuideHasTheEnglishSectionsAndNamesTheMenusAsThe
         ASSERT_EQ(menus.size(), englishMenus.size());
         const QString guide = readGuide(QStringLiteral(":/help/chronoscribe-help_%1.md").arg(language));
         EXPECT_EQ(headingLevels(guide), headingLevels(english));
+        // Rendered whole: emphasis that Markdown does not take (a "**" closing
+        // after punctuation, straight before a letter) shows its stars.
+        QTextDocument rendered;
+        rendered.setMarkdown(guide);
+        EXPECT_FALSE(rendered.toPlainText().contains(QStringLiteral("**")));
         // The examples of commands are the program's own words in every language.
         EXPECT_EQ(indentedLines(guide).size(), indentedLines(english).size());
         const QStringList sections = sectionsOf(guide);
