@@ -73,6 +73,7 @@ const GuideChoice guideChoices[] = {
     {"fr_CA", "fr_CA.UTF-8", "fr"},
     {"", "es_MX.UTF-8", "es"},
     {"", "ja_JP.UTF-8", "ja"},
+    {"it_CH", "en_US.UTF-8", "it"},
     // Traditional Chinese has no guide, and the Simplified one is no stand-in.
     {"zh_TW", "zh_TW.UTF-8", ""},
     {"tlh", "en_US.UTF-8", ""},
