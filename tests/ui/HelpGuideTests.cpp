@@ -74,6 +74,7 @@ const GuideChoice guideChoices[] = {
     {"", "es_MX.UTF-8", "es"},
     {"", "ja_JP.UTF-8", "ja"},
     {"it_CH", "en_US.UTF-8", "it"},
+    {"nl_BE", "en_US.UTF-8", "nl"},
     // Traditional Chinese has no guide, and the Simplified one is no stand-in.
     {"zh_TW", "zh_TW.UTF-8", ""},
     {"tlh", "en_US.UTF-8", ""},
@@ -245,7 +246,9 @@ TEST_F(TranslatedGuideTest, EveryGuideHasTheEnglishSectionsAndNamesTheMenusAsThe
         // after punctuation, straight before a letter) shows its stars.
         QTextDocument rendered;
         rendered.setMarkdown(guide);
-        EXPECT_FALSE(rendered.toPlainText().contains(QStringLiteral("**")));
+        const QString plain = rendered.toPlainText();
+        const qsizetype stars = plain.indexOf(QStringLiteral("**"));
+        EXPECT_LT(stars, 0) << qPrintable(plain.mid(std::max<qsizetype>(0, stars - 60), 120));
         // The examples of commands are the program's own words in every language.
         EXPECT_EQ(indentedLines(guide).size(), indentedLines(english).size());
         const QStringList sections = sectionsOf(guide);
