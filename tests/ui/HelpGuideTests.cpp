@@ -75,6 +75,9 @@ const GuideChoice guideChoices[] = {
     {"", "ja_JP.UTF-8", "ja"},
     {"it_CH", "en_US.UTF-8", "it"},
     {"nl_BE", "en_US.UTF-8", "nl"},
+    // Portuguese without a guide of its own reads the Brazilian one.
+    {"pt", "en_US.UTF-8", "pt_BR"},
+    {"", "pt_PT.UTF-8", "pt_BR"},
     // Traditional Chinese has no guide, and the Simplified one is no stand-in.
     {"zh_TW", "zh_TW.UTF-8", ""},
     {"tlh", "en_US.UTF-8", ""},
