@@ -187,6 +187,20 @@ BoldNames boldNames(const QString& section)
     return names;
 }
 
+// The lists of a guide, an item a line: its indentation and its mark. A
+// wrapped line that happens to begin with "-" or "+" starts a list of its own.
+QStringList listItems(const QString& guide)
+{
+    static const QRegularExpression item(QStringLiteral("^(\\s*)([-+*]|\\d+[.)]) "));
+    QStringList items;
+    for (const QString& line : guide.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = item.match(line);
+        if (match.hasMatch())
+            items << match.captured(1) + match.captured(2);
+    }
+    return items;
+}
+
 QStringList indentedLines(const QString& guide)
 {
     QStringList lines;
@@ -246,6 +260,7 @@ TEST_F(TranslatedGuideTest, EveryGuideHasTheEnglishSectionsAndNamesTheMenusAsThe
         ASSERT_EQ(menus.size(), englishMenus.size());
         const QString guide = readGuide(QStringLiteral(":/help/chronoscribe-help_%1.md").arg(language));
         EXPECT_EQ(headingLevels(guide), headingLevels(english));
+        EXPECT_EQ(listItems(guide), listItems(english));
         // Rendered whole: emphasis that Markdown does not take (a "**" closing
         // after punctuation, straight before a letter) shows its stars.
         QTextDocument rendered;
