@@ -79,6 +79,7 @@ const GuideChoice guideChoices[] = {
     {"pt", "en_US.UTF-8", "pt_BR"},
     {"", "pt_PT.UTF-8", "pt_BR"},
     {"pl", "pl_PL.UTF-8", "pl"},
+    {"", "ru_RU.UTF-8", "ru"},
     // Traditional Chinese has no guide, and the Simplified one is no stand-in.
     {"zh_TW", "zh_TW.UTF-8", ""},
     {"tlh", "en_US.UTF-8", ""},
