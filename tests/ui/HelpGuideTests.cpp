@@ -80,6 +80,9 @@ const GuideChoice guideChoices[] = {
     {"", "pt_PT.UTF-8", "pt_BR"},
     {"pl", "pl_PL.UTF-8", "pl"},
     {"", "ru_RU.UTF-8", "ru"},
+    {"", "zh_CN.UTF-8", "zh_CN"},
+    // Chinese without a region names no script: English, as the menus are.
+    {"zh", "en_US.UTF-8", ""},
     // Traditional Chinese has no guide, and the Simplified one is no stand-in.
     {"zh_TW", "zh_TW.UTF-8", ""},
     {"tlh", "en_US.UTF-8", ""},
@@ -269,6 +272,13 @@ TEST_F(TranslatedGuideTest, EveryGuideHasTheEnglishSectionsAndNamesTheMenusAsThe
         const QString plain = rendered.toPlainText();
         const qsizetype stars = plain.indexOf(QStringLiteral("**"));
         EXPECT_LT(stars, 0) << qPrintable(plain.mid(std::max<qsizetype>(0, stars - 60), 120));
+        // Japanese and Chinese run on without spaces: a line of them wrapped
+        // in the source would show as a space in the sentence.
+        static const QRegularExpression spacedIdeographs(
+            QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}] "
+                           "[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
+        const QRegularExpressionMatch spaced = spacedIdeographs.match(plain);
+        EXPECT_FALSE(spaced.hasMatch()) << qPrintable(plain.mid(std::max<qsizetype>(0, spaced.capturedStart() - 30), 60));
         // The examples of commands are the program's own words in every language.
         EXPECT_EQ(indentedLines(guide).size(), indentedLines(english).size());
         const QStringList sections = sectionsOf(guide);
