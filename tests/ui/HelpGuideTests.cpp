@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTranslator>
@@ -115,6 +116,22 @@ INSTANTIATE_TEST_SUITE_P(Languages, GuideChoiceTest, ::testing::ValuesIn(guideCh
                          [](const ::testing::TestParamInfo<GuideChoice>& info) {
                              return "Case" + std::to_string(info.index);
                          });
+
+// The guide opens within the screen, however small or scaled it is, and no
+// larger than a page on a large one.
+TEST(HelpWindowTest, OpensWithinTheScreen)
+{
+    const std::pair<QSize, QSize> cases[] = {
+        {QSize(1920, 1080), QSize(640, 720)},
+        // 1600 by 1000 pixels at a scale of 200%.
+        {QSize(800, 500), QSize(640, 450)},
+        {QSize(600, 400), QSize(540, 360)},
+    };
+    for (const auto& [available, size] : cases)
+        EXPECT_EQ(HelpWindow::pageSize(available), size) << available.width() << "x" << available.height();
+    HelpWindow window;
+    EXPECT_EQ(window.size(), HelpWindow::pageSize(window.screen()->availableGeometry().size()));
+}
 
 namespace {
 // A menu item's text as a reader sees it: without its mnemonic, "&Open..."

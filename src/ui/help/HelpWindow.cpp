@@ -3,6 +3,7 @@
 #include "presentation/Translations.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -19,7 +20,14 @@ HelpWindow::HelpWindow() : m_browser(new QTextBrowser)
     QFile guide(guidePath());
     if (guide.open(QIODevice::ReadOnly))
         m_browser->setMarkdown(QString::fromUtf8(guide.readAll()));
-    resize(640, 720);
+    resize(pageSize(screen()->availableGeometry().size()));
+}
+
+QSize HelpWindow::pageSize(const QSize& available)
+{
+    // Wide and tall enough to read, within the screen and its panels: at a
+    // scale of 200% on a laptop 720 points are more than its height.
+    return QSize(640, 720).boundedTo(available * 9 / 10);
 }
 
 QString HelpWindow::guidePath()

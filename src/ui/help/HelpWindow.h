@@ -16,6 +16,8 @@ public:
     QTextBrowser* browser() const { return m_browser; }
     // The resource the guide is read from.
     static QString guidePath();
+    // The window's size on a screen of that room.
+    static QSize pageSize(const QSize& available);
 
 private:
     QTextBrowser* m_browser;
