@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 
+#include <cctype>
 #include <set>
 
 using namespace chronoscribe;
@@ -114,7 +115,11 @@ TEST_P(GuideChoiceTest, TheGuideOfTheProgramsFirstLanguageThatHasOneElseEnglish)
 
 INSTANTIATE_TEST_SUITE_P(Languages, GuideChoiceTest, ::testing::ValuesIn(guideChoices),
                          [](const ::testing::TestParamInfo<GuideChoice>& info) {
-                             return "Case" + std::to_string(info.index);
+                             std::string name = std::string(info.param.language) + "_" + info.param.lang;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
                          });
 
 // The guide opens within the screen, however small or scaled it is, and no
@@ -222,13 +227,60 @@ QStringList listItems(const QString& guide)
     return items;
 }
 
-QStringList indentedLines(const QString& guide)
+// The examples of commands, without their comments: the program's own words
+// in every language.
+QStringList commandExamples(const QString& guide)
 {
-    QStringList lines;
+    QStringList commands;
     for (const QString& line : guide.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("    ")) && !line.trimmed().startsWith(QLatin1Char('-')))
-            lines << line;
-    return lines;
+        if (line.startsWith(QLatin1String("    ")))
+            commands << line.section(QLatin1Char('#'), 0, 0).trimmed();
+    return commands;
+}
+
+// The guide as the window shows it: emphasis that Markdown does not take (a
+// "**" closing after punctuation, straight before a letter) shows its stars,
+// and Japanese and Chinese run on without spaces, so that a line of them
+// wrapped in the source shows as a space in the sentence.
+void expectRendersCleanly(const QString& guide)
+{
+    QTextDocument rendered;
+    rendered.setMarkdown(guide);
+    const QString plain = rendered.toPlainText();
+    const auto around = [&](qsizetype at) { return qPrintable(plain.mid(std::max<qsizetype>(0, at - 40), 80)); };
+    const qsizetype stars = plain.indexOf(QStringLiteral("**"));
+    EXPECT_LT(stars, 0) << around(stars);
+    static const QRegularExpression spacedIdeographs(
+        QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}] "
+                       "[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
+    const QRegularExpressionMatch spaced = spacedIdeographs.match(plain);
+    EXPECT_FALSE(spaced.hasMatch()) << around(spaced.capturedStart());
+}
+
+// A section of a translated guide beside the English one: its menu paths name
+// menus and items there are, and every menu item the English section names,
+// it names as the menus in its language do.
+void expectNamesTheMenus(const QString& englishSection, const QString& section, const QStringList& englishMenus,
+                         const QStringList& menus)
+{
+    const BoldNames englishNames = boldNames(englishSection);
+    const BoldNames names = boldNames(section);
+    const QString heading = section.section(QLatin1Char('\n'), 0, 0);
+    for (const QString& path : names.paths)
+        for (const QString& part : path.split(QStringLiteral(" > ")))
+            EXPECT_TRUE(menus.contains(part)) << qPrintable(heading) << ": " << qPrintable(path);
+    for (const QString& part : englishNames.parts) {
+        std::set<QString> translations;
+        for (qsizetype i = 0; i < englishMenus.size(); ++i)
+            if (englishMenus[i] == part)
+                translations.insert(menus[i]);
+        if (translations.empty())
+            continue;
+        const bool named = std::any_of(names.parts.cbegin(), names.parts.cend(),
+                                       [&](const QString& name) { return translations.count(name) > 0; });
+        EXPECT_TRUE(named) << qPrintable(heading) << " names \"" << qPrintable(part) << "\", in the menus \""
+                           << qPrintable(*translations.begin()) << "\"";
+    }
 }
 
 QStringList translatedGuides()
@@ -282,46 +334,12 @@ TEST_F(TranslatedGuideTest, EveryGuideHasTheEnglishSectionsAndNamesTheMenusAsThe
         const QString guide = readGuide(QStringLiteral(":/help/chronoscribe-help_%1.md").arg(language));
         EXPECT_EQ(headingLevels(guide), headingLevels(english));
         EXPECT_EQ(listItems(guide), listItems(english));
-        // Rendered whole: emphasis that Markdown does not take (a "**" closing
-        // after punctuation, straight before a letter) shows its stars.
-        QTextDocument rendered;
-        rendered.setMarkdown(guide);
-        const QString plain = rendered.toPlainText();
-        const qsizetype stars = plain.indexOf(QStringLiteral("**"));
-        EXPECT_LT(stars, 0) << qPrintable(plain.mid(std::max<qsizetype>(0, stars - 60), 120));
-        // Japanese and Chinese run on without spaces: a line of them wrapped
-        // in the source would show as a space in the sentence.
-        static const QRegularExpression spacedIdeographs(
-            QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}] "
-                           "[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
-        const QRegularExpressionMatch spaced = spacedIdeographs.match(plain);
-        EXPECT_FALSE(spaced.hasMatch()) << qPrintable(plain.mid(std::max<qsizetype>(0, spaced.capturedStart() - 30), 60));
-        // The examples of commands are the program's own words in every language.
-        EXPECT_EQ(indentedLines(guide).size(), indentedLines(english).size());
+        EXPECT_EQ(commandExamples(guide), commandExamples(english));
+        expectRendersCleanly(guide);
         const QStringList sections = sectionsOf(guide);
         ASSERT_EQ(sections.size(), englishSections.size());
-        for (qsizetype s = 0; s < sections.size(); ++s) {
-            const BoldNames englishNames = boldNames(englishSections[s]);
-            const BoldNames names = boldNames(sections[s]);
-            const QString heading = sections[s].section(QLatin1Char('\n'), 0, 0);
-            // Every menu path names menus and items there are.
-            for (const QString& path : names.paths)
-                for (const QString& part : path.split(QStringLiteral(" > ")))
-                    EXPECT_TRUE(menus.contains(part)) << qPrintable(heading) << ": " << qPrintable(path);
-            // Every menu item the English section names, the section names as the menus do.
-            for (const QString& part : englishNames.parts) {
-                std::set<QString> translations;
-                for (qsizetype i = 0; i < englishMenus.size(); ++i)
-                    if (englishMenus[i] == part)
-                        translations.insert(menus[i]);
-                if (translations.empty())
-                    continue;
-                const bool named = std::any_of(names.parts.cbegin(), names.parts.cend(),
-                                               [&](const QString& name) { return translations.count(name) > 0; });
-                EXPECT_TRUE(named) << qPrintable(heading) << " names \"" << qPrintable(part) << "\", in the menus \""
-                                   << qPrintable(*translations.begin()) << "\"";
-            }
-        }
+        for (qsizetype s = 0; s < sections.size(); ++s)
+            expectNamesTheMenus(englishSections[s], sections[s], englishMenus, menus);
     }
 }
 
