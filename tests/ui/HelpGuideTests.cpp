@@ -1,7 +1,10 @@
 #include "ui/help/HelpWindow.h"
 #include "UITestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -161,11 +164,22 @@ void collectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
     }
 }
 
-// Every menu and menu item of a window of many photos, in the order of the menus.
-QStringList menuTexts(MultiPhotoWindow* document)
+// What a window of many photos names things by: every menu and menu item in
+// the order of the menus, then the texts of its buttons, labels and pop-up
+// menus (the panel, the timeline) in the order they were made.
+QStringList windowTexts(MultiPhotoWindow* document)
 {
     QStringList texts;
     collectMenuTexts(static_cast<QMainWindow*>(document->window())->menuBar()->actions(), texts);
+    for (QWidget* widget : document->window()->findChildren<QWidget*>()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << plainMenuText(button->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << plainMenuText(label->text());
+        else if (auto* popUp = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < popUp->count(); ++i)
+                texts << popUp->itemText(i);
+    }
     return texts;
 }
 
@@ -204,7 +218,10 @@ BoldNames boldNames(const QString& section)
     static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"),
                                          QRegularExpression::DotMatchesEverythingOption);
     for (const QRegularExpressionMatch& match : bold.globalMatch(section)) {
-        const QString span = match.captured(1).simplified();
+        // Wrapped lines join with a space; a no-break space stays, as the
+        // program's texts have it ("Modifier\u00a0:").
+        static const QRegularExpression lineBreak(QStringLiteral("[ ]*\n[ ]*"));
+        const QString span = match.captured(1).replace(lineBreak, QStringLiteral(" ")).trimmed();
         const QStringList parts = span.split(QStringLiteral(" > "));
         names.parts << parts;
         if (parts.size() > 1)
@@ -313,9 +330,9 @@ protected:
         QCoreApplication::installTranslator(&table);
         MultiPhotoWindow* translated = openAndWait({writeTestPhoto(folder, "translated/a.jpg", "2024:01:31 10:00:00"),
                                                     writeTestPhoto(folder, "translated/b.jpg", "2024:01:31 11:00:00")});
-        QStringList texts = translated ? menuTexts(translated) : QStringList();
+        QStringList texts = translated ? windowTexts(translated) : QStringList();
         QCoreApplication::removeTranslator(&table);
-        return {menuTexts(english), texts};
+        return {windowTexts(english), texts};
     }
 };
 }
@@ -349,7 +366,7 @@ TEST_F(TranslatedGuideTest, TheEnglishGuideNamesMenusThereAre)
     MultiPhotoWindow* document = openAndWait({writeTestPhoto(dir(), "a.jpg", "2024:01:31 10:00:00"),
                                               writeTestPhoto(dir(), "b.jpg", "2024:01:31 11:00:00")});
     ASSERT_NE(document, nullptr);
-    const QStringList menus = menuTexts(document);
+    const QStringList menus = windowTexts(document);
     const BoldNames names = boldNames(readGuide(englishGuide));
     ASSERT_FALSE(names.paths.isEmpty());
     for (const QString& path : names.paths)
