@@ -50,15 +50,7 @@ QByteArray environmentVariable(const char* name)
 // translations install them); English, which holds every text, last.
 QStringList tablePaths()
 {
-    QStringList names = Translations::requestedLanguages(environmentVariable);
-    // What is asked for after English is never reached.
-    const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
-    if (englishAt >= 0)
-        names.resize(englishAt);
-    QStringList tables;
-    for (const QString& file : QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        tables << file.mid(prefix.size()).chopped(3);
-    names = Translations::withRegionalTables(names, tables);
+    const QStringList names = Translations::chosenLanguages();
     const QString qtTables = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     QStringList paths;
     for (const QString& name : names) {
@@ -110,6 +102,19 @@ QStringList Translations::withRegionalTables(const QStringList& names, const QSt
             found << table;
     }
     return found;
+}
+
+QStringList Translations::chosenLanguages()
+{
+    QStringList names = requestedLanguages(environmentVariable);
+    // English holds every text: what is asked for after it is never reached.
+    const qsizetype englishAt = names.indexOf(QStringLiteral("en"));
+    if (englishAt >= 0)
+        names.resize(englishAt);
+    QStringList tables;
+    for (const QString& file : QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        tables << file.mid(prefix.size()).chopped(3);
+    return withRegionalTables(names, tables);
 }
 
 void Translations::install()

@@ -33,6 +33,12 @@ QStringList requestedLanguages(const std::function<QByteArray(const char*)>& var
 // the nearest there is to it, before English.
 QStringList withRegionalTables(const QStringList& names, const QStringList& tables);
 
+// The tables install() puts over the English one, first choice first: the
+// languages the environment asks for, up to English, each read from the
+// table that stands for it. Whatever else follows the program's language
+// (the user guide) takes the first of these it has.
+QStringList chosenLanguages();
+
 // The text in English and in every language the program has a table
 // for, whatever the user asked for: for reading back what the program
 // wrote under another language.

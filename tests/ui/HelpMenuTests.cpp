@@ -67,8 +67,11 @@ TEST_F(HelpMenuTest, F1OpensTheGuideRenderedWithEveryTopic)
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Chronoscribe Help"));
 
     const QString text = help.browser()->toPlainText();
-    for (const char* topic : {"Opening photos", "Shifting the dates", "Setting the dates", "The one-photo window",
-                              "Saving", "Undo, before and after saving", "The command-line tool"})
+    for (const char* topic : {"Open photos", "Shift the dates of many photos", "Set one date and time",
+                              "Shift one camera's photos", "Fix a time zone", "Correct clocks from GPS",
+                              "See every camera's clock on the timeline", "Work on one photo", "Save",
+                              "Undo a change or a save", "After a crash: an interrupted save",
+                              "Work from the keyboard", "The command-line tool"})
         EXPECT_TRUE(text.contains(QLatin1String(topic))) << topic;
     // Rendered, not shown as its Markdown source.
     EXPECT_FALSE(text.contains(QStringLiteral("## "))) << qPrintable(text.left(200));
