@@ -4,6 +4,7 @@
 #include "pictures/ImageFileThumbnail.h"
 #include "settings/AppSettings.h"
 #include "TestQtPrinters.h"
+#include "ui/application/AppStartup.h"
 #include "ui/application/OpenDialog.h"
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -199,6 +201,37 @@ QPushButton* openButton(OpenDialog* panel)
 {
     auto* buttons = panel->findChild<QDialogButtonBox*>();
     return buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+}
+
+// Between the panel's close and the one-photo window's show the application
+// must never look as if there were nothing left to do, or it quits.
+TEST_F(OpeningTest, OnePhotoChosenInThePanelAtStartUpOpensItsWindowWithoutQuitting)
+{
+    const QString photo = writeTestPhoto(dir(), "one.jpg", "2020:01:01 10:00:00");
+    bool wouldQuit = false;
+    const auto watch = QObject::connect(&controller(), &DocumentController::documentsChanged, [this, &wouldQuit] {
+        QTimer::singleShot(0, &controller(), [this, &wouldQuit] {
+            if (AppStartup::hasNothingLeft(delegate()))
+                wouldQuit = true;
+        });
+    });
+    bool opened = false;
+    QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen, [&opened] { opened = true; });
+    delegate().applicationDidBecomeActive();
+    OpenDialog* panel = controller().openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->setDirectory(dir());
+    QListView* list = shownList(panel, dir());
+    ASSERT_NE(list, nullptr);
+    clickEntry(list, "one.jpg");
+    ASSERT_NE(openButton(panel), nullptr);
+    QTest::mouseClick(openButton(panel), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return opened; }));
+    QTest::qWait(20);
+    EXPECT_FALSE(wouldQuit);
+    EXPECT_EQ(controller().documents().size(), 1);
+    EXPECT_FALSE(AppStartup::hasNothingLeft(delegate()));
+    QObject::disconnect(watch);
 }
 
 // Enter in the name field goes into a typed folder, as in every file
