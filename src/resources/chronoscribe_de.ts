@@ -2656,6 +2656,20 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>%n Foto &amp;speichern</numerusform>
+            <numerusform>%n Fotos &amp;speichern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>A&amp;lle speichern (%n Foto)</numerusform>
+            <numerusform>A&amp;lle %n Fotos speichern</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

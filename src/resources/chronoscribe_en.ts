@@ -2624,6 +2624,20 @@
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Save %n Photo</numerusform>
+            <numerusform>&amp;Save %n Photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Save A&amp;ll %n Photo</numerusform>
+            <numerusform>Save A&amp;ll %n Photos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -2654,6 +2654,20 @@
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Guardar %n foto</numerusform>
+            <numerusform>&amp;Guardar %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Guardar &amp;todo (%n foto)</numerusform>
+            <numerusform>Guardar las %n fotos (&amp;todas)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

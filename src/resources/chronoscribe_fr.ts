@@ -2662,6 +2662,20 @@
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Enregistrer %n photo</numerusform>
+            <numerusform>&amp;Enregistrer %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Enregistrer &amp;tout (%n photo)</numerusform>
+            <numerusform>Enregistrer &amp;toutes les %n photos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -2629,6 +2629,18 @@
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>%n 枚の写真を保存(&amp;S)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>%n 枚の写真をすべて保存(&amp;L)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -289,7 +289,8 @@ void MultiPhotoWindow::updateFilePathAndWindowTitle()
 
 void MultiPhotoWindow::updateEditedMark()
 {
-    window()->setWindowModified(hasEditedFileSelected());
+    // The mark is the window's: any unsaved photo, selected or not.
+    window()->setWindowModified(hasEditedFile());
     updateMenu();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 
 #include <algorithm>
@@ -55,8 +56,18 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
         return;
     }
     const bool selection = m_tableView->selectionModel()->hasSelection();
-    actions.save->setEnabled(hasEditedFileSelected());
-    actions.saveAll->setEnabled(hasEditedFile());
+    // The commands say how many photos they write, so that nobody takes
+    // saving the selection for saving the window.
+    const ItemList selected = selectedDocuments();
+    const int selectedEdited =
+        int(std::count_if(selected.begin(), selected.end(), [](const ItemRef& item) { return item->isEdited(); }));
+    const int edited = int(editedFileCount());
+    actions.save->setEnabled(selectedEdited > 0);
+    actions.save->setText(selectedEdited > 0 ? tr("&Save %n Photo(s)", nullptr, selectedEdited)
+                                              : QCoreApplication::translate("chronoscribe::MainMenu", "&Save"));
+    actions.saveAll->setEnabled(edited > 0);
+    actions.saveAll->setText(edited > 0 ? tr("Save A&ll %n Photo(s)", nullptr, edited)
+                                       : QCoreApplication::translate("chronoscribe::MainMenu", "Save A&ll"));
     actions.checkAll->setEnabled(true);
     actions.uncheckAll->setEnabled(true);
     for (QAction* action :
