@@ -1828,41 +1828,12 @@
         <translation>Die Daten zurück- oder vorstellen oder auf ein Datum und eine Uhrzeit festlegen</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Daten verschieben</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>um:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translatorcomment>Same in German.</translatorcomment>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Years</source>
@@ -1893,18 +1864,6 @@
         <translation>Ändern:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Aufnahme</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitalisierung</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Änderung</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Einige Daten lägen außerhalb des Bereichs 0001-01-01 bis 9999-12-31.</translation>
     </message>
@@ -1917,6 +1876,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>vor</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>Anw&amp;enden</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Monat</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Tag</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Stunde</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>M&amp;inute</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>S&amp;ekunde</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>Auf&amp;nahme</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Di&amp;gitalisierung</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Än&amp;derung</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2605,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Änderung anwenden</translation>
     </message>
 </context>
 <context>

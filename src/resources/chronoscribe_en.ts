@@ -1799,40 +1799,12 @@
         <translation type="unfinished">Shift the dates backward or forward, or set them to one date and time</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation type="unfinished">Apply</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation type="unfinished">Shift the dates</translation>
     </message>
     <message>
         <source>by:</source>
         <translation type="unfinished">by:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation type="unfinished">Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished">Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished">Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation type="unfinished">Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation type="unfinished">Second</translation>
     </message>
     <message>
         <source>Years</source>
@@ -1863,18 +1835,6 @@
         <translation type="unfinished">Change:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation type="unfinished">Original</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation type="unfinished">Digitized</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation type="unfinished">Edited Date</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation type="unfinished">Some dates would leave the range 0001-01-01 to 9999-12-31.</translation>
     </message>
@@ -1887,6 +1847,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation type="unfinished">Forward</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Year</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Month</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Day</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>Ho&amp;ur</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>Mi&amp;nute</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Second</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Original</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Di&amp;gitized</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Ed&amp;ited Date</translation>
     </message>
 </context>
 <context>
@@ -2574,6 +2574,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Apply Change</translation>
     </message>
 </context>
 <context>

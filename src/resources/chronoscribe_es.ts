@@ -1829,40 +1829,12 @@
         <translation>Desplazar las fechas hacia atrás o hacia delante, o fijarlas en una fecha y hora</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Desplazar las fechas</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>en:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Segundo</translation>
     </message>
     <message>
         <source>Years</source>
@@ -1893,18 +1865,6 @@
         <translation>Cambiar:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Fecha original</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Fecha de digitalización</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Fecha de edición</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Algunas fechas saldrían del intervalo de 0001-01-01 a 9999-12-31.</translation>
     </message>
@@ -1917,6 +1877,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>Hacia delante</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>Añ&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Mes</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Día</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Hora</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>Mi&amp;nuto</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Segundo</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>Fecha &amp;original</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Fecha de di&amp;gitalización</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Fecha de &amp;edición</translation>
     </message>
 </context>
 <context>
@@ -2604,6 +2604,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Aplicar el cambio</translation>
     </message>
 </context>
 <context>

@@ -1833,41 +1833,12 @@
         <translation>Reculer ou avancer les dates, ou les régler sur une date et une heure</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Décaler les dates</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>de&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translatorcomment>Same in French.</translatorcomment>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Seconde</translation>
     </message>
     <message>
         <source>Years</source>
@@ -1899,18 +1870,6 @@
         <translation>Modifier&#xa0;:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Prise de vue</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Numérisation</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Modification</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Certaines dates sortiraient de la plage 0001-01-01 à 9999-12-31.</translation>
     </message>
@@ -1923,6 +1882,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>en avant</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>Appli&amp;quer</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Année</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Mois</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Jour</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Heure</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>M&amp;inute</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Seconde</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Prise de vue</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>N&amp;umérisation</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Mo&amp;dification</translation>
     </message>
 </context>
 <context>
@@ -2611,6 +2610,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Appliquer la modification</translation>
     </message>
 </context>
 <context>

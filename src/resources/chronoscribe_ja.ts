@@ -1813,40 +1813,12 @@
         <translation>日時を戻すか進めるか、1 つの日時に設定します</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>日時をずらす</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>ずらす量：</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>時</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>秒</translation>
     </message>
     <message>
         <source>Years</source>
@@ -1877,18 +1849,6 @@
         <translation>変更する日時：</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>撮影日時</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>デジタル化日時</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>編集日時</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>一部の日時が 0001-01-01～9999-12-31 の範囲外になります。</translation>
     </message>
@@ -1901,6 +1861,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>進める</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>適用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>年(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>月(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>日(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>時(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>分(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>秒(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>撮影日時(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>デジタル化日時(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>編集日時(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -2581,6 +2581,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>すべてを選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>変更を適用</translation>
     </message>
 </context>
 <context>

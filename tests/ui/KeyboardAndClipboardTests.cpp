@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -105,6 +107,56 @@ struct KeyCase {
         Start
     } selected;
 };
+
+// A shift of one camera's photos done without a mouse: Tab leaves the
+// table for the panel, a field's mnemonic reaches it, the menu applies.
+TEST_F(KeyboardAndClipboardTest, TabLeavesTheTableAndTheChangeIsMadeWithKeysAlone)
+{
+    MultiPhotoWindow* document = openPhotos(3);
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, Model::Thumbnail));
+    QWidget* window = document->window();
+    // Tab from the focus until the widget is reached; the widgets passed.
+    const auto tabTo = [](QWidget* target) {
+        QList<QWidget*> reached;
+        for (int i = 0; i < 20 && !reached.contains(target); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        return reached;
+    };
+    const QList<QWidget*> toYear = tabTo(control<QLineEdit>(document, "yearField"));
+    EXPECT_NE(toYear.first(), table) << "Tab leaves the table";
+    EXPECT_EQ(toYear.last(), control<QLineEdit>(document, "yearField"));
+
+    QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(document, "dayField"));
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    EXPECT_EQ(tabTo(control<QPushButton>(document, "applyButton")).last(), control<QPushButton>(document, "applyButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(document, "secondField")) << "Shift+Tab goes back";
+    auto* menu = window->findChild<MainMenu*>();
+    menu->update();
+    QAction* apply = menu->actions().applyChange;
+    ASSERT_TRUE(apply->isEnabled());
+    EXPECT_EQ(apply->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    apply->trigger();
+    EXPECT_EQ(datesOf(document, 0)[0], QStringLiteral("2020:01:03 10:00:00"));
+}
+
+// In the picture's column, typed letters find a photo by its name.
+TEST_F(KeyboardAndClipboardTest, TypingInThePicturesColumnFindsAPhotoByItsName)
+{
+    MultiPhotoWindow* document = openPhotos(3);
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, Model::Thumbnail));
+    QTest::keyClicks(table, "p02");
+    EXPECT_EQ(table->currentIndex().row(), 2);
+}
 
 TEST_F(KeyboardAndClipboardTest, ThePhotoTableFollowsTheUsualKeys)
 {

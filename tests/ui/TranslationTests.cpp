@@ -56,8 +56,8 @@ TEST_F(GermanWindowTest, MenusPanelAndListAreInGermanWithTheDatesAsTheyAre)
     EXPECT_EQ(menus, QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "E&xtras", "&Fenster", "&Hilfe"}));
     EXPECT_TRUE(document->window()->windowTitle().contains(QStringLiteral("(2 Fotos)")))
         << qPrintable(document->window()->windowTitle());
-    EXPECT_EQ(control<QPushButton>(document, "applyButton")->text(), QStringLiteral("Anwenden"));
-    EXPECT_EQ(control<QCheckBox>(document, "originalCheck")->text(), QStringLiteral("Aufnahme"));
+    EXPECT_EQ(control<QPushButton>(document, "applyButton")->text(), QStringLiteral("Anw&enden"));
+    EXPECT_EQ(control<QCheckBox>(document, "originalCheck")->text(), QStringLiteral("Auf&nahme"));
     EXPECT_EQ(
         control<QComboBox>(document, "modePopUp")
             ->itemText(control<QComboBox>(document, "modePopUp")->findData(QVariant::fromValue(ActionMode::Forward))),

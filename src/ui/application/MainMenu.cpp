@@ -72,6 +72,9 @@ void MainMenu::addEditMenu()
     m_actions.uncheckSelected = addForDocument(edit, tr("Uncheck Selected Files"));
     m_actions.checkOnlySelected = addForDocument(edit, tr("Check Only Selected Photos"));
     m_actions.checkSameCamera = addForDocument(edit, tr("Check Photos of the Same Camera"));
+    edit->addSeparator();
+    // The change panel's Apply, so that it can be reached from any field or row.
+    m_actions.applyChange = addForDocument(edit, tr("Apply Change"), QKeySequence(Qt::CTRL | Qt::Key_Return));
     m_menus << edit;
 }
 

@@ -32,6 +32,7 @@ struct MenuActions {
     QAction* uncheckSelected = nullptr;
     QAction* checkOnlySelected = nullptr;
     QAction* checkSameCamera = nullptr;
+    QAction* applyChange = nullptr;
     // View: the list sizes small, medium and large (1, 2 and 3 in the settings).
     std::array<QAction*, 3> listSizes{};
     QAction* showInformation = nullptr;

@@ -88,13 +88,20 @@ ChangePanel::ChangePanel(Form form, QWidget* parent) : QWidget(parent), m_form(f
     grid->setContentsMargins(0, 0, 0, windowPanelBottomMargin);
     grid->setHorizontalSpacing(windowGridSpacing);
     grid->addWidget(m_modePopUp, 1, 0);
-    m_applyButton = new QPushButton(tr("Apply"));
+    m_applyButton = new QPushButton(tr("A&pply"));
     m_applyButton->setObjectName(QStringLiteral("applyButton"));
     m_applyButton->setAutoDefault(false);
     connect(m_applyButton, &QPushButton::clicked, this, &ChangePanel::applyRequested);
     grid->addWidget(m_applyButton, 1, FieldCount + 1);
     grid->setColumnStretch(FieldCount + 2, 1);
     grid->addLayout(makeTargetRow(), 2, 0, 1, FieldCount + 3);
+    // Tab goes as the panel reads: the mode, the fields, Apply, the dates.
+    QList<QWidget*> order{m_modePopUp};
+    order.append(QList<QWidget*>(m_fields.begin(), m_fields.end()));
+    order.append(m_applyButton);
+    order.append(QList<QWidget*>(m_checks.begin(), m_checks.end()));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     for (QLineEdit* field : m_fields) {
         // The end of editing is the focus leaving the field, or Return: the
         // line edit's own signals stay silent while the text is unfinished.
@@ -116,7 +123,9 @@ QLayout* ChangePanel::makeModeRow(QComboBox* popUp)
 
 void ChangePanel::makeFields()
 {
-    const QString windowTitles[] = {tr("Year"), tr("Month"), tr("Day"), tr("Hour"), tr("Minute"), tr("Second")};
+    // The window's titles carry mnemonics: Alt and a letter reach a field
+    // from anywhere in the window.
+    const QString windowTitles[] = {tr("&Year"), tr("&Month"), tr("&Day"), tr("Ho&ur"), tr("Mi&nute"), tr("&Second")};
     const QString sheetTitles[] = {tr("Years"), tr("Months"), tr("Days"), tr("Hours"), tr("Minutes"), tr("Seconds")};
     const char* names[] = {"yearField", "monthField", "dayField", "hourField", "minuteField", "secondField"};
     const std::array<qint64, 6> maxima = shiftMaxima();
@@ -140,7 +149,7 @@ QLayout* ChangePanel::makeTargetRow()
 {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Change:")));
-    const QString titles[] = {tr("Original"), tr("Digitized"), tr("Edited Date")};
+    const QString titles[] = {tr("&Original"), tr("Di&gitized"), tr("Ed&ited Date")};
     const char* names[] = {"originalCheck", "digitizedCheck", "editedCheck"};
     for (int date = 0; date < Dates::Count; ++date) {
         auto* check = new QCheckBox(titles[date]);

@@ -32,6 +32,7 @@ void MultiPhotoWindow::connectActions(MainMenu& menu)
     menu.bind(actions.changeTimeZone, [this] { showClockDialog(ClockDialog::Correction::TimeZone); });
     menu.bind(actions.syncWithGps, [this] { showClockDialog(ClockDialog::Correction::GpsSync); });
     menu.bind(actions.selectAll, [this] { m_tableView->selectAll(); });
+    menu.bind(actions.applyChange, [this] { applyToAllFiles(); });
     for (int size = 1; size <= int(actions.listSizes.size()); ++size)
         menu.bind(actions.listSizes[size_t(size - 1)], [this, size] { app().changeListSize(size); });
 }
@@ -81,6 +82,7 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
     actions.restoreAll->setEnabled(hasEditedFile());
     actions.syncWithReference->setEnabled(selectedDocument() && hasEditTarget());
     actions.changeTimeZone->setEnabled(hasEditTarget());
+    actions.applyChange->setEnabled(hasEditTarget());
     actions.syncWithGps->setEnabled(hasEditTarget());
 }
 
