@@ -107,6 +107,33 @@ TEST_F(PanelTest, TheShortcutsFollowTheWindowWithoutAMenuOpening)
     EXPECT_EQ(actions.redo->text(), "&Redo Forward");
 }
 
+// Right after Apply the field holding the focus has nothing of its own to
+// undo, so Ctrl+Z takes back the change; a digit typed since is undone first.
+TEST_F(PanelTest, CtrlZInAFieldRightAfterApplyUndoesTheChange)
+{
+    for (const ActionMode mode : {ActionMode::Forward, ActionMode::SetTime}) {
+        SCOPED_TRACE(int(mode));
+        chooseMode(int(mode));
+        auto* day = control<QLineEdit>(document, "dayField");
+        typeInto(day, "2");
+        QTest::keyClick(day, Qt::Key_Return);
+        ASSERT_TRUE(document->hasEditedFile());
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(qobject_cast<QLineEdit*>(focused), nullptr);
+        QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(document->hasEditedFile()) << "Ctrl+Z undid the change";
+
+        const QKeyCombination redo = menuItem(&MenuActions::redo)->shortcut()[0];
+        QTest::keyClick(focused, redo.key(), redo.keyboardModifiers());
+        EXPECT_TRUE(document->hasEditedFile()) << "the Redo key redid it";
+        QTest::keyClick(focused, Qt::Key_5);
+        QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(document->hasEditedFile()) << "the typed digit was undone, not the change";
+        document->restoreAllFiles();
+        document->undoStack()->clear();
+    }
+}
+
 TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
 {
     control<QCheckBox>(document, "digitizedCheck")->setChecked(false);

@@ -313,6 +313,22 @@ void ChangePanel::finishEditing()
         fieldEditingEnded(static_cast<QLineEdit*>(focused));
 }
 
+bool ChangePanel::hasOwnUndoStep(const QLineEdit* field, const QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Undo))
+        return field->isUndoAvailable();
+    if (key->matches(QKeySequence::Redo))
+        return field->isRedoAvailable();
+    return true;
+}
+
+void ChangePanel::forgetTyping()
+{
+    // Setting a line edit's text ends its undo history.
+    for (QLineEdit* field : m_fields)
+        field->setText(field->text());
+}
+
 int ChangePanel::indexOf(const QObject* field) const
 {
     const auto it = std::find(m_fields.begin(), m_fields.end(), field);
@@ -325,6 +341,10 @@ bool ChangePanel::eventFilter(QObject* watched, QEvent* event)
         auto* field = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::FocusOut) {
             fieldEditingEnded(field);
+        } else if (event->type() == QEvent::ShortcutOverride && !hasOwnUndoStep(field, static_cast<QKeyEvent*>(event))) {
+            // Undo and Redo go to the window unless the field has a typing
+            // step of its own to take back, as right after Apply it has not.
+            return true;
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {

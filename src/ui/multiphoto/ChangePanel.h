@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -51,6 +52,8 @@ public:
     void setApplyState(const ApplyState& state);
     // Every field back to 0, and Apply off until the owner's next check.
     void clearFields();
+    // The fields keep their texts but no typing to undo.
+    void forgetTyping();
     // Ends the editing of the field that has the focus, as leaving it would.
     void finishEditing();
     void focusFirstField();
@@ -75,6 +78,7 @@ private:
     void fieldEdited(QLineEdit* field);
     void fieldEditingEnded(QLineEdit* field);
     int indexOf(const QObject* field) const;
+    static bool hasOwnUndoStep(const QLineEdit* field, const QKeyEvent* key);
 
     const Form m_form;
     ActionMode m_actionMode = ActionMode::Forward;

@@ -63,6 +63,8 @@ void MultiPhotoWindow::applyToAllFiles()
         m_panel->clearFields();
         checkDateChanged();
     }
+    if (changed)
+        m_panel->forgetTyping();
     if (!skipped.empty())
         SkippedDatesAlert::show(window(), skipped);
     m_panel->focusFirstField();
