@@ -218,7 +218,12 @@ TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
     const QDate today = QDate::currentDate();
     EXPECT_EQ(control<QLineEdit>(document, "yearField")->text().toInt(), today.year());
     EXPECT_EQ(control<QLineEdit>(document, "monthField")->text().toInt(), today.month());
-    EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
+    // The present moment is only where typing starts: Apply, the menu item
+    // and Enter wait until a field is typed in.
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
+    QTest::keyClick(control<QLineEdit>(document, "dayField"), Qt::Key_Return);
+    menuItem(&MenuActions::applyChange)->trigger();
+    EXPECT_FALSE(document->hasEditedFile()) << "nothing was set to the present moment";
 
     typeInto(control<QLineEdit>(document, "yearField"), "2023");
     typeInto(control<QLineEdit>(document, "monthField"), "2");

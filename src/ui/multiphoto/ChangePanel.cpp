@@ -266,6 +266,7 @@ void ChangePanel::setActionMode(ActionMode mode)
         clearFields();
     } else if (mode == ActionMode::SetTime) {
         setDateRanges();
+        m_setTimeTouched = false;
         for (int i : {Year, Month, Day})
             m_lastDate[size_t(i)] = m_fields[size_t(i)]->text().toUInt();
     }
@@ -276,6 +277,7 @@ void ChangePanel::setActionMode(ActionMode mode)
 
 void ChangePanel::fieldEdited(QLineEdit* field)
 {
+    m_setTimeTouched = true;
     if (m_form == Form::Sheet) {
         // In the sheet an emptied field counts as 0 and shows it at once;
         // leading zeros go.

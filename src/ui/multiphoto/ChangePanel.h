@@ -46,6 +46,9 @@ public:
     // The six fields as typed, an empty field as 0.
     DateValues values() const;
     bool anyFieldEmpty() const;
+    // Set Time still shows the present moment it started with, untouched:
+    // nothing the user chose, so nothing to apply.
+    bool isSetTimeUntouched() const { return m_actionMode == ActionMode::SetTime && !m_setTimeTouched; }
     // The dates to change, of the window form's checkboxes.
     int targetMask() const;
 
@@ -92,6 +95,7 @@ private:
     // The last accepted year, month and day of Set Time, given back when a
     // field is left empty or below its minimum.
     std::array<unsigned, 3> m_lastDate{};
+    bool m_setTimeTouched = false;
 };
 
 } // namespace chronoscribe

@@ -30,6 +30,9 @@ void MultiPhotoWindow::checkDateChanged()
 {
     m_applyState = m_engine.checkDateChanged(m_panel->actionMode(), m_panel->values(), m_panel->targetMask(),
                                              !m_panel->anyFieldEmpty());
+    // One Enter must not set every photo to the moment Set Time was chosen.
+    if (m_panel->isSetTimeUntouched())
+        m_applyState.applyEnabled = false;
     if (m_applyState.beep)
         QApplication::beep();
     validateApplyButton();
