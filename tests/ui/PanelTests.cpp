@@ -243,9 +243,15 @@ TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
     EXPECT_EQ(control<QLineEdit>(document, "yearField")->text(), "2024") << "Set Time keeps its fields";
 
     // Changing the month to a shorter one lowers the day.
+    typeInto(control<QLineEdit>(document, "dayField"), "15");
     typeInto(control<QLineEdit>(document, "monthField"), "4");
     typeInto(control<QLineEdit>(document, "dayField"), "31");
     EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "3") << "31 April is refused as it is typed";
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled()) << "nothing applies the 3rd";
+    QTest::keyClick(control<QLineEdit>(document, "dayField"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "15") << "the last accepted day comes back";
+    EXPECT_EQ(document->undoStack()->undoText(), "Set Time 2024:02:29 00:00:00") << "and Enter applied nothing";
+    EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
     typeInto(control<QLineEdit>(document, "dayField"), "30");
     typeInto(control<QLineEdit>(document, "monthField"), "2");
     EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "29");
@@ -256,6 +262,18 @@ TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
     QTest::keyClick(control<QLineEdit>(document, "yearField"), Qt::Key_Tab);
     EXPECT_EQ(control<QLineEdit>(document, "yearField")->text(), "2024") << document->window()->isActiveWindow();
     EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
+}
+
+// An amount emptied and left is no amount: it shows 0 again.
+TEST_F(PanelTest, AnEmptiedAmountShowsZeroWhenLeft)
+{
+    auto* day = control<QLineEdit>(document, "dayField");
+    typeInto(day, "3");
+    typeInto(day, "");
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
+    QTest::keyClick(day, Qt::Key_Tab);
+    EXPECT_EQ(day->text(), "0");
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled()) << "every amount is 0";
 }
 
 // Collects what Qt logs while it lives.

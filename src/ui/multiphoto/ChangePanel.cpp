@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace chronoscribe {
 
@@ -106,6 +107,13 @@ ChangePanel::ChangePanel(Form form, QWidget* parent) : QWidget(parent), m_form(f
         // The end of editing is the focus leaving the field, or Return: the
         // line edit's own signals stay silent while the text is unfinished.
         field->installEventFilter(this);
+        // A refused keystroke leaves a number the user did not type ("3" of
+        // "31" in April): it is heard, and nothing is applied from it.
+        connect(field, &QLineEdit::inputRejected, this, [this, field] {
+            QApplication::beep();
+            m_refused[size_t(indexOf(field))] = true;
+            emit valuesChanged();
+        });
     }
     setShiftRanges();
     clearFields();
@@ -278,6 +286,7 @@ void ChangePanel::setActionMode(ActionMode mode)
 void ChangePanel::fieldEdited(QLineEdit* field)
 {
     m_setTimeTouched = true;
+    m_refused[size_t(indexOf(field))] = false;
     if (m_form == Form::Sheet) {
         // In the sheet an emptied field counts as 0 and shows it at once;
         // leading zeros go.
@@ -293,12 +302,27 @@ void ChangePanel::fieldEdited(QLineEdit* field)
 void ChangePanel::fieldEditingEnded(QLineEdit* field)
 {
     const int index = indexOf(field);
-    if (m_actionMode != ActionMode::SetTime || index < Year || index > Day)
+    const bool refused = std::exchange(m_refused[size_t(index)], false);
+    if (m_actionMode != ActionMode::SetTime) {
+        // An emptied amount is no amount.
+        if (field->text().isEmpty())
+            field->setText(QStringLiteral("0"));
+        if (refused || field->text() == QStringLiteral("0"))
+            emit valuesChanged();
         return;
+    }
+    if (index < Year || index > Day) {
+        if (refused)
+            emit valuesChanged();
+        return;
+    }
     unsigned& last = m_lastDate[size_t(index)];
     const auto* validator = static_cast<const IntegerFieldValidator*>(field->validator());
     const qint64 value = field->text().toLongLong();
-    if (field->text().isEmpty() || value < validator->minimum()) {
+    if (refused) {
+        // The part left of a refused day is no day the user chose.
+        field->setText(QString::number(last));
+    } else if (field->text().isEmpty() || value < validator->minimum()) {
         QApplication::beep();
         field->setText(QString::number(last));
     } else {
@@ -350,8 +374,9 @@ bool ChangePanel::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                const bool refused = m_refused[size_t(indexOf(field))];
                 fieldEditingEnded(field);
-                if (m_applyButton->isEnabled())
+                if (!refused && m_applyButton->isEnabled())
                     emit applyRequested();
                 return true;
             }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 class QCheckBox;
@@ -49,6 +50,11 @@ public:
     // Set Time still shows the present moment it started with, untouched:
     // nothing the user chose, so nothing to apply.
     bool isSetTimeUntouched() const { return m_actionMode == ActionMode::SetTime && !m_setTimeTouched; }
+    // A field's last keystroke was refused and its editing goes on.
+    bool hasRefusedInput() const
+    {
+        return std::find(m_refused.begin(), m_refused.end(), true) != m_refused.end();
+    }
     // The dates to change, of the window form's checkboxes.
     int targetMask() const;
 
@@ -96,6 +102,7 @@ private:
     // field is left empty or below its minimum.
     std::array<unsigned, 3> m_lastDate{};
     bool m_setTimeTouched = false;
+    std::array<bool, 6> m_refused{};
 };
 
 } // namespace chronoscribe

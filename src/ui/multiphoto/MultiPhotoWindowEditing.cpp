@@ -30,8 +30,9 @@ void MultiPhotoWindow::checkDateChanged()
 {
     m_applyState = m_engine.checkDateChanged(m_panel->actionMode(), m_panel->values(), m_panel->targetMask(),
                                              !m_panel->anyFieldEmpty());
-    // One Enter must not set every photo to the moment Set Time was chosen.
-    if (m_panel->isSetTimeUntouched())
+    // One Enter must not set every photo to the moment Set Time was chosen,
+    // nor to what was left of a refused keystroke.
+    if (m_panel->isSetTimeUntouched() || m_panel->hasRefusedInput())
         m_applyState.applyEnabled = false;
     if (m_applyState.beep)
         QApplication::beep();
@@ -56,8 +57,9 @@ void MultiPhotoWindow::applyToAllFiles()
     if (changesLocked())
         return;
     m_tableView->endEditing();
+    const bool refused = m_panel->hasRefusedInput();
     m_panel->finishEditing();
-    if (!m_applyState.applyEnabled)
+    if (refused || !m_applyState.applyEnabled)
         return;
     std::vector<ItemDate> skipped;
     const ActionMode mode = m_panel->actionMode();
