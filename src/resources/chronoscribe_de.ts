@@ -2673,6 +2673,10 @@
             <numerusform>A&amp;lle %n Fotos speichern</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit. Tippen Sie eines wie 2026:07:15 08:30:00.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

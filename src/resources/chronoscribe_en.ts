@@ -2642,6 +2642,10 @@
             <numerusform>Save A&amp;ll %n Photos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -2672,6 +2672,10 @@
             <numerusform>Guardar las %n fotos (&amp;todas)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>«%1» no es una fecha con hora. Escriba una como 2026:07:15 08:30:00.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -2679,6 +2679,10 @@
             <numerusform>Enregistrer &amp;toutes les %n photos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>« %1 » n’est pas une date avec une heure. Tapez-en une comme 2026:07:15 08:30:00.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -2645,6 +2645,10 @@
             <numerusform>%n 枚の写真をすべて保存(&amp;L)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>「%1」は日時ではありません。2026:07:15 08:30:00 のように入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 using namespace chronoscribe;
 
@@ -332,9 +333,16 @@ TEST_F(TypedCellTest, ATypedDateIsNormalizedAndGoesToItsColumnOrWithShiftToEvery
     EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2023:01:01 00:00:00"}))
         << "the excess month carries into the year; the absent date stays absent";
 
-    typeInCell(b, Model::DateTime, "2024:01:02 03:04", false);
-    EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2023:01:01 00:00:00"})) << "five parts";
+    typeInCell(b, Model::DateTime, "2026-07-15 08:30", false);
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2026:07:15 08:30:00"}))
+        << "a time to the minute is its first second";
+    typeInCell(b, Model::DateTime, "2026-07-15", false);
+    EXPECT_EQ(datesOf(b)[2], "2026:07:15 08:30:00") << "a day alone is no time";
+    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(QToolTip::text().contains("2026-07-15")) << QToolTip::text().toStdString();
 
+    document->undoStack()->undo();
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2023:01:01 00:00:00"}));
     document->undoStack()->undo();
     EXPECT_EQ(datesOf(b), (QStringList{"2023:06:15 12:30:00", QString(), "2023:06:15 12:30:00"}));
     document->undoStack()->undo();

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -156,10 +158,21 @@ void MultiPhotoWindow::typedDateInCell(int row, int date, const QVariant& typed,
         m_model->reloadRow(row);
         return;
     }
-    const auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
+    auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
+    // A time typed to the minute means its first second, as a clock shows it.
+    if (result == TypedDateResult::Rejected && typed.typeId() == QMetaType::QString)
+        result = m_engine.changeTypedDate(item, date, typed.toString() + QStringLiteral(":00"), shiftHeld);
     if (result == TypedDateResult::Rejected) {
         QApplication::beep();
         m_model->reloadRow(row);
+        // Said where it was typed, once the cell's editor has closed (its
+        // focus change would take the tip away at once).
+        const QString text = tr("“%1” is no date and time. Type one as 2026:07:15 08:30:00.").arg(typed.toString());
+        QTimer::singleShot(0, m_tableView, [this, row, date, text] {
+            const QModelIndex cell = m_model->index(row, PhotoTableModel::DateTimeOriginal + date);
+            QToolTip::showText(m_tableView->viewport()->mapToGlobal(m_tableView->visualRect(cell).bottomLeft()), text,
+                               m_tableView);
+        });
     }
 }
 
