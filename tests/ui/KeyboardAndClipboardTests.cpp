@@ -4,6 +4,9 @@
 #include "UITestSupport.h"
 
 #include "ui/application/MainMenu.h"
+#include "ui/daycalculator/DayCalculatorWindow.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/info/InfoWindow.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/preview/PreviewWindow.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -107,6 +111,48 @@ struct KeyCase {
         Start
     } selected;
 };
+
+// A photo list asks for more width than a small screen has: every window
+// opens within the screen's free room, and one left partly off the screen
+// comes back onto it when shown again.
+TEST_F(KeyboardAndClipboardTest, EveryWindowOpensWithinItsScreen)
+{
+    const QString a = writeTestPhoto(dir(), "w/a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "w/b.jpg", "2020:01:02 10:00:00");
+    MultiPhotoWindow* document = openAndWait({a, b});
+    ASSERT_NE(document, nullptr);
+    // As wide as the list of a long camera name at twice the scale.
+    document->window()->resize(2284, 1360);
+    document->window()->hide();
+    document->window()->show();
+    document->tableView()->selectRow(0);
+    delegate().showInformation(document);
+    delegate().preview().showWindowWithImageFile(document->itemDocuments()[0]->imageFile());
+    delegate().showHelp();
+    delegate().showDayCalculator();
+    const QList<QWidget*> windows{document->window(), delegate().infoWindow().window(),
+                                  delegate().preview().window(), &delegate().helpWindow(),
+                                  &delegate().dayCalculator()};
+    for (QWidget* window : windows) {
+        ASSERT_TRUE(waitUntil([window] { return window->isVisible(); }, 2000));
+        QCoreApplication::processEvents();
+        const QRect free = window->screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(window->frameGeometry()))
+            << window->metaObject()->className() << " " << window->windowTitle().toStdString();
+    }
+    for (QWidget* window : windows) {
+        window->hide();
+        window->move(window->screen()->availableGeometry().bottomRight() - QPoint(40, 40));
+        window->show();
+        EXPECT_TRUE(waitUntil([window] {
+            return window->screen()->availableGeometry().contains(window->frameGeometry());
+        }, 2000)) << window->metaObject()->className();
+    }
+    delegate().infoWindow().window()->hide();
+    delegate().preview().window()->close();
+    delegate().helpWindow().close();
+    delegate().dayCalculator().close();
+}
 
 // A shift of one camera's photos done without a mouse: Tab leaves the
 // table for the panel, a field's mnemonic reaches it, the menu applies.
@@ -331,17 +377,29 @@ TEST_F(KeyboardAndClipboardTest, EditCommandsHaveTheDesktopsStandardKeys)
     EXPECT_EQ(selectedRows(document), (QList<int>{0, 1, 2}));
 }
 
-TEST_F(KeyboardAndClipboardTest, TheWindowOpensWideEnoughForEveryColumn)
+// Wide enough for every column where the screen has the room; on a
+// narrower one (the tests' screen is 800 wide) as wide as the screen, the
+// list scrolling to the columns beyond.
+TEST_F(KeyboardAndClipboardTest, TheWindowOpensWideEnoughForEveryColumnAsFarAsTheScreenAllows)
 {
     MultiPhotoWindow* document = openPhotos(2);
     ASSERT_NE(document, nullptr);
     PhotoTableView* table = document->tableView();
     QHeaderView* header = table->horizontalHeader();
-    EXPECT_LE(header->length(), table->viewport()->width());
-    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
-    const int camera = header->sectionViewportPosition(Model::Camera);
-    EXPECT_GE(camera, 0);
-    EXPECT_GE(table->viewport()->width() - camera, 100) << "the camera column is shown, not only its edge";
+    QWidget* window = document->window();
+    const QRect free = window->screen()->availableGeometry();
+    if (header->length() <= free.width() - 100) {
+        EXPECT_LE(header->length(), table->viewport()->width());
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        const int camera = header->sectionViewportPosition(Model::Camera);
+        EXPECT_GE(camera, 0);
+        EXPECT_GE(table->viewport()->width() - camera, 100) << "the camera column is shown, not only its edge";
+    } else {
+        EXPECT_GE(window->frameGeometry().width(), free.width() - 20) << "as wide as the screen allows";
+        EXPECT_TRUE(free.contains(window->frameGeometry()));
+        EXPECT_TRUE(waitUntil([table] { return table->horizontalScrollBar()->isVisible(); }, 2000))
+            << header->length() << " in " << table->viewport()->width();
+    }
 }
 
 TEST_F(KeyboardAndClipboardTest, TheQuestionBeforeClosingAsksWithTheQuestionIcon)

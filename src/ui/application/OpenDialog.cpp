@@ -1,6 +1,7 @@
 #include "ui/application/OpenDialog.h"
 
 #include "library/PhotoCollector.h"
+#include "ui/application/OnScreenKeeper.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -23,6 +24,7 @@ constexpr int defaultHeight = 560;
 
 OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix(new QButtonGroup(this))
 {
+    OnScreenKeeper::keepOnScreen(this);
     // The platform's own dialog cannot choose files and folders together.
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFiles);

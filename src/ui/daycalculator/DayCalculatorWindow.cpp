@@ -3,6 +3,7 @@
 #include "controls/DayPicker.h"
 #include "datetime/SharedFormats.h"
 #include "presentation/Translations.h"
+#include "ui/application/OnScreenKeeper.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -22,6 +23,7 @@ constexpr double millisecondsPerDay = 86400.0 * 1000.0;
 
 DayCalculatorWindow::DayCalculatorWindow() : QWidget(nullptr, Qt::Tool)
 {
+    OnScreenKeeper::keepOnScreen(this);
     Translations::install();
     m_fromPicker = new DayPicker;
     m_toPicker = new DayPicker;

@@ -1,5 +1,7 @@
 #include "ui/help/HelpWindow.h"
 
+#include "ui/application/OnScreenKeeper.h"
+
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@ HelpWindow::HelpWindow() : m_browser(new QTextBrowser)
     if (guide.open(QIODevice::ReadOnly))
         m_browser->setMarkdown(QString::fromUtf8(guide.readAll()));
     resize(640, 720);
+    OnScreenKeeper::keepOnScreen(this);
 }
 
 } // namespace chronoscribe

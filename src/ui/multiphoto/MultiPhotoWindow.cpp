@@ -128,7 +128,7 @@ void MultiPhotoWindow::buildWidgets()
 }
 
 // Wide enough for every column shown; a window wider than its screen is
-// fitted by the window manager, as any other.
+// fitted to it when shown, as any other.
 void MultiPhotoWindow::resizeToShowColumns()
 {
     window()->resize(std::max(defaultWidth, m_tableView->fullWidth() + 2 * contentMargin), defaultHeight);
