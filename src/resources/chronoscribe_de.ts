@@ -1952,6 +1952,14 @@
         <source>No Date-Time</source>
         <translation>Kein Datum</translation>
     </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Kein Datum würde sich ändern.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Keines der markierten Fotos nimmt an dieser Korrektur teil.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockNote</name>
@@ -2852,6 +2860,10 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Abstand: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Keines der markierten Fotos wurde mit der Kamera des Referenzfotos aufgenommen. Markieren Sie die Fotos dieser Kamera oder schalten Sie „Nur Fotos der Kamera des Referenzfotos“ aus.</translation>
     </message>
 </context>
 <context>

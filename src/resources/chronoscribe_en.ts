@@ -1923,6 +1923,14 @@
         <source>No Date-Time</source>
         <translation type="unfinished">No Date-Time</translation>
     </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>No date would change.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>None of the checked photos takes part in this correction.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockNote</name>
@@ -2818,6 +2826,10 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Interval: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</translation>
     </message>
 </context>
 <context>

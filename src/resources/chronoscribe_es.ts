@@ -1953,6 +1953,14 @@
         <source>No Date-Time</source>
         <translation>Sin fecha y hora</translation>
     </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Ninguna fecha cambiaría.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Ninguna de las fotos marcadas participa en esta corrección.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockNote</name>
@@ -2851,6 +2859,10 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Intervalo: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Ninguna de las fotos marcadas se tomó con la cámara de la foto de referencia. Marque las fotos de esa cámara o desactive «Solo las fotos de la cámara de la foto de referencia».</translation>
     </message>
 </context>
 <context>

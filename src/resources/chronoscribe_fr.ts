@@ -1958,6 +1958,14 @@
         <source>No Date-Time</source>
         <translation>Aucune date</translation>
     </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Aucune date ne changerait.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Aucune des photos cochées ne participe à cette correction.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockNote</name>
@@ -2856,6 +2864,10 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Intervalle : %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Aucune des photos cochées n’a été prise avec l’appareil de la photo de référence. Cochez les photos de cet appareil, ou décochez « Seulement les photos de l’appareil de la photo de référence ».</translation>
     </message>
 </context>
 <context>

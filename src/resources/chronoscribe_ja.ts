@@ -1937,6 +1937,14 @@
         <source>No Date-Time</source>
         <translation>日時なし</translation>
     </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>変わる日時はありません。</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>チェックした写真のうち、この補正の対象になるものはありません。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockNote</name>
@@ -2822,6 +2830,10 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Interval: %1</source>
         <translation>時間差：%1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>チェックした写真のうち、基準写真のカメラで撮影されたものはありません。そのカメラの写真をチェックするか、「基準写真と同じカメラの写真のみ」をオフにしてください。</translation>
     </message>
 </context>
 <context>

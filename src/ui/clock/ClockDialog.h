@@ -53,6 +53,8 @@ protected:
     // (an interval, the cameras' errors) or, when the inputs make no
     // correction, why not in *error.
     virtual std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const = 0;
+    // Why OK is off though nothing is wrong: said, not only greyed out.
+    virtual QString whyNothingMoves(bool anyPhotoTakesPart) const;
     // Called by the subclasses whenever an input changed.
     void refreshResults();
     QString actionName() const { return windowTitle().remove(QChar(0x2026)); }
