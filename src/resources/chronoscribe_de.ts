@@ -2288,6 +2288,14 @@
             <numerusform>Sie öffnen %n Dateien.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Sie beginnt als JPEG, aber ihr Bild ist abgeschnitten oder beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>

@@ -2258,6 +2258,14 @@
             <numerusform>You are opening %n files.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>It begins as a JPEG, but its picture is cut short or damaged.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>

@@ -2288,6 +2288,14 @@
             <numerusform>Va a abrir %n archivos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Empieza como un JPEG, pero su imagen está cortada o dañada.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>

@@ -2294,6 +2294,14 @@
             <numerusform>Vous ouvrez %n fichiers.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Il commence comme un JPEG, mais son image est tronquée ou endommagée.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>

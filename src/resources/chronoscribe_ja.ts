@@ -2268,6 +2268,14 @@
             <numerusform>%n 個のファイルを開こうとしています。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>JPEG として始まっていますが、画像が途中で切れているか壊れています。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>

@@ -404,11 +404,29 @@ TEST_F(OpeningTest, SeveralFailedFilesAreListedByTheirPaths)
     ASSERT_TRUE(ok.answered());
     EXPECT_EQ(document, nullptr) << "no window when nothing could be read";
     EXPECT_EQ(ok.text(), QStringLiteral("The files could not be opened."));
-    EXPECT_EQ(ok.informativeText(), QStringLiteral("An unknown cause."));
+    EXPECT_EQ(ok.informativeText(), QStringLiteral("The file is empty."));
     QStringList expected;
     for (const QString& path : bad)
         expected << path.mid(1).split('/').join(QStringLiteral(" \u25B8 "));
     EXPECT_EQ(ok.listedPaths(), expected);
+}
+
+// The alert of a window's failed photos shows over that window, not over
+// the one that happened to be in front.
+TEST_F(OpeningTest, TheAlertOfAWindowsFailedPhotosShowsOverThatWindow)
+{
+    const QString a = writeTestPhoto(dir(), "one/a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "one/b.jpg", "2020:01:01 10:00:00");
+    MultiPhotoWindow* first = openAndWait({a, b});
+    ASSERT_NE(first, nullptr);
+    first->window()->activateWindow();
+    const QString c = writeTestPhoto(dir(), "two/c.jpg", "2020:01:01 10:00:00");
+    const QString broken = testWriteFile(dir() + "/two", "broken.jpg", "no photo");
+    ModalAnswer ok("OK");
+    MultiPhotoWindow* second = openAndWait({c, broken});
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(ok.over(), second->window());
 }
 
 // Files that failed for different causes each have their own beside them:
@@ -430,7 +448,7 @@ TEST_F(OpeningTest, FilesThatFailedForDifferentCausesEachNameTheirOwn)
     EXPECT_TRUE(ok.informativeText().isEmpty()) << qPrintable(ok.informativeText());
     const auto listed = [](const QFile& file) { return file.fileName().mid(1).split('/').join(" \u25B8 "); };
     EXPECT_EQ(ok.listedPaths(),
-              (QStringList{listed(empty) + ": An unknown cause.",
+              (QStringList{listed(empty) + ": The file is empty.",
                            listed(text) + ": It uses a file format that Chronoscribe does not recognize."}));
 }
 

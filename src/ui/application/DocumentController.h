@@ -50,7 +50,8 @@ public:
     // The open style of the last request: 0 one window, 1 separate windows.
     int openStyle() const;
 
-    void showAlertWindowWithInfos(const QList<OpenError>& infos);
+    // The alert over the given window, or over none.
+    void showAlertWindowWithInfos(const QList<OpenError>& infos, QWidget* over = nullptr);
 
     QStringList recentDocumentPaths() const;
     void clearRecentDocuments();
