@@ -1861,7 +1861,7 @@
     </message>
     <message>
         <source>Change:</source>
-        <translation>Ändern:</translation>
+        <translation>Betrifft:</translation>
     </message>
     <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
@@ -2725,7 +2725,7 @@
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation>Ändern</translation>
+        <translation>Korrigieren</translation>
     </message>
     <message>
         <source>Changed</source>

@@ -1867,7 +1867,7 @@
     </message>
     <message>
         <source>Change:</source>
-        <translation>Modifier&#xa0;:</translation>
+        <translation>Dates visées&#xa0;:</translation>
     </message>
     <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
@@ -2731,7 +2731,7 @@
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation>Éditer</translation>
+        <translation>À corriger</translation>
     </message>
     <message>
         <source>Changed</source>

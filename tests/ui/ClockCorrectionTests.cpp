@@ -160,6 +160,21 @@ TEST_F(ClockCorrectionTest, AReferenceSyncThatMovesNoCheckedPhotoSaysWhy)
     sheet->reject();
 }
 
+// A camera that writes its maker in full is named in full at the column's
+// first width.
+TEST_F(ClockCorrectionTest, TheCameraColumnShowsALongCameraNameWhole)
+{
+    MultiPhotoWindow* document = openAndWait({sample("Nikon_D70.jpg", "n.jpg"), sample("Canon_40D.jpg", "c.jpg")});
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    const QModelIndex cell = table->model()->index(rowOf(document, dir() + "/n.jpg"), PhotoTableModel::Camera);
+    const QString name = cell.data().toString();
+    ASSERT_TRUE(name.startsWith("NIKON")) << name.toStdString();
+    EXPECT_GE(table->horizontalHeader()->sectionSize(PhotoTableModel::Camera),
+              table->fontMetrics().horizontalAdvance(name) + 12)
+        << name.toStdString();
+}
+
 TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThem)
 {
     const QString tagged = sample("Canon_40D.jpg", "a-tagged.jpg");

@@ -9,11 +9,15 @@
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QDialogButtonBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -232,6 +237,22 @@ TEST_F(OpeningTest, OnePhotoChosenInThePanelAtStartUpOpensItsWindowWithoutQuitti
     EXPECT_EQ(controller().documents().size(), 1);
     EXPECT_FALSE(AppStartup::hasNothingLeft(delegate()));
     QObject::disconnect(watch);
+}
+
+// The detail view's sizes and dates are not cut.
+TEST_F(OpeningTest, ThePanelsDetailColumnsHoldTheirSizesAndDates)
+{
+    controller().openDocument();
+    OpenDialog* panel = controller().openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* details = panel->findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    const QFontMetrics metrics = details->fontMetrics();
+    const QString size = QLocale().formattedDataSize(123400000);
+    const QString date = QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+    EXPECT_GT(details->header()->sectionSize(1), metrics.horizontalAdvance(size));
+    EXPECT_GT(details->header()->sectionSize(3), metrics.horizontalAdvance(date));
+    panel->reject();
 }
 
 // Enter in the name field goes into a typed folder, as in every file

@@ -67,7 +67,10 @@ PhotoTableView::PhotoTableView(PhotoTableModel* model, QWidget* parent) : QTable
     const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000:00:00 00:00:00")) + columnPadding;
     for (int c = Model::DateTimeOriginal; c <= Model::DateTime; ++c)
         header->resizeSection(c, dateWidth);
-    header->resizeSection(Model::Camera, cameraWidth);
+    // As wide as a long name cameras write, maker and model, in this font.
+    header->resizeSection(Model::Camera, std::max(cameraWidth, fontMetrics().horizontalAdvance(QStringLiteral(
+                                                                   "NIKON CORPORATION NIKON D700"))
+                                                                   + columnPadding));
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this, &PhotoTableView::showHeaderMenu);
 }
