@@ -113,9 +113,10 @@ QImage PhotoThumbnail::make(const ImageFile& file, const ThumbnailCache& cache)
 {
     const QString& path = file.filePath();
     const int orientation = madeUpright(file.kind()) ? 1 : PictureOrientation::of(file.tiffSummary().get());
+    // The table shows the photo as it is seen, upright, as the shared one is.
     const QImage shared = cache.read(path, side);
     if (!shared.isNull())
-        return fitted(PictureOrientation::stored(shared, orientation));
+        return fitted(shared);
     const Made made = picture(file);
     if (made.picture.isNull())
         return {};
@@ -123,7 +124,7 @@ QImage PhotoThumbnail::make(const ImageFile& file, const ThumbnailCache& cache)
     // find one.
     if (file.kind() != FileKind::Movie)
         share(cache, path, made, orientation);
-    return fitted(made.picture);
+    return fitted(PictureOrientation::upright(made.picture, orientation));
 }
 
 } // namespace chronoscribe

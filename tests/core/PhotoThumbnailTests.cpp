@@ -181,17 +181,17 @@ TEST(PhotoThumbnails, OrientationTurnsAsDecodersDo)
     }
 }
 
-// The shared thumbnail stands upright; the table's as the picture is stored.
-TEST(PhotoThumbnails, SharedThumbnailsStandUpright)
+// The shared thumbnail and the table's stand upright, made or read again.
+TEST(PhotoThumbnails, ThumbnailsStandUpright)
 {
     QTemporaryDir dir;
     const QString path = copied(dir, "orientation6.jpg");
     const ThumbnailCache cache(dir.filePath("thumbnails"));
     const auto photo = ImageFile::fromPath(path);
     ASSERT_TRUE(photo);
-    EXPECT_EQ(PhotoThumbnail::make(*photo, cache).size(), QSize(40, 30));
+    EXPECT_EQ(PhotoThumbnail::make(*photo, cache).size(), QSize(30, 40));
     EXPECT_EQ(cache.read(path, 150).size(), QSize(30, 40));
-    EXPECT_EQ(PhotoThumbnail::make(*photo, cache).size(), QSize(40, 30)) << "turned back when read from the cache";
+    EXPECT_EQ(PhotoThumbnail::make(*photo, cache).size(), QSize(30, 40)) << "read from the cache";
 }
 
 class ThumbnailCacheTest : public ::testing::Test {

@@ -484,12 +484,20 @@ TEST_F(OpeningTest, ThumbnailsAreMadeForTheRowsShown)
     EXPECT_EQ(thumbnail(*photo).size(), QSize(8, 8)) << "a small photo is its own thumbnail";
 }
 
-TEST(ErrorImage, IsASmallFramedPicture)
+// The mark of a file without a picture is faint and frameless, so that it
+// is not taken for a button.
+TEST(ErrorImage, IsAFaintMarkWithoutAFrame)
 {
     const QImage image = errorImage();
     EXPECT_EQ(image.size(), QSize(100, 60));
-    EXPECT_NE(image.pixelColor(4, 30).alpha(), 0) << "the frame";
-    EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0) << "outside the frame";
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, image.pixelColor(x, y).alpha());
+    EXPECT_GT(strongest, 0) << "something is drawn";
+    EXPECT_LT(strongest, 160) << "and faintly";
+    for (const QPoint edge : {QPoint(4, 30), QPoint(50, 4), QPoint(95, 30), QPoint(50, 56)})
+        EXPECT_EQ(image.pixelColor(edge).alpha(), 0) << "no frame at " << edge.x() << "," << edge.y();
 }
 } // namespace
 
