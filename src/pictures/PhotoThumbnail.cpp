@@ -54,6 +54,11 @@ Made jpegPicture(const ImageFile& file)
         if (const auto jpeg = EmbeddedJpegs::smallestCovering(jpegs, main, QSizeF(wanted, wanted)))
             return {EmbeddedJpegs::decode(*bytes, *jpeg, QSizeF(largeSide, largeSide), false), false};
     }
+    // A raw's file is no JPEG to measure: its Exif thumbnail is taken as it is.
+    if (!main.isValid()) {
+        if (const auto jpeg = EmbeddedJpegs::largest(jpegs))
+            return {EmbeddedJpegs::decode(*bytes, *jpeg, QSizeF(largeSide, largeSide), false), false};
+    }
     return {};
 }
 
@@ -77,8 +82,15 @@ Made decodedPicture(const QString& path)
 Made picture(const ImageFile& file)
 {
     const QSizeF box(largeSide, largeSide);
-    if (auto picture = ContainerPicture::read(file.filePath(), box))
+    if (auto picture = ContainerPicture::read(file.filePath(), box)) {
+        // A RAF's embedded JPEG may be smaller than the thumbnail its Exif holds.
+        if (file.kind() == FileKind::Raf) {
+            Made thumbnail = jpegPicture(file);
+            if (thumbnail.picture.width() * thumbnail.picture.height() > picture->width() * picture->height())
+                return thumbnail;
+        }
         return {std::move(*picture), false};
+    }
     if (file.kind() == FileKind::Jpeg) {
         Made made = jpegPicture(file);
         if (!made.picture.isNull())

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -361,5 +362,32 @@ TEST(ThumbnailCacheNames, UrisAreEscapedAsTheDesktopWritesThem)
     EXPECT_EQ(ThumbnailCache::fileNameOf("file:///home/jens/photos/me.png"), "c6ee772d9e49320e97ec29a7eb5b1697.png");
 }
 
+// How many different colours the picture shows, coarsely: one for a blank.
+int coarseColours(const QImage& picture)
+{
+    QSet<QRgb> colours;
+    const QImage small = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < small.height(); y += 2)
+        for (int x = 0; x < small.width(); x += 2)
+            colours.insert(small.pixel(x, y) & 0xF0F0F0);
+    return int(colours.size());
+}
+
+// A RAF whose embedded JPEG is smaller than the 160 x 120 thumbnail of its
+// Exif shows that thumbnail, not a blank tile.
+TEST(PhotoThumbnails, ARafShowsItsExifThumbnailWhereItsJpegIsSmaller)
+{
+    for (const char* name : {"Fujifilm_FinePix_S5Pro.raf"}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/") + name, path));
+        const ThumbnailCache cache(dir.filePath("thumbnails"));
+        const auto photo = ImageFile::fromPath(path);
+        ASSERT_TRUE(photo) << name;
+        const QImage made = PhotoThumbnail::make(*photo, cache);
+        ASSERT_FALSE(made.isNull()) << name;
+        EXPECT_GT(coarseColours(made), 4) << name << " " << made.width() << "x" << made.height();
+    }
+}
 } // namespace
 } // namespace chronoscribe
