@@ -2795,6 +2795,10 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>

@@ -2762,6 +2762,10 @@ Read-only: its dates cannot be saved.</translation>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Read-only: its dates cannot be saved.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>

@@ -2794,6 +2794,10 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Solo lectura: sus fechas no se pueden guardar.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>

@@ -2799,6 +2799,10 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>

@@ -2765,6 +2765,10 @@ Read-only: its dates cannot be saved.</source>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>読み取り専用：日時を保存できません。</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>保存済み：%1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>

@@ -70,6 +70,15 @@ TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
     EXPECT_EQ(datesOf(b), (QStringList{"2023:07:15 14:30:00", QString(), "2023:07:15 14:30:00"}))
         << "a photo without DateTimeDigitized never gets one";
     EXPECT_EQ(control<QLineEdit>(document, "monthField")->text(), "0") << "the fields are cleared after a shift";
+    // The saved value is shown beside the changed one before the save.
+    const QAbstractItemModel* model = document->tableView()->model();
+    const int rowOfA = itemAt(document, a) == document->itemDocuments()[0] ? 0 : 1;
+    EXPECT_TRUE(model->index(rowOfA, Model::DateTimeOriginal)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith("Saved: 2024:01:31 10:00:00"));
+    EXPECT_TRUE(model->index(1 - rowOfA, Model::DateTimeDigitized).data(Qt::ToolTipRole).isNull())
+        << "an absent date that stays absent has nothing to show";
     EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
     EXPECT_EQ(document->undoStack()->undoText(), "Forward");
     EXPECT_TRUE(menuItem(&MenuActions::saveAll)->isEnabled());
