@@ -2693,6 +2693,13 @@
         <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
         <translation>„%1“ ist kein Datum mit Uhrzeit. Tippen Sie eines wie 2026:07:15 08:30:00.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 von %n Foto markiert, %2 ungesichert</numerusform>
+            <numerusform>%1 von %n Fotos markiert, %2 ungesichert</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

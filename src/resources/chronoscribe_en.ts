@@ -2662,6 +2662,13 @@
         <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
         <translation>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 of %n photo checked, %2 unsaved</numerusform>
+            <numerusform>%1 of %n photos checked, %2 unsaved</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -2692,6 +2692,13 @@
         <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
         <translation>«%1» no es una fecha con hora. Escriba una como 2026:07:15 08:30:00.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 de %n foto marcadas, %2 sin guardar</numerusform>
+            <numerusform>%1 de %n fotos marcadas, %2 sin guardar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -2699,6 +2699,13 @@
         <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
         <translation>« %1 » n’est pas une date avec une heure. Tapez-en une comme 2026:07:15 08:30:00.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 sur %n photo cochées, %2 non enregistrées</numerusform>
+            <numerusform>%1 sur %n photos cochées, %2 non enregistrées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

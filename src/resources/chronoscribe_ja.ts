@@ -2665,6 +2665,12 @@
         <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
         <translation>「%1」は日時ではありません。2026:07:15 08:30:00 のように入力してください。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%n 枚中 %1 枚をチェック、%2 枚が未保存</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::OpenDialog</name>

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -302,6 +303,9 @@ TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotosAndTheMarkStaysForTheOth
     menu->update();
     EXPECT_EQ(actions.save->text(), QStringLiteral("&Save 1 Photo"));
     EXPECT_EQ(actions.saveAll->text(), QStringLiteral("Save A&ll 3 Photos"));
+    auto* counts = control<QLabel>(document, "countsLabel");
+    EXPECT_TRUE(waitUntil([counts] { return counts->text() == "3 of 3 photos checked, 3 unsaved"; }, 2000))
+        << counts->text().toStdString();
     const QString selected = document->itemDocuments()[0]->filePath();
     const QString other = document->itemDocuments()[1]->filePath();
     ASSERT_TRUE(saveAndWait(document, false));
@@ -309,6 +313,11 @@ TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotosAndTheMarkStaysForTheOth
     EXPECT_EQ(originalOnDisk(other), "2020:05:06 07:08:09");
     EXPECT_EQ(document->editedFileCount(), 2u);
     EXPECT_TRUE(document->window()->isWindowModified()) << "two photos are still unsaved";
+    EXPECT_TRUE(waitUntil([counts] { return counts->text() == "3 of 3 photos checked, 2 unsaved"; }, 2000))
+        << counts->text().toStdString();
+    document->setEditTarget(0, false);
+    EXPECT_TRUE(waitUntil([counts] { return counts->text() == "2 of 3 photos checked, 2 unsaved"; }, 2000))
+        << counts->text().toStdString();
     menu->update();
     EXPECT_FALSE(actions.save->isEnabled());
     EXPECT_EQ(actions.save->text(), QStringLiteral("&Save"));

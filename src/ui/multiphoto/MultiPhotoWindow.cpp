@@ -14,9 +14,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace chronoscribe {
 
@@ -102,6 +104,13 @@ void MultiPhotoWindow::buildWidgets()
     m_pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pathLabel->setMinimumWidth(1);
     column->addWidget(m_pathLabel);
+    m_countsLabel = new QLabel;
+    m_countsLabel->setObjectName(QStringLiteral("countsLabel"));
+    column->addWidget(m_countsLabel);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { countPhotosSoon(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { countPhotosSoon(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { countPhotosSoon(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { countPhotosSoon(); });
     m_loadBar = new LoadProgressBar;
     m_loadBar->hide();
     connect(m_loadBar, &LoadProgressBar::cancelRequested, this, &MultiPhotoWindow::cancelLoading);
@@ -287,10 +296,27 @@ void MultiPhotoWindow::updateFilePathAndWindowTitle()
     updateEditedMark();
 }
 
+// Thumbnails arriving change rows by the thousand: one count for them all.
+void MultiPhotoWindow::countPhotosSoon()
+{
+    if (std::exchange(m_countsPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_countsPending = false;
+        const auto checked = std::count_if(m_itemDocuments.begin(), m_itemDocuments.end(), [](const ItemRef& item) {
+            return item->isEdit() && item->hasChangeableDates();
+        });
+        m_countsLabel->setText(tr("%1 of %n photo(s) checked, %2 unsaved", nullptr, int(m_itemDocuments.size()))
+                                   .arg(checked)
+                                   .arg(editedFileCount()));
+    });
+}
+
 void MultiPhotoWindow::updateEditedMark()
 {
     // The mark is the window's: any unsaved photo, selected or not.
     window()->setWindowModified(hasEditedFile());
+    countPhotosSoon();
     updateMenu();
 }
 

@@ -147,6 +147,8 @@ private:
     void selectItems(const ItemList& items, bool scroll);
     int rowOfItem(const PhotoItem* item) const;
     void updateEditedMark();
+    // The checked and unsaved photos counted, once the current turn ends.
+    void countPhotosSoon();
     void listSizeDidChange();
     void saveTableLayout();
     void restoreTableLayout();
@@ -167,6 +169,8 @@ private:
     ChangePanel* m_panel = nullptr;
     PhotoTableView* m_tableView = nullptr;
     QLabel* m_pathLabel = nullptr;
+    QLabel* m_countsLabel = nullptr;
+    bool m_countsPending = false;
     std::unique_ptr<SaveController> m_saver;
     // As the engine last computed it for the panel; Apply is off until then.
     ApplyState m_applyState{true, false, false, false};
