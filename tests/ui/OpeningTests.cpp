@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -253,6 +254,27 @@ TEST_F(OpeningTest, ThePanelsDetailColumnsHoldTheirSizesAndDates)
     EXPECT_GT(details->header()->sectionSize(1), metrics.horizontalAdvance(size));
     EXPECT_GT(details->header()->sectionSize(3), metrics.horizontalAdvance(date));
     panel->reject();
+}
+
+// Open Recent names each entry's folder too, so that two folders of one
+// name are told apart.
+TEST_F(OpeningTest, OpenRecentTellsTwoFoldersOfOneNameApart)
+{
+    MultiPhotoWindow* document = openAndWait({writeTestPhoto(dir(), "x.jpg", "2020:01:01 10:00:00")});
+    ASSERT_NE(document, nullptr);
+    QDir().mkpath(dir() + "/2024/trip & more");
+    QDir().mkpath(dir() + "/2025/trip & more");
+    AppSettings().setRecentDocuments({dir() + "/2024/trip & more", dir() + "/2025/trip & more"});
+    QMenu* recent = nullptr;
+    for (QMenu* menu : document->window()->findChildren<QMenu*>())
+        if (menu->title() == "Open &Recent")
+            recent = menu;
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    const QList<QAction*> items = recent->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QString("trip && more \u2014 %1/2024").arg(dir()));
+    EXPECT_EQ(items[1]->text(), QString("trip && more \u2014 %1/2025").arg(dir()));
 }
 
 // Enter in the name field goes into a typed folder, as in every file

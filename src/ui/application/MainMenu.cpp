@@ -11,6 +11,7 @@
 #include "ui/help/HelpMenu.h"
 
 #include <QActionGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 
@@ -231,13 +232,26 @@ void MainMenu::updateModificationTimeItems()
         item->setChecked(item->data().toString() == ModificationTime::nameOf(mode));
 }
 
+// The name with the folder it is in, the home folder as "~": two folders
+// of one name are told apart. An ampersand is shown, not taken for a mnemonic.
+QString MainMenu::recentItemText(const QString& path)
+{
+    const QFileInfo file(path);
+    QString folder = file.absolutePath();
+    const QString home = QDir::homePath();
+    if (folder == home || folder.startsWith(home + QLatin1Char('/')))
+        folder = QLatin1Char('~') + folder.mid(home.size());
+    QString text = QStringLiteral("%1 \u2014 %2").arg(file.fileName(), folder);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void MainMenu::fillOpenRecentMenu()
 {
     m_openRecent->clear();
     DocumentController& controller = m_app.documentController();
     const QStringList recent = controller.recentDocumentPaths();
     for (const QString& path : recent) {
-        QAction* item = m_openRecent->addAction(QFileInfo(path).fileName());
+        QAction* item = m_openRecent->addAction(recentItemText(path));
         item->setToolTip(path);
         connect(item, &QAction::triggered, &controller, [&controller, path] { controller.openFiles({path}, false); });
     }
