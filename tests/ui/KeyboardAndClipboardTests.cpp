@@ -3,6 +3,7 @@
 
 #include "UITestSupport.h"
 
+#include "settings/AppSettings.h"
 #include "ui/application/MainMenu.h"
 #include "ui/daycalculator/DayCalculatorWindow.h"
 #include "ui/help/HelpWindow.h"
@@ -152,6 +153,29 @@ TEST_F(KeyboardAndClipboardTest, EveryWindowOpensWithinItsScreen)
     delegate().preview().window()->close();
     delegate().helpWindow().close();
     delegate().dayCalculator().close();
+}
+
+// The size the user gave a photo window is the next one's, never larger
+// than the screen.
+TEST_F(KeyboardAndClipboardTest, APhotoWindowOpensAtTheSizeTheLastOneWasGiven)
+{
+    MultiPhotoWindow* first = openPhotos(2);
+    ASSERT_NE(first, nullptr);
+    const QSize given = first->window()->minimumSize() + QSize(10, 20);
+    first->window()->resize(given);
+    first->window()->close();
+    ASSERT_TRUE(waitUntil([&] { return controller().documents().isEmpty(); }, 2000));
+    MultiPhotoWindow* second = openAndWait({writeTestPhoto(dir(), "n/x.jpg", "2020:01:01 10:00:00"),
+                                            writeTestPhoto(dir(), "n/y.jpg", "2020:01:01 10:00:00")});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->window()->size(), given);
+
+    AppSettings().setPhotoWindowSize(QSize(5000, 4000));
+    MultiPhotoWindow* third = openAndWait({writeTestPhoto(dir(), "m/x.jpg", "2020:01:01 10:00:00"),
+                                           writeTestPhoto(dir(), "m/y.jpg", "2020:01:01 10:00:00")});
+    ASSERT_NE(third, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(third->window()->screen()->availableGeometry().contains(third->window()->frameGeometry()));
 }
 
 // A shift of one camera's photos done without a mouse: Tab leaves the

@@ -182,7 +182,8 @@ void UITest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     AppSettings defaults;
-    for (const char* key : {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey})
+    for (const char* key :
+         {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey, PhotoWindowSizeKey})
         defaults.remove(key);
     m_delegate = std::make_unique<AppController>();
     controller().askOpenStyle = [this](int) {

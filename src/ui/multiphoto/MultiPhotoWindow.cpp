@@ -2,6 +2,7 @@
 
 #include "library/PhotoLoader.h"
 #include "presentation/LocalizedFormat.h"
+#include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/multiphoto/ChangePanel.h"
@@ -123,6 +124,7 @@ void MultiPhotoWindow::buildWidgets()
     updateTableRowHeight();
     restoreTableLayout();
     resizeToShowColumns();
+    restoreWindowSize();
     QHeaderView* header = m_tableView->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &MultiPhotoWindow::sortByColumn);
     connect(header, &QHeaderView::sectionResized, this, &MultiPhotoWindow::saveTableLayout);
@@ -331,8 +333,19 @@ void MultiPhotoWindow::windowDidBecomeMain()
     Document::windowDidBecomeMain();
 }
 
+// The place is left to the desktop, so that windows do not open over each
+// other; the screen bounds the size when the window shows.
+void MultiPhotoWindow::restoreWindowSize()
+{
+    const QSize size = AppSettings().photoWindowSize();
+    if (size.isValid() && !size.isEmpty())
+        window()->resize(size.expandedTo(window()->minimumSize()));
+}
+
 void MultiPhotoWindow::windowWillClose()
 {
+    if (!window()->isFullScreen() && !window()->isMaximized())
+        AppSettings().setPhotoWindowSize(window()->size());
     // The workers stop and are waited for before the items go.
     if (isLoading()) {
         m_loader.reset();

@@ -140,6 +140,7 @@ protected:
 private:
     void buildWidgets();
     void resizeToShowColumns();
+    void restoreWindowSize();
     void showContextMenu(const QPoint& point);
     void validateApplyButton();
     void tableViewSelectionDidChange();
