@@ -2626,6 +2626,10 @@
         <source>Apply Change</source>
         <translation>Änderung anwenden</translation>
     </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Nur markierte Fotos zeigen</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>

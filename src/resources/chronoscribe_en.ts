@@ -2595,6 +2595,10 @@
         <source>Apply Change</source>
         <translation>Apply Change</translation>
     </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Show Checked Photos Only</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>

@@ -2625,6 +2625,10 @@
         <source>Apply Change</source>
         <translation>Aplicar el cambio</translation>
     </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Mostrar solo las fotos marcadas</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>

@@ -2631,6 +2631,10 @@
         <source>Apply Change</source>
         <translation>Appliquer la modification</translation>
     </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>N’afficher que les photos cochées</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>

@@ -2602,6 +2602,10 @@
         <source>Apply Change</source>
         <translation>変更を適用</translation>
     </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>チェックした写真のみ表示</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -176,6 +177,37 @@ TEST_F(KeyboardAndClipboardTest, APhotoWindowOpensAtTheSizeTheLastOneWasGiven)
     ASSERT_NE(third, nullptr);
     QCoreApplication::processEvents();
     EXPECT_TRUE(third->window()->screen()->availableGeometry().contains(third->window()->frameGeometry()));
+}
+
+// View > Show Checked Photos Only hides the others, and follows the marks.
+TEST_F(KeyboardAndClipboardTest, ShowCheckedPhotosOnlyHidesTheUncheckedRows)
+{
+    MultiPhotoWindow* document = openPhotos(3);
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    const auto hiddenNames = [&] {
+        QStringList names;
+        for (int row = 0; row < 3; ++row)
+            if (table->isRowHidden(row))
+                names << QFileInfo(document->itemDocuments()[size_t(row)]->filePath()).fileName();
+        return names;
+    };
+    const auto rowOf = [&](const QString& name) {
+        for (size_t row = 0; row < document->itemDocuments().size(); ++row)
+            if (QFileInfo(document->itemDocuments()[row]->filePath()).fileName() == name)
+                return int(row);
+        return -1;
+    };
+    document->setEditTarget(rowOf("p01.jpg"), false);
+    QAction* checkedOnly = command(document, &MenuActions::showCheckedOnly);
+    ASSERT_TRUE(checkedOnly->isEnabled());
+    checkedOnly->trigger();
+    EXPECT_TRUE(command(document, &MenuActions::showCheckedOnly)->isChecked());
+    EXPECT_EQ(hiddenNames(), QStringList{"p01.jpg"});
+    document->setEditTarget(rowOf("p02.jpg"), false);
+    EXPECT_TRUE(waitUntil([&] { return hiddenNames().size() == 2; }, 2000)) << hiddenNames().join(' ').toStdString();
+    command(document, &MenuActions::showCheckedOnly)->trigger();
+    EXPECT_TRUE(hiddenNames().isEmpty());
 }
 
 // A shift of one camera's photos done without a mouse: Tab leaves the

@@ -88,6 +88,8 @@ void MainMenu::addViewMenu()
         item->setCheckable(true);
         m_actions.listSizes[size_t(size)] = item;
     }
+    m_actions.showCheckedOnly = addForDocument(m_view, tr("Show Checked Photos Only"));
+    m_actions.showCheckedOnly->setCheckable(true);
     m_view->addSeparator();
     m_actions.showInformation = add(m_view, tr("Show Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
     m_actions.showPreview = addForDocument(m_view, tr("Show Preview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));

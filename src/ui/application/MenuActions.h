@@ -35,6 +35,7 @@ struct MenuActions {
     QAction* applyChange = nullptr;
     // View: the list sizes small, medium and large (1, 2 and 3 in the settings).
     std::array<QAction*, 3> listSizes{};
+    QAction* showCheckedOnly = nullptr;
     QAction* showInformation = nullptr;
     QAction* showPreview = nullptr;
     QAction* increaseContrast = nullptr;

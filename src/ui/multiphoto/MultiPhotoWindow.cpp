@@ -311,7 +311,17 @@ void MultiPhotoWindow::countPhotosSoon()
         m_countsLabel->setText(tr("%1 of %n photo(s) checked, %2 unsaved", nullptr, int(m_itemDocuments.size()))
                                    .arg(checked)
                                    .arg(editedFileCount()));
+        if (m_checkedOnly)
+            showRowsOfFilter();
     });
+}
+
+void MultiPhotoWindow::showRowsOfFilter()
+{
+    for (size_t row = 0; row < m_itemDocuments.size(); ++row) {
+        const ItemRef& item = m_itemDocuments[row];
+        m_tableView->setRowHidden(int(row), m_checkedOnly && !(item->isEdit() && item->hasChangeableDates()));
+    }
 }
 
 void MultiPhotoWindow::updateEditedMark()

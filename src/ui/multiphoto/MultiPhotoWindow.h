@@ -150,6 +150,8 @@ private:
     void updateEditedMark();
     // The checked and unsaved photos counted, once the current turn ends.
     void countPhotosSoon();
+    // With View > Show Checked Photos Only, the unchecked rows are hidden.
+    void showRowsOfFilter();
     void listSizeDidChange();
     void saveTableLayout();
     void restoreTableLayout();
@@ -172,6 +174,7 @@ private:
     QLabel* m_pathLabel = nullptr;
     QLabel* m_countsLabel = nullptr;
     bool m_countsPending = false;
+    bool m_checkedOnly = false;
     std::unique_ptr<SaveController> m_saver;
     // As the engine last computed it for the panel; Apply is off until then.
     ApplyState m_applyState{true, false, false, false};

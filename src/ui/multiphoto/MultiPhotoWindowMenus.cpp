@@ -33,6 +33,10 @@ void MultiPhotoWindow::connectActions(MainMenu& menu)
     menu.bind(actions.syncWithGps, [this] { showClockDialog(ClockDialog::Correction::GpsSync); });
     menu.bind(actions.selectAll, [this] { m_tableView->selectAll(); });
     menu.bind(actions.applyChange, [this] { applyToAllFiles(); });
+    menu.bind(actions.showCheckedOnly, [this] {
+        m_checkedOnly = !m_checkedOnly;
+        showRowsOfFilter();
+    });
     for (int size = 1; size <= int(actions.listSizes.size()); ++size)
         menu.bind(actions.listSizes[size_t(size - 1)], [this, size] { app().changeListSize(size); });
 }
@@ -83,6 +87,8 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
     actions.syncWithReference->setEnabled(selectedDocument() && hasEditTarget());
     actions.changeTimeZone->setEnabled(hasEditTarget());
     actions.applyChange->setEnabled(hasEditTarget());
+    actions.showCheckedOnly->setEnabled(true);
+    actions.showCheckedOnly->setChecked(m_checkedOnly);
     actions.syncWithGps->setEnabled(hasEditTarget());
 }
 
