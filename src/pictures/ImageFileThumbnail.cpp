@@ -6,7 +6,7 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 namespace chronoscribe {
 
@@ -58,24 +58,25 @@ void makeThumbnail(ImageFile& file)
     setThumbnail(file, picture.isNull() ? errorImage() : picture);
 }
 
+// Quiet, with no frame or word that could be taken for a button: the
+// outline of a picture, struck through, in a faint grey.
 QImage errorImage()
 {
     QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor grey = QColor::fromRgbF(0.35f, 0.35f, 0.35f, 1.0f);
-    painter.setPen(QPen(grey, 1.0));
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(4, 4, 92, 52), 4, 4);
-    painter.drawPath(frame);
-    QFont font = painter.font();
-    font.setPixelSize(30);
-    painter.setFont(font);
-    const QString text = QStringLiteral("Error");
-    const QSizeF textSize = QFontMetricsF(font).size(Qt::TextSingleLine, text);
-    painter.drawText(QRectF(50 - textSize.width() / 2, 30 - textSize.height() / 2, textSize.width(), textSize.height()),
-                     Qt::AlignCenter, text);
+    painter.setPen(QPen(QColor::fromRgbF(0.5f, 0.5f, 0.5f), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QRectF picture(32, 16, 36, 28);
+    painter.drawRect(picture);
+    // A mountain and a sun, as a picture is drawn.
+    painter.drawPolyline(QPolygonF({QPointF(34, 41), QPointF(44, 30), QPointF(51, 37), QPointF(56, 32),
+                                    QPointF(66, 41)}));
+    painter.drawEllipse(QPointF(59, 23), 2.5, 2.5);
+    painter.drawLine(QPointF(28, 48), QPointF(72, 12));
+    // Faded as a whole, so that crossing strokes are no darker.
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(image.rect(), QColor::fromRgbF(0, 0, 0, 0.55f));
     return image;
 }
 

@@ -20,7 +20,7 @@ void setThumbnail(ImageFile& file, const QImage& image);
 // scale), or the error picture; once per photo, and only for a photo that a
 // document shows.
 void makeThumbnail(ImageFile& file);
-// A 100 x 60 picture with "Error" in a rounded frame.
+// A 100 x 60 faint mark of a picture that could not be read, struck through.
 QImage errorImage();
 
 } // namespace chronoscribe

@@ -54,6 +54,11 @@ Made jpegPicture(const ImageFile& file)
         if (const auto jpeg = EmbeddedJpegs::smallestCovering(jpegs, main, QSizeF(wanted, wanted)))
             return {EmbeddedJpegs::decode(*bytes, *jpeg, QSizeF(largeSide, largeSide), false), false};
     }
+    // A raw's file is no JPEG to measure: its Exif thumbnail is taken as it is.
+    if (!main.isValid()) {
+        if (const auto jpeg = EmbeddedJpegs::largest(jpegs))
+            return {EmbeddedJpegs::decode(*bytes, *jpeg, QSizeF(largeSide, largeSide), false), false};
+    }
     return {};
 }
 
@@ -77,8 +82,15 @@ Made decodedPicture(const QString& path)
 Made picture(const ImageFile& file)
 {
     const QSizeF box(largeSide, largeSide);
-    if (auto picture = ContainerPicture::read(file.filePath(), box))
+    if (auto picture = ContainerPicture::read(file.filePath(), box)) {
+        // A RAF's embedded JPEG may be smaller than the thumbnail its Exif holds.
+        if (file.kind() == FileKind::Raf) {
+            Made thumbnail = jpegPicture(file);
+            if (thumbnail.picture.width() * thumbnail.picture.height() > picture->width() * picture->height())
+                return thumbnail;
+        }
         return {std::move(*picture), false};
+    }
     if (file.kind() == FileKind::Jpeg) {
         Made made = jpegPicture(file);
         if (!made.picture.isNull())
@@ -113,9 +125,10 @@ QImage PhotoThumbnail::make(const ImageFile& file, const ThumbnailCache& cache)
 {
     const QString& path = file.filePath();
     const int orientation = madeUpright(file.kind()) ? 1 : PictureOrientation::of(file.tiffSummary().get());
+    // The table shows the photo as it is seen, upright, as the shared one is.
     const QImage shared = cache.read(path, side);
     if (!shared.isNull())
-        return fitted(PictureOrientation::stored(shared, orientation));
+        return fitted(shared);
     const Made made = picture(file);
     if (made.picture.isNull())
         return {};
@@ -123,7 +136,7 @@ QImage PhotoThumbnail::make(const ImageFile& file, const ThumbnailCache& cache)
     // find one.
     if (file.kind() != FileKind::Movie)
         share(cache, path, made, orientation);
-    return fitted(made.picture);
+    return fitted(PictureOrientation::upright(made.picture, orientation));
 }
 
 } // namespace chronoscribe

@@ -15,8 +15,8 @@ class ThumbnailCache;
 // What was made, when it was not found in the shared cache, is put there in
 // the sizes it fills, upright, so that the file manager shows it too.
 //
-// The thumbnail itself stands as the picture is stored, as the table has
-// always shown it (a photo the camera held upright lies on its side).
+// The thumbnail itself stands upright too, as the photo is seen: a photo
+// the camera held upright is not shown lying on its side.
 namespace PhotoThumbnail {
 constexpr int side = 150;
 

@@ -3,6 +3,7 @@
 #include "saving/DateWriter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -29,6 +30,12 @@ QString systemReason(int systemError)
     default:
         return QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char('.');
     }
+}
+
+bool beginsAsJpeg(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArray("\xFF\xD8\xFF", 3);
 }
 
 } // namespace
@@ -66,9 +73,27 @@ QString OpenErrorTexts::informativeText(const Error& error)
     return {};
 }
 
+QString OpenErrorTexts::informativeText(const OpenError& info)
+{
+    const QFileInfo file(info.path);
+    // Only a regular file is looked into: a FIFO would block the reading.
+    if (file.isFile()) {
+        if (info.error.code() == Error::Unreadable && info.error.systemError() == 0 && file.size() == 0)
+            return QCoreApplication::translate("chronoscribe::DocumentController", "The file is empty.");
+        if (info.error.code() == Error::NotAPhoto && beginsAsJpeg(info.path))
+            return QCoreApplication::translate("chronoscribe::DocumentController",
+                                               "It begins as a JPEG, but its picture is cut short or damaged.");
+    }
+    return informativeText(info.error);
+}
+
 QString OpenErrorTexts::lineForFile(const OpenError& info)
 {
-    return messageForFile(info.path) + QLatin1Char(' ') + informativeText(info.error);
+    const QString format = QCoreApplication::translate("chronoscribe::DocumentController", "Could not be opened.");
+    const QString message = format.contains(QLatin1String("%1"))
+        ? format.arg(info.path)
+        : QStringLiteral("\u201C%1\u201D %2").arg(info.path, format);
+    return message + QLatin1Char(' ') + informativeText(info);
 }
 
 QString OpenErrorTexts::componentPathString(const QString& path)

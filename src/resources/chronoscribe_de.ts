@@ -1986,41 +1986,12 @@
         <translation>Die Daten zurück- oder vorstellen oder auf ein Datum und eine Uhrzeit festlegen</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Daten verschieben</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>um:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translatorcomment>Same in German.</translatorcomment>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2048,19 +2019,7 @@
     </message>
     <message>
         <source>Change:</source>
-        <translation>Ändern:</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Aufnahme</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitalisierung</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Änderung</translation>
+        <translation>Betrifft:</translation>
     </message>
     <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
@@ -2075,6 +2034,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>vor</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>Anw&amp;enden</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Monat</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Tag</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Stunde</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>M&amp;inute</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>S&amp;ekunde</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>Auf&amp;nahme</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Di&amp;gitalisierung</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Än&amp;derung</translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2109,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Kein Datum würde sich ändern.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Keines der markierten Fotos nimmt an dieser Korrektur teil.</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2510,14 @@
             <numerusform>Sie öffnen %n Dateien.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Sie beginnt als JPEG, aber ihr Bild ist abgeschnitten oder beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2845,6 +2860,14 @@
         <source>Spread Times…</source>
         <translation>Zeiten verteilen …</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Änderung anwenden</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Nur markierte Fotos zeigen</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2900,6 +2923,31 @@
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 von %n Foto markiert, %2 ungesichert</numerusform>
+            <numerusform>%1 von %n Fotos markiert, %2 ungesichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit. Tippen Sie eines wie 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>%n Foto &amp;speichern</numerusform>
+            <numerusform>%n Fotos &amp;speichern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>A&amp;lle speichern (%n Foto)</numerusform>
+            <numerusform>A&amp;lle %n Fotos speichern</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2964,7 +3012,7 @@
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation>Ändern</translation>
+        <translation>Korrigieren</translation>
     </message>
     <message>
         <source>Changed</source>
@@ -3033,6 +3081,10 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -3107,6 +3159,10 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Abstand: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Keines der markierten Fotos wurde mit der Kamera des Referenzfotos aufgenommen. Markieren Sie die Fotos dieser Kamera oder schalten Sie „Nur Fotos der Kamera des Referenzfotos“ aus.</translation>
     </message>
 </context>
 <context>

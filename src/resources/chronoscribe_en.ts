@@ -1957,40 +1957,12 @@
         <translation type="unfinished">Shift the dates backward or forward, or set them to one date and time</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation type="unfinished">Apply</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation type="unfinished">Shift the dates</translation>
     </message>
     <message>
         <source>by:</source>
         <translation type="unfinished">by:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation type="unfinished">Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished">Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished">Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation type="unfinished">Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation type="unfinished">Second</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2021,18 +1993,6 @@
         <translation type="unfinished">Change:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation type="unfinished">Original</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation type="unfinished">Digitized</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation type="unfinished">Edited Date</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation type="unfinished">Some dates would leave the range 0001-01-01 to 9999-12-31.</translation>
     </message>
@@ -2045,6 +2005,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation type="unfinished">Forward</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Year</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Month</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Day</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>Ho&amp;ur</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>Mi&amp;nute</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Second</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Original</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Di&amp;gitized</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Ed&amp;ited Date</translation>
     </message>
 </context>
 <context>
@@ -2080,6 +2080,14 @@
     <message>
         <source>No Date-Time</source>
         <translation type="unfinished">No Date-Time</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>No date would change.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>None of the checked photos takes part in this correction.</translation>
     </message>
 </context>
 <context>
@@ -2472,6 +2480,14 @@
             <numerusform>You are opening %n files.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>It begins as a JPEG, but its picture is cut short or damaged.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2813,6 +2829,14 @@
         <source>Spread Times…</source>
         <translation>Spread Times…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Apply Change</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Show Checked Photos Only</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2868,6 +2892,31 @@
     <message>
         <source>Paste</source>
         <translation>Paste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 of %n photo checked, %2 unsaved</numerusform>
+            <numerusform>%1 of %n photos checked, %2 unsaved</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Save %n Photo</numerusform>
+            <numerusform>&amp;Save %n Photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Save A&amp;ll %n Photo</numerusform>
+            <numerusform>Save A&amp;ll %n Photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3049,10 @@ Read-only: its dates cannot be saved.</translation>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Read-only: its dates cannot be saved.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3072,6 +3125,10 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Interval: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</translation>
     </message>
 </context>
 <context>

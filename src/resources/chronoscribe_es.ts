@@ -1987,40 +1987,12 @@
         <translation>Desplazar las fechas hacia atrás o hacia delante, o fijarlas en una fecha y hora</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Desplazar las fechas</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>en:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Segundo</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2051,18 +2023,6 @@
         <translation>Cambiar:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Fecha original</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Fecha de digitalización</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Fecha de edición</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Algunas fechas saldrían del intervalo de 0001-01-01 a 9999-12-31.</translation>
     </message>
@@ -2075,6 +2035,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>Hacia delante</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>Añ&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Mes</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Día</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Hora</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>Mi&amp;nuto</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Segundo</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>Fecha &amp;original</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Fecha de di&amp;gitalización</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Fecha de &amp;edición</translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2110,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>Sin fecha y hora</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Ninguna fecha cambiaría.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Ninguna de las fotos marcadas participa en esta corrección.</translation>
     </message>
 </context>
 <context>
@@ -2502,6 +2510,14 @@
             <numerusform>Va a abrir %n archivos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Empieza como un JPEG, pero su imagen está cortada o dañada.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2843,6 +2859,14 @@
         <source>Spread Times…</source>
         <translation>Repartir horas…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Aplicar el cambio</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Mostrar solo las fotos marcadas</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2898,6 +2922,31 @@
     <message>
         <source>Paste</source>
         <translation>Pegar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 de %n foto marcadas, %2 sin guardar</numerusform>
+            <numerusform>%1 de %n fotos marcadas, %2 sin guardar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>«%1» no es una fecha con hora. Escriba una como 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Guardar %n foto</numerusform>
+            <numerusform>&amp;Guardar %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Guardar &amp;todo (%n foto)</numerusform>
+            <numerusform>Guardar las %n fotos (&amp;todas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3032,6 +3081,10 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Solo lectura: sus fechas no se pueden guardar.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3105,6 +3158,10 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Intervalo: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Ninguna de las fotos marcadas se tomó con la cámara de la foto de referencia. Marque las fotos de esa cámara o desactive «Solo las fotos de la cámara de la foto de referencia».</translation>
     </message>
 </context>
 <context>

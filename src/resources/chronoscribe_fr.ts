@@ -1991,41 +1991,12 @@
         <translation>Reculer ou avancer les dates, ou les régler sur une date et une heure</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Décaler les dates</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>de&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translatorcomment>Same in French.</translatorcomment>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Seconde</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2054,19 +2025,7 @@
     </message>
     <message>
         <source>Change:</source>
-        <translation>Modifier&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Prise de vue</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Numérisation</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Modification</translation>
+        <translation>Dates visées&#xa0;:</translation>
     </message>
     <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
@@ -2081,6 +2040,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>en avant</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>Appli&amp;quer</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Année</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Mois</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Jour</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Heure</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>M&amp;inute</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Seconde</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Prise de vue</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>N&amp;umérisation</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Mo&amp;dification</translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2115,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>Aucune date</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Aucune date ne changerait.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Aucune des photos cochées ne participe à cette correction.</translation>
     </message>
 </context>
 <context>
@@ -2509,6 +2516,14 @@
             <numerusform>Vous ouvrez %n fichiers.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Il commence comme un JPEG, mais son image est tronquée ou endommagée.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2850,6 +2865,14 @@
         <source>Spread Times…</source>
         <translation>Répartir les heures…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Appliquer la modification</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>N’afficher que les photos cochées</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2906,6 +2929,31 @@
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 sur %n photo cochées, %2 non enregistrées</numerusform>
+            <numerusform>%1 sur %n photos cochées, %2 non enregistrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>« %1 » n’est pas une date avec une heure. Tapez-en une comme 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Enregistrer %n photo</numerusform>
+            <numerusform>&amp;Enregistrer %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Enregistrer &amp;tout (%n photo)</numerusform>
+            <numerusform>Enregistrer &amp;toutes les %n photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2970,7 +3018,7 @@
     <name>chronoscribe::PhotoTableModel</name>
     <message>
         <source>Edit</source>
-        <translation>Éditer</translation>
+        <translation>À corriger</translation>
     </message>
     <message>
         <source>Changed</source>
@@ -3037,6 +3085,10 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3111,6 +3163,10 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Intervalle : %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Aucune des photos cochées n’a été prise avec l’appareil de la photo de référence. Cochez les photos de cet appareil, ou décochez « Seulement les photos de l’appareil de la photo de référence ».</translation>
     </message>
 </context>
 <context>

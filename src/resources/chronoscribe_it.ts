@@ -1999,40 +1999,12 @@
         <translation>Sposta le date indietro o avanti, o impostale a una data e ora</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Sposta le date</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>di:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Anno</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mese</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Giorno</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Ora</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Secondo</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2063,20 +2035,48 @@
         <translation>Cambia:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Scatto</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitalizzazione</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Alcune date uscirebbero dall’intervallo da 0001-01-01 a 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;pplica</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>Ann&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>M&amp;ese</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Giorno</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>O&amp;ra</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>M&amp;inuto</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Secondo</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>S&amp;catto</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>&amp;Digitalizzazione</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Modifica</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2112,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>Nessuna data</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Nessuna data cambierebbe.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Nessuna delle foto spuntate partecipa a questa correzione.</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2512,14 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Inizia come un JPEG, ma la sua immagine è troncata o danneggiata.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2846,6 +2862,14 @@
         <source>Spread Times…</source>
         <translation>Distribuisci orari…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Applica modifica</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Mostra solo le foto spuntate</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2900,6 +2924,31 @@
         <translation>
             <numerusform>Questa data non è valida ed è stata lasciata com’è.</numerusform>
             <numerusform>Queste date non sono valide e sono state lasciate come sono.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 di %n foto spuntate, %2 non salvate</numerusform>
+            <numerusform>%1 di %n foto spuntate, %2 non salvate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>«%1» non è una data con ora. Scrivine una come 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Salva %n foto</numerusform>
+            <numerusform>&amp;Salva %n foto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Salva t&amp;utte le foto (%n)</numerusform>
+            <numerusform>Salva t&amp;utte le %n foto</numerusform>
         </translation>
     </message>
 </context>
@@ -3035,6 +3084,10 @@ Sola lettura: le sue date non possono essere salvate.</translation>
         <translatorcomment>Same in Italian.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvata: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3108,6 +3161,10 @@ Sola lettura: le sue date non possono essere salvate.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Intervallo: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Nessuna delle foto spuntate è stata scattata con la fotocamera della foto di riferimento. Spunta le foto di quella fotocamera, o disattiva «Solo le foto della fotocamera della foto di riferimento».</translation>
     </message>
 </context>
 <context>

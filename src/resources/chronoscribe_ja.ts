@@ -1971,40 +1971,12 @@
         <translation>日時を戻すか進めるか、1 つの日時に設定します</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>日時をずらす</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>ずらす量：</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>時</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>秒</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2035,18 +2007,6 @@
         <translation>変更する日時：</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>撮影日時</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>デジタル化日時</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>編集日時</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>一部の日時が 0001-01-01～9999-12-31 の範囲外になります。</translation>
     </message>
@@ -2059,6 +2019,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>進める</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>適用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>年(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>月(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>日(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>時(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>分(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>秒(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>撮影日時(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>デジタル化日時(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>編集日時(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2094,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>日時なし</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>変わる日時はありません。</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>チェックした写真のうち、この補正の対象になるものはありません。</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2488,14 @@
             <numerusform>%n 個のファイルを開こうとしています。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>JPEG として始まっていますが、画像が途中で切れているか壊れています。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2818,6 +2834,14 @@
         <source>Spread Times…</source>
         <translation>時刻を等間隔に配分…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>変更を適用</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>チェックした写真のみ表示</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2871,6 +2895,28 @@
     <message>
         <source>Paste</source>
         <translation>貼り付け</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%n 枚中 %1 枚をチェック、%2 枚が未保存</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>「%1」は日時ではありません。2026:07:15 08:30:00 のように入力してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>%n 枚の写真を保存(&amp;S)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>%n 枚の写真をすべて保存(&amp;L)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3049,10 @@ Read-only: its dates cannot be saved.</source>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>読み取り専用：日時を保存できません。</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>保存済み：%1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3076,6 +3126,10 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Interval: %1</source>
         <translation>時間差：%1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>チェックした写真のうち、基準写真のカメラで撮影されたものはありません。そのカメラの写真をチェックするか、「基準写真と同じカメラの写真のみ」をオフにしてください。</translation>
     </message>
 </context>
 <context>

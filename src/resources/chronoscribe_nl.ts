@@ -2000,40 +2000,12 @@
         <translation>De datums terug- of vooruitzetten, of ze op één datum en tijd instellen</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Toepassen</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Verschuif de datums</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>met:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jaar</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Maand</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Dag</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Uur</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuut</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Seconde</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2064,20 +2036,48 @@
         <translation>Wijzigen:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Opname</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitalisering</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Wijziging</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Sommige datums zouden buiten het bereik 0001-01-01 tot 9999-12-31 vallen.</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Jaar</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Maand</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>D&amp;ag</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Uur</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>M&amp;inuut</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Seconde</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Opname</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Di&amp;gitalisering</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Wij&amp;ziging</translation>
     </message>
 </context>
 <context>
@@ -2114,6 +2114,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>Geen datum</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Geen datum zou veranderen.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Geen van de aangevinkte foto&apos;s doet mee aan deze correctie.</translation>
     </message>
 </context>
 <context>
@@ -2506,6 +2514,14 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Het begint als een JPEG, maar het beeld is afgebroken of beschadigd.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2848,6 +2864,14 @@
         <source>Spread Times…</source>
         <translation>Tijden verdelen…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Wijziging toepassen</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Alleen aangevinkte foto&apos;s tonen</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2902,6 +2926,31 @@
         <translation>
             <numerusform>Deze datum is geen geldige datum en is gelaten zoals hij is.</numerusform>
             <numerusform>Deze datums zijn geen geldige datums en zijn gelaten zoals ze zijn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 van %n foto aangevinkt, %2 niet opgeslagen</numerusform>
+            <numerusform>%1 van %n foto&apos;s aangevinkt, %2 niet opgeslagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>‘%1’ is geen datum met tijd. Typ er een als 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto op&amp;slaan</numerusform>
+            <numerusform>%n foto&apos;s op&amp;slaan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>A&amp;lle opslaan (%n foto)</numerusform>
+            <numerusform>A&amp;lle %n foto&apos;s opslaan</numerusform>
         </translation>
     </message>
 </context>
@@ -3038,6 +3087,10 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
         <translatorcomment>Same in Dutch.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Opgeslagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3112,6 +3165,10 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
         <source>Interval: %1</source>
         <translatorcomment>Same in Dutch.</translatorcomment>
         <translation>Interval: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Geen van de aangevinkte foto&apos;s is gemaakt met de camera van de referentiefoto. Vink de foto&apos;s van die camera aan, of zet ‘Alleen foto’s van de camera van de referentiefoto’ uit.</translation>
     </message>
 </context>
 <context>

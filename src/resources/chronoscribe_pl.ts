@@ -1989,40 +1989,12 @@
         <translation>Przesuń daty wstecz lub naprzód albo ustaw je na jedną datę i godzinę</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Przesuń daty</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>o:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Rok</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Miesiąc</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Dzień</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Godzina</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuta</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Sekunda</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2053,18 +2025,6 @@
         <translation>Zmień:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Wykonanie</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitalizacja</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Edycja</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Niektóre daty wyszłyby poza zakres od 0001-01-01 do 9999-12-31.</translation>
     </message>
@@ -2077,6 +2037,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>naprzód</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Zastosuj</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Rok</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Miesiąc</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Dzień</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Godzina</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>M&amp;inuta</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Sekunda</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>W&amp;ykonanie</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Digi&amp;talizacja</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>Edyc&amp;ja</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2112,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>Brak daty</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Żadna data by się nie zmieniła.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Żadne z zaznaczonych zdjęć nie bierze udziału w tej korekcie.</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2518,14 @@
             <numerusform>Otwierasz %n plików.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Zaczyna się jak JPEG, ale jego obraz jest ucięty lub uszkodzony.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2854,6 +2870,14 @@
         <source>Spread Times…</source>
         <translation>Rozłóż czasy…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Zastosuj zmianę</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Pokaż tylko zaznaczone zdjęcia</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2911,6 +2935,34 @@
     <message>
         <source>Paste</source>
         <translation>Wklej</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 z %n zdjęcia zaznaczone, %2 niezapisane</numerusform>
+            <numerusform>%1 z %n zdjęć zaznaczone, %2 niezapisane</numerusform>
+            <numerusform>%1 z %n zdjęć zaznaczone, %2 niezapisane</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>„%1” nie jest datą z godziną. Wpisz ją jak 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>Zapi&amp;sz %n zdjęcie</numerusform>
+            <numerusform>Zapi&amp;sz %n zdjęcia</numerusform>
+            <numerusform>Zapi&amp;sz %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Zapisz &amp;wszystkie (%n zdjęcie)</numerusform>
+            <numerusform>Zapisz &amp;wszystkie %n zdjęcia</numerusform>
+            <numerusform>Zapisz &amp;wszystkie %n zdjęć</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3045,6 +3097,10 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Tylko do odczytu: jego dat nie można zapisać.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3118,6 +3174,10 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Odstęp: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Żadne z zaznaczonych zdjęć nie zostało zrobione aparatem zdjęcia wzorcowego. Zaznacz zdjęcia z tego aparatu albo wyłącz „Tylko zdjęcia z aparatu zdjęcia wzorcowego”.</translation>
     </message>
 </context>
 <context>

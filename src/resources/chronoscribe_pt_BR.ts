@@ -1996,40 +1996,12 @@
         <translation>Atrasar ou adiantar as datas, ou defini-las como uma data e hora</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Deslocar as datas</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>em:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Ano</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mês</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Dia</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Segundo</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2060,20 +2032,48 @@
         <translation>Alterar:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Captura</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Digitalização</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Modificação</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Algumas datas sairiam do intervalo de 0001-01-01 a 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>A&amp;no</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Mês</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;Dia</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Hora</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>M&amp;inuto</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>&amp;Segundo</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Captura</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>Di&amp;gitalização</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>M&amp;odificação</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2109,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>Sem data</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Nenhuma data mudaria.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Nenhuma das fotos marcadas participa desta correção.</translation>
     </message>
 </context>
 <context>
@@ -2501,6 +2509,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Começa como um JPEG, mas sua imagem está cortada ou danificada.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2842,6 +2858,14 @@
         <source>Spread Times…</source>
         <translation>Distribuir horas…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Aplicar alteração</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Mostrar só as fotos marcadas</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2896,6 +2920,31 @@
         <translation>
             <numerusform>Esta data não é válida e foi deixada como está.</numerusform>
             <numerusform>Estas datas não são válidas e foram deixadas como estão.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>%1 de %n foto marcada, %2 não salva</numerusform>
+            <numerusform>%1 de %n fotos marcadas, %2 não salvas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>“%1” não é uma data com hora. Digite uma como 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Salvar %n foto</numerusform>
+            <numerusform>&amp;Salvar %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Salvar &amp;tudo (%n foto)</numerusform>
+            <numerusform>Salvar &amp;todas as %n fotos</numerusform>
         </translation>
     </message>
 </context>
@@ -3031,6 +3080,10 @@ Somente leitura: suas datas não podem ser salvas.</translation>
         <translatorcomment>Same in Brazilian Portuguese.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salva: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3104,6 +3157,10 @@ Somente leitura: suas datas não podem ser salvas.</translation>
     <message>
         <source>Interval: %1</source>
         <translation>Intervalo: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Nenhuma das fotos marcadas foi tirada com a câmera da foto de referência. Marque as fotos dessa câmera ou desligue “Só fotos da câmera da foto de referência”.</translation>
     </message>
 </context>
 <context>

@@ -1983,40 +1983,12 @@
         <translation>Сдвинуть даты назад или вперёд либо задать им одну дату и время</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>Сдвинуть даты</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>на:</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Год</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Месяц</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>День</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Час</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Минута</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Секунда</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2047,18 +2019,6 @@
         <translation>Изменить:</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>Съёмка</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>Оцифровка</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>Изменение</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>Некоторые даты вышли бы за пределы 0001-01-01 – 9999-12-31.</translation>
     </message>
@@ -2071,6 +2031,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>вперёд</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>П&amp;рименить</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Год</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Месяц</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>&amp;День</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>&amp;Час</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>Ми&amp;нута</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>С&amp;екунда</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>С&amp;ъёмка</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>О&amp;цифровка</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>И&amp;зменение</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2106,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>Нет даты</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>Ни одна дата не изменится.</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>Ни одна из отмеченных фотографий не участвует в этой коррекции.</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2512,14 @@
             <numerusform>Вы открываете %n файлов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>Файл начинается как JPEG, но его изображение обрезано или повреждено.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2848,6 +2864,14 @@
         <source>Spread Times…</source>
         <translation>Распределить время…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>Применить изменение</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>Показать только отмеченные фотографии</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2905,6 +2929,34 @@
     <message>
         <source>Paste</source>
         <translation>Вставить</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>Отмечено %1 из %n фотографии, не сохранено %2</numerusform>
+            <numerusform>Отмечено %1 из %n фотографий, не сохранено %2</numerusform>
+            <numerusform>Отмечено %1 из %n фотографий, не сохранено %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>«%1» — не дата со временем. Введите её как 2026:07:15 08:30:00.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>&amp;Сохранить %n фотографию</numerusform>
+            <numerusform>&amp;Сохранить %n фотографии</numerusform>
+            <numerusform>&amp;Сохранить %n фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>Сохранить &amp;все (%n фотография)</numerusform>
+            <numerusform>Сохранить &amp;все %n фотографии</numerusform>
+            <numerusform>Сохранить &amp;все %n фотографий</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3039,6 +3091,10 @@ Read-only: its dates cannot be saved.</source>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>Только чтение: даты нельзя сохранить.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3112,6 +3168,10 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Interval: %1</source>
         <translation>Интервал: %1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>Ни одна из отмеченных фотографий не снята камерой эталонного фото. Отметьте фотографии этой камеры или выключите «Только фото с камеры эталонного фото».</translation>
     </message>
 </context>
 <context>

@@ -1971,40 +1971,12 @@
         <translation>将日期提前或推后，或设为同一日期和时间</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
         <source>Shift the dates</source>
         <translation>调整日期</translation>
     </message>
     <message>
         <source>by:</source>
         <translation>幅度：</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>时</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>秒</translation>
     </message>
     <message>
         <source>Years</source>
@@ -2035,18 +2007,6 @@
         <translation>更改：</translation>
     </message>
     <message>
-        <source>Original</source>
-        <translation>拍摄时间</translation>
-    </message>
-    <message>
-        <source>Digitized</source>
-        <translation>数字化时间</translation>
-    </message>
-    <message>
-        <source>Edited Date</source>
-        <translation>编辑时间</translation>
-    </message>
-    <message>
         <source>Some dates would leave the range 0001-01-01 to 9999-12-31.</source>
         <translation>某些日期会超出 0001-01-01 至 9999-12-31 的范围。</translation>
     </message>
@@ -2059,6 +2019,46 @@
         <source>Forward</source>
         <comment>Shift the dates ... by:</comment>
         <translation>推后</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>应用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>年(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>月(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation>日(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Ho&amp;ur</source>
+        <translation>时(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nute</source>
+        <translation>分(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Second</source>
+        <translation>秒(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>拍摄时间(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Di&amp;gitized</source>
+        <translation>数字化时间(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ited Date</source>
+        <translation>编辑时间(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2094,14 @@
     <message>
         <source>No Date-Time</source>
         <translation>无日期时间</translation>
+    </message>
+    <message>
+        <source>No date would change.</source>
+        <translation>没有日期会改变。</translation>
+    </message>
+    <message>
+        <source>None of the checked photos takes part in this correction.</source>
+        <translation>勾选的照片都不参与此次校正。</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2488,14 @@
             <numerusform>您正在打开 %n 个文件。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
+        <translation>它以 JPEG 开头，但其图像被截断或已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::GpsSyncDialog</name>
@@ -2818,6 +2834,14 @@
         <source>Spread Times…</source>
         <translation>均匀分布时间…</translation>
     </message>
+    <message>
+        <source>Apply Change</source>
+        <translation>应用更改</translation>
+    </message>
+    <message>
+        <source>Show Checked Photos Only</source>
+        <translation>只显示勾选的照片</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -2871,6 +2895,28 @@
     <message>
         <source>Paste</source>
         <translation>粘贴</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) checked, %2 unsaved</source>
+        <translation>
+            <numerusform>已勾选 %1 张（共 %n 张），%2 张未保存</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is no date and time. Type one as 2026:07:15 08:30:00.</source>
+        <translation>“%1”不是日期和时间。请按 2026:07:15 08:30:00 的格式输入。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Save %n Photo(s)</source>
+        <translation>
+            <numerusform>保存 %n 张照片(&amp;S)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save A&amp;ll %n Photo(s)</source>
+        <translation>
+            <numerusform>全部保存 %n 张照片(&amp;L)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3049,10 @@ Read-only: its dates cannot be saved.</source>
         <source>Read-only: its dates cannot be saved.</source>
         <translation>只读：无法保存其日期。</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>已保存：%1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::PhotoTimeZoneDialog</name>
@@ -3076,6 +3126,10 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Interval: %1</source>
         <translation>间隔：%1</translation>
+    </message>
+    <message>
+        <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
+        <translation>勾选的照片都不是用参考照片的相机拍摄的。请勾选该相机的照片，或关闭“仅参考照片所用相机的照片”。</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,16 @@ QVariant AppSettings::tabbingPreference() const
     return value(TabbingPreferenceKey);
 }
 
+QSize AppSettings::photoWindowSize() const
+{
+    return m_settings->value(keyOf(PhotoWindowSizeKey), QSize()).toSize();
+}
+
+void AppSettings::setPhotoWindowSize(QSize size)
+{
+    setValue(PhotoWindowSizeKey, size);
+}
+
 QByteArray AppSettings::tableLayout() const
 {
     return value(TableLayoutKey).toByteArray();

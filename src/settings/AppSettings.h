@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSettings>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,6 +25,7 @@ inline constexpr char IncreaseContrastKey[] = "IncreaseContrast";
 inline constexpr char ModificationTimeKey[] = "ModificationTimeAfterSaving";
 inline constexpr char RecentDocumentsKey[] = "RecentDocuments";
 inline constexpr char ReferencePhotosKey[] = "TimelineReferencePhotos";
+inline constexpr char PhotoWindowSizeKey[] = "CHSPhotoListWindowSize";
 
 // The user's settings, one typed accessor a setting, over QSettings. A
 // setting reads the user's own stored value when there is one, else its
@@ -80,6 +82,10 @@ public:
     // syncs, newest first, as ReferencePhotoMemory writes them.
     QStringList referencePhotos() const;
     void setReferencePhotos(const QStringList& entries);
+    // "CHSPhotoListWindowSize": the size the user last gave a photo window;
+    // an invalid size until then.
+    QSize photoWindowSize() const;
+    void setPhotoWindowSize(QSize size);
     // A window's frame, under the window's own key.
     QByteArray windowFrame(const char* key) const;
     void setWindowFrame(const char* key, const QByteArray& geometry);

@@ -244,7 +244,7 @@ TEST_F(ChangeCommandTest, WhatCannotBeReadIsReportedAndTheRestIsStillSaved)
         {"shift", "0:0:0", "0:0:1", copy(sample), dir.path() + "/text.jpg", dir.path() + "/missing.jpg"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("missing.jpg: No such file or folder.")) << qPrintable(r.err);
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8("\u201Ctext.jpg\u201D could not be opened."))) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("/text.jpg\u201D could not be opened."))) << qPrintable(r.err);
     EXPECT_TRUE(testReadFile(copy(sample)).contains(shifted(sample.dates()[2], 0, 0, 0, 1).toLatin1()));
 }
 

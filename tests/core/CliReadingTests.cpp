@@ -132,9 +132,9 @@ TEST(CliReading, WhatMayNotBeReadIsReportedWithTheReason)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "top/open.jpg" + datesOfPhoto);
-    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Clocked\xE2\x80\x9D could not be opened. Permission denied."))
+    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Ctop/locked\xE2\x80\x9D could not be opened. Permission denied."))
         << run.err.constData();
-    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Csecret.jpg\xE2\x80\x9D could not be opened. Permission denied."))
+    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Ctop/secret.jpg\xE2\x80\x9D could not be opened. Permission denied."))
         << run.err.constData();
 }
 

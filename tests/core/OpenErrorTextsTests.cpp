@@ -1,4 +1,10 @@
 #include "presentation/OpenErrorTexts.h"
+#include "TestPhotoBuilder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -48,11 +54,37 @@ TEST(OpenErrorTexts, EachErrorHasItsReason)
             << c.error.code() << " " << c.error.systemError();
 }
 
-TEST(OpenErrorTexts, ALineNamesTheFileAndItsReason)
+// The whole path, so that two files of one name in two folders differ.
+TEST(OpenErrorTexts, ALineNamesTheFilesPathAndItsReason)
 {
     EXPECT_EQ(
         OpenErrorTexts::lineForFile({"/photos/a.jpg", Error(Error::NotAPhoto)}),
-        QString::fromUtf8("\u201Ca.jpg\u201D could not be opened. It uses a file format that Chronoscribe does not "
-                          "recognize."));
+        QString::fromUtf8("\u201C/photos/a.jpg\u201D could not be opened. It uses a file format that Chronoscribe "
+                          "does not recognize."));
+    EXPECT_NE(OpenErrorTexts::lineForFile({"/a/IMG_0001.JPG", Error(Error::NotAPhoto)}),
+              OpenErrorTexts::lineForFile({"/b/IMG_0001.JPG", Error(Error::NotAPhoto)}));
+}
+
+// What the file itself shows says more than the reader's error: an empty
+// file, a JPEG cut short; a FIFO is never opened to find out.
+TEST(OpenErrorTexts, TheReasonIsToldFromTheFileWhereTheErrorSaysLittle)
+{
+    QTemporaryDir dir;
+    testWriteFile(dir.path(), "empty.jpg", QByteArray());
+    testWriteFile(dir.path(), "cut.jpg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
+    testWriteFile(dir.path(), "words.jpg", "just words");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path() + "/fifo.jpg").constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        Error error;
+        const char* expected;
+    } const cases[] = {
+        {"empty.jpg", Error(Error::Unreadable), "The file is empty."},
+        {"cut.jpg", Error(Error::NotAPhoto), "It begins as a JPEG, but its picture is cut short or damaged."},
+        {"words.jpg", Error(Error::NotAPhoto), "It uses a file format that Chronoscribe does not recognize."},
+        {"fifo.jpg", Error(Error::NotAPhoto), "It uses a file format that Chronoscribe does not recognize."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OpenErrorTexts::informativeText(OpenError{dir.path() + "/" + c.name, c.error}), c.expected) << c.name;
 }
 } // namespace

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -181,17 +182,17 @@ TEST(PhotoThumbnails, OrientationTurnsAsDecodersDo)
     }
 }
 
-// The shared thumbnail stands upright; the table's as the picture is stored.
-TEST(PhotoThumbnails, SharedThumbnailsStandUpright)
+// The shared thumbnail and the table's stand upright, made or read again.
+TEST(PhotoThumbnails, ThumbnailsStandUpright)
 {
     QTemporaryDir dir;
     const QString path = copied(dir, "orientation6.jpg");
     const ThumbnailCache cache(dir.filePath("thumbnails"));
     const auto photo = ImageFile::fromPath(path);
     ASSERT_TRUE(photo);
-    EXPECT_EQ(PhotoThumbnail::make(*photo, cache).size(), QSize(40, 30));
+    EXPECT_EQ(PhotoThumbnail::make(*photo, cache).size(), QSize(30, 40));
     EXPECT_EQ(cache.read(path, 150).size(), QSize(30, 40));
-    EXPECT_EQ(PhotoThumbnail::make(*photo, cache).size(), QSize(40, 30)) << "turned back when read from the cache";
+    EXPECT_EQ(PhotoThumbnail::make(*photo, cache).size(), QSize(30, 40)) << "read from the cache";
 }
 
 class ThumbnailCacheTest : public ::testing::Test {
@@ -361,5 +362,32 @@ TEST(ThumbnailCacheNames, UrisAreEscapedAsTheDesktopWritesThem)
     EXPECT_EQ(ThumbnailCache::fileNameOf("file:///home/jens/photos/me.png"), "c6ee772d9e49320e97ec29a7eb5b1697.png");
 }
 
+// How many different colours the picture shows, coarsely: one for a blank.
+int coarseColours(const QImage& picture)
+{
+    QSet<QRgb> colours;
+    const QImage small = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < small.height(); y += 2)
+        for (int x = 0; x < small.width(); x += 2)
+            colours.insert(small.pixel(x, y) & 0xF0F0F0);
+    return int(colours.size());
+}
+
+// A RAF whose embedded JPEG is smaller than the 160 x 120 thumbnail of its
+// Exif shows that thumbnail, not a blank tile.
+TEST(PhotoThumbnails, ARafShowsItsExifThumbnailWhereItsJpegIsSmaller)
+{
+    for (const char* name : {"Fujifilm_FinePix_S5Pro.raf"}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/") + name, path));
+        const ThumbnailCache cache(dir.filePath("thumbnails"));
+        const auto photo = ImageFile::fromPath(path);
+        ASSERT_TRUE(photo) << name;
+        const QImage made = PhotoThumbnail::make(*photo, cache);
+        ASSERT_FALSE(made.isNull()) << name;
+        EXPECT_GT(coarseColours(made), 4) << name << " " << made.width() << "x" << made.height();
+    }
+}
 } // namespace
 } // namespace chronoscribe

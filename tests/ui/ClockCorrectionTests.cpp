@@ -138,6 +138,43 @@ TEST_F(ClockCorrectionTest, AReferencePhotoMovesTheCheckedPhotosOrThoseOfItsCame
     EXPECT_FALSE(document->hasEditedFile());
 }
 
+// OK greyed out says why: the correction works on checked photos only, and
+// the reference photo's camera may leave none of them.
+TEST_F(ClockCorrectionTest, AReferenceSyncThatMovesNoCheckedPhotoSaysWhy)
+{
+    const QString ref = sample("Canon_40D.jpg", "a-ref.jpg");
+    const QString other = sample("Nikon_D70.jpg", "c-other.jpg");
+    MultiPhotoWindow* document = openAndWait({ref, other});
+    ASSERT_NE(document, nullptr);
+    document->setEditTarget(rowOf(document, ref), false);
+    select(document, ref);
+    auto* sheet = qobject_cast<ReferenceSyncDialog*>(open(document, &MenuActions::syncWithReference));
+    ASSERT_NE(sheet, nullptr);
+    const auto* summary = control<QLabel>(static_cast<QObject*>(sheet), "summary");
+    EXPECT_EQ(summary->text(), "Interval: +0:00:00\nNo date would change.");
+    control<QCheckBox>(static_cast<QObject*>(sheet), "sameCameraCheck")->setChecked(true);
+    typeInto(control<QLineEdit>(static_cast<QObject*>(sheet), "momentField"), "2008:05:30 17:00:00");
+    EXPECT_FALSE(control<QPushButton>(static_cast<QObject*>(sheet), "okButton")->isEnabled());
+    EXPECT_TRUE(summary->text().contains("None of the checked photos was taken with the reference photo\u2019s camera"))
+        << summary->text().toStdString();
+    sheet->reject();
+}
+
+// A camera that writes its maker in full is named in full at the column's
+// first width.
+TEST_F(ClockCorrectionTest, TheCameraColumnShowsALongCameraNameWhole)
+{
+    MultiPhotoWindow* document = openAndWait({sample("Nikon_D70.jpg", "n.jpg"), sample("Canon_40D.jpg", "c.jpg")});
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    const QModelIndex cell = table->model()->index(rowOf(document, dir() + "/n.jpg"), PhotoTableModel::Camera);
+    const QString name = cell.data().toString();
+    ASSERT_TRUE(name.startsWith("NIKON")) << name.toStdString();
+    EXPECT_GE(table->horizontalHeader()->sectionSize(PhotoTableModel::Camera),
+              table->fontMetrics().horizontalAdvance(name) + 12)
+        << name.toStdString();
+}
+
 TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThem)
 {
     const QString tagged = sample("Canon_40D.jpg", "a-tagged.jpg");

@@ -3,6 +3,7 @@
 #include "ui/application/AppController.h"
 #include "ui/daycalculator/DayCalculatorWindow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
@@ -37,6 +38,17 @@ TEST_F(DayCalculatorTest, StartsOnTodayWithNoDays)
         EXPECT_EQ(calculator.daysLabel()->text(), QStringLiteral("0 days"));
     }
     EXPECT_TRUE(shown(calculator.fromPicker()).endsWith(QStringLiteral(" 00:00:00")));
+}
+
+// The title is never cut in the title bar, which desktops set in bold
+// beside their buttons, in a large font too.
+TEST_F(DayCalculatorTest, IsWideEnoughForItsTitleInBold)
+{
+    DayCalculatorWindow& calculator = app.dayCalculator();
+    QFont bold = calculator.font();
+    bold.setBold(true);
+    EXPECT_GE(calculator.width(),
+              QFontMetrics(bold).horizontalAdvance(calculator.windowTitle()) + 6 * calculator.fontMetrics().height());
 }
 
 TEST_F(DayCalculatorTest, CountsWholeDaysWithSingularAndPlural)

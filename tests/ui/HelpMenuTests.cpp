@@ -1,6 +1,9 @@
 #include "resources/Version.h"
 #include "ui/help/AboutDialog.h"
+#include "ui/daycalculator/DayCalculatorWindow.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/info/InfoWindow.h"
+#include "ui/preview/PreviewWindow.h"
 #include "UITestSupport.h"
 
 #include <QAction>
@@ -100,3 +103,26 @@ TEST_F(HelpMenuTest, AboutShowsTheVersionLicenceAndTheLibrariesLoaded)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("libtiff \\d+\\.\\d+")).match(libraries).hasMatch())
         << qPrintable(libraries);
 }
+
+// The windows without menus quit with the application's key, as the
+// document windows do; the edited photos are asked about as there.
+TEST_F(HelpMenuTest, TheQuitKeyQuitsFromTheWindowsWithoutMenus)
+{
+    const QList<QWidget*> windows{&delegate().helpWindow(), &delegate().dayCalculator(), &delegate().aboutDialog(),
+                                  delegate().preview().window(), delegate().infoWindow().window()};
+    for (QWidget* shown : windows) {
+        bool quit = false;
+        const auto connection =
+            QObject::connect(&delegate(), &AppController::applicationShouldTerminate, [&quit] { quit = true; });
+        shown->show();
+        shown->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown, 2000)) << shown->metaObject()->className();
+        const QKeyCombination quitKey =
+            QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q))[0];
+        QTest::keyClick(shown, quitKey.key(), quitKey.keyboardModifiers());
+        EXPECT_TRUE(waitUntil([&quit] { return quit; }, 2000)) << shown->metaObject()->className();
+        QObject::disconnect(connection);
+        shown->hide();
+    }
+}
+

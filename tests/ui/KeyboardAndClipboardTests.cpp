@@ -3,7 +3,11 @@
 
 #include "UITestSupport.h"
 
+#include "settings/AppSettings.h"
 #include "ui/application/MainMenu.h"
+#include "ui/daycalculator/DayCalculatorWindow.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/info/InfoWindow.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/preview/PreviewWindow.h"
@@ -12,8 +16,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -105,6 +113,152 @@ struct KeyCase {
         Start
     } selected;
 };
+
+// A photo list asks for more width than a small screen has: every window
+// opens within the screen's free room, and one left partly off the screen
+// comes back onto it when shown again.
+TEST_F(KeyboardAndClipboardTest, EveryWindowOpensWithinItsScreen)
+{
+    const QString a = writeTestPhoto(dir(), "w/a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "w/b.jpg", "2020:01:02 10:00:00");
+    MultiPhotoWindow* document = openAndWait({a, b});
+    ASSERT_NE(document, nullptr);
+    // As wide as the list of a long camera name at twice the scale.
+    document->window()->resize(2284, 1360);
+    document->window()->hide();
+    document->window()->show();
+    document->tableView()->selectRow(0);
+    delegate().showInformation(document);
+    delegate().preview().showWindowWithImageFile(document->itemDocuments()[0]->imageFile());
+    delegate().showHelp();
+    delegate().showDayCalculator();
+    const QList<QWidget*> windows{document->window(), delegate().infoWindow().window(),
+                                  delegate().preview().window(), &delegate().helpWindow(),
+                                  &delegate().dayCalculator()};
+    for (QWidget* window : windows) {
+        ASSERT_TRUE(waitUntil([window] { return window->isVisible(); }, 2000));
+        QCoreApplication::processEvents();
+        const QRect free = window->screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(window->frameGeometry()))
+            << window->metaObject()->className() << " " << window->windowTitle().toStdString();
+    }
+    for (QWidget* window : windows) {
+        window->hide();
+        window->move(window->screen()->availableGeometry().bottomRight() - QPoint(40, 40));
+        window->show();
+        EXPECT_TRUE(waitUntil([window] {
+            return window->screen()->availableGeometry().contains(window->frameGeometry());
+        }, 2000)) << window->metaObject()->className();
+    }
+    delegate().infoWindow().window()->hide();
+    delegate().preview().window()->close();
+    delegate().helpWindow().close();
+    delegate().dayCalculator().close();
+}
+
+// The size the user gave a photo window is the next one's, never larger
+// than the screen.
+TEST_F(KeyboardAndClipboardTest, APhotoWindowOpensAtTheSizeTheLastOneWasGiven)
+{
+    MultiPhotoWindow* first = openPhotos(2);
+    ASSERT_NE(first, nullptr);
+    const QSize given = first->window()->minimumSize() + QSize(10, 20);
+    first->window()->resize(given);
+    first->window()->close();
+    ASSERT_TRUE(waitUntil([&] { return controller().documents().isEmpty(); }, 2000));
+    MultiPhotoWindow* second = openAndWait({writeTestPhoto(dir(), "n/x.jpg", "2020:01:01 10:00:00"),
+                                            writeTestPhoto(dir(), "n/y.jpg", "2020:01:01 10:00:00")});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->window()->size(), given);
+
+    AppSettings().setPhotoWindowSize(QSize(5000, 4000));
+    MultiPhotoWindow* third = openAndWait({writeTestPhoto(dir(), "m/x.jpg", "2020:01:01 10:00:00"),
+                                           writeTestPhoto(dir(), "m/y.jpg", "2020:01:01 10:00:00")});
+    ASSERT_NE(third, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(third->window()->screen()->availableGeometry().contains(third->window()->frameGeometry()));
+}
+
+// View > Show Checked Photos Only hides the others, and follows the marks.
+TEST_F(KeyboardAndClipboardTest, ShowCheckedPhotosOnlyHidesTheUncheckedRows)
+{
+    MultiPhotoWindow* document = openPhotos(3);
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    const auto hiddenNames = [&] {
+        QStringList names;
+        for (int row = 0; row < 3; ++row)
+            if (table->isRowHidden(row))
+                names << QFileInfo(document->itemDocuments()[size_t(row)]->filePath()).fileName();
+        return names;
+    };
+    const auto rowOf = [&](const QString& name) {
+        for (size_t row = 0; row < document->itemDocuments().size(); ++row)
+            if (QFileInfo(document->itemDocuments()[row]->filePath()).fileName() == name)
+                return int(row);
+        return -1;
+    };
+    document->setEditTarget(rowOf("p01.jpg"), false);
+    QAction* checkedOnly = command(document, &MenuActions::showCheckedOnly);
+    ASSERT_TRUE(checkedOnly->isEnabled());
+    checkedOnly->trigger();
+    EXPECT_TRUE(command(document, &MenuActions::showCheckedOnly)->isChecked());
+    EXPECT_EQ(hiddenNames(), QStringList{"p01.jpg"});
+    document->setEditTarget(rowOf("p02.jpg"), false);
+    EXPECT_TRUE(waitUntil([&] { return hiddenNames().size() == 2; }, 2000)) << hiddenNames().join(' ').toStdString();
+    command(document, &MenuActions::showCheckedOnly)->trigger();
+    EXPECT_TRUE(hiddenNames().isEmpty());
+}
+
+// A shift of one camera's photos done without a mouse: Tab leaves the
+// table for the panel, a field's mnemonic reaches it, the menu applies.
+TEST_F(KeyboardAndClipboardTest, TabLeavesTheTableAndTheChangeIsMadeWithKeysAlone)
+{
+    MultiPhotoWindow* document = openPhotos(3);
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, Model::Thumbnail));
+    QWidget* window = document->window();
+    // Tab from the focus until the widget is reached; the widgets passed.
+    const auto tabTo = [](QWidget* target) {
+        QList<QWidget*> reached;
+        for (int i = 0; i < 20 && !reached.contains(target); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        return reached;
+    };
+    const QList<QWidget*> toYear = tabTo(control<QLineEdit>(document, "yearField"));
+    EXPECT_NE(toYear.first(), table) << "Tab leaves the table";
+    EXPECT_EQ(toYear.last(), control<QLineEdit>(document, "yearField"));
+
+    QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(document, "dayField"));
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    EXPECT_EQ(tabTo(control<QPushButton>(document, "applyButton")).last(), control<QPushButton>(document, "applyButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(document, "secondField")) << "Shift+Tab goes back";
+    auto* menu = window->findChild<MainMenu*>();
+    menu->update();
+    QAction* apply = menu->actions().applyChange;
+    ASSERT_TRUE(apply->isEnabled());
+    EXPECT_EQ(apply->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    apply->trigger();
+    EXPECT_EQ(datesOf(document, 0)[0], QStringLiteral("2020:01:03 10:00:00"));
+}
+
+// In the picture's column, typed letters find a photo by its name.
+TEST_F(KeyboardAndClipboardTest, TypingInThePicturesColumnFindsAPhotoByItsName)
+{
+    MultiPhotoWindow* document = openPhotos(3);
+    ASSERT_NE(document, nullptr);
+    PhotoTableView* table = document->tableView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, Model::Thumbnail));
+    QTest::keyClicks(table, "p02");
+    EXPECT_EQ(table->currentIndex().row(), 2);
+}
 
 TEST_F(KeyboardAndClipboardTest, ThePhotoTableFollowsTheUsualKeys)
 {
@@ -279,17 +433,29 @@ TEST_F(KeyboardAndClipboardTest, EditCommandsHaveTheDesktopsStandardKeys)
     EXPECT_EQ(selectedRows(document), (QList<int>{0, 1, 2}));
 }
 
-TEST_F(KeyboardAndClipboardTest, TheWindowOpensWideEnoughForEveryColumn)
+// Wide enough for every column where the screen has the room; on a
+// narrower one (the tests' screen is 800 wide) as wide as the screen, the
+// list scrolling to the columns beyond.
+TEST_F(KeyboardAndClipboardTest, TheWindowOpensWideEnoughForEveryColumnAsFarAsTheScreenAllows)
 {
     MultiPhotoWindow* document = openPhotos(2);
     ASSERT_NE(document, nullptr);
     PhotoTableView* table = document->tableView();
     QHeaderView* header = table->horizontalHeader();
-    EXPECT_LE(header->length(), table->viewport()->width());
-    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
-    const int camera = header->sectionViewportPosition(Model::Camera);
-    EXPECT_GE(camera, 0);
-    EXPECT_GE(table->viewport()->width() - camera, 100) << "the camera column is shown, not only its edge";
+    QWidget* window = document->window();
+    const QRect free = window->screen()->availableGeometry();
+    if (header->length() <= free.width() - 100) {
+        EXPECT_LE(header->length(), table->viewport()->width());
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        const int camera = header->sectionViewportPosition(Model::Camera);
+        EXPECT_GE(camera, 0);
+        EXPECT_GE(table->viewport()->width() - camera, 100) << "the camera column is shown, not only its edge";
+    } else {
+        EXPECT_GE(window->frameGeometry().width(), free.width() - 20) << "as wide as the screen allows";
+        EXPECT_TRUE(free.contains(window->frameGeometry()));
+        EXPECT_TRUE(waitUntil([table] { return table->horizontalScrollBar()->isVisible(); }, 2000))
+            << header->length() << " in " << table->viewport()->width();
+    }
 }
 
 TEST_F(KeyboardAndClipboardTest, TheQuestionBeforeClosingAsksWithTheQuestionIcon)

@@ -4,15 +4,21 @@
 #include "pictures/ImageFileThumbnail.h"
 #include "settings/AppSettings.h"
 #include "TestQtPrinters.h"
+#include "ui/application/AppStartup.h"
 #include "ui/application/OpenDialog.h"
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QDialogButtonBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -21,6 +27,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -201,6 +209,74 @@ QPushButton* openButton(OpenDialog* panel)
     return buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
 }
 
+// Between the panel's close and the one-photo window's show the application
+// must never look as if there were nothing left to do, or it quits.
+TEST_F(OpeningTest, OnePhotoChosenInThePanelAtStartUpOpensItsWindowWithoutQuitting)
+{
+    const QString photo = writeTestPhoto(dir(), "one.jpg", "2020:01:01 10:00:00");
+    bool wouldQuit = false;
+    const auto watch = QObject::connect(&controller(), &DocumentController::documentsChanged, [this, &wouldQuit] {
+        QTimer::singleShot(0, &controller(), [this, &wouldQuit] {
+            if (AppStartup::hasNothingLeft(delegate()))
+                wouldQuit = true;
+        });
+    });
+    bool opened = false;
+    QObject::connect(&controller(), &DocumentController::singleFileDocumentDidOpen, [&opened] { opened = true; });
+    delegate().applicationDidBecomeActive();
+    OpenDialog* panel = controller().openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->setDirectory(dir());
+    QListView* list = shownList(panel, dir());
+    ASSERT_NE(list, nullptr);
+    clickEntry(list, "one.jpg");
+    ASSERT_NE(openButton(panel), nullptr);
+    QTest::mouseClick(openButton(panel), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return opened; }));
+    QTest::qWait(20);
+    EXPECT_FALSE(wouldQuit);
+    EXPECT_EQ(controller().documents().size(), 1);
+    EXPECT_FALSE(AppStartup::hasNothingLeft(delegate()));
+    QObject::disconnect(watch);
+}
+
+// The detail view's sizes and dates are not cut.
+TEST_F(OpeningTest, ThePanelsDetailColumnsHoldTheirSizesAndDates)
+{
+    controller().openDocument();
+    OpenDialog* panel = controller().openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* details = panel->findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    const QFontMetrics metrics = details->fontMetrics();
+    const QString size = QLocale().formattedDataSize(123400000);
+    const QString date = QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+    EXPECT_GT(details->header()->sectionSize(1), metrics.horizontalAdvance(size));
+    EXPECT_GT(details->header()->sectionSize(3), metrics.horizontalAdvance(date));
+    panel->reject();
+}
+
+// Open Recent names each entry's folder too, so that two folders of one
+// name are told apart.
+TEST_F(OpeningTest, OpenRecentTellsTwoFoldersOfOneNameApart)
+{
+    MultiPhotoWindow* document = openAndWait({writeTestPhoto(dir(), "x.jpg", "2020:01:01 10:00:00")});
+    ASSERT_NE(document, nullptr);
+    QDir().mkpath(dir() + "/2024/trip & more");
+    QDir().mkpath(dir() + "/2025/trip & more");
+    AppSettings().setRecentDocuments({dir() + "/2024/trip & more", dir() + "/2025/trip & more"});
+    QMenu* recent = nullptr;
+    for (QMenu* menu : document->window()->findChildren<QMenu*>())
+        if (menu->title() == "Open &Recent")
+            recent = menu;
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    const QList<QAction*> items = recent->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QString("trip && more \u2014 %1/2024").arg(dir()));
+    EXPECT_EQ(items[1]->text(), QString("trip && more \u2014 %1/2025").arg(dir()));
+}
+
 // Enter in the name field goes into a typed folder, as in every file
 // dialog; only Open opens, and it opens what is selected.
 TEST_F(OpeningTest, EnterOnATypedFolderGoesIntoItAndOpenOpensTheSelection)
@@ -371,11 +447,29 @@ TEST_F(OpeningTest, SeveralFailedFilesAreListedByTheirPaths)
     ASSERT_TRUE(ok.answered());
     EXPECT_EQ(document, nullptr) << "no window when nothing could be read";
     EXPECT_EQ(ok.text(), QStringLiteral("The files could not be opened."));
-    EXPECT_EQ(ok.informativeText(), QStringLiteral("An unknown cause."));
+    EXPECT_EQ(ok.informativeText(), QStringLiteral("The file is empty."));
     QStringList expected;
     for (const QString& path : bad)
         expected << path.mid(1).split('/').join(QStringLiteral(" \u25B8 "));
     EXPECT_EQ(ok.listedPaths(), expected);
+}
+
+// The alert of a window's failed photos shows over that window, not over
+// the one that happened to be in front.
+TEST_F(OpeningTest, TheAlertOfAWindowsFailedPhotosShowsOverThatWindow)
+{
+    const QString a = writeTestPhoto(dir(), "one/a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "one/b.jpg", "2020:01:01 10:00:00");
+    MultiPhotoWindow* first = openAndWait({a, b});
+    ASSERT_NE(first, nullptr);
+    first->window()->activateWindow();
+    const QString c = writeTestPhoto(dir(), "two/c.jpg", "2020:01:01 10:00:00");
+    const QString broken = testWriteFile(dir() + "/two", "broken.jpg", "no photo");
+    ModalAnswer ok("OK");
+    MultiPhotoWindow* second = openAndWait({c, broken});
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(ok.answered());
+    EXPECT_EQ(ok.over(), second->window());
 }
 
 // Files that failed for different causes each have their own beside them:
@@ -397,7 +491,7 @@ TEST_F(OpeningTest, FilesThatFailedForDifferentCausesEachNameTheirOwn)
     EXPECT_TRUE(ok.informativeText().isEmpty()) << qPrintable(ok.informativeText());
     const auto listed = [](const QFile& file) { return file.fileName().mid(1).split('/').join(" \u25B8 "); };
     EXPECT_EQ(ok.listedPaths(),
-              (QStringList{listed(empty) + ": An unknown cause.",
+              (QStringList{listed(empty) + ": The file is empty.",
                            listed(text) + ": It uses a file format that Chronoscribe does not recognize."}));
 }
 
@@ -412,12 +506,20 @@ TEST_F(OpeningTest, ThumbnailsAreMadeForTheRowsShown)
     EXPECT_EQ(thumbnail(*photo).size(), QSize(8, 8)) << "a small photo is its own thumbnail";
 }
 
-TEST(ErrorImage, IsASmallFramedPicture)
+// The mark of a file without a picture is faint and frameless, so that it
+// is not taken for a button.
+TEST(ErrorImage, IsAFaintMarkWithoutAFrame)
 {
     const QImage image = errorImage();
     EXPECT_EQ(image.size(), QSize(100, 60));
-    EXPECT_NE(image.pixelColor(4, 30).alpha(), 0) << "the frame";
-    EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0) << "outside the frame";
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, image.pixelColor(x, y).alpha());
+    EXPECT_GT(strongest, 0) << "something is drawn";
+    EXPECT_LT(strongest, 160) << "and faintly";
+    for (const QPoint edge : {QPoint(4, 30), QPoint(50, 4), QPoint(95, 30), QPoint(50, 56)})
+        EXPECT_EQ(image.pixelColor(edge).alpha(), 0) << "no frame at " << edge.x() << "," << edge.y();
 }
 } // namespace
 

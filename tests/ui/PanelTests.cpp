@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 using namespace chronoscribe;
 
@@ -69,6 +70,15 @@ TEST_F(PanelTest, ForwardShiftThroughTheFieldsThenUndoAndRedo)
     EXPECT_EQ(datesOf(b), (QStringList{"2023:07:15 14:30:00", QString(), "2023:07:15 14:30:00"}))
         << "a photo without DateTimeDigitized never gets one";
     EXPECT_EQ(control<QLineEdit>(document, "monthField")->text(), "0") << "the fields are cleared after a shift";
+    // The saved value is shown beside the changed one before the save.
+    const QAbstractItemModel* model = document->tableView()->model();
+    const int rowOfA = itemAt(document, a) == document->itemDocuments()[0] ? 0 : 1;
+    EXPECT_TRUE(model->index(rowOfA, Model::DateTimeOriginal)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith("Saved: 2024:01:31 10:00:00"));
+    EXPECT_TRUE(model->index(1 - rowOfA, Model::DateTimeDigitized).data(Qt::ToolTipRole).isNull())
+        << "an absent date that stays absent has nothing to show";
     EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
     EXPECT_EQ(document->undoStack()->undoText(), "Forward");
     EXPECT_TRUE(menuItem(&MenuActions::saveAll)->isEnabled());
@@ -105,6 +115,33 @@ TEST_F(PanelTest, TheShortcutsFollowTheWindowWithoutAMenuOpening)
     EXPECT_FALSE(actions.undo->isEnabled());
     EXPECT_TRUE(actions.redo->isEnabled());
     EXPECT_EQ(actions.redo->text(), "&Redo Forward");
+}
+
+// Right after Apply the field holding the focus has nothing of its own to
+// undo, so Ctrl+Z takes back the change; a digit typed since is undone first.
+TEST_F(PanelTest, CtrlZInAFieldRightAfterApplyUndoesTheChange)
+{
+    for (const ActionMode mode : {ActionMode::Forward, ActionMode::SetTime}) {
+        SCOPED_TRACE(int(mode));
+        chooseMode(int(mode));
+        auto* day = control<QLineEdit>(document, "dayField");
+        typeInto(day, "2");
+        QTest::keyClick(day, Qt::Key_Return);
+        ASSERT_TRUE(document->hasEditedFile());
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(qobject_cast<QLineEdit*>(focused), nullptr);
+        QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(document->hasEditedFile()) << "Ctrl+Z undid the change";
+
+        const QKeyCombination redo = menuItem(&MenuActions::redo)->shortcut()[0];
+        QTest::keyClick(focused, redo.key(), redo.keyboardModifiers());
+        EXPECT_TRUE(document->hasEditedFile()) << "the Redo key redid it";
+        QTest::keyClick(focused, Qt::Key_5);
+        QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(document->hasEditedFile()) << "the typed digit was undone, not the change";
+        document->restoreAllFiles();
+        document->undoStack()->clear();
+    }
 }
 
 TEST_F(PanelTest, OnlyCheckedPhotosAndTargetsChange)
@@ -191,7 +228,12 @@ TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
     const QDate today = QDate::currentDate();
     EXPECT_EQ(control<QLineEdit>(document, "yearField")->text().toInt(), today.year());
     EXPECT_EQ(control<QLineEdit>(document, "monthField")->text().toInt(), today.month());
-    EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
+    // The present moment is only where typing starts: Apply, the menu item
+    // and Enter wait until a field is typed in.
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
+    QTest::keyClick(control<QLineEdit>(document, "dayField"), Qt::Key_Return);
+    menuItem(&MenuActions::applyChange)->trigger();
+    EXPECT_FALSE(document->hasEditedFile()) << "nothing was set to the present moment";
 
     typeInto(control<QLineEdit>(document, "yearField"), "2023");
     typeInto(control<QLineEdit>(document, "monthField"), "2");
@@ -211,9 +253,15 @@ TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
     EXPECT_EQ(control<QLineEdit>(document, "yearField")->text(), "2024") << "Set Time keeps its fields";
 
     // Changing the month to a shorter one lowers the day.
+    typeInto(control<QLineEdit>(document, "dayField"), "15");
     typeInto(control<QLineEdit>(document, "monthField"), "4");
     typeInto(control<QLineEdit>(document, "dayField"), "31");
     EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "3") << "31 April is refused as it is typed";
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled()) << "nothing applies the 3rd";
+    QTest::keyClick(control<QLineEdit>(document, "dayField"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "15") << "the last accepted day comes back";
+    EXPECT_EQ(document->undoStack()->undoText(), "Set Time 2024:02:29 00:00:00") << "and Enter applied nothing";
+    EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
     typeInto(control<QLineEdit>(document, "dayField"), "30");
     typeInto(control<QLineEdit>(document, "monthField"), "2");
     EXPECT_EQ(control<QLineEdit>(document, "dayField")->text(), "29");
@@ -224,6 +272,18 @@ TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
     QTest::keyClick(control<QLineEdit>(document, "yearField"), Qt::Key_Tab);
     EXPECT_EQ(control<QLineEdit>(document, "yearField")->text(), "2024") << document->window()->isActiveWindow();
     EXPECT_TRUE(control<QPushButton>(document, "applyButton")->isEnabled());
+}
+
+// An amount emptied and left is no amount: it shows 0 again.
+TEST_F(PanelTest, AnEmptiedAmountShowsZeroWhenLeft)
+{
+    auto* day = control<QLineEdit>(document, "dayField");
+    typeInto(day, "3");
+    typeInto(day, "");
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled());
+    QTest::keyClick(day, Qt::Key_Tab);
+    EXPECT_EQ(day->text(), "0");
+    EXPECT_FALSE(control<QPushButton>(document, "applyButton")->isEnabled()) << "every amount is 0";
 }
 
 // Collects what Qt logs while it lives.
@@ -282,9 +342,16 @@ TEST_F(TypedCellTest, ATypedDateIsNormalizedAndGoesToItsColumnOrWithShiftToEvery
     EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2023:01:01 00:00:00"}))
         << "the excess month carries into the year; the absent date stays absent";
 
-    typeInCell(b, Model::DateTime, "2024:01:02 03:04", false);
-    EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2023:01:01 00:00:00"})) << "five parts";
+    typeInCell(b, Model::DateTime, "2026-07-15 08:30", false);
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2026:07:15 08:30:00"}))
+        << "a time to the minute is its first second";
+    typeInCell(b, Model::DateTime, "2026-07-15", false);
+    EXPECT_EQ(datesOf(b)[2], "2026:07:15 08:30:00") << "a day alone is no time";
+    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(QToolTip::text().contains("2026-07-15")) << QToolTip::text().toStdString();
 
+    document->undoStack()->undo();
+    EXPECT_EQ(datesOf(b), (QStringList{"2023:01:01 00:00:00", QString(), "2023:01:01 00:00:00"}));
     document->undoStack()->undo();
     EXPECT_EQ(datesOf(b), (QStringList{"2023:06:15 12:30:00", QString(), "2023:06:15 12:30:00"}));
     document->undoStack()->undo();

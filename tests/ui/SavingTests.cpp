@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -287,19 +288,45 @@ TEST_F(SavingTest, APhotoAndItsHardLinkAreSavedOnceWithoutAFalseAlert)
     EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09");
 }
 
-TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotos)
+// Save writes the selection, and says so; the window's unsaved mark stays
+// while any photo of it is unsaved, whichever is selected.
+TEST_F(SavingTest, SaveWritesOnlyTheSelectedEditedPhotosAndTheMarkStaysForTheOthers)
 {
-    const QStringList paths = writePhotos(2);
+    const QStringList paths = writePhotos(3);
     MultiPhotoWindow* document = openAndWait(paths);
     ASSERT_NE(document, nullptr);
+    auto* menu = document->window()->findChild<MainMenu*>();
+    ASSERT_NE(menu, nullptr);
+    const MenuActions& actions = menu->actions();
     shiftOneYear(document);
     document->tableView()->selectRow(0);
+    menu->update();
+    EXPECT_EQ(actions.save->text(), QStringLiteral("&Save 1 Photo"));
+    EXPECT_EQ(actions.saveAll->text(), QStringLiteral("Save A&ll 3 Photos"));
+    auto* counts = control<QLabel>(document, "countsLabel");
+    EXPECT_TRUE(waitUntil([counts] { return counts->text() == "3 of 3 photos checked, 3 unsaved"; }, 2000))
+        << counts->text().toStdString();
     const QString selected = document->itemDocuments()[0]->filePath();
     const QString other = document->itemDocuments()[1]->filePath();
     ASSERT_TRUE(saveAndWait(document, false));
     EXPECT_EQ(originalOnDisk(selected), "2021:05:06 07:08:09");
     EXPECT_EQ(originalOnDisk(other), "2020:05:06 07:08:09");
-    EXPECT_EQ(document->editedFileCount(), 1u);
+    EXPECT_EQ(document->editedFileCount(), 2u);
+    EXPECT_TRUE(document->window()->isWindowModified()) << "two photos are still unsaved";
+    EXPECT_TRUE(waitUntil([counts] { return counts->text() == "3 of 3 photos checked, 2 unsaved"; }, 2000))
+        << counts->text().toStdString();
+    document->setEditTarget(0, false);
+    EXPECT_TRUE(waitUntil([counts] { return counts->text() == "2 of 3 photos checked, 2 unsaved"; }, 2000))
+        << counts->text().toStdString();
+    menu->update();
+    EXPECT_FALSE(actions.save->isEnabled());
+    EXPECT_EQ(actions.save->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(actions.saveAll->text(), QStringLiteral("Save A&ll 2 Photos"));
+
+    ASSERT_TRUE(saveAndWait(document, true));
+    EXPECT_FALSE(document->window()->isWindowModified());
+    menu->update();
+    EXPECT_EQ(actions.saveAll->text(), QStringLiteral("Save A&ll"));
 }
 
 TEST_F(SavingTest, AFileRemovedAfterOpeningIsReportedAndNotCreatedAgain)

@@ -35,8 +35,8 @@ const WindowLanguage windowLanguages[] = {
     {"de",
      {"&Datei", "&Bearbeiten", "&Ansicht", "E&xtras", "&Fenster", "&Hilfe"},
      "(2 Fotos)",
-     "Anwenden",
-     "Aufnahme",
+     "Anw&enden",
+     "Auf&nahme",
      "Vorstellen",
      "Dateiname",
      "&Rückgängig: Vorstellen",
@@ -44,8 +44,8 @@ const WindowLanguage windowLanguages[] = {
     {"it",
      {"&File", "&Modifica", "&Visualizza", "S&trumenti", "Fi&nestra", "&Aiuto"},
      "(2 foto)",
-     "Applica",
-     "Scatto",
+     "A&pplica",
+     "S&catto",
      "Avanti",
      "Nome file",
      "&Annulla Avanti",
@@ -53,8 +53,8 @@ const WindowLanguage windowLanguages[] = {
     {"nl",
      {"&Bestand", "Be&werken", "Beel&d", "E&xtra", "&Venster", "&Help"},
      "(2 foto’s)",
-     "Toepassen",
-     "Opname",
+     "&Toepassen",
+     "&Opname",
      "Vooruitzetten",
      "Bestandsnaam",
      "Vooruitzetten &ongedaan maken",
@@ -63,8 +63,8 @@ const WindowLanguage windowLanguages[] = {
     {"pt_BR",
      {"&Arquivo", "&Editar", "E&xibir", "&Ferramentas", "&Janela", "Aj&uda"},
      "(2 fotos)",
-     "Aplicar",
-     "Captura",
+     "A&plicar",
+     "&Captura",
      "Adiantar",
      "Nome do arquivo",
      "&Desfazer Adiantar",
@@ -120,8 +120,9 @@ TEST_P(TranslatedWindowTest, MenusPanelAndListAreTranslatedWithTheDatesAsTheyAre
     const QAbstractItemModel* model = document->tableView()->model();
     EXPECT_EQ(model->headerData(PhotoTableModel::FileName, Qt::Horizontal, Qt::DisplayRole).toString(),
               QString::fromUtf8(language.fileName));
+    // The column has the checkbox's word, without its mnemonic.
     EXPECT_EQ(model->headerData(PhotoTableModel::DateTimeOriginal, Qt::Horizontal, Qt::DisplayRole).toString(),
-              QString::fromUtf8(language.original));
+              QString::fromUtf8(language.original).remove(QLatin1Char('&')));
     // The 19-character date texts are the same in every language.
     bool listed = false;
     for (int row = 0; row < model->rowCount(); ++row)

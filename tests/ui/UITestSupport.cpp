@@ -141,7 +141,8 @@ ModalAnswer::ModalAnswer(QString buttonText, int timeoutMilliseconds)
     clock->start();
     QObject::connect(timer, &QTimer::timeout, timer,
                      [timer, clock, buttonText, timeoutMilliseconds, answered = m_answered, text = m_text,
-                      informative = m_informativeText, listed = m_listedPaths, icon = m_icon, stop = m_stop] {
+                      informative = m_informativeText, listed = m_listedPaths, icon = m_icon, over = m_over,
+                      stop = m_stop] {
                          auto finish = [&] {
                              timer->stop();
                              timer->deleteLater();
@@ -160,6 +161,7 @@ ModalAnswer::ModalAnswer(QString buttonText, int timeoutMilliseconds)
                              *text = box->text();
                              *informative = box->informativeText();
                              *icon = box->icon();
+                             *over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
                              if (auto* list = box->findChild<PathListWidget*>())
                                  *listed = list->paths();
                              *answered = true;
@@ -180,7 +182,8 @@ void UITest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     AppSettings defaults;
-    for (const char* key : {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey})
+    for (const char* key :
+         {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey, PhotoWindowSizeKey})
         defaults.remove(key);
     m_delegate = std::make_unique<AppController>();
     controller().askOpenStyle = [this](int) {

@@ -10,6 +10,7 @@
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ public:
     const QString& informativeText() const { return *m_informativeText; }
     const QStringList& listedPaths() const { return *m_listedPaths; }
     int icon() const { return *m_icon; } // a QMessageBox::Icon
+    // The window the dialog showed over; null for none.
+    const QWidget* over() const { return *m_over; }
 
 private:
     std::shared_ptr<bool> m_answered = std::make_shared<bool>(false);
@@ -80,6 +83,7 @@ private:
     std::shared_ptr<QString> m_informativeText = std::make_shared<QString>();
     std::shared_ptr<QStringList> m_listedPaths = std::make_shared<QStringList>();
     std::shared_ptr<int> m_icon = std::make_shared<int>(0);
+    std::shared_ptr<QPointer<QWidget>> m_over = std::make_shared<QPointer<QWidget>>();
     std::shared_ptr<bool> m_stop = std::make_shared<bool>(false);
 };
 

@@ -16,6 +16,7 @@
 #include "ui/info/InfoWindow.h"
 #include "ui/preview/PreviewWindow.h"
 
+#include <QAction>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -90,6 +91,7 @@ PreviewWindow& AppController::preview()
     connect(documents, &DocumentController::documentWillClose, preview, &PreviewWindow::documentWillClose);
     connect(documents, &DocumentController::followedPhotoChanged, preview, &PreviewWindow::selectionDidChange);
     connect(this, &AppController::appearanceChanged, preview, &PreviewWindow::appearanceDidChange);
+    addQuitKey(*preview->window());
     return *preview;
 }
 
@@ -104,6 +106,7 @@ InfoWindow& AppController::infoWindow()
     connect(documents, &DocumentController::photoSaved, info, &InfoWindow::imageFileDidSave);
     connect(documents, &DocumentController::photoEdited, info, &InfoWindow::imageFileDidEdit);
     connect(this, &AppController::appearanceChanged, info->dataSource(), &ShadedInfoTableModel::setDarkAppearance);
+    addQuitKey(*info->window());
     return *info;
 }
 
@@ -124,19 +127,36 @@ void AppController::appearanceDidChange()
 
 DayCalculatorWindow& AppController::dayCalculator()
 {
-    return madeOnce(m_dayCalculator);
+    if (!m_dayCalculator)
+        addQuitKey(madeOnce(m_dayCalculator));
+    return *m_dayCalculator;
 }
 
 // The help window and the About window have no parent, so that they stay
 // open when the window they were asked from closes.
 HelpWindow& AppController::helpWindow()
 {
-    return madeOnce(m_helpWindow);
+    if (!m_helpWindow)
+        addQuitKey(madeOnce(m_helpWindow));
+    return *m_helpWindow;
 }
 
 AboutDialog& AppController::aboutDialog()
 {
-    return madeOnce(m_aboutDialog);
+    if (!m_aboutDialog)
+        addQuitKey(madeOnce(m_aboutDialog));
+    return *m_aboutDialog;
+}
+
+// A window without the menus still quits with the application's key, Ctrl+Q
+// where the platform names none.
+void AppController::addQuitKey(QWidget& window)
+{
+    auto* quit = new QAction(&window);
+    quit->setShortcut(QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(quit);
+    connect(quit, &QAction::triggered, this, &AppController::terminate);
 }
 
 void AppController::applicationDidFinishLaunching()

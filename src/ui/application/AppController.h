@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace chronoscribe {
 
 class AboutDialog;
@@ -91,6 +93,7 @@ signals:
     void listSizeChanged();
 
 private:
+    void addQuitKey(QWidget& window);
     void replyToApplicationShouldTerminate(bool terminate);
 
     std::unique_ptr<PreviewWindow> m_preview;

@@ -49,12 +49,18 @@ void AppStartup::quitWhenDone(AppController& delegate)
     // With no window left and nothing being opened there is nothing to do.
     DocumentController& controller = delegate.documentController();
     QObject::connect(&controller, &DocumentController::documentsChanged, qApp, [&controller, &delegate] {
-        QTimer::singleShot(0, &controller, [&controller, &delegate] {
-            if (controller.documents().isEmpty() && !controller.isDocumentOpening() && !controller.openPanel()
-                && delegate.filesToOpen().isEmpty() && !delegate.showOpenDialogAtLaunchTime())
+        QTimer::singleShot(0, &controller, [&delegate] {
+            if (hasNothingLeft(delegate))
                 QApplication::quit();
         });
     });
+}
+
+bool AppStartup::hasNothingLeft(AppController& delegate)
+{
+    const DocumentController& controller = delegate.documentController();
+    return controller.documents().isEmpty() && !controller.isDocumentOpening() && !controller.openPanel()
+        && delegate.filesToOpen().isEmpty() && !delegate.showOpenDialogAtLaunchTime();
 }
 
 } // namespace chronoscribe

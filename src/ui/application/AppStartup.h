@@ -19,6 +19,8 @@ QStringList pathsFromArguments(int argc, char** argv, int first = 1);
 // The application quits when asked to terminate, and once no window is left
 // and nothing is being opened.
 void quitWhenDone(AppController& delegate);
+// No window, nothing being opened or waiting to be shown, no Open dialog.
+bool hasNothingLeft(AppController& delegate);
 
 } // namespace AppStartup
 

@@ -261,7 +261,8 @@ void DocumentController::endLoading(const QPointer<MultiPhotoWindow>& document, 
     const bool empty = document && document->itemDocuments().empty();
     if (empty)
         document->window()->hide();
-    showAlertWindowWithInfos(errors);
+    // Over the window the photos were opened in, never over another one.
+    showAlertWindowWithInfos(errors, empty || !document ? nullptr : document->window());
     m_loadingDocument = nullptr;
     if (empty && document)
         document->close();
@@ -275,21 +276,21 @@ void DocumentController::finishFileLoading()
     openWaitingSingleDocsInBackground();
 }
 
-void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos)
+void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos, QWidget* over)
 {
     if (infos.isEmpty())
         return;
-    QMessageBox alert(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox alert(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok, over);
     if (infos.size() == 1) {
         alert.setText(OpenErrorTexts::messageForFile(infos.first().path));
-        alert.setInformativeText(OpenErrorTexts::informativeText(infos.first().error));
+        alert.setInformativeText(OpenErrorTexts::informativeText(infos.first()));
     } else {
         alert.setText(OpenErrorTexts::messageForSeveralFiles());
         // A cause every file shares is said once; else each file has its own
         // beside it, so that none is blamed on another's cause.
         QStringList causes;
         for (const OpenError& info : infos)
-            causes << OpenErrorTexts::informativeText(info.error);
+            causes << OpenErrorTexts::informativeText(info);
         const bool shared = causes.count(causes.first()) == causes.size();
         QStringList paths;
         for (qsizetype i = 0; i < infos.size(); ++i) {

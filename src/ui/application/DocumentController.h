@@ -43,13 +43,15 @@ public:
     // system or dropped on a window, false for the panel's choice.
     void openFiles(const QStringList& paths, bool dropped);
     QStringList removeExistingPaths(const QStringList& photos) const;
-    // A window's photos are being read; requests meanwhile are dropped.
-    bool isDocumentOpening() const { return m_loadingDocument != nullptr; }
+    // A window's photos are being read, or one-photo windows read are still
+    // waiting to be shown; requests meanwhile are dropped.
+    bool isDocumentOpening() const { return m_loadingDocument != nullptr || !m_waitingSingleDocs.isEmpty(); }
     MultiPhotoWindow* loadingDocument() const { return m_loadingDocument; }
     // The open style of the last request: 0 one window, 1 separate windows.
     int openStyle() const;
 
-    void showAlertWindowWithInfos(const QList<OpenError>& infos);
+    // The alert over the given window, or over none.
+    void showAlertWindowWithInfos(const QList<OpenError>& infos, QWidget* over = nullptr);
 
     QStringList recentDocumentPaths() const;
     void clearRecentDocuments();

@@ -2,6 +2,7 @@
 
 #include "ui/application/AppController.h"
 #include "ui/application/Document.h"
+#include "ui/application/OnScreenKeeper.h"
 #include "ui/application/WindowTabbing.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,7 @@ namespace chronoscribe {
 DocumentWindow::DocumentWindow(Document* document) : m_document(document)
 {
     setAcceptDrops(true);
+    OnScreenKeeper::keepOnScreen(this);
 }
 
 void DocumentWindow::closeWithoutAsking()

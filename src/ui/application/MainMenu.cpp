@@ -11,6 +11,7 @@
 #include "ui/help/HelpMenu.h"
 
 #include <QActionGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 
@@ -73,6 +74,8 @@ void MainMenu::addEditMenu()
     m_actions.checkOnlySelected = addForDocument(edit, tr("Check Only Selected Photos"));
     m_actions.checkSameCamera = addForDocument(edit, tr("Check Photos of the Same Camera"));
     edit->addSeparator();
+    // The change panel's Apply, so that it can be reached from any field or row.
+    m_actions.applyChange = addForDocument(edit, tr("Apply Change"), QKeySequence(Qt::CTRL | Qt::Key_Return));
     m_actions.datesFromNames = addForDocument(edit, tr("Dates from File Names\u2026"));
     m_actions.datesFromModificationTimes = addForDocument(edit, tr("Dates from Modification Times\u2026"));
     m_actions.copyOneDate = addForDocument(edit, tr("Copy One Date to the Others\u2026"));
@@ -89,6 +92,8 @@ void MainMenu::addViewMenu()
         item->setCheckable(true);
         m_actions.listSizes[size_t(size)] = item;
     }
+    m_actions.showCheckedOnly = addForDocument(m_view, tr("Show Checked Photos Only"));
+    m_actions.showCheckedOnly->setCheckable(true);
     m_view->addSeparator();
     m_actions.showInformation = add(m_view, tr("Show Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
     m_actions.showPreview = addForDocument(m_view, tr("Show Preview"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
@@ -233,13 +238,26 @@ void MainMenu::updateModificationTimeItems()
         item->setChecked(item->data().toString() == ModificationTime::nameOf(mode));
 }
 
+// The name with the folder it is in, the home folder as "~": two folders
+// of one name are told apart. An ampersand is shown, not taken for a mnemonic.
+QString MainMenu::recentItemText(const QString& path)
+{
+    const QFileInfo file(path);
+    QString folder = file.absolutePath();
+    const QString home = QDir::homePath();
+    if (folder == home || folder.startsWith(home + QLatin1Char('/')))
+        folder = QLatin1Char('~') + folder.mid(home.size());
+    QString text = QStringLiteral("%1 \u2014 %2").arg(file.fileName(), folder);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void MainMenu::fillOpenRecentMenu()
 {
     m_openRecent->clear();
     DocumentController& controller = m_app.documentController();
     const QStringList recent = controller.recentDocumentPaths();
     for (const QString& path : recent) {
-        QAction* item = m_openRecent->addAction(QFileInfo(path).fileName());
+        QAction* item = m_openRecent->addAction(recentItemText(path));
         item->setToolTip(path);
         connect(item, &QAction::triggered, &controller, [&controller, path] { controller.openFiles({path}, false); });
     }

@@ -47,6 +47,7 @@ private:
     void connectApplicationCommands();
     void connectWindowCommands();
     void fillOpenRecentMenu();
+    static QString recentItemText(const QString& path);
     void updateIncreaseContrastItem();
     void addModificationTimeMenu(QMenu* file);
     void updateModificationTimeItems();

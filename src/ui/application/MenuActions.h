@@ -36,8 +36,10 @@ struct MenuActions {
     QAction* datesFromModificationTimes = nullptr;
     QAction* copyOneDate = nullptr;
     QAction* spreadTimes = nullptr;
+    QAction* applyChange = nullptr;
     // View: the list sizes small, medium and large (1, 2 and 3 in the settings).
     std::array<QAction*, 3> listSizes{};
+    QAction* showCheckedOnly = nullptr;
     QAction* showInformation = nullptr;
     QAction* showPreview = nullptr;
     QAction* increaseContrast = nullptr;

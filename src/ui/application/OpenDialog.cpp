@@ -1,18 +1,27 @@
 #include "ui/application/OpenDialog.h"
 
 #include "library/PhotoCollector.h"
+#include "ui/application/OnScreenKeeper.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCompleter>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTreeView>
+
+#include <algorithm>
+#include <iterator>
 
 namespace chronoscribe {
 
@@ -23,12 +32,15 @@ constexpr int defaultHeight = 560;
 
 OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix(new QButtonGroup(this))
 {
+    OnScreenKeeper::keepOnScreen(this);
     // The platform's own dialog cannot choose files and folders together.
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowTitle(tr("Open"));
-    resize(defaultWidth, defaultHeight);
+    // A large font gets a larger dialog; the screen bounds it when shown.
+    resize(std::max(defaultWidth, 100 * fontMetrics().averageCharWidth()),
+           std::max(defaultHeight, 30 * fontMetrics().height()));
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     QStringList patterns;
@@ -39,6 +51,7 @@ OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix
     setNameFilters({tr("Photos and movies (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
     for (auto* view : findChildren<QAbstractItemView*>())
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    widenDetailColumns();
 
     auto* accessory = new QWidget(this);
     auto* row = new QHBoxLayout(accessory);
@@ -54,6 +67,26 @@ OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix
     row->addStretch();
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(accessory, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// The detail view's columns are as wide as what they show in this font and
+// language, so that neither a size nor a date is cut.
+void OpenDialog::widenDetailColumns()
+{
+    auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    const QFontMetrics metrics = details->fontMetrics();
+    const int padding = 3 * metrics.height();
+    const QString samples[] = {QString(), QLocale().formattedDataSize(999900000), QStringLiteral("JPEG Image File"),
+                               QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
+    for (int column = 1; column < header->count() && column < int(std::size(samples)); ++column) {
+        const QString title = details->model()->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, std::max(metrics.horizontalAdvance(samples[column]),
+                                               header->fontMetrics().horizontalAdvance(title)) + padding);
+    }
+    header->resizeSection(0, std::max(header->sectionSize(0), 24 * metrics.averageCharWidth()));
 }
 
 bool OpenDialog::enterTypedFolder()

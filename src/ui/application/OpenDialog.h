@@ -22,6 +22,7 @@ public slots:
     void accept() override;
 
 private:
+    void widenDetailColumns();
     // Goes into the folder the name field being typed into names; false
     // when it names none.
     bool enterTypedFolder();

@@ -1,6 +1,7 @@
 #include "ui/application/TabGroupWindow.h"
 
 #include "settings/AppSettings.h"
+#include "ui/application/OnScreenKeeper.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,6 +75,7 @@ TabGroupWindow* TabGroupWindow::tabGroupAround(QWidget* window)
 
 TabGroupWindow::TabGroupWindow()
 {
+    OnScreenKeeper::keepOnScreen(this);
     setDocumentMode(true);
     setTabsClosable(true);
     setMovable(true);
@@ -191,22 +193,9 @@ void TabGroupWindow::growToHold(QSize windowSize)
     QSize grown = size().expandedTo(windowSize + QSize(0, isTabBarShown() ? tabBar()->sizeHint().height() : 0));
     if (grown == size())
         return;
-    const QScreen* screen = this->screen();
-    if (!screen) {
-        resize(grown);
-        return;
-    }
     // Grown in place where it fits, moved up and left as far as it must to stay on the screen.
-    const QRect free = screen->availableGeometry();
-    const QSize frameExtra = frameGeometry().size() - size();
-    grown = grown.boundedTo(free.size() - frameExtra).expandedTo(minimumSize());
     resize(grown);
-    QRect frame(frameGeometry().topLeft(), grown + frameExtra);
-    frame.moveRight(std::min(frame.right(), free.right()));
-    frame.moveBottom(std::min(frame.bottom(), free.bottom()));
-    frame.moveLeft(std::max(frame.left(), free.left()));
-    frame.moveTop(std::max(frame.top(), free.top()));
-    move(frame.topLeft());
+    OnScreenKeeper::fit(this);
 }
 
 void TabGroupWindow::fitTabbedWindows()

@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace chronoscribe {
 
 ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask)
@@ -94,16 +96,31 @@ void ClockDialog::refreshResults()
     }
     for (int c = 0; c < m_results->columnCount() - 1; ++c)
         m_results->resizeColumnToContents(c);
-    m_summary->setText(error.isEmpty() ? summary : error);
     if (error.isEmpty() && illegal.empty())
         m_change = m_engine.batchChange(intervals, m_targetMask, actionName());
     const bool moves = !m_change.newSet.empty() || !m_change.newOffsets.empty();
+    if (!error.isEmpty()) {
+        m_summary->setText(error);
+    } else if (illegal.empty() && !moves) {
+        const bool takesPart = std::any_of(photos.begin(), photos.end(),
+                                           [](const PhotoClockChange& photo) { return photo.interval.has_value(); });
+        m_summary->setText(summary.isEmpty() ? whyNothingMoves(takesPart)
+                                             : summary + QLatin1Char('\n') + whyNothingMoves(takesPart));
+    } else {
+        m_summary->setText(summary);
+    }
     m_okButton->setEnabled(error.isEmpty() && illegal.empty() && moves);
 }
 
 QStringList ClockDialog::notesOf(const PhotoClockChange&) const
 {
     return {};
+}
+
+QString ClockDialog::whyNothingMoves(bool anyPhotoTakesPart) const
+{
+    return anyPhotoTakesPart ? tr("No date would change.")
+                             : tr("None of the checked photos takes part in this correction.");
 }
 
 ClockDialog* ClockDialog::forCorrection(Correction correction, QWidget* window, const MultiFileEngine& engine,

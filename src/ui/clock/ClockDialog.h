@@ -55,6 +55,8 @@ protected:
     virtual std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const = 0;
     // What the results' note says of a photo besides its clock notes.
     virtual QStringList notesOf(const PhotoClockChange& photo) const;
+    // Why OK is off though nothing is wrong: said, not only greyed out.
+    virtual QString whyNothingMoves(bool anyPhotoTakesPart) const;
     // Called by the subclasses whenever an input changed.
     void refreshResults();
     QString actionName() const { return windowTitle().remove(QChar(0x2026)); }

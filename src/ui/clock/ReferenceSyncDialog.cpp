@@ -44,4 +44,14 @@ std::vector<PhotoClockChange> ReferenceSyncDialog::computeChanges(QString* summa
                                     error);
 }
 
+// The correction works on the checked photos only, which the user may not
+// know when the reference photo's camera leaves none of them.
+QString ReferenceSyncDialog::whyNothingMoves(bool anyPhotoTakesPart) const
+{
+    if (anyPhotoTakesPart || !m_sameCameraCheck->isChecked())
+        return ClockDialog::whyNothingMoves(anyPhotoTakesPart);
+    return tr("None of the checked photos was taken with the reference photo\u2019s camera. Check that camera\u2019s "
+              "photos, or turn off \u201cOnly photos of the reference photo\u2019s camera\u201d.");
+}
+
 } // namespace chronoscribe

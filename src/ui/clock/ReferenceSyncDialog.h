@@ -20,6 +20,7 @@ public:
 
 protected:
     std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const override;
+    QString whyNothingMoves(bool anyPhotoTakesPart) const override;
 
 private:
     QLineEdit* m_momentField = nullptr;

@@ -3,8 +3,10 @@
 #include "controls/DayPicker.h"
 #include "datetime/SharedFormats.h"
 #include "presentation/Translations.h"
+#include "ui/application/OnScreenKeeper.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@ constexpr double millisecondsPerDay = 86400.0 * 1000.0;
 
 DayCalculatorWindow::DayCalculatorWindow() : QWidget(nullptr, Qt::Tool)
 {
+    OnScreenKeeper::keepOnScreen(this);
     Translations::install();
     m_fromPicker = new DayPicker;
     m_toPicker = new DayPicker;
@@ -35,8 +38,11 @@ DayCalculatorWindow::DayCalculatorWindow() : QWidget(nullptr, Qt::Tool)
     layout->addRow(tr("To:"), m_toPicker);
     layout->addRow(m_daysLabel);
     windowDidLoad();
-    // Wide enough for its title in the title bar, and no wider.
-    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 140;
+    // Wide enough for its title in the title bar, and no wider: desktops set
+    // titles in bold, beside buttons that grow with the font.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 8 * fontMetrics().height();
     setFixedSize(std::max(sizeHint().width(), titleWidth), sizeHint().height());
     connect(m_fromPicker, &DayPicker::dateValueChanged, this, &DayCalculatorWindow::calculate);
     connect(m_toPicker, &DayPicker::dateValueChanged, this, &DayCalculatorWindow::calculate);

@@ -2,6 +2,7 @@
 
 #include "presentation/LibraryVersions.h"
 #include "resources/Version.h"
+#include "ui/application/OnScreenKeeper.h"
 
 #include <QDialogButtonBox>
 #include <QIcon>
@@ -12,6 +13,7 @@ namespace chronoscribe {
 
 AboutDialog::AboutDialog()
 {
+    OnScreenKeeper::keepOnScreen(this);
     setWindowTitle(tr("About Chronoscribe"));
     auto* icon = new QLabel;
     icon->setPixmap(QIcon::fromTheme(QStringLiteral("chronoscribe")).pixmap(96, 96));

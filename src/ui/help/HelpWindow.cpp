@@ -1,6 +1,7 @@
 #include "ui/help/HelpWindow.h"
 
 #include "presentation/Translations.h"
+#include "ui/application/OnScreenKeeper.h"
 
 #include <QFile>
 #include <QScreen>
@@ -21,6 +22,7 @@ HelpWindow::HelpWindow() : m_browser(new QTextBrowser)
     if (guide.open(QIODevice::ReadOnly))
         m_browser->setMarkdown(QString::fromUtf8(guide.readAll()));
     resize(pageSize(screen()->availableGeometry().size()));
+    OnScreenKeeper::keepOnScreen(this);
 }
 
 QSize HelpWindow::pageSize(const QSize& available)

@@ -7,6 +7,7 @@
 #include "presentation/ShadedInfoTableModel.h"
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
+#include "ui/application/OnScreenKeeper.h"
 #include "ui/info/InfoRowDelegate.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ InfoWindow::InfoWindow()
 {
     Translations::install();
     m_window = new QWidget(nullptr, Qt::Tool);
+    OnScreenKeeper::keepOnScreen(m_window);
     m_window->setObjectName(QStringLiteral("InfoWindow"));
     const int character = m_window->fontMetrics().averageCharWidth();
     QSize size(defaultWidthInCharacters * character, defaultHeightInCharacters * character);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace chronoscribe {
 
@@ -88,17 +89,31 @@ ChangePanel::ChangePanel(Form form, QWidget* parent) : QWidget(parent), m_form(f
     grid->setContentsMargins(0, 0, 0, windowPanelBottomMargin);
     grid->setHorizontalSpacing(windowGridSpacing);
     grid->addWidget(m_modePopUp, 1, 0);
-    m_applyButton = new QPushButton(tr("Apply"));
+    m_applyButton = new QPushButton(tr("A&pply"));
     m_applyButton->setObjectName(QStringLiteral("applyButton"));
     m_applyButton->setAutoDefault(false);
     connect(m_applyButton, &QPushButton::clicked, this, &ChangePanel::applyRequested);
     grid->addWidget(m_applyButton, 1, FieldCount + 1);
     grid->setColumnStretch(FieldCount + 2, 1);
     grid->addLayout(makeTargetRow(), 2, 0, 1, FieldCount + 3);
+    // Tab goes as the panel reads: the mode, the fields, Apply, the dates.
+    QList<QWidget*> order{m_modePopUp};
+    order.append(QList<QWidget*>(m_fields.begin(), m_fields.end()));
+    order.append(m_applyButton);
+    order.append(QList<QWidget*>(m_checks.begin(), m_checks.end()));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     for (QLineEdit* field : m_fields) {
         // The end of editing is the focus leaving the field, or Return: the
         // line edit's own signals stay silent while the text is unfinished.
         field->installEventFilter(this);
+        // A refused keystroke leaves a number the user did not type ("3" of
+        // "31" in April): it is heard, and nothing is applied from it.
+        connect(field, &QLineEdit::inputRejected, this, [this, field] {
+            QApplication::beep();
+            m_refused[size_t(indexOf(field))] = true;
+            emit valuesChanged();
+        });
     }
     setShiftRanges();
     clearFields();
@@ -116,7 +131,9 @@ QLayout* ChangePanel::makeModeRow(QComboBox* popUp)
 
 void ChangePanel::makeFields()
 {
-    const QString windowTitles[] = {tr("Year"), tr("Month"), tr("Day"), tr("Hour"), tr("Minute"), tr("Second")};
+    // The window's titles carry mnemonics: Alt and a letter reach a field
+    // from anywhere in the window.
+    const QString windowTitles[] = {tr("&Year"), tr("&Month"), tr("&Day"), tr("Ho&ur"), tr("Mi&nute"), tr("&Second")};
     const QString sheetTitles[] = {tr("Years"), tr("Months"), tr("Days"), tr("Hours"), tr("Minutes"), tr("Seconds")};
     const char* names[] = {"yearField", "monthField", "dayField", "hourField", "minuteField", "secondField"};
     const std::array<qint64, 6> maxima = shiftMaxima();
@@ -140,7 +157,7 @@ QLayout* ChangePanel::makeTargetRow()
 {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Change:")));
-    const QString titles[] = {tr("Original"), tr("Digitized"), tr("Edited Date")};
+    const QString titles[] = {tr("&Original"), tr("Di&gitized"), tr("Ed&ited Date")};
     const char* names[] = {"originalCheck", "digitizedCheck", "editedCheck"};
     for (int date = 0; date < Dates::Count; ++date) {
         auto* check = new QCheckBox(titles[date]);
@@ -257,6 +274,7 @@ void ChangePanel::setActionMode(ActionMode mode)
         clearFields();
     } else if (mode == ActionMode::SetTime) {
         setDateRanges();
+        m_setTimeTouched = false;
         for (int i : {Year, Month, Day})
             m_lastDate[size_t(i)] = m_fields[size_t(i)]->text().toUInt();
     }
@@ -267,6 +285,8 @@ void ChangePanel::setActionMode(ActionMode mode)
 
 void ChangePanel::fieldEdited(QLineEdit* field)
 {
+    m_setTimeTouched = true;
+    m_refused[size_t(indexOf(field))] = false;
     if (m_form == Form::Sheet) {
         // In the sheet an emptied field counts as 0 and shows it at once;
         // leading zeros go.
@@ -282,12 +302,27 @@ void ChangePanel::fieldEdited(QLineEdit* field)
 void ChangePanel::fieldEditingEnded(QLineEdit* field)
 {
     const int index = indexOf(field);
-    if (m_actionMode != ActionMode::SetTime || index < Year || index > Day)
+    const bool refused = std::exchange(m_refused[size_t(index)], false);
+    if (m_actionMode != ActionMode::SetTime) {
+        // An emptied amount is no amount.
+        if (field->text().isEmpty())
+            field->setText(QStringLiteral("0"));
+        if (refused || field->text() == QStringLiteral("0"))
+            emit valuesChanged();
         return;
+    }
+    if (index < Year || index > Day) {
+        if (refused)
+            emit valuesChanged();
+        return;
+    }
     unsigned& last = m_lastDate[size_t(index)];
     const auto* validator = static_cast<const IntegerFieldValidator*>(field->validator());
     const qint64 value = field->text().toLongLong();
-    if (field->text().isEmpty() || value < validator->minimum()) {
+    if (refused) {
+        // The part left of a refused day is no day the user chose.
+        field->setText(QString::number(last));
+    } else if (field->text().isEmpty() || value < validator->minimum()) {
         QApplication::beep();
         field->setText(QString::number(last));
     } else {
@@ -304,6 +339,22 @@ void ChangePanel::finishEditing()
         fieldEditingEnded(static_cast<QLineEdit*>(focused));
 }
 
+bool ChangePanel::hasOwnUndoStep(const QLineEdit* field, const QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Undo))
+        return field->isUndoAvailable();
+    if (key->matches(QKeySequence::Redo))
+        return field->isRedoAvailable();
+    return true;
+}
+
+void ChangePanel::forgetTyping()
+{
+    // Setting a line edit's text ends its undo history.
+    for (QLineEdit* field : m_fields)
+        field->setText(field->text());
+}
+
 int ChangePanel::indexOf(const QObject* field) const
 {
     const auto it = std::find(m_fields.begin(), m_fields.end(), field);
@@ -316,11 +367,16 @@ bool ChangePanel::eventFilter(QObject* watched, QEvent* event)
         auto* field = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::FocusOut) {
             fieldEditingEnded(field);
+        } else if (event->type() == QEvent::ShortcutOverride && !hasOwnUndoStep(field, static_cast<QKeyEvent*>(event))) {
+            // Undo and Redo go to the window unless the field has a typing
+            // step of its own to take back, as right after Apply it has not.
+            return true;
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                const bool refused = m_refused[size_t(indexOf(field))];
                 fieldEditingEnded(field);
-                if (m_applyButton->isEnabled())
+                if (!refused && m_applyButton->isEnabled())
                     emit applyRequested();
                 return true;
             }

@@ -5,11 +5,13 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -45,12 +47,22 @@ public:
     // The six fields as typed, an empty field as 0.
     DateValues values() const;
     bool anyFieldEmpty() const;
+    // Set Time still shows the present moment it started with, untouched:
+    // nothing the user chose, so nothing to apply.
+    bool isSetTimeUntouched() const { return m_actionMode == ActionMode::SetTime && !m_setTimeTouched; }
+    // A field's last keystroke was refused and its editing goes on.
+    bool hasRefusedInput() const
+    {
+        return std::find(m_refused.begin(), m_refused.end(), true) != m_refused.end();
+    }
     // The dates to change, of the window form's checkboxes.
     int targetMask() const;
 
     void setApplyState(const ApplyState& state);
     // Every field back to 0, and Apply off until the owner's next check.
     void clearFields();
+    // The fields keep their texts but no typing to undo.
+    void forgetTyping();
     // Ends the editing of the field that has the focus, as leaving it would.
     void finishEditing();
     void focusFirstField();
@@ -75,6 +87,7 @@ private:
     void fieldEdited(QLineEdit* field);
     void fieldEditingEnded(QLineEdit* field);
     int indexOf(const QObject* field) const;
+    static bool hasOwnUndoStep(const QLineEdit* field, const QKeyEvent* key);
 
     const Form m_form;
     ActionMode m_actionMode = ActionMode::Forward;
@@ -88,6 +101,8 @@ private:
     // The last accepted year, month and day of Set Time, given back when a
     // field is left empty or below its minimum.
     std::array<unsigned, 3> m_lastDate{};
+    bool m_setTimeTouched = false;
+    std::array<bool, 6> m_refused{};
 };
 
 } // namespace chronoscribe

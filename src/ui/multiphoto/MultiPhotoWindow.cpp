@@ -2,6 +2,7 @@
 
 #include "library/PhotoLoader.h"
 #include "presentation/LocalizedFormat.h"
+#include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/multiphoto/ChangePanel.h"
@@ -15,9 +16,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace chronoscribe {
 
@@ -103,6 +106,13 @@ void MultiPhotoWindow::buildWidgets()
     m_pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pathLabel->setMinimumWidth(1);
     column->addWidget(m_pathLabel);
+    m_countsLabel = new QLabel;
+    m_countsLabel->setObjectName(QStringLiteral("countsLabel"));
+    column->addWidget(m_countsLabel);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { countPhotosSoon(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { countPhotosSoon(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { countPhotosSoon(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { countPhotosSoon(); });
     m_loadBar = new LoadProgressBar;
     m_loadBar->hide();
     connect(m_loadBar, &LoadProgressBar::cancelRequested, this, &MultiPhotoWindow::cancelLoading);
@@ -115,6 +125,7 @@ void MultiPhotoWindow::buildWidgets()
     updateTableRowHeight();
     restoreTableLayout();
     resizeToShowColumns();
+    restoreWindowSize();
     QHeaderView* header = m_tableView->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &MultiPhotoWindow::sortByColumn);
     connect(header, &QHeaderView::sectionResized, this, &MultiPhotoWindow::saveTableLayout);
@@ -130,7 +141,7 @@ void MultiPhotoWindow::buildWidgets()
 }
 
 // Wide enough for every column shown; a window wider than its screen is
-// fitted by the window manager, as any other.
+// fitted to it when shown, as any other.
 void MultiPhotoWindow::resizeToShowColumns()
 {
     window()->resize(std::max(defaultWidth, m_tableView->fullWidth() + 2 * contentMargin), defaultHeight);
@@ -289,9 +300,37 @@ void MultiPhotoWindow::updateFilePathAndWindowTitle()
     updateEditedMark();
 }
 
+// Thumbnails arriving change rows by the thousand: one count for them all.
+void MultiPhotoWindow::countPhotosSoon()
+{
+    if (std::exchange(m_countsPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_countsPending = false;
+        const auto checked = std::count_if(m_itemDocuments.begin(), m_itemDocuments.end(), [](const ItemRef& item) {
+            return item->isEdit() && item->hasChangeableDates();
+        });
+        m_countsLabel->setText(tr("%1 of %n photo(s) checked, %2 unsaved", nullptr, int(m_itemDocuments.size()))
+                                   .arg(checked)
+                                   .arg(editedFileCount()));
+        if (m_checkedOnly)
+            showRowsOfFilter();
+    });
+}
+
+void MultiPhotoWindow::showRowsOfFilter()
+{
+    for (size_t row = 0; row < m_itemDocuments.size(); ++row) {
+        const ItemRef& item = m_itemDocuments[row];
+        m_tableView->setRowHidden(int(row), m_checkedOnly && !(item->isEdit() && item->hasChangeableDates()));
+    }
+}
+
 void MultiPhotoWindow::updateEditedMark()
 {
-    window()->setWindowModified(hasEditedFileSelected());
+    // The mark is the window's: any unsaved photo, selected or not.
+    window()->setWindowModified(hasEditedFile());
+    countPhotosSoon();
     updateMenu();
 }
 
@@ -306,8 +345,19 @@ void MultiPhotoWindow::windowDidBecomeMain()
     Document::windowDidBecomeMain();
 }
 
+// The place is left to the desktop, so that windows do not open over each
+// other; the screen bounds the size when the window shows.
+void MultiPhotoWindow::restoreWindowSize()
+{
+    const QSize size = AppSettings().photoWindowSize();
+    if (size.isValid() && !size.isEmpty())
+        window()->resize(size.expandedTo(window()->minimumSize()));
+}
+
 void MultiPhotoWindow::windowWillClose()
 {
+    if (!window()->isFullScreen() && !window()->isMaximized())
+        AppSettings().setPhotoWindowSize(window()->size());
     // The workers stop and are waited for before the items go.
     if (isLoading()) {
         m_loader.reset();

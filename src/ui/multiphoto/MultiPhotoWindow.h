@@ -146,6 +146,7 @@ private:
     void openChangeSheet(ClockDialog* dialog);
     void buildWidgets();
     void resizeToShowColumns();
+    void restoreWindowSize();
     void showContextMenu(const QPoint& point);
     void validateApplyButton();
     void tableViewSelectionDidChange();
@@ -153,6 +154,10 @@ private:
     void selectItems(const ItemList& items, bool scroll);
     int rowOfItem(const PhotoItem* item) const;
     void updateEditedMark();
+    // The checked and unsaved photos counted, once the current turn ends.
+    void countPhotosSoon();
+    // With View > Show Checked Photos Only, the unchecked rows are hidden.
+    void showRowsOfFilter();
     void listSizeDidChange();
     void saveTableLayout();
     void restoreTableLayout();
@@ -173,6 +178,9 @@ private:
     ChangePanel* m_panel = nullptr;
     PhotoTableView* m_tableView = nullptr;
     QLabel* m_pathLabel = nullptr;
+    QLabel* m_countsLabel = nullptr;
+    bool m_countsPending = false;
+    bool m_checkedOnly = false;
     std::unique_ptr<SaveController> m_saver;
     // As the engine last computed it for the panel; Apply is off until then.
     ApplyState m_applyState{true, false, false, false};

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -30,6 +32,10 @@ void MultiPhotoWindow::checkDateChanged()
 {
     m_applyState = m_engine.checkDateChanged(m_panel->actionMode(), m_panel->values(), m_panel->targetMask(),
                                              !m_panel->anyFieldEmpty());
+    // One Enter must not set every photo to the moment Set Time was chosen,
+    // nor to what was left of a refused keystroke.
+    if (m_panel->isSetTimeUntouched() || m_panel->hasRefusedInput())
+        m_applyState.applyEnabled = false;
     if (m_applyState.beep)
         QApplication::beep();
     validateApplyButton();
@@ -53,8 +59,9 @@ void MultiPhotoWindow::applyToAllFiles()
     if (changesLocked())
         return;
     m_tableView->endEditing();
+    const bool refused = m_panel->hasRefusedInput();
     m_panel->finishEditing();
-    if (!m_applyState.applyEnabled)
+    if (refused || !m_applyState.applyEnabled)
         return;
     std::vector<ItemDate> skipped;
     const ActionMode mode = m_panel->actionMode();
@@ -63,6 +70,8 @@ void MultiPhotoWindow::applyToAllFiles()
         m_panel->clearFields();
         checkDateChanged();
     }
+    if (changed)
+        m_panel->forgetTyping();
     if (!skipped.empty())
         SkippedDatesAlert::show(window(), skipped);
     m_panel->focusFirstField();
@@ -162,10 +171,21 @@ void MultiPhotoWindow::typedDateInCell(int row, int date, const QVariant& typed,
         m_model->reloadRow(row);
         return;
     }
-    const auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
+    auto result = m_engine.changeTypedDate(item, date, typed, shiftHeld);
+    // A time typed to the minute means its first second, as a clock shows it.
+    if (result == TypedDateResult::Rejected && typed.typeId() == QMetaType::QString)
+        result = m_engine.changeTypedDate(item, date, typed.toString() + QStringLiteral(":00"), shiftHeld);
     if (result == TypedDateResult::Rejected) {
         QApplication::beep();
         m_model->reloadRow(row);
+        // Said where it was typed, once the cell's editor has closed (its
+        // focus change would take the tip away at once).
+        const QString text = tr("“%1” is no date and time. Type one as 2026:07:15 08:30:00.").arg(typed.toString());
+        QTimer::singleShot(0, m_tableView, [this, row, date, text] {
+            const QModelIndex cell = m_model->index(row, PhotoTableModel::DateTimeOriginal + date);
+            QToolTip::showText(m_tableView->viewport()->mapToGlobal(m_tableView->visualRect(cell).bottomLeft()), text,
+                               m_tableView);
+        });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 
 #include <algorithm>
@@ -36,6 +37,11 @@ void MultiPhotoWindow::connectActions(MainMenu& menu)
     menu.bind(actions.copyOneDate, [this] { showDatesDialog(DatesDialog::Source::OtherDate); });
     menu.bind(actions.spreadTimes, [this] { showDatesDialog(DatesDialog::Source::Spread); });
     menu.bind(actions.selectAll, [this] { m_tableView->selectAll(); });
+    menu.bind(actions.applyChange, [this] { applyToAllFiles(); });
+    menu.bind(actions.showCheckedOnly, [this] {
+        m_checkedOnly = !m_checkedOnly;
+        showRowsOfFilter();
+    });
     for (int size = 1; size <= int(actions.listSizes.size()); ++size)
         menu.bind(actions.listSizes[size_t(size - 1)], [this, size] { app().changeListSize(size); });
 }
@@ -60,8 +66,18 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
         return;
     }
     const bool selection = m_tableView->selectionModel()->hasSelection();
-    actions.save->setEnabled(hasEditedFileSelected());
-    actions.saveAll->setEnabled(hasEditedFile());
+    // The commands say how many photos they write, so that nobody takes
+    // saving the selection for saving the window.
+    const ItemList selected = selectedDocuments();
+    const int selectedEdited =
+        int(std::count_if(selected.begin(), selected.end(), [](const ItemRef& item) { return item->isEdited(); }));
+    const int edited = int(editedFileCount());
+    actions.save->setEnabled(selectedEdited > 0);
+    actions.save->setText(selectedEdited > 0 ? tr("&Save %n Photo(s)", nullptr, selectedEdited)
+                                              : QCoreApplication::translate("chronoscribe::MainMenu", "&Save"));
+    actions.saveAll->setEnabled(edited > 0);
+    actions.saveAll->setText(edited > 0 ? tr("Save A&ll %n Photo(s)", nullptr, edited)
+                                       : QCoreApplication::translate("chronoscribe::MainMenu", "Save A&ll"));
     actions.checkAll->setEnabled(true);
     actions.uncheckAll->setEnabled(true);
     for (QAction* action :
@@ -75,6 +91,9 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
     actions.restoreAll->setEnabled(hasEditedFile());
     actions.syncWithReference->setEnabled(selectedDocument() && hasEditTarget());
     actions.changeTimeZone->setEnabled(hasEditTarget());
+    actions.applyChange->setEnabled(hasEditTarget());
+    actions.showCheckedOnly->setEnabled(true);
+    actions.showCheckedOnly->setChecked(m_checkedOnly);
     actions.syncWithGps->setEnabled(hasEditTarget());
     for (QAction* action :
          {actions.datesFromNames, actions.datesFromModificationTimes, actions.copyOneDate, actions.spreadTimes})

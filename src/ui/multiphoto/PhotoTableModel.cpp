@@ -134,8 +134,15 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
             return current;
         if (role == Qt::ForegroundRole && current.isNull())
             return dataMultipleColor();
-        if (role == Qt::ToolTipRole && !current.isNull())
-            return twinsToolTip(item, dateOfColumn(column));
+        if (role == Qt::ToolTipRole) {
+            // A changed date shows what is saved beside it, before the save.
+            const QString& saved = item.originalString(dateOfColumn(column));
+            const QString twins = current.isNull() ? QString() : twinsToolTip(item, dateOfColumn(column)).toString();
+            if (saved == current)
+                return twins.isEmpty() ? QVariant() : QVariant(twins);
+            const QString was = tr("Saved: %1").arg(saved.isNull() ? tr("No Date-Time") : saved);
+            return twins.isEmpty() ? was : was + QLatin1Char('\n') + twins;
+        }
         break;
     }
     case Camera:

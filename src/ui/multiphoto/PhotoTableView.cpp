@@ -43,6 +43,9 @@ PhotoTableView::PhotoTableView(PhotoTableModel* model, QWidget* parent) : QTable
     setShowGrid(false);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    // Tab leaves the table for the panel, as in any form; the arrows move
+    // within it.
+    setTabKeyNavigation(false);
     setTextElideMode(Qt::ElideMiddle);
     setContextMenuPolicy(Qt::CustomContextMenu);
     verticalHeader()->hide();
@@ -64,7 +67,10 @@ PhotoTableView::PhotoTableView(PhotoTableModel* model, QWidget* parent) : QTable
     const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000:00:00 00:00:00")) + columnPadding;
     for (int c = Model::DateTimeOriginal; c <= Model::DateTime; ++c)
         header->resizeSection(c, dateWidth);
-    header->resizeSection(Model::Camera, cameraWidth);
+    // As wide as a long name cameras write, maker and model, in this font.
+    header->resizeSection(Model::Camera, std::max(cameraWidth, fontMetrics().horizontalAdvance(QStringLiteral(
+                                                                   "NIKON CORPORATION NIKON D700"))
+                                                                   + columnPadding));
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this, &PhotoTableView::showHeaderMenu);
 }
@@ -158,6 +164,16 @@ void PhotoTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// Typing in a column of pictures and marks finds a photo by its name.
+void PhotoTableView::keyboardSearch(const QString& search)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.column() < PhotoTableModel::FileName)
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(PhotoTableModel::FileName),
+                                          QItemSelectionModel::NoUpdate);
+    QTableView::keyboardSearch(search);
 }
 
 // The rows are the items: Home and End go to the first and last row with or

@@ -7,6 +7,7 @@
 #include "pictures/UprightPicture.h"
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
+#include "ui/application/OnScreenKeeper.h"
 #include "ui/preview/PreviewOverlayLabel.h"
 #include "ui/preview/PreviewPictureWidget.h"
 #include "ui/preview/PreviewScrollArea.h"
@@ -60,6 +61,7 @@ PreviewWindow::PreviewWindow()
         QImageReader::setAllocationLimit(decodeLimitMegabytes);
 
     m_window = new QWidget(nullptr, Qt::Window);
+    OnScreenKeeper::keepOnScreen(m_window);
     m_window->setObjectName(QStringLiteral("PreviewWindow"));
     m_window->resize(defaultWidth, defaultHeight);
     m_clipView = new PreviewScrollArea;
