@@ -74,10 +74,13 @@ void DocumentController::openDocument()
     connect(panel, &QDialog::finished, this, [this, panel](int result) {
         const QStringList chosen = result == QDialog::Accepted ? panel->chosenPaths() : QStringList();
         const int style = panel->openStyle();
+        const bool styleChosen = panel->showedOpenStyle();
         m_openPanel = nullptr;
         if (!chosen.isEmpty()) {
             AppSettings().setUseSingleWindow(style == 1);
-            openFiles(chosen, false);
+            // The desktop's dialog has no room for the choice of windows:
+            // it is asked as for photos dropped on a window.
+            openFiles(chosen, !styleChosen);
         }
         emit documentsChanged();
     });
