@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>kommagetrennte Werte unter einer Zeile mit Spaltennamen ausgeben</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Datei oder Ordner nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

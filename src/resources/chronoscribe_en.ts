@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>print comma-separated values under a line of column names</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>No such file or folder.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

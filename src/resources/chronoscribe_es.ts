@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>mostrar valores separados por comas bajo una línea con los nombres de las columnas</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>No existe el archivo o la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

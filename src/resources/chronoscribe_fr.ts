@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>afficher des valeurs séparées par des virgules sous une ligne de noms de colonnes</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Aucun fichier ou dossier de ce nom.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

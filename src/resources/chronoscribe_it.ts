@@ -159,6 +159,10 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>descrive un salvataggio interrotto, lo completa o riporta ogni sua foto com’era; un salvataggio ancora in corso in un altro processo viene nominato e lasciato stare, e lo stato d’uscita è allora 4</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>File o cartella inesistente.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

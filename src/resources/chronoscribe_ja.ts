@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>列名の行に続けてカンマ区切りの値を表示する</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>そのようなファイルまたはフォルダはありません。</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -159,6 +159,10 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>een onderbroken opslag beschrijven, voltooien of elke foto ervan terugzetten zoals hij was; een opslag die in een ander proces nog loopt, wordt genoemd en met rust gelaten, en de afsluitstatus is dan 4</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Bestand of map bestaat niet.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

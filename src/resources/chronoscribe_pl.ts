@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>wypisz wartości rozdzielone przecinkami pod wierszem nazw kolumn</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Nie ma takiego pliku ani folderu.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

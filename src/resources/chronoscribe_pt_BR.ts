@@ -159,6 +159,10 @@
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>descreve um salvamento interrompido, conclui-o ou devolve cada foto dele ao que era; um salvamento ainda em andamento em outro processo é indicado e deixado como está, e o código de saída é então 4</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Arquivo ou pasta inexistente.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

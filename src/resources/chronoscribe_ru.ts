@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>вывести значения через запятую под строкой с именами столбцов</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Нет такого файла или папки.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>输出逗号分隔值，首行为列名</translation>
     </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>没有那个文件或文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -243,8 +243,12 @@ TEST_F(ChangeCommandTest, WhatCannotBeReadIsReportedAndTheRestIsStillSaved)
     const Finished r = cli(
         {"shift", "0:0:0", "0:0:1", copy(sample), dir.path() + "/text.jpg", dir.path() + "/missing.jpg"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains("missing.jpg: No such file or folder.")) << qPrintable(r.err);
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8("\u201Ctext.jpg\u201D could not be opened."))) << qPrintable(r.err);
+    // Each failure by the path given, as "chronoscribe-cli: PATH: reason".
+    EXPECT_TRUE(r.err.contains("chronoscribe-cli: " + dir.path() + "/missing.jpg: No such file or folder.\n"))
+        << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains("chronoscribe-cli: " + dir.path()
+                               + "/text.jpg: It uses a file format that Chronoscribe does not recognize.\n"))
+        << qPrintable(r.err);
     EXPECT_TRUE(testReadFile(copy(sample)).contains(shifted(sample.dates()[2], 0, 0, 0, 1).toLatin1()));
 }
 
@@ -379,14 +383,15 @@ TEST_F(ChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenSt
     EXPECT_EQ(all.out, "shifted 0 photos (0 dates); 12 photos not saved\n");
     EXPECT_FALSE(all.err.contains("..........")) << qPrintable(all.err);
     for (int i = 0; i < 12; ++i) {
-        EXPECT_TRUE(all.err.contains(photos[i] + ": ")) << qPrintable(photos[i]);
+        EXPECT_TRUE(all.err.contains("chronoscribe-cli: " + photos[i] + ": ")) << qPrintable(photos[i]);
         EXPECT_EQ(testReadFile(photos[i]), before[i]);
     }
 
     // The second date of a photo cannot be written: its first goes back.
     const Finished second = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", photos[0]}, "CHS_FAIL_PWRITE", "2");
     EXPECT_EQ(second.status, 1);
-    EXPECT_TRUE(second.err.contains(photos[0] + ": ")) << qPrintable(second.err);
+    EXPECT_TRUE(second.err.startsWith("chronoscribe-cli: " + photos[0] + ": ")) << qPrintable(second.err);
+    EXPECT_FALSE(second.err.contains("could not be saved")) << "one failure is not named twice, by its name alone";
     EXPECT_TRUE(second.err.contains("put back")) << qPrintable(second.err);
     EXPECT_EQ(testReadFile(photos[0]), before[0]);
 
@@ -395,7 +400,8 @@ TEST_F(ChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenSt
     EXPECT_EQ(flush.status, 1);
     EXPECT_EQ(flush.out, "shifted 2 photos (6 dates); 2 photos not confirmed on disk\n");
     for (const QString& path : {photos[1], photos[2]}) {
-        EXPECT_TRUE(flush.err.contains(path + ": the new dates were written but could not be confirmed on disk"))
+        EXPECT_TRUE(flush.err.contains("chronoscribe-cli: " + path
+                                       + ": the new dates were written but could not be confirmed on disk"))
             << qPrintable(flush.err);
         EXPECT_TRUE(testReadFile(path).contains("2008:07:31 11:38:11"));
     }

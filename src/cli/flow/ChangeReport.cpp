@@ -2,6 +2,7 @@
 
 #include "changes/OffsetTags.h"
 #include "changes/TwinPlan.h"
+#include "cli/output/FailureLine.h"
 #include "cli/output/OneLineText.h"
 #include "clock/ClockNote.h"
 #include "formats/FileNames.h"
@@ -199,16 +200,17 @@ void ChangeReport::reportFailures(const std::vector<ChangeFailure>& failures, FI
         if (!failure.unconfirmed && notSaved++ == 0)
             first = &failure;
     }
-    if (first)
+    // One failure is its own line: the heading would only name it again, by
+    // its name alone.
+    if (first && notSaved > 1)
         std::fprintf(err, "%s\n", qUtf8Printable(SaveFailureTexts::notSavedMessage(notSaved, first->path)));
     for (const ChangeFailure& failure : failures) {
-        const QByteArray path = pathText(failure.path);
-        const QByteArray reason = OneLineText::escapedUtf8(SaveFailureTexts::reasonText(failure.reason));
-        if (failure.unconfirmed)
-            std::fprintf(err, "%s: %s: %s\n", path.constData(), qUtf8Printable(SaveFailureTexts::unconfirmedText()),
-                         reason.constData());
-        else
-            std::fprintf(err, "%s: %s\n", path.constData(), reason.constData());
+        const QString reason = SaveFailureTexts::reasonText(failure.reason);
+        std::fprintf(err, "%s\n",
+                     FailureLine::of(failure.path, failure.unconfirmed
+                                         ? SaveFailureTexts::unconfirmedText() + QStringLiteral(": ") + reason
+                                         : reason)
+                         .constData());
     }
 }
 
