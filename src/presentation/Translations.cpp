@@ -38,15 +38,21 @@ void addNames(QStringList& names, const QByteArray& entry)
     }
 }
 
-void installTable(QCoreApplication* app, const QString& path)
+bool installTable(QCoreApplication* app, const QString& path)
 {
     if (!QFileInfo::exists(path))
-        return;
+        return false;
     auto* table = new QTranslator(app);
     if (table->load(path))
-        QCoreApplication::installTranslator(table);
-    else
-        delete table;
+        return QCoreApplication::installTranslator(table);
+    delete table;
+    return false;
+}
+
+QString& chosenLanguage()
+{
+    static QString name = QStringLiteral("en");
+    return name;
 }
 
 QByteArray environmentVariable(const char* name)
@@ -123,9 +129,15 @@ void Translations::install()
         const QString qtTables = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         for (auto name = names.crbegin(); name != names.crend(); ++name) {
             installTable(app, qtTables + QStringLiteral("/qtbase_") + *name + QStringLiteral(".qm"));
-            installTable(app, directory + QLatin1Char('/') + prefix + *name + QStringLiteral(".qm"));
+            if (installTable(app, directory + QLatin1Char('/') + prefix + *name + QStringLiteral(".qm")))
+                chosenLanguage() = *name;
         }
     });
+}
+
+QLocale Translations::locale()
+{
+    return QLocale(chosenLanguage());
 }
 
 QStringList Translations::everyTranslation(const char* context, const char* sourceText)

@@ -163,6 +163,69 @@
         <source>No such file or folder.</source>
         <translation>Datei oder Ordner nicht gefunden.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto gesetzt</numerusform>
+            <numerusform>%Ln Fotos gesetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto verschoben</numerusform>
+            <numerusform>%Ln Fotos verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln Datum)</numerusform>
+            <numerusform>(%Ln Daten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln Foto enthält keine Daten</numerusform>
+            <numerusform>%Ln Fotos enthalten keine Daten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln Foto enthält keines dieser Daten</numerusform>
+            <numerusform>%Ln Fotos enthalten keines dieser Daten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln Datum unverändert gelassen (kein gültiges Datum)</numerusform>
+            <numerusform>%Ln Daten unverändert gelassen (keine gültigen Daten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>Versatz-Tags in %Ln Foto aktualisiert</numerusform>
+            <numerusform>Versatz-Tags in %Ln Fotos aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln Foto nicht gesichert</numerusform>
+            <numerusform>%Ln Fotos nicht gesichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln Foto auf dem Datenträger nicht bestätigt</numerusform>
+            <numerusform>%Ln Fotos auf dem Datenträger nicht bestätigt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

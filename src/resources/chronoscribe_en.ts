@@ -163,6 +163,69 @@
         <source>No such file or folder.</source>
         <translation>No such file or folder.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>set %Ln photo</numerusform>
+            <numerusform>set %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>shifted %Ln photo</numerusform>
+            <numerusform>shifted %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln date)</numerusform>
+            <numerusform>(%Ln dates)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln photo holds no dates</numerusform>
+            <numerusform>%Ln photos hold no dates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln photo holds none of these dates</numerusform>
+            <numerusform>%Ln photos hold none of these dates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln date left as it is (no valid date)</numerusform>
+            <numerusform>%Ln dates left as they are (no valid dates)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>offset tags updated in %Ln photo</numerusform>
+            <numerusform>offset tags updated in %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln photo not saved</numerusform>
+            <numerusform>%Ln photos not saved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln photo not confirmed on disk</numerusform>
+            <numerusform>%Ln photos not confirmed on disk</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -163,6 +163,69 @@
         <source>No such file or folder.</source>
         <translation>No existe el archivo o la carpeta.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto establecida</numerusform>
+            <numerusform>%Ln fotos establecidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto desplazada</numerusform>
+            <numerusform>%Ln fotos desplazadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln fecha)</numerusform>
+            <numerusform>(%Ln fechas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln foto no contiene fechas</numerusform>
+            <numerusform>%Ln fotos no contienen fechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln foto no contiene ninguna de estas fechas</numerusform>
+            <numerusform>%Ln fotos no contienen ninguna de estas fechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln fecha se deja como está (no es una fecha válida)</numerusform>
+            <numerusform>%Ln fechas se dejan como están (no son fechas válidas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>etiquetas de desfase actualizadas en %Ln foto</numerusform>
+            <numerusform>etiquetas de desfase actualizadas en %Ln fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln foto no guardada</numerusform>
+            <numerusform>%Ln fotos no guardadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln foto no confirmada en el disco</numerusform>
+            <numerusform>%Ln fotos no confirmadas en el disco</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

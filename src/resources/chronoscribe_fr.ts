@@ -163,6 +163,70 @@
         <source>No such file or folder.</source>
         <translation>Aucun fichier ou dossier de ce nom.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln photo définie</numerusform>
+            <numerusform>%Ln photos définies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln photo décalée</numerusform>
+            <numerusform>%Ln photos décalées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translatorcomment>Le même en français.</translatorcomment>
+        <translation>
+            <numerusform>(%Ln date)</numerusform>
+            <numerusform>(%Ln dates)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln photo ne contient aucune date</numerusform>
+            <numerusform>%Ln photos ne contiennent aucune date</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln photo ne contient aucune de ces dates</numerusform>
+            <numerusform>%Ln photos ne contiennent aucune de ces dates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln date laissée telle quelle (date non valide)</numerusform>
+            <numerusform>%Ln dates laissées telles quelles (dates non valides)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>balises de décalage mises à jour dans %Ln photo</numerusform>
+            <numerusform>balises de décalage mises à jour dans %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln photo non enregistrée</numerusform>
+            <numerusform>%Ln photos non enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln photo non confirmée sur le disque</numerusform>
+            <numerusform>%Ln photos non confirmées sur le disque</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

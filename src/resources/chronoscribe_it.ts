@@ -163,6 +163,69 @@
         <source>No such file or folder.</source>
         <translation>File o cartella inesistente.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto impostata</numerusform>
+            <numerusform>%Ln foto impostate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto spostata</numerusform>
+            <numerusform>%Ln foto spostate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln data)</numerusform>
+            <numerusform>(%Ln date)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln foto non contiene date</numerusform>
+            <numerusform>%Ln foto non contengono date</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln foto non contiene nessuna di queste date</numerusform>
+            <numerusform>%Ln foto non contengono nessuna di queste date</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln data lasciata com&apos;è (data non valida)</numerusform>
+            <numerusform>%Ln date lasciate come sono (date non valide)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>tag di fuso aggiornati in %Ln foto</numerusform>
+            <numerusform>tag di fuso aggiornati in %Ln foto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln foto non salvata</numerusform>
+            <numerusform>%Ln foto non salvate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln foto non confermata sul disco</numerusform>
+            <numerusform>%Ln foto non confermate sul disco</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

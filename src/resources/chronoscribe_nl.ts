@@ -163,6 +163,69 @@
         <source>No such file or folder.</source>
         <translation>Bestand of map bestaat niet.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto ingesteld</numerusform>
+            <numerusform>%Ln foto&apos;s ingesteld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto verschoven</numerusform>
+            <numerusform>%Ln foto&apos;s verschoven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln datum)</numerusform>
+            <numerusform>(%Ln datums)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln foto bevat geen datums</numerusform>
+            <numerusform>%Ln foto&apos;s bevatten geen datums</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln foto bevat geen van deze datums</numerusform>
+            <numerusform>%Ln foto&apos;s bevatten geen van deze datums</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln datum gelaten zoals hij is (geen geldige datum)</numerusform>
+            <numerusform>%Ln datums gelaten zoals ze zijn (geen geldige datums)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>verschuivingstags bijgewerkt in %Ln foto</numerusform>
+            <numerusform>verschuivingstags bijgewerkt in %Ln foto&apos;s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln foto niet bewaard</numerusform>
+            <numerusform>%Ln foto&apos;s niet bewaard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln foto niet bevestigd op schijf</numerusform>
+            <numerusform>%Ln foto&apos;s niet bevestigd op schijf</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

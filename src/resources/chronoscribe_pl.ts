@@ -163,6 +163,78 @@
         <source>No such file or folder.</source>
         <translation>Nie ma takiego pliku ani folderu.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>ustawiono %Ln zdjęcie</numerusform>
+            <numerusform>ustawiono %Ln zdjęcia</numerusform>
+            <numerusform>ustawiono %Ln zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>przesunięto %Ln zdjęcie</numerusform>
+            <numerusform>przesunięto %Ln zdjęcia</numerusform>
+            <numerusform>przesunięto %Ln zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln data)</numerusform>
+            <numerusform>(%Ln daty)</numerusform>
+            <numerusform>(%Ln dat)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln zdjęcie nie zawiera dat</numerusform>
+            <numerusform>%Ln zdjęcia nie zawierają dat</numerusform>
+            <numerusform>%Ln zdjęć nie zawiera dat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln zdjęcie nie zawiera żadnej z tych dat</numerusform>
+            <numerusform>%Ln zdjęcia nie zawierają żadnej z tych dat</numerusform>
+            <numerusform>%Ln zdjęć nie zawiera żadnej z tych dat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln data pozostawiona bez zmian (nieprawidłowa data)</numerusform>
+            <numerusform>%Ln daty pozostawione bez zmian (nieprawidłowe daty)</numerusform>
+            <numerusform>%Ln dat pozostawionych bez zmian (nieprawidłowe daty)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>zaktualizowano znaczniki przesunięcia w %Ln zdjęciu</numerusform>
+            <numerusform>zaktualizowano znaczniki przesunięcia w %Ln zdjęciach</numerusform>
+            <numerusform>zaktualizowano znaczniki przesunięcia w %Ln zdjęciach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln zdjęcie niezapisane</numerusform>
+            <numerusform>%Ln zdjęcia niezapisane</numerusform>
+            <numerusform>%Ln zdjęć niezapisanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln zdjęcie niepotwierdzone na dysku</numerusform>
+            <numerusform>%Ln zdjęcia niepotwierdzone na dysku</numerusform>
+            <numerusform>%Ln zdjęć niepotwierdzonych na dysku</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

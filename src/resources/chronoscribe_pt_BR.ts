@@ -163,6 +163,69 @@
         <source>No such file or folder.</source>
         <translation>Arquivo ou pasta inexistente.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto definida</numerusform>
+            <numerusform>%Ln fotos definidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto deslocada</numerusform>
+            <numerusform>%Ln fotos deslocadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln data)</numerusform>
+            <numerusform>(%Ln datas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln foto não contém datas</numerusform>
+            <numerusform>%Ln fotos não contêm datas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln foto não contém nenhuma destas datas</numerusform>
+            <numerusform>%Ln fotos não contêm nenhuma destas datas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln data deixada como está (data inválida)</numerusform>
+            <numerusform>%Ln datas deixadas como estão (datas inválidas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>etiquetas de fuso atualizadas em %Ln foto</numerusform>
+            <numerusform>etiquetas de fuso atualizadas em %Ln fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln foto não salva</numerusform>
+            <numerusform>%Ln fotos não salvas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln foto não confirmada no disco</numerusform>
+            <numerusform>%Ln fotos não confirmadas no disco</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

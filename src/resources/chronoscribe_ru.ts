@@ -163,6 +163,78 @@
         <source>No such file or folder.</source>
         <translation>Нет такого файла или папки.</translation>
     </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>установлена %Ln фотография</numerusform>
+            <numerusform>установлены %Ln фотографии</numerusform>
+            <numerusform>установлено %Ln фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>сдвинута %Ln фотография</numerusform>
+            <numerusform>сдвинуты %Ln фотографии</numerusform>
+            <numerusform>сдвинуто %Ln фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln дата)</numerusform>
+            <numerusform>(%Ln даты)</numerusform>
+            <numerusform>(%Ln дат)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln фотография не содержит дат</numerusform>
+            <numerusform>%Ln фотографии не содержат дат</numerusform>
+            <numerusform>%Ln фотографий не содержат дат</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln фотография не содержит ни одной из этих дат</numerusform>
+            <numerusform>%Ln фотографии не содержат ни одной из этих дат</numerusform>
+            <numerusform>%Ln фотографий не содержат ни одной из этих дат</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln дата оставлена без изменений (недопустимая дата)</numerusform>
+            <numerusform>%Ln даты оставлены без изменений (недопустимые даты)</numerusform>
+            <numerusform>%Ln дат оставлено без изменений (недопустимые даты)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>теги смещения обновлены в %Ln фотографии</numerusform>
+            <numerusform>теги смещения обновлены в %Ln фотографиях</numerusform>
+            <numerusform>теги смещения обновлены в %Ln фотографиях</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln фотография не сохранена</numerusform>
+            <numerusform>%Ln фотографии не сохранены</numerusform>
+            <numerusform>%Ln фотографий не сохранено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln фотография не подтверждена на диске</numerusform>
+            <numerusform>%Ln фотографии не подтверждены на диске</numerusform>
+            <numerusform>%Ln фотографий не подтверждено на диске</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

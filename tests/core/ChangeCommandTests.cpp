@@ -350,9 +350,29 @@ TEST_F(ChangeCommandOutputTest, ThousandsOfPhotosAreCountedWithSeparators)
     const QByteArray bytes = testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "");
     for (int i = 0; i < 1000; ++i)
         photos << testWriteFile(dir.path(), QStringLiteral("p%1.jpg").arg(i), bytes);
-    const Finished r = cli({"shift", "0:0:0", "0:1:0", dir.path()});
-    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
-    EXPECT_EQ(r.out, "shifted 1,000 photos (2,000 dates)\n");
+    // The summary is in the run's one language, its numbers as that language
+    // writes them, whatever LANG says of numbers.
+    struct Case {
+        const char* language;
+        const char* lang;
+        QString summary;
+    };
+    const Case cases[] = {
+        {"", "C.UTF-8", "shifted 1,000 photos (2,000 dates)\n"},
+        {"", "de_DE.UTF-8", "1.000 Fotos verschoben (2.000 Daten)\n"},
+        {"de", "en_US.UTF-8", "1.000 Fotos verschoben (2.000 Daten)\n"},
+        {"ru", "de_DE.UTF-8", QString::fromUtf8("сдвинуто 1\u00A0000 фотографий (2\u00A0000 дат)\n")},
+    };
+    for (const Case& c : cases) {
+        TestProcessOptions options;
+        options.environment.insert("LANGUAGE", c.language);
+        options.environment.insert("LANG", c.lang);
+        options.environment.remove("LC_ALL");
+        options.environment.remove("LC_MESSAGES");
+        const Finished r = testRunCli({"shift", "0:0:0", "0:1:0", dir.path()}, options);
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, c.summary) << c.language << " " << c.lang;
+    }
 }
 
 TEST_F(ChangeCommandOutputTest, OneFileUnderSeveralNamesIsShiftedOnce)
