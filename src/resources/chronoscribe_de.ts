@@ -226,6 +226,50 @@
             <numerusform>%Ln Fotos auf dem Datenträger nicht bestätigt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime braucht now, keep oder original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>„%1“ ist keine Liste aus original, digitized und edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nichts wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>unverändert gelassen: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>„%1“ ist kein Zeitpunkt YYYY:MM:DD HH:MM:SS der Jahre 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>„%1 %2“ ist kein Zeitraum Y:M:D H:M:S aus ganzen Zahlen (Jahre bis 9999, Tage bis 3652058, die übrigen bis 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>nichts wurde rückgängig gemacht: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -226,6 +226,50 @@
             <numerusform>%Ln fotos no confirmadas en el disco</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime necesita now, keep u original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>«%1» no es una lista de original, digitized y edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>un valor</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 necesita %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>no se escribió nada: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>se deja como está: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>«%1» no es una fecha y hora YYYY:MM:DD HH:MM:SS de los años 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>«%1 %2» no es un intervalo Y:M:D H:M:S de números enteros (años hasta 9999, días hasta 3652058, los demás hasta 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>no se deshizo nada: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

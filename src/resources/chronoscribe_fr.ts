@@ -227,6 +227,50 @@
             <numerusform>%Ln photos non confirmées sur le disque</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime attend now, keep ou original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>« %1 » n’est pas une liste de original, digitized et edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>une valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 attend %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>rien n’a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>laissé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>« %1 » n’est pas une date-heure YYYY:MM:DD HH:MM:SS des années 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>« %1 %2 » n’est pas un intervalle Y:M:D H:M:S de nombres entiers (années jusqu’à 9999, jours jusqu’à 3652058, les autres jusqu’à 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>rien n’a été annulé : %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

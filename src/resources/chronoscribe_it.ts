@@ -226,6 +226,50 @@
             <numerusform>%Ln foto non confermate sul disco</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime richiede now, keep o original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>«%1» non è un elenco di original, digitized ed edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>un valore</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 richiede %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>lasciato com’è: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>«%1» non è una data e ora YYYY:MM:DD HH:MM:SS degli anni da 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>«%1 %2» non è un intervallo Y:M:D H:M:S di numeri interi (anni fino a 9999, giorni fino a 3652058, gli altri fino a 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>non è stato annullato nulla: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -217,6 +217,50 @@
             <numerusform>%Ln 枚の写真がディスク上で確認されませんでした</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime には now、keep、original のいずれかが必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>「%1」は original、digitized、edited のリストではありません</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 には %2 が必要です</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>何も書き込まれませんでした: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>そのままにしました: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>「%1」は 0001 年から 9999 年の日時 YYYY:MM:DD HH:MM:SS ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>「%1 %2」は整数の間隔 Y:M:D H:M:S ではありません（年は 9999 まで、日は 3652058 まで、その他は 99999 まで）</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>何も取り消されませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -226,6 +226,50 @@
             <numerusform>%Ln foto&apos;s niet bevestigd op schijf</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime vraagt now, keep of original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>‘%1’ is geen lijst van original, digitized en edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie ‘%1’</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>een waarde</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 vraagt %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>er is niets geschreven: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>gelaten zoals het is: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>onbekende opdracht ‘%1’</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>‘%1’ is geen datum-tijd YYYY:MM:DD HH:MM:SS van de jaren 0001 tot 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>‘%1 %2’ is geen interval Y:M:D H:M:S van gehele getallen (jaren tot 9999, dagen tot 3652058, de andere tot 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>er is niets ongedaan gemaakt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -235,6 +235,50 @@
             <numerusform>%Ln zdjęć niepotwierdzonych na dysku</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime wymaga now, keep lub original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>„%1” nie jest listą z original, digitized i edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>wartości</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 wymaga %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>pozostawiono bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>„%1” nie jest datą i godziną YYYY:MM:DD HH:MM:SS z lat 0001–9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>„%1 %2” nie jest odstępem Y:M:D H:M:S z liczb całkowitych (lata do 9999, dni do 3652058, pozostałe do 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>nic nie cofnięto: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

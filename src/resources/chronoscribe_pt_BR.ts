@@ -226,6 +226,50 @@
             <numerusform>%Ln fotos não confirmadas no disco</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime precisa de now, keep ou original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>“%1” não é uma lista de original, digitized e edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>um valor</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 precisa de %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nada foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>deixado como está: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>“%1” não é uma data e hora YYYY:MM:DD HH:MM:SS dos anos 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>“%1 %2” não é um intervalo Y:M:D H:M:S de números inteiros (anos até 9999, dias até 3652058, os demais até 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>nada foi desfeito: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

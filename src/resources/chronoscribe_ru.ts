@@ -235,6 +235,50 @@
             <numerusform>%Ln фотографий не подтверждено на диске</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>для --mtime нужно now, keep или original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>«%1» — не список из original, digitized и edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>для %1 нужно %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>ничего не записано: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>оставлено без изменений: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>«%1» — не дата и время YYYY:MM:DD HH:MM:SS в годах с 0001 по 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>«%1 %2» — не интервал Y:M:D H:M:S из целых чисел (годы до 9999, дни до 3652058, остальные до 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>ничего не отменено: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -217,6 +217,50 @@
             <numerusform>%Ln 张照片未在磁盘上确认</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime 需要 now、keep 或 original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>“%1”不是由 original、digitized 和 edited 组成的列表</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>一个值</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 需要 %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>未写入任何内容：%1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>保持原样：%1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>“%1”不是 0001 至 9999 年间的日期时间 YYYY:MM:DD HH:MM:SS</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>“%1 %2”不是由整数组成的间隔 Y:M:D H:M:S（年最多 9999，日最多 3652058，其余最多 99999）</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>未撤销任何内容：%1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -245,3 +245,36 @@ TEST(CliReading, FailuresNameThePathAsGivenWithTheReasonInTheRunsLanguage)
         }
     }
 }
+
+// What the tool says of wrong arguments is in the run's one language too.
+TEST(CliReading, ArgumentErrorsAreInTheRunsLanguage)
+{
+    struct Case {
+        const char* arguments;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"shift --bogus 0:0:0 1:0:0 a.jpg", "unknown option '--bogus'",
+         "unbekannte Option \xE2\x80\x9E--bogus\xE2\x80\x9C"},
+        {"frob", "unknown command 'frob'",
+         "unbekannter Befehl \xE2\x80\x9E"
+         "frob\xE2\x80\x9C"},
+        {"set 2020:13:01 a.jpg", "'2020:13:01' is no date-time",
+         "\xE2\x80\x9E"
+         "2020:13:01\xE2\x80\x9C ist kein Zeitpunkt"},
+        {"shift --targets nothing 0:0:0 1:0:0 a.jpg", "'nothing' is no list of original, digitized and edited",
+         "\xE2\x80\x9Enothing\xE2\x80\x9C ist keine Liste aus original, digitized und edited"},
+    };
+    for (const Case& c : cases) {
+        for (const bool german : {false, true}) {
+            const ShellRun run = runShell(QByteArray("env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=")
+                                              + (german ? "de_DE.UTF-8" : "C.UTF-8") + " $CLI " + c.arguments,
+                                          ".");
+            ASSERT_TRUE(run.finished);
+            EXPECT_EQ(run.status, 2) << c.arguments;
+            EXPECT_TRUE(run.err.startsWith(QByteArray("chronoscribe-cli: ") + (german ? c.german : c.english)))
+                << c.arguments << ": " << run.err.constData();
+        }
+    }
+}
