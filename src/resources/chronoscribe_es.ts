@@ -2515,6 +2515,31 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Fotos guardadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln foto guardada.</numerusform>
+            <numerusform>%Ln fotos guardadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Fotos abiertas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln foto abierta.</numerusform>
+            <numerusform>%Ln fotos abiertas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::GpsSyncDialog</name>
     <message>
         <source>Synchronise with GPS…</source>

@@ -2517,6 +2517,31 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Foto salvate</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln foto salvata.</numerusform>
+            <numerusform>%Ln foto salvate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Foto aperte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln foto aperta.</numerusform>
+            <numerusform>%Ln foto aperte.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::GpsSyncDialog</name>
     <message>
         <source>Synchronise with GPS…</source>

@@ -2486,6 +2486,29 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>写真を保存しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln 枚の写真を保存しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>写真を開きました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln 枚の写真を開きました。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::GpsSyncDialog</name>
     <message>
         <source>Synchronise with GPS…</source>

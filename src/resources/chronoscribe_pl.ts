@@ -2530,6 +2530,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Zapisano zdjęcia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>Zapisano %Ln zdjęcie.</numerusform>
+            <numerusform>Zapisano %Ln zdjęcia.</numerusform>
+            <numerusform>Zapisano %Ln zdjęć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Otwarto zdjęcia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>Otwarto %Ln zdjęcie.</numerusform>
+            <numerusform>Otwarto %Ln zdjęcia.</numerusform>
+            <numerusform>Otwarto %Ln zdjęć.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::GpsSyncDialog</name>
     <message>
         <source>Synchronise with GPS…</source>

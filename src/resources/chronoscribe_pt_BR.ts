@@ -2514,6 +2514,31 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Fotos salvas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln foto salva.</numerusform>
+            <numerusform>%Ln fotos salvas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Fotos abertas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln foto aberta.</numerusform>
+            <numerusform>%Ln fotos abertas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::GpsSyncDialog</name>
     <message>
         <source>Synchronise with GPS…</source>

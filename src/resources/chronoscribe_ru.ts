@@ -2524,6 +2524,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Фотографии сохранены</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>Сохранена %Ln фотография.</numerusform>
+            <numerusform>Сохранены %Ln фотографии.</numerusform>
+            <numerusform>Сохранено %Ln фотографий.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Фотографии открыты</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>Открыта %Ln фотография.</numerusform>
+            <numerusform>Открыты %Ln фотографии.</numerusform>
+            <numerusform>Открыто %Ln фотографий.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::GpsSyncDialog</name>
     <message>
         <source>Synchronise with GPS…</source>

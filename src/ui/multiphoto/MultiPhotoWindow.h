@@ -4,6 +4,7 @@
 #include "library/OpenError.h"
 #include "saving/SaveWorker.h"
 #include "ui/application/Document.h"
+#include "ui/application/FinishNotice.h"
 #include "ui/clock/ClockDialog.h"
 #include "ui/multiphoto/PhotoSortOrder.h"
 
@@ -168,6 +169,7 @@ private:
     PhotoTableView* m_tableView = nullptr;
     QLabel* m_pathLabel = nullptr;
     std::unique_ptr<SaveController> m_saver;
+    FinishNotice m_finishNotice;
     // As the engine last computed it for the panel; Apply is off until then.
     ApplyState m_applyState{true, false, false, false};
     int m_clickedRow = -1;
