@@ -17,6 +17,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    // No test reaches the machine's session bus: the tests that need a bus
+    // start one of their own, and the application's launches fall back to
+    // the socket.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + settings.path() + "/no-bus").toUtf8());
     // The desktop's list of recent files too.
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
