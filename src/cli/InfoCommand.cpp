@@ -2,8 +2,8 @@
 
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
-#include "cli/output/JsonText.h"
 #include "cli/output/FailureLine.h"
+#include "cli/output/JsonText.h"
 #include "cli/output/OneLineText.h"
 #include "formats/ImageFile.h"
 #include "presentation/InfoTableModel.h"

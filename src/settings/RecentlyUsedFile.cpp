@@ -168,7 +168,7 @@ Edit withoutOwnApplication(const XbelText& located, const XbelText::Bookmark& en
 
 class Changes {
 public:
-    Changes(const XbelText& located) : m_located(located) {}
+    explicit Changes(const XbelText& located) : m_located(located) {}
 
     QString declarations() const
     {
@@ -236,9 +236,11 @@ public:
         if (selfClosing || entry.infoEnd < 0) {
             if (entry.declaresNamespaces)
                 return {};
-            const QString info = QStringLiteral("\n    <info>\n      %1\n    </info>\n  ").arg(metadata(path, time, true));
+            const QString info =
+                QStringLiteral("\n    <info>\n      %1\n    </info>\n  ").arg(metadata(path, time, true));
             if (selfClosing)
-                return {{entry.whole.start, entry.whole.end, startTag(entry, time) + info + QStringLiteral("</bookmark>")}};
+                return {
+                    {entry.whole.start, entry.whole.end, startTag(entry, time) + info + QStringLiteral("</bookmark>")}};
             return {{entry.startTag.start, entry.startTag.end, startTag(entry, time)},
                     {entry.endTagStart, entry.endTagStart, info}};
         }
@@ -246,17 +248,19 @@ public:
         if (!entry.declaresNamespaces)
             edits.push_back({entry.startTag.start, entry.startTag.end, startTag(entry, time)});
         if (entry.ownApplication.start >= 0)
-            edits.push_back({entry.ownApplication.start, entry.ownApplication.end,
-                             application(time, entry.ownCount + 1, true)});
+            edits.push_back(
+                {entry.ownApplication.start, entry.ownApplication.end, application(time, entry.ownCount + 1, true)});
         else if (entry.applicationsEnd >= 0)
             edits.push_back({entry.applicationsEnd, entry.applicationsEnd,
                              QStringLiteral("  %1\n        ").arg(application(time, 1, true))});
         else if (entry.metadataEnd >= 0)
-            edits.push_back({entry.metadataEnd, entry.metadataEnd,
-                             QStringLiteral("  <bookmark:applications%1>\n          %2\n        </bookmark:applications>\n      ")
-                                 .arg(declarations(), application(time, 1, false))});
+            edits.push_back(
+                {entry.metadataEnd, entry.metadataEnd,
+                 QStringLiteral("  <bookmark:applications%1>\n          %2\n        </bookmark:applications>\n      ")
+                     .arg(declarations(), application(time, 1, false))});
         else
-            edits.push_back({entry.infoEnd, entry.infoEnd, QStringLiteral("  %1\n    ").arg(metadata(path, time, true))});
+            edits.push_back(
+                {entry.infoEnd, entry.infoEnd, QStringLiteral("  %1\n    ").arg(metadata(path, time, true))});
         return edits;
     }
 

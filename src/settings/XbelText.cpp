@@ -56,8 +56,10 @@ private:
                 return false;
             bool bookmark = false, mime = false;
             for (const QXmlStreamNamespaceDeclaration& d : m_reader.namespaceDeclarations()) {
-                bookmark |= d.prefix() == QLatin1String("bookmark") && d.namespaceUri() == QLatin1String(XbelText::bookmarkNamespace);
-                mime |= d.prefix() == QLatin1String("mime") && d.namespaceUri() == QLatin1String(XbelText::mimeNamespace);
+                bookmark |= d.prefix() == QLatin1String("bookmark")
+                    && d.namespaceUri() == QLatin1String(XbelText::bookmarkNamespace);
+                mime |= d.prefix() == QLatin1String("mime")
+                    && d.namespaceUri() == QLatin1String(XbelText::mimeNamespace);
             }
             m_located.rootDeclaresPrefixes = bookmark && mime;
         } else if (depth == 1 && name == QLatin1String("bookmark") && m_reader.namespaceUri().isEmpty()) {

@@ -112,7 +112,7 @@ TEST(UserSettingsFile, IsKeptReadableByItsOwnerOnly)
     struct Case {
         const char* name;
         mode_t folderBefore; // 0: no folder yet
-        mode_t fileBefore; // 0: no file yet
+        mode_t fileBefore;   // 0: no file yet
     };
     for (const Case& c : {Case{"made by the first write", 0, 0}, Case{"left open by an older version", 0755, 0644},
                           Case{"writable by the group", 0775, 0664}, Case{"already private", 0700, 0600}}) {

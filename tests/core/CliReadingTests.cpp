@@ -238,10 +238,11 @@ TEST(CliReading, FailuresNameThePathAsGivenWithTheReasonInTheRunsLanguage)
                                           dir.path());
             ASSERT_TRUE(run.finished);
             EXPECT_EQ(run.status, 1);
-            for (const QByteArray& line : {"chronoscribe-cli: sub/missing.jpg: " + c.missing,
-                                           "chronoscribe-cli: sub/notes.txt: " + c.notAPhoto,
-                                           "chronoscribe-cli: sub/tab\\there.txt: " + c.notAPhoto})
-                EXPECT_TRUE(run.err.contains(line + "\n")) << c.environment << " " << command << ": " << run.err.constData();
+            for (const QByteArray& line :
+                 {"chronoscribe-cli: sub/missing.jpg: " + c.missing, "chronoscribe-cli: sub/notes.txt: " + c.notAPhoto,
+                  "chronoscribe-cli: sub/tab\\there.txt: " + c.notAPhoto})
+                EXPECT_TRUE(run.err.contains(line + "\n"))
+                    << c.environment << " " << command << ": " << run.err.constData();
         }
     }
 }

@@ -121,7 +121,8 @@ TEST(CliDates, FailuresGoToStandardErrorAndTheOthersAreStillListed)
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[0], "chronoscribe-cli: " + dir.path() + "/empty.jpg: An unknown cause.");
     EXPECT_EQ(errors[1],
-              "chronoscribe-cli: " + dir.path() + "/text.jpg: It uses a file format that Chronoscribe does not recognize.");
+              "chronoscribe-cli: " + dir.path()
+                  + "/text.jpg: It uses a file format that Chronoscribe does not recognize.");
 }
 
 // Broken TIFFs are reported by the program's own line alone: the decoder

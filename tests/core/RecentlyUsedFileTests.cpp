@@ -125,7 +125,8 @@ TEST_F(RecentlyUsedFileTest, OtherProgramsEntriesAreKeptByteForByte)
     ASSERT_TRUE(recent.add({"/home/u/notes.txt"}, 10));
     bytes = stored();
     EXPECT_TRUE(wellFormed()) << bytes.constData();
-    EXPECT_TRUE(bytes.contains(R"(<bookmark:application name="gedit" exec="&apos;gedit %u&apos;" modified="2026-12-01T10:00:00.000001Z" count="3"/>)"));
+    EXPECT_TRUE(bytes.contains(
+        R"(<bookmark:application name="gedit" exec="&apos;gedit %u&apos;" modified="2026-12-01T10:00:00.000001Z" count="3"/>)"));
     EXPECT_TRUE(bytes.contains(R"(added="2026-12-01T10:00:00.000001Z")"));
     EXPECT_FALSE(bytes.contains(R"(modified="2026-12-01T10:00:00.000001Z" visited)")) << "the entry was used now";
     EXPECT_EQ(recent.paths(10).first(), "/home/u/notes.txt");
@@ -171,7 +172,7 @@ TEST_F(RecentlyUsedFileTest, AWriteThatFailsHalfWayLeavesTheOldList)
     write(othersList);
     RecentlyUsedFile recent(path());
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old {};
+    rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
     small.rlim_cur = rlim_t(othersList.size() + 100);

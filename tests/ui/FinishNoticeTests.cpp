@@ -52,8 +52,8 @@ public:
         const QList<QVariant> a = message.arguments();
         if (message.member() != "Notify" || a.size() != 8)
             return false;
-        shown.append({a[0].toString(), a[2].toString(), a[3].toString(), a[4].toString(),
-                      qdbus_cast<QVariantMap>(a[6])});
+        shown.append(
+            {a[0].toString(), a[2].toString(), a[3].toString(), a[4].toString(), qdbus_cast<QVariantMap>(a[6])});
         connection.send(message.createReply(uint(shown.size())));
         return true;
     }

@@ -75,8 +75,8 @@ TEST_F(SessionBusInstanceTest, OnlyLocalFilesAreOpened)
     SessionBusInstance first(m_bus.connect("first"));
     ASSERT_TRUE(first.listen());
     QSignalSpy handed(&first, &SessionBusInstance::filesHandedOver);
-    QDBusMessage open = QDBusMessage::createMethodCall("org.chronoscribe.Chronoscribe", "/org/chronoscribe/Chronoscribe",
-                                                       "org.freedesktop.Application", "Open");
+    QDBusMessage open = QDBusMessage::createMethodCall(
+        "org.chronoscribe.Chronoscribe", "/org/chronoscribe/Chronoscribe", "org.freedesktop.Application", "Open");
     open << QStringList({"https://example.invalid/a.jpg", "file:///photos/a.jpg"}) << QVariantMap();
     const QDBusMessage reply = m_bus.connect("second").call(open, QDBus::BlockWithGui, 5000);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());

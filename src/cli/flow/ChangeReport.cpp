@@ -7,8 +7,8 @@
 #include "clock/ClockNote.h"
 #include "formats/FileNames.h"
 #include "formats/twins/PhotoTwins.h"
-#include "saving/DateWriter.h"
 #include "presentation/Translations.h"
+#include "saving/DateWriter.h"
 #include "saving/SaveFailureTexts.h"
 
 #include <QCoreApplication>
@@ -213,7 +213,8 @@ void ChangeReport::reportFailures(const std::vector<ChangeFailure>& failures, FI
     for (const ChangeFailure& failure : failures) {
         const QString reason = SaveFailureTexts::reasonText(failure.reason);
         std::fprintf(err, "%s\n",
-                     FailureLine::of(failure.path, failure.unconfirmed
+                     FailureLine::of(failure.path,
+                                     failure.unconfirmed
                                          ? SaveFailureTexts::unconfirmedText() + QStringLiteral(": ") + reason
                                          : reason)
                          .constData());

@@ -24,14 +24,16 @@ void FinishNotice::start()
 
 bool FinishNotice::saved(const QWidget* window, qsizetype count)
 {
-    return finish(window, count, QCoreApplication::translate("chronoscribe::FinishNotice", "Photos saved"),
-                  QCoreApplication::translate("chronoscribe::FinishNotice", "%Ln photo(s) saved.", nullptr, int(count)));
+    return finish(
+        window, count, QCoreApplication::translate("chronoscribe::FinishNotice", "Photos saved"),
+        QCoreApplication::translate("chronoscribe::FinishNotice", "%Ln photo(s) saved.", nullptr, int(count)));
 }
 
 bool FinishNotice::loaded(const QWidget* window, qsizetype count)
 {
-    return finish(window, count, QCoreApplication::translate("chronoscribe::FinishNotice", "Photos opened"),
-                  QCoreApplication::translate("chronoscribe::FinishNotice", "%Ln photo(s) opened.", nullptr, int(count)));
+    return finish(
+        window, count, QCoreApplication::translate("chronoscribe::FinishNotice", "Photos opened"),
+        QCoreApplication::translate("chronoscribe::FinishNotice", "%Ln photo(s) opened.", nullptr, int(count)));
 }
 
 bool FinishNotice::finish(const QWidget* window, qsizetype count, const QString& summary, const QString& body)
@@ -44,13 +46,12 @@ bool FinishNotice::finish(const QWidget* window, qsizetype count, const QString&
     QDBusConnection bus = m_bus ? *m_bus : QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
-                                                         QStringLiteral("/org/freedesktop/Notifications"),
-                                                         QStringLiteral("org.freedesktop.Notifications"),
-                                                         QStringLiteral("Notify"));
+    QDBusMessage notify = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), applicationId}};
-    notify << QStringLiteral("Chronoscribe") << uint(0) << applicationId << summary << body << QStringList()
-           << hints << int(-1);
+    notify << QStringLiteral("Chronoscribe") << uint(0) << applicationId << summary << body << QStringList() << hints
+           << int(-1);
     // Sent without waiting for the answer: a desktop without the service
     // never holds up the window.
     return bus.send(notify);

@@ -32,7 +32,8 @@ QStringList pathsOf(const QStringList& uris)
 }
 } // namespace
 
-SessionBusInstance::SessionBusInstance(QDBusConnection bus, QString name) : m_bus(std::move(bus)), m_name(std::move(name))
+SessionBusInstance::SessionBusInstance(QDBusConnection bus, QString name)
+    : m_bus(std::move(bus)), m_name(std::move(name))
 {
 }
 
@@ -82,14 +83,15 @@ bool SessionBusInstance::listen()
 
 QString SessionBusInstance::introspect(const QString&) const
 {
-    return QStringLiteral("<interface name=\"org.freedesktop.Application\">"
-                          "<method name=\"Activate\"><arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/></method>"
-                          "<method name=\"Open\"><arg type=\"as\" name=\"uris\" direction=\"in\"/>"
-                          "<arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/></method>"
-                          "<method name=\"ActivateAction\"><arg type=\"s\" name=\"action_name\" direction=\"in\"/>"
-                          "<arg type=\"av\" name=\"parameter\" direction=\"in\"/>"
-                          "<arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/></method>"
-                          "</interface>");
+    return QStringLiteral(
+        "<interface name=\"org.freedesktop.Application\">"
+        "<method name=\"Activate\"><arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/></method>"
+        "<method name=\"Open\"><arg type=\"as\" name=\"uris\" direction=\"in\"/>"
+        "<arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/></method>"
+        "<method name=\"ActivateAction\"><arg type=\"s\" name=\"action_name\" direction=\"in\"/>"
+        "<arg type=\"av\" name=\"parameter\" direction=\"in\"/>"
+        "<arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/></method>"
+        "</interface>");
 }
 
 bool SessionBusInstance::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
