@@ -1,6 +1,7 @@
 #include "resources/Version.h"
 #include "ui/application/AppController.h"
 #include "ui/application/AppStartup.h"
+#include "ui/application/SessionBusInstance.h"
 #include "ui/application/SingleInstance.h"
 
 #include <QApplication>
@@ -26,8 +27,15 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     const QStringList paths = AppStartup::pathsFromArguments(argc, argv);
 
+    // The session bus where there is one, as the desktop starts
+    // applications; the socket otherwise, and for an instance that runs
+    // without the bus.
+    SessionBusInstance busInstance;
     SingleInstance instance;
-    switch (instance.handOverToRunningInstance(paths)) {
+    SingleInstance::HandOver handOver = busInstance.handOverToRunningInstance(paths);
+    if (handOver == SingleInstance::HandOver::NoRunningInstance)
+        handOver = instance.handOverToRunningInstance(paths);
+    switch (handOver) {
     case SingleInstance::HandOver::Acknowledged:
         return 0;
     case SingleInstance::HandOver::NotAcknowledged:
@@ -40,7 +48,9 @@ int main(int argc, char** argv)
 
     AppController delegate;
     instance.listen();
+    busInstance.listen();
     QObject::connect(&instance, &SingleInstance::filesHandedOver, &delegate, &AppController::openFiles);
+    QObject::connect(&busInstance, &SessionBusInstance::filesHandedOver, &delegate, &AppController::openFiles);
     AppStartup::quitWhenDone(delegate);
 
     delegate.applicationDidFinishLaunching();

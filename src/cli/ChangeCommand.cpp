@@ -2,10 +2,9 @@
 
 #include "cli/flow/ChangeFlow.h"
 #include "cli/JournalGate.h"
-#include "cli/output/OneLineText.h"
+#include "cli/output/FailureLine.h"
 #include "formats/FileNames.h"
 #include "library/PhotoCollector.h"
-#include "presentation/OpenErrorTexts.h"
 
 namespace chronoscribe {
 
@@ -15,13 +14,13 @@ QStringList ChangeCommand::collectPhotos(const QStringList& paths, const PhotoCo
 {
     for (const QString& path : paths) {
         if (!FileNames::exists(path)) {
-            std::fprintf(err, "%s: No such file or folder.\n", OneLineText::escapedPath(path).constData());
+            std::fprintf(err, "%s\n", FailureLine::missing(path).constData());
             *anyFailed = true;
         }
     }
     const PhotoCollector::Result collected = PhotoCollector::collectPhotos(paths, walk);
     for (const OpenError& info : collected.leftOut) {
-        std::fprintf(err, "%s\n", OneLineText::escapedPath(OpenErrorTexts::lineForFile(info)).constData());
+        std::fprintf(err, "%s\n", FailureLine::unread(info.path, info.error).constData());
         *anyFailed = true;
     }
     return collected.photos;

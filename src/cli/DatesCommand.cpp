@@ -5,11 +5,10 @@
 #include "cli/arguments/PathOptions.h"
 #include "cli/flow/ReadingPool.h"
 #include "cli/output/DateListing.h"
-#include "cli/output/OneLineText.h"
+#include "cli/output/FailureLine.h"
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
 #include "library/PhotoCollector.h"
-#include "presentation/OpenErrorTexts.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -27,8 +26,7 @@ DatesLine datesLine(const QString& path, bool all, DateListing::Format format)
     Error error;
     const auto file = ImageFile::fromPath(path, &error);
     if (!file) {
-        const QString line = OpenErrorTexts::lineForFile({path, error});
-        return {OneLineText::escapedPath(line) + '\n', true};
+        return {FailureLine::unread(path, error) + '\n', true};
     }
     return {DateListing::of(path, *file, all, format), false};
 }
@@ -89,12 +87,12 @@ int DatesCommand::run(const CommandArguments& given, FILE* out, FILE* err)
     }
     printListing(lines, all, format, out);
     for (const OpenError& info : collected.leftOut) {
-        std::fprintf(err, "%s\n", OneLineText::escapedPath(OpenErrorTexts::lineForFile(info)).constData());
+        std::fprintf(err, "%s\n", FailureLine::unread(info.path, info.error).constData());
         anyFailed = true;
     }
     for (const QString& path : arguments) {
         if (!FileNames::exists(path)) {
-            std::fprintf(err, "%s: No such file or folder.\n", OneLineText::escapedPath(path).constData());
+            std::fprintf(err, "%s\n", FailureLine::missing(path).constData());
             anyFailed = true;
         }
     }

@@ -2,11 +2,11 @@
 
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
+#include "cli/output/FailureLine.h"
 #include "cli/output/JsonText.h"
 #include "cli/output/OneLineText.h"
 #include "formats/ImageFile.h"
 #include "presentation/InfoTableModel.h"
-#include "presentation/OpenErrorTexts.h"
 
 namespace chronoscribe {
 
@@ -48,7 +48,7 @@ QByteArray listingObject(const QString& path, const InfoTableModel& listing)
 
 int failed(const QString& path, const Error& error, FILE* err)
 {
-    std::fprintf(err, "%s\n", OneLineText::escapedPath(OpenErrorTexts::lineForFile({path, error})).constData());
+    std::fprintf(err, "%s\n", FailureLine::unread(path, error).constData());
     return 1;
 }
 }

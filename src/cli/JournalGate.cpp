@@ -1,8 +1,11 @@
 #include "cli/JournalGate.h"
 
+#include "cli/output/FailureLine.h"
 #include "cli/output/OneLineText.h"
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"
+
+#include <QCoreApplication>
 
 namespace chronoscribe {
 
@@ -11,7 +14,10 @@ int JournalGate::refusal(FILE* err)
     std::vector<JournalRecord> open;
     QString reason;
     if (!SaveJournal::standard().prepare(&reason, &open)) {
-        std::fprintf(err, "chronoscribe-cli: nothing was written: %s\n", OneLineText::escapedUtf8(reason).constData());
+        std::fprintf(
+            err, "chronoscribe-cli: %s\n",
+            OneLineText::escapedUtf8(QCoreApplication::translate("CommandLine", "nothing was written: %1").arg(reason))
+                .constData());
         return 1;
     }
     if (open.empty())
@@ -33,11 +39,12 @@ QByteArray JournalGate::pathText(const QByteArray& path)
 bool JournalGate::report(const JournalPlan& plan, const JournalWriter::Outcome& outcome, FILE* err)
 {
     for (const JournalPlan::Photo* photo : plan.leftAlone())
-        std::fprintf(err, "%s: left as it is: %s\n", pathText(photo->change.path).constData(),
-                     OneLineText::escapedUtf8(photo->reason).constData());
+        std::fprintf(err, "%s\n",
+                     FailureLine::of(FileNames::decode(photo->change.path),
+                                     QCoreApplication::translate("CommandLine", "left as it is: %1").arg(photo->reason))
+                         .constData());
     for (const JournalWriter::Failure& failure : outcome.result.failures)
-        std::fprintf(err, "%s: %s%s\n", pathText(failure.path).constData(),
-                     OneLineText::escapedUtf8(failure.reason).constData(),
+        std::fprintf(err, "%s%s\n", FailureLine::of(FileNames::decode(failure.path), failure.reason).constData(),
                      failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
     if (!outcome.journalReason.isEmpty())
         std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(outcome.journalReason).constData());

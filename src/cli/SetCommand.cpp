@@ -6,6 +6,8 @@
 #include "cli/arguments/CommandLine.h"
 #include "datetime/SharedFormats.h"
 
+#include <QCoreApplication>
+
 #include <QRegularExpression>
 
 namespace chronoscribe {
@@ -30,8 +32,11 @@ int SetCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         return CommandLine::refuse(arguments, err);
     const QString& text = options.positional.front();
     if (!parseDateTime(text, &options.fields)) {
-        std::fprintf(err, "chronoscribe-cli: '%s' is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999\n",
-                     qUtf8Printable(text));
+        std::fprintf(
+            err, "chronoscribe-cli: %s\n",
+            qUtf8Printable(QCoreApplication::translate(
+                               "CommandLine", "'%1' is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999")
+                               .arg(text)));
         return 2;
     }
     options.command = QStringLiteral("set ") + text;

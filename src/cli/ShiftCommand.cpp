@@ -5,6 +5,8 @@
 #include "cli/arguments/CommandLine.h"
 #include "datetime/SharedFormats.h"
 
+#include <QCoreApplication>
+
 namespace chronoscribe {
 
 namespace {
@@ -49,10 +51,12 @@ int ShiftCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     if (positional.size() < 3)
         return CommandLine::refuse(arguments, err);
     if (!parseInterval(positional[0], positional[1], &options.fields)) {
-        std::fprintf(err,
-                     "chronoscribe-cli: '%s %s' is no interval Y:M:D H:M:S of whole numbers (years up to 9999, "
-                     "days up to 3652058, the others up to 99999)\n",
-                     qUtf8Printable(positional[0]), qUtf8Printable(positional[1]));
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "CommandLine",
+                                        "'%1 %2' is no interval Y:M:D H:M:S of whole numbers (years up to 9999, "
+                                        "days up to 3652058, the others up to 99999)")
+                                        .arg(positional[0], positional[1])));
         return 2;
     }
     options.command = QStringLiteral("shift %1%2 %3")

@@ -4,12 +4,11 @@
 #include "cli/arguments/ChangeOptions.h"
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
-#include "cli/output/OneLineText.h"
+#include "cli/output/FailureLine.h"
 #include "cli/ZoneCommand.h"
 #include "clock/ClockSync.h"
 #include "clock/GpsClockError.h"
 #include "engines/ClockBatch.h"
-#include "presentation/OpenErrorTexts.h"
 
 namespace chronoscribe {
 
@@ -59,8 +58,7 @@ int SyncCommand::runReference(const ChangeCommand::Options& options, const QStri
     Error error;
     const auto referencePhoto = ImageFile::fromPath(referencePath, &error);
     if (!referencePhoto) {
-        std::fprintf(err, "%s\n",
-                     OneLineText::escapedPath(OpenErrorTexts::lineForFile({referencePath, error})).constData());
+        std::fprintf(err, "%s\n", FailureLine::unread(referencePath, error).constData());
         return 1;
     }
     const PhotoClockFacts reference = PhotoClockFacts::ofPhoto(*referencePhoto);

@@ -9,6 +9,8 @@
 #include "journal/SaveJournal.h"
 #include "saving/SaveExecution.h"
 
+#include <QCoreApplication>
+
 namespace chronoscribe {
 
 int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
@@ -27,7 +29,8 @@ int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
         if (reason.isEmpty())
             reason = wanted ? QStringLiteral("the journal holds no save %1").arg(wanted)
                             : QStringLiteral("the journal holds no save");
-        std::fprintf(err, "chronoscribe-cli: nothing was undone: %s\n", qUtf8Printable(reason));
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine", "nothing was undone: %1").arg(reason)));
         return 1;
     }
     // Unfinished past the gate: its writer is still at it, and putting back

@@ -49,6 +49,7 @@ int main(int argc, char** argv)
         if (arguments.size() == 1)
             name = arguments.front();
     }
-    std::fprintf(stderr, "chronoscribe-cli: unknown command '%s'\n", qUtf8Printable(name));
+    std::fprintf(stderr, "chronoscribe-cli: %s\n",
+                 qUtf8Printable(QCoreApplication::translate("CommandLine", "unknown command '%1'").arg(name)));
     return printOverview(stderr, 2);
 }

@@ -128,6 +128,20 @@ void Translations::install()
     });
 }
 
+QLocale Translations::locale()
+{
+    // The first language with a table of the program's own: the one its
+    // texts are shown in. Asked once; the tables themselves load lazily.
+    static const QString language = [] {
+        for (const QString& name : chosenLanguages()) {
+            if (QFileInfo::exists(directory + QLatin1Char('/') + prefix + name + QStringLiteral(".qm")))
+                return name;
+        }
+        return QStringLiteral("en");
+    }();
+    return QLocale(language);
+}
+
 QStringList Translations::everyTranslation(const char* context, const char* sourceText)
 {
     QStringList texts{QString::fromUtf8(sourceText)};

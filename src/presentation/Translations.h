@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,11 @@ QStringList chosenLanguages();
 // for, whatever the user asked for: for reading back what the program
 // wrote under another language.
 QStringList everyTranslation(const char* context, const char* sourceText);
+
+// The locale of the language the program's texts are in, once install() has
+// run: that of the first table it installed over English, else English's.
+// Counts in the texts are written as it writes numbers ("1.000 Fotos").
+QLocale locale();
 
 // The translation of a key of the context "IFD", or the key itself.
 QString localizedIFDString(const QString& key);

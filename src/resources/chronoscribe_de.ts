@@ -195,6 +195,117 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>den Fotos gleichmäßig von START bis END verteilte Zeiten geben (YYYY:MM:DD HH:MM:SS), dem ersten START und dem letzten END, und sie an Ort und Stelle speichern</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime braucht now, keep oder original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>„%1“ ist keine Liste aus original, digitized und edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto gesetzt</numerusform>
+            <numerusform>%Ln Fotos gesetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto verschoben</numerusform>
+            <numerusform>%Ln Fotos verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln Datum)</numerusform>
+            <numerusform>(%Ln Daten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln Foto enthält keine Daten</numerusform>
+            <numerusform>%Ln Fotos enthalten keine Daten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln Foto enthält keines dieser Daten</numerusform>
+            <numerusform>%Ln Fotos enthalten keines dieser Daten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln Datum unverändert gelassen (kein gültiges Datum)</numerusform>
+            <numerusform>%Ln Daten unverändert gelassen (keine gültigen Daten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>Versatz-Tags in %Ln Foto aktualisiert</numerusform>
+            <numerusform>Versatz-Tags in %Ln Fotos aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln Foto nicht gesichert</numerusform>
+            <numerusform>%Ln Fotos nicht gesichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln Foto auf dem Datenträger nicht bestätigt</numerusform>
+            <numerusform>%Ln Fotos auf dem Datenträger nicht bestätigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nichts wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>unverändert gelassen: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Datei oder Ordner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>„%1“ ist kein Zeitpunkt YYYY:MM:DD HH:MM:SS der Jahre 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>„%1 %2“ ist kein Zeitraum Y:M:D H:M:S aus ganzen Zahlen (Jahre bis 9999, Tage bis 3652058, die übrigen bis 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>nichts wurde rückgängig gemacht: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2517,6 +2628,31 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Sie beginnt als JPEG, aber ihr Bild ist abgeschnitten oder beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Fotos gesichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln Foto gesichert.</numerusform>
+            <numerusform>%Ln Fotos gesichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Fotos geöffnet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln Foto geöffnet.</numerusform>
+            <numerusform>%Ln Fotos geöffnet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

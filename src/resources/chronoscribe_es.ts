@@ -195,6 +195,117 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>dar a las fotos horas repartidas por igual de START a END (YYYY:MM:DD HH:MM:SS), a la primera START y a la última END, y guardarlas en su sitio</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime necesita now, keep u original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>«%1» no es una lista de original, digitized y edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>un valor</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 necesita %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto establecida</numerusform>
+            <numerusform>%Ln fotos establecidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto desplazada</numerusform>
+            <numerusform>%Ln fotos desplazadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln fecha)</numerusform>
+            <numerusform>(%Ln fechas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln foto no contiene fechas</numerusform>
+            <numerusform>%Ln fotos no contienen fechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln foto no contiene ninguna de estas fechas</numerusform>
+            <numerusform>%Ln fotos no contienen ninguna de estas fechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln fecha se deja como está (no es una fecha válida)</numerusform>
+            <numerusform>%Ln fechas se dejan como están (no son fechas válidas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>etiquetas de desfase actualizadas en %Ln foto</numerusform>
+            <numerusform>etiquetas de desfase actualizadas en %Ln fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln foto no guardada</numerusform>
+            <numerusform>%Ln fotos no guardadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln foto no confirmada en el disco</numerusform>
+            <numerusform>%Ln fotos no confirmadas en el disco</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>no se escribió nada: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>se deja como está: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>No existe el archivo o la carpeta.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>«%1» no es una fecha y hora YYYY:MM:DD HH:MM:SS de los años 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>«%1 %2» no es un intervalo Y:M:D H:M:S de números enteros (años hasta 9999, días hasta 3652058, los demás hasta 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>no se deshizo nada: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2517,6 +2628,31 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Empieza como un JPEG, pero su imagen está cortada o dañada.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Fotos guardadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln foto guardada.</numerusform>
+            <numerusform>%Ln fotos guardadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Fotos abiertas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln foto abierta.</numerusform>
+            <numerusform>%Ln fotos abiertas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

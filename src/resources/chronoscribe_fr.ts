@@ -195,6 +195,118 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>donner aux photos des heures réparties également de START à END (YYYY:MM:DD HH:MM:SS), START à la première et END à la dernière, et les enregistrer sur place</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime attend now, keep ou original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>« %1 » n’est pas une liste de original, digitized et edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>une valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 attend %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln photo définie</numerusform>
+            <numerusform>%Ln photos définies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln photo décalée</numerusform>
+            <numerusform>%Ln photos décalées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translatorcomment>Le même en français.</translatorcomment>
+        <translation>
+            <numerusform>(%Ln date)</numerusform>
+            <numerusform>(%Ln dates)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln photo ne contient aucune date</numerusform>
+            <numerusform>%Ln photos ne contiennent aucune date</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln photo ne contient aucune de ces dates</numerusform>
+            <numerusform>%Ln photos ne contiennent aucune de ces dates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln date laissée telle quelle (date non valide)</numerusform>
+            <numerusform>%Ln dates laissées telles quelles (dates non valides)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>balises de décalage mises à jour dans %Ln photo</numerusform>
+            <numerusform>balises de décalage mises à jour dans %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln photo non enregistrée</numerusform>
+            <numerusform>%Ln photos non enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln photo non confirmée sur le disque</numerusform>
+            <numerusform>%Ln photos non confirmées sur le disque</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>rien n’a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>laissé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Aucun fichier ou dossier de ce nom.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>« %1 » n’est pas une date-heure YYYY:MM:DD HH:MM:SS des années 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>« %1 %2 » n’est pas un intervalle Y:M:D H:M:S de nombres entiers (années jusqu’à 9999, jours jusqu’à 3652058, les autres jusqu’à 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>rien n’a été annulé : %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2523,6 +2635,31 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Il commence comme un JPEG, mais son image est tronquée ou endommagée.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Photos enregistrées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln photo enregistrée.</numerusform>
+            <numerusform>%Ln photos enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Photos ouvertes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln photo ouverte.</numerusform>
+            <numerusform>%Ln photos ouvertes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

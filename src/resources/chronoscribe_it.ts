@@ -195,6 +195,117 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>dai alle foto orari distribuiti in modo uniforme da START a END (YYYY:MM:DD HH:MM:SS), START alla prima e END all&apos;ultima, e salvale sul posto</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime richiede now, keep o original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>«%1» non è un elenco di original, digitized ed edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>un valore</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 richiede %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto impostata</numerusform>
+            <numerusform>%Ln foto impostate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto spostata</numerusform>
+            <numerusform>%Ln foto spostate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln data)</numerusform>
+            <numerusform>(%Ln date)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln foto non contiene date</numerusform>
+            <numerusform>%Ln foto non contengono date</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln foto non contiene nessuna di queste date</numerusform>
+            <numerusform>%Ln foto non contengono nessuna di queste date</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln data lasciata com&apos;è (data non valida)</numerusform>
+            <numerusform>%Ln date lasciate come sono (date non valide)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>tag di fuso aggiornati in %Ln foto</numerusform>
+            <numerusform>tag di fuso aggiornati in %Ln foto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln foto non salvata</numerusform>
+            <numerusform>%Ln foto non salvate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln foto non confermata sul disco</numerusform>
+            <numerusform>%Ln foto non confermate sul disco</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>lasciato com’è: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>File o cartella inesistente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>«%1» non è una data e ora YYYY:MM:DD HH:MM:SS degli anni da 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>«%1 %2» non è un intervallo Y:M:D H:M:S di numeri interi (anni fino a 9999, giorni fino a 3652058, gli altri fino a 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>non è stato annullato nulla: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2519,6 +2630,31 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Inizia come un JPEG, ma la sua immagine è troncata o danneggiata.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Foto salvate</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln foto salvata.</numerusform>
+            <numerusform>%Ln foto salvate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Foto aperte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln foto aperta.</numerusform>
+            <numerusform>%Ln foto aperte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,108 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>写真に START から END (YYYY:MM:DD HH:MM:SS) まで等間隔の時刻を与え (最初が START、最後が END)、その場で保存します</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime には now、keep、original のいずれかが必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>「%1」は original、digitized、edited のリストではありません</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 には %2 が必要です</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln 枚の写真を設定</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln 枚の写真をシフト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>（%Ln 件の日付）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln 枚の写真に日付がありません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln 枚の写真にこれらの日付がありません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln 件の日付をそのままにしました（有効な日付ではありません）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln 枚の写真のオフセットタグを更新</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln 枚の写真が保存されませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln 枚の写真がディスク上で確認されませんでした</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>何も書き込まれませんでした: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>そのままにしました: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>そのようなファイルまたはフォルダはありません。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>「%1」は 0001 年から 9999 年の日時 YYYY:MM:DD HH:MM:SS ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>「%1 %2」は整数の間隔 Y:M:D H:M:S ではありません（年は 9999 まで、日は 3652058 まで、その他は 99999 まで）</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>何も取り消されませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2495,6 +2597,29 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>JPEG として始まっていますが、画像が途中で切れているか壊れています。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>写真を保存しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln 枚の写真を保存しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>写真を開きました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln 枚の写真を開きました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

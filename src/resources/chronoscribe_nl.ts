@@ -195,6 +195,117 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>de foto&apos;s tijden geven die gelijk verdeeld zijn van START tot END (YYYY:MM:DD HH:MM:SS), de eerste START en de laatste END, en ze ter plaatse opslaan</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime vraagt now, keep of original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>‘%1’ is geen lijst van original, digitized en edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie ‘%1’</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>een waarde</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 vraagt %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto ingesteld</numerusform>
+            <numerusform>%Ln foto&apos;s ingesteld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto verschoven</numerusform>
+            <numerusform>%Ln foto&apos;s verschoven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln datum)</numerusform>
+            <numerusform>(%Ln datums)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln foto bevat geen datums</numerusform>
+            <numerusform>%Ln foto&apos;s bevatten geen datums</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln foto bevat geen van deze datums</numerusform>
+            <numerusform>%Ln foto&apos;s bevatten geen van deze datums</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln datum gelaten zoals hij is (geen geldige datum)</numerusform>
+            <numerusform>%Ln datums gelaten zoals ze zijn (geen geldige datums)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>verschuivingstags bijgewerkt in %Ln foto</numerusform>
+            <numerusform>verschuivingstags bijgewerkt in %Ln foto&apos;s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln foto niet bewaard</numerusform>
+            <numerusform>%Ln foto&apos;s niet bewaard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln foto niet bevestigd op schijf</numerusform>
+            <numerusform>%Ln foto&apos;s niet bevestigd op schijf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>er is niets geschreven: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>gelaten zoals het is: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>onbekende opdracht ‘%1’</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Bestand of map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>‘%1’ is geen datum-tijd YYYY:MM:DD HH:MM:SS van de jaren 0001 tot 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>‘%1 %2’ is geen interval Y:M:D H:M:S van gehele getallen (jaren tot 9999, dagen tot 3652058, de andere tot 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>er is niets ongedaan gemaakt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2521,6 +2632,31 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Het begint als een JPEG, maar het beeld is afgebroken of beschadigd.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Foto’s bewaard</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln foto bewaard.</numerusform>
+            <numerusform>%Ln foto’s bewaard.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Foto’s geopend</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln foto geopend.</numerusform>
+            <numerusform>%Ln foto’s geopend.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

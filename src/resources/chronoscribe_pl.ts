@@ -195,6 +195,126 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>nadaj zdjęciom czasy rozłożone równo od START do END (YYYY:MM:DD HH:MM:SS), pierwszemu START, ostatniemu END, i zapisz je w miejscu</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime wymaga now, keep lub original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>„%1” nie jest listą z original, digitized i edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>wartości</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 wymaga %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>ustawiono %Ln zdjęcie</numerusform>
+            <numerusform>ustawiono %Ln zdjęcia</numerusform>
+            <numerusform>ustawiono %Ln zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>przesunięto %Ln zdjęcie</numerusform>
+            <numerusform>przesunięto %Ln zdjęcia</numerusform>
+            <numerusform>przesunięto %Ln zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln data)</numerusform>
+            <numerusform>(%Ln daty)</numerusform>
+            <numerusform>(%Ln dat)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln zdjęcie nie zawiera dat</numerusform>
+            <numerusform>%Ln zdjęcia nie zawierają dat</numerusform>
+            <numerusform>%Ln zdjęć nie zawiera dat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln zdjęcie nie zawiera żadnej z tych dat</numerusform>
+            <numerusform>%Ln zdjęcia nie zawierają żadnej z tych dat</numerusform>
+            <numerusform>%Ln zdjęć nie zawiera żadnej z tych dat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln data pozostawiona bez zmian (nieprawidłowa data)</numerusform>
+            <numerusform>%Ln daty pozostawione bez zmian (nieprawidłowe daty)</numerusform>
+            <numerusform>%Ln dat pozostawionych bez zmian (nieprawidłowe daty)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>zaktualizowano znaczniki przesunięcia w %Ln zdjęciu</numerusform>
+            <numerusform>zaktualizowano znaczniki przesunięcia w %Ln zdjęciach</numerusform>
+            <numerusform>zaktualizowano znaczniki przesunięcia w %Ln zdjęciach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln zdjęcie niezapisane</numerusform>
+            <numerusform>%Ln zdjęcia niezapisane</numerusform>
+            <numerusform>%Ln zdjęć niezapisanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln zdjęcie niepotwierdzone na dysku</numerusform>
+            <numerusform>%Ln zdjęcia niepotwierdzone na dysku</numerusform>
+            <numerusform>%Ln zdjęć niepotwierdzonych na dysku</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>pozostawiono bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Nie ma takiego pliku ani folderu.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>„%1” nie jest datą i godziną YYYY:MM:DD HH:MM:SS z lat 0001–9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>„%1 %2” nie jest odstępem Y:M:D H:M:S z liczb całkowitych (lata do 9999, dni do 3652058, pozostałe do 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>nic nie cofnięto: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2525,6 +2645,33 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Zaczyna się jak JPEG, ale jego obraz jest ucięty lub uszkodzony.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Zapisano zdjęcia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>Zapisano %Ln zdjęcie.</numerusform>
+            <numerusform>Zapisano %Ln zdjęcia.</numerusform>
+            <numerusform>Zapisano %Ln zdjęć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Otwarto zdjęcia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>Otwarto %Ln zdjęcie.</numerusform>
+            <numerusform>Otwarto %Ln zdjęcia.</numerusform>
+            <numerusform>Otwarto %Ln zdjęć.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,117 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>dar às fotos horas distribuídas por igual de START a END (YYYY:MM:DD HH:MM:SS), START à primeira e END à última, e salvá-las no lugar</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>--mtime precisa de now, keep ou original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>“%1” não é uma lista de original, digitized e edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>um valor</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 precisa de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto definida</numerusform>
+            <numerusform>%Ln fotos definidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto deslocada</numerusform>
+            <numerusform>%Ln fotos deslocadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln data)</numerusform>
+            <numerusform>(%Ln datas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln foto não contém datas</numerusform>
+            <numerusform>%Ln fotos não contêm datas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln foto não contém nenhuma destas datas</numerusform>
+            <numerusform>%Ln fotos não contêm nenhuma destas datas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln data deixada como está (data inválida)</numerusform>
+            <numerusform>%Ln datas deixadas como estão (datas inválidas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>etiquetas de fuso atualizadas em %Ln foto</numerusform>
+            <numerusform>etiquetas de fuso atualizadas em %Ln fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln foto não salva</numerusform>
+            <numerusform>%Ln fotos não salvas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln foto não confirmada no disco</numerusform>
+            <numerusform>%Ln fotos não confirmadas no disco</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nada foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>deixado como está: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Arquivo ou pasta inexistente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>“%1” não é uma data e hora YYYY:MM:DD HH:MM:SS dos anos 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>“%1 %2” não é um intervalo Y:M:D H:M:S de números inteiros (anos até 9999, dias até 3652058, os demais até 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>nada foi desfeito: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2516,6 +2627,31 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Começa como um JPEG, mas sua imagem está cortada ou danificada.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Fotos salvas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>%Ln foto salva.</numerusform>
+            <numerusform>%Ln fotos salvas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Fotos abertas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>%Ln foto aberta.</numerusform>
+            <numerusform>%Ln fotos abertas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

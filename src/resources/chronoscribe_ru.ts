@@ -195,6 +195,126 @@
         <source>give the photos times spread evenly from START to END (YYYY:MM:DD HH:MM:SS), the first START and the last END, and save them in place</source>
         <translation>дать фото время, равномерно распределённое от START до END (YYYY:MM:DD HH:MM:SS): первому START, последнему END, и сохранить их на месте</translation>
     </message>
+    <message>
+        <source>--mtime needs now, keep or original</source>
+        <translation>для --mtime нужно now, keep или original</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of original, digitized and edited</source>
+        <translation>«%1» — не список из original, digitized и edited</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>для %1 нужно %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>set %Ln photo(s)</source>
+        <translation>
+            <numerusform>установлена %Ln фотография</numerusform>
+            <numerusform>установлены %Ln фотографии</numerusform>
+            <numerusform>установлено %Ln фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shifted %Ln photo(s)</source>
+        <translation>
+            <numerusform>сдвинута %Ln фотография</numerusform>
+            <numerusform>сдвинуты %Ln фотографии</numerusform>
+            <numerusform>сдвинуто %Ln фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln date(s))</source>
+        <translation>
+            <numerusform>(%Ln дата)</numerusform>
+            <numerusform>(%Ln даты)</numerusform>
+            <numerusform>(%Ln дат)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold no dates</source>
+        <translation>
+            <numerusform>%Ln фотография не содержит дат</numerusform>
+            <numerusform>%Ln фотографии не содержат дат</numerusform>
+            <numerusform>%Ln фотографий не содержат дат</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) hold none of these dates</source>
+        <translation>
+            <numerusform>%Ln фотография не содержит ни одной из этих дат</numerusform>
+            <numerusform>%Ln фотографии не содержат ни одной из этих дат</numerusform>
+            <numerusform>%Ln фотографий не содержат ни одной из этих дат</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left as they are (no valid dates)</source>
+        <translation>
+            <numerusform>%Ln дата оставлена без изменений (недопустимая дата)</numerusform>
+            <numerusform>%Ln даты оставлены без изменений (недопустимые даты)</numerusform>
+            <numerusform>%Ln дат оставлено без изменений (недопустимые даты)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>offset tags updated in %Ln photo(s)</source>
+        <translation>
+            <numerusform>теги смещения обновлены в %Ln фотографии</numerusform>
+            <numerusform>теги смещения обновлены в %Ln фотографиях</numerusform>
+            <numerusform>теги смещения обновлены в %Ln фотографиях</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not saved</source>
+        <translation>
+            <numerusform>%Ln фотография не сохранена</numerusform>
+            <numerusform>%Ln фотографии не сохранены</numerusform>
+            <numerusform>%Ln фотографий не сохранено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) not confirmed on disk</source>
+        <translation>
+            <numerusform>%Ln фотография не подтверждена на диске</numerusform>
+            <numerusform>%Ln фотографии не подтверждены на диске</numerusform>
+            <numerusform>%Ln фотографий не подтверждено на диске</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>ничего не записано: %1</translation>
+    </message>
+    <message>
+        <source>left as it is: %1</source>
+        <translation>оставлено без изменений: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Нет такого файла или папки.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999</source>
+        <translation>«%1» — не дата и время YYYY:MM:DD HH:MM:SS в годах с 0001 по 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is no interval Y:M:D H:M:S of whole numbers (years up to 9999, days up to 3652058, the others up to 99999)</source>
+        <translation>«%1 %2» — не интервал Y:M:D H:M:S из целых чисел (годы до 9999, дни до 3652058, остальные до 99999)</translation>
+    </message>
+    <message>
+        <source>nothing was undone: %1</source>
+        <translation>ничего не отменено: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2519,6 +2639,33 @@
     <message>
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Файл начинается как JPEG, но его изображение обрезано или повреждено.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::FinishNotice</name>
+    <message>
+        <source>Photos saved</source>
+        <translation>Фотографии сохранены</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) saved.</source>
+        <translation>
+            <numerusform>Сохранена %Ln фотография.</numerusform>
+            <numerusform>Сохранены %Ln фотографии.</numerusform>
+            <numerusform>Сохранено %Ln фотографий.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photos opened</source>
+        <translation>Фотографии открыты</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) opened.</source>
+        <translation>
+            <numerusform>Открыта %Ln фотография.</numerusform>
+            <numerusform>Открыты %Ln фотографии.</numerusform>
+            <numerusform>Открыто %Ln фотографий.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

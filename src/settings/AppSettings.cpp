@@ -1,5 +1,13 @@
 #include "settings/AppSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace chronoscribe {
 
 namespace {
@@ -7,12 +15,43 @@ QString keyOf(const char* key)
 {
     return QString::fromLatin1(key);
 }
+
+// The folder of the user's settings is this application's alone: made 0700,
+// and closed to others when an older version or the umask left it open.
+void keepFolderPrivate(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray folder = QFile::encodeName(path);
+    if (::mkdir(folder.constData(), 0700) == 0)
+        return;
+    struct stat st {};
+    if (::lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) != 0)
+        ::chmod(folder.constData(), st.st_mode & 0700);
+}
+
+// The settings name the files the user opened, so only the user reads them.
+// QSettings writes through QSaveFile, which keeps the rights of the file it
+// replaces: a file made 0600 here before the first write stays 0600.
+void keepFilePrivate(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    keepFolderPrivate(QFileInfo(path).path());
+    const int fd = ::open(file.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 0600);
+    ::close(fd);
+}
 }
 
 AppSettings::AppSettings()
     : m_ownedSettings(std::make_unique<QSettings>(QStringLiteral("Chronoscribe"), QStringLiteral("Chronoscribe"))),
       m_settings(m_ownedSettings.get())
 {
+    keepFilePrivate(m_settings->fileName());
 }
 
 AppSettings::AppSettings(const QString& iniFilePath)

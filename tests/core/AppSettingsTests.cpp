@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace chronoscribe;
 
@@ -88,6 +92,54 @@ TEST_F(AppSettingsTest, WorksOverASettingsStoreOfTheCallers)
     EXPECT_EQ(typed.tabbingPreference().toString(), "1");
     typed.setListSize(1);
     EXPECT_EQ(settings.value("TableViewRowHeight").toInt(), 1);
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The user's own settings file, under the temporary XDG_CONFIG_HOME that the
+// test program sets: only its owner reads it, whether the first write makes
+// it or an older version left it, and its folder, open to others, readable
+// by the owner alone.
+TEST(UserSettingsFile, IsKeptReadableByItsOwnerOnly)
+{
+    const QString file = QSettings("Chronoscribe", "Chronoscribe").fileName();
+    ASSERT_TRUE(file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/")) << qPrintable(file);
+    const QString folder = QFileInfo(file).path();
+    struct Case {
+        const char* name;
+        mode_t folderBefore; // 0: no folder yet
+        mode_t fileBefore;   // 0: no file yet
+    };
+    for (const Case& c : {Case{"made by the first write", 0, 0}, Case{"left open by an older version", 0755, 0644},
+                          Case{"writable by the group", 0775, 0664}, Case{"already private", 0700, 0600}}) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        if (c.folderBefore) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ::chmod(QFile::encodeName(folder).constData(), c.folderBefore);
+        }
+        if (c.fileBefore) {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("[General]\nCHS%20Build%20Number=12\n");
+            old.close();
+            ::chmod(QFile::encodeName(file).constData(), c.fileBefore);
+        }
+        {
+            AppSettings settings;
+            EXPECT_EQ(settings.buildNumber(), c.fileBefore ? 12 : 0) << "the stored settings are kept";
+            settings.setRecentDocuments({"/private/a.jpg"});
+            settings.sync();
+        }
+        EXPECT_EQ(modeOf(file), mode_t(0600));
+        EXPECT_EQ(modeOf(folder), mode_t(0700));
+        EXPECT_EQ(AppSettings().recentDocuments(), QStringList{"/private/a.jpg"});
+        EXPECT_EQ(modeOf(file), mode_t(0600)) << "a later write keeps it private";
+    }
 }
 
 TEST(AppSettingsKeys, KeepTheNamesStoredSettingsUse)

@@ -243,8 +243,12 @@ TEST_F(ChangeCommandTest, WhatCannotBeReadIsReportedAndTheRestIsStillSaved)
     const Finished r = cli(
         {"shift", "0:0:0", "0:0:1", copy(sample), dir.path() + "/text.jpg", dir.path() + "/missing.jpg"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains("missing.jpg: No such file or folder.")) << qPrintable(r.err);
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8("/text.jpg\u201D could not be opened."))) << qPrintable(r.err);
+    // Each failure by the path given, as "chronoscribe-cli: PATH: reason".
+    EXPECT_TRUE(r.err.contains("chronoscribe-cli: " + dir.path() + "/missing.jpg: No such file or folder.\n"))
+        << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains("chronoscribe-cli: " + dir.path()
+                               + "/text.jpg: It uses a file format that Chronoscribe does not recognize.\n"))
+        << qPrintable(r.err);
     EXPECT_TRUE(testReadFile(copy(sample)).contains(shifted(sample.dates()[2], 0, 0, 0, 1).toLatin1()));
 }
 
@@ -346,9 +350,29 @@ TEST_F(ChangeCommandOutputTest, ThousandsOfPhotosAreCountedWithSeparators)
     const QByteArray bytes = testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "");
     for (int i = 0; i < 1000; ++i)
         photos << testWriteFile(dir.path(), QStringLiteral("p%1.jpg").arg(i), bytes);
-    const Finished r = cli({"shift", "0:0:0", "0:1:0", dir.path()});
-    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
-    EXPECT_EQ(r.out, "shifted 1,000 photos (2,000 dates)\n");
+    // The summary is in the run's one language, its numbers as that language
+    // writes them, whatever LANG says of numbers.
+    struct Case {
+        const char* language;
+        const char* lang;
+        QString summary;
+    };
+    const Case cases[] = {
+        {"", "C.UTF-8", "shifted 1,000 photos (2,000 dates)\n"},
+        {"", "de_DE.UTF-8", "1.000 Fotos verschoben (2.000 Daten)\n"},
+        {"de", "en_US.UTF-8", "1.000 Fotos verschoben (2.000 Daten)\n"},
+        {"ru", "de_DE.UTF-8", QString::fromUtf8("сдвинуто 1\u00A0000 фотографий (2\u00A0000 дат)\n")},
+    };
+    for (const Case& c : cases) {
+        TestProcessOptions options;
+        options.environment.insert("LANGUAGE", c.language);
+        options.environment.insert("LANG", c.lang);
+        options.environment.remove("LC_ALL");
+        options.environment.remove("LC_MESSAGES");
+        const Finished r = testRunCli({"shift", "0:0:0", "0:1:0", dir.path()}, options);
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, c.summary) << c.language << " " << c.lang;
+    }
 }
 
 TEST_F(ChangeCommandOutputTest, OneFileUnderSeveralNamesIsShiftedOnce)
@@ -379,14 +403,15 @@ TEST_F(ChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenSt
     EXPECT_EQ(all.out, "shifted 0 photos (0 dates); 12 photos not saved\n");
     EXPECT_FALSE(all.err.contains("..........")) << qPrintable(all.err);
     for (int i = 0; i < 12; ++i) {
-        EXPECT_TRUE(all.err.contains(photos[i] + ": ")) << qPrintable(photos[i]);
+        EXPECT_TRUE(all.err.contains("chronoscribe-cli: " + photos[i] + ": ")) << qPrintable(photos[i]);
         EXPECT_EQ(testReadFile(photos[i]), before[i]);
     }
 
     // The second date of a photo cannot be written: its first goes back.
     const Finished second = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", photos[0]}, "CHS_FAIL_PWRITE", "2");
     EXPECT_EQ(second.status, 1);
-    EXPECT_TRUE(second.err.contains(photos[0] + ": ")) << qPrintable(second.err);
+    EXPECT_TRUE(second.err.startsWith("chronoscribe-cli: " + photos[0] + ": ")) << qPrintable(second.err);
+    EXPECT_FALSE(second.err.contains("could not be saved")) << "one failure is not named twice, by its name alone";
     EXPECT_TRUE(second.err.contains("put back")) << qPrintable(second.err);
     EXPECT_EQ(testReadFile(photos[0]), before[0]);
 
@@ -395,7 +420,8 @@ TEST_F(ChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenSt
     EXPECT_EQ(flush.status, 1);
     EXPECT_EQ(flush.out, "shifted 2 photos (6 dates); 2 photos not confirmed on disk\n");
     for (const QString& path : {photos[1], photos[2]}) {
-        EXPECT_TRUE(flush.err.contains(path + ": the new dates were written but could not be confirmed on disk"))
+        EXPECT_TRUE(flush.err.contains("chronoscribe-cli: " + path
+                                       + ": the new dates were written but could not be confirmed on disk"))
             << qPrintable(flush.err);
         EXPECT_TRUE(testReadFile(path).contains("2008:07:31 11:38:11"));
     }

@@ -47,8 +47,7 @@ TEST(CliReading, EveryCommandFailsAtOnceOnAFIFO)
         const ShellRun run = runShell(command, dir.path());
         ASSERT_TRUE(run.finished) << command;
         EXPECT_EQ(run.status, 1) << command;
-        EXPECT_TRUE(run.err.contains("\xE2\x80\x9C"
-                                     "fifo.jpg\xE2\x80\x9D could not be opened. It is not a regular file."))
+        EXPECT_TRUE(run.err.contains("chronoscribe-cli: fifo.jpg: It is not a regular file."))
             << command << ": " << run.err.constData();
     }
 }
@@ -67,12 +66,8 @@ TEST(CliReading, NamedFilesThatAreNoPhotosAreReportedAndExtensionsMatchInAnyCase
     EXPECT_EQ(run.out, "photo.Jpg" + datesOfPhoto);
     const QList<QByteArray> errors = run.err.split('\n');
     ASSERT_EQ(errors.size(), 3) << run.err.constData();
-    EXPECT_EQ(errors[0],
-              "\xE2\x80\x9Cscan.tIf\xE2\x80\x9D could not be opened. "
-              "It uses a file format that Chronoscribe does not recognize.");
-    EXPECT_EQ(errors[1],
-              "\xE2\x80\x9Cnotes.txt\xE2\x80\x9D could not be opened. "
-              "It uses a file format that Chronoscribe does not recognize.");
+    EXPECT_EQ(errors[0], "chronoscribe-cli: scan.tIf: It uses a file format that Chronoscribe does not recognize.");
+    EXPECT_EQ(errors[1], "chronoscribe-cli: notes.txt: It uses a file format that Chronoscribe does not recognize.");
 
     const ShellRun folder = runShell("$CLI dates .", dir.path());
     EXPECT_EQ(folder.status, 1) << "the broken TIFF of the folder";
@@ -132,10 +127,9 @@ TEST(CliReading, WhatMayNotBeReadIsReportedWithTheReason)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "top/open.jpg" + datesOfPhoto);
-    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Ctop/locked\xE2\x80\x9D could not be opened. Permission denied."))
-        << run.err.constData();
-    EXPECT_TRUE(run.err.contains("\xE2\x80\x9Ctop/secret.jpg\xE2\x80\x9D could not be opened. Permission denied."))
-        << run.err.constData();
+    // By the path the walk found them at, below the folder given.
+    EXPECT_TRUE(run.err.contains("chronoscribe-cli: top/locked: Permission denied.\n")) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("chronoscribe-cli: top/secret.jpg: Permission denied.\n")) << run.err.constData();
 }
 
 // Four TIFFs of 2 GB (sparse here: their pictures are holes) are read where
@@ -259,4 +253,74 @@ TEST(CliReading, ARunThatTranslatesNothingLoadsNoTranslations)
     QTemporaryDir dir;
     const long c = statCallsOfDates(dir.path(), 1);
     EXPECT_EQ(statCallsOfDates(dir.path(), 1, "LANGUAGE=fr:de LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8"), c);
+}
+
+// Every failure is "chronoscribe-cli: PATH: reason", the path as given and
+// escaped as every path the tool writes, the reason in the run's language.
+TEST(CliReading, FailuresNameThePathAsGivenWithTheReasonInTheRunsLanguage)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/sub");
+    for (const char* name : {"sub/notes.txt", "sub/tab\there.txt"}) {
+        QFile text(dir.path() + "/" + name);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("no photo");
+    }
+    struct Case {
+        const char* environment;
+        QByteArray missing, notAPhoto;
+    };
+    const Case cases[] = {
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8", "No such file or folder.",
+         "It uses a file format that Chronoscribe does not recognize."},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "Datei oder Ordner nicht gefunden.",
+         "Chronoscribe erkennt das Dateiformat nicht."},
+    };
+    for (const Case& c : cases) {
+        for (const char* command : {"dates", "shift 0:0:0 1:0:0"}) {
+            const ShellRun run = runShell(QByteArray("env ") + c.environment + " $CLI " + command
+                                              + " sub/missing.jpg sub/notes.txt 'sub/tab\there.txt'",
+                                          dir.path());
+            ASSERT_TRUE(run.finished);
+            EXPECT_EQ(run.status, 1);
+            for (const QByteArray& line :
+                 {"chronoscribe-cli: sub/missing.jpg: " + c.missing, "chronoscribe-cli: sub/notes.txt: " + c.notAPhoto,
+                  "chronoscribe-cli: sub/tab\\there.txt: " + c.notAPhoto})
+                EXPECT_TRUE(run.err.contains(line + "\n"))
+                    << c.environment << " " << command << ": " << run.err.constData();
+        }
+    }
+}
+
+// What the tool says of wrong arguments is in the run's one language too.
+TEST(CliReading, ArgumentErrorsAreInTheRunsLanguage)
+{
+    struct Case {
+        const char* arguments;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"shift --bogus 0:0:0 1:0:0 a.jpg", "unknown option '--bogus'",
+         "unbekannte Option \xE2\x80\x9E--bogus\xE2\x80\x9C"},
+        {"frob", "unknown command 'frob'",
+         "unbekannter Befehl \xE2\x80\x9E"
+         "frob\xE2\x80\x9C"},
+        {"set 2020:13:01 a.jpg", "'2020:13:01' is no date-time",
+         "\xE2\x80\x9E"
+         "2020:13:01\xE2\x80\x9C ist kein Zeitpunkt"},
+        {"shift --targets nothing 0:0:0 1:0:0 a.jpg", "'nothing' is no list of original, digitized and edited",
+         "\xE2\x80\x9Enothing\xE2\x80\x9C ist keine Liste aus original, digitized und edited"},
+    };
+    for (const Case& c : cases) {
+        for (const bool german : {false, true}) {
+            const ShellRun run = runShell(QByteArray("env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=")
+                                              + (german ? "de_DE.UTF-8" : "C.UTF-8") + " $CLI " + c.arguments,
+                                          ".");
+            ASSERT_TRUE(run.finished);
+            EXPECT_EQ(run.status, 2) << c.arguments;
+            EXPECT_TRUE(run.err.startsWith(QByteArray("chronoscribe-cli: ") + (german ? c.german : c.english)))
+                << c.arguments << ": " << run.err.constData();
+        }
+    }
 }

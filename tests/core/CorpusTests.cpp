@@ -119,11 +119,10 @@ TEST(CliDates, FailuresGoToStandardErrorAndTheOthersAreStillListed)
     EXPECT_EQ(run.out, dir.path() + "/good.jpg\t2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:07:31 10:38:11\n");
     const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[0], QString::fromUtf8("\u201C%1/empty.jpg\u201D could not be opened. The file is empty.").arg(dir.path()));
+    EXPECT_EQ(errors[0], "chronoscribe-cli: " + dir.path() + "/empty.jpg: The file is empty.");
     EXPECT_EQ(errors[1],
-              QString::fromUtf8("\u201C%1/text.jpg\u201D could not be opened. "
-                                "It uses a file format that Chronoscribe does not recognize.")
-                  .arg(dir.path()));
+              "chronoscribe-cli: " + dir.path()
+                  + "/text.jpg: It uses a file format that Chronoscribe does not recognize.");
 }
 
 // Broken TIFFs are reported by the program's own line alone: the decoder

@@ -282,7 +282,8 @@ TEST(CliInfo, WrongArgumentsAndFilesThatAreNoPhotos)
     const CliRun run = runInfo({notes});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains("could not be opened.")) << qPrintable(run.err);
+    EXPECT_EQ(run.err,
+              "chronoscribe-cli: " + notes + ": It uses a file format that Chronoscribe does not recognize.\n");
 }
 
 TEST(CliInfo, ListsTheOffsetAndSubsecondTagsOfTheDates)

@@ -319,7 +319,7 @@ TEST_F(JournalCliTest, UndoLeavesAndNamesAPhotoChangedSince)
     const Finished undone = cliIn(journal, {"undo", "1"});
     EXPECT_EQ(undone.status, 1);
     EXPECT_EQ(undone.out, "undid save 1: 2 photos put back; 1 photo left as it is\n");
-    EXPECT_TRUE(undone.err.contains(paths[1] + ": left as it is: ")) << qPrintable(undone.err);
+    EXPECT_TRUE(undone.err.contains("chronoscribe-cli: " + paths[1] + ": left as it is: ")) << qPrintable(undone.err);
     EXPECT_EQ(testReadFile(paths[0]), before[0]);
     EXPECT_EQ(testReadFile(paths[1]), changed);
     EXPECT_EQ(testReadFile(paths[2]), before[2]);

@@ -28,8 +28,12 @@ int main(int argc, char** argv)
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         qunsetenv(name);
     qputenv("LANG", "C.UTF-8");
-    // Thumbnails made by the tests go to a folder of their own, never to the
-    // user's shared ones.
+    // Thumbnails, settings and recent files made by the tests go to folders of
+    // their own, never to the user's.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QCoreApplication::setOrganizationName("Chronoscribe");

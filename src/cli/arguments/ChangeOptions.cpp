@@ -3,6 +3,8 @@
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/PathOptions.h"
 
+#include <QCoreApplication>
+
 namespace chronoscribe {
 
 bool ChangeOptions::parseTargets(const QString& list, int* mask)
@@ -29,7 +31,9 @@ bool ChangeOptions::read(const CommandArguments& arguments, ChangeCommand::Optio
     if (arguments.has("--mtime")) {
         const auto mode = ModificationTime::fromName(arguments.value("--mtime"));
         if (!mode) {
-            std::fputs("chronoscribe-cli: --mtime needs now, keep or original\n", err);
+            std::fprintf(
+                err, "chronoscribe-cli: %s\n",
+                qUtf8Printable(QCoreApplication::translate("CommandLine", "--mtime needs now, keep or original")));
             return false;
         }
         options->mtime = *mode;
@@ -37,8 +41,10 @@ bool ChangeOptions::read(const CommandArguments& arguments, ChangeCommand::Optio
     if (arguments.has("--targets")) {
         const QString list = arguments.value("--targets");
         if (!parseTargets(list, &options->targetMask)) {
-            std::fprintf(err, "chronoscribe-cli: '%s' is no list of original, digitized and edited\n",
-                         qUtf8Printable(list));
+            std::fprintf(err, "chronoscribe-cli: %s\n",
+                         qUtf8Printable(QCoreApplication::translate("CommandLine",
+                                                                    "'%1' is no list of original, digitized and edited")
+                                            .arg(list)));
             return false;
         }
     }

@@ -3,6 +3,8 @@
 #include "cli/arguments/CommandHelp.h"
 #include "cli/arguments/CommandTable.h"
 
+#include <QCoreApplication>
+
 namespace chronoscribe {
 
 namespace {
@@ -36,7 +38,9 @@ std::optional<CommandArguments> CommandLine::parse(const CommandSpec& command, c
         const qsizetype equals = argument.startsWith(QLatin1String("--")) ? argument.indexOf(QLatin1Char('=')) : -1;
         const OptionSpec* option = CommandTable::option(command, equals < 0 ? argument : argument.left(equals));
         if (!option || (equals >= 0 && !option->value)) {
-            std::fprintf(err, "chronoscribe-cli: unknown option '%s'\n", qUtf8Printable(argument));
+            std::fprintf(
+                err, "chronoscribe-cli: %s\n",
+                qUtf8Printable(QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument)));
             return std::nullopt;
         }
         if (!option->value) {
@@ -46,8 +50,11 @@ std::optional<CommandArguments> CommandLine::parse(const CommandSpec& command, c
         } else if (i + 1 < arguments.size()) {
             parsed.add(*option, arguments[++i]);
         } else {
-            std::fprintf(err, "chronoscribe-cli: %s needs %s\n", option->name,
-                         option->needs ? option->needs : "a value");
+            const QString value = option->needs ? QString::fromUtf8(option->needs)
+                                                : QCoreApplication::translate("CommandLine", "a value");
+            std::fprintf(err, "chronoscribe-cli: %s\n",
+                         qUtf8Printable(QCoreApplication::translate("CommandLine", "%1 needs %2")
+                                            .arg(QString::fromUtf8(option->name), value)));
             return std::nullopt;
         }
     }

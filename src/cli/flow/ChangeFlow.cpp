@@ -2,11 +2,11 @@
 
 #include "cli/flow/ChangeReport.h"
 #include "cli/flow/ReadingPool.h"
+#include "cli/output/FailureLine.h"
 #include "cli/output/OneLineText.h"
 #include "engines/ClockBatch.h"
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"
-#include "presentation/OpenErrorTexts.h"
 #include "saving/JournaledSave.h"
 #include "saving/SaveExecution.h"
 #include "saving/SaveWorker.h"
@@ -70,8 +70,7 @@ std::vector<ChangeCommand::Read> ChangeFlow::readPhotos(const QStringList& photo
 
 void ChangeFlow::reportUnread(const Read& read) const
 {
-    const QByteArray line = OneLineText::escapedPath(OpenErrorTexts::lineForFile({read.path, read.error}));
-    std::fprintf(m_err, "%s\n", line.constData());
+    std::fprintf(m_err, "%s\n", FailureLine::unread(read.path, read.error).constData());
 }
 
 void ChangeFlow::forEachChunk(const ChunkStep& step)

@@ -2,13 +2,16 @@
 
 #include "changes/OffsetTags.h"
 #include "changes/TwinPlan.h"
+#include "cli/output/FailureLine.h"
 #include "cli/output/OneLineText.h"
 #include "clock/ClockNote.h"
 #include "formats/FileNames.h"
 #include "formats/twins/PhotoTwins.h"
+#include "presentation/Translations.h"
 #include "saving/DateWriter.h"
 #include "saving/SaveFailureTexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace chronoscribe {
@@ -24,12 +27,16 @@ QByteArray pathText(const QString& path)
     return OneLineText::escapedPath(path);
 }
 
-// "1,000 photos": the count with its separators, whatever the user's locale,
-// and the word that fits it.
-QString counted(qsizetype count, const char* one, const char* many)
+// A count in the run's language, its number written as that language
+// writes numbers ("1,000 photos", "1.000 Fotos"): the tables write it as %Ln,
+// which Qt fills in with the default locale.
+QString counted(const char* text, qsizetype count)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(count)) + QLatin1Char(' ')
-        + QLatin1String(count == 1 ? one : many);
+    const QLocale previous;
+    QLocale::setDefault(Translations::locale());
+    const QString line = QCoreApplication::translate("CommandLine", text, nullptr, int(count));
+    QLocale::setDefault(previous);
+    return line;
 }
 
 // The photos that failed, not those only unconfirmed: looked up for every
@@ -199,16 +206,18 @@ void ChangeReport::reportFailures(const std::vector<ChangeFailure>& failures, FI
         if (!failure.unconfirmed && notSaved++ == 0)
             first = &failure;
     }
-    if (first)
+    // One failure is its own line: the heading would only name it again, by
+    // its name alone.
+    if (first && notSaved > 1)
         std::fprintf(err, "%s\n", qUtf8Printable(SaveFailureTexts::notSavedMessage(notSaved, first->path)));
     for (const ChangeFailure& failure : failures) {
-        const QByteArray path = pathText(failure.path);
-        const QByteArray reason = OneLineText::escapedUtf8(SaveFailureTexts::reasonText(failure.reason));
-        if (failure.unconfirmed)
-            std::fprintf(err, "%s: %s: %s\n", path.constData(), qUtf8Printable(SaveFailureTexts::unconfirmedText()),
-                         reason.constData());
-        else
-            std::fprintf(err, "%s: %s\n", path.constData(), reason.constData());
+        const QString reason = SaveFailureTexts::reasonText(failure.reason);
+        std::fprintf(err, "%s\n",
+                     FailureLine::of(failure.path,
+                                     failure.unconfirmed
+                                         ? SaveFailureTexts::unconfirmedText() + QStringLiteral(": ") + reason
+                                         : reason)
+                         .constData());
     }
 }
 
@@ -228,26 +237,31 @@ void ChangeReport::printFiles(const MultiFileEngine::ItemList& items, const std:
 
 QString ChangeReport::summary(const ChangeCommand::Options& options, const ChangeCommand::Outcome& outcome)
 {
-    QString line = QLatin1String(options.mode == ActionMode::SetTime ? "set " : "shifted ")
-        + counted(outcome.photos, "photo", "photos") + QLatin1String(" (") + counted(outcome.dates, "date", "dates")
-        + QLatin1Char(')');
+    const QLatin1String separator("; ");
+    QString line = options.mode == ActionMode::SetTime
+        ? counted(QT_TRANSLATE_N_NOOP("CommandLine", "set %Ln photo(s)"), outcome.photos)
+        : counted(QT_TRANSLATE_N_NOOP("CommandLine", "shifted %Ln photo(s)"), outcome.photos);
+    line += QLatin1Char(' ') + counted(QT_TRANSLATE_N_NOOP("CommandLine", "(%Ln date(s))"), outcome.dates);
     if (outcome.withoutDates > 0) {
         const bool all = (options.targetMask & Dates::AllTargets) == Dates::AllTargets;
-        line += QLatin1String("; ") + counted(outcome.withoutDates, "photo", "photos")
-            + QLatin1String(outcome.withoutDates == 1 ? (all ? " holds no dates" : " holds none of these dates")
-                                                      : (all ? " hold no dates" : " hold none of these dates"));
+        line += separator
+            + (all ? counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln photo(s) hold no dates"), outcome.withoutDates)
+                   : counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln photo(s) hold none of these dates"),
+                             outcome.withoutDates));
     }
     if (outcome.skipped > 0)
-        line += QLatin1String("; ") + counted(outcome.skipped, "date", "dates")
-            + QLatin1String(outcome.skipped == 1 ? " left as it is (no valid date)"
-                                                 : " left as they are (no valid dates)");
+        line += separator
+            + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln date(s) left as they are (no valid dates)"),
+                      outcome.skipped);
     if (outcome.offsetTagPhotos > 0)
-        line += QLatin1String("; offset tags updated in ") + counted(outcome.offsetTagPhotos, "photo", "photos");
+        line += separator
+            + counted(QT_TRANSLATE_N_NOOP("CommandLine", "offset tags updated in %Ln photo(s)"),
+                      outcome.offsetTagPhotos);
     if (outcome.notSaved > 0)
-        line += QLatin1String("; ") + counted(outcome.notSaved, "photo", "photos") + QLatin1String(" not saved");
+        line += separator + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln photo(s) not saved"), outcome.notSaved);
     if (outcome.unconfirmed > 0)
-        line += QLatin1String("; ") + counted(outcome.unconfirmed, "photo", "photos")
-            + QLatin1String(" not confirmed on disk");
+        line += separator
+            + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln photo(s) not confirmed on disk"), outcome.unconfirmed);
     return line;
 }
 

@@ -4,6 +4,7 @@
 #include "presentation/LocalizedFormat.h"
 #include "presentation/OpenErrorTexts.h"
 #include "settings/AppSettings.h"
+#include "settings/RecentlyUsedFile.h"
 #include "ui/application/Document.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/OpenDialog.h"
@@ -73,10 +74,13 @@ void DocumentController::openDocument()
     connect(panel, &QDialog::finished, this, [this, panel](int result) {
         const QStringList chosen = result == QDialog::Accepted ? panel->chosenPaths() : QStringList();
         const int style = panel->openStyle();
+        const bool styleChosen = panel->showedOpenStyle();
         m_openPanel = nullptr;
         if (!chosen.isEmpty()) {
             AppSettings().setUseSingleWindow(style == 1);
-            openFiles(chosen, false);
+            // The desktop's dialog has no room for the choice of windows:
+            // it is asked as for photos dropped on a window.
+            openFiles(chosen, !styleChosen);
         }
         emit documentsChanged();
     });
@@ -318,9 +322,25 @@ void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos,
         m_selectedPaths.removeAll(info.path);
 }
 
+namespace {
+// Versions before the desktop's list kept the recent files in the settings,
+// newest first: they move to the list once, and the setting goes.
+void adoptStoredRecentDocuments(int keep)
+{
+    AppSettings settings;
+    if (!settings.value(RecentDocumentsKey).isValid())
+        return;
+    QStringList oldestFirst = settings.recentDocuments();
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    if (oldestFirst.isEmpty() || RecentlyUsedFile().add(oldestFirst, keep))
+        settings.remove(RecentDocumentsKey);
+}
+}
+
 QStringList DocumentController::recentDocumentPaths() const
 {
-    QStringList recent = AppSettings().recentDocuments();
+    adoptStoredRecentDocuments(maxRecentDocuments);
+    QStringList recent = RecentlyUsedFile().paths(maxRecentDocuments);
     recent.erase(std::remove_if(recent.begin(), recent.end(), [](const QString& p) { return !QFileInfo::exists(p); }),
                  recent.end());
     return recent;
@@ -330,20 +350,15 @@ void DocumentController::addRecentDocumentPaths()
 {
     if (m_selectedPaths.isEmpty())
         return;
-    QStringList recent = AppSettings().recentDocuments();
-    for (const QString& path : std::as_const(m_selectedPaths)) {
-        recent.removeAll(path);
-        recent.prepend(path);
-    }
-    while (recent.size() > maxRecentDocuments)
-        recent.removeLast();
-    AppSettings().setRecentDocuments(recent);
+    adoptStoredRecentDocuments(maxRecentDocuments);
+    RecentlyUsedFile().add(m_selectedPaths, maxRecentDocuments);
     m_selectedPaths.clear();
 }
 
 void DocumentController::clearRecentDocuments()
 {
     AppSettings().remove(RecentDocumentsKey);
+    RecentlyUsedFile().clear();
 }
 
 bool DocumentController::hasEditedDocuments() const

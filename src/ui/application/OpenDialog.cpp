@@ -6,8 +6,8 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCompleter>
-#include <QFileInfo>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -33,8 +33,10 @@ constexpr int defaultHeight = 560;
 OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix(new QButtonGroup(this))
 {
     OnScreenKeeper::keepOnScreen(this);
-    // The platform's own dialog cannot choose files and folders together.
-    setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own dialog, or the portal's, where the platform theme
+    // offers one; Qt's own otherwise. Only Qt's own chooses folders beside
+    // files and shows the choice of windows: with another, folders are
+    // entered, and the windows are asked for once the photos are known.
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowTitle(tr("Open"));
@@ -49,24 +51,37 @@ OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix
     for (const QString& extension : PhotoCollector::acceptedExtensions())
         patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
     setNameFilters({tr("Photos and movies (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
+}
+
+void OpenDialog::setVisible(bool visible)
+{
+    QFileDialog::setVisible(visible);
+    // Qt makes its own dialog's widgets only when no other dialog shows.
+    if (visible && !m_accessory && layout())
+        addAccessory();
+}
+
+void OpenDialog::addAccessory()
+{
     for (auto* view : findChildren<QAbstractItemView*>())
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     widenDetailColumns();
 
-    auto* accessory = new QWidget(this);
-    auto* row = new QHBoxLayout(accessory);
+    m_accessory = new QWidget(this);
+    auto* row = new QHBoxLayout(m_accessory);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(tr("Open photos:"), accessory));
-    auto* one = new QRadioButton(tr("In One Window"), accessory);
-    auto* separate = new QRadioButton(tr("In Separate Windows"), accessory);
+    row->addWidget(new QLabel(tr("Open photos:"), m_accessory));
+    auto* one = new QRadioButton(tr("In One Window"), m_accessory);
+    auto* separate = new QRadioButton(tr("In Separate Windows"), m_accessory);
     m_openStyleMatrix->addButton(one, 0);
     m_openStyleMatrix->addButton(separate, 1);
-    one->setChecked(true);
+    (m_openStyle == 1 ? separate : one)->setChecked(true);
+    connect(m_openStyleMatrix, &QButtonGroup::idClicked, this, [this](int id) { m_openStyle = id; });
     row->addWidget(one);
     row->addWidget(separate);
     row->addStretch();
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-        grid->addWidget(accessory, grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addWidget(m_accessory, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // The detail view's columns are as wide as what they show in this font and
@@ -111,12 +126,13 @@ bool OpenDialog::enterTypedFolder()
 
 int OpenDialog::openStyle() const
 {
-    return m_openStyleMatrix->checkedId() == 1 ? 1 : 0;
+    return m_openStyle;
 }
 
 void OpenDialog::setOpenStyle(int tag)
 {
-    if (auto* button = m_openStyleMatrix->button(tag == 1 ? 1 : 0))
+    m_openStyle = tag == 1 ? 1 : 0;
+    if (auto* button = m_openStyleMatrix->button(m_openStyle))
         button->setChecked(true);
 }
 

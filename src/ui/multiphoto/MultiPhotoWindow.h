@@ -4,6 +4,7 @@
 #include "library/OpenError.h"
 #include "saving/SaveWorker.h"
 #include "ui/application/Document.h"
+#include "ui/application/FinishNotice.h"
 #include "ui/clock/ClockDialog.h"
 #include "ui/dates/DatesDialog.h"
 #include "ui/multiphoto/PhotoSortOrder.h"
@@ -182,6 +183,7 @@ private:
     bool m_countsPending = false;
     bool m_checkedOnly = false;
     std::unique_ptr<SaveController> m_saver;
+    FinishNotice m_finishNotice;
     // As the engine last computed it for the panel; Apply is off until then.
     ApplyState m_applyState{true, false, false, false};
     int m_clickedRow = -1;

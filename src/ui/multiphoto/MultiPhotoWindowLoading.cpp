@@ -18,6 +18,7 @@ void MultiPhotoWindow::loadPhotos(const QStringList& photos)
     m_loadBar->setProgress(0, int(photos.size()));
     m_loadBar->show();
     validateApplyButton();
+    m_finishNotice.start();
     m_loader->start(photos);
     // Photos that all fail make no window; a slow first photo shows it empty.
     QTimer::singleShot(showDelayMilliseconds, this, [this] {
@@ -71,6 +72,8 @@ void MultiPhotoWindow::loadingDidFinish(const QList<OpenError>& errors, bool can
     checkDateChanged();
     m_model->reloadAll();
     updateFilePathAndWindowTitle();
+    if (!cancelled)
+        m_finishNotice.loaded(window(), qsizetype(m_itemDocuments.size()));
     emit didFinishLoading(errors, cancelled);
     // A loading over before its first batch shows the window only now, after
     // the end was told: the window is drawn once, with every photo.

@@ -31,6 +31,7 @@ bool MultiPhotoWindow::saveFileAll(const SaveOptions& options)
             afterSaving(0, {});
         return true;
     }
+    m_finishNotice.start();
     m_saver->save(items);
     return true;
 }
@@ -51,6 +52,7 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
     if (!failures.isEmpty())
         m_saver->showFailures(count, failures);
     updateFilePathAndWindowTitle();
+    m_finishNotice.saved(window(), count);
     emit didFinishSaving(count, int(failures.size()));
     DocumentController& controller = app().documentController();
     // A window whose photos could not all be saved stays open and stops the
