@@ -135,8 +135,12 @@ std::optional<QByteArray> exifItemData(QByteArrayView file, std::optional<ByteSp
         return be(6, 4) + QByteArray("Exif\0\0", 6) + TiffAppender::fresh(dates, &result.added);
     }
     const uint32_t skip = qFromBigEndian<uint32_t>(file.data() + old->offset);
-    if (skip > old->length - 4)
+    if (skip > old->length - 4) {
+        // The item says its TIFF header lies beyond its own end.
+        if (reason)
+            *reason = AdditionTexts::unreadable();
         return std::nullopt;
+    }
     const ByteSpan tiff{old->offset + 4 + skip, old->length - 4 - skip};
     const auto extended = TiffAppender::extended(bytesOf(file, tiff), dates, 0xFFFFFFFFu, reason, &result.added);
     if (!extended)
