@@ -68,6 +68,7 @@ public:
     struct Outcome {
         qsizetype photos = 0, dates = 0; // saved, each file once
         qsizetype withoutDates = 0;      // photos read that hold none of the targeted dates
+        qsizetype unmoved = 0;           // photos with dates whose save had nothing to write
         qsizetype skipped = 0, notSaved = 0, unconfirmed = 0;
         qsizetype offsetTagPhotos = 0; // saved with their offset tags rewritten
         void add(const Outcome& other);

@@ -2222,6 +2222,10 @@
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Einfügen nimmt ein Datum mit Uhrzeit wie „%1“ oder „%2“ aus den Jahren 0001 bis 9999 an, oder die Daten so, wie Kopieren sie liefert.</translation>
     </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Diese Daten lassen sich nicht dort schreiben, wo die Datei sie hält: %1. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

@@ -2191,6 +2191,10 @@
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</translation>
     </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>These dates cannot be written where the file holds them: %1. Nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

@@ -2221,6 +2221,10 @@
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Pegar admite una fecha y hora como «%1» o «%2» de los años 0001 a 9999, o las fechas tal como las da Copiar.</translation>
     </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Estas fechas no se pueden escribir donde el archivo las guarda: %1. No se escribió nada.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

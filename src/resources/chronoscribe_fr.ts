@@ -2228,6 +2228,10 @@
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Coller accepte une date et heure comme «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» des années 0001 à 9999, ou les dates telles que Copier les donne.</translation>
     </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Ces dates ne peuvent pas être écrites là où le fichier les contient : %1. Rien n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

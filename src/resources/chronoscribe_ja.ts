@@ -2202,6 +2202,10 @@
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>貼り付けできるのは、「%1」や「%2」のような 0001 年から 9999 年までの日時、またはコピーで得た日時です。</translation>
     </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>これらの日時はファイル内の保存位置に書き込めません：%1。何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

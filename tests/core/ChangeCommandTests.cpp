@@ -306,6 +306,70 @@ TEST_F(ChangeCommandOutputTest, DatesThatAreNoRealDatesAreLeftAndOnlyTheDamagedO
     EXPECT_TRUE(testReadFile(zero).contains("0000:00:00 00:00:00"));
 }
 
+// The entry count of IFD0 or of the Exif IFD of a dated photo made 0xFFFF:
+// the records then reach over the dates' texts, which the reader still
+// finds and no write may touch.
+QByteArray withDamagedCount(QByteArray jpeg, bool exifIfd)
+{
+    const qsizetype tiff = jpeg.indexOf(QByteArray("Exif\0\0", 6)) + 6;
+    const auto u16 = [&](qsizetype at) { return uint16_t(uint8_t(jpeg[at]) | uint8_t(jpeg[at + 1]) << 8); };
+    const auto u32 = [&](qsizetype at) { return uint32_t(u16(at) | uint32_t(u16(at + 2)) << 16); };
+    qsizetype ifd = tiff + qsizetype(u32(tiff + 4));
+    if (exifIfd) {
+        const uint16_t count = u16(ifd);
+        for (uint16_t i = 0; i < count; ++i) {
+            const qsizetype entry = ifd + 2 + 12 * i;
+            if (u16(entry) == 0x8769) {
+                ifd = tiff + qsizetype(u32(entry + 8));
+                break;
+            }
+        }
+    }
+    jpeg[ifd] = char(0xFF);
+    jpeg[ifd + 1] = char(0xFF);
+    return jpeg;
+}
+
+TEST_F(ChangeCommandOutputTest, DatesThatCannotBeWrittenAreNeitherWrittenNorCounted)
+{
+    struct Case {
+        const char* name;
+        bool exifIfd;
+        const char* dates;
+    };
+    const Case cases[] = {
+        {"ifd0_count.jpg", false, "DateTimeOriginal, DateTimeDigitized, DateTime"},
+        {"exif_count.jpg", true, "DateTimeOriginal, DateTimeDigitized"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes =
+            withDamagedCount(testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:06:01 10:00:00"),
+                             c.exifIfd);
+        const QString path = testWriteFile(dir.path(), c.name, bytes);
+        // The reader still finds every date, or there is nothing to refuse.
+        ASSERT_EQ(cli({"dates", path}).out,
+                  path + "\t2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:06:01 10:00:00\n");
+        const Finished r = cli({"shift", "-v", "0:0:0", "1:0:0", path});
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.out, "shifted 0 photos (0 dates); 1 photo not saved\n") << c.name;
+        EXPECT_TRUE(r.err.contains(path + ": These dates cannot be written where the file holds them: "
+                                   + c.dates + ". Nothing was written."))
+            << qPrintable(r.err);
+        EXPECT_EQ(testReadFile(path), bytes) << c.name;
+    }
+}
+
+TEST_F(ChangeCommandOutputTest, APhotoWhoseSaveWritesNothingHasNothingToMove)
+{
+    const QString path = testWriteFile(dir.path(), "iptc.jpg", testPlainJPEG());
+    ASSERT_EQ(run("exiftool", {"-q", "-overwrite_original", "-IPTC:DateCreated=2004:02:26", path}).status, 0);
+    const QByteArray before = testReadFile(path);
+    const Finished r = cli({"shift", "--backward", "0:0:0", "1:0:0", path});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 0 photos (0 dates); 1 photo had nothing to move\n");
+    EXPECT_EQ(testReadFile(path), before);
+}
+
 TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)
 {
     const QString plain = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");

@@ -83,7 +83,8 @@ TEST_F(ClockCommandTest, AReferencePhotoGivesTheIntervalOfEveryPhotoOrOfItsCamer
             EXPECT_EQ(exifDates(canon), "2008:05:30 17:00:00\t2008:05:30 17:00:00\t2008:07:31 11:42:10");
         EXPECT_EQ(exifDates(other), c.nikonAfter);
         EXPECT_EQ(r.out.contains(other + ": Left alone: other camera."), c.note != nullptr) << qPrintable(r.out);
-        EXPECT_TRUE(r.out.endsWith(c.sameCamera ? "shifted 2 photos (6 dates)\n" : "shifted 3 photos (8 dates)\n"))
+        EXPECT_TRUE(r.out.endsWith(c.sameCamera ? "shifted 2 photos (6 dates); 1 photo had nothing to move\n"
+                                                 : "shifted 3 photos (8 dates)\n"))
             << qPrintable(r.out);
     }
 }
@@ -206,7 +207,7 @@ TEST_F(ClockCommandTest, EachCameraMovesByTheMedianErrorOfItsPhotosWithAGpsTime)
     EXPECT_TRUE(r.out.contains("Canon EOS 40D: clock error unknown (none of its 1 photos has a GPS time and a zone)\n"))
         << qPrintable(r.out);
     EXPECT_TRUE(r.out.contains(canon + ": Left alone: no photo of this camera has a GPS time.")) << qPrintable(r.out);
-    EXPECT_TRUE(r.out.endsWith("shifted 2 photos (2 dates)\n")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.endsWith("shifted 2 photos (2 dates); 1 photo had nothing to move\n")) << qPrintable(r.out);
     EXPECT_TRUE(exifDates(first).startsWith("2008:10:23 16:27:07\t"));
     EXPECT_TRUE(exifDates(second).startsWith("2008:10:23 16:36:48\t"));
     EXPECT_TRUE(exifDates(canon).startsWith("2008:05:30 15:56:01\t"));

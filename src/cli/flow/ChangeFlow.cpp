@@ -264,7 +264,7 @@ void ChangeFlow::saveChunk(const Chunk& chunk)
         m_batch.written.emplace_back(plan.items[plan.photos[i].items.front()]->filePath(), others);
     }
     addFollowerFailures(chunk, &failures);
-    recordSaved(chunk, failures);
+    recordSaved(chunk, failures, ChangeReport::writtenOf(plan, outcomes));
 }
 
 // A file not saved is not saved under any of its names, whichever chunk
@@ -286,7 +286,8 @@ void ChangeFlow::addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* fai
 }
 
 // The chunk's failures, listing and counts, kept for the end of the run.
-void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures)
+void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures,
+                             const ChangeReport::Written& written)
 {
     std::map<const PhotoItem*, const SaveFailure*> failureOf;
     for (const SaveFailure& failure : failures)
@@ -308,9 +309,9 @@ void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failu
     }
     if (m_options.verbose)
         ChangeReport::printFiles(listed, listedBefore, m_batch.files.file());
-    ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(chunk.items, chunk.before, chunk.change,
-                                                                 m_options.targetMask, failures, &m_batch.savedFiles);
-    outcome.offsetTagPhotos = ChangeReport::offsetTagPhotos(chunk.change, failures);
+    ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(
+        chunk.items, chunk.before, chunk.change, written, m_options.targetMask, failures, &m_batch.savedFiles);
+    outcome.offsetTagPhotos = ChangeReport::offsetTagPhotos(written, failures);
     m_batch.outcome.add(outcome);
 }
 

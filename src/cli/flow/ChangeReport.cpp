@@ -237,6 +237,9 @@ QString ChangeReport::summary(const ChangeCommand::Options& options, const Chang
             + QLatin1String(outcome.withoutDates == 1 ? (all ? " holds no dates" : " holds none of these dates")
                                                       : (all ? " hold no dates" : " hold none of these dates"));
     }
+    if (outcome.unmoved > 0)
+        line += QLatin1String("; ") + counted(outcome.unmoved, "photo", "photos")
+            + QLatin1String(" had nothing to move");
     if (outcome.skipped > 0)
         line += QLatin1String("; ") + counted(outcome.skipped, "date", "dates")
             + QLatin1String(outcome.skipped == 1 ? " left as it is (no valid date)"
@@ -251,11 +254,40 @@ QString ChangeReport::summary(const ChangeCommand::Options& options, const Chang
     return line;
 }
 
+ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
+                                             const std::vector<SaveExecution::Outcome>& outcomes)
+{
+    Written written;
+    for (size_t i = 0; i < plan.photos.size(); ++i) {
+        const SavePlan::Photo& photo = plan.photos[i];
+        if (outcomes[i].result == DateWriter::Result::Failed || photo.refusal || photo.items.empty())
+            continue;
+        bool any = false, offsetTags = false;
+        for (const FileDateSpans& file : photo.files) {
+            any |= !file.spans.empty();
+            offsetTags |= std::any_of(file.spans.begin(), file.spans.end(),
+                                      [](const DateSpan& span) { return span.date == DateSpan::OffsetTags; });
+        }
+        if (!any)
+            continue;
+        // The plan refuses a photo with a changed date it cannot place, so
+        // every date that differs from the file's is among the spans.
+        const DateStrings originals = DateWriter::originalsOf(*photo.file);
+        int dates = 0;
+        for (int date = 0; date < Dates::Count; ++date) {
+            const QString& text = photo.dates[size_t(date)];
+            dates += !text.isNull() && !originals[size_t(date)].isNull() && text != originals[size_t(date)];
+        }
+        written[plan.items[photo.items.front()].get()] = {dates, offsetTags};
+    }
+    return written;
+}
+
 // The photos whose new dates are in their files, each file once, and the
-// dates that changed in them.
+// dates written in them.
 ChangeCommand::Outcome ChangeReport::changeOutcome(const MultiFileEngine::ItemList& items,
                                                    const std::vector<DateStrings>& before, const BatchChange& change,
-                                                   int targetMask, const QList<SaveFailure>& failures,
+                                                   const Written& written, int targetMask, const QList<SaveFailure>& failures,
                                                    std::set<QString>* saved)
 {
     ChangeCommand::Outcome outcome;
@@ -269,31 +301,32 @@ ChangeCommand::Outcome ChangeReport::changeOutcome(const MultiFileEngine::ItemLi
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         bool targeted = false;
-        int changed = 0;
-        for (int date = 0; date < Dates::Count; ++date) {
+        for (int date = 0; date < Dates::Count; ++date)
             targeted |= Dates::inMask(targetMask, date) && !before[i][size_t(date)].isNull();
-            changed += before[i][size_t(date)] != item->dateString(date);
-        }
-        // A photo whose only change is in the twins of a date it lacks counts as saved.
-        const bool moved = change.newMoves.count(item->filePath()) > 0;
-        if (!targeted && !moved)
-            ++outcome.withoutDates;
-        if ((changed == 0 && !moved) || notSaved.count(item.get())
-            || !files.insert(fileIdentity(item->filePath())).second)
+        if (notSaved.count(item.get()))
             continue;
-        ++outcome.photos;
-        outcome.dates += changed;
+        const auto wrote = written.find(item.get());
+        // A further name of a file counted already, whichever name wrote it.
+        if (!files.insert(fileIdentity(item->filePath())).second)
+            continue;
+        if (wrote != written.end()) {
+            ++outcome.photos;
+            outcome.dates += wrote->second.dates;
+        } else if (!targeted && change.newMoves.count(item->filePath()) == 0) {
+            ++outcome.withoutDates;
+        } else {
+            ++outcome.unmoved;
+        }
     }
     return outcome;
 }
 
-qsizetype ChangeReport::offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures)
+qsizetype ChangeReport::offsetTagPhotos(const Written& written, const QList<SaveFailure>& failures)
 {
-    std::set<QString> notSaved;
-    for (const PhotoItem* item : notSavedItems(failures))
-        notSaved.insert(item->filePath());
-    return qsizetype(std::count_if(change.newOffsets.begin(), change.newOffsets.end(),
-                                   [&](const auto& offset) { return notSaved.count(offset.first) == 0; }));
+    const std::set<const PhotoItem*> notSaved = notSavedItems(failures);
+    return qsizetype(std::count_if(written.begin(), written.end(), [&](const auto& photo) {
+        return photo.second.offsetTags && notSaved.count(photo.first) == 0;
+    }));
 }
 
 } // namespace chronoscribe
