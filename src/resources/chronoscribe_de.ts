@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>kommagetrennte Werte unter einer Zeile mit Spaltennamen ausgeben</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Ein Zonenwechsel erhält jeden Zeitpunkt: Die Uhrzeiten rücken um den Unterschied der Zonen, die Offset-Tags und die in XMP- und IPTC-Daten geschriebenen Offsets nennen die neue Zone, und Daten in UTC bleiben, wie sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

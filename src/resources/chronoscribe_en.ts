@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>print comma-separated values under a line of column names</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

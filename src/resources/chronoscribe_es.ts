@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>mostrar valores separados por comas bajo una línea con los nombres de las columnas</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Un cambio de zona conserva cada instante: las horas se mueven la diferencia entre las zonas, las etiquetas de desfase y los desfases escritos en las fechas XMP e IPTC nombran la nueva zona, y las fechas en UTC se quedan como están.</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

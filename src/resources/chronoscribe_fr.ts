@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>afficher des valeurs séparées par des virgules sous une ligne de noms de colonnes</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Un changement de fuseau garde chaque instant : les heures se déplacent de la différence des fuseaux, les balises de décalage et les décalages écrits dans les dates XMP et IPTC nomment le nouveau fuseau, et les dates en UTC restent telles quelles.</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

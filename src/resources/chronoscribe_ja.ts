@@ -159,6 +159,10 @@
         <source>print comma-separated values under a line of column names</source>
         <translation>列名の行に続けてカンマ区切りの値を表示する</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>タイムゾーンの変更ではすべての時点が保たれます：時刻はゾーンの差だけ移動し、オフセットタグと XMP・IPTC の日時に書かれたオフセットは新しいゾーンになり、UTC の日時はそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -182,7 +182,8 @@ std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const Dat
     const auto twins = photo.twins();
     std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates, moves,
                                                   photo.fileSize(), spans,
-                                                  tiff ? tiff->entryRecordLocations() : std::vector<uint64_t>());
+                                                  tiff ? tiff->entryRecordLocations() : std::vector<uint64_t>(),
+                                                  ZoneChange::ofPhoto(photo));
     spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
     if (!photo.pendingOffsetText().isNull()) {
         for (Span& span : OffsetTags::rewriteSpans(photo, photo.pendingOffsetText())) {
@@ -207,7 +208,8 @@ std::vector<DateWriter::FileSpans> DateWriter::filesOfDates(const ImageFile& pho
     std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates, unfit, moves)}};
     const DateStrings before = originalsOf(photo);
     for (const PhotoTwins::Sidecar& sidecar : photo.twins()->sidecars) {
-        std::vector<Span> spans = TwinPlan::spans(sidecar.twins, {}, before, dates, moves, sidecar.size, {});
+        std::vector<Span> spans =
+            TwinPlan::spans(sidecar.twins, {}, before, dates, moves, sidecar.size, {}, {}, ZoneChange::ofPhoto(photo));
         if (!spans.empty())
             files.push_back({sidecar.path, sidecar.size, std::move(spans), true});
     }

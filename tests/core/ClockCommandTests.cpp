@@ -4,9 +4,13 @@
 #include "TestCli.h"
 #include "TestClockPhotos.h"
 #include "TestDatedPhotos.h"
+#include "TestExiftool.h"
+#include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -113,6 +117,73 @@ TEST_F(ClockCommandTest, AZoneChangeMovesTheDatesAndRewritesTheOffsetTagsInPlace
     ASSERT_EQ(after.size(), before.size());
     // Three dates of 19 bytes and three offsets of 6 at most differ.
     EXPECT_LE(testDifferingBytes(before, after).size(), size_t(3 * 19 + 3 * 6));
+}
+
+// The moment a date text names: "YYYY:MM:DD HH:MM:SS[.f][Z|+hh:mm]" as
+// exiftool prints it, read in `zone` when it names none.
+QDateTime momentOf(const QString& text, const QString& zone = QString())
+{
+    static const QRegularExpression form(R"(^(\d{4}:\d\d:\d\d \d\d:\d\d:\d\d)(?:\.\d+)?(Z|[+-]\d\d:\d\d)?$)");
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return {};
+    QString offset = match.captured(2).isEmpty() ? zone : match.captured(2);
+    if (offset == "Z")
+        offset = "+00:00";
+    return QDateTime::fromString(match.captured(1).replace(4, 1, '-').replace(7, 1, '-').replace(10, 1, 'T') + offset,
+                                 Qt::ISODate);
+}
+
+// Every form of a date names one moment after a change: the XMP and IPTC
+// copies in their zones (an offset, UTC, or none: the offset tag's) and the
+// Exif date in its offset tag's zone, whatever the command did.
+TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeOrAShift)
+{
+    struct Case {
+        QStringList arguments;
+        const char* offset; // the offset tags after the command
+        const char* original;
+        const char* ownZone; // of the XMP copy that named a zone of its own
+    };
+    const Case cases[] = {
+        {{"zone", "--to", "+10:00"}, "+10:00", "2008:05:31 00:56:01", "+10:00"},
+        {{"zone", "--to", "-05:30"}, "-05:30", "2008:05:30 09:26:01", "-05:30"},
+        {{"shift", "--backward", "0:0:0", "16:0:0"}, "+01:00", "2008:05:29 23:56:01", "+02:00"},
+    };
+    for (const Case& c : cases) {
+        const QString path = testWriteFile(dir.path(), "zoned.jpg", testPlainJPEG());
+        testExiftoolOutput({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2008:05:30 15:56:01",
+                            "-EXIF:CreateDate=2008:05:30 15:56:01", "-EXIF:ModifyDate=2008:06:01 10:00:00",
+                            "-OffsetTime=+01:00", "-OffsetTimeOriginal=+01:00", "-OffsetTimeDigitized=+01:00",
+                            "-XMP-exif:DateTimeOriginal=2008:05:30 15:56:01+01:00",
+                            "-XMP-xmp:CreateDate=2008:05:30 14:56:01.25Z",
+                            "-XMP-exif:DateTimeDigitized=2008:05:30 16:56:01+02:00",
+                            "-XMP-photoshop:DateCreated=2008:05:30 15:56:01",
+                            "-XMP-xmp:ModifyDate=2008:06:01 09:00:00Z", "-IPTC:DateCreated=2008:05:30",
+                            "-IPTC:TimeCreated=15:56:01+01:00", path});
+        const Finished r = cli(c.arguments + QStringList{path});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        const QStringList read =
+            testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-OffsetTimeOriginal", "-EXIF:ModifyDate",
+                                "-OffsetTime", "-XMP-exif:DateTimeOriginal", "-XMP-xmp:CreateDate",
+                                "-XMP-exif:DateTimeDigitized", "-XMP-photoshop:DateCreated", "-Composite:DateTimeCreated",
+                                "-XMP-xmp:ModifyDate", path})
+                .split('\t');
+        ASSERT_EQ(read.size(), 10) << qPrintable(read.join('\t'));
+        const QString what = c.arguments.join(' ') + ": " + read.join('\t');
+        EXPECT_EQ(read[0], c.original) << qPrintable(what);
+        EXPECT_EQ(read[1], c.offset) << qPrintable(what);
+        const QDateTime original = momentOf(read[0], read[1]);
+        ASSERT_TRUE(original.isValid()) << qPrintable(what);
+        for (int i = 4; i < 9; ++i)
+            EXPECT_EQ(momentOf(read[i], read[1]), original) << i << " " << qPrintable(what);
+        EXPECT_EQ(momentOf(read[9]), momentOf(read[2], read[3])) << qPrintable(what);
+        // An offset the form names is the new zone's; UTC stays UTC.
+        EXPECT_TRUE(read[4].endsWith(c.offset) && read[6].endsWith(c.ownZone) && read[8].endsWith(c.offset))
+            << qPrintable(what);
+        EXPECT_TRUE(read[5].endsWith("Z") && read[9].endsWith("Z")) << qPrintable(what);
+        QFile::remove(path);
+    }
 }
 
 // Zones by name are read at the photo's date: 30 May 2008 is summer time in

@@ -24,6 +24,10 @@ constexpr const char* helpOption = "--help";
 
 const char* const zoneNote = QT_TRANSLATE_NOOP(
     "CommandLine", "ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo");
+const char* const zoneRuleNote = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and "
+    "the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.");
 const char* const changeNote = QT_TRANSLATE_NOOP(
     "CommandLine",
     "shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) "
@@ -167,7 +171,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
            QT_TRANSLATE_NOOP("CommandLine",
                              "move the dates from the zone the clock was set for (by default each photo's "
                              "OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags")}},
-         {zoneNote, changeNote, journalNote},
+         {zoneNote, zoneRuleNote, changeNote, journalNote},
          ZoneCommand::run},
         {"history",
          {{{{"--json"}},
