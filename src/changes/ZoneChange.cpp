@@ -17,13 +17,12 @@ std::optional<int> ZoneChange::secondsOf(const QString& offsetText)
 std::optional<ZoneChange> ZoneChange::ofPhoto(const ImageFile& photo)
 {
     const auto to = secondsOf(photo.pendingOffsetText());
-    const auto tiff = photo.tiffSummary();
-    if (!to || !tiff)
+    if (!to)
         return std::nullopt;
     // The zone the clocks were read in: DateTimeOriginal's, as the zone change takes it.
     for (const uint16_t tag : {OffsetTags::TagOffsetTimeOriginal, OffsetTags::TagOffsetTime,
                                OffsetTags::TagOffsetTimeDigitized}) {
-        if (const auto from = secondsOf(OffsetTags::textOf(*tiff, tag)))
+        if (const auto from = secondsOf(OffsetTags::textOf(photo, tag)))
             return ZoneChange{*from, *to};
     }
     return std::nullopt;

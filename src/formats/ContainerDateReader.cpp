@@ -101,6 +101,9 @@ ContainerDateReader::Found ContainerDateReader::read(ByteSource& bytes, const Co
     if (probe.exifIfdTiff) {
         if (const auto exifIfd = tiffIn(bytes, *probe.exifIfdTiff))
             dates.fields = exifIfdFields(*exifIfd);
+        // Read again under the Exif IFD's own identifier, where its offset
+        // tags are looked for.
+        dates.exifIfd = tiffIn(bytes, *probe.exifIfdTiff, Ifd::Exif);
     }
     if (probe.movie) {
         auto times = movieFields(*probe.movie);

@@ -19,6 +19,8 @@ class Tiff;
 namespace ContainerDateReader {
 struct Found {
     std::shared_ptr<const Tiff> tiff;
+    // A CR3's CMT2: the Exif IFD as a structure of its own.
+    std::shared_ptr<const Tiff> exifIfd;
     std::vector<DateField> fields;
 };
 

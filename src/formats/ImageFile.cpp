@@ -132,6 +132,7 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     const bool jpegFile = *signature == 0xFFD8;
     const bool tiffFile = !jpegFile && (*signature == 0x4949 || *signature == 0x4D4D);
     std::shared_ptr<const Tiff> tiff;
+    std::shared_ptr<const TiffSummary> exifIfd;
     std::vector<DateField> fields;
     if (jpegFile || probe.kind == FileKind::Raf) {
         // A RAF's dates are those of the JPEG it embeds, walked where it lies.
@@ -158,6 +159,8 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
         auto dates = ContainerDateReader::read(bytes, probe);
         tiff = std::move(dates.tiff);
         fields = std::move(dates.fields);
+        if (dates.exifIfd)
+            exifIfd = std::make_shared<const TiffSummary>(*dates.exifIfd);
     } else {
         return fail(Error::NotAPhoto);
     }
@@ -177,6 +180,7 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     std::lock_guard guard(m_lock);
     m_kind = probe.kind;
     m_tiff = std::move(summary);
+    m_exifIfd = std::move(exifIfd);
     m_dateFields = std::move(fields);
     m_checksummedChunks.clear();
     for (const auto& chunk : {probe.exifChunk, probe.xmpChunk}) {
@@ -412,6 +416,7 @@ void ImageFile::takeReading(ImageFile& reading)
         std::scoped_lock guard(m_lock, reading.m_lock);
         m_JFIF = std::move(reading.m_JFIF);
         m_tiff = std::move(reading.m_tiff);
+        m_exifIfd = std::move(reading.m_exifIfd);
         m_twins = std::move(reading.m_twins);
         m_kind = reading.m_kind;
         m_dateFields = std::move(reading.m_dateFields);
@@ -450,6 +455,12 @@ std::shared_ptr<const TiffSummary> ImageFile::tiffSummary() const
 {
     std::lock_guard guard(m_lock);
     return m_tiff;
+}
+
+std::shared_ptr<const TiffSummary> ImageFile::exifIfdSummary() const
+{
+    std::lock_guard guard(m_lock);
+    return m_exifIfd;
 }
 
 // Read as a photo of its own, without sidecars: only the structure is wanted.

@@ -79,6 +79,9 @@ public:
     // What the table and the write-back read of the structure; null when
     // the photo has none.
     std::shared_ptr<const TiffSummary> tiffSummary() const;
+    // A CR3's Exif IFD, a structure of its own in CMT2 (with the offset
+    // tags); null for every other file.
+    std::shared_ptr<const TiffSummary> exifIfdSummary() const;
     // The whole structure, read from the file again (null when the photo
     // has none), for the information window. Fails with Error::Changed when
     // the file no longer holds what was read (its size, or an entry of the
@@ -141,6 +144,7 @@ private:
     mutable std::mutex m_lock; // guards the kind, the structure, the JFIF table and the thumbnail
     std::shared_ptr<const JFIFTable> m_JFIF;
     std::shared_ptr<const TiffSummary> m_tiff;
+    std::shared_ptr<const TiffSummary> m_exifIfd;
     std::shared_ptr<const PhotoTwins> m_twins;
     FileKind::Kind m_kind = FileKind::Unknown;
     std::vector<DateField> m_dateFields;

@@ -186,6 +186,31 @@ TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeOrASh
     }
 }
 
+// A CR3 keeps its offset tags in CMT2, an Exif IFD that stands apart from
+// CMT1's IFD0 (Canon_EOS_M50.cr3: 2018:02:21 12:08:56 at +00:00).
+TEST_F(ClockCommandTest, ACr3sZoneIsReadAndRewrittenInItsOwnExifBox)
+{
+    struct Case {
+        QStringList zones;
+        const char* original;
+    };
+    const Case cases[] = {
+        {{"--to", "+10:00"}, "2018:02:21 22:08:56"},
+        {{"--from", "+01:00", "--to", "+10:00"}, "2018:02:21 21:08:56"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath("canon.cr3");
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(CHS_FIXTURES_DIR "/devices/Canon_EOS_M50.cr3", path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const Finished r = cli(QStringList{"zone"} + c.zones + QStringList{path});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, "shifted 1 photo (3 dates); offset tags updated in 1 photo\n") << qPrintable(r.out);
+        EXPECT_EQ(exifDates(path), QString("%1\t%1\t%1").arg(c.original)) << qPrintable(c.zones.join(' '));
+        EXPECT_EQ(offsets(path), "+10:00\t+10:00\t+10:00") << qPrintable(c.zones.join(' '));
+    }
+}
+
 // Zones by name are read at the photo's date: 30 May 2008 is summer time in
 // Berlin (+02:00) and New York (-04:00).
 TEST_F(ClockCommandTest, EachPhotoMovesByItsOwnZoneDifferenceAndIsToldWhatWasLeft)

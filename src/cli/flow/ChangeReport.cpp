@@ -97,9 +97,8 @@ void ChangeReport::printOffsetChanges(const MultiFileEngine& engine, const Batch
     static const char* const names[] = {"OffsetTime", "OffsetTimeOriginal", "OffsetTimeDigitized"};
     for (const auto& [path, text] : change.newOffsets) {
         const auto item = engine.itemWithPath(path);
-        const auto tiff = item ? item->imageFile()->tiffSummary() : nullptr;
-        for (size_t i = 0; tiff && i < OffsetTags::tags.size(); ++i) {
-            const QString old = OffsetTags::textOf(*tiff, OffsetTags::tags[i]);
+        for (size_t i = 0; item && i < OffsetTags::tags.size(); ++i) {
+            const QString old = OffsetTags::textOf(*item->imageFile(), OffsetTags::tags[i]);
             if (!old.isNull())
                 std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), names[i],
                              OneLineText::escapedUtf8(old).constData(), OneLineText::escapedUtf8(text).constData());

@@ -27,12 +27,11 @@ QString exifDate(const ImageFile& file, int date)
 std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const ImageFile& file, bool all)
 {
     std::vector<Date> dates;
-    const auto tiff = file.tiffSummary();
     for (int date = 0; date < Dates::Count; ++date) {
         const QString text = exifDate(file, date);
         if (!text.isNull())
             dates.push_back({path, QStringLiteral("Exif"), QLatin1String(Dates::targets[size_t(date)].column), text,
-                             tiff ? OffsetTags::textOf(*tiff, zoneTags[date]) : QString()});
+                             OffsetTags::textOf(file, zoneTags[date])});
     }
     if (!all)
         return dates;
