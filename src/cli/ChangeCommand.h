@@ -39,6 +39,7 @@ public:
         QStringList positional;                                     // the command's own arguments, then the paths
         PhotoCollector::Walk walk;                                  // how the folders among the paths are walked
         QString command; // the save as the journal's history names it: "shift 0:0:0 1:0:0"
+        std::optional<ZoneOffset> setZone; // set --zone: the zone the date-time is typed in
     };
 
     // A clock correction of the photos read: each photo's own change, the

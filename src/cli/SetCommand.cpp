@@ -3,6 +3,7 @@
 #include "cli/arguments/ChangeOptions.h"
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
+#include "cli/ZoneCommand.h"
 #include "datetime/SharedFormats.h"
 
 #include <QRegularExpression>
@@ -31,6 +32,9 @@ int SetCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
                      qUtf8Printable(text));
         return 2;
     }
+    if (arguments.has("--zone")
+        && !(options.setZone = ZoneCommand::parseZone(QStringLiteral("--zone"), arguments.value("--zone"), err)))
+        return 2;
     options.command = QStringLiteral("set ") + text;
     return ChangeCommand::run(options, options.positional.mid(1), out, err);
 }

@@ -85,6 +85,10 @@ PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::
 PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from,
                                        const ZoneOffset& to)
 {
+    // A movie's header times count UTC seconds: a change of zone leaves
+    // their moment, and so their bytes, as they are.
+    if (photo.isUtcDate(Dates::Original) && !OffsetTags::hasAny(photo))
+        return {photo.filePath(), std::nullopt, {}, {}, {ClockNote::UtcTimes}};
     PhotoClockChange change = zoneChange(PhotoClockFacts::ofPhoto(photo), from, to);
     if (change.offsetText.isNull())
         return change;

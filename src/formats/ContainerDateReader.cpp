@@ -65,13 +65,17 @@ std::vector<DateField> movieFields(const MovieTimes::Location& movie)
         const auto bytes = MovieTimes::encodeSeconds(time.seconds, time.width);
         if (!bytes)
             continue;
+        const DateField::Holder holder = time.header == MovieTimes::Header::Movie ? DateField::Holder::MovieHeader
+            : time.header == MovieTimes::Header::Track                            ? DateField::Holder::TrackHeader
+                                                                                  : DateField::Holder::MediaHeader;
         fields.push_back(
-            {time.creation ? Dates::Original : Dates::Edited, DateField::Form::Seconds, time.span(), *bytes});
+            {time.creation ? Dates::Original : Dates::Edited, DateField::Form::Seconds, time.span(), *bytes, holder});
     }
     // The text dates name when the movie was made: they go with Original.
     for (const auto& text : movie.texts) {
         if (ContainerDateReader::isoClock(text.text))
-            fields.push_back({Dates::Original, DateField::Form::IsoText, text.span, text.text});
+            fields.push_back(
+                {Dates::Original, DateField::Form::IsoText, text.span, text.text, DateField::Holder::MovieText});
     }
     return fields;
 }

@@ -463,6 +463,20 @@ std::shared_ptr<const TiffSummary> ImageFile::exifIfdSummary() const
     return m_exifIfd;
 }
 
+bool ImageFile::isUtcDate(int date) const
+{
+    const DateTarget& target = Dates::targets[size_t(date)];
+    if (const auto tiff = tiffSummary(); tiff && tiff->entryWithIFDTag(target.tag, target.ifdID))
+        return false;
+    const QString* originals[] = {&m_originalDateTimeOriginalString, &m_originalDateTimeDigitizedString,
+                                  &m_originalDateTimeString};
+    for (const DateField& field : m_dateFields) {
+        if (field.date == date && ContainerDateReader::textOf(field) == *originals[date])
+            return field.isUtc();
+    }
+    return false;
+}
+
 // Read as a photo of its own, without sidecars: only the structure is wanted.
 bool ImageFile::readStructure(std::shared_ptr<const Tiff>* structure, Error* error) const
 {

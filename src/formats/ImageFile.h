@@ -82,6 +82,9 @@ public:
     // A CR3's Exif IFD, a structure of its own in CMT2 (with the offset
     // tags); null for every other file.
     std::shared_ptr<const TiffSummary> exifIfdSummary() const;
+    // Whether the date as read is UTC by its format: the structure lacks
+    // it and it comes from a movie's header time.
+    bool isUtcDate(int date) const;
     // The whole structure, read from the file again (null when the photo
     // has none), for the information window. Fails with Error::Changed when
     // the file no longer holds what was read (its size, or an entry of the

@@ -163,6 +163,10 @@
         <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
         <translation>Ein Zonenwechsel erhält jeden Zeitpunkt: Die Uhrzeiten rücken um den Unterschied der Zonen, die Offset-Tags und die in XMP- und IPTC-Daten geschriebenen Offsets nennen die neue Zone, und Daten in UTC bleiben, wie sie sind.</translation>
     </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>Datum und Uhrzeit sind die Ortszeit des Fotos. Die Kopfzeiten eines Films sind ihrem Format nach UTC: Sie erhalten denselben Zeitpunkt in UTC, Datum und Uhrzeit in ZONE gelesen (ohne Angabe in der Zone des Systems).</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -2003,6 +2007,10 @@
     <message>
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Kein Zeitzonen-Tag, und unter „Uhren lesen in der Zeitzone“ ist keine Zeitzone gewählt: Die Abweichung der Uhr ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Unverändert: Seine Zeiten sind UTC und nennen in jeder Zone denselben Zeitpunkt.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,10 @@
         <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
         <translation>Un cambio de zona conserva cada instante: las horas se mueven la diferencia entre las zonas, las etiquetas de desfase y los desfases escritos en las fechas XMP e IPTC nombran la nueva zona, y las fechas en UTC se quedan como están.</translation>
     </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>La fecha y hora es la hora local de la foto. Las horas de cabecera de un vídeo están en UTC por su formato: reciben el mismo instante en UTC, con la fecha y hora leída en ZONE (por defecto la zona del sistema).</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -2003,6 +2007,10 @@
     <message>
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>No hay etiqueta de desfase y no se ha elegido zona en «Leer los relojes en la zona»: se desconoce el error de su reloj.</translation>
+    </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Sin cambios: sus horas están en UTC y nombran el mismo instante en cualquier zona.</translation>
     </message>
 </context>
 <context>

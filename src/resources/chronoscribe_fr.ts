@@ -163,6 +163,10 @@
         <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
         <translation>Un changement de fuseau garde chaque instant : les heures se déplacent de la différence des fuseaux, les balises de décalage et les décalages écrits dans les dates XMP et IPTC nomment le nouveau fuseau, et les dates en UTC restent telles quelles.</translation>
     </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>La date et l’heure sont l’heure locale de la photo. Les heures d’en-tête d’un film sont en UTC par leur format : elles reçoivent le même instant en UTC, la date et l’heure lues dans ZONE (par défaut le fuseau du système).</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -2009,6 +2013,10 @@
     <message>
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Pas de balise de fuseau, et aucun fuseau choisi sous «&#xa0;Lire les horloges dans le fuseau&#xa0;»&#xa0;: l’écart de son horloge est inconnu.</translation>
+    </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Laissé tel quel : ses heures sont en UTC et désignent le même instant dans tout fuseau.</translation>
     </message>
 </context>
 <context>

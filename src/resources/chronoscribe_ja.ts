@@ -163,6 +163,10 @@
         <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
         <translation>タイムゾーンの変更ではすべての時点が保たれます：時刻はゾーンの差だけ移動し、オフセットタグと XMP・IPTC の日時に書かれたオフセットは新しいゾーンになり、UTC の日時はそのまま残ります。</translation>
     </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>日時は写真の現地時刻です。動画のヘッダー時刻は形式上 UTC です：ZONE（指定がなければシステムのゾーン）で読んだ日時と同じ時点が UTC で書き込まれます。</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>
@@ -1987,6 +1991,10 @@
     <message>
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>時差タグがなく、「時計の時刻を読むタイムゾーン」でタイムゾーンが選ばれていません：時計のずれが不明です。</translation>
+    </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>変更なし：この時刻は UTC で、どのゾーンでも同じ時点を表します。</translation>
     </message>
 </context>
 <context>

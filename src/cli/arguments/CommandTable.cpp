@@ -28,6 +28,10 @@ const char* const zoneRuleNote = QT_TRANSLATE_NOOP(
     "CommandLine",
     "A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and "
     "the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.");
+const char* const setZoneNote = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "The date-time is the photo's local time. A movie's header times are UTC by their format: they get the same "
+    "moment in UTC, the date-time read in ZONE (by default the system's zone).");
 const char* const changeNote = QT_TRANSLATE_NOOP(
     "CommandLine",
     "shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) "
@@ -151,9 +155,9 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {changeNote, journalNote},
          ShiftCommand::run},
         {"set",
-         {{changing({}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
+         {{changing({{"--zone"}}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
            QT_TRANSLATE_NOOP("CommandLine", "set the dates of photos to one date-time and save them in place")}},
-         {changeNote, journalNote},
+         {setZoneNote, zoneNote, changeNote, journalNote},
          SetCommand::run},
         {"sync",
          {{changing({{"--reference", Shown::Required}, {"--camera"}}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",

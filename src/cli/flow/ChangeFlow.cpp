@@ -159,6 +159,8 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         }
     }
     chunk.engine = std::make_unique<MultiFileEngine>();
+    if (m_options.setZone)
+        chunk.engine->setSetZone(*m_options.setZone);
     chunk.engine->setItems(chunk.items);
     const std::optional<BatchChange> change = changeOf(*chunk.engine);
     if (!change)
@@ -224,6 +226,8 @@ void ChangeFlow::readChunkAgain(qsizetype start, std::vector<Read>& read)
         chunk.before.push_back(follower ? m_batch.followers[chunk.index[k]].before : chunk.items[k]->dateStrings());
     }
     chunk.engine = std::make_unique<MultiFileEngine>();
+    if (m_options.setZone)
+        chunk.engine->setSetZone(*m_options.setZone);
     chunk.engine->setItems(chunk.items);
     chunk.change = chunk.engine->batchChange(m_options.mode, m_options.fields, m_options.targetMask);
     notePlan(chunk);
