@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 
+#include <cmath>
+
 namespace chronoscribe {
 
 namespace {
@@ -136,6 +138,15 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
     const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
     if (!twinDate)
         return notWritable();
+    // A day that was not its date's day names no time to move by hours: it
+    // moves by the whole days of the change only (a date that named the same
+    // day follows that day, above).
+    if (twin.form->precision() <= DateTwinForm::Precision::Date) {
+        const double days = std::trunc((newDate->millis() - oldDate->millis()) / 86400000.0);
+        const DateValues whole = shownPart({0, 0, int32_t(days), 0, 0, 0}, twin.form->precision());
+        const std::optional<Date> moved = shiftedDate(*twinDate, whole);
+        return moved ? rewriteTo(twin, fieldsOfDate(moved)) : TwinRewriter::Rewrite{Outcome::OutOfRange, {}, {}};
+    }
     return rewriteTo(twin, fieldsOfDate(Date(twinDate->millis() + (newDate->millis() - oldDate->millis()))));
 }
 

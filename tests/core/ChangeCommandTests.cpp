@@ -370,6 +370,35 @@ TEST_F(ChangeCommandOutputTest, APhotoWhoseSaveWritesNothingHasNothingToMove)
     EXPECT_EQ(testReadFile(path), before);
 }
 
+// IPTC Date Created without Time Created beside a DateTimeOriginal: the day
+// follows its date's new day when it named the same day, else it moves by
+// whole days only.
+TEST_F(ChangeCommandOutputTest, ADateWithoutATimeFollowsItsDayOrMovesByWholeDays)
+{
+    struct Case {
+        const char* original;
+        const char* iptc;
+        QStringList shift;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"2004:02:25 18:36:00", "2004:02:26", {"--backward", "0:0:0", "1:0:0"}, "2004:02:26"},
+        {"2004:02:26 00:30:00", "2004:02:26", {"--backward", "0:0:0", "1:0:0"}, "2004:02:25"},
+        {"2004:02:26 23:30:00", "2004:02:26", {"0:0:0", "1:0:0"}, "2004:02:27"},
+        {"2004:02:25 18:36:00", "2004:02:26", {"0:0:2", "1:0:0"}, "2004:02:28"},
+    };
+    for (const Case& c : cases) {
+        const QString path = photo("iptc.jpg", c.original, "", "");
+        ASSERT_EQ(run("exiftool", {"-q", "-overwrite_original", QString("-IPTC:DateCreated=") + c.iptc, path}).status,
+                  0);
+        const Finished r = cli(QStringList{"shift"} + c.shift + QStringList{path});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(run("exiftool", {"-s3", "-IPTC:DateCreated", path}).out.trimmed(), c.after)
+            << c.original << " " << qPrintable(c.shift.join(' '));
+        QFile::remove(path);
+    }
+}
+
 TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)
 {
     const QString plain = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");
