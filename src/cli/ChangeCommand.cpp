@@ -53,6 +53,7 @@ void ChangeCommand::Outcome::add(const Outcome& other)
     notSaved += other.notSaved;
     unconfirmed += other.unconfirmed;
     offsetTagPhotos += other.offsetTagPhotos;
+    left += other.left;
 }
 
 } // namespace chronoscribe

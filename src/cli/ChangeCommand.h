@@ -72,6 +72,7 @@ public:
         qsizetype unmoved = 0;           // photos with dates whose save had nothing to write
         qsizetype skipped = 0, notSaved = 0, unconfirmed = 0;
         qsizetype offsetTagPhotos = 0; // saved with their offset tags rewritten
+        qsizetype left = 0;            // dates that follow a change and cannot be written, each named
         void add(const Outcome& other);
     };
 

@@ -203,7 +203,7 @@ void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uin
     if (!m_path.isEmpty())
         twins->readSidecars(m_path);
     // Most photos have none: they share the one empty set that twins() gives.
-    if (twins->isEmpty() && twins->digests.empty())
+    if (twins->isEmpty() && twins->digests.empty() && twins->unreadPackets.empty())
         twins.reset();
     std::lock_guard guard(m_lock);
     m_twins = std::move(twins);

@@ -399,6 +399,34 @@ TEST_F(ChangeCommandOutputTest, ADateWithoutATimeFollowsItsDayOrMovesByWholeDays
     }
 }
 
+// An XMP packet that does not parse may hold dates that cannot follow: the
+// save names it and counts it, and the Exif dates still move.
+TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
+{
+    const QString utf8 = "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-"
+                         "syntax-ns#'><rdf:Description xmlns:xmp='http://ns.adobe.com/xap/1.0/' "
+                         "xmp:CreateDate='2008-05-30T15:56:01'/></rdf:RDF></x:xmpmeta>";
+    const QByteArray packets[] = {
+        utf8.left(120).toUtf8(), // cut short
+        QByteArray(reinterpret_cast<const char*>(utf8.utf16()), utf8.size() * 2), // UTF-16
+    };
+    for (const QByteArray& packet : packets) {
+        TestTiffBuilder b;
+        b.exif.push_back(b.ascii(0x9003, "2008:05:30 15:56:01"));
+        const QByteArray tiff = b.build();
+        const QByteArray jpeg = testJPEGWithSegments(
+            {{0xE1, testExifPayload(tiff)}, {0xE1, QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet}});
+        const QString path = testWriteFile(dir.path(), "broken.jpg", jpeg);
+        const qsizetype at = jpeg.indexOf(packet);
+        const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.err, QString("%1: XMP packet at byte %2 left as it is (it does not parse)\n").arg(path).arg(at));
+        EXPECT_EQ(r.out, "shifted 1 photo (1 date); 1 date left\n");
+        EXPECT_TRUE(testReadFile(path).contains("2008:05:30 16:56:01"));
+        QFile::remove(path);
+    }
+}
+
 TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)
 {
     const QString plain = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");

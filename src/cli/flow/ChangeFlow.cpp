@@ -167,7 +167,7 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         return;
     chunk.change = *change;
     ChangeReport::reportSkipped(chunk.change.skipped, m_batch.skipped.file());
-    ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
+    m_batch.outcome.left += ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
     if (m_options.dryRun) {
         ChangeReport::printChanges(chunk.items, chunk.change, m_batch.changes.file());
         ChangeReport::printOffsetChanges(*chunk.engine, chunk.change, m_batch.offsets.file());

@@ -160,8 +160,9 @@ void ChangeReport::printSpans(const MultiFileEngine::ItemList& items, FILE* out)
 
 // Twins that follow a changed date but cannot be written at their length
 // are left as they are, each named once.
-void ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const BatchChange& change, FILE* err)
+qsizetype ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const BatchChange& change, FILE* err)
 {
+    qsizetype left = 0;
     for (const auto& item : items) {
         const auto found = change.newSet.find(item->filePath());
         const auto moved = change.newMoves.find(item->filePath());
@@ -175,6 +176,7 @@ void ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const
             const TwinRewriter::Outcome outcome = TwinPlan::rewriteOf(twin, before, after, moves).outcome;
             if (outcome != TwinRewriter::Outcome::NotWritable && outcome != TwinRewriter::Outcome::OutOfRange)
                 return;
+            ++left;
             std::fprintf(err, "%s: %s %s left as it is (%s)\n", pathText(path).constData(),
                          qUtf8Printable(TwinPlan::sourceOf(twin)), OneLineText::escapedUtf8(twin.value).constData(),
                          outcome == TwinRewriter::Outcome::OutOfRange ? "the new date has no text of its length"
@@ -186,7 +188,15 @@ void ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const
             for (const DateTwin& twin : sidecar.twins)
                 report(sidecar.path, twin);
         }
+        // Whatever dates such a packet holds cannot follow.
+        for (const PhotoTwins::UnreadPacket& packet : twins->unreadPackets) {
+            std::fprintf(err, "%s: XMP packet at byte %llu left as it is (it does not parse)\n",
+                         pathText(packet.path.isEmpty() ? item->filePath() : packet.path).constData(),
+                         static_cast<unsigned long long>(packet.offset));
+            ++left;
+        }
     }
+    return left;
 }
 
 // Every failed file by its path, however many there are.
@@ -243,6 +253,8 @@ QString ChangeReport::summary(const ChangeCommand::Options& options, const Chang
         line += QLatin1String("; ") + counted(outcome.skipped, "date", "dates")
             + QLatin1String(outcome.skipped == 1 ? " left as it is (no valid date)"
                                                  : " left as they are (no valid dates)");
+    if (outcome.left > 0)
+        line += QLatin1String("; ") + counted(outcome.left, "date", "dates") + QLatin1String(" left");
     if (outcome.offsetTagPhotos > 0)
         line += QLatin1String("; offset tags updated in ") + counted(outcome.offsetTagPhotos, "photo", "photos");
     if (outcome.notSaved > 0)

@@ -31,8 +31,9 @@ void printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change
 void printChanges(const ItemList& items, const BatchChange& change, FILE* out);
 // Every span the save of the edited photos would write, file by file.
 void printSpans(const ItemList& items, FILE* out);
-// Twins that follow a changed date but cannot be written at their length.
-void reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
+// Twins that follow a changed date but cannot be written at their length;
+// how many were named.
+qsizetype reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
 void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
 // Every failed file by its path, however many there are.
 void reportFailures(const std::vector<ChangeFailure>& failures, FILE* err);
