@@ -135,6 +135,27 @@ std::vector<DateField> ContainerDateReader::tiffEpFields(const Tiff& tiff)
     return datesOnly(textFields(tiff, {Dates::Original, Dates::Digitized}, true));
 }
 
+std::vector<DateField> ContainerDateReader::thumbnailFields(const Tiff& tiff)
+{
+    const auto& ifds = tiff.IFDs();
+    if (ifds.size() < 2)
+        return {};
+    const auto key = Ifd::key(Ifd::TIFF, Ifd::TagDateTime);
+    const auto own = ifds[0].find(key), thumbnail = ifds[1].find(key);
+    if (own == ifds[0].end() || thumbnail == ifds[1].end() || !own->second || !thumbnail->second)
+        return {};
+    const IfdEntry& entry = *thumbnail->second;
+    if (entry.byteCount() <= 4 || entry.valueLength() < dateLength || own->second->valueLength() < dateLength)
+        return {};
+    const QByteArray text(reinterpret_cast<const char*>(entry.value()), dateLength);
+    const uint64_t offset = tiff.tiffHeaderLocation() + entry.data();
+    // Only a copy follows: a thumbnail made at another time keeps its own.
+    if (text != QByteArray(reinterpret_cast<const char*>(own->second->value()), dateLength)
+        || tiff.overlapsEntryRecords(offset, dateLength))
+        return {};
+    return datesOnly({{Dates::Edited, DateField::Form::Text, {offset, dateLength}, text}});
+}
+
 std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)
 {
     if (text.size() < qsizetype(dateLength) || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ')

@@ -33,6 +33,9 @@ std::shared_ptr<const Tiff> tiffIn(ByteSource& bytes, ByteSpan span, uint32_t fi
 // The date one field holds as a TIFF text; empty for a field without one
 // and for a movie's text dates, which follow its header's time.
 QString textOf(const DateField& field);
+// The DateTime of IFD1, the thumbnail's directory, where it is a copy of
+// IFD0's: it is written with it.
+std::vector<DateField> thumbnailFields(const Tiff& tiff);
 // The clock of a text date "YYYY-MM-DDTHH:MM:SS..." as written, its zone
 // aside; nullopt for any other text.
 std::optional<Date> isoClock(const QByteArray& text);

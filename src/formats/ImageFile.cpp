@@ -167,6 +167,8 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     if (tiff) {
         const auto copies = ContainerDateReader::tiffEpFields(*tiff);
         fields.insert(fields.end(), copies.begin(), copies.end());
+        const auto thumbnail = ContainerDateReader::thumbnailFields(*tiff);
+        fields.insert(fields.end(), thumbnail.begin(), thumbnail.end());
     }
     // Sidecars serve every kind; XMP and IPTC inside the file are read from
     // a JPEG's segments, a TIFF's tags and a container's XMP item or chunk.

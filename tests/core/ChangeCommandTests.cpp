@@ -427,6 +427,31 @@ TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
     }
 }
 
+// The thumbnail's directory (IFD1) keeps a DateTime of its own: a copy of
+// IFD0's follows it, one of another time stays.
+TEST_F(ChangeCommandOutputTest, TheThumbnailsDateTimeFollowsItsCopy)
+{
+    struct Case {
+        const char* thumbnail;
+        const char* after;
+    };
+    const Case cases[] = {{"2008:06:01 10:00:00", "2008:06:01 11:00:00"},
+                          {"2008:06:02 10:00:00", "2008:06:02 10:00:00"}};
+    for (const Case& c : cases) {
+        TestTiffBuilder b;
+        b.ifd0.push_back(b.ascii(0x0132, "2008:06:01 10:00:00"));
+        b.ifd1 = {b.ascii(0x0132, c.thumbnail), b.shorts(0x0103, {6})};
+        const QString path = testWriteFile(dir.path(), "thumb.jpg", testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+        ASSERT_EQ(run("exiftool", {"-s3", "-IFD1:ModifyDate", path}).out.trimmed(), c.thumbnail);
+        const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, "shifted 1 photo (1 date)\n");
+        EXPECT_EQ(run("exiftool", {"-T", "-IFD0:ModifyDate", "-IFD1:ModifyDate", path}).out.trimmed(),
+                  QString("2008:06:01 11:00:00\t") + c.after);
+        QFile::remove(path);
+    }
+}
+
 TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)
 {
     const QString plain = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");

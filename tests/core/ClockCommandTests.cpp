@@ -186,6 +186,29 @@ TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeOrASh
     }
 }
 
+// Offset tags in the short form other programs write ("+1:00") are
+// read and rewritten at their own length.
+TEST_F(ClockCommandTest, OffsetTagsInOtherFormsAreReadAndRewrittenAtTheirLength)
+{
+    struct Case {
+        const char* offset;
+        const char* to;
+        const char* written;
+    };
+    const Case cases[] = {{"+1:00", "+10:00", "+10:00"}, {"+1:00", "-05:00", "-05:00"}};
+    for (const Case& c : cases) {
+        TestTiffBuilder b;
+        b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01"), b.ascii(0x9011, c.offset)};
+        const QString path =
+            testWriteFile(dir.path(), "offset.jpg", testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+        const Finished r = cli({"zone", "--to", c.to, path});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, "shifted 1 photo (1 date); offset tags updated in 1 photo\n") << c.offset;
+        EXPECT_EQ(testExiftoolOutput({"-T", "-OffsetTimeOriginal", path}), c.written) << c.offset;
+        QFile::remove(path);
+    }
+}
+
 // A CR3 keeps its offset tags in CMT2, an Exif IFD that stands apart from
 // CMT1's IFD0 (Canon_EOS_M50.cr3: 2018:02:21 12:08:56 at +00:00).
 TEST_F(ClockCommandTest, ACr3sZoneIsReadAndRewrittenInItsOwnExifBox)
