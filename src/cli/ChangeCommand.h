@@ -40,6 +40,7 @@ public:
         PhotoCollector::Walk walk;                                  // how the folders among the paths are walked
         QString command; // the save as the journal's history names it: "shift 0:0:0 1:0:0"
         std::optional<ZoneOffset> setZone; // set --zone: the zone the date-time is typed in
+        bool localMovieTimes = false;      // --local-movie-times, or the setting
     };
 
     // A clock correction of the photos read: each photo's own change, the

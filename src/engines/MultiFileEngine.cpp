@@ -172,7 +172,9 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
     const ItemList targets = editTargetDocuments();
     const ZoneOffset zone = m_setZone.value_or(ZoneOffset::system());
     const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(targets, [&](const ItemRef& item) {
-        const DateStrings set = fixed.isNull() ? DateStrings() : SetValues::of(*item->imageFile(), fixed, zone);
+        const DateStrings set = fixed.isNull() ? DateStrings()
+            : m_localMovieTimes                 ? DateStrings{fixed, fixed, fixed}
+                                                : SetValues::of(*item->imageFile(), fixed, zone);
         return itemChange(*item, values, set, targetMask);
     });
     for (size_t i = 0; i < targets.size(); ++i)

@@ -96,6 +96,9 @@ public:
     // The zone a "Set Time" is typed in, for the dates UTC by their format;
     // the system's zone unless set.
     void setSetZone(const ZoneOffset& zone) { m_setZone = zone; }
+    // A camera that writes its local clock into a movie's header times:
+    // "Set Time" writes the typed clock there as it is.
+    void setLocalMovieTimes(bool local) { m_localMovieTimes = local; }
     const ItemList& items() const { return m_items; }
     // The item of that path (the first in list order), or null.
     ItemRef itemWithPath(const QString& path) const;
@@ -203,6 +206,7 @@ private:
     UndoHistory m_noHistory;
     UndoHistory* m_history;
     std::optional<ZoneOffset> m_setZone;
+    bool m_localMovieTimes = false;
 };
 
 } // namespace chronoscribe

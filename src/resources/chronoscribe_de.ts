@@ -167,6 +167,10 @@
         <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
         <translation>Datum und Uhrzeit sind die Ortszeit des Fotos. Die Kopfzeiten eines Films sind ihrem Format nach UTC: Sie erhalten denselben Zeitpunkt in UTC, Datum und Uhrzeit in ZONE gelesen (ohne Angabe in der Zone des Systems).</translation>
     </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>die Kopfzeiten der Filme sind die Ortszeit der Kamera, wie manche Kameras sie schreiben, nicht UTC (auch die Einstellung MovieTimesAreLocal)</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -167,6 +167,10 @@
         <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
         <translation>La fecha y hora es la hora local de la foto. Las horas de cabecera de un vídeo están en UTC por su formato: reciben el mismo instante en UTC, con la fecha y hora leída en ZONE (por defecto la zona del sistema).</translation>
     </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>las horas de cabecera de los vídeos son el reloj local de la cámara, como algunas cámaras las escriben, no UTC (también el ajuste MovieTimesAreLocal)</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

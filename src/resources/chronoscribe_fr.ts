@@ -167,6 +167,10 @@
         <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
         <translation>La date et l’heure sont l’heure locale de la photo. Les heures d’en-tête d’un film sont en UTC par leur format : elles reçoivent le même instant en UTC, la date et l’heure lues dans ZONE (par défaut le fuseau du système).</translation>
     </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>les heures d’en-tête des films sont l’horloge locale de l’appareil, comme certains appareils les écrivent, non l’UTC (aussi le réglage MovieTimesAreLocal)</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -167,6 +167,10 @@
         <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
         <translation>日時は写真の現地時刻です。動画のヘッダー時刻は形式上 UTC です：ZONE（指定がなければシステムのゾーン）で読んだ日時と同じ時点が UTC で書き込まれます。</translation>
     </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>動画のヘッダー時刻は UTC ではなく、一部のカメラが書き込むようにカメラの現地時刻です（設定 MovieTimesAreLocal でも同じ）</translation>
+    </message>
 </context>
 <context>
     <name>IFD</name>

@@ -8,7 +8,9 @@
 #include "TestExiftool.h"
 #include "TestQtPrinters.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,5 +102,32 @@ TEST_F(MovieMomentTest, EveryHeaderTimeIsListedUnderItsHeaderInUtc)
             << row << "\n"
             << qPrintable(r.out);
     EXPECT_FALSE(r.out.contains("Exif")) << qPrintable(r.out);
+}
+} // namespace
+
+namespace {
+// A camera that writes its local clock into the headers: with the option,
+// or the setting, set writes the typed clock and zone moves it.
+TEST_F(MovieMomentTest, LocalMovieTimesAreSetAndMovedAsLocalClocks)
+{
+    const QString path = movie();
+    const Finished set =
+        testRunCli({"set", "--local-movie-times", "2020:01:01 15:02:00", path}, inZone("Asia/Tokyo"));
+    ASSERT_EQ(set.status, 0) << qPrintable(set.err);
+    EXPECT_EQ(headerTimes(path), "2020:01:01 15:02:00\t2020:01:01 15:02:00\t2020:01:01 15:02:00");
+
+    // The setting, in the settings file of a home of the test's own.
+    QTemporaryDir home;
+    const QString settings = home.filePath("config/Chronoscribe/Chronoscribe.conf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nMovieTimesAreLocal=true\n");
+    file.close();
+    TestProcessOptions options = inZone("Asia/Tokyo");
+    options.environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    const Finished zone = testRunCli({"zone", "--from", "+01:00", "--to", "+10:00", path}, options);
+    ASSERT_EQ(zone.status, 0) << qPrintable(zone.err);
+    EXPECT_EQ(headerTimes(path), "2020:01:02 00:02:00\t2020:01:02 00:02:00\t2020:01:02 00:02:00");
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/PathOptions.h"
+#include "settings/AppSettings.h"
 
 namespace chronoscribe {
 
@@ -42,6 +43,7 @@ bool ChangeOptions::read(const CommandArguments& arguments, ChangeCommand::Optio
             return false;
         }
     }
+    options->localMovieTimes = arguments.has("--local-movie-times") || AppSettings().localMovieTimes();
     options->positional = arguments.positional;
     return PathOptions::read(arguments, &options->positional, &options->walk, err);
 }

@@ -95,6 +95,10 @@ const std::vector<OptionSpec>& CommandTable::options()
          QT_TRANSLATE_NOOP("CommandLine", "each camera's median clock error against the GPS time of its photos")},
         {"--zone", nullptr, "ZONE", nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "the zone of the clock of a photo without an offset tag"), "zone"},
+        {"--local-movie-times", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "the movies' header times are the camera's local clock, as some cameras write them, not "
+                           "UTC (also the setting MovieTimesAreLocal)")},
         {"--from", nullptr, "ZONE", nullptr,
          QT_TRANSLATE_NOOP("CommandLine",
                            "the zone the camera's clock was set for (by default each photo's OffsetTimeOriginal)"),
@@ -155,7 +159,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {changeNote, journalNote},
          ShiftCommand::run},
         {"set",
-         {{changing({{"--zone"}}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
+         {{changing({{"--zone"}, {"--local-movie-times"}}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
            QT_TRANSLATE_NOOP("CommandLine", "set the dates of photos to one date-time and save them in place")}},
          {setZoneNote, zoneNote, changeNote, journalNote},
          SetCommand::run},
@@ -171,7 +175,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {zoneNote, changeNote, journalNote},
          SyncCommand::run},
         {"zone",
-         {{changing({{"--from"}, {"--to", Shown::Required}}), "PATH...",
+         {{changing({{"--from"}, {"--to", Shown::Required}, {"--local-movie-times"}}), "PATH...",
            QT_TRANSLATE_NOOP("CommandLine",
                              "move the dates from the zone the clock was set for (by default each photo's "
                              "OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags")}},

@@ -161,6 +161,7 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
     chunk.engine = std::make_unique<MultiFileEngine>();
     if (m_options.setZone)
         chunk.engine->setSetZone(*m_options.setZone);
+    chunk.engine->setLocalMovieTimes(m_options.localMovieTimes);
     chunk.engine->setItems(chunk.items);
     const std::optional<BatchChange> change = changeOf(*chunk.engine);
     if (!change)
@@ -228,6 +229,7 @@ void ChangeFlow::readChunkAgain(qsizetype start, std::vector<Read>& read)
     chunk.engine = std::make_unique<MultiFileEngine>();
     if (m_options.setZone)
         chunk.engine->setSetZone(*m_options.setZone);
+    chunk.engine->setLocalMovieTimes(m_options.localMovieTimes);
     chunk.engine->setItems(chunk.items);
     chunk.change = chunk.engine->batchChange(m_options.mode, m_options.fields, m_options.targetMask);
     notePlan(chunk);
