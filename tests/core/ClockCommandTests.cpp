@@ -134,10 +134,11 @@ QDateTime momentOf(const QString& text, const QString& zone = QString())
                                  Qt::ISODate);
 }
 
-// Every form of a date names one moment after a change: the XMP and IPTC
+// Every form of a date names one moment after a change (a zone change, a
+// shift across midnight either way, a set): the XMP and IPTC
 // copies in their zones (an offset, UTC, or none: the offset tag's) and the
 // Exif date in its offset tag's zone, whatever the command did.
-TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeOrAShift)
+TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeAShiftOrASet)
 {
     struct Case {
         QStringList arguments;
@@ -149,6 +150,8 @@ TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeOrASh
         {{"zone", "--to", "+10:00"}, "+10:00", "2008:05:31 00:56:01", "+10:00"},
         {{"zone", "--to", "-05:30"}, "-05:30", "2008:05:30 09:26:01", "-05:30"},
         {{"shift", "--backward", "0:0:0", "16:0:0"}, "+01:00", "2008:05:29 23:56:01", "+02:00"},
+        {{"shift", "0:0:0", "8:4:0"}, "+01:00", "2008:05:31 00:00:01", "+02:00"},
+        {{"set", "2008:05:30 23:30:00"}, "+01:00", "2008:05:30 23:30:00", "+02:00"},
     };
     for (const Case& c : cases) {
         const QString path = testWriteFile(dir.path(), "zoned.jpg", testPlainJPEG());
