@@ -156,6 +156,33 @@ std::vector<DateField> ContainerDateReader::thumbnailFields(const Tiff& tiff)
     return datesOnly({{Dates::Edited, DateField::Form::Text, {offset, dateLength}, text}});
 }
 
+namespace {
+bool hasIsoSeparators(QStringView text)
+{
+    return text.size() == qsizetype(dateLength) && text[4] == u'-' && text[7] == u'-'
+        && (text[10] == u'T' || text[10] == u' ') && text[13] == u':' && text[16] == u':';
+}
+}
+
+QString ContainerDateReader::tiffFormOfIsoText(const QString& text)
+{
+    if (!hasIsoSeparators(text))
+        return text;
+    QString tiff = text;
+    tiff[4] = tiff[7] = u':';
+    tiff[10] = u' ';
+    return Date::fromTiffText(tiff) ? tiff : text;
+}
+
+QByteArray ContainerDateReader::inFormOf(const QByteArray& asRead, QByteArray tiff)
+{
+    if (tiff.size() != qsizetype(dateLength) || !hasIsoSeparators(QString::fromLatin1(asRead)))
+        return tiff;
+    tiff[4] = tiff[7] = '-';
+    tiff[10] = asRead[10];
+    return tiff;
+}
+
 std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)
 {
     if (text.size() < qsizetype(dateLength) || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ')

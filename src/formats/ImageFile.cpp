@@ -383,7 +383,7 @@ bool ImageFile::takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32
     const auto text = textOfASCIIOrUTF8Entry(*entry);
     if (!text || text->size() < 19)
         return false;
-    const QString first = text->left(19);
+    const QString first = ContainerDateReader::tiffFormOfIsoText(text->left(19));
     if (!Date::fromText(first) || Date::isUnsetDateTimeString(first))
         return false;
     original = first;

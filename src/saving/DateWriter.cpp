@@ -4,6 +4,7 @@
 #include "changes/TwinPlan.h"
 #include "disk/DiskCalls.h"
 #include "disk/FileWriteLock.h"
+#include "formats/ContainerDateReader.h"
 #include "formats/ContainerSpans.h"
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
@@ -135,7 +136,8 @@ std::vector<DateSpan> primarySpans(const ImageFile& photo, const DateStrings& da
         const uint64_t offset = tiff->tiffHeaderLocation() + entry->data();
         if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset) || overlapsEntryRecord(*tiff, offset))
             continue;
-        spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
+        const QByteArray old(reinterpret_cast<const char*>(entry->value()), dateLength);
+        spans.push_back({offset, old, ContainerDateReader::inFormOf(old, ascii), date});
     }
     for (Span& span : ContainerSpans::fieldSpans(photo, dates, unfit)) {
         if (!overlapsAny(spans, span.offset, uint64_t(span.oldBytes.size())))

@@ -452,6 +452,22 @@ TEST_F(ChangeCommandOutputTest, TheThumbnailsDateTimeFollowsItsCopy)
     }
 }
 
+// An Exif date some programs write as ISO 8601 is read as its clock and
+// written back in its own form.
+TEST_F(ChangeCommandOutputTest, AnIsoTextInAnExifDateMovesInItsOwnForm)
+{
+    for (const char* form : {"2008-06-01T23:30:00", "2008-06-01 23:30:00"}) {
+        const QString path = photo("iso.jpg", "2008:05:30 15:56:01", "", form);
+        EXPECT_EQ(cli({"dates", path}).out, path + "\t2008:05:30 15:56:01\t-\t2008:06:01 23:30:00\n");
+        const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, "shifted 1 photo (2 dates)\n") << form;
+        QString expected = QString(form).replace("06-01", "06-02").replace("23:30", "00:30");
+        EXPECT_EQ(run("exiftool", {"-s3", "-IFD0:ModifyDate", path}).out.trimmed(), expected);
+        QFile::remove(path);
+    }
+}
+
 TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)
 {
     const QString plain = photo("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");
