@@ -4,6 +4,7 @@
 #include "formats/ByteSource.h"
 #include "formats/ByteSourceReader.h"
 #include "formats/ContainerDateReader.h"
+#include "formats/twins/DateTwinForm.h"
 #include "formats/ContainerProbe.h"
 #include "formats/FileNames.h"
 #include "formats/TiffProbe.h"
@@ -474,9 +475,30 @@ bool ImageFile::isUtcDate(int date) const
                                   &m_originalDateTimeString};
     for (const DateField& field : m_dateFields) {
         if (field.date == date && ContainerDateReader::textOf(field) == *originals[date])
-            return field.isUtc();
+            return field.isUtc() && !headerClockIsLocal();
     }
     return false;
+}
+
+// A movie's own text dates that name their zone (Apple's creation date key,
+// ©day) tell how its camera wrote the header: a header that reads the
+// text's clock, and not its moment, holds the local clock. Any text that
+// agrees with UTC, or none that tells, leaves the format's UTC.
+bool ImageFile::headerClockIsLocal() const
+{
+    const auto header = Date::fromTiffText(m_originalDateTimeOriginalString);
+    bool local = false;
+    for (const DateField& field : m_dateFields) {
+        const auto form = field.form == DateField::Form::IsoText ? DateTwinForm::fromText(field.asRead.trimmed())
+                                                                 : std::nullopt;
+        const auto clock = form ? ContainerDateReader::isoClock(field.asRead) : std::nullopt;
+        if (!header || !clock || !form->zoneSeconds() || *form->zoneSeconds() == 0)
+            continue;
+        if (header->millis() == clock->millis() - *form->zoneSeconds() * 1000.0)
+            return false;
+        local |= header->millis() == clock->millis();
+    }
+    return local;
 }
 
 // Read as a photo of its own, without sidecars: only the structure is wanted.

@@ -83,8 +83,11 @@ public:
     // tags); null for every other file.
     std::shared_ptr<const TiffSummary> exifIfdSummary() const;
     // Whether the date as read is UTC by its format: the structure lacks
-    // it and it comes from a movie's header time.
+    // it and it comes from a movie's header time, which the movie's own
+    // zoned text dates do not show to be its local clock.
     bool isUtcDate(int date) const;
+    // The movie's zoned text dates name its header's clock as local time.
+    bool headerClockIsLocal() const;
     // The whole structure, read from the file again (null when the photo
     // has none), for the information window. Fails with Error::Changed when
     // the file no longer holds what was read (its size, or an entry of the

@@ -131,3 +131,20 @@ TEST_F(MovieMomentTest, LocalMovieTimesAreSetAndMovedAsLocalClocks)
     EXPECT_EQ(headerTimes(path), "2020:01:02 00:02:00\t2020:01:02 00:02:00\t2020:01:02 00:02:00");
 }
 } // namespace
+
+namespace {
+// Apple's creation date names its zone: a header that reads its clock, not
+// its moment, was written in local time, and is treated so without the switch.
+TEST_F(MovieMomentTest, AMoviesOwnZonedDateTellsALocalHeaderClock)
+{
+    const QString path = movie();
+    testExiftoolOutput({"-q", "-overwrite_original", "-Keys:CreationDate=2021:07:04 09:30:05+02:00", path});
+    const Finished listed = testRunCli({"dates", "--all", "--csv", path});
+    EXPECT_TRUE(listed.out.contains(",Movie header,CreateDate,2021:07:04 09:30:05,\r\n")
+                || listed.out.contains(",Movie header,CreateDate,2021:07:04 09:30:05,\n"))
+        << qPrintable(listed.out);
+    const Finished r = testRunCli({"zone", "--from", "+02:00", "--to", "+10:00", path}, inZone("UTC"));
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(headerTimes(path), "2021:07:04 17:30:05\t2021:07:04 17:30:05\t2021:07:04 17:30:05");
+}
+} // namespace

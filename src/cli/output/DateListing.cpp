@@ -60,11 +60,10 @@ const DateField* fieldOfDate(const ImageFile& file, int date)
 }
 }
 
-DateListing::Date DateListing::fieldDate(const QString& path, const DateField& field)
+DateListing::Date DateListing::fieldDate(const QString& path, const ImageFile& file, const DateField& field)
 {
-    return {path, movieSource(field),
-            QLatin1String(field.date == Dates::Original ? "CreateDate" : "ModifyDate"),
-            ContainerDateReader::textOf(field), QStringLiteral("Z")};
+    return {path, movieSource(field), QLatin1String(field.date == Dates::Original ? "CreateDate" : "ModifyDate"),
+            ContainerDateReader::textOf(field), file.headerClockIsLocal() ? QString() : QStringLiteral("Z")};
 }
 
 std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const ImageFile& file, bool all)
@@ -75,7 +74,7 @@ std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const I
         const QString text = exifDate(file, date);
         const DateField* field = text.isNull() ? nullptr : fieldOfDate(file, date);
         if (field && isMovieTime(*field)) {
-            dates.push_back(fieldDate(path, *field));
+            dates.push_back(fieldDate(path, file, *field));
             listed.push_back(field);
         } else if (!text.isNull()) {
             dates.push_back({path, QStringLiteral("Exif"), QLatin1String(Dates::targets[size_t(date)].column), text,
@@ -87,7 +86,7 @@ std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const I
     for (const DateField& field : file.dateFields()) {
         if (isMovieTime(field) && field.seconds() != 0
             && std::find(listed.begin(), listed.end(), &field) == listed.end())
-            dates.push_back(fieldDate(path, field));
+            dates.push_back(fieldDate(path, file, field));
     }
     const auto twinDate = [&](const QString& holder, const DateTwin& twin) {
         const bool zoned = twin.form && !twin.form->zone().isEmpty();
