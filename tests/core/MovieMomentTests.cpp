@@ -75,6 +75,16 @@ TEST_F(MovieMomentTest, ASetTimeIsLocalAndTheHeadersGetItsMomentInUtc)
     }
 }
 
+TEST_F(MovieMomentTest, AVerboseSetNamesTheZoneItReadsTheDateTimeIn)
+{
+    const QString path = movie();
+    const Finished system = testRunCli({"set", "-v", "2020:01:01 15:02:00", path}, inZone("Asia/Tokyo"));
+    EXPECT_TRUE(system.out.startsWith("dates in UTC: 2020:01:01 15:02:00 in Asia/Tokyo\n")) << qPrintable(system.out);
+    const Finished given =
+        testRunCli({"set", "-v", "--zone", "-05:00", "2020:01:01 15:02:00", path}, inZone("Asia/Tokyo"));
+    EXPECT_TRUE(given.out.startsWith("dates in UTC: 2020:01:01 15:02:00 in -05:00\n")) << qPrintable(given.out);
+}
+
 TEST_F(MovieMomentTest, AZoneChangeKeepsTheMomentOfUtcTimes)
 {
     const QString path = movie();
