@@ -176,7 +176,7 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     const std::optional<uint64_t> jpeg = jpegFile ? std::optional<uint64_t>(0)
         : probe.jpeg                              ? std::optional(probe.jpeg->offset)
                                                   : std::nullopt;
-    findTwins(bytes, tiff.get(), jpeg, tiffFile, probe.xmp);
+    findTwins(bytes, tiff.get(), jpeg, tiffFile, probe.xmp, probe.unreadTexts);
     auto summary = tiff ? std::make_shared<const TiffSummary>(*tiff) : nullptr;
     if (structure)
         *structure = std::move(tiff);
@@ -194,7 +194,8 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
 }
 
 void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uint64_t> jpeg, bool tiffFile,
-                          const std::optional<ByteSpan>& containerXmp)
+                          const std::optional<ByteSpan>& containerXmp,
+                          const std::vector<PngChunkReader::Location::TextChunk>& unreadTexts)
 {
     auto twins = std::make_shared<PhotoTwins>();
     if (tiffFile && tiff)
@@ -203,6 +204,8 @@ void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uin
         *twins = PhotoTwins::ofJpeg(bytes, *jpeg);
     else if (containerXmp)
         *twins = PhotoTwins::ofPacket(ByteSourceReader(bytes), *containerXmp);
+    for (const auto& text : unreadTexts)
+        twins->unreadPackets.push_back({QString(), text.data.offset, QString::fromLatin1(text.keyword)});
     if (!m_path.isEmpty())
         twins->readSidecars(m_path);
     // Most photos have none: they share the one empty set that twins() gives.

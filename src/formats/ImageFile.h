@@ -140,7 +140,8 @@ private:
     bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
     static bool hasJpegFrame(ByteSource& bytes, uint64_t base);
     void findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uint64_t> jpeg, bool tiffFile,
-                   const std::optional<ByteSpan>& containerXmp);
+                   const std::optional<ByteSpan>& containerXmp,
+                   const std::vector<PngChunkReader::Location::TextChunk>& unreadTexts = {});
     bool takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 
     QString m_path;

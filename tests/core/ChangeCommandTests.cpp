@@ -3,6 +3,7 @@
 // reckoner of what should have been.
 
 #include "formats/ImageFile.h"
+#include "metadata/Crc32.h"
 #include "formats/twins/PhotoTwins.h"
 #include "TestCli.h"
 #include "TestCorpus.h"
@@ -466,6 +467,31 @@ TEST_F(ChangeCommandOutputTest, AnIsoTextInAnExifDateMovesInItsOwnForm)
         EXPECT_EQ(run("exiftool", {"-s3", "-IFD0:ModifyDate", path}).out.trimmed(), expected);
         QFile::remove(path);
     }
+}
+
+// ImageMagick keeps a copy of the Exif data as hex text in a PNG chunk
+// ("Raw profile type exif"): its dates cannot follow in place, so the save
+// names the chunk and counts it.
+TEST_F(ChangeCommandOutputTest, APngRawProfileIsNamedAndCounted)
+{
+    QByteArray png = testReadFile(CHS_FIXTURES_DIR "/containers/a.png");
+    const QByteArray data("Raw profile type exif\0\nexif\n       4\n45786966\n", 46);
+    QByteArray chunk;
+    for (const int shift : {24, 16, 8, 0})
+        chunk += char(uint32_t(data.size()) >> shift & 0xFF);
+    chunk += "tEXt" + data;
+    const QByteArray typed = "tEXt" + data;
+    const uint32_t crc = chronoscribe::Crc32::update(0, typed.constData(), size_t(typed.size()));
+    for (const int shift : {24, 16, 8, 0})
+        chunk += char(crc >> shift & 0xFF);
+    png.insert(33, chunk); // after the 8-byte signature and IHDR's 25 bytes
+    const QString path = testWriteFile(dir.path(), "raw.png", png);
+    const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.err, path + ": PNG text \"Raw profile type exif\" at byte 41 left as it is (no form this program can "
+                            "write back)\n");
+    EXPECT_EQ(r.out, "shifted 1 photo (3 dates); 1 date left\n");
+    EXPECT_EQ(run("exiftool", {"-s3", "-ExifIFD:DateTimeOriginal", path}).out.trimmed(), "2021:07:04 10:30:05");
 }
 
 TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)

@@ -190,9 +190,13 @@ qsizetype ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, 
         }
         // Whatever dates such a packet holds cannot follow.
         for (const PhotoTwins::UnreadPacket& packet : twins->unreadPackets) {
-            std::fprintf(err, "%s: XMP packet at byte %llu left as it is (it does not parse)\n",
-                         pathText(packet.path.isEmpty() ? item->filePath() : packet.path).constData(),
-                         static_cast<unsigned long long>(packet.offset));
+            const QByteArray path = pathText(packet.path.isEmpty() ? item->filePath() : packet.path);
+            const auto at = static_cast<unsigned long long>(packet.offset);
+            if (packet.pngKeyword.isNull())
+                std::fprintf(err, "%s: XMP packet at byte %llu left as it is (it does not parse)\n", path.constData(), at);
+            else
+                std::fprintf(err, "%s: PNG text \"%s\" at byte %llu left as it is (no form this program can write back)\n",
+                             path.constData(), OneLineText::escapedUtf8(packet.pngKeyword).constData(), at);
             ++left;
         }
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "formats/ByteSpan.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace chronoscribe {
 
@@ -30,6 +33,14 @@ struct Location {
     // The packet inside the iTXt; absent when it is compressed.
     std::optional<ByteSpan> xmp;
     bool xmpCompressed = false;
+    // Text chunks that may hold dates this reader cannot follow: a
+    // compressed XMP iTXt, ImageMagick's "Raw profile type exif" (iptc, xmp,
+    // ...) tEXt, zTXt or iTXt; each chunk's data span and its keyword.
+    struct TextChunk {
+        ByteSpan data;
+        QByteArray keyword;
+    };
+    std::vector<TextChunk> unreadTexts;
 };
 
 // nullopt when the file is no PNG or a chunk's length lies (the file is

@@ -38,6 +38,8 @@ struct PhotoTwins {
     struct UnreadPacket {
         QString path; // a sidecar's; empty for the photo itself
         uint64_t offset = 0;
+        // What it is when no XMP packet: a PNG text chunk's keyword.
+        QString pngKeyword;
     };
     std::vector<UnreadPacket> unreadPackets;
 
