@@ -25,6 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         input.checkTiff(png->tiff);
         input.check(png->xmp);
+        // The text chunks named as left lie in the file, each with its keyword.
+        for (const auto& text : png->unreadTexts) {
+            input.check(text.data);
+            if (text.keyword.isEmpty() || text.keyword.size() > 80)
+                std::abort();
+        }
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 // part of another date's text, and never an IFD's 12-byte entry records,
 // without which the rest of the metadata is lost.
 #include "formats/ByteSource.h"
+#include "formats/ContainerDateReader.h"
 #include "formats/ContainerProbe.h"
 #include "formats/ImageFile.h"
 #include "FuzzCheck.h"
@@ -157,10 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                    "span at %llu is not what the file holds there", static_cast<unsigned long long>(span.offset));
         FUZZ_CHECK(span.newBytes.size() == span.oldBytes.size(), "span at %llu changes the length",
                    static_cast<unsigned long long>(span.offset));
-        // The twins of the dates are written in their own forms.
+        // The twins of the dates are written in their own forms, and so is an
+        // Exif date written as ISO 8601 text.
         const bool exifDate = DateWriter::sourceOf(photo, file, span).startsWith(QLatin1String("Exif "));
-        FUZZ_CHECK(!exifDate || span.newBytes == newDate.toLatin1(), "span at %llu writes other bytes than the date",
-                   static_cast<unsigned long long>(span.offset));
+        FUZZ_CHECK(!exifDate || span.newBytes == ContainerDateReader::inFormOf(span.oldBytes, newDate.toLatin1()),
+                   "span at %llu writes other bytes than the date", static_cast<unsigned long long>(span.offset));
         // Two dates may share one text, which is then one span written twice.
         for (size_t j = 0; j < i; ++j) {
             if (span.offset == spans[j].offset)

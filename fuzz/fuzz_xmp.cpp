@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the XMP date reader as a packet, and rewrites
-// every twin it finds: each span must lie inside the input and hold exactly
+// every twin it finds, also under a change of zone: each span must lie inside the input and hold exactly
 // the bytes it claims, and each rewrite must keep the span's length.
 #include "changes/TwinRewriter.h"
 #include "formats/twins/XmpDateReader.h"
@@ -31,13 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Exactly size bytes on the heap, so that a read past them is caught.
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const DateTwin& twin : XmpDateReader::read(bytes, kBase)) {
+    bool unreadable = false;
+    const std::vector<DateTwin> twins = XmpDateReader::read(bytes, kBase, DateTwin::Source::Xmp, &unreadable);
+    // A packet that does not parse gives no dates at all.
+    check(!unreadable || twins.empty());
+    for (const DateTwin& twin : twins) {
         for (const DateTwin::Span& span : twin.spans) {
             check(span.offset >= kBase && span.offset - kBase + uint64_t(span.oldBytes.size()) <= size);
             check(bytes.mid(qsizetype(span.offset - kBase), span.oldBytes.size()) == span.oldBytes);
         }
         const DateValues interval{0, 0, 1, 1, 0, 0};
+        // A change of zone as well: a twin that names its zone names another.
+        const ZoneChange zones{3600, -(9 * 3600 + 1800)};
         for (const auto& rewrite : {TwinRewriter::followExifDate(twin, "2008:05:30 15:56:01", "2008:05:31 16:56:01"),
+                                    TwinRewriter::followExifDate(twin, "2008:05:30 15:56:01", "2008:05:30 05:26:01",
+                                                                 zones),
                                     TwinRewriter::shift(twin, interval)}) {
             for (const TwinRewriter::Span& span : rewrite.spans)
                 check(span.newBytes.size() == span.oldBytes.size());

@@ -99,15 +99,44 @@ std::vector<DateSpan> OffsetTags::rewriteSpans(const TiffSummary& tiff, uint64_t
     return spans;
 }
 
+std::vector<std::shared_ptr<const TiffSummary>> OffsetTags::structuresOf(const ImageFile& photo)
+{
+    std::vector<std::shared_ptr<const TiffSummary>> structures;
+    for (auto tiff : {photo.tiffSummary(), photo.exifIfdSummary()}) {
+        if (tiff)
+            structures.push_back(std::move(tiff));
+    }
+    return structures;
+}
+
+QString OffsetTags::textOf(const ImageFile& photo, uint16_t tag)
+{
+    for (const auto& tiff : structuresOf(photo)) {
+        if (QString text = textOf(*tiff, tag); !text.isNull())
+            return text;
+    }
+    return {};
+}
+
+bool OffsetTags::hasAny(const ImageFile& photo)
+{
+    const auto structures = structuresOf(photo);
+    return std::any_of(structures.begin(), structures.end(), [](const auto& tiff) { return hasAny(*tiff); });
+}
+
 std::vector<DateSpan> OffsetTags::rewriteSpans(const ImageFile& photo, const QString& newText, int* unwritable)
 {
-    const auto tiff = photo.tiffSummary();
-    if (!tiff) {
-        if (unwritable)
-            *unwritable = 0;
-        return {};
+    std::vector<DateSpan> spans;
+    int left = 0;
+    for (const auto& tiff : structuresOf(photo)) {
+        int unwritten = 0;
+        const std::vector<DateSpan> own = rewriteSpans(*tiff, photo.fileSize(), newText, &unwritten);
+        spans.insert(spans.end(), own.begin(), own.end());
+        left += unwritten;
     }
-    return rewriteSpans(*tiff, photo.fileSize(), newText, unwritable);
+    if (unwritable)
+        *unwritable = left;
+    return spans;
 }
 
 } // namespace chronoscribe

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace chronoscribe {
@@ -24,6 +25,12 @@ constexpr std::array<uint16_t, 3> tags = {TagOffsetTime, TagOffsetTimeOriginal, 
 // The stored text of a tag, cut at its NUL; null when the photo lacks it.
 QString textOf(const TiffSummary& tiff, uint16_t tag);
 bool hasAny(const TiffSummary& tiff);
+// The structures of a photo that may hold its offset tags: its own, and a
+// CR3's Exif IFD, which stands apart in CMT2.
+std::vector<std::shared_ptr<const TiffSummary>> structuresOf(const ImageFile& photo);
+// The text of the first of them that holds the tag; null for none.
+QString textOf(const ImageFile& photo, uint16_t tag);
+bool hasAny(const ImageFile& photo);
 
 // The in-place spans that make every offset tag present read newText
 // (6 ASCII characters). Each span has the length of what it replaces:

@@ -58,7 +58,7 @@ QString TwinPlan::shownText(const DateTwin& twin, const QByteArray& text)
 }
 
 TwinRewriter::Rewrite TwinPlan::rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after,
-                                          const TwinMoves& moves)
+                                          const TwinMoves& moves, const std::optional<ZoneChange>& zones)
 {
     if (twin.followedDate < 0 || twin.followedDate >= Dates::Count)
         return TwinRewriter::followExifDate(twin, {}, {});
@@ -66,19 +66,20 @@ TwinRewriter::Rewrite TwinPlan::rewriteOf(const DateTwin& twin, const DateString
     if (before[own].isNull())
         return TwinRewriter::follow(twin, moves.of(twin.followedDate));
     if (!after[own].isNull())
-        return TwinRewriter::followExifDate(twin, exifText(before[own]), exifText(after[own]));
+        return TwinRewriter::followExifDate(twin, exifText(before[own]), exifText(after[own]), zones);
     return {TwinRewriter::Outcome::Unchanged, {}, twin.form ? twin.form->text() : QByteArray()};
 }
 
 std::vector<DateSpan>
 TwinPlan::spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateReader::Digest>& digests,
                 const DateStrings& before, const DateStrings& after, const TwinMoves& moves, uint64_t fileSize,
-                const std::vector<DateSpan>& taken, const std::vector<uint64_t>& entryRecords)
+                const std::vector<DateSpan>& taken, const std::vector<uint64_t>& entryRecords,
+                const std::optional<ZoneChange>& zones)
 {
     std::vector<DateSpan> planned = taken;
     std::vector<TwinRewriter::Span> written;
     for (const DateTwin& twin : twins) {
-        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves);
+        const TwinRewriter::Rewrite rewrite = rewriteOf(twin, before, after, moves, zones);
         if (rewrite.outcome != TwinRewriter::Outcome::Changed || !fits(rewrite, fileSize, planned, entryRecords))
             continue;
         for (const TwinRewriter::Span& span : rewrite.spans) {

@@ -24,8 +24,9 @@ struct PhotoTwins;
 // own, never by what another date happened to move.
 class TwinPlan {
 public:
+    // `zones`: the change of zone the save makes (ZoneChange::ofPhoto).
     static TwinRewriter::Rewrite rewriteOf(const DateTwin& twin, const DateStrings& before, const DateStrings& after,
-                                           const TwinMoves& moves);
+                                           const TwinMoves& moves, const std::optional<ZoneChange>& zones = std::nullopt);
 
     // The spans to write for `twins`, then one for each digest that the
     // change leaves untrue. `taken` holds the spans already planned in the
@@ -34,7 +35,8 @@ public:
     static std::vector<DateSpan>
     spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateReader::Digest>& digests,
           const DateStrings& before, const DateStrings& after, const TwinMoves& moves, uint64_t fileSize,
-          const std::vector<DateSpan>& taken, const std::vector<uint64_t>& entryRecords = {});
+          const std::vector<DateSpan>& taken, const std::vector<uint64_t>& entryRecords = {},
+          const std::optional<ZoneChange>& zones = std::nullopt);
 
     // A twin that follows one date, as a listing shows it before the save.
     struct Following {

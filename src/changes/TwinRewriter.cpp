@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 
+#include <cmath>
+
 namespace chronoscribe {
 
 namespace {
@@ -34,12 +36,15 @@ TwinRewriter::Rewrite notWritable()
     return {TwinRewriter::Outcome::NotWritable, {}, {}};
 }
 
-// The twin's spans with `fields` written in its form.
-TwinRewriter::Rewrite rewriteTo(const DateTwin& twin, const std::optional<Fields>& fields)
+// The twin's spans with `fields` written in its form, naming the zone
+// `zoneSeconds` where it names one.
+TwinRewriter::Rewrite rewriteTo(const DateTwin& twin, const std::optional<Fields>& fields,
+                                std::optional<int> zoneSeconds = std::nullopt)
 {
     if (!fields)
         return {TwinRewriter::Outcome::OutOfRange, {}, {}};
-    const std::optional<QByteArray> text = twin.form->textWith(*fields);
+    const std::optional<QByteArray> text =
+        zoneSeconds ? twin.form->textWith(*fields, *zoneSeconds) : twin.form->textWith(*fields);
     if (!text)
         return {TwinRewriter::Outcome::OutOfRange, {}, {}};
     if (*text == twin.form->text())
@@ -99,7 +104,26 @@ DateValues shownPart(DateValues interval, DateTwinForm::Precision precision)
 
 }
 
-TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif, const QString& newExif)
+namespace {
+// A twin that names its zone, under a change of zone: its moment moves as
+// its Exif date's does, and its clock is read in the zone it will name.
+TwinRewriter::Rewrite followZoned(const DateTwin& twin, const Date& oldDate, const Date& newDate,
+                                  const ZoneChange& zones)
+{
+    const std::optional<Date> twinClock = dateOfFields(twin.form->fields());
+    if (!twinClock)
+        return notWritable();
+    const int twinZone = *twin.form->zoneSeconds();
+    const bool utc = twin.form->zone() == "Z";
+    const qint64 moved = zones.momentSeconds(qint64((newDate.millis() - oldDate.millis()) / 1000.0));
+    const qint64 newZone = utc ? 0 : zones.toSeconds;
+    const double millis = twinClock->millis() + double((moved - twinZone + newZone) * 1000);
+    return rewriteTo(twin, fieldsOfDate(Date(millis)), utc ? std::nullopt : std::optional<int>(zones.toSeconds));
+}
+}
+
+TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const QString& oldExif, const QString& newExif,
+                                                   const std::optional<ZoneChange>& zones)
 {
     if (const auto refused = refusal(twin))
         return *refused;
@@ -107,11 +131,22 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
     if (!newDate)
         return notWritable();
     const std::optional<Date> oldDate = Date::fromTiffText(oldExif);
+    if (zones && oldDate && twin.form->zoneSeconds())
+        return followZoned(twin, *oldDate, *newDate, *zones);
     if (!oldDate || twin.form->shows(*fieldsOfDate(oldDate)))
         return rewriteTo(twin, fieldsOfDate(newDate));
     const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
     if (!twinDate)
         return notWritable();
+    // A day that was not its date's day names no time to move by hours: it
+    // moves by the whole days of the change only (a date that named the same
+    // day follows that day, above).
+    if (twin.form->precision() <= DateTwinForm::Precision::Date) {
+        const double days = std::trunc((newDate->millis() - oldDate->millis()) / 86400000.0);
+        const DateValues whole = shownPart({0, 0, int32_t(days), 0, 0, 0}, twin.form->precision());
+        const std::optional<Date> moved = shiftedDate(*twinDate, whole);
+        return moved ? rewriteTo(twin, fieldsOfDate(moved)) : TwinRewriter::Rewrite{Outcome::OutOfRange, {}, {}};
+    }
     return rewriteTo(twin, fieldsOfDate(Date(twinDate->millis() + (newDate->millis() - oldDate->millis()))));
 }
 

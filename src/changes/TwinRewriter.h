@@ -2,6 +2,7 @@
 
 #include "changes/DateValues.h"
 #include "changes/TwinMoves.h"
+#include "changes/ZoneChange.h"
 #include "formats/twins/DateTwin.h"
 #include "formats/twins/IptcDateReader.h"
 
@@ -46,7 +47,12 @@ struct Rewrite {
 // that showed another moment (another zone, or set apart by another
 // program) moves by the same amount of time. A null `oldExif` (the photo
 // had none) takes the new value as it is.
-Rewrite followExifDate(const DateTwin& twin, const QString& oldExif, const QString& newExif);
+//
+// Under a change of zone (`zones`) a twin that names its zone keeps its
+// moment, moved only by what its Exif date's moment moves by, and names the
+// new zone where it names an offset ("Z" stays UTC).
+Rewrite followExifDate(const DateTwin& twin, const QString& oldExif, const QString& newExif,
+                       const std::optional<ZoneChange>& zones = std::nullopt);
 
 // A twin whose Exif date is absent, moved by the interval on its own.
 // As for a date-only value elsewhere, a twin without a time moves only by

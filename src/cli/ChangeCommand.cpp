@@ -47,10 +47,12 @@ void ChangeCommand::Outcome::add(const Outcome& other)
     photos += other.photos;
     dates += other.dates;
     withoutDates += other.withoutDates;
+    unmoved += other.unmoved;
     skipped += other.skipped;
     notSaved += other.notSaved;
     unconfirmed += other.unconfirmed;
     offsetTagPhotos += other.offsetTagPhotos;
+    left += other.left;
 }
 
 } // namespace chronoscribe

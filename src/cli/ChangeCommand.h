@@ -39,6 +39,8 @@ public:
         QStringList positional;                                     // the command's own arguments, then the paths
         PhotoCollector::Walk walk;                                  // how the folders among the paths are walked
         QString command; // the save as the journal's history names it: "shift 0:0:0 1:0:0"
+        std::optional<ZoneOffset> setZone; // set --zone: the zone the date-time is typed in
+        bool localMovieTimes = false;      // --local-movie-times, or the setting
     };
 
     // A clock correction of the photos read: each photo's own change, the
@@ -68,8 +70,10 @@ public:
     struct Outcome {
         qsizetype photos = 0, dates = 0; // saved, each file once
         qsizetype withoutDates = 0;      // photos read that hold none of the targeted dates
+        qsizetype unmoved = 0;           // photos with dates whose save had nothing to write
         qsizetype skipped = 0, notSaved = 0, unconfirmed = 0;
         qsizetype offsetTagPhotos = 0; // saved with their offset tags rewritten
+        qsizetype left = 0;            // dates that follow a change and cannot be written, each named
         void add(const Outcome& other);
     };
 

@@ -4,6 +4,7 @@
 #include "cli/arguments/ChangeOptions.h"
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
+#include "cli/ZoneCommand.h"
 #include "datetime/SharedFormats.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,14 @@ int SetCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
                                .arg(text)));
         return 2;
     }
+    if (arguments.has("--zone")
+        && !(options.setZone = ZoneCommand::parseZone(QStringLiteral("--zone"), arguments.value("--zone"), err)))
+        return 2;
     options.command = QStringLiteral("set ") + text;
+    // The zone a date in UTC (a movie's header time) takes the date-time in.
+    if (options.verbose && !options.localMovieTimes)
+        std::fprintf(out, "dates in UTC: %s in %s\n", qUtf8Printable(text),
+                     qUtf8Printable(options.setZone.value_or(ZoneOffset::system()).name()));
     return ChangeCommand::run(options, options.positional.mid(1), out, err);
 }
 

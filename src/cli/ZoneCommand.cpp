@@ -31,7 +31,7 @@ int ZoneCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
         ChangeCommand::ClockPlan plan;
         for (const auto& item : items)
-            plan.photos.push_back(ClockSync::zoneChange(*item->imageFile(), from, *to));
+            plan.photos.push_back(ClockSync::zoneChange(*item->imageFile(), from, *to, !options.localMovieTimes));
         plan.actionName = QStringLiteral("zone");
         return std::optional(plan);
     };

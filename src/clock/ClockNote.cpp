@@ -28,6 +28,9 @@ QString clockNoteText(ClockNote note)
                                            "Left alone: no photo of this camera has a GPS time.");
     case ClockNote::OutOfRange:
         return QCoreApplication::translate("chronoscribe::ClockNote", "Left alone: the interval is too large.");
+    case ClockNote::UtcTimes:
+        return QCoreApplication::translate("chronoscribe::ClockNote",
+                                           "Left alone: its times are UTC and name the same moment in any zone.");
     }
     return {};
 }

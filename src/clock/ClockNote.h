@@ -15,6 +15,7 @@ enum class ClockNote {
     NoZone,               // no offset tag and no zone given: not counted in its camera's error
     NoGpsOfCamera,        // left alone: no photo of its camera has a GPS time
     OutOfRange,           // left alone: the interval is too large to apply
+    UtcTimes,             // left alone by a zone change: its times are UTC by their format
 };
 
 // The note as the user reads it, in the user's language; the notes that name

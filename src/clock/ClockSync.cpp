@@ -83,8 +83,16 @@ PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::
 }
 
 PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from,
-                                       const ZoneOffset& to)
+                                       const ZoneOffset& to, bool utcMovieTimes)
 {
+    // A movie's header times count UTC seconds: a change of zone leaves
+    // their moment, and so their bytes, as they are.
+    if (utcMovieTimes && photo.isUtcDate(Dates::Original) && !OffsetTags::hasAny(photo)) {
+        PhotoClockChange unchanged;
+        unchanged.path = photo.filePath();
+        unchanged.notes = {ClockNote::UtcTimes};
+        return unchanged;
+    }
     PhotoClockChange change = zoneChange(PhotoClockFacts::ofPhoto(photo), from, to);
     if (change.offsetText.isNull())
         return change;

@@ -36,7 +36,10 @@ std::vector<PhotoClockChange> referenceSync(const PhotoClockFacts& reference, co
 // get the offset of `to`; the change lists no spans, the photo overload
 // adds them.
 PhotoClockChange zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from, const ZoneOffset& to);
-PhotoClockChange zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from, const ZoneOffset& to);
+// `utcMovieTimes`: a movie's header times are UTC, as the format has them,
+// and keep their moment; false for a camera that writes its local clock there.
+PhotoClockChange zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from, const ZoneOffset& to,
+                            bool utcMovieTimes = true);
 
 } // namespace ClockSync
 

@@ -12,9 +12,9 @@ PhotoClockFacts PhotoClockFacts::ofPhoto(const ImageFile& photo)
     facts.path = photo.filePath();
     facts.camera = CameraIdentity::ofPhoto(photo);
     facts.dateTimeOriginal = photo.originalDateTimeOriginalString();
+    facts.offsetTimeOriginal = OffsetTags::textOf(photo, OffsetTags::TagOffsetTimeOriginal);
+    facts.hasOffsetTags = OffsetTags::hasAny(photo);
     if (const auto tiff = photo.tiffSummary()) {
-        facts.offsetTimeOriginal = OffsetTags::textOf(*tiff, OffsetTags::TagOffsetTimeOriginal);
-        facts.hasOffsetTags = OffsetTags::hasAny(*tiff);
         facts.gpsUtcSeconds = GpsClockError::gpsUtcSeconds(*tiff);
     }
     return facts;

@@ -1,5 +1,6 @@
 #include "engines/MultiFileEngine.h"
 
+#include "changes/SetValues.h"
 #include "changes/SwapStep.h"
 #include "datetime/DateFunctions.h"
 #include "datetime/SharedFormats.h"
@@ -169,8 +170,12 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
         return change;
     const DateValues values = signedAmounts(mode, fields);
     const ItemList targets = editTargetDocuments();
+    const ZoneOffset zone = m_setZone.value_or(ZoneOffset::system());
     const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(targets, [&](const ItemRef& item) {
-        return itemChange(*item, values, {fixed, fixed, fixed}, targetMask);
+        const DateStrings set = fixed.isNull() ? DateStrings()
+            : m_localMovieTimes                 ? DateStrings{fixed, fixed, fixed}
+                                                : SetValues::of(*item->imageFile(), fixed, zone);
+        return itemChange(*item, values, set, targetMask);
     });
     for (size_t i = 0; i < targets.size(); ++i)
         addItemChange(&change, targets[i], changes[i]);

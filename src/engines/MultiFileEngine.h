@@ -4,6 +4,7 @@
 #include "changes/DateValues.h"
 #include "changes/TwinMoves.h"
 #include "changes/UndoHistory.h"
+#include "datetime/ZoneOffset.h"
 #include "library/PhotoItem.h"
 
 #include <QHash>
@@ -95,6 +96,12 @@ public:
     // The items in display order. The window sorts them and sets them again;
     // changes find their items by location, so the order never matters here.
     void setItems(ItemList items);
+    // The zone a "Set Time" is typed in, for the dates UTC by their format;
+    // the system's zone unless set.
+    void setSetZone(const ZoneOffset& zone) { m_setZone = zone; }
+    // A camera that writes its local clock into a movie's header times:
+    // "Set Time" writes the typed clock there as it is.
+    void setLocalMovieTimes(bool local) { m_localMovieTimes = local; }
     const ItemList& items() const { return m_items; }
     // The item of that path (the first in list order), or null.
     ItemRef itemWithPath(const QString& path) const;
@@ -205,6 +212,8 @@ private:
     mutable QHash<QString, ItemRef> m_itemsByPath; // made by the first itemWithPath after setItems
     UndoHistory m_noHistory;
     UndoHistory* m_history;
+    std::optional<ZoneOffset> m_setZone;
+    bool m_localMovieTimes = false;
 };
 
 } // namespace chronoscribe

@@ -65,13 +65,17 @@ std::vector<DateField> movieFields(const MovieTimes::Location& movie)
         const auto bytes = MovieTimes::encodeSeconds(time.seconds, time.width);
         if (!bytes)
             continue;
+        const DateField::Holder holder = time.header == MovieTimes::Header::Movie ? DateField::Holder::MovieHeader
+            : time.header == MovieTimes::Header::Track                            ? DateField::Holder::TrackHeader
+                                                                                  : DateField::Holder::MediaHeader;
         fields.push_back(
-            {time.creation ? Dates::Original : Dates::Edited, DateField::Form::Seconds, time.span(), *bytes});
+            {time.creation ? Dates::Original : Dates::Edited, DateField::Form::Seconds, time.span(), *bytes, holder});
     }
     // The text dates name when the movie was made: they go with Original.
     for (const auto& text : movie.texts) {
         if (ContainerDateReader::isoClock(text.text))
-            fields.push_back({Dates::Original, DateField::Form::IsoText, text.span, text.text});
+            fields.push_back(
+                {Dates::Original, DateField::Form::IsoText, text.span, text.text, DateField::Holder::MovieText});
     }
     return fields;
 }
@@ -101,6 +105,9 @@ ContainerDateReader::Found ContainerDateReader::read(ByteSource& bytes, const Co
     if (probe.exifIfdTiff) {
         if (const auto exifIfd = tiffIn(bytes, *probe.exifIfdTiff))
             dates.fields = exifIfdFields(*exifIfd);
+        // Read again under the Exif IFD's own identifier, where its offset
+        // tags are looked for.
+        dates.exifIfd = tiffIn(bytes, *probe.exifIfdTiff, Ifd::Exif);
     }
     if (probe.movie) {
         auto times = movieFields(*probe.movie);
@@ -126,6 +133,54 @@ std::vector<DateField> ContainerDateReader::jpegExifFields(const Tiff& exif)
 std::vector<DateField> ContainerDateReader::tiffEpFields(const Tiff& tiff)
 {
     return datesOnly(textFields(tiff, {Dates::Original, Dates::Digitized}, true));
+}
+
+std::vector<DateField> ContainerDateReader::thumbnailFields(const Tiff& tiff)
+{
+    const auto& ifds = tiff.IFDs();
+    if (ifds.size() < 2)
+        return {};
+    const auto key = Ifd::key(Ifd::TIFF, Ifd::TagDateTime);
+    const auto own = ifds[0].find(key), thumbnail = ifds[1].find(key);
+    if (own == ifds[0].end() || thumbnail == ifds[1].end() || !own->second || !thumbnail->second)
+        return {};
+    const IfdEntry& entry = *thumbnail->second;
+    if (entry.byteCount() <= 4 || entry.valueLength() < dateLength || own->second->valueLength() < dateLength)
+        return {};
+    const QByteArray text(reinterpret_cast<const char*>(entry.value()), dateLength);
+    const uint64_t offset = tiff.tiffHeaderLocation() + entry.data();
+    // Only a copy follows: a thumbnail made at another time keeps its own.
+    if (text != QByteArray(reinterpret_cast<const char*>(own->second->value()), dateLength)
+        || tiff.overlapsEntryRecords(offset, dateLength))
+        return {};
+    return datesOnly({{Dates::Edited, DateField::Form::Text, {offset, dateLength}, text}});
+}
+
+namespace {
+bool hasIsoSeparators(QStringView text)
+{
+    return text.size() == qsizetype(dateLength) && text[4] == u'-' && text[7] == u'-'
+        && (text[10] == u'T' || text[10] == u' ') && text[13] == u':' && text[16] == u':';
+}
+}
+
+QString ContainerDateReader::tiffFormOfIsoText(const QString& text)
+{
+    if (!hasIsoSeparators(text))
+        return text;
+    QString tiff = text;
+    tiff[4] = tiff[7] = u':';
+    tiff[10] = u' ';
+    return Date::fromTiffText(tiff) ? tiff : text;
+}
+
+QByteArray ContainerDateReader::inFormOf(const QByteArray& asRead, QByteArray tiff)
+{
+    if (tiff.size() != qsizetype(dateLength) || !hasIsoSeparators(QString::fromLatin1(asRead)))
+        return tiff;
+    tiff[4] = tiff[7] = '-';
+    tiff[10] = asRead[10];
+    return tiff;
 }
 
 std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)

@@ -19,6 +19,8 @@ class Tiff;
 namespace ContainerDateReader {
 struct Found {
     std::shared_ptr<const Tiff> tiff;
+    // A CR3's CMT2: the Exif IFD as a structure of its own.
+    std::shared_ptr<const Tiff> exifIfd;
     std::vector<DateField> fields;
 };
 
@@ -31,6 +33,16 @@ std::shared_ptr<const Tiff> tiffIn(ByteSource& bytes, ByteSpan span, uint32_t fi
 // The date one field holds as a TIFF text; empty for a field without one
 // and for a movie's text dates, which follow its header's time.
 QString textOf(const DateField& field);
+// The DateTime of IFD1, the thumbnail's directory, where it is a copy of
+// IFD0's: it is written with it.
+std::vector<DateField> thumbnailFields(const Tiff& tiff);
+// "YYYY-MM-DDTHH:MM:SS" (or with a space), as some programs write an Exif
+// date, in the TIFF form "YYYY:MM:DD HH:MM:SS" that names the same clock;
+// any other text as it is.
+QString tiffFormOfIsoText(const QString& text);
+// The TIFF text `tiff` in the form of `asRead`: ISO 8601's separators where
+// the text as read had them, so that a date is written back in its form.
+QByteArray inFormOf(const QByteArray& asRead, QByteArray tiff);
 // The clock of a text date "YYYY-MM-DDTHH:MM:SS..." as written, its zone
 // aside; nullopt for any other text.
 std::optional<Date> isoClock(const QByteArray& text);

@@ -47,6 +47,7 @@ void locateIn(ByteSource& bytes, ContainerProbe::Result& result)
             result.exifChunk = location->exifChunk;
             result.xmp = location->xmp;
             result.xmpChunk = location->xmp ? location->xmpChunk : std::nullopt;
+            result.unreadTexts = location->unreadTexts;
         } else {
             result.lies = true;
         }

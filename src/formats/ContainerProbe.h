@@ -34,6 +34,8 @@ struct Result {
     // a PNG's iTXt chunk around it, whose CRC covers it.
     std::optional<ByteSpan> xmp;
     std::optional<PngChunkReader::Chunk> xmpChunk;
+    // PNG: text chunks whose dates cannot follow (PngChunkReader).
+    std::vector<PngChunkReader::Location::TextChunk> unreadTexts;
     std::optional<MovieTimes::Location> movie;
 };
 

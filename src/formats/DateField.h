@@ -19,10 +19,23 @@ struct DateField {
         // (a zone, "Z"): its clock moves as its date does, the rest stays.
         IsoText,
     };
+    // What holds it: a TIFF entry's text, or a movie's header of each kind
+    // (their times are UTC by the format) or text date.
+    enum class Holder : uint8_t {
+        Entry,
+        MovieHeader,
+        TrackHeader,
+        MediaHeader,
+        MovieText,
+    };
     int date = 0; // Dates::Original ...
     Form form = Form::Text;
     ByteSpan span;
     QByteArray asRead;
+    Holder holder = Holder::Entry;
+
+    // Movie header times count seconds since 1904 in UTC.
+    bool isUtc() const { return form == Form::Seconds; }
 
     // The seconds a Seconds field holds as read.
     uint64_t seconds() const

@@ -4,6 +4,7 @@
 #include "formats/ByteSource.h"
 #include "formats/ByteSourceReader.h"
 #include "formats/ContainerDateReader.h"
+#include "formats/twins/DateTwinForm.h"
 #include "formats/ContainerProbe.h"
 #include "formats/FileNames.h"
 #include "formats/TiffProbe.h"
@@ -132,6 +133,7 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
     const bool jpegFile = *signature == 0xFFD8;
     const bool tiffFile = !jpegFile && (*signature == 0x4949 || *signature == 0x4D4D);
     std::shared_ptr<const Tiff> tiff;
+    std::shared_ptr<const TiffSummary> exifIfd;
     std::vector<DateField> fields;
     if (jpegFile || probe.kind == FileKind::Raf) {
         // A RAF's dates are those of the JPEG it embeds, walked where it lies.
@@ -158,25 +160,30 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
         auto dates = ContainerDateReader::read(bytes, probe);
         tiff = std::move(dates.tiff);
         fields = std::move(dates.fields);
+        if (dates.exifIfd)
+            exifIfd = std::make_shared<const TiffSummary>(*dates.exifIfd);
     } else {
         return fail(Error::NotAPhoto);
     }
     if (tiff) {
         const auto copies = ContainerDateReader::tiffEpFields(*tiff);
         fields.insert(fields.end(), copies.begin(), copies.end());
+        const auto thumbnail = ContainerDateReader::thumbnailFields(*tiff);
+        fields.insert(fields.end(), thumbnail.begin(), thumbnail.end());
     }
     // Sidecars serve every kind; XMP and IPTC inside the file are read from
     // a JPEG's segments, a TIFF's tags and a container's XMP item or chunk.
     const std::optional<uint64_t> jpeg = jpegFile ? std::optional<uint64_t>(0)
         : probe.jpeg                              ? std::optional(probe.jpeg->offset)
                                                   : std::nullopt;
-    findTwins(bytes, tiff.get(), jpeg, tiffFile, probe.xmp);
+    findTwins(bytes, tiff.get(), jpeg, tiffFile, probe.xmp, probe.unreadTexts);
     auto summary = tiff ? std::make_shared<const TiffSummary>(*tiff) : nullptr;
     if (structure)
         *structure = std::move(tiff);
     std::lock_guard guard(m_lock);
     m_kind = probe.kind;
     m_tiff = std::move(summary);
+    m_exifIfd = std::move(exifIfd);
     m_dateFields = std::move(fields);
     m_checksummedChunks.clear();
     for (const auto& chunk : {probe.exifChunk, probe.xmpChunk}) {
@@ -187,7 +194,8 @@ bool ImageFile::searchImageDataAndMakeExifObject(ByteSource& bytes, Error* error
 }
 
 void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uint64_t> jpeg, bool tiffFile,
-                          const std::optional<ByteSpan>& containerXmp)
+                          const std::optional<ByteSpan>& containerXmp,
+                          const std::vector<PngChunkReader::Location::TextChunk>& unreadTexts)
 {
     auto twins = std::make_shared<PhotoTwins>();
     if (tiffFile && tiff)
@@ -196,10 +204,12 @@ void ImageFile::findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uin
         *twins = PhotoTwins::ofJpeg(bytes, *jpeg);
     else if (containerXmp)
         *twins = PhotoTwins::ofPacket(ByteSourceReader(bytes), *containerXmp);
+    for (const auto& text : unreadTexts)
+        twins->unreadPackets.push_back({QString(), text.data.offset, QString::fromLatin1(text.keyword)});
     if (!m_path.isEmpty())
         twins->readSidecars(m_path);
     // Most photos have none: they share the one empty set that twins() gives.
-    if (twins->isEmpty() && twins->digests.empty())
+    if (twins->isEmpty() && twins->digests.empty() && twins->unreadPackets.empty())
         twins.reset();
     std::lock_guard guard(m_lock);
     m_twins = std::move(twins);
@@ -377,7 +387,7 @@ bool ImageFile::takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32
     const auto text = textOfASCIIOrUTF8Entry(*entry);
     if (!text || text->size() < 19)
         return false;
-    const QString first = text->left(19);
+    const QString first = ContainerDateReader::tiffFormOfIsoText(text->left(19));
     if (!Date::fromText(first) || Date::isUnsetDateTimeString(first))
         return false;
     original = first;
@@ -412,6 +422,7 @@ void ImageFile::takeReading(ImageFile& reading)
         std::scoped_lock guard(m_lock, reading.m_lock);
         m_JFIF = std::move(reading.m_JFIF);
         m_tiff = std::move(reading.m_tiff);
+        m_exifIfd = std::move(reading.m_exifIfd);
         m_twins = std::move(reading.m_twins);
         m_kind = reading.m_kind;
         m_dateFields = std::move(reading.m_dateFields);
@@ -450,6 +461,47 @@ std::shared_ptr<const TiffSummary> ImageFile::tiffSummary() const
 {
     std::lock_guard guard(m_lock);
     return m_tiff;
+}
+
+std::shared_ptr<const TiffSummary> ImageFile::exifIfdSummary() const
+{
+    std::lock_guard guard(m_lock);
+    return m_exifIfd;
+}
+
+bool ImageFile::isUtcDate(int date) const
+{
+    const DateTarget& target = Dates::targets[size_t(date)];
+    if (const auto tiff = tiffSummary(); tiff && tiff->entryWithIFDTag(target.tag, target.ifdID))
+        return false;
+    const QString* originals[] = {&m_originalDateTimeOriginalString, &m_originalDateTimeDigitizedString,
+                                  &m_originalDateTimeString};
+    for (const DateField& field : m_dateFields) {
+        if (field.date == date && ContainerDateReader::textOf(field) == *originals[date])
+            return field.isUtc() && !headerClockIsLocal();
+    }
+    return false;
+}
+
+// A movie's own text dates that name their zone (Apple's creation date key,
+// ©day) tell how its camera wrote the header: a header that reads the
+// text's clock, and not its moment, holds the local clock. Any text that
+// agrees with UTC, or none that tells, leaves the format's UTC.
+bool ImageFile::headerClockIsLocal() const
+{
+    const auto header = Date::fromTiffText(m_originalDateTimeOriginalString);
+    bool local = false;
+    for (const DateField& field : m_dateFields) {
+        const auto form = field.form == DateField::Form::IsoText ? DateTwinForm::fromText(field.asRead.trimmed())
+                                                                 : std::nullopt;
+        const auto clock = form ? ContainerDateReader::isoClock(field.asRead) : std::nullopt;
+        if (!header || !clock || !form->zoneSeconds() || *form->zoneSeconds() == 0)
+            continue;
+        if (header->millis() == clock->millis() - *form->zoneSeconds() * 1000.0)
+            return false;
+        local |= header->millis() == clock->millis();
+    }
+    return local;
 }
 
 // Read as a photo of its own, without sidecars: only the structure is wanted.

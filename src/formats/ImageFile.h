@@ -79,6 +79,15 @@ public:
     // What the table and the write-back read of the structure; null when
     // the photo has none.
     std::shared_ptr<const TiffSummary> tiffSummary() const;
+    // A CR3's Exif IFD, a structure of its own in CMT2 (with the offset
+    // tags); null for every other file.
+    std::shared_ptr<const TiffSummary> exifIfdSummary() const;
+    // Whether the date as read is UTC by its format: the structure lacks
+    // it and it comes from a movie's header time, which the movie's own
+    // zoned text dates do not show to be its local clock.
+    bool isUtcDate(int date) const;
+    // The movie's zoned text dates name its header's clock as local time.
+    bool headerClockIsLocal() const;
     // The whole structure, read from the file again (null when the photo
     // has none), for the information window. Fails with Error::Changed when
     // the file no longer holds what was read (its size, or an entry of the
@@ -131,7 +140,8 @@ private:
     bool searchJfif(ByteSource& bytes, uint64_t* location, std::shared_ptr<JFIFTable>* table);
     static bool hasJpegFrame(ByteSource& bytes, uint64_t base);
     void findTwins(ByteSource& bytes, const Tiff* tiff, std::optional<uint64_t> jpeg, bool tiffFile,
-                   const std::optional<ByteSpan>& containerXmp);
+                   const std::optional<ByteSpan>& containerXmp,
+                   const std::vector<PngChunkReader::Location::TextChunk>& unreadTexts = {});
     bool takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32_t ifdID, QString& original);
 
     QString m_path;
@@ -141,6 +151,7 @@ private:
     mutable std::mutex m_lock; // guards the kind, the structure, the JFIF table and the thumbnail
     std::shared_ptr<const JFIFTable> m_JFIF;
     std::shared_ptr<const TiffSummary> m_tiff;
+    std::shared_ptr<const TiffSummary> m_exifIfd;
     std::shared_ptr<const PhotoTwins> m_twins;
     FileKind::Kind m_kind = FileKind::Unknown;
     std::vector<DateField> m_dateFields;

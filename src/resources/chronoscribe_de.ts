@@ -306,6 +306,32 @@
         <source>nothing was undone: %1</source>
         <translation>nichts wurde rückgängig gemacht: %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Ein Zonenwechsel erhält jeden Zeitpunkt: Die Uhrzeiten rücken um den Unterschied der Zonen, die Offset-Tags und die in XMP- und IPTC-Daten geschriebenen Offsets nennen die neue Zone, und Daten in UTC bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>Datum und Uhrzeit sind die Ortszeit des Fotos. Die Kopfzeiten eines Films sind ihrem Format nach UTC: Sie erhalten denselben Zeitpunkt in UTC, Datum und Uhrzeit in ZONE gelesen (ohne Angabe in der Zone des Systems).</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>die Kopfzeiten der Filme sind die Ortszeit der Kamera, wie manche Kameras sie schreiben, nicht UTC (auch die Einstellung MovieTimesAreLocal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln Foto hatte nichts zu verschieben</numerusform>
+            <numerusform>%Ln Fotos hatten nichts zu verschieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln Datum zurückgelassen</numerusform>
+            <numerusform>%Ln Daten zurückgelassen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2276,6 +2302,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Kein Zeitzonen-Tag, und unter „Uhren lesen in der Zeitzone“ ist keine Zeitzone gewählt: Die Abweichung der Uhr ist unbekannt.</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Unverändert: Seine Zeiten sind UTC und nennen in jeder Zone denselben Zeitpunkt.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2561,6 +2591,10 @@
     <message>
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Einfügen nimmt ein Datum mit Uhrzeit wie „%1“ oder „%2“ aus den Jahren 0001 bis 9999 an, oder die Daten so, wie Kopieren sie liefert.</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Diese Daten lassen sich nicht dort schreiben, wo die Datei sie hält: %1. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>

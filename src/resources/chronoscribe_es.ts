@@ -306,6 +306,32 @@
         <source>nothing was undone: %1</source>
         <translation>no se deshizo nada: %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Un cambio de zona conserva cada instante: las horas se mueven la diferencia entre las zonas, las etiquetas de desfase y los desfases escritos en las fechas XMP e IPTC nombran la nueva zona, y las fechas en UTC se quedan como están.</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>La fecha y hora es la hora local de la foto. Las horas de cabecera de un vídeo están en UTC por su formato: reciben el mismo instante en UTC, con la fecha y hora leída en ZONE (por defecto la zona del sistema).</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>las horas de cabecera de los vídeos son el reloj local de la cámara, como algunas cámaras las escriben, no UTC (también el ajuste MovieTimesAreLocal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln foto no tenía nada que mover</numerusform>
+            <numerusform>%Ln fotos no tenían nada que mover</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln fecha sin mover</numerusform>
+            <numerusform>%Ln fechas sin mover</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2277,6 +2303,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>No hay etiqueta de desfase y no se ha elegido zona en «Leer los relojes en la zona»: se desconoce el error de su reloj.</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Sin cambios: sus horas están en UTC y nombran el mismo instante en cualquier zona.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2561,6 +2591,10 @@
     <message>
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Pegar admite una fecha y hora como «%1» o «%2» de los años 0001 a 9999, o las fechas tal como las da Copiar.</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Estas fechas no se pueden escribir donde el archivo las guarda: %1. No se escribió nada.</translation>
     </message>
 </context>
 <context>

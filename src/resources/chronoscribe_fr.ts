@@ -307,6 +307,32 @@
         <source>nothing was undone: %1</source>
         <translation>rien n’a été annulé : %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Un changement de fuseau garde chaque instant : les heures se déplacent de la différence des fuseaux, les balises de décalage et les décalages écrits dans les dates XMP et IPTC nomment le nouveau fuseau, et les dates en UTC restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>La date et l’heure sont l’heure locale de la photo. Les heures d’en-tête d’un film sont en UTC par leur format : elles reçoivent le même instant en UTC, la date et l’heure lues dans ZONE (par défaut le fuseau du système).</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>les heures d’en-tête des films sont l’horloge locale de l’appareil, comme certains appareils les écrivent, non l’UTC (aussi le réglage MovieTimesAreLocal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln photo n’avait rien à déplacer</numerusform>
+            <numerusform>%Ln photos n’avaient rien à déplacer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln date laissée</numerusform>
+            <numerusform>%Ln dates laissées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2283,6 +2309,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Pas de balise de fuseau, et aucun fuseau choisi sous «&#xa0;Lire les horloges dans le fuseau&#xa0;»&#xa0;: l’écart de son horloge est inconnu.</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Laissé tel quel : ses heures sont en UTC et désignent le même instant dans tout fuseau.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2568,6 +2598,10 @@
     <message>
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Coller accepte une date et heure comme «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» des années 0001 à 9999, ou les dates telles que Copier les donne.</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Ces dates ne peuvent pas être écrites là où le fichier les contient : %1. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

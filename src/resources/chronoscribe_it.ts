@@ -306,6 +306,32 @@
         <source>nothing was undone: %1</source>
         <translation>non è stato annullato nulla: %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Un cambio di fuso conserva ogni momento: gli orari si spostano della differenza tra i fusi, i tag di scarto e gli scarti scritti nelle date XMP e IPTC indicano il nuovo fuso, e le date in UTC restano come sono.</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>La data e ora è l&apos;ora locale della foto. Gli orari d&apos;intestazione di un filmato sono UTC per formato: ricevono lo stesso momento in UTC, con la data e ora letta in ZONE (per impostazione predefinita il fuso del sistema).</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>gli orari d&apos;intestazione dei filmati sono l&apos;orologio locale della fotocamera, come alcune fotocamere li scrivono, non UTC (anche l&apos;impostazione MovieTimesAreLocal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln foto non aveva nulla da spostare</numerusform>
+            <numerusform>%Ln foto non avevano nulla da spostare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln data lasciata</numerusform>
+            <numerusform>%Ln date lasciate</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2279,6 +2305,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Nessun tag di scarto e nessun fuso scelto sotto “Leggi gli orologi nel fuso”: l’errore del suo orologio è sconosciuto.</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Lasciato com&apos;è: i suoi orari sono UTC e indicano lo stesso momento in qualsiasi fuso.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2563,6 +2593,10 @@
     <message>
         <source>Don&apos;t Save</source>
         <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Queste date non possono essere scritte dove il file le contiene: %1. Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>

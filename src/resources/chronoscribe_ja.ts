@@ -297,6 +297,30 @@
         <source>nothing was undone: %1</source>
         <translation>何も取り消されませんでした: %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>タイムゾーンの変更ではすべての時点が保たれます：時刻はゾーンの差だけ移動し、オフセットタグと XMP・IPTC の日時に書かれたオフセットは新しいゾーンになり、UTC の日時はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>日時は写真の現地時刻です。動画のヘッダー時刻は形式上 UTC です：ZONE（指定がなければシステムのゾーン）で読んだ日時と同じ時点が UTC で書き込まれます。</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>動画のヘッダー時刻は UTC ではなく、一部のカメラが書き込むようにカメラの現地時刻です（設定 MovieTimesAreLocal でも同じ）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln 枚の写真は動かすものがありませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln 件の日付はそのままです</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2252,6 +2276,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>時差タグがなく、「時計の時刻を読むタイムゾーン」でタイムゾーンが選ばれていません：時計のずれが不明です。</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>変更なし：この時刻は UTC で、どのゾーンでも同じ時点を表します。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2531,6 +2559,10 @@
     <message>
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>貼り付けできるのは、「%1」や「%2」のような 0001 年から 9999 年までの日時、またはコピーで得た日時です。</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>これらの日時はファイル内の保存位置に書き込めません：%1。何も書き込まれていません。</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,32 @@
         <source>nothing was undone: %1</source>
         <translation>er is niets ongedaan gemaakt: %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Een zonewissel behoudt elk moment: de kloktijden schuiven met het verschil tussen de zones, de verschuivingstags en de verschuivingen in XMP- en IPTC-datums noemen de nieuwe zone, en datums in UTC blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>De datum en tijd is de lokale tijd van de foto. De koptijden van een film zijn volgens hun formaat UTC: ze krijgen hetzelfde moment in UTC, de datum en tijd gelezen in ZONE (standaard de zone van het systeem).</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>de koptijden van de films zijn de lokale klok van de camera, zoals sommige camera&apos;s ze schrijven, niet UTC (ook de instelling MovieTimesAreLocal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln foto had niets te verschuiven</numerusform>
+            <numerusform>%Ln foto&apos;s hadden niets te verschuiven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln datum achtergelaten</numerusform>
+            <numerusform>%Ln datums achtergelaten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2281,6 +2307,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Geen verschuivingstag, en geen zone gekozen onder ‘Klokken lezen in zone’: de klokafwijking is onbekend.</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Ongemoeid gelaten: de tijden zijn UTC en noemen in elke zone hetzelfde moment.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2565,6 +2595,10 @@
     <message>
         <source>Don&apos;t Save</source>
         <translation>Niet opslaan</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Deze datums kunnen niet worden geschreven waar het bestand ze bevat: %1. Er is niets geschreven.</translation>
     </message>
 </context>
 <context>

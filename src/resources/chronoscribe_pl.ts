@@ -315,6 +315,34 @@
         <source>nothing was undone: %1</source>
         <translation>nic nie cofnięto: %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Zmiana strefy zachowuje każdą chwilę: godziny przesuwają się o różnicę stref, znaczniki przesunięcia i przesunięcia zapisane w datach XMP i IPTC wskazują nową strefę, a daty w UTC zostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>Data i godzina to czas lokalny zdjęcia. Czasy nagłówka filmu są z racji formatu w UTC: dostają tę samą chwilę w UTC, przy dacie i godzinie odczytanej w strefie ZONE (domyślnie strefie systemu).</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>czasy nagłówków filmów to lokalny zegar aparatu, jak zapisują je niektóre aparaty, a nie UTC (także ustawienie MovieTimesAreLocal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln zdjęcie nie miało nic do przesunięcia</numerusform>
+            <numerusform>%Ln zdjęcia nie miały nic do przesunięcia</numerusform>
+            <numerusform>%Ln zdjęć nie miało nic do przesunięcia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln data pozostawiona</numerusform>
+            <numerusform>%Ln daty pozostawione</numerusform>
+            <numerusform>%Ln dat pozostawionych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2288,6 +2316,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Brak znacznika przesunięcia i nie wybrano strefy w „Odczytaj zegary w strefie”: błąd zegara nieznany.</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Bez zmian: jego czasy są w UTC i wskazują tę samą chwilę w każdej strefie.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2577,6 +2609,10 @@
     <message>
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Wklejanie przyjmuje datę i godzinę, np. „%1” lub „%2”, z lat od 0001 do 9999, albo daty w postaci, w jakiej podaje je Kopiuj.</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Tych dat nie można zapisać tam, gdzie plik je przechowuje: %1. Nic nie zapisano.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,32 @@
         <source>nothing was undone: %1</source>
         <translation>nada foi desfeito: %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Uma troca de fuso mantém cada momento: os horários se movem pela diferença entre os fusos, as tags de deslocamento e os deslocamentos escritos nas datas XMP e IPTC passam a nomear o novo fuso, e as datas em UTC ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>A data e hora é a hora local da foto. Os horários de cabeçalho de um vídeo são UTC pelo formato: recebem o mesmo momento em UTC, com a data e hora lida em ZONE (por padrão, o fuso do sistema).</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>os horários de cabeçalho dos vídeos são o relógio local da câmera, como algumas câmeras os gravam, não UTC (também a configuração MovieTimesAreLocal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln foto não tinha nada a mover</numerusform>
+            <numerusform>%Ln fotos não tinham nada a mover</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln data deixada</numerusform>
+            <numerusform>%Ln datas deixadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2276,6 +2302,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Sem tag de deslocamento e nenhum fuso escolhido em “Ler os relógios no fuso”: o erro do relógio é desconhecido.</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Deixado como está: seus horários são UTC e nomeiam o mesmo momento em qualquer fuso.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2560,6 +2590,10 @@
     <message>
         <source>Don&apos;t Save</source>
         <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Estas datas não podem ser gravadas onde o arquivo as guarda: %1. Nada foi gravado.</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,34 @@
         <source>nothing was undone: %1</source>
         <translation>ничего не отменено: %1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>Смена пояса сохраняет каждый момент: время сдвигается на разницу поясов, теги смещения и смещения в датах XMP и IPTC указывают новый пояс, а даты в UTC остаются как есть.</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>Дата и время — местное время фотографии. Время в заголовке видео по формату задано в UTC: оно получает тот же момент в UTC, а дата и время читаются в поясе ZONE (по умолчанию — поясе системы).</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>время в заголовках видео — местные часы камеры, как их пишут некоторые камеры, а не UTC (также настройка MovieTimesAreLocal)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>у %Ln фотографии нечего сдвигать</numerusform>
+            <numerusform>у %Ln фотографий нечего сдвигать</numerusform>
+            <numerusform>у %Ln фотографий нечего сдвигать</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln дата оставлена</numerusform>
+            <numerusform>%Ln даты оставлены</numerusform>
+            <numerusform>%Ln дат оставлено</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2282,6 +2310,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>Нет тега смещения, и не выбран пояс в «Читать часы в поясе»: ошибка часов неизвестна.</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>Оставлено как есть: его время задано в UTC и означает один и тот же момент в любом поясе.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2571,6 +2603,10 @@
     <message>
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>Вставка принимает дату и время вроде «%1» или «%2» в пределах годов 0001–9999 либо даты в том виде, в каком их даёт «Копировать».</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>Эти даты нельзя записать туда, где их хранит файл: %1. Ничего не записано.</translation>
     </message>
 </context>
 <context>

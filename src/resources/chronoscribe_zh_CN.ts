@@ -297,6 +297,30 @@
         <source>nothing was undone: %1</source>
         <translation>未撤销任何内容：%1</translation>
     </message>
+    <message>
+        <source>A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.</source>
+        <translation>更改时区会保持每个时刻不变：时钟文本按时区之差移动，偏移标签以及 XMP 和 IPTC 日期中写入的偏移改为新时区，UTC 日期保持不变。</translation>
+    </message>
+    <message>
+        <source>The date-time is the photo&apos;s local time. A movie&apos;s header times are UTC by their format: they get the same moment in UTC, the date-time read in ZONE (by default the system&apos;s zone).</source>
+        <translation>日期时间是照片的本地时间。视频的头部时间按其格式为 UTC：它们得到 UTC 中的同一时刻，日期时间按 ZONE（默认为系统时区）读取。</translation>
+    </message>
+    <message>
+        <source>the movies&apos; header times are the camera&apos;s local clock, as some cameras write them, not UTC (also the setting MovieTimesAreLocal)</source>
+        <translation>视频的头部时间是相机的本地时钟（有些相机这样写入），而不是 UTC（也可用设置 MovieTimesAreLocal）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) had nothing to move</source>
+        <translation>
+            <numerusform>%Ln 张照片没有可移动的内容</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln date(s) left</source>
+        <translation>
+            <numerusform>%Ln 个日期保持原样</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2252,6 +2276,10 @@
         <source>No offset tag, and no zone chosen under “Read the clocks in zone”: its clock error is unknown.</source>
         <translation>没有偏移标签，也未在“按此时区读取时钟”下选择时区：时钟误差未知。</translation>
     </message>
+    <message>
+        <source>Left alone: its times are UTC and name the same moment in any zone.</source>
+        <translation>保持不变：其时间为 UTC，在任何时区都表示同一时刻。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>
@@ -2531,6 +2559,10 @@
     <message>
         <source>Paste takes a date and time such as “%1” or “%2” of the years 0001 to 9999, or the dates as Copy gives them.</source>
         <translation>粘贴接受 0001 至 9999 年间“%1”或“%2”这样的日期和时间，或“复制”给出的日期。</translation>
+    </message>
+    <message>
+        <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
+        <translation>这些日期无法写入文件存放它们的位置：%1。未写入任何内容。</translation>
     </message>
 </context>
 <context>

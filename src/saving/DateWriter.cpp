@@ -4,6 +4,7 @@
 #include "changes/TwinPlan.h"
 #include "disk/DiskCalls.h"
 #include "disk/FileWriteLock.h"
+#include "formats/ContainerDateReader.h"
 #include "formats/ContainerSpans.h"
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
@@ -49,12 +50,6 @@ bool overlapsEntryRecord(const TiffSummary& tiff, uint64_t offset)
     const auto& records = tiff.entryRecordLocations();
     return std::any_of(records.begin(), records.end(),
                        [&](uint64_t record) { return offset < record + 12 && record < offset + dateLength; });
-}
-
-DateStrings originalsOf(const ImageFile& photo)
-{
-    return {photo.originalDateTimeOriginalString(), photo.originalDateTimeDigitizedString(),
-            photo.originalDateTimeString()};
 }
 
 QString sidecarReason(const QString& path, const QString& reason)
@@ -107,14 +102,22 @@ void putBack(int fd, const std::vector<Span>& spans, size_t failed, size_t faile
 void explainPutBack(const QStringList& mayBeNew, QString* reason);
 }
 
+DateStrings DateWriter::originalsOf(const ImageFile& photo)
+{
+    return {photo.originalDateTimeOriginalString(), photo.originalDateTimeDigitizedString(),
+            photo.originalDateTimeString()};
+}
+
 QString DateWriter::changedFileReason()
 {
     return QCoreApplication::translate("chronoscribe::Document",
                                        "The file was changed by another program after it was opened.");
 }
 
-std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates, QStringList* unfit,
-                                               const TwinMoves& moves)
+namespace {
+// The spans of the dates themselves: the Exif entries' texts, then the
+// container's own fields (a movie's times, a CR3's boxes).
+std::vector<DateSpan> primarySpans(const ImageFile& photo, const DateStrings& dates, QStringList* unfit)
 {
     std::vector<Span> spans;
     // A movie has no TIFF structure, only date fields.
@@ -133,17 +136,56 @@ std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const Dat
         const uint64_t offset = tiff->tiffHeaderLocation() + entry->data();
         if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset) || overlapsEntryRecord(*tiff, offset))
             continue;
-        spans.push_back({offset, QByteArray(reinterpret_cast<const char*>(entry->value()), dateLength), ascii, date});
+        const QByteArray old(reinterpret_cast<const char*>(entry->value()), dateLength);
+        spans.push_back({offset, old, ContainerDateReader::inFormOf(old, ascii), date});
     }
     for (Span& span : ContainerSpans::fieldSpans(photo, dates, unfit)) {
         if (!overlapsAny(spans, span.offset, uint64_t(span.oldBytes.size())))
             spans.push_back(std::move(span));
     }
+    return spans;
+}
+}
+
+QStringList DateWriter::unplacedDates(const ImageFile& photo, const DateStrings& dates)
+{
+    const std::vector<Span> spans = primarySpans(photo, dates, nullptr);
+    const DateStrings originals = originalsOf(photo);
+    QStringList unplaced;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& text = dates[size_t(date)];
+        if (text.isNull() || originals[size_t(date)].isNull() || text == originals[size_t(date)])
+            continue;
+        // A text two dates share is placed once, for the first of them.
+        const QByteArray ascii = text.left(dateLength).toLatin1();
+        const bool placed = std::any_of(spans.begin(), spans.end(), [&](const Span& span) {
+            return span.date == date || (span.newBytes == ascii && dates[size_t(span.date)] == text);
+        });
+        if (!placed)
+            unplaced << QLatin1String(Dates::targets[size_t(date)].column);
+    }
+    return unplaced;
+}
+
+QString DateWriter::unplacedReason(const QStringList& dates)
+{
+    return QCoreApplication::translate("chronoscribe::Document",
+                                       "These dates cannot be written where the file holds them: %1. "
+                                       "Nothing was written.")
+        .arg(dates.join(QLatin1String(", ")));
+}
+
+std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const DateStrings& dates, QStringList* unfit,
+                                               const TwinMoves& moves)
+{
+    std::vector<Span> spans = primarySpans(photo, dates, unfit);
+    const auto tiff = photo.tiffSummary();
     // A container's XMP may stand without any Exif.
     const auto twins = photo.twins();
     std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates, moves,
                                                   photo.fileSize(), spans,
-                                                  tiff ? tiff->entryRecordLocations() : std::vector<uint64_t>());
+                                                  tiff ? tiff->entryRecordLocations() : std::vector<uint64_t>(),
+                                                  ZoneChange::ofPhoto(photo));
     spans.insert(spans.end(), twinSpans.begin(), twinSpans.end());
     if (!photo.pendingOffsetText().isNull()) {
         for (Span& span : OffsetTags::rewriteSpans(photo, photo.pendingOffsetText())) {
@@ -168,7 +210,8 @@ std::vector<DateWriter::FileSpans> DateWriter::filesOfDates(const ImageFile& pho
     std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates, unfit, moves)}};
     const DateStrings before = originalsOf(photo);
     for (const PhotoTwins::Sidecar& sidecar : photo.twins()->sidecars) {
-        std::vector<Span> spans = TwinPlan::spans(sidecar.twins, {}, before, dates, moves, sidecar.size, {});
+        std::vector<Span> spans =
+            TwinPlan::spans(sidecar.twins, {}, before, dates, moves, sidecar.size, {}, {}, ZoneChange::ofPhoto(photo));
         if (!spans.empty())
             files.push_back({sidecar.path, sidecar.size, std::move(spans), true});
     }
@@ -213,6 +256,10 @@ DateWriter::Result DateWriter::writeDates(const ImageFile& photo, const DateStri
     const std::vector<FileSpans> files = filesOfDates(photo, dates, &unfit);
     if (!unfit.isEmpty()) {
         *reason = unfitReason(unfit);
+        return Result::Failed;
+    }
+    if (const QStringList unplaced = unplacedDates(photo, dates); !unplaced.isEmpty()) {
+        *reason = unplacedReason(unplaced);
         return Result::Failed;
     }
     return writeFiles(photo, dates, files, flush, mtime, reason);

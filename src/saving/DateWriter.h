@@ -71,6 +71,15 @@ std::vector<Span> spansOfDates(const ImageFile& photo, const DateStrings& dates,
 // has nothing to write) and each sidecar with a twin to change.
 std::vector<FileSpans> filesOfDates(const ImageFile& photo, const DateStrings& dates, QStringList* unfit = nullptr,
                                     const TwinMoves& moves = {});
+// The photo's dates as read, in table order (null where it has none).
+DateStrings originalsOf(const ImageFile& photo);
+// The dates that change and have no span of their own: their text lies
+// where a write would break the file (over its entry records, outside what
+// was read) or where the entry that holds it cannot be followed. Such a
+// photo is not written at all, so that no twin moves without its date and
+// no date is counted that was never written.
+QStringList unplacedDates(const ImageFile& photo, const DateStrings& dates);
+QString unplacedReason(const QStringList& dates);
 // Why a save that would not fit a file's time fields writes nothing.
 QString unfitReason(const QStringList& dates);
 // What a planned span writes: "Exif DateTimeOriginal", or the twin's

@@ -48,12 +48,10 @@ std::optional<int64_t> ModificationTime::originalInstant(const ImageFile& photo,
         return std::nullopt;
     // The text read in GMT, less the zone's offset east of it.
     const int64_t asGmt = int64_t(wallClock->millis() / 1000);
-    if (const auto tiff = photo.tiffSummary()) {
-        const QString offset = OffsetTags::textOf(*tiff, OffsetTags::TagOffsetTimeOriginal);
-        if (const auto zone = ZoneOffset::fromOffsetText(offset.trimmed())) {
-            if (const auto east = zone->secondsEastAtLocal(text))
-                return asGmt - *east;
-        }
+    const QString offset = OffsetTags::textOf(photo, OffsetTags::TagOffsetTimeOriginal);
+    if (const auto zone = ZoneOffset::fromOffsetText(offset.trimmed())) {
+        if (const auto east = zone->secondsEastAtLocal(text))
+            return asGmt - *east;
     }
     const QDateTime local = QDateTime::fromString(text, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
     if (!local.isValid())

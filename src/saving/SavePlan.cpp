@@ -93,6 +93,10 @@ SavePlan::Photo SavePlan::planPhoto(const std::shared_ptr<ImageFile>& photo, con
         planned.refusal = DateWriter::unfitReason(unfit);
         return planned;
     }
+    if (const QStringList unplaced = DateWriter::unplacedDates(*photo, dates); !unplaced.isEmpty()) {
+        planned.refusal = DateWriter::unplacedReason(unplaced);
+        return planned;
+    }
     QString reason;
     if (!describeFiles(planned.files, &planned.records, &reason)) {
         if (isMissing(photo->filePath()))

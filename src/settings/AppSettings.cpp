@@ -150,6 +150,16 @@ void AppSettings::setIncreaseContrast(bool increase)
     setValue(IncreaseContrastKey, increase);
 }
 
+bool AppSettings::localMovieTimes() const
+{
+    return value(LocalMovieTimesKey).toBool();
+}
+
+void AppSettings::setLocalMovieTimes(bool local)
+{
+    setValue(LocalMovieTimesKey, local);
+}
+
 QString AppSettings::modificationTime() const
 {
     return value(ModificationTimeKey).toString();

@@ -26,6 +26,7 @@ inline constexpr char ModificationTimeKey[] = "ModificationTimeAfterSaving";
 inline constexpr char RecentDocumentsKey[] = "RecentDocuments";
 inline constexpr char ReferencePhotosKey[] = "TimelineReferencePhotos";
 inline constexpr char PhotoWindowSizeKey[] = "CHSPhotoListWindowSize";
+inline constexpr char LocalMovieTimesKey[] = "MovieTimesAreLocal";
 
 // The user's settings, one typed accessor a setting, over QSettings. A
 // setting reads the user's own stored value when there is one, else its
@@ -75,6 +76,10 @@ public:
     // "ModificationTimeAfterSaving": a mode's name; empty when unset.
     QString modificationTime() const;
     void setModificationTime(const QString& mode);
+    // "MovieTimesAreLocal": the movies' header times are the camera's local
+    // clock, as some cameras write them, not UTC as the format has them.
+    bool localMovieTimes() const;
+    void setLocalMovieTimes(bool local);
     // "RecentDocuments": the paths last opened, newest first.
     QStringList recentDocuments() const;
     void setRecentDocuments(const QStringList& paths);

@@ -3,6 +3,7 @@
 // reckoner of what should have been.
 
 #include "formats/ImageFile.h"
+#include "metadata/Crc32.h"
 #include "formats/twins/PhotoTwins.h"
 #include "TestCli.h"
 #include "TestCorpus.h"
@@ -308,6 +309,193 @@ TEST_F(ChangeCommandOutputTest, DatesThatAreNoRealDatesAreLeftAndOnlyTheDamagedO
     EXPECT_EQ(set.status, 0) << qPrintable(set.err);
     EXPECT_FALSE(testReadFile(damaged).contains("2008:02:30 10:00:00"));
     EXPECT_TRUE(testReadFile(zero).contains("0000:00:00 00:00:00"));
+}
+
+// The entry count of IFD0 or of the Exif IFD of a dated photo made 0xFFFF:
+// the records then reach over the dates' texts, which the reader still
+// finds and no write may touch.
+QByteArray withDamagedCount(QByteArray jpeg, bool exifIfd)
+{
+    const qsizetype tiff = jpeg.indexOf(QByteArray("Exif\0\0", 6)) + 6;
+    const auto u16 = [&](qsizetype at) { return uint16_t(uint8_t(jpeg[at]) | uint8_t(jpeg[at + 1]) << 8); };
+    const auto u32 = [&](qsizetype at) { return uint32_t(u16(at) | uint32_t(u16(at + 2)) << 16); };
+    qsizetype ifd = tiff + qsizetype(u32(tiff + 4));
+    if (exifIfd) {
+        const uint16_t count = u16(ifd);
+        for (uint16_t i = 0; i < count; ++i) {
+            const qsizetype entry = ifd + 2 + 12 * i;
+            if (u16(entry) == 0x8769) {
+                ifd = tiff + qsizetype(u32(entry + 8));
+                break;
+            }
+        }
+    }
+    jpeg[ifd] = char(0xFF);
+    jpeg[ifd + 1] = char(0xFF);
+    return jpeg;
+}
+
+TEST_F(ChangeCommandOutputTest, DatesThatCannotBeWrittenAreNeitherWrittenNorCounted)
+{
+    struct Case {
+        const char* name;
+        bool exifIfd;
+        const char* dates;
+    };
+    const Case cases[] = {
+        {"ifd0_count.jpg", false, "DateTimeOriginal, DateTimeDigitized, DateTime"},
+        {"exif_count.jpg", true, "DateTimeOriginal, DateTimeDigitized"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes =
+            withDamagedCount(testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:06:01 10:00:00"),
+                             c.exifIfd);
+        const QString path = testWriteFile(dir.path(), c.name, bytes);
+        // The reader still finds every date, or there is nothing to refuse.
+        ASSERT_EQ(cli({"dates", path}).out,
+                  path + "\t2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:06:01 10:00:00\n");
+        const Finished r = cli({"shift", "-v", "0:0:0", "1:0:0", path});
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.out, "shifted 0 photos (0 dates); 1 photo not saved\n") << c.name;
+        EXPECT_TRUE(r.err.contains(path + ": These dates cannot be written where the file holds them: "
+                                   + c.dates + ". Nothing was written."))
+            << qPrintable(r.err);
+        EXPECT_EQ(testReadFile(path), bytes) << c.name;
+    }
+}
+
+TEST_F(ChangeCommandOutputTest, APhotoWhoseSaveWritesNothingHasNothingToMove)
+{
+    const QString path = testWriteFile(dir.path(), "iptc.jpg", testPlainJPEG());
+    ASSERT_EQ(run("exiftool", {"-q", "-overwrite_original", "-IPTC:DateCreated=2004:02:26", path}).status, 0);
+    const QByteArray before = testReadFile(path);
+    const Finished r = cli({"shift", "--backward", "0:0:0", "1:0:0", path});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, "shifted 0 photos (0 dates); 1 photo had nothing to move\n");
+    EXPECT_EQ(testReadFile(path), before);
+}
+
+// IPTC Date Created without Time Created beside a DateTimeOriginal: the day
+// follows its date's new day when it named the same day, else it moves by
+// whole days only.
+TEST_F(ChangeCommandOutputTest, ADateWithoutATimeFollowsItsDayOrMovesByWholeDays)
+{
+    struct Case {
+        const char* original;
+        const char* iptc;
+        QStringList shift;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"2004:02:25 18:36:00", "2004:02:26", {"--backward", "0:0:0", "1:0:0"}, "2004:02:26"},
+        {"2004:02:26 00:30:00", "2004:02:26", {"--backward", "0:0:0", "1:0:0"}, "2004:02:25"},
+        {"2004:02:26 23:30:00", "2004:02:26", {"0:0:0", "1:0:0"}, "2004:02:27"},
+        {"2004:02:25 18:36:00", "2004:02:26", {"0:0:2", "1:0:0"}, "2004:02:28"},
+    };
+    for (const Case& c : cases) {
+        const QString path = photo("iptc.jpg", c.original, "", "");
+        ASSERT_EQ(run("exiftool", {"-q", "-overwrite_original", QString("-IPTC:DateCreated=") + c.iptc, path}).status,
+                  0);
+        const Finished r = cli(QStringList{"shift"} + c.shift + QStringList{path});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(run("exiftool", {"-s3", "-IPTC:DateCreated", path}).out.trimmed(), c.after)
+            << c.original << " " << qPrintable(c.shift.join(' '));
+        QFile::remove(path);
+    }
+}
+
+// An XMP packet that does not parse may hold dates that cannot follow: the
+// save names it and counts it, and the Exif dates still move.
+TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
+{
+    const QString utf8 = "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-"
+                         "syntax-ns#'><rdf:Description xmlns:xmp='http://ns.adobe.com/xap/1.0/' "
+                         "xmp:CreateDate='2008-05-30T15:56:01'/></rdf:RDF></x:xmpmeta>";
+    const QByteArray packets[] = {
+        utf8.left(120).toUtf8(), // cut short
+        QByteArray(reinterpret_cast<const char*>(utf8.utf16()), utf8.size() * 2), // UTF-16
+    };
+    for (const QByteArray& packet : packets) {
+        TestTiffBuilder b;
+        b.exif.push_back(b.ascii(0x9003, "2008:05:30 15:56:01"));
+        const QByteArray tiff = b.build();
+        const QByteArray jpeg = testJPEGWithSegments(
+            {{0xE1, testExifPayload(tiff)}, {0xE1, QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet}});
+        const QString path = testWriteFile(dir.path(), "broken.jpg", jpeg);
+        const qsizetype at = jpeg.indexOf(packet);
+        const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.err, QString("%1: XMP packet at byte %2 left as it is (it does not parse)\n").arg(path).arg(at));
+        EXPECT_EQ(r.out, "shifted 1 photo (1 date); 1 date left\n");
+        EXPECT_TRUE(testReadFile(path).contains("2008:05:30 16:56:01"));
+        QFile::remove(path);
+    }
+}
+
+// The thumbnail's directory (IFD1) keeps a DateTime of its own: a copy of
+// IFD0's follows it, one of another time stays.
+TEST_F(ChangeCommandOutputTest, TheThumbnailsDateTimeFollowsItsCopy)
+{
+    struct Case {
+        const char* thumbnail;
+        const char* after;
+    };
+    const Case cases[] = {{"2008:06:01 10:00:00", "2008:06:01 11:00:00"},
+                          {"2008:06:02 10:00:00", "2008:06:02 10:00:00"}};
+    for (const Case& c : cases) {
+        TestTiffBuilder b;
+        b.ifd0.push_back(b.ascii(0x0132, "2008:06:01 10:00:00"));
+        b.ifd1 = {b.ascii(0x0132, c.thumbnail), b.shorts(0x0103, {6})};
+        const QString path = testWriteFile(dir.path(), "thumb.jpg", testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+        ASSERT_EQ(run("exiftool", {"-s3", "-IFD1:ModifyDate", path}).out.trimmed(), c.thumbnail);
+        const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, "shifted 1 photo (1 date)\n");
+        EXPECT_EQ(run("exiftool", {"-T", "-IFD0:ModifyDate", "-IFD1:ModifyDate", path}).out.trimmed(),
+                  QString("2008:06:01 11:00:00\t") + c.after);
+        QFile::remove(path);
+    }
+}
+
+// An Exif date some programs write as ISO 8601 is read as its clock and
+// written back in its own form.
+TEST_F(ChangeCommandOutputTest, AnIsoTextInAnExifDateMovesInItsOwnForm)
+{
+    for (const char* form : {"2008-06-01T23:30:00", "2008-06-01 23:30:00"}) {
+        const QString path = photo("iso.jpg", "2008:05:30 15:56:01", "", form);
+        EXPECT_EQ(cli({"dates", path}).out, path + "\t2008:05:30 15:56:01\t-\t2008:06:01 23:30:00\n");
+        const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, "shifted 1 photo (2 dates)\n") << form;
+        QString expected = QString(form).replace("06-01", "06-02").replace("23:30", "00:30");
+        EXPECT_EQ(run("exiftool", {"-s3", "-IFD0:ModifyDate", path}).out.trimmed(), expected);
+        QFile::remove(path);
+    }
+}
+
+// ImageMagick keeps a copy of the Exif data as hex text in a PNG chunk
+// ("Raw profile type exif"): its dates cannot follow in place, so the save
+// names the chunk and counts it.
+TEST_F(ChangeCommandOutputTest, APngRawProfileIsNamedAndCounted)
+{
+    QByteArray png = testReadFile(CHS_FIXTURES_DIR "/containers/a.png");
+    const QByteArray data("Raw profile type exif\0\nexif\n       4\n45786966\n", 46);
+    QByteArray chunk;
+    for (const int shift : {24, 16, 8, 0})
+        chunk += char(uint32_t(data.size()) >> shift & 0xFF);
+    chunk += "tEXt" + data;
+    const QByteArray typed = "tEXt" + data;
+    const uint32_t crc = chronoscribe::Crc32::update(0, typed.constData(), size_t(typed.size()));
+    for (const int shift : {24, 16, 8, 0})
+        chunk += char(crc >> shift & 0xFF);
+    png.insert(33, chunk); // after the 8-byte signature and IHDR's 25 bytes
+    const QString path = testWriteFile(dir.path(), "raw.png", png);
+    const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.err, path + ": PNG text \"Raw profile type exif\" at byte 41 left as it is (no form this program can "
+                            "write back)\n");
+    EXPECT_EQ(r.out, "shifted 1 photo (3 dates); 1 date left\n");
+    EXPECT_EQ(run("exiftool", {"-s3", "-ExifIFD:DateTimeOriginal", path}).out.trimmed(), "2021:07:04 10:30:05");
 }
 
 TEST_F(ChangeCommandOutputTest, OneSummaryLineOrNoneOrEveryPhotoOnItsOwnLine)

@@ -4,9 +4,13 @@
 #include "TestCli.h"
 #include "TestClockPhotos.h"
 #include "TestDatedPhotos.h"
+#include "TestExiftool.h"
+#include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -83,7 +87,8 @@ TEST_F(ClockCommandTest, AReferencePhotoGivesTheIntervalOfEveryPhotoOrOfItsCamer
             EXPECT_EQ(exifDates(canon), "2008:05:30 17:00:00\t2008:05:30 17:00:00\t2008:07:31 11:42:10");
         EXPECT_EQ(exifDates(other), c.nikonAfter);
         EXPECT_EQ(r.out.contains(other + ": Left alone: other camera."), c.note != nullptr) << qPrintable(r.out);
-        EXPECT_TRUE(r.out.endsWith(c.sameCamera ? "shifted 2 photos (6 dates)\n" : "shifted 3 photos (8 dates)\n"))
+        EXPECT_TRUE(r.out.endsWith(c.sameCamera ? "shifted 2 photos (6 dates); 1 photo had nothing to move\n"
+                                                 : "shifted 3 photos (8 dates)\n"))
             << qPrintable(r.out);
     }
 }
@@ -112,6 +117,124 @@ TEST_F(ClockCommandTest, AZoneChangeMovesTheDatesAndRewritesTheOffsetTagsInPlace
     ASSERT_EQ(after.size(), before.size());
     // Three dates of 19 bytes and three offsets of 6 at most differ.
     EXPECT_LE(testDifferingBytes(before, after).size(), size_t(3 * 19 + 3 * 6));
+}
+
+// The moment a date text names: "YYYY:MM:DD HH:MM:SS[.f][Z|+hh:mm]" as
+// exiftool prints it, read in `zone` when it names none.
+QDateTime momentOf(const QString& text, const QString& zone = QString())
+{
+    static const QRegularExpression form(R"(^(\d{4}:\d\d:\d\d \d\d:\d\d:\d\d)(?:\.\d+)?(Z|[+-]\d\d:\d\d)?$)");
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return {};
+    QString offset = match.captured(2).isEmpty() ? zone : match.captured(2);
+    if (offset == "Z")
+        offset = "+00:00";
+    return QDateTime::fromString(match.captured(1).replace(4, 1, '-').replace(7, 1, '-').replace(10, 1, 'T') + offset,
+                                 Qt::ISODate);
+}
+
+// Every form of a date names one moment after a change (a zone change, a
+// shift across midnight either way, a set): the XMP and IPTC
+// copies in their zones (an offset, UTC, or none: the offset tag's) and the
+// Exif date in its offset tag's zone, whatever the command did.
+TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeAShiftOrASet)
+{
+    struct Case {
+        QStringList arguments;
+        const char* offset; // the offset tags after the command
+        const char* original;
+        const char* ownZone; // of the XMP copy that named a zone of its own
+    };
+    const Case cases[] = {
+        {{"zone", "--to", "+10:00"}, "+10:00", "2008:05:31 00:56:01", "+10:00"},
+        {{"zone", "--to", "-05:30"}, "-05:30", "2008:05:30 09:26:01", "-05:30"},
+        {{"shift", "--backward", "0:0:0", "16:0:0"}, "+01:00", "2008:05:29 23:56:01", "+02:00"},
+        {{"shift", "0:0:0", "8:4:0"}, "+01:00", "2008:05:31 00:00:01", "+02:00"},
+        {{"set", "2008:05:30 23:30:00"}, "+01:00", "2008:05:30 23:30:00", "+02:00"},
+    };
+    for (const Case& c : cases) {
+        const QString path = testWriteFile(dir.path(), "zoned.jpg", testPlainJPEG());
+        testExiftoolOutput({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2008:05:30 15:56:01",
+                            "-EXIF:CreateDate=2008:05:30 15:56:01", "-EXIF:ModifyDate=2008:06:01 10:00:00",
+                            "-OffsetTime=+01:00", "-OffsetTimeOriginal=+01:00", "-OffsetTimeDigitized=+01:00",
+                            "-XMP-exif:DateTimeOriginal=2008:05:30 15:56:01+01:00",
+                            "-XMP-xmp:CreateDate=2008:05:30 14:56:01.25Z",
+                            "-XMP-exif:DateTimeDigitized=2008:05:30 16:56:01+02:00",
+                            "-XMP-photoshop:DateCreated=2008:05:30 15:56:01",
+                            "-XMP-xmp:ModifyDate=2008:06:01 09:00:00Z", "-IPTC:DateCreated=2008:05:30",
+                            "-IPTC:TimeCreated=15:56:01+01:00", path});
+        const Finished r = cli(c.arguments + QStringList{path});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        const QStringList read =
+            testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-OffsetTimeOriginal", "-EXIF:ModifyDate",
+                                "-OffsetTime", "-XMP-exif:DateTimeOriginal", "-XMP-xmp:CreateDate",
+                                "-XMP-exif:DateTimeDigitized", "-XMP-photoshop:DateCreated", "-Composite:DateTimeCreated",
+                                "-XMP-xmp:ModifyDate", path})
+                .split('\t');
+        ASSERT_EQ(read.size(), 10) << qPrintable(read.join('\t'));
+        const QString what = c.arguments.join(' ') + ": " + read.join('\t');
+        EXPECT_EQ(read[0], c.original) << qPrintable(what);
+        EXPECT_EQ(read[1], c.offset) << qPrintable(what);
+        const QDateTime original = momentOf(read[0], read[1]);
+        ASSERT_TRUE(original.isValid()) << qPrintable(what);
+        for (int i = 4; i < 9; ++i)
+            EXPECT_EQ(momentOf(read[i], read[1]), original) << i << " " << qPrintable(what);
+        EXPECT_EQ(momentOf(read[9]), momentOf(read[2], read[3])) << qPrintable(what);
+        // An offset the form names is the new zone's; UTC stays UTC.
+        EXPECT_TRUE(read[4].endsWith(c.offset) && read[6].endsWith(c.ownZone) && read[8].endsWith(c.offset))
+            << qPrintable(what);
+        EXPECT_TRUE(read[5].endsWith("Z") && read[9].endsWith("Z")) << qPrintable(what);
+        QFile::remove(path);
+    }
+}
+
+// Offset tags in the short form other programs write ("+1:00") are
+// read and rewritten at their own length.
+TEST_F(ClockCommandTest, OffsetTagsInOtherFormsAreReadAndRewrittenAtTheirLength)
+{
+    struct Case {
+        const char* offset;
+        const char* to;
+        const char* written;
+    };
+    const Case cases[] = {{"+1:00", "+10:00", "+10:00"}, {"+1:00", "-05:00", "-05:00"}};
+    for (const Case& c : cases) {
+        TestTiffBuilder b;
+        b.exif = {b.ascii(0x9003, "2008:05:30 15:56:01"), b.ascii(0x9011, c.offset)};
+        const QString path =
+            testWriteFile(dir.path(), "offset.jpg", testJPEGWithSegments({{0xE1, testExifPayload(b.build())}}));
+        const Finished r = cli({"zone", "--to", c.to, path});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, "shifted 1 photo (1 date); offset tags updated in 1 photo\n") << c.offset;
+        EXPECT_EQ(testExiftoolOutput({"-T", "-OffsetTimeOriginal", path}), c.written) << c.offset;
+        QFile::remove(path);
+    }
+}
+
+// A CR3 keeps its offset tags in CMT2, an Exif IFD that stands apart from
+// CMT1's IFD0 (Canon_EOS_M50.cr3: 2018:02:21 12:08:56 at +00:00).
+TEST_F(ClockCommandTest, ACr3sZoneIsReadAndRewrittenInItsOwnExifBox)
+{
+    struct Case {
+        QStringList zones;
+        const char* original;
+    };
+    const Case cases[] = {
+        {{"--to", "+10:00"}, "2018:02:21 22:08:56"},
+        {{"--from", "+01:00", "--to", "+10:00"}, "2018:02:21 21:08:56"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath("canon.cr3");
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(CHS_FIXTURES_DIR "/devices/Canon_EOS_M50.cr3", path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const Finished r = cli(QStringList{"zone"} + c.zones + QStringList{path});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out, "shifted 1 photo (3 dates); offset tags updated in 1 photo\n") << qPrintable(r.out);
+        EXPECT_EQ(exifDates(path), QString("%1\t%1\t%1").arg(c.original)) << qPrintable(c.zones.join(' '));
+        EXPECT_EQ(offsets(path), "+10:00\t+10:00\t+10:00") << qPrintable(c.zones.join(' '));
+    }
 }
 
 // Zones by name are read at the photo's date: 30 May 2008 is summer time in
@@ -206,7 +329,7 @@ TEST_F(ClockCommandTest, EachCameraMovesByTheMedianErrorOfItsPhotosWithAGpsTime)
     EXPECT_TRUE(r.out.contains("Canon EOS 40D: clock error unknown (none of its 1 photos has a GPS time and a zone)\n"))
         << qPrintable(r.out);
     EXPECT_TRUE(r.out.contains(canon + ": Left alone: no photo of this camera has a GPS time.")) << qPrintable(r.out);
-    EXPECT_TRUE(r.out.endsWith("shifted 2 photos (2 dates)\n")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.endsWith("shifted 2 photos (2 dates); 1 photo had nothing to move\n")) << qPrintable(r.out);
     EXPECT_TRUE(exifDates(first).startsWith("2008:10:23 16:27:07\t"));
     EXPECT_TRUE(exifDates(second).startsWith("2008:10:23 16:36:48\t"));
     EXPECT_TRUE(exifDates(canon).startsWith("2008:05:30 15:56:01\t"));

@@ -178,3 +178,28 @@ TEST(DateTwinForm, ComparesAtItsOwnPrecision)
     EXPECT_TRUE(iptcYear->shows({2008, 12, 31, 0, 0, 0}));
 }
 }
+
+TEST(DateTwinForm, NamesANewZoneInItsOwnFormAndLength)
+{
+    struct Case {
+        std::optional<DateTwinForm> form;
+        int zoneSeconds;
+        std::optional<QByteArray> text;
+    };
+    const Fields moved{2008, 5, 31, 0, 56, 1};
+    const Case cases[] = {
+        {DateTwinForm::fromText("2008-05-30T15:56:01+01:00"), 10 * 3600, "2008-05-31T00:56:01+10:00"},
+        {DateTwinForm::fromText("2008-05-30T15:56:01.25-0100"), -(5 * 3600 + 1800), "2008-05-31T00:56:01.25-0530"},
+        {DateTwinForm::fromIptc("20080530", "155601+0100"), 0, "20080531005601+0000"},
+        // UTC by its form and a clock without a zone keep their suffix.
+        {DateTwinForm::fromText("2008-05-30T15:56:01Z"), 3600, "2008-05-31T00:56:01Z"},
+        {DateTwinForm::fromText("2008:05:30 15:56:01"), 3600, "2008:05:31 00:56:01"},
+        // An offset of seconds, or of a day, has no text of this form.
+        {DateTwinForm::fromText("2008-05-30T15:56:01+01:00"), 3630, std::nullopt},
+        {DateTwinForm::fromText("2008-05-30T15:56:01+01:00"), 24 * 3600, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.form);
+        EXPECT_EQ(c.form->textWith(moved, c.zoneSeconds), c.text) << c.form->text().constData();
+    }
+}

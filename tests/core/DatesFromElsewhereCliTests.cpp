@@ -89,7 +89,8 @@ TEST_F(DatesFromElsewhereCliTest, PhonesExportedFilesGetTheirDatesFromTheirNames
     EXPECT_TRUE(
         r.out.contains(dir.filePath("PXL_20230714_150200123.jpg") + ": the name's clock is UTC: read at +00:00"))
         << qPrintable(r.out);
-    EXPECT_TRUE(r.out.endsWith("set 5 photos (15 dates)\n")) << qPrintable(r.out);
+    // The photo whose name gives no date is named, left, and counted as such.
+    EXPECT_TRUE(r.out.endsWith("set 5 photos (15 dates); 1 photo had nothing to move\n")) << qPrintable(r.out);
     for (const auto& [path, dates] : expected)
         EXPECT_EQ(exifDates(path), dates) << qPrintable(path);
 }

@@ -59,6 +59,13 @@ TEST(TwinRewriter, TwinsFollowTheirExifDateInTheirOwnForm)
         {"2008-06-01T08:00:00Z", "2008:06:01 10:00:00", "2008:06:01 11:30:00", Outcome::Changed,
          "2008-06-01T09:30:00Z"},
         {"2008-06-01", "2008:06:02 01:00:00", "2008:06:03 01:00:00", Outcome::Changed, "2008-06-02"},
+        // A day that named the same day follows it across midnight, both ways;
+        // one that named another day moves by whole days only, never by hours.
+        {"2008-05-30", "2008:05:30 00:30:00", "2008:05:29 23:30:00", Outcome::Changed, "2008-05-29"},
+        {"2004-02-26", "2004:02:25 18:36:00", "2004:02:25 17:36:00", Outcome::Unchanged, nullptr},
+        {"2004-02-26", "2004:02:25 00:30:00", "2004:02:24 23:30:00", Outcome::Unchanged, nullptr},
+        {"2004-02-26", "2004:02:25 18:36:00", "2004:02:27 17:36:00", Outcome::Changed, "2004-02-27"},
+        {"2004-02-26", "2004:02:25 18:36:00", "2004:02:23 19:36:00", Outcome::Changed, "2004-02-25"},
         // No date of the photo before: the twin takes the new one.
         {"2001-01-01T00:00:00", nullptr, "2008:05:30 16:56:01", Outcome::Changed, "2008-05-30T16:56:01"},
         // Beyond the four-digit years, through the other path as well.
@@ -81,6 +88,19 @@ TEST(TwinRewriter, TwinsFollowTheirExifDateInTheirOwnForm)
         EXPECT_EQ(rewrite.spans[0].oldBytes, QByteArray(c.twin));
         EXPECT_EQ(rewrite.spans[0].newBytes, QByteArray(c.text)) << c.twin;
     }
+}
+
+// IPTC Date Created without Time Created, beside a DateTimeOriginal of
+// another day: a one-hour shift leaves the day as it is.
+TEST(TwinRewriter, AnIptcDateWithoutItsTimeMovesByWholeDaysOnly)
+{
+    DateTwin twin = iptcTwin("20040226", "");
+    twin.spans.pop_back();
+    EXPECT_EQ(TwinRewriter::followExifDate(twin, "2004:02:25 18:36:00", "2004:02:25 17:36:00").outcome,
+              Outcome::Unchanged);
+    const auto moved = TwinRewriter::followExifDate(twin, "2004:02:25 18:36:00", "2004:02:26 19:36:00");
+    ASSERT_EQ(moved.outcome, Outcome::Changed);
+    EXPECT_EQ(moved.spans.at(0).newBytes, "20040227");
 }
 
 TEST(TwinRewriter, LeavesWhatItMustNotOrCannotWrite)

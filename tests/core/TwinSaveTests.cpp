@@ -369,6 +369,7 @@ TEST_F(TwinSave, AStaleDigestIsLeftAndATwinWithoutRoomIsLeftAndReported)
     const Finished shift = cli({"shift", "0:0:0", "1:0:0", late});
     EXPECT_EQ(shift.status, 0) << qPrintable(shift.err);
     EXPECT_TRUE(shift.err.contains("XMP xmp:ModifyDate 9999-12-31T23:30:00Z left as it is")) << qPrintable(shift.err);
+    EXPECT_EQ(shift.out, "shifted 1 photo (3 dates); 1 date left\n");
     const QJsonObject after = exiftoolTags(late);
     EXPECT_EQ(after.value("XMP-xmp:ModifyDate").toString(), "9999:12:31 23:30:00Z");
     EXPECT_EQ(after.value("XMP-exif:DateTimeOriginal").toString(), "9999:12:31 23:00:00");

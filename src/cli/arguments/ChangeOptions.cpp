@@ -2,6 +2,7 @@
 
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/PathOptions.h"
+#include "settings/AppSettings.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,7 @@ bool ChangeOptions::read(const CommandArguments& arguments, ChangeCommand::Optio
             return false;
         }
     }
+    options->localMovieTimes = arguments.has("--local-movie-times") || AppSettings().localMovieTimes();
     options->positional = arguments.positional;
     return PathOptions::read(arguments, &options->positional, &options->walk, err);
 }

@@ -25,6 +25,14 @@ constexpr const char* helpOption = "--help";
 
 const char* const zoneNote = QT_TRANSLATE_NOOP(
     "CommandLine", "ZONE is an offset such as +09:00 or -05:30, or a zone name such as Asia/Tokyo");
+const char* const zoneRuleNote = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "A zone change keeps every moment: the clock texts move by the difference of the zones, the offset tags and "
+    "the offsets written in XMP and IPTC dates name the new zone, and dates in UTC stay as they are.");
+const char* const setZoneNote = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "The date-time is the photo's local time. A movie's header times are UTC by their format: they get the same "
+    "moment in UTC, the date-time read in ZONE (by default the system's zone).");
 const char* const changeNote = QT_TRANSLATE_NOOP(
     "CommandLine",
     "shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) "
@@ -88,6 +96,10 @@ const std::vector<OptionSpec>& CommandTable::options()
          QT_TRANSLATE_NOOP("CommandLine", "each camera's median clock error against the GPS time of its photos")},
         {"--zone", nullptr, "ZONE", nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "the zone of the clock of a photo without an offset tag"), "zone"},
+        {"--local-movie-times", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "the movies' header times are the camera's local clock, as some cameras write them, not "
+                           "UTC (also the setting MovieTimesAreLocal)")},
         {"--from", nullptr, "ZONE", nullptr,
          QT_TRANSLATE_NOOP("CommandLine",
                            "the zone the camera's clock was set for (by default each photo's OffsetTimeOriginal)"),
@@ -169,7 +181,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {changeNote, journalNote},
          ShiftCommand::run},
         {"set",
-         {{changing({}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
+         {{changing({{"--zone"}, {"--local-movie-times"}}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
            QT_TRANSLATE_NOOP("CommandLine", "set the dates of photos to one date-time and save them in place")},
           {changing({{"--from-name", Shown::Required}, {"--pattern"}}), "PATH...",
            QT_TRANSLATE_NOOP("CommandLine",
@@ -181,7 +193,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
            QT_TRANSLATE_NOOP("CommandLine",
                              "copy one date of each photo to its other dates; a photo without that date is named and "
                              "left")}},
-         {changeNote, journalNote},
+         {setZoneNote, zoneNote, changeNote, journalNote},
          SetCommand::run},
         {"spread",
          {{changing({{"--order"}}), "\"START\" \"END\" PATH...",
@@ -202,11 +214,11 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {zoneNote, changeNote, journalNote},
          SyncCommand::run},
         {"zone",
-         {{changing({{"--from"}, {"--to", Shown::Required}}), "PATH...",
+         {{changing({{"--from"}, {"--to", Shown::Required}, {"--local-movie-times"}}), "PATH...",
            QT_TRANSLATE_NOOP("CommandLine",
                              "move the dates from the zone the clock was set for (by default each photo's "
                              "OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags")}},
-         {zoneNote, changeNote, journalNote},
+         {zoneNote, zoneRuleNote, changeNote, journalNote},
          ZoneCommand::run},
         {"history",
          {{{{"--json"}},

@@ -158,13 +158,16 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         }
     }
     chunk.engine = std::make_unique<MultiFileEngine>();
+    if (m_options.setZone)
+        chunk.engine->setSetZone(*m_options.setZone);
+    chunk.engine->setLocalMovieTimes(m_options.localMovieTimes);
     chunk.engine->setItems(chunk.items);
     const std::optional<BatchChange> change = changeOf(*chunk.engine);
     if (!change)
         return;
     chunk.change = *change;
     ChangeReport::reportSkipped(chunk.change.skipped, m_batch.skipped.file());
-    ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
+    m_batch.outcome.left += ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
     if (m_options.dryRun) {
         ChangeReport::printChanges(chunk.items, chunk.change, m_batch.changes.file());
         ChangeReport::printOffsetChanges(*chunk.engine, chunk.change, m_batch.offsets.file());
@@ -223,6 +226,9 @@ void ChangeFlow::readChunkAgain(qsizetype start, std::vector<Read>& read)
         chunk.before.push_back(follower ? m_batch.followers[chunk.index[k]].before : chunk.items[k]->dateStrings());
     }
     chunk.engine = std::make_unique<MultiFileEngine>();
+    if (m_options.setZone)
+        chunk.engine->setSetZone(*m_options.setZone);
+    chunk.engine->setLocalMovieTimes(m_options.localMovieTimes);
     chunk.engine->setItems(chunk.items);
     chunk.change = chunk.engine->batchChange(m_options.mode, m_options.fields, m_options.targetMask);
     notePlan(chunk);
@@ -263,7 +269,7 @@ void ChangeFlow::saveChunk(const Chunk& chunk)
         m_batch.written.emplace_back(plan.items[plan.photos[i].items.front()]->filePath(), others);
     }
     addFollowerFailures(chunk, &failures);
-    recordSaved(chunk, failures);
+    recordSaved(chunk, failures, ChangeReport::writtenOf(plan, outcomes));
 }
 
 // A file not saved is not saved under any of its names, whichever chunk
@@ -285,7 +291,8 @@ void ChangeFlow::addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* fai
 }
 
 // The chunk's failures, listing and counts, kept for the end of the run.
-void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures)
+void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures,
+                             const ChangeReport::Written& written)
 {
     std::map<const PhotoItem*, const SaveFailure*> failureOf;
     for (const SaveFailure& failure : failures)
@@ -307,9 +314,9 @@ void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failu
     }
     if (m_options.verbose)
         ChangeReport::printFiles(listed, listedBefore, m_batch.files.file());
-    ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(chunk.items, chunk.before, chunk.change,
-                                                                 m_options.targetMask, failures, &m_batch.savedFiles);
-    outcome.offsetTagPhotos = ChangeReport::offsetTagPhotos(chunk.change, failures);
+    ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(
+        chunk.items, chunk.before, chunk.change, written, m_options.targetMask, failures, &m_batch.savedFiles);
+    outcome.offsetTagPhotos = ChangeReport::offsetTagPhotos(written, failures);
     m_batch.outcome.add(outcome);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/ChangeCommand.h"
 #include "cli/flow/ChangeBatch.h"
+#include "cli/flow/ChangeReport.h"
 #include "cli/output/TerminalProgressBar.h"
 #include "saving/SavePlan.h"
 
@@ -58,7 +59,7 @@ private:
     void saveChunk(const Chunk& chunk);
     int writeAll();
     void addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* failures);
-    void recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures);
+    void recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures, const ChangeReport::Written& written);
     void confirmFlush();
     int report();
 

@@ -104,9 +104,8 @@ void ChangeReport::printOffsetChanges(const MultiFileEngine& engine, const Batch
     static const char* const names[] = {"OffsetTime", "OffsetTimeOriginal", "OffsetTimeDigitized"};
     for (const auto& [path, text] : change.newOffsets) {
         const auto item = engine.itemWithPath(path);
-        const auto tiff = item ? item->imageFile()->tiffSummary() : nullptr;
-        for (size_t i = 0; tiff && i < OffsetTags::tags.size(); ++i) {
-            const QString old = OffsetTags::textOf(*tiff, OffsetTags::tags[i]);
+        for (size_t i = 0; item && i < OffsetTags::tags.size(); ++i) {
+            const QString old = OffsetTags::textOf(*item->imageFile(), OffsetTags::tags[i]);
             if (!old.isNull())
                 std::fprintf(out, "%s\t%s\t%s\t%s\n", pathText(path).constData(), names[i],
                              OneLineText::escapedUtf8(old).constData(), OneLineText::escapedUtf8(text).constData());
@@ -168,8 +167,9 @@ void ChangeReport::printSpans(const MultiFileEngine::ItemList& items, FILE* out)
 
 // Twins that follow a changed date but cannot be written at their length
 // are left as they are, each named once.
-void ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const BatchChange& change, FILE* err)
+qsizetype ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const BatchChange& change, FILE* err)
 {
+    qsizetype left = 0;
     for (const auto& item : items) {
         const auto found = change.newSet.find(item->filePath());
         const auto moved = change.newMoves.find(item->filePath());
@@ -183,6 +183,7 @@ void ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const
             const TwinRewriter::Outcome outcome = TwinPlan::rewriteOf(twin, before, after, moves).outcome;
             if (outcome != TwinRewriter::Outcome::NotWritable && outcome != TwinRewriter::Outcome::OutOfRange)
                 return;
+            ++left;
             std::fprintf(err, "%s: %s %s left as it is (%s)\n", pathText(path).constData(),
                          qUtf8Printable(TwinPlan::sourceOf(twin)), OneLineText::escapedUtf8(twin.value).constData(),
                          outcome == TwinRewriter::Outcome::OutOfRange ? "the new date has no text of its length"
@@ -194,7 +195,19 @@ void ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const
             for (const DateTwin& twin : sidecar.twins)
                 report(sidecar.path, twin);
         }
+        // Whatever dates such a packet holds cannot follow.
+        for (const PhotoTwins::UnreadPacket& packet : twins->unreadPackets) {
+            const QByteArray path = pathText(packet.path.isEmpty() ? item->filePath() : packet.path);
+            const auto at = static_cast<unsigned long long>(packet.offset);
+            if (packet.pngKeyword.isNull())
+                std::fprintf(err, "%s: XMP packet at byte %llu left as it is (it does not parse)\n", path.constData(), at);
+            else
+                std::fprintf(err, "%s: PNG text \"%s\" at byte %llu left as it is (no form this program can write back)\n",
+                             path.constData(), OneLineText::escapedUtf8(packet.pngKeyword).constData(), at);
+            ++left;
+        }
     }
+    return left;
 }
 
 // Every failed file by its path, however many there are.
@@ -249,10 +262,15 @@ QString ChangeReport::summary(const ChangeCommand::Options& options, const Chang
                    : counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln photo(s) hold none of these dates"),
                              outcome.withoutDates));
     }
+    if (outcome.unmoved > 0)
+        line += separator
+            + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln photo(s) had nothing to move"), outcome.unmoved);
     if (outcome.skipped > 0)
         line += separator
             + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln date(s) left as they are (no valid dates)"),
                       outcome.skipped);
+    if (outcome.left > 0)
+        line += separator + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln date(s) left"), outcome.left);
     if (outcome.offsetTagPhotos > 0)
         line += separator
             + counted(QT_TRANSLATE_N_NOOP("CommandLine", "offset tags updated in %Ln photo(s)"),
@@ -265,11 +283,40 @@ QString ChangeReport::summary(const ChangeCommand::Options& options, const Chang
     return line;
 }
 
+ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
+                                             const std::vector<SaveExecution::Outcome>& outcomes)
+{
+    Written written;
+    for (size_t i = 0; i < plan.photos.size(); ++i) {
+        const SavePlan::Photo& photo = plan.photos[i];
+        if (outcomes[i].result == DateWriter::Result::Failed || photo.refusal || photo.items.empty())
+            continue;
+        bool any = false, offsetTags = false;
+        for (const FileDateSpans& file : photo.files) {
+            any |= !file.spans.empty();
+            offsetTags |= std::any_of(file.spans.begin(), file.spans.end(),
+                                      [](const DateSpan& span) { return span.date == DateSpan::OffsetTags; });
+        }
+        if (!any)
+            continue;
+        // The plan refuses a photo with a changed date it cannot place, so
+        // every date that differs from the file's is among the spans.
+        const DateStrings originals = DateWriter::originalsOf(*photo.file);
+        int dates = 0;
+        for (int date = 0; date < Dates::Count; ++date) {
+            const QString& text = photo.dates[size_t(date)];
+            dates += !text.isNull() && !originals[size_t(date)].isNull() && text != originals[size_t(date)];
+        }
+        written[plan.items[photo.items.front()].get()] = {dates, offsetTags};
+    }
+    return written;
+}
+
 // The photos whose new dates are in their files, each file once, and the
-// dates that changed in them.
+// dates written in them.
 ChangeCommand::Outcome ChangeReport::changeOutcome(const MultiFileEngine::ItemList& items,
                                                    const std::vector<DateStrings>& before, const BatchChange& change,
-                                                   int targetMask, const QList<SaveFailure>& failures,
+                                                   const Written& written, int targetMask, const QList<SaveFailure>& failures,
                                                    std::set<QString>* saved)
 {
     ChangeCommand::Outcome outcome;
@@ -283,31 +330,32 @@ ChangeCommand::Outcome ChangeReport::changeOutcome(const MultiFileEngine::ItemLi
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         bool targeted = false;
-        int changed = 0;
-        for (int date = 0; date < Dates::Count; ++date) {
+        for (int date = 0; date < Dates::Count; ++date)
             targeted |= Dates::inMask(targetMask, date) && !before[i][size_t(date)].isNull();
-            changed += before[i][size_t(date)] != item->dateString(date);
-        }
-        // A photo whose only change is in the twins of a date it lacks counts as saved.
-        const bool moved = change.newMoves.count(item->filePath()) > 0;
-        if (!targeted && !moved)
-            ++outcome.withoutDates;
-        if ((changed == 0 && !moved) || notSaved.count(item.get())
-            || !files.insert(fileIdentity(item->filePath())).second)
+        if (notSaved.count(item.get()))
             continue;
-        ++outcome.photos;
-        outcome.dates += changed;
+        const auto wrote = written.find(item.get());
+        // A further name of a file counted already, whichever name wrote it.
+        if (!files.insert(fileIdentity(item->filePath())).second)
+            continue;
+        if (wrote != written.end()) {
+            ++outcome.photos;
+            outcome.dates += wrote->second.dates;
+        } else if (!targeted && change.newMoves.count(item->filePath()) == 0) {
+            ++outcome.withoutDates;
+        } else {
+            ++outcome.unmoved;
+        }
     }
     return outcome;
 }
 
-qsizetype ChangeReport::offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures)
+qsizetype ChangeReport::offsetTagPhotos(const Written& written, const QList<SaveFailure>& failures)
 {
-    std::set<QString> notSaved;
-    for (const PhotoItem* item : notSavedItems(failures))
-        notSaved.insert(item->filePath());
-    return qsizetype(std::count_if(change.newOffsets.begin(), change.newOffsets.end(),
-                                   [&](const auto& offset) { return notSaved.count(offset.first) == 0; }));
+    const std::set<const PhotoItem*> notSaved = notSavedItems(failures);
+    return qsizetype(std::count_if(written.begin(), written.end(), [&](const auto& photo) {
+        return photo.second.offsetTags && notSaved.count(photo.first) == 0;
+    }));
 }
 
 } // namespace chronoscribe

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "cli/ChangeCommand.h"
+#include "saving/SaveExecution.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -29,20 +31,31 @@ void printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change
 void printChanges(const ItemList& items, const BatchChange& change, FILE* out);
 // Every span the save of the edited photos would write, file by file.
 void printSpans(const ItemList& items, FILE* out);
-// Twins that follow a changed date but cannot be written at their length.
-void reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
+// Twins that follow a changed date but cannot be written at their length;
+// how many were named.
+qsizetype reportLeftTwins(const ItemList& items, const BatchChange& change, FILE* err);
 void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
 // Every failed file by its path, however many there are.
 void reportFailures(const std::vector<ChangeFailure>& failures, FILE* err);
 // One line per photo with the old and the new value of each date.
 void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);
+// What a save wrote into a photo's files, by the item whose file it is:
+// the dates with a span written (their own or a twin's), and whether its
+// offset tags were rewritten. A photo that wrote nothing has no entry.
+struct WrittenPhoto {
+    int dates = 0;
+    bool offsetTags = false;
+};
+using Written = std::map<const PhotoItem*, WrittenPhoto>;
+Written writtenOf(const SavePlan& plan, const std::vector<SaveExecution::Outcome>& outcomes);
 // The photos whose new dates are in their files, each file once (across
-// calls, when `saved` is given), and the dates that changed in them.
+// calls, when `saved` is given), and the dates written in them; a photo
+// whose save wrote nothing is counted as having nothing to move.
 ChangeCommand::Outcome changeOutcome(const ItemList& items, const std::vector<DateStrings>& before,
-                                     const BatchChange& change, int targetMask, const QList<SaveFailure>& failures,
+                                     const BatchChange& change, const Written& written, int targetMask, const QList<SaveFailure>& failures,
                                      std::set<QString>* saved = nullptr);
 // The photos saved with their offset tags rewritten.
-qsizetype offsetTagPhotos(const BatchChange& change, const QList<SaveFailure>& failures);
+qsizetype offsetTagPhotos(const Written& written, const QList<SaveFailure>& failures);
 QString summary(const ChangeCommand::Options& options, const ChangeCommand::Outcome& outcome);
 } // namespace ChangeReport
 

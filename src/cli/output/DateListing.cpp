@@ -4,9 +4,11 @@
 #include "cli/output/CsvText.h"
 #include "cli/output/JsonText.h"
 #include "cli/output/OneLineText.h"
+#include "formats/ContainerDateReader.h"
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
 #include "formats/twins/PhotoTwins.h"
+#include "metadata/TiffSummary.h"
 #include "metadata/DateTarget.h"
 
 namespace chronoscribe {
@@ -22,20 +24,70 @@ QString exifDate(const ImageFile& file, int date)
                                           &file.originalDateTimeDigitizedString(), &file.originalDateTimeString()};
     return *texts[date];
 }
+
+// A movie's header times, each under its header and with its zone: UTC,
+// as the format has them.
+bool isMovieTime(const DateField& field)
+{
+    return field.holder == DateField::Holder::MovieHeader || field.holder == DateField::Holder::TrackHeader
+        || field.holder == DateField::Holder::MediaHeader;
+}
+
+QString movieSource(const DateField& field)
+{
+    switch (field.holder) {
+    case DateField::Holder::TrackHeader:
+        return QStringLiteral("Movie track");
+    case DateField::Holder::MediaHeader:
+        return QStringLiteral("Movie media");
+    default:
+        return QStringLiteral("Movie header");
+    }
+}
+
+// The field a date the structure lacks was read from, as the photo takes it.
+const DateField* fieldOfDate(const ImageFile& file, int date)
+{
+    const DateTarget& target = Dates::targets[size_t(date)];
+    if (const auto tiff = file.tiffSummary(); tiff && tiff->entryWithIFDTag(target.tag, target.ifdID))
+        return nullptr;
+    const QString text = exifDate(file, date);
+    for (const DateField& field : file.dateFields()) {
+        if (field.date == date && ContainerDateReader::textOf(field) == text)
+            return &field;
+    }
+    return nullptr;
+}
+}
+
+DateListing::Date DateListing::fieldDate(const QString& path, const ImageFile& file, const DateField& field)
+{
+    return {path, movieSource(field), QLatin1String(field.date == Dates::Original ? "CreateDate" : "ModifyDate"),
+            ContainerDateReader::textOf(field), file.headerClockIsLocal() ? QString() : QStringLiteral("Z")};
 }
 
 std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const ImageFile& file, bool all)
 {
     std::vector<Date> dates;
-    const auto tiff = file.tiffSummary();
+    std::vector<const DateField*> listed;
     for (int date = 0; date < Dates::Count; ++date) {
         const QString text = exifDate(file, date);
-        if (!text.isNull())
+        const DateField* field = text.isNull() ? nullptr : fieldOfDate(file, date);
+        if (field && isMovieTime(*field)) {
+            dates.push_back(fieldDate(path, file, *field));
+            listed.push_back(field);
+        } else if (!text.isNull()) {
             dates.push_back({path, QStringLiteral("Exif"), QLatin1String(Dates::targets[size_t(date)].column), text,
-                             tiff ? OffsetTags::textOf(*tiff, zoneTags[date]) : QString()});
+                             OffsetTags::textOf(file, zoneTags[date])});
+        }
     }
     if (!all)
         return dates;
+    for (const DateField& field : file.dateFields()) {
+        if (isMovieTime(field) && field.seconds() != 0
+            && std::find(listed.begin(), listed.end(), &field) == listed.end())
+            dates.push_back(fieldDate(path, file, field));
+    }
     const auto twinDate = [&](const QString& holder, const DateTwin& twin) {
         const bool zoned = twin.form && !twin.form->zone().isEmpty();
         return Date{holder, DateTwin::sourceName(twin.source), twin.name, twin.value,

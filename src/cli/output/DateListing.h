@@ -8,10 +8,13 @@
 namespace chronoscribe {
 
 class ImageFile;
+struct DateField;
 
 // The dates of one photo as `dates` lists them. Without "all" the three Exif
-// dates; with it every date the photo holds: the Exif dates first, then their
-// XMP and IPTC twins, then those of its sidecars under the sidecar's path.
+// dates (a movie's from its movie header, in UTC); with it every date the
+// photo holds: the Exif dates first, then the movie's other header times,
+// then their XMP and IPTC twins, then those of its sidecars under the
+// sidecar's path.
 class DateListing {
 public:
     enum class Format {
@@ -29,6 +32,7 @@ private:
         QString source, name, text;
         QString zone; // "+09:00", "Z"; null where unknown
     };
+    static Date fieldDate(const QString& path, const ImageFile& file, const DateField& field);
     static std::vector<Date> datesOf(const QString& path, const ImageFile& file, bool all);
     static QByteArray text(const QString& path, const ImageFile& file, bool all, const std::vector<Date>& dates);
     static QByteArray json(const QString& path, const std::vector<Date>& dates);

@@ -40,6 +40,17 @@ void readXmpChunk(const ContainerReader& reader, ByteSpan data, PngChunkReader::
     location->xmpCompressed = compressed != 0;
     if (!location->xmpCompressed)
         location->xmp = ByteSpan{c.position(), c.remaining()};
+    else
+        location->unreadTexts.push_back({data, QByteArrayLiteral("XML:com.adobe.xmp")});
+}
+
+// tEXt, zTXt and iTXt all begin with their NUL-terminated keyword.
+void noteRawProfile(const ContainerReader& reader, ByteSpan data, PngChunkReader::Location* location)
+{
+    FieldCursor c(reader, data);
+    const QByteArray keyword = c.string(80);
+    if (!c.failed() && keyword.startsWith("Raw profile type "))
+        location->unreadTexts.push_back({data, keyword});
 }
 }
 
@@ -90,6 +101,11 @@ std::optional<PngChunkReader::Location> PngChunkReader::locate(const ContainerRe
             location.tiff = reader.afterExifPrefix(data);
         } else if (*type == IsoBox::fourCC("iTXt") && !location.xmpChunk) {
             readXmpChunk(reader, data, &location);
+            if (!location.xmpChunk)
+                noteRawProfile(reader, data, &location);
+        } else if (*type == IsoBox::fourCC("tEXt") || *type == IsoBox::fourCC("zTXt")
+                   || *type == IsoBox::fourCC("iTXt")) {
+            noteRawProfile(reader, data, &location);
         } else if (*type == IsoBox::fourCC("IDAT") && !location.firstImageData) {
             location.firstImageData = at;
         } else if (*type == IsoBox::fourCC("IEND")) {

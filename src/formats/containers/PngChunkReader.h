@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "formats/ByteSpan.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace chronoscribe {
 
@@ -33,6 +36,14 @@ struct Location {
     // Where the first IDAT chunk begins (its length field): an eXIf
     // chunk added to the file goes before it.
     std::optional<uint64_t> firstImageData;
+    // Text chunks that may hold dates this reader cannot follow: a
+    // compressed XMP iTXt, ImageMagick's "Raw profile type exif" (iptc, xmp,
+    // ...) tEXt, zTXt or iTXt; each chunk's data span and its keyword.
+    struct TextChunk {
+        ByteSpan data;
+        QByteArray keyword;
+    };
+    std::vector<TextChunk> unreadTexts;
 };
 
 // nullopt when the file is no PNG or a chunk's length lies (the file is

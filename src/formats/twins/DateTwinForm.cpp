@@ -228,4 +228,20 @@ std::optional<QByteArray> DateTwinForm::textWith(const Fields& f) const
     return text;
 }
 
+std::optional<QByteArray> DateTwinForm::textWith(const Fields& fields, int zoneSeconds) const
+{
+    std::optional<QByteArray> text = textWith(fields);
+    if (!text || !m_zoneSeconds || m_zone == "Z")
+        return text;
+    const int magnitude = zoneSeconds < 0 ? -zoneSeconds : zoneSeconds;
+    if (magnitude % 60 != 0 || magnitude >= 24 * 3600)
+        return std::nullopt;
+    // +hh:mm or +hhmm at the end of the text.
+    const int at = int(text->size() - m_zone.size());
+    (*text)[at] = zoneSeconds < 0 ? '-' : '+';
+    putDigits(*text, at + 1, kFieldDigits, magnitude / 3600);
+    putDigits(*text, int(text->size()) - kFieldDigits, kFieldDigits, magnitude / 60 % 60);
+    return text;
+}
+
 } // namespace chronoscribe

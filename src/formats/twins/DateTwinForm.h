@@ -74,6 +74,11 @@ public:
     // This text with the fields it shows taken from `fields` (the others are
     // ignored); nullopt when the year does not fit in four digits.
     std::optional<QByteArray> textWith(const Fields& fields) const;
+    // The same text naming the offset `zoneSeconds` where it names one
+    // ("+02:00" becomes "+10:00" in place; "Z" and a text without a zone
+    // stay as they are); nullopt for an offset its form cannot hold (not
+    // whole minutes, or a day or more).
+    std::optional<QByteArray> textWith(const Fields& fields, int zoneSeconds) const;
 
 private:
     enum Field {

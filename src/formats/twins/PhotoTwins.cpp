@@ -166,7 +166,10 @@ PhotoTwins PhotoTwins::ofJpeg(ByteSource& bytes, uint64_t base)
             xmpRead = true;
             mainPacket = payload.sliced(XmpDateReader::jpegSignature().size()).toByteArray();
             mainOffset = offset + uint64_t(XmpDateReader::jpegSignature().size());
-            append(found.twins, XmpDateReader::readJPEGSegment(payload, offset));
+            bool unreadable = false;
+            append(found.twins, XmpDateReader::readJPEGSegment(payload, offset, &unreadable));
+            if (unreadable)
+                found.unreadPackets.push_back({QString(), mainOffset});
         } else if (marker == markerAPP1 && payload.startsWith(ExtendedXmpReader::signature())) {
             extended.addSegment(payload, offset);
         } else if (marker == markerAPP13 && payload.startsWith(signature)) {
@@ -200,8 +203,12 @@ PhotoTwins PhotoTwins::ofTiff(const Tiff& tiff)
         return QByteArrayView(entry->value(), qsizetype(entry->valueLength()));
     };
     uint64_t offset = 0;
-    if (const QByteArrayView xmp = valueOf(tagXmp, &offset); !xmp.isEmpty())
-        append(found.twins, XmpDateReader::read(xmp, offset));
+    if (const QByteArrayView xmp = valueOf(tagXmp, &offset); !xmp.isEmpty()) {
+        bool unreadable = false;
+        append(found.twins, XmpDateReader::read(xmp, offset, DateTwin::Source::Xmp, &unreadable));
+        if (unreadable)
+            found.unreadPackets.push_back({QString(), offset});
+    }
     if (const QByteArrayView resources = valueOf(tagPhotoshop, &offset); !resources.isEmpty())
         found.addPhotoshopResources(resources, offset);
     // Tag 33723 and resource 0x0404 usually hold the same datasets; a
@@ -215,8 +222,12 @@ PhotoTwins PhotoTwins::ofPacket(const ContainerReader& reader, ByteSpan packet)
 {
     PhotoTwins found;
     // A packet larger than a sidecar may be is no packet of dates.
-    if (const auto bytes = reader.bytesAt(packet, maxSidecarSize))
-        found.twins = XmpDateReader::read(*bytes, packet.offset);
+    if (const auto bytes = reader.bytesAt(packet, maxSidecarSize)) {
+        bool unreadable = false;
+        found.twins = XmpDateReader::read(*bytes, packet.offset, DateTwin::Source::Xmp, &unreadable);
+        if (unreadable)
+            found.unreadPackets.push_back({QString(), packet.offset});
+    }
     return found;
 }
 
@@ -226,7 +237,11 @@ void PhotoTwins::readSidecars(const QString& photoPath)
         const std::optional<QByteArray> packet = readSmallRegularFile(path, maxSidecarSize);
         if (!packet)
             continue;
-        Sidecar sidecar{path, uint64_t(packet->size()), XmpDateReader::read(*packet, 0, DateTwin::Source::Sidecar)};
+        bool unreadable = false;
+        Sidecar sidecar{path, uint64_t(packet->size()),
+                        XmpDateReader::read(*packet, 0, DateTwin::Source::Sidecar, &unreadable)};
+        if (unreadable)
+            unreadPackets.push_back({path, 0});
         if (!sidecar.twins.empty())
             sidecars.push_back(std::move(sidecar));
     }

@@ -33,6 +33,15 @@ struct PhotoTwins {
     // is it written again.
     std::vector<IptcDateReader::Digest> digests;
     std::vector<Sidecar> sidecars;
+    // XMP packets that do not parse, by the file that holds them and where:
+    // their dates cannot follow a change, and a save names them.
+    struct UnreadPacket {
+        QString path; // a sidecar's; empty for the photo itself
+        uint64_t offset = 0;
+        // What it is when no XMP packet: a PNG text chunk's keyword.
+        QString pngKeyword;
+    };
+    std::vector<UnreadPacket> unreadPackets;
 
     // A sidecar larger than this is no sidecar a photo program writes, and is
     // not read.

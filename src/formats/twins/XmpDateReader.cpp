@@ -171,7 +171,8 @@ public:
     {
     }
 
-    std::vector<DateTwin> read();
+    // Nothing when the packet does not parse.
+    std::optional<std::vector<DateTwin>> read();
 
 private:
     struct Pending {
@@ -195,10 +196,10 @@ private:
     std::vector<DateTwin> m_twins;
 };
 
-std::vector<DateTwin> PacketReader::read()
+std::optional<std::vector<DateTwin>> PacketReader::read()
 {
     if (!isPlainUtf8(m_packet))
-        return {};
+        return std::nullopt;
     // The parser reads straight from the caller's bytes.
     const QByteArray bytes = QByteArray::fromRawData(m_packet.data(), m_packet.size());
     QXmlStreamReader reader(bytes);
@@ -209,14 +210,14 @@ std::vector<DateTwin> PacketReader::read()
         case QXmlStreamReader::StartDocument: {
             const QStringView encoding = reader.documentEncoding();
             if (!encoding.isEmpty() && encoding.compare(QLatin1StringView("UTF-8"), Qt::CaseInsensitive) != 0)
-                return {};
+                return std::nullopt;
             break;
         }
         case QXmlStreamReader::StartElement: {
             ++depth;
             const std::optional<qsizetype> tagEnd = m_offsets.byteOffset(reader.characterOffset());
             if (!tagEnd || *tagEnd < 1 || m_packet[*tagEnd - 1] != '>')
-                return {};
+                return std::nullopt;
             startElement(reader, *tagEnd);
             break;
         }
@@ -235,14 +236,14 @@ std::vector<DateTwin> PacketReader::read()
             }
             break;
         case QXmlStreamReader::Invalid:
-            return {};
+            return std::nullopt;
         default:
             if (m_pending)
                 m_pending->plain = false;
             break;
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 void PacketReader::startElement(const QXmlStreamReader& reader, qsizetype tagEnd)
@@ -355,9 +356,13 @@ void PacketReader::addUnlocatable(const Property& property, const QString& parse
 
 }
 
-std::vector<DateTwin> XmpDateReader::read(QByteArrayView packet, uint64_t offset, DateTwin::Source source)
+std::vector<DateTwin> XmpDateReader::read(QByteArrayView packet, uint64_t offset, DateTwin::Source source,
+                                          bool* unreadable)
 {
-    return PacketReader(packet, offset, source).read();
+    std::optional<std::vector<DateTwin>> twins = PacketReader(packet, offset, source).read();
+    if (unreadable)
+        *unreadable = !twins;
+    return twins ? std::move(*twins) : std::vector<DateTwin>();
 }
 
 QByteArrayView XmpDateReader::jpegSignature()
@@ -366,12 +371,15 @@ QByteArrayView XmpDateReader::jpegSignature()
     return QByteArrayView(signature, sizeof signature);
 }
 
-std::vector<DateTwin> XmpDateReader::readJPEGSegment(QByteArrayView payload, uint64_t offset)
+std::vector<DateTwin> XmpDateReader::readJPEGSegment(QByteArrayView payload, uint64_t offset, bool* unreadable)
 {
     const QByteArrayView signature = jpegSignature();
+    if (unreadable)
+        *unreadable = false;
     if (!payload.startsWith(signature))
         return {};
-    return read(payload.sliced(signature.size()), offset + uint64_t(signature.size()));
+    return read(payload.sliced(signature.size()), offset + uint64_t(signature.size()), DateTwin::Source::Xmp,
+                unreadable);
 }
 
 } // namespace chronoscribe

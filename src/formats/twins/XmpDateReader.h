@@ -28,11 +28,14 @@ namespace chronoscribe {
 namespace XmpDateReader {
 // The packet's bytes, which lie at `offset` in the file: an APP1 payload
 // after its signature, the value of TIFF tag 700, or a whole sidecar.
-std::vector<DateTwin> read(QByteArrayView packet, uint64_t offset, DateTwin::Source source = DateTwin::Source::Xmp);
+// *unreadable is set for a packet that does not parse (UTF-16, another
+// encoding, not well-formed), whose dates, if any, are then not found.
+std::vector<DateTwin> read(QByteArrayView packet, uint64_t offset, DateTwin::Source source = DateTwin::Source::Xmp,
+                           bool* unreadable = nullptr);
 
 // The payload of a JPEG APP1 segment (after the length field) at `offset`:
 // "http://ns.adobe.com/xap/1.0/\0" and the packet. Nothing for any other APP1.
-std::vector<DateTwin> readJPEGSegment(QByteArrayView payload, uint64_t offset);
+std::vector<DateTwin> readJPEGSegment(QByteArrayView payload, uint64_t offset, bool* unreadable = nullptr);
 
 // The signature of an XMP APP1 segment, with its NUL.
 QByteArrayView jpegSignature();
