@@ -2,6 +2,7 @@
 
 #include "cli/output/OneLineText.h"
 #include "formats/FileNames.h"
+#include "journal/JournalTexts.h"
 #include "journal/SaveJournal.h"
 
 namespace chronoscribe {
@@ -9,10 +10,16 @@ namespace chronoscribe {
 int JournalGate::refusal(FILE* err)
 {
     std::vector<JournalRecord> open;
+    std::vector<JournalFormat::Damage> damaged;
     QString reason;
-    if (!SaveJournal::standard().prepare(&reason, &open)) {
+    if (!SaveJournal::standard().prepare(&reason, &open, &damaged)) {
         std::fprintf(err, "chronoscribe-cli: nothing was written: %s\n", OneLineText::escapedUtf8(reason).constData());
         return 1;
+    }
+    if (open.empty() && !damaged.empty()) {
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     OneLineText::escapedUtf8(JournalTexts::damagedRecord(damaged.front().readsAs)).constData());
+        return 3;
     }
     if (open.empty())
         return 0;

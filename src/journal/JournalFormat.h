@@ -27,6 +27,15 @@ namespace chronoscribe {
 //        u64 size, i64 mtime (ns), u32 spans, and per span:
 //        u64 offset, u16 n (1 .. maxSpanLength), n old bytes, n new bytes
 //   u8 2 = save finished: u64 id
+//   u8 3 = save finished having written nothing (each photo failed or was
+//        refused): u64 id
+//   u8 4 = damaged record forgotten by the user: u64 id it reads as
+// A frame whose checksum fails is damage, unless it is the last and torn: a
+// crash in its append leaves fewer bytes than its length says (or zeros).
+// Damage in the last frame is kept, since photos may have been written
+// after it; a damaged begun frame counts as settled once a finish, or the
+// resolve of a finished recovery, names an id no whole record has, or a
+// forget names what it reads as.
 // A 19-byte date thus takes 48 bytes, plus the photo's share of 40 bytes and
 // its path.
 class JournalFormat {
@@ -45,11 +54,22 @@ public:
         Outline
     };
 
+    // A frame skipped as damaged: where it starts and the save id its bytes
+    // read as (its payload's bytes 1..8, whatever the damage).
+    struct Damage {
+        qsizetype at = 0;
+        uint64_t readsAs = 0;
+        bool settled = false; // a finish frame, or its save is known finished or forgotten
+        bool operator==(const Damage&) const = default;
+    };
+
     struct Contents {
         bool headerValid = false;           // the file starts with the header (an empty file has none)
         std::vector<JournalRecord> records; // in the order begun; without photos in an outline
         qsizetype validEnd = 0;             // where the last whole frame ends
         int damagedFrames = 0;              // frames skipped before validEnd
+        std::vector<Damage> damage;         // each damaged frame, in the order met
+        bool unsettledDamage() const;
     };
 
     // The photos of a begun save as its frame holds them, built up photo by
@@ -68,7 +88,8 @@ public:
     // own are not read), in two pieces to be written one after the other:
     // the returned head, then photos.bytes, which is not copied.
     static QByteArray beginFrameHead(const JournalRecord& record, const PhotoBytes& photos);
-    static QByteArray finishFrame(uint64_t id);
+    static QByteArray finishFrame(uint64_t id, bool wroteNothing = false);
+    static QByteArray forgetFrame(uint64_t readsAs);
     // Every save whose frame is whole; a torn or damaged frame is left out.
     static Contents read(QByteArrayView file, Detail detail = Detail::Whole);
     // The outline read through `fetch`, which puts the bytes [at, at + length)

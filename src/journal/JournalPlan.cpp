@@ -1,5 +1,6 @@
 #include "journal/JournalPlan.h"
 
+#include "disk/DiskCalls.h"
 #include "disk/PositionedIO.h"
 #include "journal/JournalTexts.h"
 
@@ -65,10 +66,11 @@ std::vector<JournalPlan::Merged> JournalPlan::mergedByFile(const JournalRecord& 
     return merged;
 }
 
-JournalPlan JournalPlan::make(const JournalRecord& record, Goal goal)
+JournalPlan JournalPlan::make(const JournalRecord& record, Goal goal, uint64_t tip)
 {
     JournalPlan plan;
     plan.m_saveId = record.id;
+    plan.m_resolves = tip != 0 ? tip : record.id;
     plan.m_goal = goal;
     for (const Merged& merged : mergedByFile(record))
         plan.m_photos.push_back(examine(merged, goal));
@@ -165,6 +167,22 @@ void JournalPlan::decide(Photo* photo, const std::vector<QByteArray>& now, const
     photo->write = toOld ? !allOld : !allNew;
     if (!photo->write)
         photo->reason = JournalTexts::alreadyDone();
+}
+
+// What a file reads may still be only in memory after a failed flush: each
+// photo is flushed again, and the bytes count only once it holds.
+bool JournalPlan::holdsNewDates(const JournalRecord& record)
+{
+    const JournalPlan plan = make(record, Goal::Complete);
+    return std::all_of(plan.m_photos.begin(), plan.m_photos.end(), [](const Photo& photo) {
+        if (photo.found > Found::Mixed || photo.write)
+            return false;
+        const int fd = ::open(photo.change.path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        const bool flushed = fd >= 0 && DiskCalls::current().fdatasync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return flushed;
+    });
 }
 
 std::vector<JournalPhoto> JournalPlan::writes() const

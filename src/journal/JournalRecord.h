@@ -21,6 +21,7 @@ struct JournalRecord {
     uint64_t resolves = 0;
     std::vector<JournalPhoto> photos;
     bool finished = false;
+    bool wroteNothing = false; // finished without writing any photo: nothing to undo
 
     QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
     // The photos the save changed: `photos` holds every file it writes,

@@ -17,6 +17,7 @@ struct JournalSummary {
     int photoCount = 0;
     bool finished = false;
     bool inProgress = false; // unfinished, and its writer is still at it
+    bool wroteNothing = false; // finished without a photo written: nothing to undo
 
     static JournalSummary of(const JournalRecord& record, bool inProgress = false);
 };

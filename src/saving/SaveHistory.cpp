@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <numeric>
 #include <set>
 #include <sys/stat.h>
 
@@ -77,21 +78,25 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
 
 std::vector<JournalRecord> SaveHistory::interrupted()
 {
-    return SaveJournal::standard().interrupted();
+    return SaveJournal::standard().unfinished().firsts;
 }
 
 SaveHistory::Report SaveHistory::resolve(JournalPlan::Goal goal)
 {
     Report report;
     SaveJournal journal = SaveJournal::standard();
-    std::vector<JournalRecord> open = journal.interrupted();
-    // Completed in the order begun, rolled back the other way round.
+    const SaveJournal::Unfinished open = journal.unfinished();
+    // Completed in the order begun, rolled back the other way round; a
+    // recovery interrupted in turn stands for the first save of its chain.
+    std::vector<size_t> order(open.interrupted.size());
+    std::iota(order.begin(), order.end(), size_t(0));
     if (goal == JournalPlan::Goal::RollBack)
-        std::reverse(open.begin(), open.end());
+        std::reverse(order.begin(), order.end());
     const QString name = goal == JournalPlan::Goal::Complete ? QStringLiteral("recover --complete %1")
                                                              : QStringLiteral("recover --roll-back %1");
-    for (const JournalRecord& save : open) {
-        const JournalPlan plan = JournalPlan::make(save, goal);
+    for (const size_t i : order) {
+        const JournalRecord& save = open.firsts[i];
+        const JournalPlan plan = JournalPlan::make(save, goal, open.interrupted[i].id);
         addProblems(plan, SaveExecution::applyPlan(journal, plan, name.arg(save.id)), &report);
     }
     return report;

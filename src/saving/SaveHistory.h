@@ -33,7 +33,9 @@ std::vector<JournalSummary> touching(const QStringList& paths, QString* reason =
 // written while an interrupted save is unresolved, nor for a save still
 // in progress.
 Report undo(uint64_t id);
-// The interrupted saves, oldest first; none still in progress.
+// The interrupted saves, oldest first, each as the first save of its chain
+// (a recovery interrupted in turn stands for the save it resolves); none
+// still in progress.
 std::vector<JournalRecord> interrupted();
 // Completes or rolls back every interrupted save; those in progress are
 // left to their writers.

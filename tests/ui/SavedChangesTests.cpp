@@ -169,18 +169,33 @@ TEST_F(SavingTest, AnInterruptedSaveIsCompletedRolledBackOrLeftAtStart)
             << qPrintable(question.informativeText());
         EXPECT_EQ(originalOnDisk(path), c.onDisk);
 
-        // Left for later, nothing more is written, and the alert says why.
+        // Left for later while the disk still fails its flushes, nothing
+        // more is written, and the alert says why.
         MultiPhotoWindow* again = openAndWait({path});
         ASSERT_NE(again, nullptr);
         shiftOneYear(again);
         const QByteArray held = bytesOf(path);
+        const bool later = QByteArray(c.answer) == "Later";
+        if (later) {
+            DiskCalls::current().fdatasync = [](int) {
+                errno = EIO;
+                return -1;
+            };
+        }
         ModalAnswer refusal(QStringLiteral("OK"));
         ASSERT_TRUE(saveAndWait(again, true));
-        if (QByteArray(c.answer) == "Later") {
+        DiskCalls::current() = DiskCalls::system();
+        if (later) {
             ASSERT_TRUE(refusal.answered());
             EXPECT_TRUE(refusal.informativeText().contains("chronoscribe-cli recover"))
                 << qPrintable(refusal.informativeText());
             EXPECT_EQ(bytesOf(path), held);
+            // Once the photo flushes, its own bytes show the save whole, and
+            // the next save finishes that record and goes ahead.
+            ModalAnswer none(QStringLiteral("OK"));
+            ASSERT_TRUE(saveAndWait(again, true));
+            EXPECT_FALSE(none.answered()) << qPrintable(none.informativeText());
+            EXPECT_NE(bytesOf(path), held);
         } else {
             EXPECT_FALSE(refusal.answered());
             EXPECT_NE(bytesOf(path), held);

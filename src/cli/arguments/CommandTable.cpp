@@ -120,6 +120,9 @@ const std::vector<OptionSpec>& CommandTable::options()
          QT_TRANSLATE_NOOP("CommandLine", "finish the interrupted save: every photo gets all of its new dates")},
         {"--roll-back", nullptr, nullptr, nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "put every photo of the interrupted save back as it was")},
+        {"--forget", nullptr, "ID", nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "let a damaged record that reads as this save go, once its photos are checked")},
         {helpOption, "-h", nullptr, nullptr, QT_TRANSLATE_NOOP("CommandLine", "print this help")},
     };
     return table;
@@ -191,7 +194,12 @@ const std::vector<CommandSpec>& CommandTable::commands()
            QT_TRANSLATE_NOOP("CommandLine",
                              "describe a save that was interrupted, finish it, or put every photo of it back as it "
                              "was; a save still in progress in another process is named and left alone, and the "
-                             "exit status is then 4")}},
+                             "exit status is then 4")},
+          {{{"--forget", Shown::Required}},
+           "",
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "let a damaged record of the journal go, which otherwise stops every save; check the "
+                             "photos it may have written first")}},
          {journalNote},
          RecoverCommand::run,
          nullptr},
