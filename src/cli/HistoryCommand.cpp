@@ -17,7 +17,8 @@ QByteArray saveObject(const JournalSummary& save)
                              {"command", JsonText::string(save.command)},
                              {"photos", JsonText::number(save.photoCount)},
                              {"finished", JsonText::boolean(save.finished)},
-                             {"nothing_written", JsonText::boolean(save.wroteNothing)}});
+                             {"nothing_written", JsonText::boolean(save.wroteNothing)},
+                             {"undone", JsonText::boolean(save.undone)}});
 }
 
 void printJson(const std::vector<JournalSummary>& saves, FILE* out)
@@ -52,7 +53,7 @@ int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         std::fprintf(out, "%llu\t%s\t%s\t%s%s\n", static_cast<unsigned long long>(save.id),
                      qUtf8Printable(save.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
                      OneLineText::escapedUtf8(save.command).constData(), photos.constData(),
-                     save.finished ? "" : "\tunfinished");
+                     save.finished ? (save.undone ? "\tundone" : "") : "\tunfinished");
     }
     // Damage is never passed over: a damaged record may be a save whose
     // photos hold some of its dates.

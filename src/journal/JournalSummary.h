@@ -18,6 +18,7 @@ struct JournalSummary {
     bool finished = false;
     bool inProgress = false; // unfinished, and its writer is still at it
     bool wroteNothing = false; // finished without a photo written: nothing to undo
+    bool undone = false;       // put back by an undo, and not redone since
 
     static JournalSummary of(const JournalRecord& record, bool inProgress = false);
 };

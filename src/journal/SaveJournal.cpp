@@ -5,6 +5,7 @@
 #include "journal/JournalPlan.h"
 #include "journal/JournalTexts.h"
 #include "journal/SaveLiveLock.h"
+#include "journal/UndoOrder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -570,10 +571,13 @@ JournalFormat::Contents SaveJournal::contents(QString* reason) const
 std::vector<JournalSummary> SaveJournal::history(QString* reason) const
 {
     const std::vector<JournalRecord> all = records(reason);
+    const UndoOrder order(all);
     std::vector<JournalSummary> lines;
     lines.reserve(all.size());
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
         lines.push_back(JournalSummary::of(*it));
+        lines.back().undone = order.isUndone(it->id);
+    }
     return lines;
 }
 

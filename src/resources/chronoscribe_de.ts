@@ -124,10 +124,6 @@
         <translation>die Sicherungen im Journal auflisten, die neuesten zuerst: Kennung, Zeitpunkt, Befehl, Fotos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>die Daten der letzten Sicherung oder der genannten zurücksetzen; ein seitdem geändertes Foto wird genannt und bleibt, wie es ist</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>ein unterbrochenes Sichern beschreiben, abschließen oder jedes seiner Fotos wieder so herstellen, wie es war; ein Sichern, das in einem anderen Prozess noch läuft, wird genannt und in Ruhe gelassen, und der Rückgabewert ist dann 4</translation>
     </message>
@@ -158,6 +154,22 @@
     <message>
         <source>print comma-separated values under a line of column names</source>
         <translation>kommagetrennte Werte unter einer Zeile mit Spaltennamen ausgeben</translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>einen beschädigten Eintrag, der sich als diese Speicherung liest, freigeben, sobald seine Fotos geprüft sind</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>die Daten der letzten noch nicht rückgängig gemachten Speicherung zurücksetzen, oder die der genannten; ein seither geändertes Foto wird genannt und so gelassen</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>die Daten der zuletzt rückgängig gemachten Speicherung erneut schreiben, sofern danach nicht gespeichert wurde</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>einen beschädigten Eintrag des Journals freigeben, der sonst jede Speicherung aufhält; zuerst die Fotos prüfen, die er geschrieben haben kann</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1761,14 @@
     <message>
         <source>other users may write to it</source>
         <translation>andere Benutzer dürfen hineinschreiben</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Nichts wurde geschrieben: Das Journal enthält einen beschädigten Eintrag (er liest sich als Speicherung %1), der eine in ihren Fotos unterbrochene Speicherung sein kann. Setzen Sie mit chronoscribe-cli recover --roll-back zurück, was sich lesen lässt; wenn Sie die Fotos geprüft haben, gibt chronoscribe-cli recover --forget %1 den Eintrag frei.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>Das Journal enthält keinen beschädigten Eintrag, der sich als Speicherung %1 liest.</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>list the saves in the journal, newest first: id, when, command, photos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</translation>
     </message>
@@ -158,6 +154,22 @@
     <message>
         <source>print comma-separated values under a line of column names</source>
         <translation>print comma-separated values under a line of column names</translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>let a damaged record that reads as this save go, once its photos are checked</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>write again the dates of the save undone last, unless a save came after that undo</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</translation>
     </message>
 </context>
 <context>
@@ -1720,6 +1732,14 @@
     <message>
         <source>other users may write to it</source>
         <translation>other users may write to it</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>The journal holds no damaged record that reads as save %1.</translation>
     </message>
 </context>
 <context>

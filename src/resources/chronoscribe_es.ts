@@ -124,10 +124,6 @@
         <translation>listar los guardados del diario, del más reciente al más antiguo: id, cuándo, orden, fotos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>restaurar las fechas del guardado más reciente, o del indicado; una foto cambiada desde entonces se nombra y se deja como está</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>describir un guardado interrumpido, terminarlo o devolver cada una de sus fotos a como estaba; un guardado aún en curso en otro proceso se nombra y se deja, y el estado de salida es entonces 4</translation>
     </message>
@@ -158,6 +154,22 @@
     <message>
         <source>print comma-separated values under a line of column names</source>
         <translation>mostrar valores separados por comas bajo una línea con los nombres de las columnas</translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>descartar un registro dañado que se lee como este guardado, una vez comprobadas sus fotos</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>restaurar las fechas del último guardado aún no deshecho, o del indicado; una foto cambiada desde entonces se nombra y se deja como está</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>volver a escribir las fechas del último guardado deshecho, salvo que haya habido otro guardado después</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>descartar un registro dañado del diario, que de lo contrario detiene todo guardado; compruebe antes las fotos que pudo escribir</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1762,14 @@
     <message>
         <source>other users may write to it</source>
         <translation>otros usuarios pueden escribir en ella</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>No se escribió nada: el diario contiene un registro dañado (se lee como el guardado %1) que puede ser un guardado interrumpido en sus fotos. Revierta lo que se pueda leer con chronoscribe-cli recover --roll-back; cuando haya comprobado las fotos, chronoscribe-cli recover --forget %1 descarta el registro.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>El diario no contiene ningún registro dañado que se lea como el guardado %1.</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>lister les enregistrements du journal, les plus récents d’abord : identifiant, date, commande, photos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>rétablir les dates du dernier enregistrement, ou de celui indiqué ; une photo modifiée depuis est nommée et laissée telle quelle</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>décrire un enregistrement interrompu, le terminer ou remettre chacune de ses photos comme elle était ; un enregistrement encore en cours dans un autre processus est nommé et laissé tel quel, et le code de sortie est alors 4</translation>
     </message>
@@ -158,6 +154,22 @@
     <message>
         <source>print comma-separated values under a line of column names</source>
         <translation>afficher des valeurs séparées par des virgules sous une ligne de noms de colonnes</translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>abandonner un enregistrement endommagé qui se lit comme cet enregistrement, une fois ses photos vérifiées</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>remettre les dates du dernier enregistrement pas encore annulé, ou de celui nommé ; une photo modifiée depuis est nommée et laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>réécrire les dates du dernier enregistrement annulé, sauf si un enregistrement a suivi cette annulation</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>abandonner un enregistrement endommagé du journal, qui sinon bloque chaque enregistrement ; vérifiez d’abord les photos qu’il a pu écrire</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1766,14 @@
     <message>
         <source>other users may write to it</source>
         <translation>d&apos;autres utilisateurs peuvent y écrire</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Rien n’a été écrit : le journal contient un enregistrement endommagé (il se lit comme l’enregistrement %1) qui peut être un enregistrement interrompu dans ses photos. Annulez ce qui peut être lu avec chronoscribe-cli recover --roll-back ; une fois les photos vérifiées, chronoscribe-cli recover --forget %1 abandonne l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>Le journal ne contient aucun enregistrement endommagé qui se lit comme l’enregistrement %1.</translation>
     </message>
 </context>
 <context>

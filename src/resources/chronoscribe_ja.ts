@@ -124,10 +124,6 @@
         <translation>ジャーナルにある保存を新しい順に一覧にする: ID、日時、コマンド、写真数</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>最新の保存、または指定した保存の日付を元に戻す。その後変更された写真は名前を示してそのままにする</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>中断された保存を説明し、完了するか、その各写真を元の状態に戻す。別のプロセスでまだ実行中の保存は名前を示してそのままにし、終了ステータスは 4 になる</translation>
     </message>
@@ -158,6 +154,22 @@
     <message>
         <source>print comma-separated values under a line of column names</source>
         <translation>列名の行に続けてカンマ区切りの値を表示する</translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>この保存として読める破損した記録を、写真を確認したうえで破棄する</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>まだ元に戻していない最新の保存、または指定した保存の日時を元に戻す。その後に変更された写真は名前を示してそのままにする</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>最後に元に戻した保存の日時を再び書き込む。その後に保存があった場合は除く</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>破損したジャーナルの記録を破棄する。破棄しないとすべての保存が止まる。先にその記録が書き込んだ可能性のある写真を確認すること</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1746,14 @@
     <message>
         <source>other users may write to it</source>
         <translation>ほかのユーザーが書き込めます</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>何も書き込まれていません: ジャーナルに破損した記録（保存 %1 として読めます）があり、写真の途中で中断された保存の可能性があります。読める部分は chronoscribe-cli recover --roll-back で元に戻してください。写真を確認したら、chronoscribe-cli recover --forget %1 でその記録を破棄できます。</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>保存 %1 として読める破損した記録はジャーナルにありません。</translation>
     </message>
 </context>
 <context>

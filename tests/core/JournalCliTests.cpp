@@ -285,7 +285,7 @@ TEST_F(JournalCliTest, APhotoAndItsSidecarsCountAsOnePhoto)
     const QStringList history = cliIn(journal, {"history"}).out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(history.size(), 2);
     EXPECT_TRUE(history[0].endsWith("\tundo 1\t2 photos")) << qPrintable(history[0]);
-    EXPECT_TRUE(history[1].endsWith("\tshift 0:0:0 1:0:0\t2 photos")) << qPrintable(history[1]);
+    EXPECT_TRUE(history[1].endsWith("\tshift 0:0:0 1:0:0\t2 photos\tundone")) << qPrintable(history[1]);
 }
 
 // A photo another program changed after the save keeps that program's

@@ -183,11 +183,20 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {{{},
            "[ID]",
            QT_TRANSLATE_NOOP("CommandLine",
-                             "put back the dates of the most recent save, or of the one named; a photo changed since "
+                             "put back the dates of the most recent save not undone yet, or of the one named; a photo "
+                             "changed since "
                              "is named and left as it is")}},
          {journalNote},
          UndoCommand::run,
          "save"},
+        {"redo",
+         {{{},
+           "",
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "write again the dates of the save undone last, unless a save came after that undo")}},
+         {journalNote},
+         UndoCommand::redo,
+         nullptr},
         {"recover",
          {{{{"--complete"}, {"--roll-back", Shown::Alternative}},
            "",
