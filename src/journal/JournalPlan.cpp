@@ -2,11 +2,13 @@
 
 #include "disk/DiskCalls.h"
 #include "disk/PositionedIO.h"
+#include "formats/FileKind.h"
 #include "journal/JournalTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
@@ -43,6 +45,23 @@ bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
         into.spans.push_back(span);
     }
     return true;
+}
+
+// A photo by its first bytes, or an XMP sidecar by its name and its markup.
+bool isOfReadKind(int fd, const QByteArray& path, uint64_t size)
+{
+    char head[FileKind::headLength] = {};
+    const size_t length = size_t(std::min<uint64_t>(size, sizeof head));
+    if (!PositionedIO::readAt(fd, head, length, 0))
+        return false;
+    if (FileKind::kindOfHead(reinterpret_cast<const uint8_t*>(head), length, size) != FileKind::Unknown)
+        return true;
+    if (!path.toLower().endsWith(".xmp"))
+        return false;
+    size_t at = QByteArrayView(head, qsizetype(length)).startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < length && std::isspace(static_cast<unsigned char>(head[at])))
+        ++at;
+    return at < length && head[at] == '<';
 }
 }
 
@@ -124,6 +143,14 @@ JournalPlan::Photo JournalPlan::examine(const Merged& merged, Goal goal)
         ::close(fd);
         photo.found = Found::Resized;
         photo.reason = JournalTexts::resized();
+        return photo;
+    }
+    // A journal names the files it writes into: only a photo or a sidecar of
+    // a kind the program reads is one.
+    if (!isOfReadKind(fd, recorded.path, uint64_t(st.st_size))) {
+        ::close(fd);
+        photo.found = Found::Foreign;
+        photo.reason = JournalTexts::notAPhoto();
         return photo;
     }
     std::vector<QByteArray> now;
@@ -209,7 +236,7 @@ std::vector<const JournalPlan::Photo*> JournalPlan::leftAlone() const
 QString JournalPlan::description(const JournalRecord& record)
 {
     const JournalPlan plan = make(record, Goal::Complete);
-    int counts[int(Found::Conflict) + 1] = {};
+    int counts[int(Found::Foreign) + 1] = {};
     for (const Photo& photo : plan.m_photos)
         ++counts[int(photo.found)];
     QStringList lines;

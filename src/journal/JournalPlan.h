@@ -33,6 +33,7 @@ public:
         Resized,  // its size has changed
         Changed,  // a span holds neither its old nor its new bytes
         Conflict, // the save holds two records of it that disagree
+        Foreign,  // not a photo or sidecar of a kind the program reads
     };
     struct Photo {
         // The photo as found, with every span from the bytes the goal leaves

@@ -67,6 +67,11 @@ QString JournalTexts::conflicting()
     return QCoreApplication::translate("SaveJournal", "The journal holds two different records of it.");
 }
 
+QString JournalTexts::notAPhoto()
+{
+    return QCoreApplication::translate("SaveJournal", "It is not a photo or sidecar of a kind Chronoscribe reads.");
+}
+
 QString JournalTexts::saveUnknown(quint64 id)
 {
     return QCoreApplication::translate("SaveJournal", "The journal holds no save %1.").arg(id);

@@ -23,6 +23,7 @@ public:
     static QString notAsSaved();
     static QString alreadyDone();
     static QString conflicting();
+    static QString notAPhoto();
     static QString saveUnknown(quint64 id);
     // Why nothing is written while an interrupted save is not resolved.
     static QString unresolvedSave(quint64 id);

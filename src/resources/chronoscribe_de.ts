@@ -1770,6 +1770,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Das Journal enthält keinen beschädigten Eintrag, der sich als Speicherung %1 liest.</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Es ist kein Foto und keine Begleitdatei einer Art, die Chronoscribe liest.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -1741,6 +1741,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>The journal holds no damaged record that reads as save %1.</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>It is not a photo or sidecar of a kind Chronoscribe reads.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

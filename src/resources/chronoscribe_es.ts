@@ -1771,6 +1771,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>El diario no contiene ningún registro dañado que se lea como el guardado %1.</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>No es una foto ni un archivo adjunto de un tipo que Chronoscribe lea.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -1775,6 +1775,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Le journal ne contient aucun enregistrement endommagé qui se lit comme l’enregistrement %1.</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Ce n’est ni une photo ni un fichier annexe d’un type que Chronoscribe lit.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -1755,6 +1755,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>保存 %1 として読める破損した記録はジャーナルにありません。</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Chronoscribe が読める種類の写真でもサイドカーでもありません。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
