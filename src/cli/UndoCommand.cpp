@@ -29,7 +29,7 @@ int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
         save = journal.record(wanted, &reason);
     } else {
         // Plain undo steps back through the saves not undone yet.
-        const std::vector<JournalRecord> all = journal.records(&reason);
+        const std::vector<JournalRecord> all = journal.outline(&reason);
         anySave = !all.empty();
         if (const auto next = UndoOrder(all).nextUndo())
             save = journal.record(*next, &reason);
@@ -76,7 +76,7 @@ int UndoCommand::redo(const CommandArguments& given, FILE* out, FILE* err)
         return refused;
     SaveJournal journal = SaveJournal::standard();
     QString reason;
-    const std::vector<JournalRecord> all = journal.records(&reason);
+    const std::vector<JournalRecord> all = journal.outline(&reason);
     const std::optional<UndoOrder::Redo> next = UndoOrder(all).nextRedo();
     const std::optional<JournalRecord> undo = next ? journal.record(next->undo, &reason) : std::nullopt;
     if (!undo) {

@@ -92,9 +92,11 @@ constexpr qsizetype minSpanLength = 8 + 2 + 2;
 // Checks one photo of a begun save and, when `photo` is given, copies it
 // there; the checks are the same either way, so that an outline and a whole
 // reading agree.
-bool readPhoto(Reader& in, JournalPhoto* photo)
+bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
 {
     const QByteArrayView path = in.text();
+    if (paths)
+        paths->push_back(path.toByteArray());
     const uint64_t device = in.number<uint64_t>();
     const uint64_t inode = in.number<uint64_t>();
     const uint64_t size = in.number<uint64_t>();
@@ -126,7 +128,8 @@ bool readPhoto(Reader& in, JournalPhoto* photo)
     return in.ok() && !path.isEmpty() && !path.contains('\0');
 }
 
-std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail)
+// `wholeId`, when not 0, is a record read whole whatever the detail.
+std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId)
 {
     JournalRecord record;
     record.id = in.number<uint64_t>();
@@ -134,15 +137,19 @@ std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail)
     record.resolves = in.number<uint64_t>();
     record.command = QString::fromUtf8(in.text());
     const uint32_t photos = in.count(minPhotoLength);
-    const bool whole = detail == JournalFormat::Detail::Whole;
+    const bool whole = detail == JournalFormat::Detail::Whole || (wholeId != 0 && record.id == wholeId);
+    std::vector<QByteArray> paths;
+    const bool counted = !whole && detail == JournalFormat::Detail::Summary;
     if (whole)
         record.photos.resize(photos);
     for (uint32_t i = 0; i < photos && in.ok(); ++i) {
-        if (!readPhoto(in, whole ? &record.photos[i] : nullptr))
+        if (!readPhoto(in, whole ? &record.photos[i] : nullptr, counted ? &paths : nullptr))
             return std::nullopt;
     }
     if (!in.ok() || !in.atEnd() || record.id == 0)
         return std::nullopt;
+    if (counted)
+        record.photosCounted = JournalPhoto::photoCount(paths);
     return record;
 }
 
@@ -291,6 +298,8 @@ struct Collector {
     std::vector<uint64_t> forgotten;
 
     // False for a payload that is not one we write.
+    uint64_t wholeId = 0;
+
     bool take(QByteArrayView payload, JournalFormat::Detail detail, qsizetype at)
     {
         Reader in(payload);
@@ -305,7 +314,7 @@ struct Collector {
                 wroteNothing.push_back(id);
             return true;
         }
-        std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail) : std::nullopt;
+        std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail, wholeId) : std::nullopt;
         if (!begun)
             return false;
         if (!indexOfId.contains(begun->id)) {
@@ -415,9 +424,10 @@ bool isTornTail(QByteArrayView file, qsizetype at)
 }
 }
 
-JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail)
+JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail, uint64_t wholeId)
 {
     Collector collector;
+    collector.wholeId = wholeId;
     Contents& contents = collector.contents;
     if (file.size() < headerLength || file.first(headerLength) != QByteArrayView(headerBytes, headerLength))
         return contents;
@@ -451,13 +461,14 @@ JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail)
     return collector.done();
 }
 
-std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype fileSize, const Fetch& fetch)
+std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype fileSize, const Fetch& fetch,
+                                                                  Detail detail, uint64_t wholeId)
 {
     QByteArray bytes;
     const auto whole = [&]() -> std::optional<Contents> {
         if (!fetch(0, fileSize, &bytes))
             return std::nullopt;
-        return read(bytes, Detail::Outline);
+        return read(bytes, detail, wholeId);
     };
     if (fileSize < headerLength)
         return whole();
@@ -466,6 +477,7 @@ std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype file
     if (bytes != header())
         return whole();
     Collector collector;
+    collector.wholeId = wholeId;
     collector.contents.headerValid = true;
     collector.contents.validEnd = headerLength;
     qsizetype at = headerLength;
@@ -481,7 +493,7 @@ std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype file
         if (!fetch(at, frameHeaderLength + qsizetype(length), &bytes))
             return std::nullopt;
         const auto frame = frameAt(bytes, 0);
-        if (!frame || !collector.take(frame->payload, Detail::Outline, at))
+        if (!frame || !collector.take(frame->payload, detail, at))
             return whole();
         at += frame->end;
         collector.contents.validEnd = at;

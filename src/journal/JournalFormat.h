@@ -49,9 +49,12 @@ public:
     // make up nearly all of the file. An outline checks every frame exactly
     // as a whole reading does, so both agree on which saves there are and
     // where the last whole frame ends, but copies out no photo.
+    // A summary is an outline with each record's photo count
+    // (photosCounted), for a history that shows no photo.
     enum class Detail {
         Whole,
-        Outline
+        Outline,
+        Summary
     };
 
     // A frame skipped as damaged: where it starts and the save id its bytes
@@ -91,14 +94,16 @@ public:
     static QByteArray finishFrame(uint64_t id, bool wroteNothing = false);
     static QByteArray forgetFrame(uint64_t readsAs);
     // Every save whose frame is whole; a torn or damaged frame is left out.
-    static Contents read(QByteArrayView file, Detail detail = Detail::Whole);
+    // `wholeId`, when not 0, names a record read whole whatever the detail.
+    static Contents read(QByteArrayView file, Detail detail = Detail::Whole, uint64_t wholeId = 0);
     // The outline read through `fetch`, which puts the bytes [at, at + length)
     // of the file into *bytes (false when it cannot: then nothing): frame by
     // frame, so that a journal of many large saves is never held whole.
     // From a frame that is not whole on, the whole file is read as read()
     // reads it, so that both agree on every file.
     using Fetch = std::function<bool(qsizetype at, qsizetype length, QByteArray* bytes)>;
-    static std::optional<Contents> readOutline(qsizetype fileSize, const Fetch& fetch);
+    static std::optional<Contents> readOutline(qsizetype fileSize, const Fetch& fetch,
+                                               Detail detail = Detail::Outline, uint64_t wholeId = 0);
 
     static uint32_t crc32(QByteArrayView bytes, uint32_t crc = 0);
 

@@ -2,8 +2,16 @@
 
 namespace chronoscribe {
 
+bool JournalRecord::operator==(const JournalRecord& other) const
+{
+    return id == other.id && timeMs == other.timeMs && command == other.command && resolves == other.resolves
+        && photos == other.photos && finished == other.finished && wroteNothing == other.wroteNothing;
+}
+
 int JournalRecord::photoCount() const
 {
+    if (photos.empty())
+        return photosCounted;
     std::vector<QByteArray> paths;
     paths.reserve(photos.size());
     for (const JournalPhoto& photo : photos)

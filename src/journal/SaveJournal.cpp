@@ -124,6 +124,24 @@ std::optional<JournalFormat::Contents> readWhole(int fd)
     return JournalFormat::read(bytes);
 }
 
+std::optional<JournalFormat::Contents> readFrames(int fd, qsizetype size,
+                                                  JournalFormat::Detail detail = JournalFormat::Detail::Outline,
+                                                  uint64_t wholeId = 0)
+{
+    return JournalFormat::readOutline(
+        size,
+        [fd](qsizetype at, qsizetype length, QByteArray* bytes) {
+            bytes->resize(length);
+            if (PositionedIO::readAt(fd, bytes->data(), size_t(length), uint64_t(at)))
+                return true;
+            // A journal that ends before its size is unreadable like any failed read.
+            if (errno == 0)
+                errno = EIO;
+            return false;
+        },
+        detail, wholeId);
+}
+
 bool isTornHeader(const QByteArray& bytes)
 {
     return bytes.size() < JournalFormat::headerLength && JournalFormat::header().startsWith(bytes);
@@ -256,16 +274,7 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
         return false;
     }
     const int fd = journal->file.get();
-    std::optional<JournalFormat::Contents> outline = JournalFormat::readOutline(
-        qsizetype(st.st_size), [fd](qsizetype at, qsizetype length, QByteArray* bytes) {
-            bytes->resize(length);
-            if (PositionedIO::readAt(fd, bytes->data(), size_t(length), uint64_t(at)))
-                return true;
-            // A journal that ends before its size is unusable like any failed read.
-            if (errno == 0)
-                errno = EIO;
-            return false;
-        });
+    std::optional<JournalFormat::Contents> outline = readFrames(fd, qsizetype(st.st_size));
     if (!outline) {
         *reason = unusable(errno);
         return false;
@@ -534,7 +543,12 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
 
 std::vector<JournalRecord> SaveJournal::records(QString* reason) const
 {
-    return std::move(contents(reason).records);
+    return std::move(contents(reason, JournalFormat::Detail::Whole).records);
+}
+
+std::vector<JournalRecord> SaveJournal::outline(QString* reason) const
+{
+    return std::move(contents(reason, JournalFormat::Detail::Summary).records);
 }
 
 std::vector<JournalFormat::Damage> SaveJournal::damage(QString* reason) const
@@ -542,7 +556,9 @@ std::vector<JournalFormat::Damage> SaveJournal::damage(QString* reason) const
     return std::move(contents(reason).damage);
 }
 
-JournalFormat::Contents SaveJournal::contents(QString* reason) const
+// Frame by frame: memory holds one frame at a time and the records read, so
+// a journal of a gigabyte is read in a few megabytes unless it is damaged.
+JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::Detail detail, uint64_t wholeId) const
 {
     const Descriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
@@ -556,21 +572,25 @@ JournalFormat::Contents SaveJournal::contents(QString* reason) const
         return {};
     }
     const Descriptor file(::openat(folder.get(), journalName, O_RDONLY | fileFlags));
-    QByteArray bytes;
-    if (!file.valid() || !readAll(file.get(), &bytes)) {
+    struct stat st {};
+    std::optional<JournalFormat::Contents> contents;
+    if (file.valid() && ::fstat(file.get(), &st) == 0)
+        contents = readFrames(file.get(), qsizetype(st.st_size), detail, wholeId);
+    if (!contents) {
         if (reason && errno != ENOENT && errno != ENOTDIR)
             *reason = unreadable(errno);
         return {};
     }
-    JournalFormat::Contents contents = JournalFormat::read(bytes);
-    if (!contents.headerValid && !isTornHeader(bytes) && reason)
+    QByteArray head;
+    if (!contents->headerValid && reason
+        && (st.st_size >= JournalFormat::headerLength || !readAll(file.get(), &head) || !isTornHeader(head)))
         *reason = unreadable(EBADMSG);
-    return contents;
+    return std::move(*contents);
 }
 
 std::vector<JournalSummary> SaveJournal::history(QString* reason) const
 {
-    const std::vector<JournalRecord> all = records(reason);
+    const std::vector<JournalRecord> all = outline(reason);
     const UndoOrder order(all);
     std::vector<JournalSummary> lines;
     lines.reserve(all.size());
@@ -606,12 +626,19 @@ SaveJournal::Unfinished SaveJournal::unfinished(QString* reason) const
     }
     if (open.interrupted.empty())
         return open;
-    std::vector<JournalRecord> again = records(reason);
+    std::vector<JournalRecord> again = contents(reason).records;
     std::erase_if(open.interrupted, [&](const JournalRecord& record) {
         return std::any_of(again.begin(), again.end(),
                            [&](const JournalRecord& now) { return now.id == record.id && now.finished; });
     });
     addFirsts(all, &open);
+    // Only these are read whole, each on its own.
+    for (std::vector<JournalRecord>* kept : {&open.interrupted, &open.firsts}) {
+        for (JournalRecord& record : *kept) {
+            if (std::optional<JournalRecord> whole = this->record(record.id, reason))
+                record = std::move(*whole);
+        }
+    }
     return open;
 }
 
@@ -622,7 +649,7 @@ std::vector<JournalRecord> SaveJournal::interrupted(QString* reason) const
 
 std::optional<JournalRecord> SaveJournal::record(uint64_t id, QString* reason) const
 {
-    for (JournalRecord& record : records(reason)) {
+    for (JournalRecord& record : contents(reason, JournalFormat::Detail::Outline, id).records) {
         if (record.id == id)
             return std::move(record);
     }
@@ -631,10 +658,10 @@ std::optional<JournalRecord> SaveJournal::record(uint64_t id, QString* reason) c
 
 std::optional<JournalRecord> SaveJournal::latest(QString* reason) const
 {
-    std::vector<JournalRecord> all = records(reason);
+    const std::vector<JournalRecord> all = contents(reason).records;
     if (all.empty())
         return std::nullopt;
-    return std::move(all.back());
+    return record(all.back().id, reason);
 }
 
 } // namespace chronoscribe
