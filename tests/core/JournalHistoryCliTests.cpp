@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -127,4 +128,22 @@ TEST_F(JournalHistoryCliTest, AFailedFinishMarkIsToldAndMendedFromThePhotos)
     const std::vector<QStringList> lines = history();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].value(4), "") << "the save is finished";
+}
+
+// Every save is told in words that say what it did.
+TEST_F(JournalHistoryCliTest, HistoryTellsEachCommandInWords)
+{
+    const QStringList paths = photos("p", 2);
+    const QString reference = QFileInfo(paths[0]).fileName();
+    struct Case {
+        QStringList arguments;
+        QString told;
+    };
+    for (const Case& c : {Case{{"zone", "-q", "--from", "+01:00", "--to", "+09:00", paths[1]}, "zone +01:00 \u2192 +09:00"},
+                          Case{{"sync", "-q", "--reference", paths[0], "2010:01:01 12:00:00", paths[1]},
+                               "sync to reference " + reference + " at 2010:01:01 12:00:00"}}) {
+        const Finished run = cli(c.arguments);
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        EXPECT_EQ(history()[0].value(2), c.told);
+    }
 }
