@@ -1,5 +1,7 @@
 #include "journal/JournalRecord.h"
 
+#include <QFileInfo>
+
 namespace chronoscribe {
 
 bool JournalRecord::operator==(const JournalRecord& other) const
@@ -17,6 +19,17 @@ int JournalRecord::photoCount() const
     for (const JournalPhoto& photo : photos)
         paths.push_back(photo.path);
     return JournalPhoto::photoCount(paths);
+}
+
+QStringList JournalRecord::folders() const
+{
+    QStringList found;
+    for (const JournalPhoto& photo : photos) {
+        const QString folder = QFileInfo(photo.displayPath()).path();
+        if (!found.contains(folder))
+            found << folder;
+    }
+    return found;
 }
 
 } // namespace chronoscribe

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,8 @@ struct JournalRecord {
     // The photos the save changed: `photos` holds every file it writes,
     // sidecars among them (JournalPhoto::photoCount).
     int photoCount() const;
+    // The folders of its photos, as they are shown, each once, in order met.
+    QStringList folders() const;
     bool operator==(const JournalRecord& other) const;
 };
 

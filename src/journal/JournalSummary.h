@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -19,6 +20,7 @@ struct JournalSummary {
     bool inProgress = false; // unfinished, and its writer is still at it
     bool wroteNothing = false; // finished without a photo written: nothing to undo
     bool undone = false;       // put back by an undo, and not redone since
+    QStringList folders;       // of its photos; none when read without them
 
     static JournalSummary of(const JournalRecord& record, bool inProgress = false);
 };

@@ -1673,6 +1673,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… und %n weiteres, aufgeführt unter Details anzeigen.</numerusform>
+            <numerusform>… und %n weitere, aufgeführt unter Details anzeigen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SaveJournal</name>
     <message>
         <source>Save %1 (%2), begun %3, was not finished.</source>
@@ -1831,6 +1841,24 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Einige Fotos der unterbrochenen Sicherung blieben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Die unterbrochene Speicherung wurde abgeschlossen: %n Foto geschrieben.</numerusform>
+            <numerusform>Die unterbrochene Speicherung wurde abgeschlossen: %n Fotos geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Die unterbrochene Speicherung wurde zurückgesetzt: %n Foto geschrieben.</numerusform>
+            <numerusform>Die unterbrochene Speicherung wurde zurückgesetzt: %n Fotos geschrieben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2955,47 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (läuft noch)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nichts geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (rückgängig gemacht)</numerusform>
+            <numerusform>%n (rückgängig gemacht)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Speicherung %1 rückgängig machen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Die Daten von %n Foto werden zurückgesetzt, sofern es noch enthält, was die Speicherung schrieb.</numerusform>
+            <numerusform>Die Daten von %n Fotos werden zurückgesetzt, jeweils sofern es noch enthält, was die Speicherung schrieb.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Speicherung %1 wurde rückgängig gemacht: %n Foto zurückgesetzt.</numerusform>
+            <numerusform>Speicherung %1 wurde rückgängig gemacht: %n Fotos zurückgesetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Speicherung %1 hat diese Fotos später geändert. Machen Sie zuerst Speicherung %1 rückgängig.</translation>
     </message>
 </context>
 <context>

@@ -1644,6 +1644,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… and %n more, listed under Show Details.</numerusform>
+            <numerusform>… and %n more, listed under Show Details.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SaveJournal</name>
     <message>
         <source>Save %1 (%2), begun %3, was not finished.</source>
@@ -1802,6 +1812,24 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Some photos of the interrupted save were left as they are.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>In %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>The interrupted save was completed: %n photo written.</numerusform>
+            <numerusform>The interrupted save was completed: %n photos written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>The interrupted save was rolled back: %n photo written.</numerusform>
+            <numerusform>The interrupted save was rolled back: %n photos written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2892,6 +2920,47 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (in progress)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nothing written</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (undone)</numerusform>
+            <numerusform>%n (undone)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Undo save %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>The dates of %n photo are put back, where it still holds what the save wrote.</numerusform>
+            <numerusform>The dates of %n photos are put back, each where it still holds what the save wrote.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Save %1 was undone: %n photo put back.</numerusform>
+            <numerusform>Save %1 was undone: %n photos put back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Save %1 changed these photos later. Undo save %1 first.</translation>
     </message>
 </context>
 <context>

@@ -1674,6 +1674,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… y %n más, en la lista de Mostrar detalles.</numerusform>
+            <numerusform>… y %n más, en la lista de Mostrar detalles.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SaveJournal</name>
     <message>
         <source>Save %1 (%2), begun %3, was not finished.</source>
@@ -1832,6 +1842,24 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Algunas fotos del guardado interrumpido se dejaron como estaban.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>En %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>El guardado interrumpido se completó: %n foto escrita.</numerusform>
+            <numerusform>El guardado interrumpido se completó: %n fotos escritas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>El guardado interrumpido se revirtió: %n foto escrita.</numerusform>
+            <numerusform>El guardado interrumpido se revirtió: %n fotos escritas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2925,6 +2953,47 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (en curso)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nada escrito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (deshecho)</numerusform>
+            <numerusform>%n (deshechos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>¿Deshacer el guardado %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Se restauran las fechas de %n foto, si aún contiene lo que escribió el guardado.</numerusform>
+            <numerusform>Se restauran las fechas de %n fotos, cada una si aún contiene lo que escribió el guardado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Se deshizo el guardado %1: %n foto restaurada.</numerusform>
+            <numerusform>Se deshizo el guardado %1: %n fotos restauradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>El guardado %1 cambió estas fotos después. Deshaga primero el guardado %1.</translation>
     </message>
 </context>
 <context>

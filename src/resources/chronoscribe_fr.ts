@@ -1678,6 +1678,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… et %n autre, listé sous Afficher les détails.</numerusform>
+            <numerusform>… et %n autres, listés sous Afficher les détails.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SaveJournal</name>
     <message>
         <source>Save %1 (%2), begun %3, was not finished.</source>
@@ -1836,6 +1846,24 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Certaines photos de l’enregistrement interrompu ont été laissées telles quelles.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>Dans %1 :</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>L’enregistrement interrompu a été terminé : %n photo écrite.</numerusform>
+            <numerusform>L’enregistrement interrompu a été terminé : %n photos écrites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>L’enregistrement interrompu a été annulé : %n photo écrite.</numerusform>
+            <numerusform>L’enregistrement interrompu a été annulé : %n photos écrites.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2932,6 +2960,47 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (en cours)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>rien d’écrit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (annulé)</numerusform>
+            <numerusform>%n (annulés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Annuler l’enregistrement %1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Les dates de %n photo sont remises, si elle contient encore ce que l’enregistrement a écrit.</numerusform>
+            <numerusform>Les dates de %n photos sont remises, chacune si elle contient encore ce que l’enregistrement a écrit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>L’enregistrement %1 a été annulé : %n photo remise.</numerusform>
+            <numerusform>L’enregistrement %1 a été annulé : %n photos remises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>L’enregistrement %1 a modifié ces photos ensuite. Annulez d’abord l’enregistrement %1.</translation>
     </message>
 </context>
 <context>

@@ -1662,6 +1662,15 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>…ほか %n 件（詳細を表示に一覧があります）。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SaveJournal</name>
     <message>
         <source>Save %1 (%2), begun %3, was not finished.</source>
@@ -1816,6 +1825,22 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>中断された保存の一部の写真は、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>%1 内:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>中断された保存を完了しました: %n 枚の写真を書き込みました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>中断された保存を元に戻しました: %n 枚の写真を書き込みました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2896,6 +2921,44 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1（進行中）</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>書き込みなし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n（元に戻し済み）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>保存 %1 を元に戻しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>%n 枚の写真の日時を、保存が書き込んだままのものについて元に戻します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>保存 %1 を元に戻しました: %n 枚の写真を戻しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>保存 %1 が後でこれらの写真を変更しました。先に保存 %1 を元に戻してください。</translation>
     </message>
 </context>
 <context>

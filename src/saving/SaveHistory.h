@@ -22,6 +22,9 @@ struct Report {
     // "name: reason" for each photo left as it is or not written, and the
     // journal's or the refusal's reason when there is one.
     QStringList problems;
+    // A later save, not undone, that changed photos the undo left as they
+    // are: undoing it first lets them be put back.
+    uint64_t laterSave = 0;
     bool ok() const { return problems.isEmpty(); }
 };
 
