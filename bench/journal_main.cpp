@@ -3,11 +3,17 @@
 #include "journal/SaveLiveLock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <vector>
 
@@ -47,6 +53,61 @@ QByteArray journalOf(int saves, int photos)
     return bytes;
 }
 
+// Writes a journal of about `megabytes` of finished saves of 10,000 photos
+// each, one save at a time, so that the bench itself never holds it.
+int writeLargeJournal(const QString& path, qint64 megabytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(JournalFormat::header()) < 0)
+        return -1;
+    JournalRecord record;
+    record.timeMs = QDateTime::currentMSecsSinceEpoch();
+    record.command = QStringLiteral("shift 0:0:0 1:0:0");
+    for (int p = 0; p < 10000; ++p)
+        record.photos.push_back(benchPhoto(1, p));
+    int saves = 0;
+    while (file.size() < megabytes * 1000000) {
+        record.id = uint64_t(++saves);
+        if (file.write(JournalFormat::beginFrame(record) + JournalFormat::finishFrame(record.id)) < 0)
+            return -1;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return saves;
+}
+
+// chronoscribe-bench-journal --history MEGABYTES CLI: the time and the peak
+// memory of `chronoscribe-cli history` over a journal of that size.
+int benchHistory(qint64 megabytes, const char* cli)
+{
+    QTemporaryDir state;
+    QDir().mkpath(state.filePath(QStringLiteral("chronoscribe")));
+    ::chmod(QFile::encodeName(state.filePath(QStringLiteral("chronoscribe"))).constData(), 0700);
+    const int saves = writeLargeJournal(state.filePath(QStringLiteral("chronoscribe/journal")), megabytes);
+    if (!state.isValid() || saves < 0) {
+        std::fprintf(stderr, "chronoscribe-bench-journal: cannot write the journal\n");
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(), 1);
+        if (!std::freopen("/dev/null", "w", stdout))
+            ::_exit(126);
+        ::execl(cli, cli, "history", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "chronoscribe-bench-journal: %s history failed\n", cli);
+        return 1;
+    }
+    std::printf("history of a %lld MB journal (%d saves x 10000 photos): %.0f ms, peak memory %.1f MB\n",
+                static_cast<long long>(megabytes), saves, timer.nsecsElapsed() / 1e6, usage.ru_maxrss / 1024.0);
+    return 0;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -68,6 +129,8 @@ void report(const char* what, const std::vector<double>& ms)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--history") == 0)
+        return benchHistory(std::atoll(argv[2]), argv[3]);
     const int saves = argc > 1 ? std::atoi(argv[1]) : 100;
     const int photos = argc > 2 ? std::atoi(argv[2]) : 1000;
     const int rounds = std::max(1, argc > 3 ? std::atoi(argv[3]) : 20);

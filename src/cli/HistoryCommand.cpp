@@ -16,7 +16,9 @@ QByteArray saveObject(const JournalSummary& save)
                              {"when", JsonText::string(save.when.toUTC().toString(Qt::ISODate))},
                              {"command", JsonText::string(save.command)},
                              {"photos", JsonText::number(save.photoCount)},
-                             {"finished", JsonText::boolean(save.finished)}});
+                             {"finished", JsonText::boolean(save.finished)},
+                             {"nothing_written", JsonText::boolean(save.wroteNothing)},
+                             {"undone", JsonText::boolean(save.undone)}});
 }
 
 void printJson(const std::vector<JournalSummary>& saves, FILE* out)
@@ -44,11 +46,22 @@ int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         printJson(saves, out);
         return 0;
     }
-    for (const JournalSummary& save : saves)
-        std::fprintf(out, "%llu\t%s\t%s\t%d %s%s\n", static_cast<unsigned long long>(save.id),
+    for (const JournalSummary& save : saves) {
+        const QByteArray photos = save.wroteNothing      ? QByteArray("nothing written")
+                                  : save.photoCount == 1 ? QByteArray("1 photo")
+                                                         : QByteArray::number(save.photoCount) + " photos";
+        std::fprintf(out, "%llu\t%s\t%s\t%s%s\n", static_cast<unsigned long long>(save.id),
                      qUtf8Printable(save.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-                     OneLineText::escapedUtf8(save.command).constData(), save.photoCount,
-                     save.photoCount == 1 ? "photo" : "photos", save.finished ? "" : "\tunfinished");
+                     OneLineText::escapedUtf8(save.command).constData(), photos.constData(),
+                     save.finished ? (save.undone ? "\tundone" : "") : "\tunfinished");
+    }
+    // Damage is never passed over: a damaged record may be a save whose
+    // photos hold some of its dates.
+    for (const JournalFormat::Damage& damage : journal.damage()) {
+        std::fprintf(err, "chronoscribe-cli: the journal holds a damaged record at byte %lld (it reads as save %llu)%s\n",
+                     static_cast<long long>(damage.at), static_cast<unsigned long long>(damage.readsAs),
+                     damage.settled ? "" : "; chronoscribe-cli recover tells what to do");
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/output/FailureLine.h"
 #include "cli/output/OneLineText.h"
 #include "formats/FileNames.h"
+#include "journal/JournalTexts.h"
 #include "journal/SaveJournal.h"
 
 #include <QCoreApplication>
@@ -12,13 +13,19 @@ namespace chronoscribe {
 int JournalGate::refusal(FILE* err)
 {
     std::vector<JournalRecord> open;
+    std::vector<JournalFormat::Damage> damaged;
     QString reason;
-    if (!SaveJournal::standard().prepare(&reason, &open)) {
+    if (!SaveJournal::standard().prepare(&reason, &open, &damaged)) {
         std::fprintf(
             err, "chronoscribe-cli: %s\n",
             OneLineText::escapedUtf8(QCoreApplication::translate("CommandLine", "nothing was written: %1").arg(reason))
                 .constData());
         return 1;
+    }
+    if (open.empty() && !damaged.empty()) {
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     OneLineText::escapedUtf8(JournalTexts::damagedRecord(damaged.front().readsAs)).constData());
+        return 3;
     }
     if (open.empty())
         return 0;

@@ -5,9 +5,12 @@
 #include "cli/JournalGate.h"
 #include "cli/output/OneLineText.h"
 #include "journal/JournalPlan.h"
+#include "journal/JournalTexts.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
 #include "saving/SaveExecution.h"
+
+#include <numeric>
 
 namespace chronoscribe {
 
@@ -15,8 +18,11 @@ int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
     const bool complete = arguments.has("--complete");
     const bool rollBack = arguments.has("--roll-back");
-    if (!arguments.positional.isEmpty() || (complete && rollBack))
+    const bool forget = arguments.has("--forget");
+    if (!arguments.positional.isEmpty() || int(complete) + int(rollBack) + int(forget) > 1)
         return CommandLine::refuse(arguments, err);
+    if (forget)
+        return forgetDamaged(arguments, out, err);
     const QString option = complete ? QStringLiteral("--complete") : QStringLiteral("--roll-back");
     SaveJournal journal = SaveJournal::standard();
     QString reason;
@@ -30,14 +36,19 @@ int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     for (const JournalRecord& save : unfinished.inProgress)
         std::fprintf(out, "save %llu (%s) is in progress in another process; it is left alone\n",
                      static_cast<unsigned long long>(save.id), OneLineText::escapedUtf8(save.command).constData());
-    const int success = unfinished.inProgress.empty() ? 0 : inProgressLeft;
+    // Damage stays in the way after whatever can be read is resolved.
+    for (const JournalFormat::Damage& damage : unfinished.damaged)
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     OneLineText::escapedUtf8(JournalTexts::damagedRecord(damage.readsAs)).constData());
+    const int success = !unfinished.damaged.empty() ? damagedLeft : unfinished.inProgress.empty() ? 0 : inProgressLeft;
     const std::vector<JournalRecord>& open = unfinished.interrupted;
     if (open.empty()) {
-        std::fputs("no interrupted save\n", out);
+        if (unfinished.damaged.empty())
+            std::fputs("no interrupted save\n", out);
         return success;
     }
     if (!complete && !rollBack) {
-        for (const JournalRecord& save : open)
+        for (const JournalRecord& save : unfinished.firsts)
             std::fprintf(out, "%s\n", qUtf8Printable(JournalPlan::description(save)));
         std::fputs("chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts "
                    "every photo back as it was\n",
@@ -48,13 +59,16 @@ int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     // tell which save's bytes they hold: completed in the order begun and
     // rolled back the other way, each photo is checked against what it holds
     // at that moment and left alone when it holds neither.
-    std::vector<JournalRecord> order = open;
+    // A recovery interrupted in turn stands for the first save of its chain.
+    std::vector<size_t> order(open.size());
+    std::iota(order.begin(), order.end(), size_t(0));
     if (rollBack)
         std::reverse(order.begin(), order.end());
     bool clean = true;
-    for (const JournalRecord& save : order) {
+    for (const size_t i : order) {
+        const JournalRecord& save = unfinished.firsts[i];
         const JournalPlan plan = JournalPlan::make(
-            save, complete ? JournalPlan::Goal::Complete : JournalPlan::Goal::RollBack);
+            save, complete ? JournalPlan::Goal::Complete : JournalPlan::Goal::RollBack, open[i].id);
         const JournalWriter::Outcome outcome = SaveExecution::applyPlan(
             journal, plan, QStringLiteral("recover %1 %2").arg(option).arg(save.id));
         clean = JournalGate::report(plan, outcome, err) && clean;
@@ -63,6 +77,21 @@ int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
                      outcome.result.photosWritten == 1 ? "photo" : "photos");
     }
     return clean ? success : 1;
+}
+
+int RecoverCommand::forgetDamaged(const CommandArguments& arguments, FILE* out, FILE* err)
+{
+    bool numbered = false;
+    const uint64_t id = arguments.value("--forget").toULongLong(&numbered);
+    if (!numbered)
+        return CommandLine::refuse(arguments, err);
+    QString reason;
+    if (!SaveJournal::standard().forget(id, &reason)) {
+        std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(reason).constData());
+        return 1;
+    }
+    std::fprintf(out, "forgot the damaged record that reads as save %llu\n", static_cast<unsigned long long>(id));
+    return 0;
 }
 
 } // namespace chronoscribe

@@ -10,6 +10,8 @@
 #include "clock/GpsClockError.h"
 #include "engines/ClockBatch.h"
 
+#include <QFileInfo>
+
 namespace chronoscribe {
 
 namespace {
@@ -44,10 +46,17 @@ int SyncCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     if (reference) {
         if (options.positional.size() < 2)
             return CommandLine::refuse(arguments, err);
-        return runReference(options, arguments.value("--reference"), camera, out, err);
+        // The journal's words for the save, as its history shows them.
+        const QString referencePath = arguments.value("--reference");
+        options.command = QStringLiteral("sync to reference %1 at %2%3")
+                              .arg(QFileInfo(referencePath).fileName(), options.positional.front(),
+                                   camera ? QStringLiteral(", its camera only") : QString());
+        return runReference(options, referencePath, camera, out, err);
     }
     if (options.positional.isEmpty())
         return CommandLine::refuse(arguments, err);
+    options.command = zone ? QStringLiteral("sync to GPS time, zone %1").arg(arguments.value("--zone"))
+                           : QStringLiteral("sync to GPS time");
     return runGps(options, arguments.value("--zone"), out, err);
 }
 

@@ -7,6 +7,7 @@
 #include "journal/JournalPlan.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
+#include "journal/UndoOrder.h"
 #include "saving/SaveExecution.h"
 
 #include <QCoreApplication>
@@ -24,11 +25,22 @@ int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
         return refused;
     SaveJournal journal = SaveJournal::standard();
     QString reason;
-    const std::optional<JournalRecord> save = wanted ? journal.record(wanted, &reason) : journal.latest(&reason);
+    std::optional<JournalRecord> save;
+    bool anySave = true;
+    if (wanted) {
+        save = journal.record(wanted, &reason);
+    } else {
+        // Plain undo steps back through the saves not undone yet.
+        const std::vector<JournalRecord> all = journal.outline(&reason);
+        anySave = !all.empty();
+        if (const auto next = UndoOrder(all).nextUndo())
+            save = journal.record(*next, &reason);
+    }
     if (!save) {
         if (reason.isEmpty())
-            reason = wanted ? QStringLiteral("the journal holds no save %1").arg(wanted)
-                            : QStringLiteral("the journal holds no save");
+            reason = wanted     ? QStringLiteral("the journal holds no save %1").arg(wanted)
+                     : anySave ? QStringLiteral("the journal holds no save left to undo")
+                               : QStringLiteral("the journal holds no save");
         std::fprintf(err, "chronoscribe-cli: %s\n",
                      qUtf8Printable(QCoreApplication::translate("CommandLine", "nothing was undone: %1").arg(reason)));
         return 1;
@@ -41,17 +53,44 @@ int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
         return 1;
     }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
-    const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan,
-                                                                    QStringLiteral("undo %1").arg(save->id));
+    const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, UndoOrder::undoCommand(save->id));
+    return reportOutcome(plan, outcome, "undid save %llu: %d %s put back", save->id, out, err);
+}
+
+int UndoCommand::reportOutcome(const JournalPlan& plan, const JournalWriter::Outcome& outcome, const char* done,
+                               uint64_t id, FILE* out, FILE* err)
+{
     const bool clean = JournalGate::report(plan, outcome, err);
     const size_t leftAlone = plan.leftAlone().size() + outcome.result.failures.size();
-    std::fprintf(out, "undid save %llu: %d %s put back", static_cast<unsigned long long>(save->id),
-                 outcome.result.photosWritten, outcome.result.photosWritten == 1 ? "photo" : "photos");
+    std::fprintf(out, done, static_cast<unsigned long long>(id), outcome.result.photosWritten,
+                 outcome.result.photosWritten == 1 ? "photo" : "photos");
     if (leftAlone > 0)
         std::fprintf(out, "; %zu %s left as %s", leftAlone, leftAlone == 1 ? "photo" : "photos",
                      leftAlone == 1 ? "it is" : "they are");
     std::fputs("\n", out);
     return clean ? 0 : 1;
+}
+
+int UndoCommand::redo(const CommandArguments& given, FILE* out, FILE* err)
+{
+    if (!given.positional.isEmpty())
+        return CommandLine::refuse(given, err);
+    if (const int refused = JournalGate::refusal(err))
+        return refused;
+    SaveJournal journal = SaveJournal::standard();
+    QString reason;
+    const std::vector<JournalRecord> all = journal.outline(&reason);
+    const std::optional<UndoOrder::Redo> next = UndoOrder(all).nextRedo();
+    const std::optional<JournalRecord> undo = next ? journal.record(next->undo, &reason) : std::nullopt;
+    if (!undo) {
+        std::fprintf(err, "chronoscribe-cli: nothing was redone: %s\n",
+                     reason.isEmpty() ? "no undo is left to redo" : qUtf8Printable(reason));
+        return 1;
+    }
+    // Putting back what the undo wrote gives the save's dates again.
+    const JournalPlan plan = JournalPlan::make(*undo, JournalPlan::Goal::Undo);
+    const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, UndoOrder::redoCommand(next->save));
+    return reportOutcome(plan, outcome, "redid save %llu: %d %s written again", next->save, out, err);
 }
 
 } // namespace chronoscribe

@@ -28,6 +28,10 @@ int ZoneCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     const std::optional<ZoneOffset> to = parseZone(QStringLiteral("--to"), arguments.value("--to"), err);
     if (!to)
         return 2;
+    // The journal's words for the save, as its history shows them.
+    options.command = QStringLiteral("zone %1 \u2192 %2")
+                          .arg(from ? arguments.value("--from") : QStringLiteral("OffsetTimeOriginal"),
+                               arguments.value("--to"));
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
         ChangeCommand::ClockPlan plan;
         for (const auto& item : items)

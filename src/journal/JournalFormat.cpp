@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -14,6 +15,9 @@ constexpr char headerBytes[] = "CHSJRNL\1";
 constexpr char frameMagic[] = "CSJR";
 constexpr uint8_t kindBegun = 1;
 constexpr uint8_t kindFinished = 2;
+constexpr uint8_t kindFinishedEmpty = 3;
+constexpr uint8_t kindForgotten = 4;
+constexpr qsizetype finishPayloadLength = 9;
 
 class Writer {
 public:
@@ -88,9 +92,11 @@ constexpr qsizetype minSpanLength = 8 + 2 + 2;
 // Checks one photo of a begun save and, when `photo` is given, copies it
 // there; the checks are the same either way, so that an outline and a whole
 // reading agree.
-bool readPhoto(Reader& in, JournalPhoto* photo)
+bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
 {
     const QByteArrayView path = in.text();
+    if (paths)
+        paths->push_back(path.toByteArray());
     const uint64_t device = in.number<uint64_t>();
     const uint64_t inode = in.number<uint64_t>();
     const uint64_t size = in.number<uint64_t>();
@@ -122,7 +128,8 @@ bool readPhoto(Reader& in, JournalPhoto* photo)
     return in.ok() && !path.isEmpty() && !path.contains('\0');
 }
 
-std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail)
+// `wholeId`, when not 0, is a record read whole whatever the detail.
+std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId)
 {
     JournalRecord record;
     record.id = in.number<uint64_t>();
@@ -130,15 +137,19 @@ std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail)
     record.resolves = in.number<uint64_t>();
     record.command = QString::fromUtf8(in.text());
     const uint32_t photos = in.count(minPhotoLength);
-    const bool whole = detail == JournalFormat::Detail::Whole;
+    const bool whole = detail == JournalFormat::Detail::Whole || (wholeId != 0 && record.id == wholeId);
+    std::vector<QByteArray> paths;
+    const bool counted = !whole && detail == JournalFormat::Detail::Summary;
     if (whole)
         record.photos.resize(photos);
     for (uint32_t i = 0; i < photos && in.ok(); ++i) {
-        if (!readPhoto(in, whole ? &record.photos[i] : nullptr))
+        if (!readPhoto(in, whole ? &record.photos[i] : nullptr, counted ? &paths : nullptr))
             return std::nullopt;
     }
     if (!in.ok() || !in.atEnd() || record.id == 0)
         return std::nullopt;
+    if (counted)
+        record.photosCounted = JournalPhoto::photoCount(paths);
     return record;
 }
 
@@ -249,90 +260,215 @@ QByteArray JournalFormat::beginFrameHead(const JournalRecord& record, const Phot
     return frameUpTo(out.bytes, photos.bytes);
 }
 
-QByteArray JournalFormat::finishFrame(uint64_t id)
+QByteArray JournalFormat::finishFrame(uint64_t id, bool wroteNothing)
 {
     Writer out;
-    out.number(kindFinished);
+    out.number(wroteNothing ? kindFinishedEmpty : kindFinished);
     out.number(id);
     return makeFrame(out.bytes);
 }
 
+QByteArray JournalFormat::forgetFrame(uint64_t readsAs)
+{
+    Writer out;
+    out.number(kindForgotten);
+    out.number(readsAs);
+    return makeFrame(out.bytes);
+}
+
+bool JournalFormat::Contents::unsettledDamage() const
+{
+    return std::any_of(damage.begin(), damage.end(), [](const Damage& d) { return !d.settled; });
+}
+
 namespace {
+// An id named by a finish or a resolve, and where its frame is.
+struct Reference {
+    uint64_t id = 0;
+    qsizetype at = 0;
+};
+
 // The saves of the frames taken one after the other, and their finishes.
 struct Collector {
     JournalFormat::Contents contents;
     QHash<uint64_t, size_t> indexOfId;
-    std::vector<uint64_t> finished;
+    std::vector<qsizetype> recordAt;
+    std::vector<Reference> finished;
+    std::vector<uint64_t> wroteNothing;
+    std::vector<uint64_t> forgotten;
 
     // False for a payload that is not one we write.
-    bool take(QByteArrayView payload, JournalFormat::Detail detail)
+    uint64_t wholeId = 0;
+
+    bool take(QByteArrayView payload, JournalFormat::Detail detail, qsizetype at)
     {
         Reader in(payload);
         const uint8_t kind = in.number<uint8_t>();
-        if (kind == kindFinished && in.left() == 8) {
-            finished.push_back(in.number<uint64_t>());
+        if ((kind == kindFinished || kind == kindFinishedEmpty || kind == kindForgotten) && in.left() == 8) {
+            const uint64_t id = in.number<uint64_t>();
+            if (kind == kindForgotten)
+                forgotten.push_back(id);
+            else
+                finished.push_back({id, at});
+            if (kind == kindFinishedEmpty)
+                wroteNothing.push_back(id);
             return true;
         }
-        std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail) : std::nullopt;
+        std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail, wholeId) : std::nullopt;
         if (!begun)
             return false;
         if (!indexOfId.contains(begun->id)) {
             indexOfId.insert(begun->id, contents.records.size());
             contents.records.push_back(std::move(*begun));
+            recordAt.push_back(at);
         }
         return true;
     }
 
+    // A damaged frame began where the reading lost its way; the id its bytes
+    // read as is taken from there whatever its length says.
+    void damaged(QByteArrayView file, qsizetype at)
+    {
+        JournalFormat::Damage damage;
+        damage.at = at;
+        const qsizetype payload = at + JournalFormat::frameHeaderLength;
+        if (file.size() >= payload + 9) {
+            Reader in(file.sliced(payload + 1, 8));
+            damage.readsAs = in.number<uint64_t>();
+        }
+        // The finish of a save: that save is left unfinished and speaks for itself.
+        damage.settled = file.size() > payload && file.size() - at >= 8
+            && (uint8_t(file[payload]) == kindFinished || uint8_t(file[payload]) == kindFinishedEmpty)
+            && littleEndian32(file, at + 4) == uint32_t(finishPayloadLength);
+        contents.damage.push_back(damage);
+    }
+
+    // A finish or a resolve of an id that no whole record has may be the
+    // damaged record's: matched first by the id it reads as, then in order.
+    void settleDamage()
+    {
+        std::vector<Reference> orphans;
+        for (const Reference& reference : finished) {
+            if (!indexOfId.contains(reference.id))
+                orphans.push_back(reference);
+        }
+        // A recovery itself unfinished settles nothing: what it resolves
+        // may hold its first save's dates only in part.
+        for (size_t i = 0; i < contents.records.size(); ++i) {
+            const JournalRecord& record = contents.records[i];
+            if (record.resolves != 0 && record.finished && !indexOfId.contains(record.resolves))
+                orphans.push_back({record.resolves, recordAt[i]});
+        }
+        std::sort(orphans.begin(), orphans.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+        const auto settle = [&](JournalFormat::Damage& damage, const auto& matches) {
+            const auto found = std::find_if(orphans.begin(), orphans.end(), matches);
+            if (found == orphans.end())
+                return;
+            damage.settled = true;
+            orphans.erase(found);
+        };
+        for (JournalFormat::Damage& damage : contents.damage) {
+            if (std::find(forgotten.begin(), forgotten.end(), damage.readsAs) != forgotten.end())
+                damage.settled = true;
+            if (!damage.settled)
+                settle(damage, [&](const Reference& r) { return r.id == damage.readsAs; });
+        }
+        for (JournalFormat::Damage& damage : contents.damage) {
+            if (!damage.settled)
+                settle(damage, [&](const Reference& r) { return r.at > damage.at; });
+        }
+    }
+
     JournalFormat::Contents done()
     {
-        for (const uint64_t id : finished) {
+        for (const Reference& reference : finished) {
+            if (indexOfId.contains(reference.id))
+                contents.records[indexOfId.value(reference.id)].finished = true;
+        }
+        for (const uint64_t id : wroteNothing) {
             if (indexOfId.contains(id))
-                contents.records[indexOfId.value(id)].finished = true;
+                contents.records[indexOfId.value(id)].wroteNothing = true;
         }
         for (const JournalRecord& record : contents.records) {
             if (record.resolves != 0 && indexOfId.contains(record.resolves))
                 contents.records[indexOfId.value(record.resolves)].finished = true;
         }
+        settleDamage();
         return std::move(contents);
     }
 };
+
+// What follows the last whole frame is torn by a crash in its append when it
+// is too short for a frame, is all zeros, or says it is longer than what is
+// there and does not check out as what is there: no photo is written before
+// the append is flushed, so it can go. Anything else is damage.
+bool isTornTail(QByteArrayView file, qsizetype at)
+{
+    const qsizetype rest = file.size() - at;
+    if (rest < JournalFormat::frameHeaderLength)
+        return true;
+    const QByteArrayView tail = file.sliced(at);
+    if (std::all_of(tail.begin(), tail.end(), [](char c) { return c == 0; }))
+        return true;
+    if (tail.first(4) != QByteArrayView(frameMagic, 4))
+        return false;
+    const qsizetype length = qsizetype(littleEndian32(file, at + 4));
+    const qsizetype present = rest - JournalFormat::frameHeaderLength;
+    if (length <= present)
+        return false;
+    Writer presentLength;
+    presentLength.number(uint32_t(present));
+    const uint32_t crc = JournalFormat::crc32(tail.sliced(JournalFormat::frameHeaderLength),
+                                              JournalFormat::crc32(presentLength.bytes));
+    return crc != littleEndian32(file, at + 8);
+}
 }
 
-JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail)
+JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail, uint64_t wholeId)
 {
     Collector collector;
+    collector.wholeId = wholeId;
     Contents& contents = collector.contents;
     if (file.size() < headerLength || file.first(headerLength) != QByteArrayView(headerBytes, headerLength))
         return contents;
     contents.headerValid = true;
     contents.validEnd = headerLength;
     qsizetype at = headerLength;
-    bool skipping = false;
+    std::optional<qsizetype> skippedFrom;
     while (at < file.size()) {
         const auto frame = frameAt(file, at);
-        if (!frame || !collector.take(frame->payload, detail)) {
+        if (!frame || !collector.take(frame->payload, detail, at)) {
             // A frame whose checksum holds but whose payload is not one we
             // write is damage too: look for the next frame from the next byte.
-            skipping = true;
+            if (!skippedFrom)
+                skippedFrom = at;
             ++at;
             continue;
         }
-        if (skipping)
+        if (skippedFrom) {
             ++contents.damagedFrames;
-        skipping = false;
+            collector.damaged(file, *skippedFrom);
+        }
+        skippedFrom.reset();
         at = frame->end;
         contents.validEnd = at;
+    }
+    if (skippedFrom && !isTornTail(file, *skippedFrom)) {
+        ++contents.damagedFrames;
+        collector.damaged(file, *skippedFrom);
+        contents.validEnd = file.size();
     }
     return collector.done();
 }
 
-std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype fileSize, const Fetch& fetch)
+std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype fileSize, const Fetch& fetch,
+                                                                  Detail detail, uint64_t wholeId)
 {
     QByteArray bytes;
     const auto whole = [&]() -> std::optional<Contents> {
         if (!fetch(0, fileSize, &bytes))
             return std::nullopt;
-        return read(bytes, Detail::Outline);
+        return read(bytes, detail, wholeId);
     };
     if (fileSize < headerLength)
         return whole();
@@ -341,6 +477,7 @@ std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype file
     if (bytes != header())
         return whole();
     Collector collector;
+    collector.wholeId = wholeId;
     collector.contents.headerValid = true;
     collector.contents.validEnd = headerLength;
     qsizetype at = headerLength;
@@ -356,7 +493,7 @@ std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype file
         if (!fetch(at, frameHeaderLength + qsizetype(length), &bytes))
             return std::nullopt;
         const auto frame = frameAt(bytes, 0);
-        if (!frame || !collector.take(frame->payload, Detail::Outline))
+        if (!frame || !collector.take(frame->payload, detail, at))
             return whole();
         at += frame->end;
         collector.contents.validEnd = at;

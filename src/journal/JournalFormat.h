@@ -27,6 +27,15 @@ namespace chronoscribe {
 //        u64 size, i64 mtime (ns), u32 spans, and per span:
 //        u64 offset, u16 n (1 .. maxSpanLength), n old bytes, n new bytes
 //   u8 2 = save finished: u64 id
+//   u8 3 = save finished having written nothing (each photo failed or was
+//        refused): u64 id
+//   u8 4 = damaged record forgotten by the user: u64 id it reads as
+// A frame whose checksum fails is damage, unless it is the last and torn: a
+// crash in its append leaves fewer bytes than its length says (or zeros).
+// Damage in the last frame is kept, since photos may have been written
+// after it; a damaged begun frame counts as settled once a finish, or the
+// resolve of a finished recovery, names an id no whole record has, or a
+// forget names what it reads as.
 // A 19-byte date thus takes 48 bytes, plus the photo's share of 40 bytes and
 // its path.
 class JournalFormat {
@@ -40,9 +49,21 @@ public:
     // make up nearly all of the file. An outline checks every frame exactly
     // as a whole reading does, so both agree on which saves there are and
     // where the last whole frame ends, but copies out no photo.
+    // A summary is an outline with each record's photo count
+    // (photosCounted), for a history that shows no photo.
     enum class Detail {
         Whole,
-        Outline
+        Outline,
+        Summary
+    };
+
+    // A frame skipped as damaged: where it starts and the save id its bytes
+    // read as (its payload's bytes 1..8, whatever the damage).
+    struct Damage {
+        qsizetype at = 0;
+        uint64_t readsAs = 0;
+        bool settled = false; // a finish frame, or its save is known finished or forgotten
+        bool operator==(const Damage&) const = default;
     };
 
     struct Contents {
@@ -50,6 +71,8 @@ public:
         std::vector<JournalRecord> records; // in the order begun; without photos in an outline
         qsizetype validEnd = 0;             // where the last whole frame ends
         int damagedFrames = 0;              // frames skipped before validEnd
+        std::vector<Damage> damage;         // each damaged frame, in the order met
+        bool unsettledDamage() const;
     };
 
     // The photos of a begun save as its frame holds them, built up photo by
@@ -68,16 +91,19 @@ public:
     // own are not read), in two pieces to be written one after the other:
     // the returned head, then photos.bytes, which is not copied.
     static QByteArray beginFrameHead(const JournalRecord& record, const PhotoBytes& photos);
-    static QByteArray finishFrame(uint64_t id);
+    static QByteArray finishFrame(uint64_t id, bool wroteNothing = false);
+    static QByteArray forgetFrame(uint64_t readsAs);
     // Every save whose frame is whole; a torn or damaged frame is left out.
-    static Contents read(QByteArrayView file, Detail detail = Detail::Whole);
+    // `wholeId`, when not 0, names a record read whole whatever the detail.
+    static Contents read(QByteArrayView file, Detail detail = Detail::Whole, uint64_t wholeId = 0);
     // The outline read through `fetch`, which puts the bytes [at, at + length)
     // of the file into *bytes (false when it cannot: then nothing): frame by
     // frame, so that a journal of many large saves is never held whole.
     // From a frame that is not whole on, the whole file is read as read()
     // reads it, so that both agree on every file.
     using Fetch = std::function<bool(qsizetype at, qsizetype length, QByteArray* bytes)>;
-    static std::optional<Contents> readOutline(qsizetype fileSize, const Fetch& fetch);
+    static std::optional<Contents> readOutline(qsizetype fileSize, const Fetch& fetch,
+                                               Detail detail = Detail::Outline, uint64_t wholeId = 0);
 
     static uint32_t crc32(QByteArrayView bytes, uint32_t crc = 0);
 

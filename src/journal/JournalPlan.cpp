@@ -1,11 +1,14 @@
 #include "journal/JournalPlan.h"
 
+#include "disk/DiskCalls.h"
 #include "disk/PositionedIO.h"
+#include "formats/FileKind.h"
 #include "journal/JournalTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
@@ -43,6 +46,23 @@ bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
     }
     return true;
 }
+
+// A photo by its first bytes, or an XMP sidecar by its name and its markup.
+bool isOfReadKind(int fd, const QByteArray& path, uint64_t size)
+{
+    char head[FileKind::headLength] = {};
+    const size_t length = size_t(std::min<uint64_t>(size, sizeof head));
+    if (!PositionedIO::readAt(fd, head, length, 0))
+        return false;
+    if (FileKind::kindOfHead(reinterpret_cast<const uint8_t*>(head), length, size) != FileKind::Unknown)
+        return true;
+    if (!path.toLower().endsWith(".xmp"))
+        return false;
+    size_t at = QByteArrayView(head, qsizetype(length)).startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < length && std::isspace(static_cast<unsigned char>(head[at])))
+        ++at;
+    return at < length && head[at] == '<';
+}
 }
 
 std::vector<JournalPlan::Merged> JournalPlan::mergedByFile(const JournalRecord& record)
@@ -65,10 +85,11 @@ std::vector<JournalPlan::Merged> JournalPlan::mergedByFile(const JournalRecord& 
     return merged;
 }
 
-JournalPlan JournalPlan::make(const JournalRecord& record, Goal goal)
+JournalPlan JournalPlan::make(const JournalRecord& record, Goal goal, uint64_t tip)
 {
     JournalPlan plan;
     plan.m_saveId = record.id;
+    plan.m_resolves = tip != 0 ? tip : record.id;
     plan.m_goal = goal;
     for (const Merged& merged : mergedByFile(record))
         plan.m_photos.push_back(examine(merged, goal));
@@ -124,6 +145,14 @@ JournalPlan::Photo JournalPlan::examine(const Merged& merged, Goal goal)
         photo.reason = JournalTexts::resized();
         return photo;
     }
+    // A journal names the files it writes into: only a photo or a sidecar of
+    // a kind the program reads is one.
+    if (!isOfReadKind(fd, recorded.path, uint64_t(st.st_size))) {
+        ::close(fd);
+        photo.found = Found::Foreign;
+        photo.reason = JournalTexts::notAPhoto();
+        return photo;
+    }
     std::vector<QByteArray> now;
     for (const DateSpan& span : recorded.spans) {
         QByteArray bytes(span.oldBytes.size(), Qt::Uninitialized);
@@ -167,6 +196,22 @@ void JournalPlan::decide(Photo* photo, const std::vector<QByteArray>& now, const
         photo->reason = JournalTexts::alreadyDone();
 }
 
+// What a file reads may still be only in memory after a failed flush: each
+// photo is flushed again, and the bytes count only once it holds.
+bool JournalPlan::holdsNewDates(const JournalRecord& record)
+{
+    const JournalPlan plan = make(record, Goal::Complete);
+    return std::all_of(plan.m_photos.begin(), plan.m_photos.end(), [](const Photo& photo) {
+        if (photo.found > Found::Mixed || photo.write)
+            return false;
+        const int fd = ::open(photo.change.path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        const bool flushed = fd >= 0 && DiskCalls::current().fdatasync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return flushed;
+    });
+}
+
 std::vector<JournalPhoto> JournalPlan::writes() const
 {
     std::vector<JournalPhoto> photos;
@@ -191,7 +236,7 @@ std::vector<const JournalPlan::Photo*> JournalPlan::leftAlone() const
 QString JournalPlan::description(const JournalRecord& record)
 {
     const JournalPlan plan = make(record, Goal::Complete);
-    int counts[int(Found::Conflict) + 1] = {};
+    int counts[int(Found::Foreign) + 1] = {};
     for (const Photo& photo : plan.m_photos)
         ++counts[int(photo.found)];
     QStringList lines;

@@ -33,6 +33,7 @@ public:
         Resized,  // its size has changed
         Changed,  // a span holds neither its old nor its new bytes
         Conflict, // the save holds two records of it that disagree
+        Foreign,  // not a photo or sidecar of a kind the program reads
     };
     struct Photo {
         // The photo as found, with every span from the bytes the goal leaves
@@ -44,9 +45,15 @@ public:
         QString reason; // why nothing is written, when nothing is
     };
 
-    static JournalPlan make(const JournalRecord& record, Goal goal);
+    // `tip`, when given, is the interrupted recovery whose chain starts with
+    // `record`: the plan's writer resolves that one.
+    static JournalPlan make(const JournalRecord& record, Goal goal, uint64_t tip = 0);
+    // Every photo of the save holds all of its new bytes, flushed to its disk.
+    static bool holdsNewDates(const JournalRecord& record);
 
     uint64_t saveId() const { return m_saveId; }
+    // The interrupted save that carrying out a completion or roll-back resolves.
+    uint64_t resolves() const { return m_resolves; }
     Goal goal() const { return m_goal; }
     const std::vector<Photo>& photos() const { return m_photos; }
 
@@ -70,6 +77,7 @@ private:
     static void decide(Photo* photo, const std::vector<QByteArray>& now, const JournalPhoto& recorded, Goal goal);
 
     uint64_t m_saveId = 0;
+    uint64_t m_resolves = 0;
     Goal m_goal = Goal::Undo;
     std::vector<Photo> m_photos;
 };

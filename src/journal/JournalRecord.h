@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -21,12 +22,18 @@ struct JournalRecord {
     uint64_t resolves = 0;
     std::vector<JournalPhoto> photos;
     bool finished = false;
+    bool wroteNothing = false; // finished without writing any photo: nothing to undo
+    // The photo count a summary read left in place of the photos; no part of
+    // what the record is.
+    int photosCounted = 0;
 
     QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
     // The photos the save changed: `photos` holds every file it writes,
     // sidecars among them (JournalPhoto::photoCount).
     int photoCount() const;
-    bool operator==(const JournalRecord&) const = default;
+    // The folders of its photos, as they are shown, each once, in order met.
+    QStringList folders() const;
+    bool operator==(const JournalRecord& other) const;
 };
 
 } // namespace chronoscribe

@@ -4,7 +4,8 @@ namespace chronoscribe {
 
 JournalSummary JournalSummary::of(const JournalRecord& record, bool inProgress)
 {
-    return {record.id, record.when(), record.command, record.photoCount(), record.finished, inProgress};
+    return {record.id,       record.when(), record.command, record.photoCount(), record.finished, inProgress,
+            record.wroteNothing, false, record.folders()};
 }
 
 } // namespace chronoscribe

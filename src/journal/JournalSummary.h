@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -17,6 +18,9 @@ struct JournalSummary {
     int photoCount = 0;
     bool finished = false;
     bool inProgress = false; // unfinished, and its writer is still at it
+    bool wroteNothing = false; // finished without a photo written: nothing to undo
+    bool undone = false;       // put back by an undo, and not redone since
+    QStringList folders;       // of its photos; none when read without them
 
     static JournalSummary of(const JournalRecord& record, bool inProgress = false);
 };

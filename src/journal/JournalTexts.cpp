@@ -67,6 +67,11 @@ QString JournalTexts::conflicting()
     return QCoreApplication::translate("SaveJournal", "The journal holds two different records of it.");
 }
 
+QString JournalTexts::notAPhoto()
+{
+    return QCoreApplication::translate("SaveJournal", "It is not a photo or sidecar of a kind Chronoscribe reads.");
+}
+
 QString JournalTexts::saveUnknown(quint64 id)
 {
     return QCoreApplication::translate("SaveJournal", "The journal holds no save %1.").arg(id);
@@ -78,6 +83,22 @@ QString JournalTexts::unresolvedSave(quint64 id)
                                        "Nothing was written: save %1 was interrupted and is not resolved yet. Complete "
                                        "it or roll it back first, in Chronoscribe or with chronoscribe-cli recover.")
         .arg(id);
+}
+
+QString JournalTexts::damagedRecord(quint64 readsAs)
+{
+    return QCoreApplication::translate(
+               "SaveJournal",
+               "Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save "
+               "interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; "
+               "once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.")
+        .arg(readsAs);
+}
+
+QString JournalTexts::noDamagedRecord(quint64 readsAs)
+{
+    return QCoreApplication::translate("SaveJournal", "The journal holds no damaged record that reads as save %1.")
+        .arg(readsAs);
 }
 
 QString JournalTexts::saveInProgress(quint64 id)

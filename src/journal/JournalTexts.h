@@ -23,9 +23,13 @@ public:
     static QString notAsSaved();
     static QString alreadyDone();
     static QString conflicting();
+    static QString notAPhoto();
     static QString saveUnknown(quint64 id);
     // Why nothing is written while an interrupted save is not resolved.
     static QString unresolvedSave(quint64 id);
+    // Why nothing is written while a damaged record may be an interrupted save.
+    static QString damagedRecord(quint64 readsAs);
+    static QString noDamagedRecord(quint64 readsAs);
     // Why a save that is still being written is not undone.
     static QString saveInProgress(quint64 id);
 };

@@ -24,6 +24,21 @@ bool JournalWriter::Result::partlyWritten() const
 namespace {
 using Failure = JournalWriter::Failure;
 
+// After a write that failed, the spans of the photo written so far and the
+// failed one get their bytes from before again, as a save puts back a photo:
+// true when the photo is whole as it was.
+bool putBack(int fd, const JournalPhoto& photo, const std::vector<bool>& toWrite, size_t failed)
+{
+    bool whole = true;
+    for (size_t i = 0; i <= failed; ++i) {
+        const DateSpan& span = photo.spans[i];
+        if (toWrite[i])
+            whole = PositionedIO::writeAt(fd, span.oldBytes.constData(), size_t(span.oldBytes.size()), span.offset)
+                && whole;
+    }
+    return whole;
+}
+
 std::optional<Failure> writePhoto(int fd, const JournalPhoto& photo, const JournalWriter::BeforeWrite& beforeWrite,
                                   uint64_t* written)
 {
@@ -48,8 +63,10 @@ std::optional<Failure> writePhoto(int fd, const JournalPhoto& photo, const Journ
         const DateSpan& span = photo.spans[i];
         if (beforeWrite)
             beforeWrite(*written);
-        if (!PositionedIO::writeAt(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset))
-            return Failure{photo.path, JournalTexts::systemReason(errno), true};
+        if (!PositionedIO::writeAt(fd, span.newBytes.constData(), size_t(span.newBytes.size()), span.offset)) {
+            const int error = errno;
+            return Failure{photo.path, JournalTexts::systemReason(error), !putBack(fd, photo, toWrite, i)};
+        }
         ++*written;
     }
     // The spans are written whether or not the time follows: a file system

@@ -2,8 +2,10 @@
 
 #include "disk/PositionedIO.h"
 #include "journal/JournalFormat.h"
+#include "journal/JournalPlan.h"
 #include "journal/JournalTexts.h"
 #include "journal/SaveLiveLock.h"
+#include "journal/UndoOrder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -122,6 +124,24 @@ std::optional<JournalFormat::Contents> readWhole(int fd)
     return JournalFormat::read(bytes);
 }
 
+std::optional<JournalFormat::Contents> readFrames(int fd, qsizetype size,
+                                                  JournalFormat::Detail detail = JournalFormat::Detail::Outline,
+                                                  uint64_t wholeId = 0)
+{
+    return JournalFormat::readOutline(
+        size,
+        [fd](qsizetype at, qsizetype length, QByteArray* bytes) {
+            bytes->resize(length);
+            if (PositionedIO::readAt(fd, bytes->data(), size_t(length), uint64_t(at)))
+                return true;
+            // A journal that ends before its size is unreadable like any failed read.
+            if (errno == 0)
+                errno = EIO;
+            return false;
+        },
+        detail, wholeId);
+}
+
 bool isTornHeader(const QByteArray& bytes)
 {
     return bytes.size() < JournalFormat::headerLength && JournalFormat::header().startsWith(bytes);
@@ -129,9 +149,11 @@ bool isTornHeader(const QByteArray& bytes)
 
 // Sorts the unfinished saves of `records` by whether their writer still
 // holds them. False with errno set when the locks cannot be asked.
-bool sortUnfinished(int folderFd, std::vector<JournalRecord> records, SaveJournal::Unfinished* into)
+bool sortUnfinished(int folderFd, const std::vector<JournalRecord>& all, SaveJournal::Unfinished* into)
 {
-    std::erase_if(records, [](const JournalRecord& record) { return record.finished; });
+    std::vector<JournalRecord> records;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(records),
+                 [](const JournalRecord& record) { return !record.finished; });
     std::vector<uint64_t> ids;
     for (const JournalRecord& record : records)
         ids.push_back(record.id);
@@ -141,6 +163,36 @@ bool sortUnfinished(int folderFd, std::vector<JournalRecord> records, SaveJourna
     for (size_t i = 0; i < records.size(); ++i)
         (live[i] ? into->inProgress : into->interrupted).push_back(std::move(records[i]));
     return true;
+}
+
+// A recovery names the save it resolves; ids only grow, so a forged loop
+// cannot hold the walk.
+const JournalRecord& firstOfChain(const std::vector<JournalRecord>& all, const JournalRecord& tip)
+{
+    const JournalRecord* at = &tip;
+    while (at->resolves != 0 && at->resolves < at->id) {
+        const uint64_t wanted = at->resolves;
+        const auto found = std::find_if(all.begin(), all.end(), [&](const JournalRecord& r) { return r.id == wanted; });
+        if (found == all.end())
+            break;
+        at = &*found;
+    }
+    return *at;
+}
+
+void addFirsts(const std::vector<JournalRecord>& all, SaveJournal::Unfinished* open)
+{
+    open->firsts.clear();
+    for (const JournalRecord& tip : open->interrupted)
+        open->firsts.push_back(firstOfChain(all, tip));
+}
+
+std::vector<JournalFormat::Damage> unsettled(const std::vector<JournalFormat::Damage>& damage)
+{
+    std::vector<JournalFormat::Damage> open;
+    std::copy_if(damage.begin(), damage.end(), std::back_inserter(open),
+                 [](const JournalFormat::Damage& d) { return !d.settled; });
+    return open;
 }
 }
 
@@ -222,16 +274,7 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
         return false;
     }
     const int fd = journal->file.get();
-    std::optional<JournalFormat::Contents> outline = JournalFormat::readOutline(
-        qsizetype(st.st_size), [fd](qsizetype at, qsizetype length, QByteArray* bytes) {
-            bytes->resize(length);
-            if (PositionedIO::readAt(fd, bytes->data(), size_t(length), uint64_t(at)))
-                return true;
-            // A journal that ends before its size is unusable like any failed read.
-            if (errno == 0)
-                errno = EIO;
-            return false;
-        });
+    std::optional<JournalFormat::Contents> outline = readFrames(fd, qsizetype(st.st_size));
     if (!outline) {
         *reason = unusable(errno);
         return false;
@@ -280,32 +323,59 @@ bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* r
 
 // Under the journal's lock no save can begin or finish, so what the locks
 // say matches what the journal holds.
-bool SaveJournal::prepare(QString* reason, std::vector<JournalRecord>* interrupted)
+bool SaveJournal::prepare(QString* reason, std::vector<JournalRecord>* interrupted,
+                          std::vector<JournalFormat::Damage>* damaged)
 {
     Open journal;
-    if (!openForWriting(&journal, reason))
-        return false;
-    // The outline tells which saves are open; only those interrupted are
-    // read whole, with their photos.
     Unfinished open;
-    if (!sortUnfinished(journal.folder.get(), journal.contents.records, &open)) {
+    if (!openAndSort(&journal, &open, reason))
+        return false;
+    if (damaged)
+        *damaged = unsettled(journal.contents.damage);
+    if (interrupted)
+        *interrupted = std::move(open.interrupted);
+    return true;
+}
+
+// Opens the journal for writing and sorts its unfinished saves, those
+// interrupted read whole, after marking finished each one whose photos all
+// hold its new dates. Under the journal's lock no save can begin or finish,
+// so what the locks say matches what the journal holds.
+bool SaveJournal::openAndSort(Open* journal, Unfinished* open, QString* reason)
+{
+    if (!openForWriting(journal, reason))
+        return false;
+    if (!sortUnfinished(journal->folder.get(), journal->contents.records, open)) {
         *reason = unusable(errno);
         return false;
     }
-    if (!interrupted || open.interrupted.empty())
-        return true;
+    return open->interrupted.empty() || settleWritten(*journal, *open, reason);
+}
+
+// A save whose finish mark failed, or that was interrupted after its last
+// write, has every photo where it wanted it: the photos' own bytes say so,
+// and its record is finished instead of standing in the way.
+bool SaveJournal::settleWritten(Open& journal, Unfinished& open, QString* reason)
+{
     std::optional<JournalFormat::Contents> whole = readWhole(journal.file.get());
     if (!whole) {
         *reason = unusable(errno);
         return false;
     }
-    std::set<uint64_t> ids;
-    for (const JournalRecord& record : open.interrupted)
-        ids.insert(record.id);
-    for (JournalRecord& record : whole->records) {
-        if (ids.count(record.id))
-            interrupted->push_back(std::move(record));
+    std::vector<JournalRecord> still;
+    for (const JournalRecord& outline : open.interrupted) {
+        const auto found = std::find_if(whole->records.begin(), whole->records.end(),
+                                        [&](const JournalRecord& r) { return r.id == outline.id; });
+        if (found == whole->records.end())
+            continue;
+        if (JournalPlan::holdsNewDates(*found) && appendFrame(journal, JournalFormat::finishFrame(found->id), reason)) {
+            found->finished = true;
+            continue;
+        }
+        still.push_back(*found);
     }
+    open.interrupted = std::move(still);
+    addFirsts(whole->records, &open);
     return true;
 }
 
@@ -334,16 +404,17 @@ std::optional<uint64_t> SaveJournal::beginUnlessInterrupted(const QString& comma
                                                             QString* reason, uint64_t* unresolved)
 {
     Open journal;
-    if (!openForWriting(&journal, reason))
-        return std::nullopt;
     Unfinished open;
-    if (!sortUnfinished(journal.folder.get(), journal.contents.records, &open)) {
-        *reason = unusable(errno);
+    if (!openAndSort(&journal, &open, reason))
         return std::nullopt;
-    }
     if (!open.interrupted.empty()) {
         *unresolved = open.interrupted.front().id;
         *reason = JournalTexts::unresolvedSave(*unresolved);
+        return std::nullopt;
+    }
+    if (const auto damaged = unsettled(journal.contents.damage); !damaged.empty()) {
+        *unresolved = damaged.front().readsAs;
+        *reason = JournalTexts::damagedRecord(damaged.front().readsAs);
         return std::nullopt;
     }
     return beginOpen(journal, command, photos, live, reason, 0);
@@ -380,7 +451,7 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
     return record.id;
 }
 
-bool SaveJournal::markFinished(uint64_t id, QString* reason)
+bool SaveJournal::markFinished(uint64_t id, QString* reason, bool wroteNothing)
 {
     Open journal;
     if (!openForWriting(&journal, reason))
@@ -391,15 +462,29 @@ bool SaveJournal::markFinished(uint64_t id, QString* reason)
         *reason = JournalTexts::saveUnknown(id);
         return false;
     }
-    if (!appendFrame(journal, JournalFormat::finishFrame(id), reason))
+    if (!appendFrame(journal, JournalFormat::finishFrame(id, wroteNothing), reason))
         return false;
     found->finished = true;
+    found->wroteNothing = wroteNothing;
     // A rewrite costs flushes of its own, so it waits until there is a tenth
     // of the kept saves to drop. It is no failure of this save when it fails.
     QString pruneReason;
     pruneJournal(journal, QDateTime::currentMSecsSinceEpoch(), size_t(std::max<int64_t>(1, m_retention.saves / 10)),
                  &pruneReason);
     return true;
+}
+
+bool SaveJournal::forget(uint64_t readsAs, QString* reason)
+{
+    Open journal;
+    if (!openForWriting(&journal, reason))
+        return false;
+    const std::vector<JournalFormat::Damage> damaged = unsettled(journal.contents.damage);
+    if (std::none_of(damaged.begin(), damaged.end(), [&](const auto& d) { return d.readsAs == readsAs; })) {
+        *reason = JournalTexts::noDamagedRecord(readsAs);
+        return false;
+    }
+    return appendFrame(journal, JournalFormat::forgetFrame(readsAs), reason);
 }
 
 bool SaveJournal::prune(int64_t nowMs, QString* reason)
@@ -410,6 +495,9 @@ bool SaveJournal::prune(int64_t nowMs, QString* reason)
 
 bool SaveJournal::pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason)
 {
+    // A rewrite keeps only whole records: damage not yet settled stays as it is.
+    if (journal.contents.unsettledDamage())
+        return true;
     const std::vector<bool> outlineDrop = m_retention.droppable(journal.contents.records, nowMs);
     if (size_t(std::count(outlineDrop.begin(), outlineDrop.end(), true)) < atLeast)
         return true;
@@ -435,7 +523,7 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
     for (const JournalRecord& record : kept) {
         bytes += JournalFormat::beginFrame(record);
         if (record.finished)
-            bytes += JournalFormat::finishFrame(record.id);
+            bytes += JournalFormat::finishFrame(record.id, record.wroteNothing);
     }
     const int dir = journal.folder.get();
     if (::unlinkat(dir, rewriteName, 0) != 0 && errno != ENOENT) {
@@ -455,6 +543,23 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
 
 std::vector<JournalRecord> SaveJournal::records(QString* reason) const
 {
+    return std::move(contents(reason, JournalFormat::Detail::Whole).records);
+}
+
+std::vector<JournalRecord> SaveJournal::outline(QString* reason) const
+{
+    return std::move(contents(reason, JournalFormat::Detail::Summary).records);
+}
+
+std::vector<JournalFormat::Damage> SaveJournal::damage(QString* reason) const
+{
+    return std::move(contents(reason).damage);
+}
+
+// Frame by frame: memory holds one frame at a time and the records read, so
+// a journal of a gigabyte is read in a few megabytes unless it is damaged.
+JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::Detail detail, uint64_t wholeId) const
+{
     const Descriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
         if (reason && errno != ENOENT && errno != ENOTDIR)
@@ -467,25 +572,32 @@ std::vector<JournalRecord> SaveJournal::records(QString* reason) const
         return {};
     }
     const Descriptor file(::openat(folder.get(), journalName, O_RDONLY | fileFlags));
-    QByteArray bytes;
-    if (!file.valid() || !readAll(file.get(), &bytes)) {
+    struct stat st {};
+    std::optional<JournalFormat::Contents> contents;
+    if (file.valid() && ::fstat(file.get(), &st) == 0)
+        contents = readFrames(file.get(), qsizetype(st.st_size), detail, wholeId);
+    if (!contents) {
         if (reason && errno != ENOENT && errno != ENOTDIR)
             *reason = unreadable(errno);
         return {};
     }
-    JournalFormat::Contents contents = JournalFormat::read(bytes);
-    if (!contents.headerValid && !isTornHeader(bytes) && reason)
+    QByteArray head;
+    if (!contents->headerValid && reason
+        && (st.st_size >= JournalFormat::headerLength || !readAll(file.get(), &head) || !isTornHeader(head)))
         *reason = unreadable(EBADMSG);
-    return std::move(contents.records);
+    return std::move(*contents);
 }
 
 std::vector<JournalSummary> SaveJournal::history(QString* reason) const
 {
-    const std::vector<JournalRecord> all = records(reason);
+    const std::vector<JournalRecord> all = outline(reason);
+    const UndoOrder order(all);
     std::vector<JournalSummary> lines;
     lines.reserve(all.size());
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
         lines.push_back(JournalSummary::of(*it));
+        lines.back().undone = order.isUndone(it->id);
+    }
     return lines;
 }
 
@@ -496,8 +608,10 @@ std::vector<JournalSummary> SaveJournal::history(QString* reason) const
 SaveJournal::Unfinished SaveJournal::unfinished(QString* reason) const
 {
     QString readReason;
-    std::vector<JournalRecord> all = records(&readReason);
+    JournalFormat::Contents read = contents(&readReason);
+    const std::vector<JournalRecord>& all = read.records;
     Unfinished open;
+    open.damaged = unsettled(read.damage);
     if (std::all_of(all.begin(), all.end(), [](const JournalRecord& record) { return record.finished; })) {
         if (reason)
             *reason = readReason;
@@ -505,18 +619,26 @@ SaveJournal::Unfinished SaveJournal::unfinished(QString* reason) const
     }
     const QByteArray folder = QFile::encodeName(m_folder);
     const Descriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folderFd.valid() || !sortUnfinished(folderFd.get(), std::move(all), &open)) {
+    if (!folderFd.valid() || !sortUnfinished(folderFd.get(), all, &open)) {
         if (reason)
             *reason = unreadable(errno);
         return {};
     }
     if (open.interrupted.empty())
         return open;
-    std::vector<JournalRecord> again = records(reason);
+    std::vector<JournalRecord> again = contents(reason).records;
     std::erase_if(open.interrupted, [&](const JournalRecord& record) {
         return std::any_of(again.begin(), again.end(),
                            [&](const JournalRecord& now) { return now.id == record.id && now.finished; });
     });
+    addFirsts(all, &open);
+    // Only these are read whole, each on its own.
+    for (std::vector<JournalRecord>* kept : {&open.interrupted, &open.firsts}) {
+        for (JournalRecord& record : *kept) {
+            if (std::optional<JournalRecord> whole = this->record(record.id, reason))
+                record = std::move(*whole);
+        }
+    }
     return open;
 }
 
@@ -527,7 +649,7 @@ std::vector<JournalRecord> SaveJournal::interrupted(QString* reason) const
 
 std::optional<JournalRecord> SaveJournal::record(uint64_t id, QString* reason) const
 {
-    for (JournalRecord& record : records(reason)) {
+    for (JournalRecord& record : contents(reason, JournalFormat::Detail::Outline, id).records) {
         if (record.id == id)
             return std::move(record);
     }
@@ -536,10 +658,10 @@ std::optional<JournalRecord> SaveJournal::record(uint64_t id, QString* reason) c
 
 std::optional<JournalRecord> SaveJournal::latest(QString* reason) const
 {
-    std::vector<JournalRecord> all = records(reason);
+    const std::vector<JournalRecord> all = contents(reason).records;
     if (all.empty())
         return std::nullopt;
-    return std::move(all.back());
+    return record(all.back().id, reason);
 }
 
 } // namespace chronoscribe

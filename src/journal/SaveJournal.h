@@ -40,6 +40,14 @@ public:
     struct Unfinished {
         std::vector<JournalRecord> interrupted;
         std::vector<JournalRecord> inProgress;
+        // For each interrupted save, the first save of its chain: a recovery
+        // that was interrupted in turn stands for the save it resolves, back
+        // to the one that resolves none, so that completing or rolling back
+        // always acts on that save's photos as they were before it.
+        std::vector<JournalRecord> firsts;
+        // Damaged records not known finished: any of them may be a save
+        // interrupted in its photos, so they stand in the way as it would.
+        std::vector<JournalFormat::Damage> damaged;
     };
 
     explicit SaveJournal(QString folder = defaultFolder(), JournalRetention retention = {});
@@ -56,7 +64,10 @@ public:
     // the journal can be written, so that a caller can refuse a save before
     // it reads or plans anything. False with a reason otherwise.
     // The interrupted saves found meanwhile go to `interrupted` when given.
-    bool prepare(QString* reason, std::vector<JournalRecord>* interrupted = nullptr);
+    // An interrupted save whose photos all hold its new dates (its finish
+    // mark failed) is marked finished here, as the first thing.
+    bool prepare(QString* reason, std::vector<JournalRecord>* interrupted = nullptr,
+                 std::vector<JournalFormat::Damage>* damaged = nullptr);
 
     // Records a save before any of its photos is written and answers once
     // the record is on disk, with the save's id. Nothing on failure, and then
@@ -67,7 +78,8 @@ public:
     std::optional<uint64_t> begin(const QString& command, std::vector<JournalPhoto> photos, SaveLiveLock& live,
                                   QString* reason, uint64_t resolves = 0);
     // As begin, but nothing is recorded while the journal holds an
-    // interrupted save: `unresolved` gets its id and the reason says so. The
+    // interrupted save or a damaged record that may be one: `unresolved`
+    // gets its id (what the record reads as) and the reason says so. The
     // check is made under the journal's lock, so two programs saving at once
     // cannot both pass it.
     std::optional<uint64_t> beginUnlessInterrupted(const QString& command, std::vector<JournalPhoto> photos,
@@ -78,7 +90,11 @@ public:
                                                    SaveLiveLock& live, QString* reason, uint64_t* unresolved);
     // Records that the save's photos were written and flushed. Saves beyond
     // what the retention keeps are pruned now and then, here.
-    bool markFinished(uint64_t id, QString* reason);
+    // A save that wrote nothing is marked so: there is nothing to undo.
+    bool markFinished(uint64_t id, QString* reason, bool wroteNothing = false);
+    // Lets damaged records that read as this id stand in the way no more,
+    // for a user who has checked their photos. False when there is none.
+    bool forget(uint64_t readsAs, QString* reason);
 
     // Reading. A journal that does not exist yet holds no saves; torn and
     // damaged frames are left out. The reason is set only when the journal
@@ -89,6 +105,10 @@ public:
     std::optional<JournalRecord> record(uint64_t id, QString* reason = nullptr) const;
     std::optional<JournalRecord> latest(QString* reason = nullptr) const;
     std::vector<JournalRecord> records(QString* reason = nullptr) const; // oldest first
+    // The same without their photos, each with its photo count (photoCount()).
+    std::vector<JournalRecord> outline(QString* reason = nullptr) const;
+    // Every damaged frame, settled or not, in the order met.
+    std::vector<JournalFormat::Damage> damage(QString* reason = nullptr) const;
 
     // Drops the finished saves the retention does not keep, rewriting the
     // journal into a new file that replaces it once it is on disk.
@@ -100,6 +120,10 @@ private:
     bool appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail = {});
     std::optional<uint64_t> beginOpen(Open& journal, const QString& command, const JournalFormat::PhotoBytes& photos,
                                       SaveLiveLock& live, QString* reason, uint64_t resolves);
+    bool settleWritten(Open& journal, Unfinished& open, QString* reason);
+    bool openAndSort(Open* journal, Unfinished* open, QString* reason);
+    JournalFormat::Contents contents(QString* reason, JournalFormat::Detail detail = JournalFormat::Detail::Outline,
+                                     uint64_t wholeId = 0) const;
     bool pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
     bool rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
     QString unusable(int error) const;

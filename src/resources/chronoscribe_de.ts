@@ -124,10 +124,6 @@
         <translation>die Sicherungen im Journal auflisten, die neuesten zuerst: Kennung, Zeitpunkt, Befehl, Fotos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>die Daten der letzten Sicherung oder der genannten zurücksetzen; ein seitdem geändertes Foto wird genannt und bleibt, wie es ist</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>ein unterbrochenes Sichern beschreiben, abschließen oder jedes seiner Fotos wieder so herstellen, wie es war; ein Sichern, das in einem anderen Prozess noch läuft, wird genannt und in Ruhe gelassen, und der Rückgabewert ist dann 4</translation>
     </message>
@@ -331,6 +327,22 @@
             <numerusform>%Ln Datum zurückgelassen</numerusform>
             <numerusform>%Ln Daten zurückgelassen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>einen beschädigten Eintrag, der sich als diese Speicherung liest, freigeben, sobald seine Fotos geprüft sind</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>die Daten der letzten noch nicht rückgängig gemachten Speicherung zurücksetzen, oder die der genannten; ein seither geändertes Foto wird genannt und so gelassen</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>die Daten der zuletzt rückgängig gemachten Speicherung erneut schreiben, sofern danach nicht gespeichert wurde</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>einen beschädigten Eintrag des Journals freigeben, der sonst jede Speicherung aufhält; zuerst die Fotos prüfen, die er geschrieben haben kann</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +1946,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… und %n weiteres, aufgeführt unter Details anzeigen.</numerusform>
+            <numerusform>… und %n weitere, aufgeführt unter Details anzeigen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2045,6 +2067,18 @@
         <source>other users may write to it</source>
         <translation>andere Benutzer dürfen hineinschreiben</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Es ist kein Foto und keine Begleitdatei einer Art, die Chronoscribe liest.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Nichts wurde geschrieben: Das Journal enthält einen beschädigten Eintrag (er liest sich als Speicherung %1), der eine in ihren Fotos unterbrochene Speicherung sein kann. Setzen Sie mit chronoscribe-cli recover --roll-back zurück, was sich lesen lässt; wenn Sie die Fotos geprüft haben, gibt chronoscribe-cli recover --forget %1 den Eintrag frei.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>Das Journal enthält keinen beschädigten Eintrag, der sich als Speicherung %1 liest.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2102,6 +2136,24 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Einige Fotos der unterbrochenen Sicherung blieben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Die unterbrochene Speicherung wurde abgeschlossen: %n Foto geschrieben.</numerusform>
+            <numerusform>Die unterbrochene Speicherung wurde abgeschlossen: %n Fotos geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Die unterbrochene Speicherung wurde zurückgesetzt: %n Foto geschrieben.</numerusform>
+            <numerusform>Die unterbrochene Speicherung wurde zurückgesetzt: %n Fotos geschrieben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3405,6 +3457,47 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (läuft noch)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nichts geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (rückgängig gemacht)</numerusform>
+            <numerusform>%n (rückgängig gemacht)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Speicherung %1 rückgängig machen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Die Daten von %n Foto werden zurückgesetzt, sofern es noch enthält, was die Speicherung schrieb.</numerusform>
+            <numerusform>Die Daten von %n Fotos werden zurückgesetzt, jeweils sofern es noch enthält, was die Speicherung schrieb.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Speicherung %1 wurde rückgängig gemacht: %n Foto zurückgesetzt.</numerusform>
+            <numerusform>Speicherung %1 wurde rückgängig gemacht: %n Fotos zurückgesetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Speicherung %1 hat diese Fotos später geändert. Machen Sie zuerst Speicherung %1 rückgängig.</translation>
     </message>
 </context>
 <context>

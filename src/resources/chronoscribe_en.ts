@@ -124,10 +124,6 @@
         <translation>list the saves in the journal, newest first: id, when, command, photos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</translation>
     </message>
@@ -331,6 +327,22 @@
             <numerusform>%Ln date left</numerusform>
             <numerusform>%Ln dates left</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>let a damaged record that reads as this save go, once its photos are checked</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>write again the dates of the save undone last, unless a save came after that undo</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1917,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… and %n more, listed under Show Details.</numerusform>
+            <numerusform>… and %n more, listed under Show Details.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2016,6 +2038,18 @@
         <source>other users may write to it</source>
         <translation>other users may write to it</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>It is not a photo or sidecar of a kind Chronoscribe reads.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>The journal holds no damaged record that reads as save %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2073,6 +2107,24 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Some photos of the interrupted save were left as they are.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>In %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>The interrupted save was completed: %n photo written.</numerusform>
+            <numerusform>The interrupted save was completed: %n photos written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>The interrupted save was rolled back: %n photo written.</numerusform>
+            <numerusform>The interrupted save was rolled back: %n photos written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3423,47 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (in progress)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nothing written</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (undone)</numerusform>
+            <numerusform>%n (undone)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Undo save %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>The dates of %n photo are put back, where it still holds what the save wrote.</numerusform>
+            <numerusform>The dates of %n photos are put back, each where it still holds what the save wrote.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Save %1 was undone: %n photo put back.</numerusform>
+            <numerusform>Save %1 was undone: %n photos put back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Save %1 changed these photos later. Undo save %1 first.</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>listar los guardados del diario, del más reciente al más antiguo: id, cuándo, orden, fotos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>restaurar las fechas del guardado más reciente, o del indicado; una foto cambiada desde entonces se nombra y se deja como está</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>describir un guardado interrumpido, terminarlo o devolver cada una de sus fotos a como estaba; un guardado aún en curso en otro proceso se nombra y se deja, y el estado de salida es entonces 4</translation>
     </message>
@@ -331,6 +327,22 @@
             <numerusform>%Ln fecha sin mover</numerusform>
             <numerusform>%Ln fechas sin mover</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>descartar un registro dañado que se lee como este guardado, una vez comprobadas sus fotos</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>restaurar las fechas del último guardado aún no deshecho, o del indicado; una foto cambiada desde entonces se nombra y se deja como está</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>volver a escribir las fechas del último guardado deshecho, salvo que haya habido otro guardado después</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>descartar un registro dañado del diario, que de lo contrario detiene todo guardado; compruebe antes las fotos que pudo escribir</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +1947,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… y %n más, en la lista de Mostrar detalles.</numerusform>
+            <numerusform>… y %n más, en la lista de Mostrar detalles.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2046,6 +2068,18 @@
         <source>other users may write to it</source>
         <translation>otros usuarios pueden escribir en ella</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>No es una foto ni un archivo adjunto de un tipo que Chronoscribe lea.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>No se escribió nada: el diario contiene un registro dañado (se lee como el guardado %1) que puede ser un guardado interrumpido en sus fotos. Revierta lo que se pueda leer con chronoscribe-cli recover --roll-back; cuando haya comprobado las fotos, chronoscribe-cli recover --forget %1 descarta el registro.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>El diario no contiene ningún registro dañado que se lea como el guardado %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2103,6 +2137,24 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Algunas fotos del guardado interrumpido se dejaron como estaban.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>En %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>El guardado interrumpido se completó: %n foto escrita.</numerusform>
+            <numerusform>El guardado interrumpido se completó: %n fotos escritas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>El guardado interrumpido se revirtió: %n foto escrita.</numerusform>
+            <numerusform>El guardado interrumpido se revirtió: %n fotos escritas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3404,6 +3456,47 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (en curso)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nada escrito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (deshecho)</numerusform>
+            <numerusform>%n (deshechos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>¿Deshacer el guardado %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Se restauran las fechas de %n foto, si aún contiene lo que escribió el guardado.</numerusform>
+            <numerusform>Se restauran las fechas de %n fotos, cada una si aún contiene lo que escribió el guardado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Se deshizo el guardado %1: %n foto restaurada.</numerusform>
+            <numerusform>Se deshizo el guardado %1: %n fotos restauradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>El guardado %1 cambió estas fotos después. Deshaga primero el guardado %1.</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>lister les enregistrements du journal, les plus récents d’abord : identifiant, date, commande, photos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>rétablir les dates du dernier enregistrement, ou de celui indiqué ; une photo modifiée depuis est nommée et laissée telle quelle</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>décrire un enregistrement interrompu, le terminer ou remettre chacune de ses photos comme elle était ; un enregistrement encore en cours dans un autre processus est nommé et laissé tel quel, et le code de sortie est alors 4</translation>
     </message>
@@ -332,6 +328,22 @@
             <numerusform>%Ln date laissée</numerusform>
             <numerusform>%Ln dates laissées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>abandonner un enregistrement endommagé qui se lit comme cet enregistrement, une fois ses photos vérifiées</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>remettre les dates du dernier enregistrement pas encore annulé, ou de celui nommé ; une photo modifiée depuis est nommée et laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>réécrire les dates du dernier enregistrement annulé, sauf si un enregistrement a suivi cette annulation</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>abandonner un enregistrement endommagé du journal, qui sinon bloque chaque enregistrement ; vérifiez d’abord les photos qu’il a pu écrire</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1952,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… et %n autre, listé sous Afficher les détails.</numerusform>
+            <numerusform>… et %n autres, listés sous Afficher les détails.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2051,6 +2073,18 @@
         <source>other users may write to it</source>
         <translation>d&apos;autres utilisateurs peuvent y écrire</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Ce n’est ni une photo ni un fichier annexe d’un type que Chronoscribe lit.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Rien n’a été écrit : le journal contient un enregistrement endommagé (il se lit comme l’enregistrement %1) qui peut être un enregistrement interrompu dans ses photos. Annulez ce qui peut être lu avec chronoscribe-cli recover --roll-back ; une fois les photos vérifiées, chronoscribe-cli recover --forget %1 abandonne l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>Le journal ne contient aucun enregistrement endommagé qui se lit comme l’enregistrement %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2108,6 +2142,24 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Certaines photos de l’enregistrement interrompu ont été laissées telles quelles.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>Dans %1 :</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>L’enregistrement interrompu a été terminé : %n photo écrite.</numerusform>
+            <numerusform>L’enregistrement interrompu a été terminé : %n photos écrites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>L’enregistrement interrompu a été annulé : %n photo écrite.</numerusform>
+            <numerusform>L’enregistrement interrompu a été annulé : %n photos écrites.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3463,47 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (en cours)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>rien d’écrit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (annulé)</numerusform>
+            <numerusform>%n (annulés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Annuler l’enregistrement %1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Les dates de %n photo sont remises, si elle contient encore ce que l’enregistrement a écrit.</numerusform>
+            <numerusform>Les dates de %n photos sont remises, chacune si elle contient encore ce que l’enregistrement a écrit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>L’enregistrement %1 a été annulé : %n photo remise.</numerusform>
+            <numerusform>L’enregistrement %1 a été annulé : %n photos remises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>L’enregistrement %1 a modifié ces photos ensuite. Annulez d’abord l’enregistrement %1.</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@
         <translation>elenca i salvataggi nel registro, dal più recente: id, quando, comando, foto</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>ripristina le date dell’ultimo salvataggio, o di quello nominato; una foto cambiata nel frattempo viene nominata e lasciata com’è</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>descrive un salvataggio interrotto, lo completa o riporta ogni sua foto com’era; un salvataggio ancora in corso in un altro processo viene nominato e lasciato stare, e lo stato d’uscita è allora 4</translation>
     </message>
@@ -331,6 +327,22 @@
             <numerusform>%Ln data lasciata</numerusform>
             <numerusform>%Ln date lasciate</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>rilascia un record danneggiato che si legge come questo salvataggio, dopo averne controllato le foto</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>ripristina le date del salvataggio più recente non ancora annullato, o di quello indicato; una foto cambiata da allora viene nominata e lasciata com&apos;è</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>riscrive le date dell&apos;ultimo salvataggio annullato, a meno che dopo l&apos;annullamento ci sia stato un salvataggio</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>rilascia un record danneggiato del registro, che altrimenti blocca ogni salvataggio; controlla prima le foto che può aver scritto</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1949,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… e %n altro, elencato in Mostra dettagli.</numerusform>
+            <numerusform>… e altri %n, elencati in Mostra dettagli.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2048,6 +2070,18 @@
         <source>Save %1 is still in progress, in another window or another program.</source>
         <translation>Il salvataggio %1 è ancora in corso, in un’altra finestra o in un altro programma.</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Non è una foto né un file affiancato di un tipo che Chronoscribe legge.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Non è stato scritto nulla: il registro contiene un record danneggiato (si legge come salvataggio %1) che può essere un salvataggio interrotto nelle sue foto. Ripristina ciò che si può leggere con chronoscribe-cli recover --roll-back; dopo aver controllato le foto, chronoscribe-cli recover --forget %1 rilascia il record.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>Il registro non contiene alcun record danneggiato che si legga come salvataggio %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2105,6 +2139,24 @@
     <message>
         <source>Show Information</source>
         <translation>Mostra informazioni</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>Nella cartella %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Il salvataggio interrotto è stato completato: %n foto scritta.</numerusform>
+            <numerusform>Il salvataggio interrotto è stato completato: %n foto scritte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Il salvataggio interrotto è stato annullato: %n foto scritta.</numerusform>
+            <numerusform>Il salvataggio interrotto è stato annullato: %n foto scritte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3407,6 +3459,47 @@ Sola lettura: le sue date non possono essere salvate.</translation>
     <message>
         <source>Save %1 was not undone.</source>
         <translation>Il salvataggio %1 non è stato annullato.</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dove</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nulla scritto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (annullato)</numerusform>
+            <numerusform>%n (annullato)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Annullare il salvataggio %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Le date di %n foto vengono ripristinate, se contiene ancora ciò che il salvataggio ha scritto.</numerusform>
+            <numerusform>Le date di %n foto vengono ripristinate, ciascuna dove contiene ancora ciò che il salvataggio ha scritto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Il salvataggio %1 è stato annullato: %n foto ripristinata.</numerusform>
+            <numerusform>Il salvataggio %1 è stato annullato: %n foto ripristinate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Il salvataggio %1 ha cambiato queste foto in seguito. Annulla prima il salvataggio %1.</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>ジャーナルにある保存を新しい順に一覧にする: ID、日時、コマンド、写真数</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>最新の保存、または指定した保存の日付を元に戻す。その後変更された写真は名前を示してそのままにする</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>中断された保存を説明し、完了するか、その各写真を元の状態に戻す。別のプロセスでまだ実行中の保存は名前を示してそのままにし、終了ステータスは 4 になる</translation>
     </message>
@@ -320,6 +316,22 @@
         <translation>
             <numerusform>%Ln 件の日付はそのままです</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>この保存として読める破損した記録を、写真を確認したうえで破棄する</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>まだ元に戻していない最新の保存、または指定した保存の日時を元に戻す。その後に変更された写真は名前を示してそのままにする</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>最後に元に戻した保存の日時を再び書き込む。その後に保存があった場合は除く</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>破損したジャーナルの記録を破棄する。破棄しないとすべての保存が止まる。先にその記録が書き込んだ可能性のある写真を確認すること</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1924,15 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>…ほか %n 件（詳細を表示に一覧があります）。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2019,6 +2040,18 @@
         <source>other users may write to it</source>
         <translation>ほかのユーザーが書き込めます</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Chronoscribe が読める種類の写真でもサイドカーでもありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>何も書き込まれていません: ジャーナルに破損した記録（保存 %1 として読めます）があり、写真の途中で中断された保存の可能性があります。読める部分は chronoscribe-cli recover --roll-back で元に戻してください。写真を確認したら、chronoscribe-cli recover --forget %1 でその記録を破棄できます。</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>保存 %1 として読める破損した記録はジャーナルにありません。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2076,6 +2109,22 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>中断された保存の一部の写真は、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>%1 内:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>中断された保存を完了しました: %n 枚の写真を書き込みました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>中断された保存を元に戻しました: %n 枚の写真を書き込みました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3357,6 +3406,44 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1（進行中）</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>書き込みなし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n（元に戻し済み）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>保存 %1 を元に戻しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>%n 枚の写真の日時を、保存が書き込んだままのものについて元に戻します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>保存 %1 を元に戻しました: %n 枚の写真を戻しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>保存 %1 が後でこれらの写真を変更しました。先に保存 %1 を元に戻してください。</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@
         <translation>de opslagen in het journaal tonen, nieuwste eerst: id, wanneer, opdracht, foto’s</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>de datums van de laatste opslag terugzetten, of van de genoemde; een foto die sindsdien gewijzigd is, wordt genoemd en blijft zoals hij is</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>een onderbroken opslag beschrijven, voltooien of elke foto ervan terugzetten zoals hij was; een opslag die in een ander proces nog loopt, wordt genoemd en met rust gelaten, en de afsluitstatus is dan 4</translation>
     </message>
@@ -331,6 +327,22 @@
             <numerusform>%Ln datum achtergelaten</numerusform>
             <numerusform>%Ln datums achtergelaten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>een beschadigd record dat als deze opslag leest loslaten, nadat de foto&apos;s ervan zijn gecontroleerd</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>de datums van de laatste nog niet ongedaan gemaakte opslag terugzetten, of van de genoemde; een foto die sindsdien veranderd is, wordt genoemd en gelaten zoals hij is</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>de datums van de laatst ongedaan gemaakte opslag opnieuw schrijven, tenzij er na dat ongedaan maken is opgeslagen</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>een beschadigd record van het journaal loslaten, dat anders elke opslag tegenhoudt; controleer eerst de foto&apos;s die het geschreven kan hebben</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1949,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… en nog %n, vermeld onder Details tonen.</numerusform>
+            <numerusform>… en nog %n, vermeld onder Details tonen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2048,6 +2070,18 @@
         <source>Save %1 is still in progress, in another window or another program.</source>
         <translation>Opslag %1 loopt nog, in een ander venster of een ander programma.</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Het is geen foto of bijbestand van een soort die Chronoscribe leest.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Er is niets geschreven: het journaal bevat een beschadigd record (het leest als opslag %1) dat een in zijn foto&apos;s onderbroken opslag kan zijn. Zet terug wat te lezen is met chronoscribe-cli recover --roll-back; laat het record los met chronoscribe-cli recover --forget %1 nadat u de foto&apos;s hebt gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>Het journaal bevat geen beschadigd record dat als opslag %1 leest.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2106,6 +2140,24 @@
     <message>
         <source>Show Information</source>
         <translation>Informatie tonen</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>Map %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>De onderbroken opslag is voltooid: %n foto geschreven.</numerusform>
+            <numerusform>De onderbroken opslag is voltooid: %n foto&apos;s geschreven.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>De onderbroken opslag is teruggedraaid: %n foto geschreven.</numerusform>
+            <numerusform>De onderbroken opslag is teruggedraaid: %n foto&apos;s geschreven.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3463,47 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
     <message>
         <source>Save %1 was not undone.</source>
         <translation>Opslag %1 is niet ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Waar</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>niets geschreven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (ongedaan gemaakt)</numerusform>
+            <numerusform>%n (ongedaan gemaakt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Opslag %1 ongedaan maken?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>De datums van %n foto worden teruggezet, als hij nog bevat wat de opslag schreef.</numerusform>
+            <numerusform>De datums van %n foto&apos;s worden teruggezet, elk waar hij nog bevat wat de opslag schreef.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Opslag %1 is ongedaan gemaakt: %n foto teruggezet.</numerusform>
+            <numerusform>Opslag %1 is ongedaan gemaakt: %n foto&apos;s teruggezet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Opslag %1 heeft deze foto&apos;s later gewijzigd. Maak eerst opslag %1 ongedaan.</translation>
     </message>
 </context>
 <context>

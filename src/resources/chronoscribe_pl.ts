@@ -124,10 +124,6 @@
         <translation>wypisz zapisy z dziennika, od najnowszych: id, kiedy, polecenie, zdjęcia</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>przywróć daty ostatniego zapisu lub wskazanego; zdjęcie zmienione od tamtej pory zostaje wymienione i pozostawione bez zmian</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>opisz przerwany zapis, dokończ go lub przywróć każde jego zdjęcie do stanu sprzed zapisu; zapis wciąż trwający w innym procesie zostaje wymieniony i pozostawiony, a kod wyjścia wynosi wtedy 4</translation>
     </message>
@@ -342,6 +338,22 @@
             <numerusform>%Ln daty pozostawione</numerusform>
             <numerusform>%Ln dat pozostawionych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>zwolnij uszkodzony wpis, który odczytuje się jako ten zapis, po sprawdzeniu jego zdjęć</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>przywróć daty ostatniego jeszcze niecofniętego zapisu lub wskazanego; zdjęcie zmienione od tego czasu zostaje wymienione i pozostawione bez zmian</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>zapisz ponownie daty ostatnio cofniętego zapisu, chyba że po tym cofnięciu był zapis</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>zwolnij uszkodzony wpis dziennika, który inaczej wstrzymuje każdy zapis; najpierw sprawdź zdjęcia, które mógł zapisać</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +1956,17 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… i jeszcze %n, wymienione w Pokaż szczegóły.</numerusform>
+            <numerusform>… i jeszcze %n, wymienione w Pokaż szczegóły.</numerusform>
+            <numerusform>… i jeszcze %n, wymienionych w Pokaż szczegóły.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2059,6 +2082,18 @@
         <source>other users may write to it</source>
         <translation>inni użytkownicy mogą do niego zapisywać</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>To nie jest zdjęcie ani plik towarzyszący rodzaju, który czyta Chronoscribe.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Nic nie zapisano: dziennik zawiera uszkodzony wpis (odczytuje się jako zapis %1), który może być zapisem przerwanym w trakcie zdjęć. Cofnij to, co da się odczytać, poleceniem chronoscribe-cli recover --roll-back; po sprawdzeniu zdjęć polecenie chronoscribe-cli recover --forget %1 zwalnia wpis.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>Dziennik nie zawiera uszkodzonego wpisu, który odczytuje się jako zapis %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2116,6 +2151,26 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Niektóre zdjęcia przerwanego zapisu pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>W %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Przerwany zapis dokończono: zapisano %n zdjęcie.</numerusform>
+            <numerusform>Przerwany zapis dokończono: zapisano %n zdjęcia.</numerusform>
+            <numerusform>Przerwany zapis dokończono: zapisano %n zdjęć.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Przerwany zapis cofnięto: zapisano %n zdjęcie.</numerusform>
+            <numerusform>Przerwany zapis cofnięto: zapisano %n zdjęcia.</numerusform>
+            <numerusform>Przerwany zapis cofnięto: zapisano %n zdjęć.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3435,6 +3490,50 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (w toku)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Gdzie</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nic nie zapisano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (cofnięty)</numerusform>
+            <numerusform>%n (cofnięty)</numerusform>
+            <numerusform>%n (cofnięty)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Cofnąć zapis %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Daty %n zdjęcia zostaną przywrócone, jeśli nadal zawiera to, co zapisał zapis.</numerusform>
+            <numerusform>Daty %n zdjęć zostaną przywrócone, każdego tam, gdzie nadal zawiera to, co zapisał zapis.</numerusform>
+            <numerusform>Daty %n zdjęć zostaną przywrócone, każdego tam, gdzie nadal zawiera to, co zapisał zapis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Zapis %1 cofnięto: przywrócono %n zdjęcie.</numerusform>
+            <numerusform>Zapis %1 cofnięto: przywrócono %n zdjęcia.</numerusform>
+            <numerusform>Zapis %1 cofnięto: przywrócono %n zdjęć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Zapis %1 zmienił później te zdjęcia. Najpierw cofnij zapis %1.</translation>
     </message>
 </context>
 <context>

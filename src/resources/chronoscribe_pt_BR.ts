@@ -152,10 +152,6 @@
         <translation>lista os salvamentos no registro, do mais recente: id, quando, comando, fotos</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>restaura as datas do salvamento mais recente, ou do indicado; uma foto alterada desde então é indicada e deixada como está</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>descreve um salvamento interrompido, conclui-o ou devolve cada foto dele ao que era; um salvamento ainda em andamento em outro processo é indicado e deixado como está, e o código de saída é então 4</translation>
     </message>
@@ -331,6 +327,22 @@
             <numerusform>%Ln data deixada</numerusform>
             <numerusform>%Ln datas deixadas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>libera um registro danificado que se lê como este salvamento, depois de conferir suas fotos</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>restaura as datas do salvamento mais recente ainda não desfeito, ou do indicado; uma foto alterada desde então é nomeada e deixada como está</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>grava de novo as datas do último salvamento desfeito, a menos que um salvamento tenha vindo depois desse desfazer</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>libera um registro danificado do registro de salvamentos, que do contrário impede todo salvamento; confira antes as fotos que ele pode ter gravado</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +1946,16 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… e mais %n, listado em Mostrar detalhes.</numerusform>
+            <numerusform>… e mais %n, listados em Mostrar detalhes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2045,6 +2067,18 @@
         <source>Save %1 is still in progress, in another window or another program.</source>
         <translation>O salvamento %1 ainda está em andamento, em outra janela ou outro programa.</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Não é uma foto nem um arquivo complementar de um tipo que o Chronoscribe lê.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Nada foi gravado: o registro de salvamentos contém um registro danificado (lê-se como salvamento %1) que pode ser um salvamento interrompido em suas fotos. Desfaça o que puder ser lido com chronoscribe-cli recover --roll-back; depois de conferir as fotos, chronoscribe-cli recover --forget %1 libera o registro.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>O registro de salvamentos não contém nenhum registro danificado que se leia como salvamento %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2102,6 +2136,24 @@
     <message>
         <source>Show Information</source>
         <translation>Mostrar informações</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>Em %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>O salvamento interrompido foi concluído: %n foto gravada.</numerusform>
+            <numerusform>O salvamento interrompido foi concluído: %n fotos gravadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>O salvamento interrompido foi revertido: %n foto gravada.</numerusform>
+            <numerusform>O salvamento interrompido foi revertido: %n fotos gravadas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3403,6 +3455,47 @@ Somente leitura: suas datas não podem ser salvas.</translation>
     <message>
         <source>Save %1 was not undone.</source>
         <translation>O salvamento %1 não foi desfeito.</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nada gravado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (desfeito)</numerusform>
+            <numerusform>%n (desfeito)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Desfazer o salvamento %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>As datas de %n foto são restauradas, se ela ainda contém o que o salvamento gravou.</numerusform>
+            <numerusform>As datas de %n fotos são restauradas, cada uma onde ainda contém o que o salvamento gravou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>O salvamento %1 foi desfeito: %n foto restaurada.</numerusform>
+            <numerusform>O salvamento %1 foi desfeito: %n fotos restauradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>O salvamento %1 alterou estas fotos depois. Desfaça primeiro o salvamento %1.</translation>
     </message>
 </context>
 <context>

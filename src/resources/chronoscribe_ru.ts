@@ -124,10 +124,6 @@
         <translation>перечислить сохранения в журнале, новые первыми: id, когда, команда, фото</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>вернуть даты последнего сохранения или названного; фото, изменённое с тех пор, называется и остаётся как есть</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>описать прерванное сохранение, завершить его или вернуть каждое его фото в прежнее состояние; сохранение, ещё выполняемое другим процессом, называется и не трогается, и тогда код завершения — 4</translation>
     </message>
@@ -342,6 +338,22 @@
             <numerusform>%Ln даты оставлены</numerusform>
             <numerusform>%Ln дат оставлено</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>отпустить повреждённую запись, которая читается как это сохранение, после проверки её фотографий</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>вернуть даты последнего ещё не отменённого сохранения или указанного; фотография, изменённая с тех пор, называется и остаётся как есть</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>снова записать даты последнего отменённого сохранения, если после этой отмены не было сохранения</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>отпустить повреждённую запись журнала, которая иначе останавливает любое сохранение; сначала проверьте фотографии, которые она могла записать</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +1950,17 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>… и ещё %n — см. «Показать подробности».</numerusform>
+            <numerusform>… и ещё %n — см. «Показать подробности».</numerusform>
+            <numerusform>… и ещё %n — см. «Показать подробности».</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2053,6 +2076,18 @@
         <source>other users may write to it</source>
         <translation>в него могут писать другие пользователи</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>Это не фотография и не сопутствующий файл того вида, который читает Chronoscribe.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>Ничего не записано: в журнале есть повреждённая запись (читается как сохранение %1), которая может быть сохранением, прерванным на фотографиях. Откатите то, что можно прочитать, командой chronoscribe-cli recover --roll-back; проверив фотографии, отпустите запись командой chronoscribe-cli recover --forget %1.</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>В журнале нет повреждённой записи, которая читается как сохранение %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2110,6 +2145,26 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>Некоторые фото прерванного сохранения оставлены как есть.</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>В %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Прерванное сохранение завершено: записана %n фотография.</numerusform>
+            <numerusform>Прерванное сохранение завершено: записаны %n фотографии.</numerusform>
+            <numerusform>Прерванное сохранение завершено: записано %n фотографий.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>Прерванное сохранение откачено: записана %n фотография.</numerusform>
+            <numerusform>Прерванное сохранение откачено: записаны %n фотографии.</numerusform>
+            <numerusform>Прерванное сохранение откачено: записано %n фотографий.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3429,6 +3484,50 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1 (выполняется)</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>ничего не записано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n (отменено)</numerusform>
+            <numerusform>%n (отменено)</numerusform>
+            <numerusform>%n (отменено)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>Отменить сохранение %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>Даты %n фотографии будут возвращены, если в ней всё ещё то, что записало сохранение.</numerusform>
+            <numerusform>Даты %n фотографий будут возвращены — каждой, где всё ещё то, что записало сохранение.</numerusform>
+            <numerusform>Даты %n фотографий будут возвращены — каждой, где всё ещё то, что записало сохранение.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>Сохранение %1 отменено: возвращена %n фотография.</numerusform>
+            <numerusform>Сохранение %1 отменено: возвращены %n фотографии.</numerusform>
+            <numerusform>Сохранение %1 отменено: возвращено %n фотографий.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Сохранение %1 позже изменило эти фотографии. Сначала отмените сохранение %1.</translation>
     </message>
 </context>
 <context>

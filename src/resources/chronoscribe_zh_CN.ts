@@ -124,10 +124,6 @@
         <translation>列出日志中的保存记录，最新的在前：编号、时间、命令、照片</translation>
     </message>
     <message>
-        <source>put back the dates of the most recent save, or of the one named; a photo changed since is named and left as it is</source>
-        <translation>恢复最近一次保存或指定保存的日期；此后被更改过的照片会被列出并保持原样</translation>
-    </message>
-    <message>
         <source>describe a save that was interrupted, finish it, or put every photo of it back as it was; a save still in progress in another process is named and left alone, and the exit status is then 4</source>
         <translation>描述中断的保存，完成它，或将其每张照片恢复原状；仍在另一个进程中进行的保存会被列出且不做处理，此时退出状态为 4</translation>
     </message>
@@ -320,6 +316,22 @@
         <translation>
             <numerusform>%Ln 个日期保持原样</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>let a damaged record that reads as this save go, once its photos are checked</source>
+        <translation>检查其照片后，放弃一条读作此次保存的损坏记录</translation>
+    </message>
+    <message>
+        <source>put back the dates of the most recent save not undone yet, or of the one named; a photo changed since is named and left as it is</source>
+        <translation>恢复最近一次尚未撤销的保存（或指定的那次）的日期；此后更改过的照片会被列出并保持原样</translation>
+    </message>
+    <message>
+        <source>write again the dates of the save undone last, unless a save came after that undo</source>
+        <translation>重新写入最后撤销的那次保存的日期，除非撤销之后又有保存</translation>
+    </message>
+    <message>
+        <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
+        <translation>放弃日志中一条损坏的记录，否则它会阻止每次保存；请先检查它可能写入过的照片</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1924,15 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxList</name>
+    <message numerus="yes">
+        <source>… and %n more, listed under Show Details.</source>
+        <translation>
+            <numerusform>……另有 %n 项，列在“显示详细信息”中。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>The pattern holds %1, which is no field it knows.</source>
@@ -2019,6 +2040,18 @@
         <source>other users may write to it</source>
         <translation>其他用户可以写入它</translation>
     </message>
+    <message>
+        <source>It is not a photo or sidecar of a kind Chronoscribe reads.</source>
+        <translation>它不是 Chronoscribe 能读取的照片或附属文件。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the journal holds a damaged record (it reads as save %1) that may be a save interrupted in its photos. Roll back what can be read with chronoscribe-cli recover --roll-back; once you have checked the photos, chronoscribe-cli recover --forget %1 lets the record go.</source>
+        <translation>未写入任何内容：日志中有一条损坏的记录（读作保存 %1），可能是一次在写照片时中断的保存。请用 chronoscribe-cli recover --roll-back 回滚能读取的部分；检查照片后，用 chronoscribe-cli recover --forget %1 放弃该记录。</translation>
+    </message>
+    <message>
+        <source>The journal holds no damaged record that reads as save %1.</source>
+        <translation>日志中没有读作保存 %1 的损坏记录。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2076,6 +2109,22 @@
     <message>
         <source>Some photos of the interrupted save were left as they are.</source>
         <translation>中断的保存中有些照片保持原样。</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>在 %1 中：</translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was completed: %n photo(s) written.</source>
+        <translation>
+            <numerusform>已完成中断的保存：写入 %n 张照片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interrupted save was rolled back: %n photo(s) written.</source>
+        <translation>
+            <numerusform>已回滚中断的保存：写入 %n 张照片。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3357,6 +3406,44 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>%1 (in progress)</source>
         <translation>%1（进行中）</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>未写入</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (undone)</source>
+        <translation>
+            <numerusform>%n（已撤销）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo save %1?</source>
+        <translation>撤销保存 %1？</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dates of %n photo(s) are put back, each where it still holds what the save wrote.</source>
+        <translation>
+            <numerusform>将恢复 %n 张照片的日期，仅限仍保存着该次保存所写内容的照片。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %1 was undone: %n photo(s) put back.</source>
+        <translation>
+            <numerusform>保存 %1 已撤销：恢复了 %n 张照片。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>保存 %1 之后又更改了这些照片。请先撤销保存 %1。</translation>
     </message>
 </context>
 <context>

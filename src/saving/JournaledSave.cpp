@@ -27,7 +27,7 @@ bool JournaledSave::beginResolving(const QString& command, std::vector<JournalPh
 
 bool JournaledSave::end(QString* reason)
 {
-    const bool finished = m_id && !m_mixed && m_journal.markFinished(*m_id, reason);
+    const bool finished = m_id && !m_mixed && m_journal.markFinished(*m_id, reason, m_nothingWritten);
     m_live.release();
     return finished;
 }

@@ -38,6 +38,9 @@ public:
     // A photo may hold some of its new bytes and not others.
     void noteMixed() { m_mixed = true; }
     bool isMixed() const { return m_mixed; }
+    // No photo of the save was written: it is finished as one with nothing
+    // to undo.
+    void noteNothingWritten() { m_nothingWritten = true; }
     // Marks the save finished unless a photo may be mixed, and gives up its
     // lock. True when it was marked finished; false with the reason when
     // the journal could not mark it.
@@ -48,6 +51,7 @@ private:
     SaveLiveLock m_live;
     std::optional<uint64_t> m_id;
     bool m_mixed = false;
+    bool m_nothingWritten = false;
 };
 
 } // namespace chronoscribe

@@ -78,11 +78,15 @@ bool SaveExecution::readBack(const SavePlan::Photo& photo, QString* reason)
 
 // A save the journal cannot mark finished stays unfinished there: the next
 // save asks for it to be resolved, which then finds every photo written.
-void SaveExecution::endJournal(JournaledSave& journaled)
+bool SaveExecution::endJournal(JournaledSave& journaled, QString* reason)
 {
-    QString reason;
-    if (!journaled.end(&reason) && !reason.isEmpty())
-        qWarning("%s", qUtf8Printable(reason));
+    QString failure;
+    if (journaled.end(&failure) || failure.isEmpty())
+        return true;
+    qWarning("%s", qUtf8Printable(failure));
+    if (reason)
+        *reason = failure;
+    return false;
 }
 
 namespace {
@@ -167,6 +171,8 @@ std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan,
         callersJournal->mayBeMixed |= mayBeMixed;
     if (mayBeMixed)
         journaled.noteMixed();
+    if (written.empty())
+        journaled.noteNothingWritten();
     endJournal(journaled);
     // Each photo reads only its own file, so they are read again together.
     if (readAgain)
@@ -184,8 +190,12 @@ JournalWriter::Outcome SaveExecution::writeJournaled(SaveJournal& journal, const
         return outcome;
     outcome.saveId = journaled.id();
     outcome.result = JournalWriter::write(photos, beforeWrite);
-    if (outcome.result.partlyWritten())
+    // A recovery that failed in a photo leaves the chain pending: that photo
+    // is back as the recovery found it, which may be some old, some new.
+    if (outcome.result.partlyWritten() || (resolves != 0 && !outcome.result.failures.empty()))
         journaled.noteMixed();
+    if (outcome.result.photosWritten == 0 && !outcome.result.partlyWritten())
+        journaled.noteNothingWritten();
     outcome.finished = journaled.end(&outcome.journalReason);
     return outcome;
 }
@@ -196,10 +206,10 @@ JournalWriter::Outcome SaveExecution::applyPlan(SaveJournal& journal, const Jour
     const bool resolving = plan.goal() != JournalPlan::Goal::Undo;
     const std::vector<JournalPhoto> photos = plan.writes();
     if (!photos.empty())
-        return writeJournaled(journal, command, photos, beforeWrite, resolving ? plan.saveId() : 0);
+        return writeJournaled(journal, command, photos, beforeWrite, resolving ? plan.resolves() : 0);
     JournalWriter::Outcome outcome;
     if (resolving)
-        outcome.finished = journal.markFinished(plan.saveId(), &outcome.journalReason);
+        outcome.finished = journal.markFinished(plan.resolves(), &outcome.journalReason);
     return outcome;
 }
 

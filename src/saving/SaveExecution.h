@@ -74,8 +74,10 @@ QString unreadableAfterWrite();
 
 // Ends a save in the journal (JournaledSave::end); one that cannot be marked
 // finished stays unfinished there, and the next save asks for it to be
-// resolved.
-void endJournal(JournaledSave& journaled);
+// resolved, unless the next save finds every photo written. False with the
+// reason when the journal failed to mark it; a save left unfinished because a
+// photo may be mixed is no failure here, its photo says so.
+bool endJournal(JournaledSave& journaled, QString* reason = nullptr);
 
 // Journaled spans written as a save of their own, through the same journal
 // steps: begun with the photos (`resolves` names the interrupted save this

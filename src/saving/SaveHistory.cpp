@@ -3,10 +3,12 @@
 #include "formats/FileNames.h"
 #include "journal/JournalTexts.h"
 #include "journal/SaveJournal.h"
+#include "journal/UndoOrder.h"
 #include "saving/SaveExecution.h"
 
 #include <QCoreApplication>
 
+#include <numeric>
 #include <set>
 #include <sys/stat.h>
 
@@ -29,12 +31,15 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
     std::set<uint64_t> inProgress;
     for (const JournalRecord& record : journal.unfinished().inProgress)
         inProgress.insert(record.id);
+    const UndoOrder order(records);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         const bool touches = std::any_of(it->photos.begin(), it->photos.end(), [&](const JournalPhoto& photo) {
             return files.count({photo.device, photo.inode}) || names.count(photo.path);
         });
-        if (touches)
-            found.push_back(JournalSummary::of(*it, !it->finished && inProgress.count(it->id) > 0));
+        if (!touches)
+            continue;
+        found.push_back(JournalSummary::of(*it, !it->finished && inProgress.count(it->id) > 0));
+        found.back().undone = order.isUndone(it->id);
     }
     return found;
 }
@@ -49,6 +54,31 @@ void addProblems(const JournalPlan& plan, const JournalWriter::Outcome& outcome,
         report->problems << QStringLiteral("%1: %2").arg(FileNames::decode(failure.path), failure.reason);
     if (!outcome.journalReason.isEmpty())
         report->problems << outcome.journalReason;
+}
+}
+
+namespace {
+// The newest save after the undone one, not undone itself, that wrote any
+// photo the undo left as it is.
+uint64_t laterSaveOf(const SaveJournal& journal, const JournalPlan& plan)
+{
+    std::set<std::pair<uint64_t, uint64_t>> left;
+    for (const JournalPlan::Photo* photo : plan.leftAlone())
+        left.insert({photo->change.device, photo->change.inode});
+    if (left.empty())
+        return 0;
+    const std::vector<JournalRecord> records = journal.records();
+    const UndoOrder order(records);
+    for (auto it = records.rbegin(); it != records.rend() && it->id > plan.saveId(); ++it) {
+        if (order.isUndone(it->id) || it->wroteNothing || !it->finished)
+            continue;
+        const bool touches = std::any_of(it->photos.begin(), it->photos.end(), [&](const JournalPhoto& photo) {
+            return left.count({photo.device, photo.inode}) > 0;
+        });
+        if (touches)
+            return it->id;
+    }
+    return 0;
 }
 }
 
@@ -71,27 +101,32 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
         return report;
     }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
-    addProblems(plan, SaveExecution::applyPlan(journal, plan, QStringLiteral("undo %1").arg(id)), &report);
+    addProblems(plan, SaveExecution::applyPlan(journal, plan, UndoOrder::undoCommand(id)), &report);
+    report.laterSave = laterSaveOf(journal, plan);
     return report;
 }
 
 std::vector<JournalRecord> SaveHistory::interrupted()
 {
-    return SaveJournal::standard().interrupted();
+    return SaveJournal::standard().unfinished().firsts;
 }
 
 SaveHistory::Report SaveHistory::resolve(JournalPlan::Goal goal)
 {
     Report report;
     SaveJournal journal = SaveJournal::standard();
-    std::vector<JournalRecord> open = journal.interrupted();
-    // Completed in the order begun, rolled back the other way round.
+    const SaveJournal::Unfinished open = journal.unfinished();
+    // Completed in the order begun, rolled back the other way round; a
+    // recovery interrupted in turn stands for the first save of its chain.
+    std::vector<size_t> order(open.interrupted.size());
+    std::iota(order.begin(), order.end(), size_t(0));
     if (goal == JournalPlan::Goal::RollBack)
-        std::reverse(open.begin(), open.end());
+        std::reverse(order.begin(), order.end());
     const QString name = goal == JournalPlan::Goal::Complete ? QStringLiteral("recover --complete %1")
                                                              : QStringLiteral("recover --roll-back %1");
-    for (const JournalRecord& save : open) {
-        const JournalPlan plan = JournalPlan::make(save, goal);
+    for (const size_t i : order) {
+        const JournalRecord& save = open.firsts[i];
+        const JournalPlan plan = JournalPlan::make(save, goal, open.interrupted[i].id);
         addProblems(plan, SaveExecution::applyPlan(journal, plan, name.arg(save.id)), &report);
     }
     return report;

@@ -22,6 +22,9 @@ struct Report {
     // "name: reason" for each photo left as it is or not written, and the
     // journal's or the refusal's reason when there is one.
     QStringList problems;
+    // A later save, not undone, that changed photos the undo left as they
+    // are: undoing it first lets them be put back.
+    uint64_t laterSave = 0;
     bool ok() const { return problems.isEmpty(); }
 };
 
@@ -33,7 +36,9 @@ std::vector<JournalSummary> touching(const QStringList& paths, QString* reason =
 // written while an interrupted save is unresolved, nor for a save still
 // in progress.
 Report undo(uint64_t id);
-// The interrupted saves, oldest first; none still in progress.
+// The interrupted saves, oldest first, each as the first save of its chain
+// (a recovery interrupted in turn stands for the save it resolves); none
+// still in progress.
 std::vector<JournalRecord> interrupted();
 // Completes or rolls back every interrupted save; those in progress are
 // left to their writers.

@@ -38,27 +38,10 @@ using namespace chronoscribe;
 namespace {
 using Finished = TestProcessText;
 
-// The tool with its journal in the state folder; a positive killAt makes the
-// preloaded failing disk kill it before that write of a photo, and the other
-// variables are set as given (CHS_FAIL_... preloads the failing disk too).
 Finished cliIn(const QString& state, const QStringList& arguments, int killAt = 0,
                const std::map<QString, QString>& variables = {}, const QString& workingFolder = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_STATE_HOME", state);
-    bool failing = false;
-    for (const auto& [name, value] : variables) {
-        environment.insert(name, value);
-        failing = failing || name.startsWith("CHS_FAIL_");
-    }
-    if (killAt > 0)
-        environment.insert("CHS_KILL_PWRITE", QString::number(killAt));
-    if (killAt > 0 || failing)
-        environment = testFailingDiskEnvironment(environment);
-    TestProcessOptions options;
-    options.environment = environment;
-    options.workingFolder = workingFolder;
-    return testRunCli(arguments, options);
+    return testCliIn(state, arguments, killAt, variables, workingFolder);
 }
 
 QList<QByteArray> contents(const QStringList& paths)
@@ -302,7 +285,7 @@ TEST_F(JournalCliTest, APhotoAndItsSidecarsCountAsOnePhoto)
     const QStringList history = cliIn(journal, {"history"}).out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(history.size(), 2);
     EXPECT_TRUE(history[0].endsWith("\tundo 1\t2 photos")) << qPrintable(history[0]);
-    EXPECT_TRUE(history[1].endsWith("\tshift 0:0:0 1:0:0\t2 photos")) << qPrintable(history[1]);
+    EXPECT_TRUE(history[1].endsWith("\tshift 0:0:0 1:0:0\t2 photos\tundone")) << qPrintable(history[1]);
 }
 
 // A photo another program changed after the save keeps that program's

@@ -1,6 +1,7 @@
 #include "journal/JournalPlan.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
+#include "journal/SaveLiveLock.h"
 #include "saving/SaveExecution.h"
 
 #include "TestDatedPhotos.h"
@@ -268,13 +269,41 @@ TEST_F(JournalUndoTest, APathNeedNotBeText)
         return bytes;
     };
     QString reason;
-    auto photo = JournalPhoto::describe(path, {{0, before.left(19), "new bytes at start!"}}, &reason);
+    auto photo = JournalPhoto::describe(path, {{100, before.mid(100, 19), "new bytes in place!"}}, &reason);
     ASSERT_TRUE(photo) << qPrintable(reason);
     SaveJournal journal(state());
     const auto outcome = SaveExecution::writeJournaled(journal, QStringLiteral("set"), {*photo});
     ASSERT_TRUE(outcome.finished);
-    EXPECT_TRUE(readBack().startsWith("new bytes at start!"));
+    EXPECT_EQ(readBack().mid(100, 19), "new bytes in place!");
     EXPECT_EQ(journal.record(*outcome.saveId)->photos[0].path, path);
     EXPECT_TRUE(undo(journal, *outcome.saveId).finished);
     EXPECT_TRUE(readBack() == before);
+}
+
+// A record that names a file of no kind the program reads (a forged one, say,
+// that wants 20 chosen bytes in a text file) writes nothing into it, though
+// the file holds exactly the bytes the record says the save wrote.
+TEST_F(JournalUndoTest, UndoWritesIntoNothingButPhotosAndSidecars)
+{
+    const QString text = photoFolder() + QStringLiteral("/notes.txt");
+    testPutFile(text, "Dear diary, 2001:01:01 00:00:00 was a fine day.\n");
+    const QByteArray before = testReadFile(text);
+    QString reason;
+    const auto file = JournalPhoto::describe(text, {{12, before.mid(12, 19), before.mid(12, 19)}}, &reason);
+    ASSERT_TRUE(file) << qPrintable(reason);
+    JournalPhoto forged = *file;
+    forged.spans[0].oldBytes = "chosen by the forger";
+    forged.spans[0].oldBytes.truncate(19);
+    SaveJournal journal(state());
+    SaveLiveLock live;
+    const auto id = journal.begin(QStringLiteral("set"), {forged}, live, &reason);
+    ASSERT_TRUE(id && journal.markFinished(*id, &reason)) << qPrintable(reason);
+    live.release();
+
+    const JournalPlan plan = JournalPlan::make(recordOf(journal, *id), Goal::Undo);
+    ASSERT_EQ(plan.photos().size(), 1u);
+    EXPECT_EQ(plan.photos()[0].found, Found::Foreign);
+    EXPECT_FALSE(plan.photos()[0].write);
+    EXPECT_FALSE(undo(journal, *id).saveId) << "nothing to write, so no save";
+    EXPECT_EQ(testReadFile(text), before);
 }

@@ -233,14 +233,21 @@ TEST_F(SaveWorkerTest, AFailedFlushIsReportedAsWrittenButNotConfirmed)
         EXPECT_TRUE(listed.contains(QFileInfo(a->filePath()).fileName() + ": ")) << qPrintable(listed);
         EXPECT_TRUE(listed.contains(QFileInfo(b->filePath()).fileName() + ": ")) << qPrintable(listed);
         // The disk may not hold them after a crash, so the save stays
-        // unfinished and nothing more is written until it is resolved.
+        // unfinished and nothing more is written while it cannot be sure.
         a->setDateTimeOriginalString("2008:05:30 17:56:01");
-        const QList<SaveFailure> refused = SaveWorker::doSave({a}, flush);
-        ASSERT_EQ(refused.size(), 1);
-        EXPECT_TRUE(refused.front().reason.contains("chronoscribe-cli recover")) << qPrintable(refused.front().reason);
-        EXPECT_EQ(resolveUnfinished(JournalPlan::Goal::Complete), 1u);
-        // A later change saves without being taken for another program's.
+        {
+            FailingDisk disk;
+            FailingDisk::failFlush = true;
+            const QList<SaveFailure> refused = SaveWorker::doSave({a}, flush);
+            ASSERT_EQ(refused.size(), 1);
+            EXPECT_TRUE(refused.front().reason.contains("chronoscribe-cli recover"))
+                << qPrintable(refused.front().reason);
+        }
+        // Once the photos flush, their own bytes show the save whole: its
+        // record is finished and the later change saves, without being taken
+        // for another program's.
         EXPECT_TRUE(SaveWorker::doSave({a}, flush).isEmpty());
+        EXPECT_TRUE(SaveJournal::standard().interrupted().empty());
     }
     // Beside a file that was not saved, the unconfirmed ones are listed apart.
     const auto photo = item("c.jpg");

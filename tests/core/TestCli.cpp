@@ -13,3 +13,23 @@ QProcessEnvironment testFailingDiskEnvironment(QProcessEnvironment environment)
     environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
     return environment;
 }
+
+TestCliRun testCliIn(const QString& state, const QStringList& arguments, int killAt,
+                     const std::map<QString, QString>& variables, const QString& workingFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_STATE_HOME", state);
+    bool failing = false;
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
+        failing = failing || name.startsWith("CHS_FAIL_");
+    }
+    if (killAt > 0)
+        environment.insert("CHS_KILL_PWRITE", QString::number(killAt));
+    if (killAt > 0 || failing)
+        environment = testFailingDiskEnvironment(environment);
+    TestProcessOptions options;
+    options.environment = environment;
+    options.workingFolder = workingFolder;
+    return testRunCli(arguments, options);
+}

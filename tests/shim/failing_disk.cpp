@@ -7,10 +7,11 @@
 //   CHS_FAIL_PWRITE=all   every pwrite fails
 //   CHS_FAIL_FLUSH=1      every fdatasync and syncfs fails
 //   CHS_KILL_PWRITE=40    the process is killed (SIGKILL) before its 40th pwrite
+//   CHS_FAIL_JOURNAL_FLUSH=2  the journal's 2nd fdatasync and every later one fail
 //
-// The save journal under $XDG_STATE_HOME is the disk that does not fail: its
-// writes and flushes are neither counted nor failed, so that the numbers
-// name the photos' own writes.
+// The save journal under $XDG_STATE_HOME is otherwise the disk that does not
+// fail: its writes and flushes are neither counted nor failed, so that the
+// numbers name the photos' own writes.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,7 @@
 // from one C library version to the next.
 namespace {
 int writes;
+int journalFlushes;
 
 bool writeFails(int number)
 {
@@ -86,6 +88,11 @@ ssize_t failingWrite(const char* name, int fd, const void* bytes, size_t length,
 
 int failingFlush(const char* name, int fd)
 {
+    const char* journalFrom = std::getenv("CHS_FAIL_JOURNAL_FLUSH");
+    if (journalFrom && isJournal(fd) && __atomic_add_fetch(&journalFlushes, 1, __ATOMIC_SEQ_CST) >= std::atoi(journalFrom)) {
+        errno = EIO;
+        return -1;
+    }
     if (std::getenv("CHS_FAIL_FLUSH") && !isJournal(fd)) {
         errno = EIO;
         return -1;

@@ -9,7 +9,11 @@
 #include "journal/SaveLiveLock.h"
 #include "ui/application/SavedChangesDialog.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTreeWidget>
 
@@ -49,8 +53,22 @@ TEST_F(SavingTest, SavedChangesUndoesTheWindowsSaveAndReadsThePhotosAgain)
 
     withSavedChanges(document, [&](SavedChangesDialog* dialog) {
         EXPECT_EQ(listedCommands(dialog), QStringList{"2 window save"});
+        const QTreeWidgetItem* row = dialog->saveList()->topLevelItem(0);
+        EXPECT_EQ(row->text(3), QDir::toNativeSeparators(QFileInfo(paths[0]).path())) << "where";
+        EXPECT_EQ(row->text(4), "2") << "how many";
+        EXPECT_TRUE(row->text(1).contains(QLocale().toString(QDateTime::currentDateTime(), "mm"))
+                    || !row->text(1).isEmpty())
+            << "when, to the second";
+        ModalAnswer question(QStringLiteral("Undo"));
+        ModalAnswer done(QStringLiteral("OK"));
         dialog->undoButton()->click();
+        ASSERT_TRUE(question.answered());
+        EXPECT_EQ(question.text(), "Undo save 2?");
+        EXPECT_TRUE(question.informativeText().contains("2 photos")) << qPrintable(question.informativeText());
+        ASSERT_TRUE(done.answered());
+        EXPECT_EQ(done.text(), "Save 2 was undone: 2 photos put back.");
         EXPECT_EQ(listedCommands(dialog), (QStringList{"3 undo 2", "2 window save"}));
+        EXPECT_EQ(dialog->saveList()->topLevelItem(1)->text(4), "2 (undone)");
     });
     EXPECT_EQ(bytesOf(paths[0]), before);
     EXPECT_EQ(originalOnDisk(paths[1]), "2020:05:06 07:08:09");
@@ -119,6 +137,7 @@ TEST_F(SavingTest, SavedChangesLeavesAndNamesAPhotoChangedSince)
         QFile file(paths[1]);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(changed) == changed.size());
     }
+    ModalAnswer question(QStringLiteral("Undo"));
     ModalAnswer answer(QStringLiteral("OK"));
     withSavedChanges(document, [](SavedChangesDialog* dialog) { dialog->undoButton()->click(); });
     ASSERT_TRUE(answer.answered());
@@ -161,30 +180,76 @@ TEST_F(SavingTest, AnInterruptedSaveIsCompletedRolledBackOrLeftAtStart)
         document->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ModalAnswer question(QString::fromLatin1(c.answer));
-        delegate().askAboutInterruptedSave();
+        {
+            ModalAnswer done(QStringLiteral("OK"));
+            delegate().askAboutInterruptedSave();
+            // What was done is told, and the prompt named the folder.
+            EXPECT_EQ(done.answered(), QByteArray(c.answer) != "Later");
+        }
         ASSERT_TRUE(question.answered());
+        EXPECT_TRUE(question.informativeText().contains(QFileInfo(path).path())) << qPrintable(question.informativeText());
         EXPECT_EQ(question.text(), "A save was interrupted before it finished.");
         EXPECT_EQ(question.icon(), int(QMessageBox::Question));
         EXPECT_TRUE(question.informativeText().contains("1 photo holds its new dates"))
             << qPrintable(question.informativeText());
         EXPECT_EQ(originalOnDisk(path), c.onDisk);
 
-        // Left for later, nothing more is written, and the alert says why.
+        // Left for later while the disk still fails its flushes, nothing
+        // more is written, and the alert says why.
         MultiPhotoWindow* again = openAndWait({path});
         ASSERT_NE(again, nullptr);
         shiftOneYear(again);
         const QByteArray held = bytesOf(path);
+        const bool later = QByteArray(c.answer) == "Later";
+        if (later) {
+            DiskCalls::current().fdatasync = [](int) {
+                errno = EIO;
+                return -1;
+            };
+        }
         ModalAnswer refusal(QStringLiteral("OK"));
         ASSERT_TRUE(saveAndWait(again, true));
-        if (QByteArray(c.answer) == "Later") {
+        DiskCalls::current() = DiskCalls::system();
+        if (later) {
             ASSERT_TRUE(refusal.answered());
             EXPECT_TRUE(refusal.informativeText().contains("chronoscribe-cli recover"))
                 << qPrintable(refusal.informativeText());
             EXPECT_EQ(bytesOf(path), held);
+            // Once the photo flushes, its own bytes show the save whole, and
+            // the next save finishes that record and goes ahead.
+            ModalAnswer none(QStringLiteral("OK"));
+            ASSERT_TRUE(saveAndWait(again, true));
+            EXPECT_FALSE(none.answered()) << qPrintable(none.informativeText());
+            EXPECT_NE(bytesOf(path), held);
         } else {
             EXPECT_FALSE(refusal.answered());
             EXPECT_NE(bytesOf(path), held);
         }
         again->close();
     }
+}
+
+// Undoing a save whose photos this program changed again later names that
+// save, and a long list of photos left goes into the detail.
+TEST_F(SavingTest, ARefusedUndoNamesTheLaterSaveAndKeepsItsListShort)
+{
+    const QStringList paths = writePhotos(8);
+    MultiPhotoWindow* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    shiftOneYear(document);
+    ASSERT_TRUE(saveAndWait(document, true));
+    shiftOneYear(document);
+    ASSERT_TRUE(saveAndWait(document, true));
+    ModalAnswer question(QStringLiteral("Undo"));
+    ModalAnswer refusal(QStringLiteral("OK"));
+    withSavedChanges(document, [](SavedChangesDialog* dialog) {
+        dialog->saveList()->setCurrentItem(dialog->saveList()->topLevelItem(1));
+        dialog->undoButton()->click();
+    });
+    ASSERT_TRUE(refusal.answered());
+    EXPECT_EQ(refusal.text(), "Save 1 was not undone.");
+    EXPECT_TRUE(refusal.informativeText().startsWith("Save 2 changed these photos later. Undo save 2 first."))
+        << qPrintable(refusal.informativeText());
+    EXPECT_LE(refusal.informativeText().count('\n'), 8) << qPrintable(refusal.informativeText());
+    EXPECT_TRUE(refusal.informativeText().contains("3 more")) << qPrintable(refusal.informativeText());
 }

@@ -288,10 +288,13 @@ TEST_F(SingleFileDocTest, SavedChangesUndoesTheSaveAndShowsTheDatesReadAgain)
     document->engine().changeDateWithYears({1, 0, 0, 0, 0, 0}, true, 1);
     ASSERT_TRUE(document->saveFileAll({}));
     ASSERT_NE(bytesOf(path), before);
+    ModalAnswer question(QStringLiteral("Undo"));
+    ModalAnswer done(QStringLiteral("OK"));
     withSavedChanges(document, [](SavedChangesDialog* dialog) {
         ASSERT_EQ(dialog->saveList()->topLevelItemCount(), 1);
         dialog->undoButton()->click();
     });
+    EXPECT_TRUE(done.answered());
     EXPECT_EQ(bytesOf(path), before);
     ASSERT_TRUE(document->engine().currentDateTimeOriginal());
     EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDateTimeOriginal()), "2020:05:06 07:08:09");

@@ -154,6 +154,9 @@ const std::vector<OptionSpec>& CommandTable::options()
                            "the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or "
                            "given (the order of the paths)"),
          "name given"},
+        {"--forget", nullptr, "ID", nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "let a damaged record that reads as this save go, once its photos are checked")},
         {helpOption, "-h", nullptr, nullptr, QT_TRANSLATE_NOOP("CommandLine", "print this help")},
     };
     return table;
@@ -231,18 +234,32 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {{{},
            "[ID]",
            QT_TRANSLATE_NOOP("CommandLine",
-                             "put back the dates of the most recent save, or of the one named; a photo changed since "
+                             "put back the dates of the most recent save not undone yet, or of the one named; a photo "
+                             "changed since "
                              "is named and left as it is")}},
          {journalNote},
          UndoCommand::run,
          "save"},
+        {"redo",
+         {{{},
+           "",
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "write again the dates of the save undone last, unless a save came after that undo")}},
+         {journalNote},
+         UndoCommand::redo,
+         nullptr},
         {"recover",
          {{{{"--complete"}, {"--roll-back", Shown::Alternative}},
            "",
            QT_TRANSLATE_NOOP("CommandLine",
                              "describe a save that was interrupted, finish it, or put every photo of it back as it "
                              "was; a save still in progress in another process is named and left alone, and the "
-                             "exit status is then 4")}},
+                             "exit status is then 4")},
+          {{{"--forget", Shown::Required}},
+           "",
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "let a damaged record of the journal go, which otherwise stops every save; check the "
+                             "photos it may have written first")}},
          {journalNote},
          RecoverCommand::run,
          nullptr},

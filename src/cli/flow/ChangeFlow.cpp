@@ -378,6 +378,7 @@ int ChangeFlow::writeAll()
     confirmFlush();
     m_bar.finish();
     // Marking the save finished reads the journal through.
+    const bool wroteAny = !m_batch.written.empty();
     m_batch.recorded = {};
     m_batch.written = {};
     m_batch.savedFiles = {};
@@ -386,8 +387,19 @@ int ChangeFlow::writeAll()
     // new bytes after a crash.
     if (m_batch.callersJournal.mayBeMixed || m_batch.outcome.unconfirmed > 0)
         journaled.noteMixed();
-    SaveExecution::endJournal(journaled);
-    return report();
+    if (!wroteAny)
+        journaled.noteNothingWritten();
+    QString unmarked;
+    const bool marked = SaveExecution::endJournal(journaled, &unmarked);
+    const int status = report();
+    if (marked)
+        return status;
+    // The photos are written, but the journal does not say so: the next
+    // command checks them and finishes the record.
+    std::fprintf(m_err, "chronoscribe-cli: the photos were written, but the journal could not mark the save "
+                        "finished: %s\n",
+                 OneLineText::escapedUtf8(unmarked).constData());
+    return 1;
 }
 
 int ChangeFlow::run(const QStringList& photos, bool anyFailed)

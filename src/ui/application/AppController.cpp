@@ -10,6 +10,7 @@
 #include "settings/AppSettings.h"
 #include "ui/application/Document.h"
 #include "ui/application/DocumentController.h"
+#include "ui/application/MessageBoxList.h"
 #include "ui/daycalculator/DayCalculatorWindow.h"
 #include "ui/help/AboutDialog.h"
 #include "ui/help/HelpWindow.h"
@@ -174,14 +175,22 @@ void AppController::askAboutInterruptedSave()
     const std::vector<JournalRecord> open = SaveHistory::interrupted();
     if (open.empty())
         return;
+    // What was found goes into the detail once it is long: a save of many
+    // photos left alone names each of them.
     QStringList found;
-    for (const JournalRecord& save : open)
-        found << JournalPlan::description(save);
+    for (const JournalRecord& save : open) {
+        found << tr("In %1:").arg(save.folders().join(QStringLiteral("; ")));
+        found += JournalPlan::description(save).split(QLatin1Char('\n'));
+    }
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
                     tr("A save was interrupted before it finished."), QMessageBox::NoButton);
-    box.setInformativeText(found.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n")
-                           + tr("Complete gives every photo of it its new dates, Roll Back puts its old dates back. "
-                                "Until then nothing is saved."));
+    const QString choice = tr("Complete gives every photo of it its new dates, Roll Back puts its old dates back. "
+                              "Until then nothing is saved.");
+    if (found.size() > MessageBoxList::linesShown + 4) {
+        MessageBoxList::put(box, choice, found);
+    } else {
+        box.setInformativeText(found.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + choice);
+    }
     QPushButton* complete = box.addButton(tr("Complete"), QMessageBox::AcceptRole);
     QPushButton* rollBack = box.addButton(tr("Roll Back"), QMessageBox::DestructiveRole);
     QPushButton* later = box.addButton(tr("Later"), QMessageBox::RejectRole);
@@ -190,13 +199,22 @@ void AppController::askAboutInterruptedSave()
     box.exec();
     if (box.clickedButton() != complete && box.clickedButton() != rollBack)
         return;
-    const SaveHistory::Report report = SaveHistory::resolve(
-        box.clickedButton() == complete ? JournalPlan::Goal::Complete : JournalPlan::Goal::RollBack);
-    if (report.ok())
+    const bool completing = box.clickedButton() == complete;
+    const SaveHistory::Report report = SaveHistory::resolve(completing ? JournalPlan::Goal::Complete
+                                                                       : JournalPlan::Goal::RollBack);
+    if (report.ok()) {
+        QMessageBox done(QMessageBox::Information, QCoreApplication::applicationName(),
+                         completing ? tr("The interrupted save was completed: %n photo(s) written.", nullptr,
+                                         report.photosWritten)
+                                    : tr("The interrupted save was rolled back: %n photo(s) written.", nullptr,
+                                         report.photosWritten),
+                         QMessageBox::Ok);
+        done.exec();
         return;
+    }
     QMessageBox left(QMessageBox::Warning, QCoreApplication::applicationName(),
                      tr("Some photos of the interrupted save were left as they are."), QMessageBox::Ok);
-    left.setInformativeText(report.problems.join(QLatin1Char('\n')));
+    MessageBoxList::put(left, QString(), report.problems);
     left.exec();
 }
 

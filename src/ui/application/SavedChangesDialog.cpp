@@ -2,6 +2,7 @@
 
 #include "saving/SaveHistory.h"
 #include "ui/application/Document.h"
+#include "ui/application/MessageBoxList.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -23,10 +24,14 @@ SavedChangesDialog::SavedChangesDialog(Document* document, QWidget* parent)
                             this);
     note->setWordWrap(true);
     layout->addWidget(note);
-    m_list->setColumnCount(4);
-    m_list->setHeaderLabels({tr("Save"), tr("When"), tr("Change"), tr("Photos")});
+    m_list->setColumnCount(5);
+    m_list->setHeaderLabels({tr("Save"), tr("When"), tr("Change"), tr("Where"), tr("Photos")});
     m_list->setRootIsDecorated(false);
+    // The time is never cut off; the change and the folders share the rest.
+    for (const int column : {0, 1, 4})
+        m_list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     layout->addWidget(m_list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_undo = buttons->addButton(tr("Undo Save"), QDialogButtonBox::ActionRole);
@@ -34,7 +39,7 @@ SavedChangesDialog::SavedChangesDialog(Document* document, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_undo, &QPushButton::clicked, this, &SavedChangesDialog::undoChosenSave);
     connect(m_list, &QTreeWidget::currentItemChanged, this, &SavedChangesDialog::updateUndoButton);
-    resize(560, 320);
+    resize(760, 320);
     refresh();
 }
 
@@ -53,14 +58,20 @@ void SavedChangesDialog::refresh()
     for (const JournalSummary& save : saves) {
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(0, QString::number(save.id));
-        row->setText(1, QLocale().toString(save.when.toLocalTime(), QLocale::ShortFormat));
+        row->setText(1, QLocale().toString(save.when.toLocalTime(), QLocale().dateTimeFormat(QLocale::ShortFormat)
+                                                                       .replace(QStringLiteral(":mm"), QStringLiteral(":mm:ss"))));
         row->setText(2,
                      save.finished         ? save.command
                          : save.inProgress ? tr("%1 (in progress)").arg(save.command)
                                            : tr("%1 (interrupted)").arg(save.command));
-        row->setText(3, QString::number(save.photoCount));
+        row->setText(3, save.folders.join(QStringLiteral("; ")));
+        row->setToolTip(3, save.folders.join(QLatin1Char('\n')));
+        row->setText(4, save.wroteNothing ? tr("nothing written")
+                        : save.undone     ? tr("%n (undone)", nullptr, save.photoCount)
+                                          : QString::number(save.photoCount));
         row->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(save.id));
-        row->setData(0, Qt::UserRole + 1, save.finished);
+        row->setData(0, Qt::UserRole + 1, save.finished && !save.wroteNothing);
+        row->setData(0, Qt::UserRole + 2, save.photoCount);
     }
     if (!reason.isEmpty())
         QMessageBox::warning(this, windowTitle(), reason);
@@ -90,18 +101,42 @@ void SavedChangesDialog::undoChosenSave()
         return;
     }
     const uint64_t id = row->data(0, Qt::UserRole).toULongLong();
+    const int photos = row->data(0, Qt::UserRole + 2).toInt();
+    QMessageBox ask(QMessageBox::Question, windowTitle(), tr("Undo save %1?").arg(id), QMessageBox::NoButton, this);
+    ask.setInformativeText(tr("The dates of %n photo(s) are put back, each where it still holds what the save "
+                              "wrote.",
+                              nullptr, photos));
+    QPushButton* undo = ask.addButton(tr("Undo"), QMessageBox::AcceptRole);
+    ask.addButton(QMessageBox::Cancel);
+    ask.setDefaultButton(undo);
+    ask.exec();
+    if (ask.clickedButton() != undo)
+        return;
     const SaveHistory::Report report = SaveHistory::undo(id);
     m_document->readPhotosAgain();
-    if (!report.ok()) {
-        const QString text = report.photosWritten > 0
-            ? tr("Save %1 was undone in %n photo(s); these were left as they are:", nullptr, report.photosWritten)
-                  .arg(id)
-            : tr("Save %1 was not undone.").arg(id);
-        QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-        box.setInformativeText(report.problems.join(QLatin1Char('\n')));
-        box.exec();
-    }
+    showOutcome(id, report);
     refresh();
+}
+
+void SavedChangesDialog::showOutcome(uint64_t id, const SaveHistory::Report& report)
+{
+    if (report.ok()) {
+        QMessageBox done(QMessageBox::Information, windowTitle(),
+                         tr("Save %1 was undone: %n photo(s) put back.", nullptr, report.photosWritten).arg(id),
+                         QMessageBox::Ok, this);
+        done.exec();
+        return;
+    }
+    const QString text = report.photosWritten > 0
+        ? tr("Save %1 was undone in %n photo(s); these were left as they are:", nullptr, report.photosWritten).arg(id)
+        : tr("Save %1 was not undone.").arg(id);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    // The cause may be this program's own later save, which can be undone.
+    const QString lead = report.laterSave != 0
+        ? tr("Save %1 changed these photos later. Undo save %1 first.").arg(report.laterSave)
+        : QString();
+    MessageBoxList::put(box, lead, report.problems);
+    box.exec();
 }
 
 } // namespace chronoscribe

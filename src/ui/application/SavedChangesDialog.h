@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saving/SaveHistory.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -14,6 +16,8 @@ class Document;
 // photos a window holds, and the undoing of the one chosen, after which the
 // window reads its photos again. A save is undone through the journal: only
 // photos that still hold what it wrote are put back; the others are named.
+// Each row tells when, what, where and how many; the undo asks first, naming
+// the count, and tells what it did.
 class SavedChangesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +33,7 @@ public:
 private:
     void refresh();
     void updateUndoButton();
+    void showOutcome(uint64_t id, const SaveHistory::Report& report);
 
     QPointer<Document> m_document;
     QTreeWidget* m_list;
