@@ -1,5 +1,6 @@
 #include "journal/SaveJournal.h"
 
+#include "disk/FileDescriptor.h"
 #include "disk/PositionedIO.h"
 #include "journal/JournalFormat.h"
 #include "journal/JournalPlan.h"
@@ -26,25 +27,6 @@ constexpr char journalName[] = "journal";
 constexpr char lockName[] = "lock";
 constexpr char rewriteName[] = "journal.new";
 constexpr int fileFlags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
 
 bool readAll(int fd, QByteArray* into)
 {
@@ -91,7 +73,7 @@ bool makeFolders(const QByteArray& path)
         }
         const qsizetype slash = folder.lastIndexOf('/');
         const QByteArray parent = slash > 0 ? folder.left(slash) : QByteArray("/");
-        const Descriptor parentFd(::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const FileDescriptor parentFd(::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!parentFd.valid() || ::fsync(parentFd.get()) != 0)
             return false;
     }
@@ -197,9 +179,9 @@ std::vector<JournalFormat::Damage> unsettled(const std::vector<JournalFormat::Da
 }
 
 struct SaveJournal::Open {
-    Descriptor folder;
-    Descriptor lock;
-    Descriptor file;
+    FileDescriptor folder;
+    FileDescriptor lock;
+    FileDescriptor file;
     JournalFormat::Contents contents;
 };
 
@@ -530,7 +512,7 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
         *reason = unusable(errno);
         return false;
     }
-    Descriptor rewrite(::openat(dir, rewriteName, O_WRONLY | O_CREAT | O_EXCL | fileFlags, 0600));
+    FileDescriptor rewrite(::openat(dir, rewriteName, O_WRONLY | O_CREAT | O_EXCL | fileFlags, 0600));
     if (!rewrite.valid() || !writeAll(rewrite.get(), bytes, 0) || ::fdatasync(rewrite.get()) != 0
         || ::renameat(dir, rewriteName, dir, journalName) != 0 || ::fsync(dir) != 0) {
         *reason = unusable(errno);
@@ -560,7 +542,7 @@ std::vector<JournalFormat::Damage> SaveJournal::damage(QString* reason) const
 // a journal of a gigabyte is read in a few megabytes unless it is damaged.
 JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::Detail detail, uint64_t wholeId) const
 {
-    const Descriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
         if (reason && errno != ENOENT && errno != ENOTDIR)
             *reason = unreadable(errno);
@@ -571,7 +553,7 @@ JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::De
             *reason = JournalTexts::journalUnreadable(QDir::toNativeSeparators(m_folder), untrusted);
         return {};
     }
-    const Descriptor file(::openat(folder.get(), journalName, O_RDONLY | fileFlags));
+    const FileDescriptor file(::openat(folder.get(), journalName, O_RDONLY | fileFlags));
     struct stat st {};
     std::optional<JournalFormat::Contents> contents;
     if (file.valid() && ::fstat(file.get(), &st) == 0)
@@ -618,7 +600,7 @@ SaveJournal::Unfinished SaveJournal::unfinished(QString* reason) const
         return open;
     }
     const QByteArray folder = QFile::encodeName(m_folder);
-    const Descriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folderFd.valid() || !sortUnfinished(folderFd.get(), all, &open)) {
         if (reason)
             *reason = unreadable(errno);
