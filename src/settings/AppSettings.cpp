@@ -36,6 +36,13 @@ void keepFolderPrivate(const QString& path)
 void keepFilePrivate(const QString& path)
 {
     const QByteArray file = QFile::encodeName(path);
+    // Settings are read many times over (a control asks for the contrast at
+    // each paint): two stats tell that file and folder are private already.
+    struct stat fileStat {}, folderStat {};
+    if (::lstat(file.constData(), &fileStat) == 0 && S_ISREG(fileStat.st_mode) && (fileStat.st_mode & 077) == 0
+        && ::lstat(QFile::encodeName(QFileInfo(path).path()).constData(), &folderStat) == 0
+        && S_ISDIR(folderStat.st_mode) && (folderStat.st_mode & 077) == 0)
+        return;
     keepFolderPrivate(QFileInfo(path).path());
     const int fd = ::open(file.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
