@@ -2715,6 +2715,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Sie beginnt als JPEG, aber ihr Bild ist abgeschnitten oder beschädigt.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>Es gibt kein Foto zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>Nichts in %1 ist ein Foto oder Film, den Chronoscribe öffnet.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

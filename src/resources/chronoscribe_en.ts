@@ -2685,6 +2685,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>It begins as a JPEG, but its picture is cut short or damaged.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>There is no photo to open.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>Nothing in %1 is a photo or movie that Chronoscribe opens.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

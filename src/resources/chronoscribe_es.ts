@@ -2715,6 +2715,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Empieza como un JPEG, pero su imagen está cortada o dañada.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>No hay ninguna foto que abrir.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>Nada en %1 es una foto o un vídeo que Chronoscribe abra.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

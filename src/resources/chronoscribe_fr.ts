@@ -2722,6 +2722,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Il commence comme un JPEG, mais son image est tronquée ou endommagée.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>Il n’y a aucune photo à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>Rien dans %1 n’est une photo ou une vidéo que Chronoscribe ouvre.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

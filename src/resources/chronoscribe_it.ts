@@ -2717,6 +2717,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Inizia come un JPEG, ma la sua immagine è troncata o danneggiata.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>Non c&apos;è nessuna foto da aprire.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>Niente in %1 è una foto o un filmato che Chronoscribe apre.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

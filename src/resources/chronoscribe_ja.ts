@@ -2679,6 +2679,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>JPEG として始まっていますが、画像が途中で切れているか壊れています。</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>開く写真がありません。</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>%1 には Chronoscribe が開ける写真や動画がありません。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

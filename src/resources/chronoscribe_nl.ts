@@ -2719,6 +2719,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Het begint als een JPEG, maar het beeld is afgebroken of beschadigd.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>Er is geen foto om te openen.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>Niets in %1 is een foto of film die Chronoscribe opent.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

@@ -2737,6 +2737,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Zaczyna się jak JPEG, ale jego obraz jest ucięty lub uszkodzony.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>Nie ma żadnego zdjęcia do otwarcia.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>Nic w %1 nie jest zdjęciem ani filmem, które otwiera Chronoscribe.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

@@ -2714,6 +2714,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Começa como um JPEG, mas sua imagem está cortada ou danificada.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>Não há nenhuma foto para abrir.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>Nada em %1 é uma foto ou vídeo que o Chronoscribe abre.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

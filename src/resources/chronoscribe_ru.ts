@@ -2731,6 +2731,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>Файл начинается как JPEG, но его изображение обрезано или повреждено.</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>Нет фотографий для открытия.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>В %1 нет фотографий или видео, которые открывает Chronoscribe.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

@@ -2679,6 +2679,14 @@
         <source>It begins as a JPEG, but its picture is cut short or damaged.</source>
         <translation>它以 JPEG 开头，但其图像被截断或已损坏。</translation>
     </message>
+    <message>
+        <source>There is no photo to open.</source>
+        <translation>没有可打开的照片。</translation>
+    </message>
+    <message>
+        <source>Nothing in %1 is a photo or movie that Chronoscribe opens.</source>
+        <translation>%1 中没有 Chronoscribe 能打开的照片或视频。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::FinishNotice</name>

@@ -414,6 +414,20 @@ TEST_F(OpeningTest, ManyPhotosAreAllListedAndTheBrokenOneReported)
     EXPECT_EQ(document->itemDocuments().size(), 400u);
 }
 
+// A folder without a photo says so rather than open nothing without a word
+// (at launch the program would end at once).
+TEST_F(OpeningTest, AFolderWithoutPhotosSaysThereIsNothingToOpen)
+{
+    ASSERT_TRUE(QDir().mkpath(dir() + "/empty"));
+    ModalAnswer ok("OK");
+    controller().openFiles({dir() + "/empty"}, false);
+    ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
+    EXPECT_EQ(ok.text(), QStringLiteral("There is no photo to open."));
+    EXPECT_EQ(ok.informativeText(),
+              QStringLiteral("Nothing in \u201C%1/empty\u201D is a photo or movie that Chronoscribe opens.").arg(dir()));
+    EXPECT_TRUE(controller().documents().isEmpty());
+}
+
 TEST_F(OpeningTest, OneFailedFileIsReportedWithItsNameAndReason)
 {
     const QString good = writeTestPhoto(dir(), "good.jpg", "2020:01:01 10:00:00");

@@ -103,7 +103,12 @@ void DocumentController::openFiles(const QStringList& paths, bool dropped)
     const PhotoCollector::Result collected = PhotoCollector::collectPhotos(paths);
     const QStringList photos = removeExistingPaths(collected.photos);
     if (photos.isEmpty()) {
-        showAlertWindowWithInfos(collected.leftOut);
+        // Folders that hold no photo say so: at launch the program would
+        // otherwise end without a word.
+        if (collected.photos.isEmpty() && collected.leftOut.isEmpty() && !paths.isEmpty())
+            showNothingToOpen(paths);
+        else
+            showAlertWindowWithInfos(collected.leftOut);
         emit documentsChanged();
         return;
     }
@@ -278,6 +283,19 @@ void DocumentController::endLoading(const QPointer<MultiPhotoWindow>& document, 
 void DocumentController::finishFileLoading()
 {
     openWaitingSingleDocsInBackground();
+}
+
+void DocumentController::showNothingToOpen(const QStringList& paths)
+{
+    QStringList shown;
+    for (const QString& path : paths.mid(0, 3))
+        shown << QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(path));
+    if (paths.size() > shown.size())
+        shown << QStringLiteral("\u2026");
+    QMessageBox alert(QMessageBox::Information, QString(), tr("There is no photo to open."), QMessageBox::Ok);
+    alert.setInformativeText(tr("Nothing in %1 is a photo or movie that Chronoscribe opens.")
+                                 .arg(shown.join(QStringLiteral(", "))));
+    alert.exec();
 }
 
 void DocumentController::showAlertWindowWithInfos(const QList<OpenError>& infos, QWidget* over)

@@ -52,6 +52,7 @@ public:
 
     // The alert over the given window, or over none.
     void showAlertWindowWithInfos(const QList<OpenError>& infos, QWidget* over = nullptr);
+    void showNothingToOpen(const QStringList& paths);
 
     QStringList recentDocumentPaths() const;
     void clearRecentDocuments();
