@@ -560,6 +560,38 @@ TEST_F(ChunkedShiftTest, EveryChunkLengthGivesTheSameSave)
     }
 }
 
+// Each photo of a shift in several chunks is read once: the writing follows
+// the plan of that reading, and afterwards only the written spans are read
+// back. The opens of every photo are counted through a preloaded shim.
+TEST_F(ChunkedShiftTest, EachPhotoIsReadOnceInAShiftOfSeveralChunks)
+{
+    const QStringList paths = photos("opened", 30);
+    const QString log = dir.path() + "/opens";
+    std::map<QString, QString> counting = inChunks;
+    counting.insert({{"LD_PRELOAD", CHS_COUNTING_CALLS_PATH},
+                     {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+                     {"CHS_COUNT_OPENS", log},
+                     {"CHS_COUNT_OPENS_ENDING", ""}});
+    const Finished run = cliIn(state("opened"), QStringList{"shift", "-q", "0:0:0", "1:0:0"} + paths, 0, counting);
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<QString, std::pair<int, int>> opens; // reading, writing
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.size() > 2 && paths.contains(QFile::decodeName(line.mid(2))))
+            ++(line[0] == 'r' ? opens[QFile::decodeName(line.mid(2))].first : opens[QFile::decodeName(line.mid(2))].second);
+    }
+    ASSERT_EQ(opens.size(), size_t(paths.size()));
+    int readOnly = 0;
+    for (const auto& [path, count] : opens) {
+        readOnly += count.first;
+        EXPECT_EQ(count.second, 1) << qPrintable(path);
+    }
+    // Its reading and the read-back of its written spans, and once for the
+    // whole run the open that holds the filesystem for its one flush.
+    EXPECT_EQ(readOnly, 2 * paths.size() + 1);
+}
+
 // A date that would leave the range in the last chunk stops the whole batch
 // before anything is written or journaled, and only the range is reported.
 TEST_F(ChunkedShiftTest, ADateOutOfRangeInALaterChunkWritesNothing)
