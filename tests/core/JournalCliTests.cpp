@@ -450,6 +450,33 @@ TEST_F(JournalCliTest, UndoAndRecoverWithNothingToDo)
     EXPECT_EQ(cliIn(journal, {"undo", "x"}).status, 2);
     EXPECT_EQ(cliIn(journal, {"recover", "--sideways"}).status, 2);
 }
+// A save of many photos writes several at once, in no set order: killed
+// while writing, some photos hold their new dates, some their old, one may
+// hold some of each; the recovery still brings every photo whole to either.
+TEST_F(JournalCliTest, ASaveWrittenSeveralAtOnceAndKilledIsCompletedOrRolledBackWhole)
+{
+    constexpr int count = 100; // more than are written one after another
+    const QStringList clean = photos("together-clean", count);
+    const QList<QByteArray> originals = contents(clean);
+    const QStringList shiftClean = QStringList{"shift", "-q", "0:0:0", "1:0:0"} + clean;
+    ASSERT_EQ(cliIn(state("together-clean"), shiftClean).status, 0);
+    const QList<QByteArray> shifted = contents(clean);
+    for (const int kill : {40, 300}) {
+        for (const char* option : {"--complete", "--roll-back"}) {
+            SCOPED_TRACE(QStringLiteral("%1 after a kill before write %2").arg(option).arg(kill).toStdString());
+            const QString name = QStringLiteral("together-%1%2").arg(kill).arg(option);
+            const QStringList paths = photos(name, count);
+            const QStringList shift = QStringList{"shift", "-q", "0:0:0", "1:0:0"} + paths;
+            EXPECT_EQ(cliIn(state(name), shift, kill).status, -2);
+            EXPECT_NE(contents(paths), originals) << "some photo was written before the kill";
+            EXPECT_EQ(cliIn(state(name), shift).status, 3) << "nothing is written over the interrupted save";
+            const Finished resolved = cliIn(state(name), {"recover", option});
+            EXPECT_EQ(resolved.status, 0) << qPrintable(resolved.err);
+            EXPECT_EQ(contents(paths), QString(option) == "--complete" ? shifted : originals);
+        }
+    }
+}
+
 // A batch read and written in chunks of 7 photos: 30 photos and a second
 // name of the first one, listed last, so that it falls in the fifth chunk.
 class ChunkedShiftTest : public JournalCliTest {
