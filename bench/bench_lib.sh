@@ -16,3 +16,14 @@ bench_require() {
         exit 1
     fi
 }
+
+# bench_verdict NAME VALUE UNIT RELATION AIM DETAIL:
+# "NAME: VALUE UNIT (DETAIL); aim RELATION AIM: met" (RELATION ">=", "<=" or "<")
+bench_verdict() {
+    awk -v name="$1" -v v="$2" -v unit="$3" -v rel="$4" -v aim="$5" -v detail="$6" 'BEGIN {
+        met = (rel == ">=" ? v >= aim : rel == "<" ? v < aim : v <= aim)
+        printf "%s: %.2f%s (%s); aim %s %s%s: %s\n", name, v, unit, detail, rel, aim, unit, (met ? "met" : "not met")
+    }'
+}
+# bench_ratio A B: A / B
+bench_ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a / (b > 0 ? b : 1) }'; }

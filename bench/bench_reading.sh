@@ -99,22 +99,14 @@ for ((round = 1; round <= runs; round++)); do
     done
 done
 
-# verdict NAME VALUE UNIT RELATION AIM DETAIL: "NAME: VALUE UNIT (DETAIL); aim RELATION AIM: met"
-verdict() {
-    awk -v name="$1" -v v="$2" -v unit="$3" -v rel="$4" -v aim="$5" -v detail="$6" 'BEGIN {
-        met = (rel == ">=" ? v >= aim : v <= aim)
-        printf "%s: %.2f%s (%s); aim %s %s%s: %s\n", name, v, unit, detail, rel, aim, unit, (met ? "met" : "not met")
-    }'
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a / (b > 0 ? b : 1) }'; }
 ms() { awk -v ns="$1" 'BEGIN { printf "%.1f ms", ns / 1e6 }'; }
 
 echo
-verdict "dates/jhead" "$(ratio "${best[jhead]}" "${best[cli.jpeg]}")" "x" ">=" 1 \
+bench_verdict "dates/jhead" "$(bench_ratio "${best[jhead]}" "${best[cli.jpeg]}")" "x" ">=" 1 \
     "jhead's time over dates', 1,000 camera JPEGs: $(ms "${best[jhead]}") against $(ms "${best[cli.jpeg]}")"
 for set in "${sets[@]}"; do
     n=$(wc -l <"$work/plan.$set")
-    verdict "dates/limit $set" "$(ratio "${best[cli.$set]}" "${best[limit.$set]}")" "x" "<=" 2 \
+    bench_verdict "dates/limit $set" "$(bench_ratio "${best[cli.$set]}" "${best[limit.$set]}")" "x" "<=" 2 \
         "$n photos: $(ms "${best[cli.$set]}") against the limit's $(ms "${best[limit.$set]}")"
 done
 
@@ -130,13 +122,13 @@ one=$(head -z -n 1 "$work/large.list" | tr -d '\0')
 n=$(wc -l <"$work/plan.jpeg")
 many_calls=$(stat_calls "$out/large")
 one_call=$(stat_calls "$one")
-verdict "stat calls/photo" "$(awk -v m="$many_calls" -v o="$one_call" -v n="$n" 'BEGIN { print (m - o) / (n - 1) }')" "" "<=" 4 \
+bench_verdict "stat calls/photo" "$(awk -v m="$many_calls" -v o="$one_call" -v n="$n" 'BEGIN { print (m - o) / (n - 1) }')" "" "<=" 4 \
     "$many_calls for $n JPEGs, $one_call for one"
 
 # Reads per photo: the most of any photo of the format (mean and bytes shown).
 for set in "${sets[@]}"; do
     while IFS=$'\t' read -r kind photos most mean bytes; do
-        verdict "reads/photo $kind" "$most" "" "<=" 4 "most of $photos photos; mean $mean, $bytes bytes a photo"
+        bench_verdict "reads/photo $kind" "$most" "" "<=" 4 "most of $photos photos; mean $mean, $bytes bytes a photo"
     done <"$work/reads.$set"
 done
 
@@ -155,7 +147,7 @@ then floor=$(startup "$work/qt_floor")
 fi
 cli_start=$(startup "$cli" dates "$one")
 jhead_start=$(startup jhead "$one")
-verdict "start-up" "$(awk -v s="$cli_start" 'BEGIN { print s * 1000 }')" " ms" "<=" 1.5 \
-    "dates of one photo, mean of 50; $(ratio "$cli_start" "$jhead_start")x jhead's $(awk -v s="$jhead_start" 'BEGIN { printf "%.2f", s * 1000 }') ms${floor:+; a program that only starts Qt Core: $(awk -v s="$floor" 'BEGIN { printf "%.2f", s * 1000 }') ms}"
+bench_verdict "start-up" "$(awk -v s="$cli_start" 'BEGIN { print s * 1000 }')" " ms" "<=" 1.5 \
+    "dates of one photo, mean of 50; $(bench_ratio "$cli_start" "$jhead_start")x jhead's $(awk -v s="$jhead_start" 'BEGIN { printf "%.2f", s * 1000 }') ms${floor:+; a program that only starts Qt Core: $(awk -v s="$floor" 'BEGIN { printf "%.2f", s * 1000 }') ms}"
 
 exit "$status"

@@ -109,7 +109,7 @@ done
 if [ -n "${best[chronoscribe]:-}" ]; then
     echo
     printf '%-30s %8s %8s  %s\n' ratio measured aim verdict
-    for aim in exiftool:100 exiv2:50 jhead:1; do
+    for aim in exiftool:100 exiv2:60 jhead:1; do
         peer=${aim%%:*}
         want=${aim#*:}
         awk -v p="${best[$peer]}" -v c="${best[chronoscribe]}" -v w="$want" -v name="$peer" 'BEGIN {

@@ -54,8 +54,7 @@ int main(int argc, char** argv)
     AppStartup::quitWhenDone(delegate);
 
     delegate.applicationDidFinishLaunching();
-    if (!paths.isEmpty())
-        delegate.openFiles(paths);
+    delegate.openLaunchPaths(paths);
     QTimer::singleShot(0, &delegate, &AppController::applicationDidBecomeActive);
     const int status = app.exec();
     delegate.applicationWillTerminate();

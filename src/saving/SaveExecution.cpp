@@ -90,35 +90,77 @@ bool SaveExecution::endJournal(JournaledSave& journaled, QString* reason)
 }
 
 namespace {
-// Writes the photos of the plan in the order of its steps; the photos
-// written, with `mayBeMixed` set when one may hold some of its new bytes and
-// not others.
+// From this many steps on, photos are written several at once, a batch of
+// steps at a time: each photo's writes are system calls on files of its own,
+// which other threads make meanwhile on theirs. Fewer are written one after
+// another in the order of the steps.
+constexpr size_t writeTogetherFrom = 64;
+constexpr size_t stepsInABatch = 512;
+
+// A sidecar may be shared by two photos of a plan (NAME.xmp of NAME.jpg and
+// NAME.cr2): the second finds it changed, so such photos keep their order.
+bool writesSidecar(const SavePlan::Photo& photo)
+{
+    return std::any_of(photo.files.begin(), photo.files.end(),
+                       [](const FileDateSpans& file) { return file.isSidecar && !file.spans.empty(); });
+}
+
+// The photo of step k when it is to be written; otherwise its outcome says
+// why not.
+std::optional<size_t> admit(const SavePlan& plan, size_t k, SaveExecution::CallersJournal* callersJournal,
+                            FileSystemSync& fileSystems, std::vector<SaveExecution::Outcome>& outcomes)
+{
+    const SavePlan::Step& step = plan.steps[k];
+    if (!step.photo || plan.photos[*step.photo].refusal)
+        return std::nullopt;
+    const SavePlan::Photo& photo = plan.photos[*step.photo];
+    SaveExecution::Outcome& outcome = outcomes[*step.photo];
+    if (callersJournal && !photo.records.empty() && !callersJournal->admit(photo, &outcome.reason))
+        return std::nullopt;
+    // A deferred flush must hold the file's filesystem before the write;
+    // a missing file is left to write, which reports it.
+    const QString& path = photo.file->filePath();
+    if (plan.options.flush == DateWriter::Flush::Now || SavePlan::isMissing(path) || fileSystems.add(path, &outcome.reason))
+        return *step.photo;
+    return std::nullopt;
+}
+
+// Writes the photos of the plan, step by step or a batch of steps at a time;
+// the photos written, in the order of the steps, with `mayBeMixed` set when
+// one may hold some of its new bytes and not others. The journal is asked
+// and the progress told on the calling thread, in the order of the steps.
 std::vector<size_t> writePhotos(const SavePlan& plan, const SaveExecution::Progress& progress,
                                 SaveExecution::CallersJournal* callersJournal, FileSystemSync& fileSystems,
                                 std::vector<SaveExecution::Outcome>& outcomes, bool* mayBeMixed)
 {
-    std::vector<size_t> written;
     const size_t steps = plan.steps.size();
-    for (size_t k = 0; k < steps; ++k) {
-        const SavePlan::Step& step = plan.steps[k];
-        if (steps != 1 && progress)
-            progress(100.0 * double(k + 1) / double(steps), step.path);
-        if (!step.photo || plan.photos[*step.photo].refusal)
-            continue;
-        const SavePlan::Photo& photo = plan.photos[*step.photo];
-        SaveExecution::Outcome& outcome = outcomes[*step.photo];
-        if (callersJournal && !photo.records.empty() && !callersJournal->admit(photo, &outcome.reason))
-            continue;
-        // A deferred flush must hold the file's filesystem before the write;
-        // a missing file is left to write, which reports it.
-        const QString& path = photo.file->filePath();
-        const bool reached = plan.options.flush == DateWriter::Flush::Now || SavePlan::isMissing(path)
-            || fileSystems.add(path, &outcome.reason);
+    const size_t batch = steps < writeTogetherFrom ? 1 : stepsInABatch;
+    std::vector<char> partly(plan.photos.size(), 0);
+    const auto writeOne = [&](const size_t i) {
         bool partlyWritten = false;
-        outcome.result = reached ? write(photo, plan.options, &outcome.reason, &partlyWritten) : Result::Failed;
-        *mayBeMixed |= partlyWritten;
-        if (outcome.result != Result::Failed)
-            written.push_back(*step.photo);
+        outcomes[i].result = write(plan.photos[i], plan.options, &outcomes[i].reason, &partlyWritten);
+        partly[i] = partlyWritten;
+    };
+    std::vector<size_t> written;
+    for (size_t first = 0; first < steps; first += batch) {
+        const size_t end = std::min(steps, first + batch);
+        if (steps != 1 && progress)
+            progress(100.0 * double(end) / double(steps), plan.steps[end - 1].path);
+        std::vector<size_t> order, together, alone;
+        for (size_t k = first; k < end; ++k) {
+            if (const std::optional<size_t> photo = admit(plan, k, callersJournal, fileSystems, outcomes)) {
+                order.push_back(*photo);
+                (batch > 1 && !writesSidecar(plan.photos[*photo]) ? together : alone).push_back(*photo);
+            }
+        }
+        QtConcurrent::blockingMap(together, writeOne);
+        for (const size_t i : alone)
+            writeOne(i);
+        for (const size_t i : order) {
+            *mayBeMixed |= partly[i] != 0;
+            if (outcomes[i].result != Result::Failed)
+                written.push_back(i);
+        }
     }
     return written;
 }

@@ -23,7 +23,9 @@ class SaveJournal;
 //      written (or, for a save spread over several plans, the caller's
 //      journal admits each photo),
 //   2. each photo is written: checked to be still what was read, written in
-//      place, and put back when a write fails (DateWriter),
+//      place, and put back when a write fails (DateWriter); a save of many
+//      photos writes several at once, a batch of its steps at a time, the
+//      window's and the command line's alike,
 //   3. flushed: each file at once, or each filesystem once at the end,
 //   4. the journal marks the save finished once no photo can be left with
 //      some of its new dates and not others,

@@ -450,6 +450,33 @@ TEST_F(JournalCliTest, UndoAndRecoverWithNothingToDo)
     EXPECT_EQ(cliIn(journal, {"undo", "x"}).status, 2);
     EXPECT_EQ(cliIn(journal, {"recover", "--sideways"}).status, 2);
 }
+// A save of many photos writes several at once, in no set order: killed
+// while writing, some photos hold their new dates, some their old, one may
+// hold some of each; the recovery still brings every photo whole to either.
+TEST_F(JournalCliTest, ASaveWrittenSeveralAtOnceAndKilledIsCompletedOrRolledBackWhole)
+{
+    constexpr int count = 100; // more than are written one after another
+    const QStringList clean = photos("together-clean", count);
+    const QList<QByteArray> originals = contents(clean);
+    const QStringList shiftClean = QStringList{"shift", "-q", "0:0:0", "1:0:0"} + clean;
+    ASSERT_EQ(cliIn(state("together-clean"), shiftClean).status, 0);
+    const QList<QByteArray> shifted = contents(clean);
+    for (const int kill : {40, 300}) {
+        for (const char* option : {"--complete", "--roll-back"}) {
+            SCOPED_TRACE(QStringLiteral("%1 after a kill before write %2").arg(option).arg(kill).toStdString());
+            const QString name = QStringLiteral("together-%1%2").arg(kill).arg(option);
+            const QStringList paths = photos(name, count);
+            const QStringList shift = QStringList{"shift", "-q", "0:0:0", "1:0:0"} + paths;
+            EXPECT_EQ(cliIn(state(name), shift, kill).status, -2);
+            EXPECT_NE(contents(paths), originals) << "some photo was written before the kill";
+            EXPECT_EQ(cliIn(state(name), shift).status, 3) << "nothing is written over the interrupted save";
+            const Finished resolved = cliIn(state(name), {"recover", option});
+            EXPECT_EQ(resolved.status, 0) << qPrintable(resolved.err);
+            EXPECT_EQ(contents(paths), QString(option) == "--complete" ? shifted : originals);
+        }
+    }
+}
+
 // A batch read and written in chunks of 7 photos: 30 photos and a second
 // name of the first one, listed last, so that it falls in the fifth chunk.
 class ChunkedShiftTest : public JournalCliTest {
@@ -558,6 +585,38 @@ TEST_F(ChunkedShiftTest, EveryChunkLengthGivesTheSameSave)
             EXPECT_EQ(history.size(), 1);
         }
     }
+}
+
+// Each photo of a shift in several chunks is read once: the writing follows
+// the plan of that reading, and afterwards only the written spans are read
+// back. The opens of every photo are counted through a preloaded shim.
+TEST_F(ChunkedShiftTest, EachPhotoIsReadOnceInAShiftOfSeveralChunks)
+{
+    const QStringList paths = photos("opened", 30);
+    const QString log = dir.path() + "/opens";
+    std::map<QString, QString> counting = inChunks;
+    counting.insert({{"LD_PRELOAD", CHS_COUNTING_CALLS_PATH},
+                     {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+                     {"CHS_COUNT_OPENS", log},
+                     {"CHS_COUNT_OPENS_ENDING", ""}});
+    const Finished run = cliIn(state("opened"), QStringList{"shift", "-q", "0:0:0", "1:0:0"} + paths, 0, counting);
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<QString, std::pair<int, int>> opens; // reading, writing
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.size() > 2 && paths.contains(QFile::decodeName(line.mid(2))))
+            ++(line[0] == 'r' ? opens[QFile::decodeName(line.mid(2))].first : opens[QFile::decodeName(line.mid(2))].second);
+    }
+    ASSERT_EQ(opens.size(), size_t(paths.size()));
+    int readOnly = 0;
+    for (const auto& [path, count] : opens) {
+        readOnly += count.first;
+        EXPECT_EQ(count.second, 1) << qPrintable(path);
+    }
+    // Its reading and the read-back of its written spans, and once for the
+    // whole run the open that holds the filesystem for its one flush.
+    EXPECT_EQ(readOnly, 2 * paths.size() + 1);
 }
 
 // A date that would leave the range in the last chunk stops the whole batch

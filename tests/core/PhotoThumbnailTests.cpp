@@ -12,6 +12,7 @@
 #include "pictures/EmbeddedJpegs.h"
 #include "pictures/PhotoThumbnail.h"
 #include "pictures/PictureOrientation.h"
+#include "pictures/RecentThumbnails.h"
 #include "pictures/ThumbnailCache.h"
 
 #include <QDir>
@@ -388,6 +389,30 @@ TEST(PhotoThumbnails, ARafShowsItsExifThumbnailWhereItsJpegIsSmaller)
         ASSERT_FALSE(made.isNull()) << name;
         EXPECT_GT(coarseColours(made), 4) << name << " " << made.width() << "x" << made.height();
     }
+}
+// The thumbnails a window keeps: beyond the limit the oldest made is
+// dropped, unless it was made again since; a photo closed meanwhile is
+// passed over.
+TEST(RecentThumbnails, TheOldestBeyondTheLimitIsDroppedUnlessMadeAgainSince)
+{
+    std::vector<std::shared_ptr<ImageFile>> photos;
+    for (int i = 0; i < 4; ++i) {
+        photos.push_back(ImageFile::fromPath(QStringLiteral(CHS_CORPUS_DIR "/jpg/Canon_40D.jpg")));
+        ASSERT_NE(photos.back(), nullptr);
+        photos.back()->setThumbnailBytes(QByteArray("thumbnail ") + char('0' + i));
+    }
+    RecentThumbnails recent(2);
+    for (const int i : {0, 1, 0, 2})
+        recent.made(photos[size_t(i)]);
+    EXPECT_FALSE(photos[0]->thumbnailBytes().isEmpty()) << "made again after the second";
+    EXPECT_TRUE(photos[1]->thumbnailBytes().isEmpty());
+    EXPECT_FALSE(photos[2]->thumbnailBytes().isEmpty());
+    photos[2].reset();
+    recent.made(photos[3]);
+    EXPECT_TRUE(photos[0]->thumbnailBytes().isEmpty());
+    recent.made(photos[1]);
+    EXPECT_FALSE(photos[3]->thumbnailBytes().isEmpty());
+    EXPECT_EQ(recent.size(), 2u);
 }
 } // namespace
 } // namespace chronoscribe

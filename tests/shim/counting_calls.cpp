@@ -2,10 +2,18 @@
 // (the stat family and access), for the tests that keep what reading a
 // photo costs. Loaded with LD_PRELOAD; at exit the count is written to the
 // file that CHS_COUNT_CALLS names. Every call is passed on unchanged.
+//
+// With CHS_COUNT_OPENS set, each open of a name ending in CHS_COUNT_OPENS_ENDING
+// is also written there as it happens, one line each: "r NAME" when opened
+// for reading only, "w NAME" otherwise (the readings and the writes of a save).
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
 
 // sys/stat.h is left out: its declarations of the calls defined here differ
 // from one C library version to the next, so the buffers are plain pointers.
@@ -29,6 +37,47 @@ __attribute__((destructor)) void report()
     }
 }
 }
+
+namespace {
+void noteOpen(const char* path, int flags)
+{
+    const char* to = getenv("CHS_COUNT_OPENS");
+    const char* ending = getenv("CHS_COUNT_OPENS_ENDING");
+    if (!to || !*to || !path || !ending)
+        return;
+    const size_t length = std::strlen(path), endingLength = std::strlen(ending);
+    if (length < endingLength || std::strcmp(path + length - endingLength, ending) != 0)
+        return;
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    // Opened without this shim's own open: fopen calls the C library's.
+    if (FILE* file = std::fopen(to, "a")) {
+        std::fprintf(file, "%c %s\n", (flags & O_ACCMODE) == O_RDONLY ? 'r' : 'w', path);
+        std::fclose(file);
+    }
+}
+}
+
+// open and openat take the mode only when they create a file.
+#define CHS_OPEN(name, parameters, arguments)                                     \
+    extern "C" int name parameters                                                \
+    {                                                                             \
+        va_list rest;                                                             \
+        va_start(rest, flags);                                                    \
+        const unsigned mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, unsigned) : 0; \
+        va_end(rest);                                                             \
+        noteOpen(path, flags);                                                    \
+        static const auto next = real<int(*)(CHS_OPEN_TYPES_##name)>(#name);      \
+        return next arguments;                                                    \
+    }
+#define CHS_OPEN_TYPES_open const char*, int, ...
+#define CHS_OPEN_TYPES_open64 const char*, int, ...
+#define CHS_OPEN_TYPES_openat int, const char*, int, ...
+#define CHS_OPEN_TYPES_openat64 int, const char*, int, ...
+CHS_OPEN(open, (const char* path, int flags, ...), (path, flags, mode))
+CHS_OPEN(open64, (const char* path, int flags, ...), (path, flags, mode))
+CHS_OPEN(openat, (int fd, const char* path, int flags, ...), (fd, path, flags, mode))
+CHS_OPEN(openat64, (int fd, const char* path, int flags, ...), (fd, path, flags, mode))
 
 #define CHS_COUNTED(name, parameters, arguments)                                  \
     extern "C" int name parameters                                                \

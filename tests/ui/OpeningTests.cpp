@@ -384,6 +384,32 @@ TEST_F(OpeningTest, FilesHandedOverInTwoBurstsOpenAsOneRequest)
     EXPECT_EQ(controller().documents().size(), 1);
 }
 
+// The photos of the launch are read at once: the queue gathers only what a
+// second launch hands over, and nothing of the launch waits in it.
+TEST_F(OpeningTest, LaunchPathsOpenAtOnceWithoutTheHandOverQueue)
+{
+    const QString a = writeTestPhoto(dir(), "launch/a.jpg", "2020:01:01 10:00:00");
+    const QString b = writeTestPhoto(dir(), "launch/b.jpg", "2020:01:01 10:00:00");
+    delegate().openLaunchPaths({a, b});
+    EXPECT_FALSE(delegate().showOpenDialogAtLaunchTime());
+    EXPECT_TRUE(delegate().filesToOpen().isEmpty()) << "nothing of the launch is queued";
+    ASSERT_EQ(controller().documents().size(), 1) << "the window is made before the event loop runs";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_questionsAsked, 1) << "two photos: the open-style question";
+    // The window reads on its loader's threads from the start; no timer stands before it.
+    ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));
+    auto* document = qobject_cast<MultiPhotoWindow*>(controller().documents().front());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(sortedNames(document), (QStringList{"a.jpg", "b.jpg"}));
+
+    // A later hand-over still goes through the queue.
+    const QString c = writeTestPhoto(dir(), "later/c.jpg", "2020:01:01 10:00:00");
+    delegate().openFiles({c});
+    EXPECT_EQ(delegate().filesToOpen(), QStringList{c});
+    EXPECT_EQ(controller().documents().size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return controller().documents().size() == 2; }));
+}
+
 TEST_F(OpeningTest, FirstActivationShowsTheOpenPanelUnlessFilesCameFirst)
 {
     delegate().applicationDidBecomeActive();

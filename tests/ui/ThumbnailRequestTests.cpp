@@ -136,6 +136,33 @@ TEST_F(ThumbnailRequestTest, RowsScrolledAwayBeforeTheirTurnGetNone)
     EXPECT_TRUE(photosInView().subtract(m_made).isEmpty());
 }
 
+// Only the thumbnails made last are kept: a window scrolled through all its
+// photos holds no more of them than its limit, and rows scrolled back into
+// view still show theirs.
+TEST_F(ThumbnailRequestTest, OnlyTheThumbnailsMadeLastAreKept)
+{
+    constexpr size_t limit = 30;
+    m_model->setThumbnailLimit(limit);
+    const auto kept = [this] {
+        size_t count = 0;
+        for (const auto& item : m_document->itemDocuments())
+            count += !item->imageFile()->thumbnailBytes().isEmpty();
+        return count;
+    };
+    const size_t before = kept();
+    for (int row = 20; row < photoCount; row += 20) {
+        scrollToRow(row);
+        ASSERT_TRUE(waitForThumbnails());
+    }
+    ASSERT_GT(m_madeCount, int(limit)) << "more were made than are kept";
+    EXPECT_LE(kept(), before + limit);
+    scrollToRow(0);
+    ASSERT_TRUE(waitForThumbnails());
+    const auto [first, last] = m_view->visibleRows();
+    for (int row = first; row <= last; ++row)
+        EXPECT_FALSE(m_model->thumbnailForRow(row).isNull()) << row;
+}
+
 TEST_F(ThumbnailRequestTest, ScrollingFastThroughTheListMakesThumbnailsOnlyForRowsShown)
 {
     // What the window showed when it opened, at its first size, and now.

@@ -2,8 +2,6 @@
 
 #include "formats/FileNames.h"
 
-#include <QCryptographicHash>
-
 #include <cstring>
 #include <sys/stat.h>
 
@@ -12,7 +10,6 @@ namespace chronoscribe {
 void ChangeBatch::start(QStringList paths)
 {
     photos = std::move(paths);
-    unread.assign(size_t(photos.size()), 0);
     follower.assign(size_t(photos.size()), 0);
 }
 
@@ -34,17 +31,6 @@ void ChangeBatch::itemsOf(qsizetype start, std::vector<ChangeCommand::Read>& rea
         items->push_back(std::move(read[i].item));
         index->push_back(size_t(start) + i);
     }
-}
-
-ChangeBatch::Digest ChangeBatch::digestOf(const std::vector<JournalPhoto>& files)
-{
-    JournalFormat::PhotoBytes bytes;
-    bytes.append(files);
-    const QByteArray hash = QCryptographicHash::hash(bytes.bytes, QCryptographicHash::Sha256);
-    Digest digest{};
-    std::memcpy(&digest.first, hash.constData(), sizeof digest.first);
-    std::memcpy(&digest.second, hash.constData() + sizeof digest.first, sizeof digest.second);
-    return digest;
 }
 
 qsizetype ChangeBatch::chunkLength()

@@ -142,7 +142,6 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         if (read[i].item)
             continue;
         reportUnread(read[i]);
-        m_batch.unread[size_t(start) + i] = 1;
         m_batch.anyFailed = true;
     }
     Chunk chunk{start, qsizetype(read.size())};
@@ -154,7 +153,7 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         const auto [first, added] = m_batch.chunkOfFile.try_emplace(*key, start);
         if (!added && first->second != start) {
             m_batch.follower[chunk.index[k]] = 1;
-            m_batch.followers[chunk.index[k]] = {*key, chunk.items[k]->dateStrings()};
+            m_batch.followers[chunk.index[k]] = {*key};
         }
     }
     chunk.engine = std::make_unique<MultiFileEngine>();
@@ -162,10 +161,10 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         chunk.engine->setSetZone(*m_options.setZone);
     chunk.engine->setLocalMovieTimes(m_options.localMovieTimes);
     chunk.engine->setItems(chunk.items);
-    const std::optional<BatchChange> change = changeOf(*chunk.engine);
+    std::optional<BatchChange> change = changeOf(*chunk.engine);
     if (!change)
         return;
-    chunk.change = *change;
+    chunk.change = std::move(*change);
     ChangeReport::reportSkipped(chunk.change.skipped, m_batch.skipped.file());
     m_batch.outcome.left += ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
     if (m_options.dryRun) {
@@ -184,20 +183,37 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
     notePlan(chunk);
     // Each file's record goes into the journal's bytes.
     for (const SavePlan::Photo& photo : chunk.plan.photos) {
-        if (!photo.writes())
-            continue;
-        m_batch.recorded.push_back(ChangeBatch::digestOf(photo.records));
-        m_batch.journal.append(photo.records);
+        if (photo.writes())
+            m_batch.journal.append(photo.records);
     }
-    if (m_batch.chunk >= m_batch.photos.size())
-        m_kept = std::move(chunk);
+    keepForWriting(chunk);
+    m_kept.push_back(std::move(chunk));
+}
+
+// Every chunk waits for the journal's record with its plan, so it keeps only
+// what writing and telling need: the journal's bytes hold the records'
+// spans, the photos their new dates, and the engine's undo step is no one's.
+void ChangeFlow::keepForWriting(Chunk& chunk)
+{
+    chunk.engine.reset();
+    for (SavePlan::Photo& photo : chunk.plan.photos) {
+        // Not emptied: a photo with records is one the journal admits.
+        for (JournalPhoto& record : photo.records)
+            record.spans = {};
+    }
 }
 
 // Applies the chunk's change and plans its save: each file once, under the
 // name that a chunk meets first.
 void ChangeFlow::notePlan(Chunk& chunk)
 {
-    chunk.engine->applyBatchChange(chunk.change);
+    // What is told at the end asks the change only for the dates skipped
+    // and the twins moved; the engine takes the rest.
+    BatchChange told;
+    told.skipped = chunk.change.skipped;
+    told.newMoves = chunk.change.newMoves;
+    chunk.engine->applyBatchChange(std::move(chunk.change));
+    chunk.change = std::move(told);
     ItemList toSave;
     for (size_t k = 0; k < chunk.items.size(); ++k) {
         if (chunk.items[k]->isEdited() && !m_batch.follower[chunk.index[k]])
@@ -206,46 +222,14 @@ void ChangeFlow::notePlan(Chunk& chunk)
     chunk.plan = SavePlan::ofItems(toSave, saveOptions(m_options));
 }
 
-// The second reading plans the chunk again; a file changed since the first
-// reading no longer plans what the journal holds and is left alone.
-void ChangeFlow::readChunkAgain(qsizetype start, std::vector<Read>& read)
-{
-    for (size_t i = 0; i < read.size(); ++i) {
-        if (read[i].item || m_batch.unread[size_t(start) + i])
-            continue;
-        reportUnread(read[i]);
-        m_batch.anyFailed = true;
-    }
-    Chunk chunk{start, qsizetype(read.size())};
-    m_batch.itemsOf(start, read, &chunk.items, &chunk.index);
-    for (size_t k = 0; k < chunk.items.size(); ++k) {
-        // A further name of a file written before now reads its new dates.
-        const bool follower = m_batch.follower[chunk.index[k]];
-        if (follower)
-            chunk.items[k]->setEdit(false);
-        chunk.before.push_back(follower ? m_batch.followers[chunk.index[k]].before : chunk.items[k]->dateStrings());
-    }
-    chunk.engine = std::make_unique<MultiFileEngine>();
-    if (m_options.setZone)
-        chunk.engine->setSetZone(*m_options.setZone);
-    chunk.engine->setLocalMovieTimes(m_options.localMovieTimes);
-    chunk.engine->setItems(chunk.items);
-    chunk.change = chunk.engine->batchChange(m_options.mode, m_options.fields, m_options.targetMask);
-    notePlan(chunk);
-    saveChunk(chunk);
-}
-
-// Writes each file whose record the journal holds as it is planned now.
+// Writes the chunk as its first reading planned it: the journal holds just
+// that plan, and the writer checks each file to be still what was read.
 void ChangeFlow::saveChunk(const Chunk& chunk)
 {
-    m_batch.callersJournal.admit = [&](const SavePlan::Photo& photo, QString* reason) {
-        if (!m_batch.saveId) {
-            *reason = m_batch.journalReason;
-            return false;
-        }
-        if (std::binary_search(m_batch.recorded.begin(), m_batch.recorded.end(), ChangeBatch::digestOf(photo.records)))
+    m_batch.callersJournal.admit = [&](const SavePlan::Photo&, QString* reason) {
+        if (m_batch.saveId)
             return true;
-        *reason = DateWriter::changedFileReason();
+        *reason = m_batch.journalReason;
         return false;
     };
     const double total = double(std::max<qsizetype>(1, m_batch.photos.size()));
@@ -256,7 +240,6 @@ void ChangeFlow::saveChunk(const Chunk& chunk)
     std::vector<SaveExecution::Outcome> outcomes;
     QList<SaveFailure> failures = SaveWorker::save(chunk.plan,
                                                    {progress, {}, {}, &m_batch.callersJournal, &outcomes, true});
-    chunk.engine->afterSaving();
     const SavePlan& plan = chunk.plan;
     for (size_t i = 0; i < plan.photos.size(); ++i) {
         if (outcomes[i].result == DateWriter::Result::Failed)
@@ -363,23 +346,22 @@ int ChangeFlow::report()
 int ChangeFlow::writeAll()
 {
     m_batch.chunkOfFile = {};
-    std::sort(m_batch.recorded.begin(), m_batch.recorded.end());
     SaveJournal journal = SaveJournal::standard();
     JournaledSave journaled(journal);
     if (m_batch.journal.count > 0 && journaled.begin(m_options.command, m_batch.journal, &m_batch.journalReason))
         m_batch.saveId = journaled.id();
     m_batch.journal = {};
     m_batch.callersJournal.fileSystems = &m_batch.fileSystems;
-    if (m_kept)
-        saveChunk(*m_kept);
-    else
-        forEachChunk([&](qsizetype start, std::vector<Read>& read) { readChunkAgain(start, read); });
-    m_kept.reset();
+    // Each chunk's photos are let go once written.
+    for (Chunk& chunk : m_kept) {
+        saveChunk(chunk);
+        chunk = {};
+    }
+    m_kept.clear();
     confirmFlush();
     m_bar.finish();
     // Marking the save finished reads the journal through.
     const bool wroteAny = !m_batch.written.empty();
-    m_batch.recorded = {};
     m_batch.written = {};
     m_batch.savedFiles = {};
     releaseFreedMemory();

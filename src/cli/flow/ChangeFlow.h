@@ -21,10 +21,10 @@ namespace chronoscribe {
 // correction needs them all at once, in one chunk): the first reading checks
 // every date against the range, tells what the change would do and plans
 // every span into the journal's record; once that record is on disk the
-// photos are written chunk by chunk, each filesystem is flushed once, and
-// the save is marked finished. A run of one chunk keeps its first reading
-// and its plan for the writing; a run of several reads each chunk again and
-// writes only what the journal holds as it is planned then.
+// photos are written chunk by chunk from that plan, each filesystem is
+// flushed once, and the save is marked finished. Each photo is read once:
+// the chunks keep their plans, and their photos only what writing and
+// telling need (keepForWriting).
 class ChangeFlow {
 public:
     ChangeFlow(const ChangeCommand::Options& options, ChangeCommand::Planner planner, FILE* out, FILE* err);
@@ -55,7 +55,7 @@ private:
     std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine) const;
     void planChunk(qsizetype start, std::vector<Read>& read);
     void notePlan(Chunk& chunk);
-    void readChunkAgain(qsizetype start, std::vector<Read>& read);
+    static void keepForWriting(Chunk& chunk);
     void saveChunk(const Chunk& chunk);
     int writeAll();
     void addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* failures);
@@ -70,8 +70,8 @@ private:
     ChangeBatch m_batch;
     TerminalProgressBar m_bar;
     bool m_refused = false;
-    // The only chunk, kept from the first reading for the writing.
-    std::optional<Chunk> m_kept;
+    // The chunks as the first reading planned them, for the writing.
+    std::vector<Chunk> m_kept;
 };
 
 } // namespace chronoscribe

@@ -233,6 +233,14 @@ void AppController::applicationWillTerminate()
     settings.sync();
 }
 
+void AppController::openLaunchPaths(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    m_showOpenDialogAtLaunchTime = false;
+    makeNewWindowWithFiles(paths);
+}
+
 void AppController::openFiles(const QStringList& paths)
 {
     m_showOpenDialogAtLaunchTime = false;

@@ -56,7 +56,11 @@ public:
     // The Open panel at the first activation, unless files were handed over first.
     void applicationDidBecomeActive();
     void applicationWillTerminate();
-    // Paths handed over by the system (launch arguments, a second launch) or dropped.
+    // The photos the application was launched with: read at once, without
+    // waiting for the queue, which is there to gather hand-overs.
+    void openLaunchPaths(const QStringList& paths);
+    // Paths handed over by a second launch (through the running instance) or
+    // dropped: gathered for a moment, so that a burst opens as one request.
     void openFiles(const QStringList& paths);
     void queueFilesForOpening(const QStringList& paths);
     void openQueuedFiles();

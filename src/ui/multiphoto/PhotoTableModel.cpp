@@ -295,6 +295,7 @@ void PhotoTableModel::setThumbnail(ImageFile* photo)
     const auto& items = m_document->itemDocuments();
     for (size_t row = 0; row < items.size(); ++row) {
         if (items[row]->imageFile().get() == photo) {
+            m_madeThumbnails.made(items[row]->imageFile());
             const QModelIndex cell = index(int(row), Thumbnail);
             emit dataChanged(cell, cell, {Qt::DecorationRole});
             return;

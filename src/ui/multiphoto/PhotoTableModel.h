@@ -2,6 +2,7 @@
 
 #include "changes/DateValues.h"
 #include "library/PhotoItem.h"
+#include "pictures/RecentThumbnails.h"
 
 #include <QAbstractTableModel>
 #include <QCache>
@@ -70,6 +71,8 @@ public:
     bool isReadOnly(int row) const;
     void refreshReadOnly();
     bool hasPendingThumbnails() const { return !m_pending.isEmpty(); }
+    // How many photos keep the thumbnails made for them (RecentThumbnails).
+    void setThumbnailLimit(size_t photos) { m_madeThumbnails = RecentThumbnails(photos); }
     QThreadPool* operationQueue() { return &m_operationQueue; }
 
     // Shifts shown before they are applied (a timeline lane being dragged):
@@ -101,6 +104,7 @@ private:
     // comes, so that its row, scrolled back meanwhile, does not ask again.
     mutable QHash<ImageFile*, Request> m_pending;
     mutable QCache<ImageFile*, QPixmap> m_pixmaps;
+    RecentThumbnails m_madeThumbnails;
     bool m_stopped = false;
     mutable QHash<const ImageFile*, bool> m_readOnly;
     PendingInterval m_pendingInterval;
