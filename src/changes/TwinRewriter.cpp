@@ -115,7 +115,11 @@ TwinRewriter::Rewrite followZoned(const DateTwin& twin, const Date& oldDate, con
         return notWritable();
     const int twinZone = *twin.form->zoneSeconds();
     const bool utc = twin.form->zone() == "Z";
-    const qint64 moved = zones.momentSeconds(qint64((newDate.millis() - oldDate.millis()) / 1000.0));
+    ZoneChange left = zones;
+    if (zones.fromTwins)
+        left.fromSeconds =
+            ZoneChange::impliedZone(twinZone, qint64((oldDate.millis() - twinClock->millis()) / 1000.0));
+    const qint64 moved = left.momentSeconds(qint64((newDate.millis() - oldDate.millis()) / 1000.0));
     const qint64 newZone = utc ? 0 : zones.toSeconds;
     const double millis = twinClock->millis() + double((moved - twinZone + newZone) * 1000);
     return rewriteTo(twin, fieldsOfDate(Date(millis)), utc ? std::nullopt : std::optional<int>(zones.toSeconds));

@@ -3,6 +3,9 @@
 #include "changes/OffsetTags.h"
 #include "datetime/ZoneOffset.h"
 #include "formats/ImageFile.h"
+#include "formats/twins/PhotoTwins.h"
+
+#include <algorithm>
 
 namespace chronoscribe {
 
@@ -25,7 +28,29 @@ std::optional<ZoneChange> ZoneChange::ofPhoto(const ImageFile& photo)
         if (const auto from = secondsOf(OffsetTags::textOf(photo, tag)))
             return ZoneChange{*from, *to};
     }
-    return std::nullopt;
+    return OffsetTags::hasAny(photo) ? std::nullopt : std::optional(ZoneChange{0, *to, true});
+}
+
+bool ZoneChange::hasZonedTwins(const ImageFile& photo)
+{
+    const auto twins = photo.twins();
+    const auto zoned = [](const std::vector<DateTwin>& list) {
+        return std::any_of(list.begin(), list.end(), [](const DateTwin& twin) {
+            return twin.isWritable() && twin.form->zoneSeconds().has_value();
+        });
+    };
+    return twins
+        && (zoned(twins->twins) || std::any_of(twins->sidecars.begin(), twins->sidecars.end(), [&](const auto& s) {
+                return zoned(s.twins);
+            }));
+}
+
+int ZoneChange::impliedZone(int twinZoneSeconds, qint64 exifAheadSeconds)
+{
+    constexpr qint64 quarter = 15 * 60;
+    const qint64 zone = qint64(twinZoneSeconds) + exifAheadSeconds;
+    const qint64 rounded = (zone >= 0 ? zone + quarter / 2 : zone - quarter / 2) / quarter * quarter;
+    return int(std::clamp<qint64>(rounded, -14 * 3600, 14 * 3600));
 }
 
 } // namespace chronoscribe
