@@ -23,7 +23,9 @@ namespace chronoscribe {
 //   XMP      YYYY[-MM[-DD[Thh:mm[:ss[.f...]][Z|+hh:mm|-hh:mm|+hhmm]]]]
 //            and the Exif form "YYYY:MM:DD hh:mm:ss" some writers put there
 //   IPTC     CCYYMMDD (2:55, 2:62; "00" for an unknown month or day) and
-//            HHMMSS[+-HHMM] (2:60, 2:63), read as one text, date then time
+//            HHMMSS[+-HHMM] (2:60, 2:63), read as one text, date then time;
+//            also as other programs write the time: HH:MM:SS, a fraction
+//            after the seconds, the zone as +-HH:MM
 class DateTwinForm {
 public:
     enum class Precision {
@@ -94,6 +96,8 @@ private:
     std::array<int, FieldCount> m_positions{-1, -1, -1, -1, -1, -1};
 
     bool readZone(QByteArrayView zone);
+    // The time of IPTC datasets, after the date already read.
+    bool readIptcTime(QByteArrayView time);
 
     QByteArray m_text;
     Precision m_precision = Precision::Year;
