@@ -1,6 +1,7 @@
 #include "changes/TwinRewriter.h"
 
 #include "datetime/Date.h"
+#include "formats/twins/WidePacket.h"
 
 #include <QCryptographicHash>
 
@@ -52,8 +53,9 @@ TwinRewriter::Rewrite rewriteTo(const DateTwin& twin, const std::optional<Fields
     TwinRewriter::Rewrite rewrite{TwinRewriter::Outcome::Changed, {}, *text};
     qsizetype at = 0;
     for (const DateTwin::Span& span : twin.spans) {
-        const QByteArray newBytes = text->mid(at, span.oldBytes.size());
-        at += span.oldBytes.size();
+        const qsizetype characters = span.oldBytes.size() / twin.unitBytes();
+        const QByteArray newBytes = WidePacket::encoded(text->mid(at, characters), twin.encoding);
+        at += characters;
         if (newBytes != span.oldBytes)
             rewrite.spans.push_back({span.offset, span.oldBytes, newBytes});
     }
@@ -69,7 +71,7 @@ bool canWrite(const DateTwin& twin)
     qsizetype length = 0;
     for (const DateTwin::Span& span : twin.spans)
         length += span.oldBytes.size();
-    return length == twin.form->text().size();
+    return length == twin.form->text().size() * twin.unitBytes();
 }
 
 // What comes of a twin that is never written, whatever the change.

@@ -413,7 +413,7 @@ TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
                          "xmp:CreateDate='2008-05-30T15:56:01'/></rdf:RDF></x:xmpmeta>";
     const QByteArray packets[] = {
         utf8.left(120).toUtf8(), // cut short
-        QByteArray(reinterpret_cast<const char*>(utf8.utf16()), utf8.size() * 2), // UTF-16
+        "\xFF\xFE\0\0" + QByteArray(reinterpret_cast<const char*>(utf8.toUcs4().data()), utf8.size() * 4), // UTF-32
     };
     for (const QByteArray& packet : packets) {
         TestTiffBuilder b;
@@ -428,6 +428,50 @@ TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
         EXPECT_EQ(r.err, QString("%1: XMP packet at byte %2 left as it is (it does not parse)\n").arg(path).arg(at));
         EXPECT_EQ(r.out, "shifted 1 photo (1 date); 1 date left\n");
         EXPECT_TRUE(testReadFile(path).contains("2008:05:30 16:56:01"));
+        QFile::remove(path);
+    }
+}
+
+// A UTF-16 packet (in its wrapper, whose mark tells the byte order) has its
+// dates written back in UTF-16, as ExifTool reads them.
+TEST_F(ChangeCommandOutputTest, AUtf16XmpPacketsDatesMoveInItsOwnEncoding)
+{
+    const QString text = "<?xpacket begin='\uFEFF' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                         "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
+                         "xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmlns:exif='http://ns.adobe.com/exif/1.0/' "
+                         "xmp:CreateDate='2008-05-30T15:56:01+01:00'><exif:DateTimeOriginal>2008-05-30T15:56:01.25"
+                         "</exif:DateTimeOriginal></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+    for (const bool little : {true, false}) {
+        QByteArray packet;
+        for (const QChar c : text) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            packet += little ? low : high;
+            packet += little ? high : low;
+        }
+        TestTiffBuilder b;
+        b.exif.push_back(b.ascii(0x9003, "2008:05:30 15:56:01"));
+        b.exif.push_back(b.ascii(0x9004, "2008:05:30 15:56:01"));
+        b.exif.push_back(b.ascii(0x9011, "+01:00"));
+        const QByteArray jpeg = testJPEGWithSegments({{0xE1, testExifPayload(b.build())},
+                                                      {0xE1, QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet}});
+        const QString path = testWriteFile(dir.path(), "wide.jpg", jpeg);
+        const struct {
+            QStringList arguments;
+            const char* created;
+            const char* original;
+        } steps[] = {
+            {{"shift", "0:0:0", "8:5:0"}, "2008:05:31 00:01:01+01:00", "2008:05:31 00:01:01.25"},
+            {{"zone", "--to", "+10:00"}, "2008:05:31 09:01:01+10:00", "2008:05:31 09:01:01.25"},
+        };
+        for (const auto& step : steps) {
+            const Finished r = cli(step.arguments + QStringList{path});
+            EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(run("exiftool", {"-T", "-XMP-xmp:CreateDate", "-XMP-exif:DateTimeOriginal", "-Warning", path})
+                          .out.trimmed(),
+                      QString("%1\t%2\t-").arg(step.created, step.original))
+                << little << qPrintable(step.arguments.join(' '));
+        }
         QFile::remove(path);
     }
 }
