@@ -120,7 +120,7 @@ TwinRewriter::Rewrite followZoned(const DateTwin& twin, const Date& oldDate, con
     ZoneChange left = zones;
     if (zones.fromTwins)
         left.fromSeconds =
-            ZoneChange::impliedZone(twinZone, qint64((oldDate.millis() - twinClock->millis()) / 1000.0));
+            ZoneOffset::impliedSecondsEast(twinZone, qint64((oldDate.millis() - twinClock->millis()) / 1000.0));
     const qint64 moved = left.momentSeconds(qint64((newDate.millis() - oldDate.millis()) / 1000.0));
     const qint64 newZone = utc ? 0 : zones.toSeconds;
     const double millis = twinClock->millis() + double((moved - twinZone + newZone) * 1000);

@@ -31,7 +31,7 @@ std::optional<ZoneChange> ZoneChange::ofPhoto(const ImageFile& photo)
     return OffsetTags::hasAny(photo) ? std::nullopt : std::optional(ZoneChange{0, *to, true});
 }
 
-bool ZoneChange::hasZonedTwins(const ImageFile& photo)
+bool ZoneChange::namesZoneOutsideTags(const ImageFile& photo)
 {
     const auto twins = photo.twins();
     const auto zoned = [](const std::vector<DateTwin>& list) {
@@ -39,18 +39,14 @@ bool ZoneChange::hasZonedTwins(const ImageFile& photo)
             return twin.isWritable() && twin.form->zoneSeconds().has_value();
         });
     };
-    return twins
-        && (zoned(twins->twins) || std::any_of(twins->sidecars.begin(), twins->sidecars.end(), [&](const auto& s) {
-                return zoned(s.twins);
-            }));
-}
-
-int ZoneChange::impliedZone(int twinZoneSeconds, qint64 exifAheadSeconds)
-{
-    constexpr qint64 quarter = 15 * 60;
-    const qint64 zone = qint64(twinZoneSeconds) + exifAheadSeconds;
-    const qint64 rounded = (zone >= 0 ? zone + quarter / 2 : zone - quarter / 2) / quarter * quarter;
-    return int(std::clamp<qint64>(rounded, -14 * 3600, 14 * 3600));
+    const auto zonedText = [](const DateField& field) {
+        const auto form = field.form == DateField::Form::IsoText ? DateTwinForm::fromText(field.asRead.trimmed())
+                                                                 : std::nullopt;
+        return form && form->zoneSeconds() && form->zone() != "Z";
+    };
+    return zoned(twins->twins)
+        || std::any_of(twins->sidecars.begin(), twins->sidecars.end(), [&](const auto& s) { return zoned(s.twins); })
+        || std::any_of(photo.dateFields().begin(), photo.dateFields().end(), zonedText);
 }
 
 } // namespace chronoscribe

@@ -26,12 +26,9 @@ struct ZoneChange {
 
     // Nothing when the photo has no pending offset text.
     static std::optional<ZoneChange> ofPhoto(const ImageFile& photo);
-    // Whether any XMP date or IPTC time of the photo or its sidecars names an offset.
-    static bool hasZonedTwins(const ImageFile& photo);
-    // The zone a twin's zone and clock imply for its Exif date's clock
-    // (twinZone, plus how far the Exif clock stood ahead of the twin's),
-    // to the quarter hour: what remains is a gap of the twin's own, kept.
-    static int impliedZone(int twinZoneSeconds, qint64 exifAheadSeconds);
+    // Whether any XMP date, IPTC time or movie text date of the photo or its
+    // sidecars names an offset, which a zone change rewrites.
+    static bool namesZoneOutsideTags(const ImageFile& photo);
     // The seconds east of an offset tag's text ("+01:00"); nothing for another text.
     static std::optional<int> secondsOf(const QString& offsetText);
 

@@ -102,14 +102,22 @@ PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::option
     if (utcMovieTimes && photo.isUtcDate(Dates::Original) && !OffsetTags::hasAny(photo)) {
         PhotoClockChange unchanged;
         unchanged.path = photo.filePath();
-        unchanged.notes = {ClockNote::UtcTimes};
+        // Its text dates that name a zone come to name the new one, at the
+        // moment they name.
+        const auto header = Date::fromTiffText(photo.originalDateTimeOriginalString());
+        if (header && ZoneChange::namesZoneOutsideTags(photo)) {
+            unchanged.interval = DateValues{};
+            unchanged.offsetText = ZoneOffset::offsetText(to.secondsEastAtInstant(header->millis()));
+        }
+        if (unchanged.offsetText.isNull())
+            unchanged.notes = {ClockNote::UtcTimes};
         return unchanged;
     }
     const PhotoClockFacts facts = PhotoClockFacts::ofPhoto(photo);
     PhotoClockChange change = zoneChangeNamingZone(facts, from, to);
     // Without offset tags the zone is still named where XMP dates and IPTC
     // times name one: they take the new zone as the tags would.
-    if (!facts.hasOffsetTags && !ZoneChange::hasZonedTwins(photo))
+    if (!facts.hasOffsetTags && !ZoneChange::namesZoneOutsideTags(photo))
         change.offsetText.clear();
     if (change.offsetText.isNull() || !facts.hasOffsetTags)
         return change;

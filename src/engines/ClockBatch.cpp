@@ -56,7 +56,7 @@ QString ClockBatch::offsetTextToWrite(const ImageFile& photo, const QString& new
     const bool changes = std::any_of(spans.begin(), spans.end(),
                                      [](const DateSpan& span) { return span.oldBytes != span.newBytes; });
     // A photo without offset tags names its zone in its XMP dates and IPTC times only.
-    const bool twinsName = !OffsetTags::hasAny(photo) && ZoneChange::hasZonedTwins(photo);
+    const bool twinsName = !OffsetTags::hasAny(photo) && ZoneChange::namesZoneOutsideTags(photo);
     return changes || twinsName ? newText : QString();
 }
 

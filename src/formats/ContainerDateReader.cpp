@@ -74,8 +74,8 @@ std::vector<DateField> movieFields(const MovieTimes::Location& movie)
     // The text dates name when the movie was made: they go with Original.
     for (const auto& text : movie.texts) {
         if (ContainerDateReader::isoClock(text.text))
-            fields.push_back(
-                {Dates::Original, DateField::Form::IsoText, text.span, text.text, DateField::Holder::MovieText});
+            fields.push_back({Dates::Original, DateField::Form::IsoText, text.span, text.text,
+                              DateField::Holder::MovieText, text.sourceName(), text.name()});
     }
     return fields;
 }

@@ -6,6 +6,8 @@
 #include "formats/containers/PngChunkReader.h"
 #include "formats/FileContainerReader.h"
 #include "formats/ImageFile.h"
+#include "formats/twins/DateTwinForm.h"
+#include "datetime/ZoneOffset.h"
 
 #include <algorithm>
 
@@ -34,11 +36,59 @@ bool isAsciiDate(const QString& text)
         && std::none_of(text.begin(), text.begin() + dateLength, [](QChar c) { return c.unicode() >= 0x80; });
 }
 
-// A time field or text date moved by the seconds, at its width.
-std::optional<QByteArray> movedField(const DateField& field, int64_t seconds)
+std::optional<Date> gmtClock(const DateTwinForm::Fields& f)
 {
-    if (field.form == DateField::Form::IsoText)
+    return Date::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second, ZoneOffset::gmt());
+}
+
+// A text date that names its zone, under a change of zone (the photo's
+// pending offset text): its moment moves as the header's does, and it
+// names the new zone. A header in UTC keeps its moment through a zone
+// change (it moves by no seconds); one that holds the local clock (read so,
+// or moved by the change as a local clock: --local-movie-times) moves by
+// `seconds`, of which the zone difference, from the zone the text implies
+// for the header's clock, is no change of moment.
+std::optional<QByteArray> rezonedText(const ImageFile& photo, const DateField& field, int64_t seconds)
+{
+    const std::optional<ZoneOffset> to = photo.pendingOffsetText().isNull()
+        ? std::nullopt
+        : ZoneOffset::fromOffsetText(photo.pendingOffsetText());
+    const QByteArray text = field.asRead.trimmed();
+    const auto form = to && to->isFixed() ? DateTwinForm::fromText(text) : std::nullopt;
+    const auto clock = form && form->zoneSeconds() ? gmtClock(form->fields()) : std::nullopt;
+    const auto header = Date::fromTiffText(originalOf(photo, field.date).left(dateLength));
+    if (!clock || !header)
+        return std::nullopt;
+    const int zone = *form->zoneSeconds();
+    const bool utc = form->zone() == "Z";
+    const int newZone = utc ? 0 : to->fixedSecondsEast();
+    qint64 moved = seconds;
+    if (!photo.isUtcDate(field.date) || seconds != 0) {
+        const int from = ZoneOffset::impliedSecondsEast(zone, qint64((header->millis() - clock->millis()) / 1000.0));
+        moved -= qint64(to->fixedSecondsEast()) - from;
+    }
+    const Date newClock(clock->millis() + double(moved - zone + newZone) * 1000.0);
+    qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    bool bc = false;
+    newClock.getYear(&y, &m, &d, nullptr, &hour, &minute, &second, &ZoneOffset::gmt(), &bc);
+    if (bc || y > 9999)
+        return std::nullopt;
+    const auto written = utc ? form->textWith({int(y), int(m), int(d), int(hour), int(minute), int(second)})
+                             : form->textWith({int(y), int(m), int(d), int(hour), int(minute), int(second)}, newZone);
+    if (!written)
+        return std::nullopt;
+    QByteArray bytes = field.asRead;
+    return bytes.replace(bytes.indexOf(text), text.size(), *written);
+}
+
+// A time field or text date moved by the seconds, at its width.
+std::optional<QByteArray> movedField(const ImageFile& photo, const DateField& field, int64_t seconds)
+{
+    if (field.form == DateField::Form::IsoText) {
+        if (const auto rezoned = rezonedText(photo, field, seconds))
+            return rezoned;
         return ContainerDateReader::movedIsoText(field.asRead, seconds);
+    }
     const int64_t moved = int64_t(field.seconds()) + seconds;
     return moved < 0 ? std::nullopt : MovieTimes::encodeSeconds(uint64_t(moved), unsigned(field.asRead.size()));
 }
@@ -98,7 +148,7 @@ std::vector<DateSpan> ContainerSpans::fieldSpans(const ImageFile& photo, const D
             const auto to = secondsOf(text);
             if (!from || !to || (field.form == DateField::Form::Seconds && field.seconds() == 0))
                 continue;
-            const auto moved = movedField(field, *to - *from);
+            const auto moved = movedField(photo, field, *to - *from);
             if (!moved) {
                 unfitDates.push_back(field.date);
                 continue;
