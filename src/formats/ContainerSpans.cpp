@@ -81,6 +81,22 @@ std::optional<QByteArray> rezonedText(const ImageFile& photo, const DateField& f
     return bytes.replace(bytes.indexOf(text), text.size(), *written);
 }
 
+// A header time in UTC beside a date kept as a local clock (a CR3's Exif
+// dates), under a change of zone (the photo's pending offset text): it keeps
+// its moment, moving by the clock's `seconds` less the zone difference, from
+// the zone its own moment implies for the clock it left (`clockFrom`).
+int64_t momentSeconds(const ImageFile& photo, const DateField& field, int64_t clockFrom, int64_t seconds)
+{
+    if (field.form != DateField::Form::Seconds || photo.isUtcDate(field.date) || photo.headerClockIsLocal()
+        || photo.pendingOffsetText().isNull())
+        return seconds;
+    const auto to = ZoneOffset::fromOffsetText(photo.pendingOffsetText());
+    if (!to || !to->isFixed())
+        return seconds;
+    const int from = ZoneOffset::impliedSecondsEast(0, clockFrom - int64_t(field.seconds()));
+    return seconds - (int64_t(to->fixedSecondsEast()) - from);
+}
+
 // A time field or text date moved by the seconds, at its width.
 std::optional<QByteArray> movedField(const ImageFile& photo, const DateField& field, int64_t seconds)
 {
@@ -148,7 +164,7 @@ std::vector<DateSpan> ContainerSpans::fieldSpans(const ImageFile& photo, const D
             const auto to = secondsOf(text);
             if (!from || !to || (field.form == DateField::Form::Seconds && field.seconds() == 0))
                 continue;
-            const auto moved = movedField(photo, field, *to - *from);
+            const auto moved = movedField(photo, field, momentSeconds(photo, field, *from, *to - *from));
             if (!moved) {
                 unfitDates.push_back(field.date);
                 continue;

@@ -223,16 +223,20 @@ TEST_F(ClockCommandTest, OffsetTagsInOtherFormsAreReadAndRewrittenAtTheirLength)
 }
 
 // A CR3 keeps its offset tags in CMT2, an Exif IFD that stands apart from
-// CMT1's IFD0 (Canon_EOS_M50.cr3: 2018:02:21 12:08:56 at +00:00).
+// CMT1's IFD0 (Canon_EOS_M50.cr3: 2018:02:21 12:08:56 at +00:00). Its
+// QuickTime header times are UTC, as in a movie: they keep their moment,
+// the one the Exif clock names in the zone it is said to have been in.
 TEST_F(ClockCommandTest, ACr3sZoneIsReadAndRewrittenInItsOwnExifBox)
 {
     struct Case {
         QStringList zones;
         const char* original;
+        const char* header; // every header time, in UTC
     };
     const Case cases[] = {
-        {{"--to", "+10:00"}, "2018:02:21 22:08:56"},
-        {{"--from", "+01:00", "--to", "+10:00"}, "2018:02:21 21:08:56"},
+        {{"--to", "+10:00"}, "2018:02:21 22:08:56", "2018:02:21 12:08:56"},
+        {{"--from", "+01:00", "--to", "+10:00"}, "2018:02:21 21:08:56", "2018:02:21 11:08:56"},
+        {{"--to", "-05:30"}, "2018:02:21 06:38:56", "2018:02:21 12:08:56"},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath("canon.cr3");
@@ -243,7 +247,13 @@ TEST_F(ClockCommandTest, ACr3sZoneIsReadAndRewrittenInItsOwnExifBox)
         ASSERT_EQ(r.status, 0) << qPrintable(r.err);
         EXPECT_EQ(r.out, "shifted 1 photo (3 dates); offset tags updated in 1 photo\n") << qPrintable(r.out);
         EXPECT_EQ(exifDates(path), QString("%1\t%1\t%1").arg(c.original)) << qPrintable(c.zones.join(' '));
-        EXPECT_EQ(offsets(path), "+10:00\t+10:00\t+10:00") << qPrintable(c.zones.join(' '));
+        const QString zone = c.zones.last();
+        EXPECT_EQ(offsets(path), QString("%1\t%1\t%1").arg(zone)) << qPrintable(c.zones.join(' '));
+        const QString headers =
+            testExiftoolOutput({"-T", "-QuickTime:CreateDate", "-QuickTime:ModifyDate", "-Track1:TrackCreateDate",
+                                "-Track1:MediaModifyDate", "-Track4:TrackModifyDate", path});
+        // ExifTool names the zone of some of them ("+00:00"), not of others.
+        EXPECT_EQ(QString(headers).remove("+00:00"), QString("%1\t%1\t%1\t%1\t%1").arg(c.header)) << qPrintable(c.zones.join(' '));
     }
 }
 
