@@ -13,23 +13,9 @@ namespace {
 
 using Fields = DateTwinForm::Fields;
 
-// Twins are wall-clock readings in their own zone, so all arithmetic runs in
-// GMT, where every hour has 3600 seconds.
-std::optional<Date> dateOfFields(const Fields& f)
-{
-    return Date::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second, ZoneOffset::gmt());
-}
-
 std::optional<Fields> fieldsOfDate(const std::optional<Date>& date)
 {
-    if (!date)
-        return std::nullopt;
-    qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-    bool bc = false;
-    date->getYear(&y, &m, &d, nullptr, &hour, &minute, &second, &ZoneOffset::gmt(), &bc);
-    if (bc || y > 9999)
-        return std::nullopt;
-    return Fields{int(y), int(m), int(d), int(hour), int(minute), int(second)};
+    return date ? DateTwinForm::fieldsOf(*date) : std::nullopt;
 }
 
 TwinRewriter::Rewrite notWritable()
@@ -112,7 +98,7 @@ namespace {
 TwinRewriter::Rewrite followZoned(const DateTwin& twin, const Date& oldDate, const Date& newDate,
                                   const ZoneChange& zones)
 {
-    const std::optional<Date> twinClock = dateOfFields(twin.form->fields());
+    const std::optional<Date> twinClock = twin.form->clock();
     if (!twinClock)
         return notWritable();
     const int twinZone = *twin.form->zoneSeconds();
@@ -141,7 +127,7 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
         return followZoned(twin, *oldDate, *newDate, *zones);
     if (!oldDate || twin.form->shows(*fieldsOfDate(oldDate)))
         return rewriteTo(twin, fieldsOfDate(newDate));
-    const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
+    const std::optional<Date> twinDate = twin.form->clock();
     if (!twinDate)
         return notWritable();
     // A day that was not its date's day names no time to move by hours: it
@@ -172,7 +158,7 @@ TwinRewriter::Rewrite TwinRewriter::follow(const DateTwin& twin, const TwinMoves
         return *refused;
     if (course.isEmpty())
         return {Outcome::Unchanged, {}, twin.form->text()};
-    std::optional<Date> date = course.setValue.isNull() ? dateOfFields(twin.form->fields())
+    std::optional<Date> date = course.setValue.isNull() ? twin.form->clock()
                                                         : Date::fromTiffText(course.setValue);
     if (!date)
         return notWritable();

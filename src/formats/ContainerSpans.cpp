@@ -36,11 +36,6 @@ bool isAsciiDate(const QString& text)
         && std::none_of(text.begin(), text.begin() + dateLength, [](QChar c) { return c.unicode() >= 0x80; });
 }
 
-std::optional<Date> gmtClock(const DateTwinForm::Fields& f)
-{
-    return Date::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second, ZoneOffset::gmt());
-}
-
 // A text date that names its zone, under a change of zone (the photo's
 // pending offset text): its moment moves as the header's does, and it
 // names the new zone. A header in UTC keeps its moment through a zone
@@ -55,7 +50,7 @@ std::optional<QByteArray> rezonedText(const ImageFile& photo, const DateField& f
         : ZoneOffset::fromOffsetText(photo.pendingOffsetText());
     const QByteArray text = field.asRead.trimmed();
     const auto form = to && to->isFixed() ? DateTwinForm::fromText(text) : std::nullopt;
-    const auto clock = form && form->zoneSeconds() ? gmtClock(form->fields()) : std::nullopt;
+    const auto clock = form && form->zoneSeconds() ? form->clock() : std::nullopt;
     const auto header = Date::fromTiffText(originalOf(photo, field.date).left(dateLength));
     if (!clock || !header)
         return std::nullopt;
@@ -68,13 +63,7 @@ std::optional<QByteArray> rezonedText(const ImageFile& photo, const DateField& f
         moved -= qint64(to->fixedSecondsEast()) - from;
     }
     const Date newClock(clock->millis() + double(moved - zone + newZone) * 1000.0);
-    qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-    bool bc = false;
-    newClock.getYear(&y, &m, &d, nullptr, &hour, &minute, &second, &ZoneOffset::gmt(), &bc);
-    if (bc || y > 9999)
-        return std::nullopt;
-    const auto written = utc ? form->textWith({int(y), int(m), int(d), int(hour), int(minute), int(second)})
-                             : form->textWith({int(y), int(m), int(d), int(hour), int(minute), int(second)}, newZone);
+    const auto written = form->textAt(newClock, utc ? std::nullopt : std::optional(newZone));
     if (!written)
         return std::nullopt;
     QByteArray bytes = field.asRead;

@@ -1,6 +1,7 @@
 #include "formats/twins/DateTwinForm.h"
 
 #include "datetime/DateFunctions.h"
+#include "datetime/ZoneOffset.h"
 
 #include <QString>
 
@@ -222,6 +223,30 @@ bool DateTwinForm::readIptcTime(QByteArrayView time)
     m_positions[Second] = timeAt + 2 * step;
     m_timeSeparator = colons ? ':' : 0;
     return true;
+}
+
+std::optional<Date> DateTwinForm::clock() const
+{
+    const Fields& f = m_fields;
+    return Date::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second, ZoneOffset::gmt());
+}
+
+std::optional<DateTwinForm::Fields> DateTwinForm::fieldsOf(const Date& clock)
+{
+    qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    bool bc = false;
+    clock.getYear(&y, &m, &d, nullptr, &hour, &minute, &second, &ZoneOffset::gmt(), &bc);
+    if (bc || y < 1 || y > 9999)
+        return std::nullopt;
+    return Fields{int(y), int(m), int(d), int(hour), int(minute), int(second)};
+}
+
+std::optional<QByteArray> DateTwinForm::textAt(const Date& clock, std::optional<int> zoneSeconds) const
+{
+    const std::optional<Fields> fields = fieldsOf(clock);
+    if (!fields)
+        return std::nullopt;
+    return zoneSeconds ? textWith(*fields, *zoneSeconds) : textWith(*fields);
 }
 
 bool DateTwinForm::shows(const Fields& other) const
