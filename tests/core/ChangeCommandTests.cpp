@@ -432,28 +432,34 @@ TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
     }
 }
 
-// A UTF-16 packet (in its wrapper, whose mark tells the byte order) has its
-// dates written back in UTF-16, as ExifTool reads them.
-TEST_F(ChangeCommandOutputTest, AUtf16XmpPacketsDatesMoveInItsOwnEncoding)
+// A JPEG with Exif dates 2008:05:30 15:56:01 at +01:00 and a UTF-16 XMP
+// packet in its wrapper, whose mark tells the byte order.
+QByteArray testUtf16XmpJpeg(bool little)
 {
     const QString text = "<?xpacket begin='\uFEFF' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'>"
                          "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
                          "xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmlns:exif='http://ns.adobe.com/exif/1.0/' "
                          "xmp:CreateDate='2008-05-30T15:56:01+01:00'><exif:DateTimeOriginal>2008-05-30T15:56:01.25"
                          "</exif:DateTimeOriginal></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+    QByteArray packet;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        packet += little ? low : high;
+        packet += little ? high : low;
+    }
+    TestTiffBuilder b;
+    b.exif.push_back(b.ascii(0x9003, "2008:05:30 15:56:01"));
+    b.exif.push_back(b.ascii(0x9004, "2008:05:30 15:56:01"));
+    b.exif.push_back(b.ascii(0x9011, "+01:00"));
+    return testJPEGWithSegments(
+        {{0xE1, testExifPayload(b.build())}, {0xE1, QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet}});
+}
+
+// A UTF-16 packet has its dates written back in UTF-16, as ExifTool reads them.
+TEST_F(ChangeCommandOutputTest, AUtf16XmpPacketsDatesMoveInItsOwnEncoding)
+{
     for (const bool little : {true, false}) {
-        QByteArray packet;
-        for (const QChar c : text) {
-            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
-            packet += little ? low : high;
-            packet += little ? high : low;
-        }
-        TestTiffBuilder b;
-        b.exif.push_back(b.ascii(0x9003, "2008:05:30 15:56:01"));
-        b.exif.push_back(b.ascii(0x9004, "2008:05:30 15:56:01"));
-        b.exif.push_back(b.ascii(0x9011, "+01:00"));
-        const QByteArray jpeg = testJPEGWithSegments({{0xE1, testExifPayload(b.build())},
-                                                      {0xE1, QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet}});
+        const QByteArray jpeg = testUtf16XmpJpeg(little);
         const QString path = testWriteFile(dir.path(), "wide.jpg", jpeg);
         const struct {
             QStringList arguments;
@@ -472,6 +478,9 @@ TEST_F(ChangeCommandOutputTest, AUtf16XmpPacketsDatesMoveInItsOwnEncoding)
                       QString("%1\t%2\t-").arg(step.created, step.original))
                 << little << qPrintable(step.arguments.join(' '));
         }
+        for (int undo = 0; undo < 2; ++undo)
+            EXPECT_EQ(cli({"undo"}).status, 0);
+        EXPECT_EQ(testReadFile(path), jpeg);
         QFile::remove(path);
     }
 }
@@ -662,7 +671,8 @@ TEST_F(ChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenSt
 
 // The twins written with the dates (a PNG's XMP with its chunk's CRC, IPTC
 // over two segments with its digest, extended XMP with its GUID in three
-// places): whichever write fails, the photo is put back byte for byte.
+// places, a movie's text dates, UTF-16 XMP): whichever write fails, the
+// photo is put back byte for byte.
 TEST_F(ChangeCommandOutputTest, AWriteThatFailsAmongTheTwinsLeavesThePhotoAsItWas)
 {
     const QString png = dir.path() + "/xmp.png";
@@ -671,9 +681,16 @@ TEST_F(ChangeCommandOutputTest, AWriteThatFailsAmongTheTwinsLeavesThePhotoAsItWa
     ASSERT_EQ(
         run("exiftool", {"-q", "-overwrite_original", "-XMP-exif:DateTimeOriginal=2021:07:04 09:30:05", png}).status,
         0);
+    // A movie's header times and its text dates (©day, date, Apple's key), and a UTF-16 XMP packet.
+    const QString movie = testWriteFile(dir.path(), "texts.mov", testReadFile(CHS_FIXTURES_DIR "/containers/a.mov"));
+    ASSERT_EQ(run("exiftool", {"-q", "-overwrite_original", "-UserData:DateTimeOriginal=2021:07:04 11:30:05+02:00",
+                               movie})
+                  .status,
+              0);
     const QStringList photos{
         png, testWriteFile(dir.path(), "split.jpg", testReadFile(CHS_FIXTURES_DIR "/twins/iptc_split.jpg")),
-        testWriteFile(dir.path(), "extended.jpg", testReadFile(CHS_FIXTURES_DIR "/twins/extended_xmp.jpg"))};
+        testWriteFile(dir.path(), "extended.jpg", testReadFile(CHS_FIXTURES_DIR "/twins/extended_xmp.jpg")), movie,
+        testWriteFile(dir.path(), "wide.jpg", testUtf16XmpJpeg(false))};
     for (const QString& path : photos) {
         const QByteArray before = testReadFile(path);
         const Finished dry = cli({"shift", "--dry-run", "-v", "0:0:0", "1:0:0", path});
@@ -683,7 +700,7 @@ TEST_F(ChangeCommandOutputTest, AWriteThatFailsAmongTheTwinsLeavesThePhotoAsItWa
             line.section('\t', 1, 1).toLongLong(&offset);
             spans += offset && line.count('\t') == 4;
         }
-        ASSERT_GE(spans, 5) << qPrintable(path);
+        ASSERT_GE(spans, 4) << qPrintable(path);
         for (int failing = 1; failing <= spans; ++failing) {
             const Finished r = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", path}, "CHS_FAIL_PWRITE",
                                                 QString::number(failing));

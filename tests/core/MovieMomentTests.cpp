@@ -140,6 +140,9 @@ TEST_F(MovieMomentTest, TheTextDatesOfAMovieFollowInTheirOwnForm)
                                                  "-UserData:ContentCreateDate", "-UserData:DateTimeOriginal", path});
         EXPECT_EQ(read, QString("%1\t%2\t%3\t%4").arg(c.header, c.keys, c.day, c.date))
             << qPrintable(c.arguments.join(' '));
+        // The journal put every text back, byte for byte.
+        ASSERT_EQ(testRunCli({"undo"}).status, 0);
+        EXPECT_EQ(testReadFile(path), before) << qPrintable(c.arguments.join(' '));
     }
 }
 
