@@ -214,8 +214,9 @@ QString ContainerDateReader::textOf(const DateField& field)
 {
     if (field.form == DateField::Form::IsoText)
         return {};
+    // A text some program wrote as ISO 8601 is read as its clock.
     if (field.form == DateField::Form::Text)
-        return QString::fromLatin1(field.asRead.left(qsizetype(dateLength)));
+        return tiffFormOfIsoText(QString::fromLatin1(field.asRead.left(qsizetype(dateLength))));
     const uint64_t seconds = field.seconds();
     if (seconds == 0)
         return {};

@@ -147,7 +147,8 @@ std::vector<DateSpan> ContainerSpans::fieldSpans(const ImageFile& photo, const D
             continue;
         QByteArray bytes;
         if (field.form == DateField::Form::Text) {
-            bytes = text.left(dateLength).toLatin1();
+            // A text some program wrote as ISO 8601 keeps its form.
+            bytes = ContainerDateReader::inFormOf(field.asRead, text.left(dateLength).toLatin1());
         } else {
             const auto from = secondsOf(originalOf(photo, field.date));
             const auto to = secondsOf(text);

@@ -524,6 +524,19 @@ TEST_F(ChangeCommandOutputTest, AnIsoTextInAnExifDateMovesInItsOwnForm)
         EXPECT_EQ(run("exiftool", {"-s3", "-IFD0:ModifyDate", path}).out.trimmed(), expected);
         QFile::remove(path);
     }
+    // A CR3's Exif box (CMT2) likewise (Canon_EOS_M50.cr3: DateTimeOriginal
+    // and DateTimeDigitized at 0x4A2 and 0x4B6).
+    QByteArray cr3 = testReadFile(CHS_FIXTURES_DIR "/devices/Canon_EOS_M50.cr3");
+    ASSERT_EQ(cr3.mid(0x4A2, 19), "2018:02:21 12:08:56");
+    ASSERT_EQ(cr3.mid(0x4B6, 19), "2018:02:21 12:08:56");
+    cr3.replace(0x4A2, 19, "2018-02-21T12:08:56").replace(0x4B6, 19, "2018-02-21 12:08:56");
+    const QString path = testWriteFile(dir.path(), "iso.cr3", cr3);
+    EXPECT_EQ(cli({"dates", path}).out, path + "\t2018:02:21 12:08:56\t2018:02:21 12:08:56\t2018:02:21 12:08:56\n");
+    const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(run("exiftool", {"-T", "-ExifIFD:DateTimeOriginal", "-ExifIFD:CreateDate", "-IFD0:ModifyDate", path})
+                  .out.trimmed(),
+              "2018-02-21T13:08:56\t2018-02-21 13:08:56\t2018:02:21 13:08:56");
 }
 
 // ImageMagick keeps a copy of the Exif data as hex text in a PNG chunk
