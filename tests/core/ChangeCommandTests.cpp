@@ -432,9 +432,8 @@ TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
     }
 }
 
-// A JPEG with Exif dates 2008:05:30 15:56:01 at +01:00 and a UTF-16 XMP
-// packet in its wrapper, whose mark tells the byte order.
-QByteArray testUtf16XmpJpeg(bool little)
+// A UTF-16 XMP packet in its wrapper, whose mark tells the byte order.
+QByteArray testUtf16Packet(bool little)
 {
     const QString text = "<?xpacket begin='\uFEFF' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'>"
                          "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
@@ -447,6 +446,13 @@ QByteArray testUtf16XmpJpeg(bool little)
         packet += little ? low : high;
         packet += little ? high : low;
     }
+    return packet;
+}
+
+// A JPEG with Exif dates 2008:05:30 15:56:01 at +01:00 and a UTF-16 XMP packet.
+QByteArray testUtf16XmpJpeg(bool little)
+{
+    const QByteArray packet = testUtf16Packet(little);
     TestTiffBuilder b;
     b.exif.push_back(b.ascii(0x9003, "2008:05:30 15:56:01"));
     b.exif.push_back(b.ascii(0x9004, "2008:05:30 15:56:01"));
@@ -455,12 +461,15 @@ QByteArray testUtf16XmpJpeg(bool little)
         {{0xE1, testExifPayload(b.build())}, {0xE1, QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet}});
 }
 
-// A UTF-16 packet has its dates written back in UTF-16, as ExifTool reads them.
+// A UTF-16 packet, in the photo or in its sidecar, has its dates written
+// back in UTF-16, as ExifTool reads them.
 TEST_F(ChangeCommandOutputTest, AUtf16XmpPacketsDatesMoveInItsOwnEncoding)
 {
     for (const bool little : {true, false}) {
         const QByteArray jpeg = testUtf16XmpJpeg(little);
+        const QByteArray packet = testUtf16Packet(!little);
         const QString path = testWriteFile(dir.path(), "wide.jpg", jpeg);
+        const QString sidecar = testWriteFile(dir.path(), "wide.xmp", packet);
         const struct {
             QStringList arguments;
             const char* created;
@@ -473,15 +482,19 @@ TEST_F(ChangeCommandOutputTest, AUtf16XmpPacketsDatesMoveInItsOwnEncoding)
             const Finished r = cli(step.arguments + QStringList{path});
             EXPECT_EQ(r.status, 0) << qPrintable(r.err);
             EXPECT_EQ(r.err, "");
-            EXPECT_EQ(run("exiftool", {"-T", "-XMP-xmp:CreateDate", "-XMP-exif:DateTimeOriginal", "-Warning", path})
-                          .out.trimmed(),
-                      QString("%1\t%2\t-").arg(step.created, step.original))
-                << little << qPrintable(step.arguments.join(' '));
+            for (const QString& file : {path, sidecar})
+                EXPECT_EQ(
+                    run("exiftool", {"-T", "-XMP-xmp:CreateDate", "-XMP-exif:DateTimeOriginal", "-Warning", file})
+                        .out.trimmed(),
+                    QString("%1\t%2\t-").arg(step.created, step.original))
+                    << little << qPrintable(file) << qPrintable(step.arguments.join(' '));
         }
         for (int undo = 0; undo < 2; ++undo)
             EXPECT_EQ(cli({"undo"}).status, 0);
         EXPECT_EQ(testReadFile(path), jpeg);
+        EXPECT_EQ(testReadFile(sidecar), packet);
         QFile::remove(path);
+        QFile::remove(sidecar);
     }
 }
 

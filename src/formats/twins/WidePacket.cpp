@@ -101,6 +101,23 @@ std::vector<DateTwin> WidePacket::placed(std::vector<DateTwin> twins, QByteArray
     return twins;
 }
 
+bool WidePacket::beginsAsMarkup(QByteArrayView head)
+{
+    if (!isWide(head))
+        return false;
+    qsizetype at = 0;
+    const bool little = isLittleEndian(head, &at);
+    for (; at + 1 < head.size(); at += 2) {
+        const char zero = little ? head[at + 1] : head[at];
+        const char c = little ? head[at] : head[at + 1];
+        if (zero != '\0')
+            return false;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return c == '<';
+    }
+    return false;
+}
+
 QByteArray WidePacket::encoded(QByteArrayView text, DateTwin::Encoding encoding)
 {
     if (encoding == DateTwin::Encoding::Utf8)

@@ -31,6 +31,10 @@ public:
     // bytes in the packet.
     std::vector<DateTwin> placed(std::vector<DateTwin> twins, QByteArrayView packet, uint64_t offset) const;
 
+    // Whether `head`, the first bytes of a file, begin a UTF-16 text with
+    // markup ('<' after a mark and white space, in either byte order).
+    static bool beginsAsMarkup(QByteArrayView head);
+
     // `text` (ASCII) in a packet's encoding; the text as it stands for UTF-8.
     static QByteArray encoded(QByteArrayView text, DateTwin::Encoding encoding);
 
