@@ -117,6 +117,23 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
+// Under a change of zone (a pending offset text, as zone leaves it) the
+// dates, their twins and a movie's text dates are planned again, the text
+// dates re-zoned: every span still lies in the file, holds what the file
+// holds there and keeps its length.
+static void checkZoneChange(ImageFile& photo, const QByteArray& bytes)
+{
+    photo.setPendingOffsetText(QStringLiteral("+10:00"));
+    const DateStrings dates = DateWriter::originalsOf(photo);
+    for (const DateSpan& span : DateWriter::spansOfDates(photo, dates)) {
+        const uint64_t length = uint64_t(span.oldBytes.size());
+        FUZZ_CHECK(span.offset + length <= uint64_t(bytes.size()) && span.newBytes.size() == span.oldBytes.size()
+                       && span.oldBytes == bytes.mid(qsizetype(span.offset), qsizetype(length)),
+                   "zone change: span at %llu", static_cast<unsigned long long>(span.offset));
+    }
+    photo.setPendingOffsetText(QString());
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -125,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!photo.searchImageDataAndMakeExifObject(source, nullptr))
         return 0;
     photo.setImageData(source);
+    checkZoneChange(photo, bytes);
     const auto tiff = photo.tiffSummary();
     if (!tiff)
         return 0;
@@ -134,13 +152,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<DateSpan> spans = DateWriter::spansOfDates(photo, dates);
     // In a JPEG, and in the JPEG a raw embeds (a RAF's), that data is the
     // Exif segment: its marker and length field stand 10 and 8 bytes before
-    // the TIFF header, then "Exif\0\0"; the length counts itself.
+    // the TIFF header, then "Exif" and two bytes; the length counts itself.
     // In a container it is the box or chunk the TIFF stands in (a CR3's
     // CMT1): its directories end there, whatever their counts say.
     QByteArray read = bytes;
     const qsizetype header = qsizetype(tiff->tiffHeaderLocation());
+    // The reader takes any two bytes after "Exif", as some writers put others there.
     if (header >= 10 && bytes.mid(header - 10, 2) == QByteArray("\xFF\xE1", 2)
-        && bytes.mid(header - 6, 6) == QByteArray("Exif\0\0", 6)) {
+        && bytes.mid(header - 6, 4) == QByteArray("Exif", 4)) {
         const qsizetype field = header - 8;
         read.truncate(field + (uint8_t(bytes[field]) << 8 | uint8_t(bytes[field + 1])));
     } else if (const auto container = ContainerProbe::probe(source).tiff;

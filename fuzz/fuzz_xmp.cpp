@@ -43,9 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const DateValues interval{0, 0, 1, 1, 0, 0};
         // A change of zone as well: a twin that names its zone names another.
         const ZoneChange zones{3600, -(9 * 3600 + 1800)};
+        // And of a photo without offset tags, whose twins leave their own zones.
+        const ZoneChange twinZones{0, 10 * 3600, true};
         for (const auto& rewrite : {TwinRewriter::followExifDate(twin, "2008:05:30 15:56:01", "2008:05:31 16:56:01"),
                                     TwinRewriter::followExifDate(twin, "2008:05:30 15:56:01", "2008:05:30 05:26:01",
                                                                  zones),
+                                    TwinRewriter::followExifDate(twin, "2008:05:30 15:56:01", "2008:05:30 16:56:01",
+                                                                 twinZones),
                                     TwinRewriter::shift(twin, interval)}) {
             for (const TwinRewriter::Span& span : rewrite.spans)
                 check(span.newBytes.size() == span.oldBytes.size());

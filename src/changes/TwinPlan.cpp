@@ -51,8 +51,9 @@ QString TwinPlan::shownText(const DateTwin& twin, const QByteArray& text)
     QStringList parts;
     qsizetype at = 0;
     for (const DateTwin::Span& span : twin.spans) {
-        parts << QString::fromLatin1(text.mid(at, span.oldBytes.size()));
-        at += span.oldBytes.size();
+        const qsizetype characters = span.oldBytes.size() / twin.unitBytes();
+        parts << QString::fromLatin1(text.mid(at, characters));
+        at += characters;
     }
     return twin.spans.size() > 1 ? parts.join(QLatin1Char(' ')) : QString::fromLatin1(text);
 }

@@ -1,6 +1,7 @@
 #include "changes/TwinRewriter.h"
 
 #include "datetime/Date.h"
+#include "formats/twins/WidePacket.h"
 
 #include <QCryptographicHash>
 
@@ -12,23 +13,9 @@ namespace {
 
 using Fields = DateTwinForm::Fields;
 
-// Twins are wall-clock readings in their own zone, so all arithmetic runs in
-// GMT, where every hour has 3600 seconds.
-std::optional<Date> dateOfFields(const Fields& f)
-{
-    return Date::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second, ZoneOffset::gmt());
-}
-
 std::optional<Fields> fieldsOfDate(const std::optional<Date>& date)
 {
-    if (!date)
-        return std::nullopt;
-    qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-    bool bc = false;
-    date->getYear(&y, &m, &d, nullptr, &hour, &minute, &second, &ZoneOffset::gmt(), &bc);
-    if (bc || y > 9999)
-        return std::nullopt;
-    return Fields{int(y), int(m), int(d), int(hour), int(minute), int(second)};
+    return date ? DateTwinForm::fieldsOf(*date) : std::nullopt;
 }
 
 TwinRewriter::Rewrite notWritable()
@@ -52,8 +39,9 @@ TwinRewriter::Rewrite rewriteTo(const DateTwin& twin, const std::optional<Fields
     TwinRewriter::Rewrite rewrite{TwinRewriter::Outcome::Changed, {}, *text};
     qsizetype at = 0;
     for (const DateTwin::Span& span : twin.spans) {
-        const QByteArray newBytes = text->mid(at, span.oldBytes.size());
-        at += span.oldBytes.size();
+        const qsizetype characters = span.oldBytes.size() / twin.unitBytes();
+        const QByteArray newBytes = WidePacket::encoded(text->mid(at, characters), twin.encoding);
+        at += characters;
         if (newBytes != span.oldBytes)
             rewrite.spans.push_back({span.offset, span.oldBytes, newBytes});
     }
@@ -69,7 +57,7 @@ bool canWrite(const DateTwin& twin)
     qsizetype length = 0;
     for (const DateTwin::Span& span : twin.spans)
         length += span.oldBytes.size();
-    return length == twin.form->text().size();
+    return length == twin.form->text().size() * twin.unitBytes();
 }
 
 // What comes of a twin that is never written, whatever the change.
@@ -110,12 +98,16 @@ namespace {
 TwinRewriter::Rewrite followZoned(const DateTwin& twin, const Date& oldDate, const Date& newDate,
                                   const ZoneChange& zones)
 {
-    const std::optional<Date> twinClock = dateOfFields(twin.form->fields());
+    const std::optional<Date> twinClock = twin.form->clock();
     if (!twinClock)
         return notWritable();
     const int twinZone = *twin.form->zoneSeconds();
     const bool utc = twin.form->zone() == "Z";
-    const qint64 moved = zones.momentSeconds(qint64((newDate.millis() - oldDate.millis()) / 1000.0));
+    ZoneChange left = zones;
+    if (zones.fromTwins)
+        left.fromSeconds =
+            ZoneOffset::impliedSecondsEast(twinZone, qint64((oldDate.millis() - twinClock->millis()) / 1000.0));
+    const qint64 moved = left.momentSeconds(qint64((newDate.millis() - oldDate.millis()) / 1000.0));
     const qint64 newZone = utc ? 0 : zones.toSeconds;
     const double millis = twinClock->millis() + double((moved - twinZone + newZone) * 1000);
     return rewriteTo(twin, fieldsOfDate(Date(millis)), utc ? std::nullopt : std::optional<int>(zones.toSeconds));
@@ -135,7 +127,7 @@ TwinRewriter::Rewrite TwinRewriter::followExifDate(const DateTwin& twin, const Q
         return followZoned(twin, *oldDate, *newDate, *zones);
     if (!oldDate || twin.form->shows(*fieldsOfDate(oldDate)))
         return rewriteTo(twin, fieldsOfDate(newDate));
-    const std::optional<Date> twinDate = dateOfFields(twin.form->fields());
+    const std::optional<Date> twinDate = twin.form->clock();
     if (!twinDate)
         return notWritable();
     // A day that was not its date's day names no time to move by hours: it
@@ -166,7 +158,7 @@ TwinRewriter::Rewrite TwinRewriter::follow(const DateTwin& twin, const TwinMoves
         return *refused;
     if (course.isEmpty())
         return {Outcome::Unchanged, {}, twin.form->text()};
-    std::optional<Date> date = course.setValue.isNull() ? dateOfFields(twin.form->fields())
+    std::optional<Date> date = course.setValue.isNull() ? twin.form->clock()
                                                         : Date::fromTiffText(course.setValue);
     if (!date)
         return notWritable();

@@ -14,13 +14,21 @@ class ImageFile;
 // its moment through the change in zone, plus whatever its Exif date's
 // moment moves by, and names the new zone where it names an offset; a
 // local clock text (no zone) follows its Exif date's clock.
+//
+// A photo without offset tags has no zone of its own to leave; its zoned
+// twins then leave the zone they imply for their Exif date's clock (their
+// own offset, when they show that clock), so that each comes to name the
+// new zone at its Exif date's new clock.
 struct ZoneChange {
     int fromSeconds = 0; // seconds east of GMT
     int toSeconds = 0;
+    bool fromTwins = false; // no offset tag: each twin's own zone is left
 
-    // Nothing when the photo has no pending offset text or no offset tag to
-    // tell the zone its clocks were in.
+    // Nothing when the photo has no pending offset text.
     static std::optional<ZoneChange> ofPhoto(const ImageFile& photo);
+    // Whether any XMP date, IPTC time or movie text date of the photo or its
+    // sidecars names an offset, which a zone change rewrites.
+    static bool namesZoneOutsideTags(const ImageFile& photo);
     // The seconds east of an offset tag's text ("+01:00"); nothing for another text.
     static std::optional<int> secondsOf(const QString& offsetText);
 

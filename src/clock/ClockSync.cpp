@@ -2,6 +2,7 @@
 
 #include "changes/ElapsedInterval.h"
 #include "changes/OffsetTags.h"
+#include "changes/ZoneChange.h"
 #include "datetime/Date.h"
 #include "formats/ImageFile.h"
 
@@ -46,8 +47,11 @@ std::vector<PhotoClockChange> ClockSync::referenceSync(const PhotoClockFacts& re
     return changes;
 }
 
-PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from,
-                                       const ZoneOffset& to)
+namespace {
+// The change with the offset its zone names, whether or not the photo has
+// offset tags to hold it.
+PhotoClockChange zoneChangeNamingZone(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from,
+                                      const ZoneOffset& to)
 {
     PhotoClockChange change;
     change.path = photo.path;
@@ -71,14 +75,22 @@ PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::
         ? to.secondsEastAtInstant(double(*utcSecondsOfLocal(photo.dateTimeOriginal, fromSeconds)) * 1000.0)
         : to.secondsEastAtInstant(0);
     change.interval = intervalOfSeconds(qint64(toSeconds) - fromSeconds);
-    if (!photo.hasOffsetTags) {
-        change.notes.push_back(ClockNote::NoOffsetTag);
-        return change;
-    }
     // Local mean time of old dates has seconds, which "+HH:MM" cannot hold.
     change.offsetText = ZoneOffset::offsetText(toSeconds);
-    if (change.offsetText.isNull())
+    if (!photo.hasOffsetTags)
+        change.notes.push_back(ClockNote::NoOffsetTag);
+    else if (change.offsetText.isNull())
         change.notes.push_back(ClockNote::OffsetTagNotWritable);
+    return change;
+}
+}
+
+PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from,
+                                       const ZoneOffset& to)
+{
+    PhotoClockChange change = zoneChangeNamingZone(photo, from, to);
+    if (!photo.hasOffsetTags)
+        change.offsetText.clear();
     return change;
 }
 
@@ -90,11 +102,24 @@ PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::option
     if (utcMovieTimes && photo.isUtcDate(Dates::Original) && !OffsetTags::hasAny(photo)) {
         PhotoClockChange unchanged;
         unchanged.path = photo.filePath();
-        unchanged.notes = {ClockNote::UtcTimes};
+        // Its text dates that name a zone come to name the new one, at the
+        // moment they name.
+        const auto header = Date::fromTiffText(photo.originalDateTimeOriginalString());
+        if (header && ZoneChange::namesZoneOutsideTags(photo)) {
+            unchanged.interval = DateValues{};
+            unchanged.offsetText = ZoneOffset::offsetText(to.secondsEastAtInstant(header->millis()));
+        }
+        if (unchanged.offsetText.isNull())
+            unchanged.notes = {ClockNote::UtcTimes};
         return unchanged;
     }
-    PhotoClockChange change = zoneChange(PhotoClockFacts::ofPhoto(photo), from, to);
-    if (change.offsetText.isNull())
+    const PhotoClockFacts facts = PhotoClockFacts::ofPhoto(photo);
+    PhotoClockChange change = zoneChangeNamingZone(facts, from, to);
+    // Without offset tags the zone is still named where XMP dates and IPTC
+    // times name one: they take the new zone as the tags would.
+    if (!facts.hasOffsetTags && !ZoneChange::namesZoneOutsideTags(photo))
+        change.offsetText.clear();
+    if (change.offsetText.isNull() || !facts.hasOffsetTags)
         return change;
     int unwritable = 0;
     change.offsetSpans = OffsetTags::rewriteSpans(photo, change.offsetText, &unwritable);

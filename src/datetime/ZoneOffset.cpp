@@ -1,5 +1,7 @@
 #include "datetime/ZoneOffset.h"
 
+#include <algorithm>
+
 #include "datetime/Date.h"
 #include "datetime/DateFunctions.h"
 #include "datetime/IcuString.h"
@@ -163,6 +165,14 @@ QString ZoneOffset::offsetText(int secondsEast)
     if (magnitude % 60 != 0 || magnitude >= 100 * 3600)
         return {};
     return QString::asprintf("%c%02d:%02d", secondsEast < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60);
+}
+
+int ZoneOffset::impliedSecondsEast(int zoneSeconds, qint64 aheadSeconds)
+{
+    constexpr qint64 quarter = 15 * 60;
+    const qint64 zone = qint64(zoneSeconds) + aheadSeconds;
+    const qint64 rounded = (zone >= 0 ? zone + quarter / 2 : zone - quarter / 2) / quarter * quarter;
+    return int(std::clamp<qint64>(rounded, -14 * 3600, 14 * 3600));
 }
 
 } // namespace chronoscribe

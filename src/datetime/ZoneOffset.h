@@ -52,6 +52,12 @@ public:
     // of seconds (local mean time of old dates) or beyond 99:59.
     static QString offsetText(int secondsEast);
 
+    // The zone a clock reading in zone `zoneSeconds` implies for another
+    // clock that stood `aheadSeconds` ahead of it at the same moment (the
+    // zone, plus that gap), to the quarter hour and within 14 hours: what
+    // remains is a gap of the readings' own.
+    static int impliedSecondsEast(int zoneSeconds, qint64 aheadSeconds);
+
     // The ICU zone of a named zone, for the calendar of Date; nullptr for a
     // fixed offset, which fixedSecondsEast gives.
     const icu::TimeZone* icuZone() const { return m_zone.get(); }

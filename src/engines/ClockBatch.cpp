@@ -1,6 +1,7 @@
 #include "engines/ClockBatch.h"
 
 #include "changes/OffsetTags.h"
+#include "changes/ZoneChange.h"
 
 #include <algorithm>
 #include <set>
@@ -54,7 +55,9 @@ QString ClockBatch::offsetTextToWrite(const ImageFile& photo, const QString& new
     const auto spans = OffsetTags::rewriteSpans(photo, newText);
     const bool changes = std::any_of(spans.begin(), spans.end(),
                                      [](const DateSpan& span) { return span.oldBytes != span.newBytes; });
-    return changes ? newText : QString();
+    // A photo without offset tags names its zone in its XMP dates and IPTC times only.
+    const bool twinsName = !OffsetTags::hasAny(photo) && ZoneChange::namesZoneOutsideTags(photo);
+    return changes || twinsName ? newText : QString();
 }
 
 void ClockBatch::checkOnly(const ItemList& items, const ItemList& selected)

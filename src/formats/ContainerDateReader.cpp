@@ -74,8 +74,8 @@ std::vector<DateField> movieFields(const MovieTimes::Location& movie)
     // The text dates name when the movie was made: they go with Original.
     for (const auto& text : movie.texts) {
         if (ContainerDateReader::isoClock(text.text))
-            fields.push_back(
-                {Dates::Original, DateField::Form::IsoText, text.span, text.text, DateField::Holder::MovieText});
+            fields.push_back({Dates::Original, DateField::Form::IsoText, text.span, text.text,
+                              DateField::Holder::MovieText, text.sourceName(), text.name()});
     }
     return fields;
 }
@@ -214,8 +214,9 @@ QString ContainerDateReader::textOf(const DateField& field)
 {
     if (field.form == DateField::Form::IsoText)
         return {};
+    // A text some program wrote as ISO 8601 is read as its clock.
     if (field.form == DateField::Form::Text)
-        return QString::fromLatin1(field.asRead.left(qsizetype(dateLength)));
+        return tiffFormOfIsoText(QString::fromLatin1(field.asRead.left(qsizetype(dateLength))));
     const uint64_t seconds = field.seconds();
     if (seconds == 0)
         return {};

@@ -6,6 +6,8 @@
 #include "formats/containers/PngChunkReader.h"
 #include "formats/FileContainerReader.h"
 #include "formats/ImageFile.h"
+#include "formats/twins/DateTwinForm.h"
+#include "datetime/ZoneOffset.h"
 
 #include <algorithm>
 
@@ -34,11 +36,64 @@ bool isAsciiDate(const QString& text)
         && std::none_of(text.begin(), text.begin() + dateLength, [](QChar c) { return c.unicode() >= 0x80; });
 }
 
-// A time field or text date moved by the seconds, at its width.
-std::optional<QByteArray> movedField(const DateField& field, int64_t seconds)
+// A text date that names its zone, under a change of zone (the photo's
+// pending offset text): its moment moves as the header's does, and it
+// names the new zone. A header in UTC keeps its moment through a zone
+// change (it moves by no seconds); one that holds the local clock (read so,
+// or moved by the change as a local clock: --local-movie-times) moves by
+// `seconds`, of which the zone difference, from the zone the text implies
+// for the header's clock, is no change of moment.
+std::optional<QByteArray> rezonedText(const ImageFile& photo, const DateField& field, int64_t seconds)
 {
-    if (field.form == DateField::Form::IsoText)
+    const std::optional<ZoneOffset> to = photo.pendingOffsetText().isNull()
+        ? std::nullopt
+        : ZoneOffset::fromOffsetText(photo.pendingOffsetText());
+    const QByteArray text = field.asRead.trimmed();
+    const auto form = to && to->isFixed() ? DateTwinForm::fromText(text) : std::nullopt;
+    const auto clock = form && form->zoneSeconds() ? form->clock() : std::nullopt;
+    const auto header = Date::fromTiffText(originalOf(photo, field.date).left(dateLength));
+    if (!clock || !header)
+        return std::nullopt;
+    const int zone = *form->zoneSeconds();
+    const bool utc = form->zone() == "Z";
+    const int newZone = utc ? 0 : to->fixedSecondsEast();
+    qint64 moved = seconds;
+    if (!photo.isUtcDate(field.date) || seconds != 0) {
+        const int from = ZoneOffset::impliedSecondsEast(zone, qint64((header->millis() - clock->millis()) / 1000.0));
+        moved -= qint64(to->fixedSecondsEast()) - from;
+    }
+    const Date newClock(clock->millis() + double(moved - zone + newZone) * 1000.0);
+    const auto written = form->textAt(newClock, utc ? std::nullopt : std::optional(newZone));
+    if (!written)
+        return std::nullopt;
+    QByteArray bytes = field.asRead;
+    return bytes.replace(bytes.indexOf(text), text.size(), *written);
+}
+
+// A header time in UTC beside a date kept as a local clock (a CR3's Exif
+// dates), under a change of zone (the photo's pending offset text): it keeps
+// its moment, moving by the clock's `seconds` less the zone difference, from
+// the zone its own moment implies for the clock it left (`clockFrom`).
+int64_t momentSeconds(const ImageFile& photo, const DateField& field, int64_t clockFrom, int64_t seconds)
+{
+    if (field.form != DateField::Form::Seconds || photo.isUtcDate(field.date) || photo.headerClockIsLocal()
+        || photo.pendingOffsetText().isNull())
+        return seconds;
+    const auto to = ZoneOffset::fromOffsetText(photo.pendingOffsetText());
+    if (!to || !to->isFixed())
+        return seconds;
+    const int from = ZoneOffset::impliedSecondsEast(0, clockFrom - int64_t(field.seconds()));
+    return seconds - (int64_t(to->fixedSecondsEast()) - from);
+}
+
+// A time field or text date moved by the seconds, at its width.
+std::optional<QByteArray> movedField(const ImageFile& photo, const DateField& field, int64_t seconds)
+{
+    if (field.form == DateField::Form::IsoText) {
+        if (const auto rezoned = rezonedText(photo, field, seconds))
+            return rezoned;
         return ContainerDateReader::movedIsoText(field.asRead, seconds);
+    }
     const int64_t moved = int64_t(field.seconds()) + seconds;
     return moved < 0 ? std::nullopt : MovieTimes::encodeSeconds(uint64_t(moved), unsigned(field.asRead.size()));
 }
@@ -92,13 +147,14 @@ std::vector<DateSpan> ContainerSpans::fieldSpans(const ImageFile& photo, const D
             continue;
         QByteArray bytes;
         if (field.form == DateField::Form::Text) {
-            bytes = text.left(dateLength).toLatin1();
+            // A text some program wrote as ISO 8601 keeps its form.
+            bytes = ContainerDateReader::inFormOf(field.asRead, text.left(dateLength).toLatin1());
         } else {
             const auto from = secondsOf(originalOf(photo, field.date));
             const auto to = secondsOf(text);
             if (!from || !to || (field.form == DateField::Form::Seconds && field.seconds() == 0))
                 continue;
-            const auto moved = movedField(field, *to - *from);
+            const auto moved = movedField(photo, field, momentSeconds(photo, field, *from, *to - *from));
             if (!moved) {
                 unfitDates.push_back(field.date);
                 continue;

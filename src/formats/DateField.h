@@ -3,6 +3,7 @@
 #include "formats/ByteSpan.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -33,6 +34,10 @@ struct DateField {
     ByteSpan span;
     QByteArray asRead;
     Holder holder = Holder::Entry;
+    // A movie text's box and key as a listing names them ("Movie user
+    // data", "©day"); empty for the other fields.
+    QString source;
+    QString name;
 
     // Movie header times count seconds since 1904 in UTC.
     bool isUtc() const { return form == Form::Seconds; }

@@ -3,6 +3,7 @@
 #include "disk/DiskCalls.h"
 #include "disk/PositionedIO.h"
 #include "formats/FileKind.h"
+#include "formats/twins/WidePacket.h"
 #include "journal/JournalTexts.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,8 @@ bool isOfReadKind(int fd, const QByteArray& path, uint64_t size)
         return true;
     if (!path.toLower().endsWith(".xmp"))
         return false;
+    if (WidePacket::beginsAsMarkup(QByteArrayView(head, qsizetype(length))))
+        return true;
     size_t at = QByteArrayView(head, qsizetype(length)).startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (at < length && std::isspace(static_cast<unsigned char>(head[at])))
         ++at;

@@ -413,7 +413,7 @@ TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
                          "xmp:CreateDate='2008-05-30T15:56:01'/></rdf:RDF></x:xmpmeta>";
     const QByteArray packets[] = {
         utf8.left(120).toUtf8(), // cut short
-        QByteArray(reinterpret_cast<const char*>(utf8.utf16()), utf8.size() * 2), // UTF-16
+        "\xFF\xFE\0\0" + QByteArray(reinterpret_cast<const char*>(utf8.toUcs4().data()), utf8.size() * 4), // UTF-32
     };
     for (const QByteArray& packet : packets) {
         TestTiffBuilder b;
@@ -429,6 +429,72 @@ TEST_F(ChangeCommandOutputTest, AnXmpPacketThatDoesNotParseIsNamedAndCounted)
         EXPECT_EQ(r.out, "shifted 1 photo (1 date); 1 date left\n");
         EXPECT_TRUE(testReadFile(path).contains("2008:05:30 16:56:01"));
         QFile::remove(path);
+    }
+}
+
+// A UTF-16 XMP packet in its wrapper, whose mark tells the byte order.
+QByteArray testUtf16Packet(bool little)
+{
+    const QString text = "<?xpacket begin='\uFEFF' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                         "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
+                         "xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmlns:exif='http://ns.adobe.com/exif/1.0/' "
+                         "xmp:CreateDate='2008-05-30T15:56:01+01:00'><exif:DateTimeOriginal>2008-05-30T15:56:01.25"
+                         "</exif:DateTimeOriginal></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+    QByteArray packet;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        packet += little ? low : high;
+        packet += little ? high : low;
+    }
+    return packet;
+}
+
+// A JPEG with Exif dates 2008:05:30 15:56:01 at +01:00 and a UTF-16 XMP packet.
+QByteArray testUtf16XmpJpeg(bool little)
+{
+    const QByteArray packet = testUtf16Packet(little);
+    TestTiffBuilder b;
+    b.exif.push_back(b.ascii(0x9003, "2008:05:30 15:56:01"));
+    b.exif.push_back(b.ascii(0x9004, "2008:05:30 15:56:01"));
+    b.exif.push_back(b.ascii(0x9011, "+01:00"));
+    return testJPEGWithSegments(
+        {{0xE1, testExifPayload(b.build())}, {0xE1, QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet}});
+}
+
+// A UTF-16 packet, in the photo or in its sidecar, has its dates written
+// back in UTF-16, as ExifTool reads them.
+TEST_F(ChangeCommandOutputTest, AUtf16XmpPacketsDatesMoveInItsOwnEncoding)
+{
+    for (const bool little : {true, false}) {
+        const QByteArray jpeg = testUtf16XmpJpeg(little);
+        const QByteArray packet = testUtf16Packet(!little);
+        const QString path = testWriteFile(dir.path(), "wide.jpg", jpeg);
+        const QString sidecar = testWriteFile(dir.path(), "wide.xmp", packet);
+        const struct {
+            QStringList arguments;
+            const char* created;
+            const char* original;
+        } steps[] = {
+            {{"shift", "0:0:0", "8:5:0"}, "2008:05:31 00:01:01+01:00", "2008:05:31 00:01:01.25"},
+            {{"zone", "--to", "+10:00"}, "2008:05:31 09:01:01+10:00", "2008:05:31 09:01:01.25"},
+        };
+        for (const auto& step : steps) {
+            const Finished r = cli(step.arguments + QStringList{path});
+            EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+            EXPECT_EQ(r.err, "");
+            for (const QString& file : {path, sidecar})
+                EXPECT_EQ(
+                    run("exiftool", {"-T", "-XMP-xmp:CreateDate", "-XMP-exif:DateTimeOriginal", "-Warning", file})
+                        .out.trimmed(),
+                    QString("%1\t%2\t-").arg(step.created, step.original))
+                    << little << qPrintable(file) << qPrintable(step.arguments.join(' '));
+        }
+        for (int undo = 0; undo < 2; ++undo)
+            EXPECT_EQ(cli({"undo"}).status, 0);
+        EXPECT_EQ(testReadFile(path), jpeg);
+        EXPECT_EQ(testReadFile(sidecar), packet);
+        QFile::remove(path);
+        QFile::remove(sidecar);
     }
 }
 
@@ -471,6 +537,19 @@ TEST_F(ChangeCommandOutputTest, AnIsoTextInAnExifDateMovesInItsOwnForm)
         EXPECT_EQ(run("exiftool", {"-s3", "-IFD0:ModifyDate", path}).out.trimmed(), expected);
         QFile::remove(path);
     }
+    // A CR3's Exif box (CMT2) likewise (Canon_EOS_M50.cr3: DateTimeOriginal
+    // and DateTimeDigitized at 0x4A2 and 0x4B6).
+    QByteArray cr3 = testReadFile(CHS_FIXTURES_DIR "/devices/Canon_EOS_M50.cr3");
+    ASSERT_EQ(cr3.mid(0x4A2, 19), "2018:02:21 12:08:56");
+    ASSERT_EQ(cr3.mid(0x4B6, 19), "2018:02:21 12:08:56");
+    cr3.replace(0x4A2, 19, "2018-02-21T12:08:56").replace(0x4B6, 19, "2018-02-21 12:08:56");
+    const QString path = testWriteFile(dir.path(), "iso.cr3", cr3);
+    EXPECT_EQ(cli({"dates", path}).out, path + "\t2018:02:21 12:08:56\t2018:02:21 12:08:56\t2018:02:21 12:08:56\n");
+    const Finished r = cli({"shift", "0:0:0", "1:0:0", path});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(run("exiftool", {"-T", "-ExifIFD:DateTimeOriginal", "-ExifIFD:CreateDate", "-IFD0:ModifyDate", path})
+                  .out.trimmed(),
+              "2018-02-21T13:08:56\t2018-02-21 13:08:56\t2018:02:21 13:08:56");
 }
 
 // ImageMagick keeps a copy of the Exif data as hex text in a PNG chunk
@@ -618,7 +697,8 @@ TEST_F(ChangeCommandOutputTest, EveryFileThatFailsIsNamedAndNothingHalfWrittenSt
 
 // The twins written with the dates (a PNG's XMP with its chunk's CRC, IPTC
 // over two segments with its digest, extended XMP with its GUID in three
-// places): whichever write fails, the photo is put back byte for byte.
+// places, a movie's text dates, UTF-16 XMP): whichever write fails, the
+// photo is put back byte for byte.
 TEST_F(ChangeCommandOutputTest, AWriteThatFailsAmongTheTwinsLeavesThePhotoAsItWas)
 {
     const QString png = dir.path() + "/xmp.png";
@@ -627,9 +707,16 @@ TEST_F(ChangeCommandOutputTest, AWriteThatFailsAmongTheTwinsLeavesThePhotoAsItWa
     ASSERT_EQ(
         run("exiftool", {"-q", "-overwrite_original", "-XMP-exif:DateTimeOriginal=2021:07:04 09:30:05", png}).status,
         0);
+    // A movie's header times and its text dates (©day, date, Apple's key), and a UTF-16 XMP packet.
+    const QString movie = testWriteFile(dir.path(), "texts.mov", testReadFile(CHS_FIXTURES_DIR "/containers/a.mov"));
+    ASSERT_EQ(run("exiftool", {"-q", "-overwrite_original", "-UserData:DateTimeOriginal=2021:07:04 11:30:05+02:00",
+                               movie})
+                  .status,
+              0);
     const QStringList photos{
         png, testWriteFile(dir.path(), "split.jpg", testReadFile(CHS_FIXTURES_DIR "/twins/iptc_split.jpg")),
-        testWriteFile(dir.path(), "extended.jpg", testReadFile(CHS_FIXTURES_DIR "/twins/extended_xmp.jpg"))};
+        testWriteFile(dir.path(), "extended.jpg", testReadFile(CHS_FIXTURES_DIR "/twins/extended_xmp.jpg")), movie,
+        testWriteFile(dir.path(), "wide.jpg", testUtf16XmpJpeg(false))};
     for (const QString& path : photos) {
         const QByteArray before = testReadFile(path);
         const Finished dry = cli({"shift", "--dry-run", "-v", "0:0:0", "1:0:0", path});
@@ -639,7 +726,7 @@ TEST_F(ChangeCommandOutputTest, AWriteThatFailsAmongTheTwinsLeavesThePhotoAsItWa
             line.section('\t', 1, 1).toLongLong(&offset);
             spans += offset && line.count('\t') == 4;
         }
-        ASSERT_GE(spans, 5) << qPrintable(path);
+        ASSERT_GE(spans, 4) << qPrintable(path);
         for (int failing = 1; failing <= spans; ++failing) {
             const Finished r = cliOnFailingDisk({"shift", "0:0:0", "1:0:0", path}, "CHS_FAIL_PWRITE",
                                                 QString::number(failing));

@@ -145,6 +145,7 @@ TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeAShif
         const char* offset; // the offset tags after the command
         const char* original;
         const char* ownZone; // of the XMP copy that named a zone of its own
+        bool tags = true;    // false: the photo has no offset tags, its XMP and IPTC name its zone
     };
     const Case cases[] = {
         {{"zone", "--to", "+10:00"}, "+10:00", "2008:05:31 00:56:01", "+10:00"},
@@ -152,12 +153,20 @@ TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeAShif
         {{"shift", "--backward", "0:0:0", "16:0:0"}, "+01:00", "2008:05:29 23:56:01", "+02:00"},
         {{"shift", "0:0:0", "8:4:0"}, "+01:00", "2008:05:31 00:00:01", "+02:00"},
         {{"set", "2008:05:30 23:30:00"}, "+01:00", "2008:05:30 23:30:00", "+02:00"},
+        // The clocks were in +09:00, not the +01:00 the tags (and the twins
+        // written from them) say: the twins take their old zone from the
+        // tags, or without tags from their own offsets, and every form
+        // comes to name the moment of 16:56:01+10:00.
+        {{"zone", "--from", "+09:00", "--to", "+10:00"}, "+10:00", "2008:05:30 16:56:01", "+10:00"},
+        {{"zone", "--from", "+09:00", "--to", "+10:00"}, "+10:00", "2008:05:30 16:56:01", "+10:00", false},
+        {{"zone", "--from", "+01:00", "--to", "-05:30"}, "-05:30", "2008:05:30 09:26:01", "-05:30", false},
     };
     for (const Case& c : cases) {
         const QString path = testWriteFile(dir.path(), "zoned.jpg", testPlainJPEG());
-        testExiftoolOutput({"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2008:05:30 15:56:01",
-                            "-EXIF:CreateDate=2008:05:30 15:56:01", "-EXIF:ModifyDate=2008:06:01 10:00:00",
-                            "-OffsetTime=+01:00", "-OffsetTimeOriginal=+01:00", "-OffsetTimeDigitized=+01:00",
+        const QStringList tags{"-OffsetTime=+01:00", "-OffsetTimeOriginal=+01:00", "-OffsetTimeDigitized=+01:00"};
+        testExiftoolOutput(QStringList{"-q", "-overwrite_original", "-EXIF:DateTimeOriginal=2008:05:30 15:56:01",
+                                       "-EXIF:CreateDate=2008:05:30 15:56:01", "-EXIF:ModifyDate=2008:06:01 10:00:00"}
+                           + (c.tags ? tags : QStringList()) + QStringList{
                             "-XMP-exif:DateTimeOriginal=2008:05:30 15:56:01+01:00",
                             "-XMP-xmp:CreateDate=2008:05:30 14:56:01.25Z",
                             "-XMP-exif:DateTimeDigitized=2008:05:30 16:56:01+02:00",
@@ -175,12 +184,13 @@ TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeAShif
         ASSERT_EQ(read.size(), 10) << qPrintable(read.join('\t'));
         const QString what = c.arguments.join(' ') + ": " + read.join('\t');
         EXPECT_EQ(read[0], c.original) << qPrintable(what);
-        EXPECT_EQ(read[1], c.offset) << qPrintable(what);
-        const QDateTime original = momentOf(read[0], read[1]);
+        EXPECT_EQ(read[1], c.tags ? c.offset : "-") << qPrintable(what);
+        const QString zone = QString::fromLatin1(c.offset);
+        const QDateTime original = momentOf(read[0], zone);
         ASSERT_TRUE(original.isValid()) << qPrintable(what);
         for (int i = 4; i < 9; ++i)
-            EXPECT_EQ(momentOf(read[i], read[1]), original) << i << " " << qPrintable(what);
-        EXPECT_EQ(momentOf(read[9]), momentOf(read[2], read[3])) << qPrintable(what);
+            EXPECT_EQ(momentOf(read[i], zone), original) << i << " " << qPrintable(what);
+        EXPECT_EQ(momentOf(read[9]), momentOf(read[2], zone)) << qPrintable(what);
         // An offset the form names is the new zone's; UTC stays UTC.
         EXPECT_TRUE(read[4].endsWith(c.offset) && read[6].endsWith(c.ownZone) && read[8].endsWith(c.offset))
             << qPrintable(what);
@@ -213,16 +223,20 @@ TEST_F(ClockCommandTest, OffsetTagsInOtherFormsAreReadAndRewrittenAtTheirLength)
 }
 
 // A CR3 keeps its offset tags in CMT2, an Exif IFD that stands apart from
-// CMT1's IFD0 (Canon_EOS_M50.cr3: 2018:02:21 12:08:56 at +00:00).
+// CMT1's IFD0 (Canon_EOS_M50.cr3: 2018:02:21 12:08:56 at +00:00). Its
+// QuickTime header times are UTC, as in a movie: they keep their moment,
+// the one the Exif clock names in the zone it is said to have been in.
 TEST_F(ClockCommandTest, ACr3sZoneIsReadAndRewrittenInItsOwnExifBox)
 {
     struct Case {
         QStringList zones;
         const char* original;
+        const char* header; // every header time, in UTC
     };
     const Case cases[] = {
-        {{"--to", "+10:00"}, "2018:02:21 22:08:56"},
-        {{"--from", "+01:00", "--to", "+10:00"}, "2018:02:21 21:08:56"},
+        {{"--to", "+10:00"}, "2018:02:21 22:08:56", "2018:02:21 12:08:56"},
+        {{"--from", "+01:00", "--to", "+10:00"}, "2018:02:21 21:08:56", "2018:02:21 11:08:56"},
+        {{"--to", "-05:30"}, "2018:02:21 06:38:56", "2018:02:21 12:08:56"},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath("canon.cr3");
@@ -233,7 +247,13 @@ TEST_F(ClockCommandTest, ACr3sZoneIsReadAndRewrittenInItsOwnExifBox)
         ASSERT_EQ(r.status, 0) << qPrintable(r.err);
         EXPECT_EQ(r.out, "shifted 1 photo (3 dates); offset tags updated in 1 photo\n") << qPrintable(r.out);
         EXPECT_EQ(exifDates(path), QString("%1\t%1\t%1").arg(c.original)) << qPrintable(c.zones.join(' '));
-        EXPECT_EQ(offsets(path), "+10:00\t+10:00\t+10:00") << qPrintable(c.zones.join(' '));
+        const QString zone = c.zones.last();
+        EXPECT_EQ(offsets(path), QString("%1\t%1\t%1").arg(zone)) << qPrintable(c.zones.join(' '));
+        const QString headers =
+            testExiftoolOutput({"-T", "-QuickTime:CreateDate", "-QuickTime:ModifyDate", "-Track1:TrackCreateDate",
+                                "-Track1:MediaModifyDate", "-Track4:TrackModifyDate", path});
+        // ExifTool names the zone of some of them ("+00:00"), not of others.
+        EXPECT_EQ(QString(headers).remove("+00:00"), QString("%1\t%1\t%1\t%1\t%1").arg(c.header)) << qPrintable(c.zones.join(' '));
     }
 }
 

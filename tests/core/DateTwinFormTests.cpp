@@ -108,6 +108,12 @@ TEST(DateTwinForm, ReadsIptcDatesWithTheirUnknownMonthsAndDays)
         {"20080530", "", Precision::Date, ""},          {"20080530", "155601+0200", Precision::Seconds, "+0200"},
         {"20080530", "155601", Precision::Seconds, ""}, {"20080500", "", Precision::YearMonth, ""},
         {"20080000", "", Precision::Year, ""},
+        // As other programs write the time: colons, fractions, "+HH:MM".
+        {"20080530", "155601.25+0100", Precision::Fraction, "+0100"},
+        {"20080530", "155601,5", Precision::Fraction, ""},
+        {"20080530", "15:56:01", Precision::Seconds, ""},
+        {"20080530", "15:56:01+01:00", Precision::Seconds, "+01:00"},
+        {"20080530", "15:56:01.250-05:30", Precision::Fraction, "-05:30"},
     };
     for (const IptcCase& c : cases) {
         const auto form = DateTwinForm::fromIptc(c.date, c.time);
@@ -124,6 +130,12 @@ TEST(DateTwinForm, ReadsIptcDatesWithTheirUnknownMonthsAndDays)
         {"2008053", ""},         // too short
         {"20080530", "1556"},    // no seconds
         {"20080530", "155601Z"}, // no IPTC zone
+        {"20080530", "155601."},       // a point without digits
+        {"20080530", "15:56:01.5Z"},   // UTC
+        {"20080530", "15:5601"},       // colons in part
+        {"20080530", "15:56:61"},      // no second
+        {"20080530", "155601.25+01"},  // a zone cut short
+        {"20080530", "155601 +0100"},  // a space before the zone
         {"20080530", "255601"},  // no hour
         {"20080231", ""},        // no day
         {"2008-05-30", ""},      // XMP's form
@@ -191,6 +203,8 @@ TEST(DateTwinForm, NamesANewZoneInItsOwnFormAndLength)
         {DateTwinForm::fromText("2008-05-30T15:56:01+01:00"), 10 * 3600, "2008-05-31T00:56:01+10:00"},
         {DateTwinForm::fromText("2008-05-30T15:56:01.25-0100"), -(5 * 3600 + 1800), "2008-05-31T00:56:01.25-0530"},
         {DateTwinForm::fromIptc("20080530", "155601+0100"), 0, "20080531005601+0000"},
+        {DateTwinForm::fromIptc("20080530", "15:56:01.25+01:00"), -3600, "2008053100:56:01.25-01:00"},
+        {DateTwinForm::fromIptc("20080530", "155601,500+0100"), 36000, "20080531005601,500+1000"},
         // UTC by its form and a clock without a zone keep their suffix.
         {DateTwinForm::fromText("2008-05-30T15:56:01Z"), 3600, "2008-05-31T00:56:01Z"},
         {DateTwinForm::fromText("2008:05:30 15:56:01"), 3600, "2008:05:31 00:56:01"},

@@ -87,7 +87,9 @@ TEST_F(MovieMomentTest, AVerboseSetNamesTheZoneItReadsTheDateTimeIn)
 
 TEST_F(MovieMomentTest, AZoneChangeKeepsTheMomentOfUtcTimes)
 {
+    // Without text dates that name a zone there is nothing to write.
     const QString path = movie();
+    testExiftoolOutput({"-q", "-overwrite_original", "-Keys:CreationDate=", "-UserData:ContentCreateDate=", path});
     const QByteArray before = testReadFile(path);
     for (const char* zone : {"Asia/Tokyo", "America/New_York"}) {
         const Finished r = testRunCli({"zone", "--from", "+01:00", "--to", "+10:00", path}, inZone(zone));
@@ -96,6 +98,69 @@ TEST_F(MovieMomentTest, AZoneChangeKeepsTheMomentOfUtcTimes)
                              "shifted 0 photos (0 dates); 1 photo had nothing to move\n");
         EXPECT_EQ(testReadFile(path), before);
     }
+}
+
+// A movie's text dates (udta's ©day and date, Apple's creation date key)
+// follow every command in their own form and length, as ExifTool reads
+// them: a shift and a set move their moment with the header's, a zone
+// change makes those that name a zone name the new one at the moment they
+// name (the headers' own moment kept in UTC, or moved as local clocks).
+TEST_F(MovieMomentTest, TheTextDatesOfAMovieFollowInTheirOwnForm)
+{
+    struct Case {
+        QStringList arguments;
+        const char* header; // the movie header's creation time, in UTC
+        const char* keys, *day, *date;
+    };
+    // Before: the header 2021:07:04 09:30:05 UTC; keys and date name the same
+    // moment in +02:00, ©day (as a.mov has it) the header's clock in +02:00.
+    const Case cases[] = {
+        {{"shift", "0:0:0", "1:0:0"}, "2021:07:04 10:30:05", "2021:07:04 12:30:05+02:00", "2021:07:04 10:30:05+02:00",
+         "2021:07:04 12:30:05+02:00"},
+        {{"set", "--zone", "+02:00", "2021:07:05 08:00:00"}, "2021:07:05 06:00:00", "2021:07:05 08:00:00+02:00",
+         "2021:07:05 06:00:00+02:00", "2021:07:05 08:00:00+02:00"},
+        {{"zone", "--to", "+10:00"}, "2021:07:04 09:30:05", "2021:07:04 19:30:05+10:00", "2021:07:04 17:30:05+10:00",
+         "2021:07:04 19:30:05+10:00"},
+        {{"zone", "--to", "-05:30"}, "2021:07:04 09:30:05", "2021:07:04 04:00:05-05:30", "2021:07:04 02:00:05-05:30",
+         "2021:07:04 04:00:05-05:30"},
+        // The header in local time, +02:00 by the command: the texts that name
+        // its clock's moment or its clock itself all come to name 17:30:05+10:00.
+        {{"zone", "--local-movie-times", "--from", "+02:00", "--to", "+10:00"}, "2021:07:04 17:30:05",
+         "2021:07:04 17:30:05+10:00", "2021:07:04 17:30:05+10:00", "2021:07:04 17:30:05+10:00"},
+    };
+    for (const Case& c : cases) {
+        const QString path = movie();
+        testExiftoolOutput({"-q", "-overwrite_original", "-UserData:DateTimeOriginal=2021:07:04 11:30:05+02:00", path});
+        const QByteArray before = testReadFile(path);
+        const Finished r = testRunCli(c.arguments + QStringList{path}, inZone("Asia/Tokyo"));
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(testReadFile(path).size(), before.size());
+        const QString read = testExiftoolOutput({"-T", "-QuickTime:CreateDate", "-Keys:CreationDate",
+                                                 "-UserData:ContentCreateDate", "-UserData:DateTimeOriginal", path});
+        EXPECT_EQ(read, QString("%1\t%2\t%3\t%4").arg(c.header, c.keys, c.day, c.date))
+            << qPrintable(c.arguments.join(' '));
+        // The journal put every text back, byte for byte.
+        ASSERT_EQ(testRunCli({"undo"}).status, 0);
+        EXPECT_EQ(testReadFile(path), before) << qPrintable(c.arguments.join(' '));
+    }
+}
+
+TEST_F(MovieMomentTest, TheTextDatesOfAMovieAreListedWithTheirZones)
+{
+    const QString path = movie();
+    testExiftoolOutput({"-q", "-overwrite_original", "-UserData:DateTimeOriginal=2021:07:04 11:30:05+02:00", path});
+    const Finished text = testRunCli({"dates", "--all", path});
+    ASSERT_EQ(text.status, 0) << qPrintable(text.err);
+    for (const QString row : {"\tMovie keys\tcom.apple.quicktime.creationdate\t2021-07-04T11:30:05+0200\n",
+                              "\tMovie user data\t\u00A9day\t2021-07-04T09:30:05+0200\n",
+                              "\tMovie user data\tdate\t2021-07-04T11:30:05+0200\n"})
+        EXPECT_TRUE(text.out.contains(row)) << qPrintable(row) << qPrintable(text.out);
+    const Finished json = testRunCli({"dates", "--all", "--json", path});
+    ASSERT_EQ(json.status, 0) << qPrintable(json.err);
+    EXPECT_TRUE(json.out.contains("{\"source\": \"Movie user data\", \"name\": \"date\", \"text\": "
+                                  "\"2021-07-04T11:30:05+0200\", \"zone\": \"+0200\"}"))
+        << qPrintable(json.out);
 }
 
 TEST_F(MovieMomentTest, EveryHeaderTimeIsListedUnderItsHeaderInUtc)

@@ -315,6 +315,35 @@ TEST_F(TwinOracle, ExiftoolReadsHandMadeTwinsLongerThanTheyNeedAndAStaleDigestSt
     check(jpeg, {c.file, false, changed, false});
 }
 
+// IPTC times as other programs write them (colons, a fraction after the
+// seconds, the zone as +HH:MM) follow their date in their own form and
+// length, as ExifTool reads them.
+TEST_F(TwinOracle, IptcTimesInOtherProgramsFormsFollowInTheirOwnForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"155601.25+0100", "00:01:01.25+01:00"},
+        {"155601,5", "00:01:01,5"},
+        {"15:56:01", "00:01:01"},
+        {"15:56:01+01:00", "00:01:01+01:00"},
+        {"15:56:01.250-05:30", "00:01:01.250-05:30"},
+    };
+    for (const auto& [time, read] : cases) {
+        const QByteArray iim = dataset(0, QByteArray("\0\4", 2)) + dataset(55, "20080530") + dataset(60, time);
+        const QByteArray photoshop = IptcDateReader::photoshopSignature().toByteArray() + resource(0x0404, iim)
+            + resource(0x0425, QCryptographicHash::hash(iim, QCryptographicHash::Md5));
+        QByteArray jpeg = testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01", "2008:06:01 10:00:00");
+        jpeg.insert(2, segment(0xED, photoshop));
+        const Scan scan = scanJPEG(jpeg);
+        ASSERT_EQ(scan.twins.size(), 1u) << time;
+        EXPECT_TRUE(scan.twins[0].isWritable()) << time;
+        const QString created = QStringLiteral("2008:05:31 ") + read;
+        check(jpeg, {"iptc_time.jpg",
+                     false,
+                     {{"IPTC:DateCreated", "2008:05:31"}, {"IPTC:TimeCreated", read}, {"Composite:DateTimeCreated", created}},
+                     true});
+    }
+}
+
 // Every XMP date twin the readers find in the sample photos is one that
 // ExifTool reads there, with the same value.
 TEST(TwinCorpus, TheReadersFindTheXmpDatesExiftoolReads)

@@ -149,6 +149,8 @@ TEST(XmpDateReader, ReadsNothingFromPacketsItCannotLocateBytesIn)
     const QByteArray date = "<rdf:Description xmlns:exif='http://ns.adobe.com/exif/1.0/' "
                             "exif:DateTimeOriginal='2008-05-30'/>";
     const QString text = QString::fromLatin1(packet(date));
+    const QList<uint> points = text.toUcs4();
+    const QByteArray utf32 = "\xFF\xFE\0\0" + QByteArray(reinterpret_cast<const char*>(points.data()), points.size() * 4);
     const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     const QByteArray cases[] = {
         packet(date).chopped(3),                                                   // cut short
@@ -156,7 +158,9 @@ TEST(XmpDateReader, ReadsNothingFromPacketsItCannotLocateBytesIn)
         "<?xml version='1.0' encoding='ISO-8859-1'?>" + packet(date, "") + "\xE9", // another encoding
         packet(date, "<!-- \xC3\x28 -->"),                                         // not UTF-8
         packet(date, "<!-- \xC0\xAE -->"),                                         // an overlong sequence
-        utf16,
+        utf32,
+        utf16.chopped(40),                                                         // UTF-16 cut short
+        "\xFF\xFE" + QByteArray("\x00\xD8<\0", 4) + utf16,                       // an unpaired surrogate
         "",
         "\0\0\0\0",
     };
@@ -166,6 +170,61 @@ TEST(XmpDateReader, ReadsNothingFromPacketsItCannotLocateBytesIn)
     // What follows the packet's root element is none of its business.
     EXPECT_EQ(XmpDateReader::read(packet(date) + QByteArray("\0\0junk<", 7), 0).size(), 1u);
     EXPECT_EQ(XmpDateReader::read("<?xml version='1.0' encoding='utf-8'?>" + packet(date), 0).size(), 1u);
+}
+
+// A UTF-16 packet (either byte order, with or without a mark or a
+// declaration that names UTF-16) is read through a UTF-8 copy; its dates are
+// located in its own bytes, two a character.
+TEST(XmpDateReader, LocatesTheDatesOfAUtf16PacketInItsOwnBytes)
+{
+    // Characters of two UTF-8 bytes and of four (two UTF-16 units) before the dates.
+    const QByteArray description = "<!-- \xC3\xA9t\xC3\xA9 \xF0\x9F\x93\xB7 --><rdf:Description "
+                                   "xmlns:exif='http://ns.adobe.com/exif/1.0/' "
+                                   "exif:DateTimeOriginal='2008-05-30T15:56:01+01:00'><exif:DateTimeDigitized>"
+                                   " 2008-05-30T15:56:01.25</exif:DateTimeDigitized></rdf:Description>";
+    const auto wide = [](const QByteArray& utf8, bool little) {
+        const QString text = QString::fromUtf8(utf8);
+        QByteArray out;
+        for (const QChar c : text) { // UTF-16 units
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            out += little ? low : high;
+            out += little ? high : low;
+        }
+        return out;
+    };
+    const QByteArray wrapped = "<?xpacket begin='\xEF\xBB\xBF' id='W5M0MpCehiHzreSzNTczkc9d'?>" + packet(description)
+        + "<?xpacket end='w'?>";
+    const struct {
+        QByteArray bytes;
+        DateTwin::Encoding encoding;
+    } cases[] = {
+        {wide(wrapped, true), DateTwin::Encoding::Utf16LE},
+        {wide(wrapped, false), DateTwin::Encoding::Utf16BE},
+        {"\xFF\xFE" + wide(packet(description), true), DateTwin::Encoding::Utf16LE},
+        {wide("<?xml version='1.0' encoding='UTF-16'?>" + packet(description), false), DateTwin::Encoding::Utf16BE},
+    };
+    for (const auto& c : cases) {
+        bool unreadable = true;
+        const std::vector<DateTwin> twins = XmpDateReader::read(c.bytes, 1000, DateTwin::Source::Xmp, &unreadable);
+        EXPECT_FALSE(unreadable);
+        ASSERT_EQ(twins.size(), 2u) << c.bytes.toHex().constData();
+        EXPECT_EQ(twins[1].value, "2008-05-30T15:56:01.25");
+        for (const DateTwin& twin : twins) {
+            EXPECT_EQ(twin.encoding, c.encoding);
+            ASSERT_EQ(twin.spans.size(), 1u);
+            ASSERT_TRUE(twin.form);
+            const DateTwin::Span& span = twin.spans[0];
+            EXPECT_EQ(span.oldBytes, wide(twin.form->text(), c.encoding == DateTwin::Encoding::Utf16LE));
+            EXPECT_EQ(c.bytes.mid(qsizetype(span.offset) - 1000, span.oldBytes.size()), span.oldBytes);
+        }
+        EXPECT_TRUE(twins[0].isWritable() && twins[1].isWritable());
+    }
+    // A declaration of another encoding contradicts the bytes.
+    bool unreadable = false;
+    EXPECT_TRUE(XmpDateReader::read(wide("<?xml version='1.0' encoding='UTF-8'?>" + packet(description), true), 0,
+                                    DateTwin::Source::Xmp, &unreadable)
+                    .empty());
+    EXPECT_TRUE(unreadable);
 }
 
 TEST(XmpDateReader, ReadsAJpegSegmentOnlyUnderItsSignature)

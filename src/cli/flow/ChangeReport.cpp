@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <array>
+
 namespace chronoscribe {
 
 namespace {
@@ -292,10 +294,16 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
         if (outcomes[i].result == DateWriter::Result::Failed || photo.refusal || photo.items.empty())
             continue;
         bool any = false, offsetTags = false;
+        // A date whose own text stays may still be written where its other
+        // forms are (a movie's zoned texts under a zone change).
+        std::array<bool, Dates::Count> spanned{};
         for (const FileDateSpans& file : photo.files) {
             any |= !file.spans.empty();
-            offsetTags |= std::any_of(file.spans.begin(), file.spans.end(),
-                                      [](const DateSpan& span) { return span.date == DateSpan::OffsetTags; });
+            for (const DateSpan& span : file.spans) {
+                offsetTags |= span.date == DateSpan::OffsetTags;
+                if (span.date >= 0 && span.date < Dates::Count && span.oldBytes != span.newBytes)
+                    spanned[size_t(span.date)] = true;
+            }
         }
         if (!any)
             continue;
@@ -305,7 +313,8 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
         int dates = 0;
         for (int date = 0; date < Dates::Count; ++date) {
             const QString& text = photo.dates[size_t(date)];
-            dates += !text.isNull() && !originals[size_t(date)].isNull() && text != originals[size_t(date)];
+            const bool changed = !text.isNull() && !originals[size_t(date)].isNull() && text != originals[size_t(date)];
+            dates += changed || (spanned[size_t(date)] && !originals[size_t(date)].isNull());
         }
         written[plan.items[photo.items.front()].get()] = {dates, offsetTags};
     }

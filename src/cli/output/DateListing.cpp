@@ -66,6 +66,16 @@ DateListing::Date DateListing::fieldDate(const QString& path, const ImageFile& f
             ContainerDateReader::textOf(field), file.headerClockIsLocal() ? QString() : QStringLiteral("Z")};
 }
 
+// A movie's text date as it stands (its own zone, if it names one).
+DateListing::Date DateListing::movieTextDate(const QString& path, const DateField& field)
+{
+    const QByteArray text = field.asRead.trimmed();
+    const auto form = DateTwinForm::fromText(text);
+    const bool zoned = form && !form->zone().isEmpty();
+    return {path, field.source, field.name, QString::fromLatin1(text),
+            zoned ? QString::fromLatin1(form->zone()) : QString()};
+}
+
 std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const ImageFile& file, bool all)
 {
     std::vector<Date> dates;
@@ -87,6 +97,10 @@ std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const I
         if (isMovieTime(field) && field.seconds() != 0
             && std::find(listed.begin(), listed.end(), &field) == listed.end())
             dates.push_back(fieldDate(path, file, field));
+    }
+    for (const DateField& field : file.dateFields()) {
+        if (field.holder == DateField::Holder::MovieText)
+            dates.push_back(movieTextDate(path, field));
     }
     const auto twinDate = [&](const QString& holder, const DateTwin& twin) {
         const bool zoned = twin.form && !twin.form->zone().isEmpty();

@@ -33,6 +33,7 @@ private:
         QString zone; // "+09:00", "Z"; null where unknown
     };
     static Date fieldDate(const QString& path, const ImageFile& file, const DateField& field);
+    static Date movieTextDate(const QString& path, const DateField& field);
     static std::vector<Date> datesOf(const QString& path, const ImageFile& file, bool all);
     static QByteArray text(const QString& path, const ImageFile& file, bool all, const std::vector<Date>& dates);
     static QByteArray json(const QString& path, const std::vector<Date>& dates);

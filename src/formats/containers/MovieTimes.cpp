@@ -94,6 +94,8 @@ bool MovieWalk::userData(const IsoBox& udta)
             c.read(2);
             if (!c.failed() && length <= c.remaining())
                 addText(MovieTimes::TextSource::UserDataDay, {c.position(), length});
+        } else if (box->type == IsoBox::fourCC("date")) {
+            addText(MovieTimes::TextSource::UserDataDate, box->payload());
         } else if (box->type == IsoBox::fourCC("XMP_")) {
             if (!m_location.xmp)
                 m_location.xmp = box->payload();
@@ -251,6 +253,32 @@ std::optional<QByteArray> MovieTimes::encodeDate(const TimeField& field, const D
 {
     const auto seconds = secondsOfDate(date);
     return seconds ? encodeSeconds(*seconds, field.width) : std::nullopt;
+}
+
+QString MovieTimes::TextField::sourceName() const
+{
+    switch (source) {
+    case TextSource::UserDataDay:
+    case TextSource::UserDataDate:
+        return QStringLiteral("Movie user data");
+    case TextSource::ItemListDay:
+        return QStringLiteral("Movie item list");
+    case TextSource::CreationDateKey:
+        return QStringLiteral("Movie keys");
+    }
+    return {};
+}
+
+QString MovieTimes::TextField::name() const
+{
+    switch (source) {
+    case TextSource::UserDataDate:
+        return QStringLiteral("date");
+    case TextSource::CreationDateKey:
+        return QStringLiteral("com.apple.quicktime.creationdate");
+    default:
+        return QStringLiteral("\u00A9day");
+    }
 }
 
 } // namespace chronoscribe

@@ -20,6 +20,7 @@ struct IsoBox;
 //   version 0 keeps them as 32-bit, version 1 as 64-bit big-endian seconds
 //   since 1904-01-01 00:00:00 UTC, right after the version and flags;
 // - text dates: udta's ©day (QuickTime text: length(2) language(2) text),
+//   udta's date (the text alone, as some cameras write it),
 //   ©day of an item list (ilst/©day/data) and the creation date that the
 //   meta box's keys name com.apple.quicktime.creationdate (in ilst under its
 //   1-based key index, as data: type(4) locale(4) text);
@@ -40,6 +41,7 @@ struct TimeField {
 };
 enum class TextSource {
     UserDataDay,
+    UserDataDate,
     ItemListDay,
     CreationDateKey
 };
@@ -47,6 +49,11 @@ struct TextField {
     TextSource source;
     ByteSpan span; // the text's bytes, which a rewrite keeps at this length
     QByteArray text;
+
+    // "Movie user data", "Movie item list", "Movie keys".
+    QString sourceName() const;
+    // "©day", "date", "com.apple.quicktime.creationdate".
+    QString name() const;
 };
 struct Location {
     std::vector<TimeField> times; // in file order

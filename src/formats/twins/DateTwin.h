@@ -41,6 +41,14 @@ struct DateTwin {
         QByteArray oldBytes; // exactly as they stand there
     };
 
+    // How the text's characters stand in the file: a UTF-16 packet's take
+    // two bytes each.
+    enum class Encoding {
+        Utf8,
+        Utf16LE,
+        Utf16BE,
+    };
+
     // The index into Dates::targets of a twin that follows no Exif date.
     static constexpr int NoDate = -1;
 
@@ -56,6 +64,10 @@ struct DateTwin {
     QString value;
     std::optional<DateTwinForm> form;
     Problem problem = Problem::None;
+    Encoding encoding = Encoding::Utf8;
+
+    // Bytes a character of the text takes in the file.
+    int unitBytes() const { return encoding == Encoding::Utf8 ? 1 : 2; }
 
     bool isWritable() const { return problem == Problem::None && form.has_value() && followedDate != NoDate; }
 

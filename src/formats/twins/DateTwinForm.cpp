@@ -1,6 +1,7 @@
 #include "formats/twins/DateTwinForm.h"
 
 #include "datetime/DateFunctions.h"
+#include "datetime/ZoneOffset.h"
 
 #include <QString>
 
@@ -183,22 +184,69 @@ std::optional<DateTwinForm> DateTwinForm::fromIptc(QByteArrayView date, QByteArr
     if (time.isEmpty())
         return form;
 
-    // HHMMSS, then the zone as +HHMM; a time of a day not fully known
-    // cannot follow a moment.
-    if (form.m_precision != Precision::Date || (time.size() != 6 && time.size() != 11))
+    // A time of a day not fully known cannot follow a moment.
+    if (form.m_precision != Precision::Date || !form.readIptcTime(time))
         return std::nullopt;
-    f.hour = digitsAt(time, 0, kFieldDigits);
-    f.minute = digitsAt(time, 2, kFieldDigits);
-    f.second = digitsAt(time, 4, kFieldDigits);
-    if (!validTime(f.hour, f.minute, f.second) || !form.readZone(time.sliced(6)) || form.m_zone == "Z")
-        return std::nullopt;
-    const int timeAt = int(date.size());
-    form.m_positions[Hour] = timeAt;
-    form.m_positions[Minute] = timeAt + 2;
-    form.m_positions[Second] = timeAt + 4;
-    form.m_precision = Precision::Seconds;
     form.m_text += time.toByteArray();
     return form;
+}
+
+bool DateTwinForm::readIptcTime(QByteArrayView time)
+{
+    // HHMMSS, then the zone as +HHMM, as the standard has it; other
+    // programs write HH:MM:SS, a fraction after the seconds (".25", ",250")
+    // and the zone as +HH:MM. Each is kept in its own form and length.
+    const bool colons = time.size() > 2 && time[2] == ':';
+    const int step = colons ? kFieldDigits + 1 : kFieldDigits;
+    if (colons && (time.size() < 8 || time[5] != ':'))
+        return false;
+    m_fields.hour = digitsAt(time, 0, kFieldDigits);
+    m_fields.minute = digitsAt(time, step, kFieldDigits);
+    m_fields.second = digitsAt(time, 2 * step, kFieldDigits);
+    qsizetype at = 2 * step + kFieldDigits;
+    m_precision = Precision::Seconds;
+    if (at < time.size() && (time[at] == '.' || time[at] == ',')) {
+        qsizetype end = at + 1;
+        while (end < time.size() && isDigit(time[end]))
+            ++end;
+        m_fractionDigits = int(end - at - 1);
+        if (m_fractionDigits == 0)
+            return false;
+        m_precision = Precision::Fraction;
+        at = end;
+    }
+    if (!validTime(m_fields.hour, m_fields.minute, m_fields.second) || !readZone(time.sliced(at)) || m_zone == "Z")
+        return false;
+    const int timeAt = int(m_text.size());
+    m_positions[Hour] = timeAt;
+    m_positions[Minute] = timeAt + step;
+    m_positions[Second] = timeAt + 2 * step;
+    m_timeSeparator = colons ? ':' : 0;
+    return true;
+}
+
+std::optional<Date> DateTwinForm::clock() const
+{
+    const Fields& f = m_fields;
+    return Date::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second, ZoneOffset::gmt());
+}
+
+std::optional<DateTwinForm::Fields> DateTwinForm::fieldsOf(const Date& clock)
+{
+    qint64 y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    bool bc = false;
+    clock.getYear(&y, &m, &d, nullptr, &hour, &minute, &second, &ZoneOffset::gmt(), &bc);
+    if (bc || y < 1 || y > 9999)
+        return std::nullopt;
+    return Fields{int(y), int(m), int(d), int(hour), int(minute), int(second)};
+}
+
+std::optional<QByteArray> DateTwinForm::textAt(const Date& clock, std::optional<int> zoneSeconds) const
+{
+    const std::optional<Fields> fields = fieldsOf(clock);
+    if (!fields)
+        return std::nullopt;
+    return zoneSeconds ? textWith(*fields, *zoneSeconds) : textWith(*fields);
 }
 
 bool DateTwinForm::shows(const Fields& other) const

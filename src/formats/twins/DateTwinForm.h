@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datetime/Date.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -8,9 +10,14 @@
 
 namespace chronoscribe {
 
-// How one date text of an XMP packet or of IPTC datasets is written, read
-// down to each digit, so that the same moment can be written back in the
-// same form and at exactly the same length.
+// The model of one date text of an XMP packet, of IPTC datasets or of a
+// movie's text dates: its clock, its zone (the offset it names, "Z", or
+// none) and its precision (a year, a day, minutes, seconds, sub-seconds),
+// read down to each digit, so that the same moment can be written back in
+// the same form and at exactly the same length.
+//
+// Clocks are handled as Dates in GMT's arithmetic, where every hour has
+// 3600 seconds: a wall-clock reading in the form's own zone.
 //
 // The form is a template over the text as read: the calendar fields it shows
 // are fixed-width digit runs at known places, and everything else (the
@@ -23,7 +30,9 @@ namespace chronoscribe {
 //   XMP      YYYY[-MM[-DD[Thh:mm[:ss[.f...]][Z|+hh:mm|-hh:mm|+hhmm]]]]
 //            and the Exif form "YYYY:MM:DD hh:mm:ss" some writers put there
 //   IPTC     CCYYMMDD (2:55, 2:62; "00" for an unknown month or day) and
-//            HHMMSS[+-HHMM] (2:60, 2:63), read as one text, date then time
+//            HHMMSS[+-HHMM] (2:60, 2:63), read as one text, date then time;
+//            also as other programs write the time: HH:MM:SS, a fraction
+//            after the seconds, the zone as +-HH:MM
 class DateTwinForm {
 public:
     enum class Precision {
@@ -69,6 +78,14 @@ public:
     // Seconds east of GMT; nullopt without a zone.
     std::optional<int> zoneSeconds() const { return m_zoneSeconds; }
 
+    // The form's fields as a clock reading (see above).
+    std::optional<Date> clock() const;
+    // A clock reading as fields; nullopt outside the years 1 to 9999.
+    static std::optional<Fields> fieldsOf(const Date& clock);
+    // This text showing the clock `clock`, naming the zone `zoneSeconds`
+    // where it names an offset (textWith); nullopt where it cannot.
+    std::optional<QByteArray> textAt(const Date& clock, std::optional<int> zoneSeconds = std::nullopt) const;
+
     // True when `other` reads the same as this form at this form's precision.
     bool shows(const Fields& other) const;
     // This text with the fields it shows taken from `fields` (the others are
@@ -94,6 +111,8 @@ private:
     std::array<int, FieldCount> m_positions{-1, -1, -1, -1, -1, -1};
 
     bool readZone(QByteArrayView zone);
+    // The time of IPTC datasets, after the date already read.
+    bool readIptcTime(QByteArrayView time);
 
     QByteArray m_text;
     Precision m_precision = Precision::Year;

@@ -1,5 +1,6 @@
 #include "formats/twins/XmpDateReader.h"
 
+#include "formats/twins/WidePacket.h"
 #include "metadata/DateTarget.h"
 
 #include <QString>
@@ -359,7 +360,13 @@ void PacketReader::addUnlocatable(const Property& property, const QString& parse
 std::vector<DateTwin> XmpDateReader::read(QByteArrayView packet, uint64_t offset, DateTwin::Source source,
                                           bool* unreadable)
 {
-    std::optional<std::vector<DateTwin>> twins = PacketReader(packet, offset, source).read();
+    std::optional<std::vector<DateTwin>> twins;
+    if (const std::optional<WidePacket> wide = WidePacket::of(packet)) {
+        if ((twins = PacketReader(wide->utf8(), 0, source).read()))
+            twins = wide->placed(std::move(*twins), packet, offset);
+    } else {
+        twins = PacketReader(packet, offset, source).read();
+    }
     if (unreadable)
         *unreadable = !twins;
     return twins ? std::move(*twins) : std::vector<DateTwin>();

@@ -24,11 +24,12 @@ namespace chronoscribe {
 // comment inside it) is listed without a span rather than located wrongly.
 //
 // The packet is untrusted: a packet that is not well-formed up to the end of
-// its root element, not UTF-8, or declares another encoding yields no dates.
+// its root element, not UTF-8 or UTF-16 (WidePacket), or declares another
+// encoding yields no dates.
 namespace XmpDateReader {
 // The packet's bytes, which lie at `offset` in the file: an APP1 payload
 // after its signature, the value of TIFF tag 700, or a whole sidecar.
-// *unreadable is set for a packet that does not parse (UTF-16, another
+// *unreadable is set for a packet that does not parse (UTF-32, another
 // encoding, not well-formed), whose dates, if any, are then not found.
 std::vector<DateTwin> read(QByteArrayView packet, uint64_t offset, DateTwin::Source source = DateTwin::Source::Xmp,
                            bool* unreadable = nullptr);
