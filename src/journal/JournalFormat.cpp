@@ -17,6 +17,7 @@ constexpr uint8_t kindBegun = 1;
 constexpr uint8_t kindFinished = 2;
 constexpr uint8_t kindFinishedEmpty = 3;
 constexpr uint8_t kindForgotten = 4;
+constexpr uint8_t kindSpanKinds = 5;
 constexpr qsizetype finishPayloadLength = 9;
 
 class Writer {
@@ -230,6 +231,7 @@ void JournalFormat::PhotoBytes::append(const JournalPhoto& photo)
         out.number(uint16_t(span.oldBytes.size()));
         out.bytes.append(span.oldBytes);
         out.bytes.append(span.newBytes);
+        kinds.append(char(span.kind));
     }
     out.bytes.swap(bytes);
     ++count;
@@ -276,6 +278,24 @@ QByteArray JournalFormat::forgetFrame(uint64_t readsAs)
     return makeFrame(out.bytes);
 }
 
+QByteArray JournalFormat::spanKindsFrame(uint64_t id, const QByteArray& kinds)
+{
+    if (std::all_of(kinds.begin(), kinds.end(), [](char kind) { return kind == char(SpanKind::Unrecorded); }))
+        return {};
+    Writer out;
+    out.number(kindSpanKinds);
+    out.number(id);
+    out.text(kinds);
+    return makeFrame(out.bytes);
+}
+
+QByteArray JournalFormat::recordFrames(const JournalRecord& record)
+{
+    PhotoBytes photos;
+    photos.append(record.photos);
+    return beginFrameHead(record, photos) + photos.bytes + spanKindsFrame(record.id, photos.kinds);
+}
+
 bool JournalFormat::Contents::unsettledDamage() const
 {
     return std::any_of(damage.begin(), damage.end(), [](const Damage& d) { return !d.settled; });
@@ -296,10 +316,31 @@ struct Collector {
     std::vector<Reference> finished;
     std::vector<uint64_t> wroteNothing;
     std::vector<uint64_t> forgotten;
-
-    // False for a payload that is not one we write.
+    // For each damaged frame, whether it reads as a frame of span kinds.
+    std::vector<bool> damageReadsAsKinds;
     uint64_t wholeId = 0;
 
+    // The kinds go to the first frame of kinds of a record read whole.
+    void takeKinds(uint64_t id, QByteArrayView kinds)
+    {
+        const auto index = indexOfId.constFind(id);
+        if (index == indexOfId.cend())
+            return;
+        JournalRecord& record = contents.records[*index];
+        qsizetype spans = 0;
+        for (const JournalPhoto& photo : record.photos)
+            spans += qsizetype(photo.spans.size());
+        qsizetype at = 0;
+        for (JournalPhoto& photo : record.photos) {
+            for (DateSpan& span : photo.spans) {
+                if (span.kind != SpanKind::Unrecorded)
+                    return;
+                span.kind = spans == kinds.size() ? SpanKind(uint8_t(kinds[at++])) : SpanKind::Unfit;
+            }
+        }
+    }
+
+    // False for a payload that is not one we write.
     bool take(QByteArrayView payload, JournalFormat::Detail detail, qsizetype at)
     {
         Reader in(payload);
@@ -312,6 +353,14 @@ struct Collector {
                 finished.push_back({id, at});
             if (kind == kindFinishedEmpty)
                 wroteNothing.push_back(id);
+            return true;
+        }
+        if (kind == kindSpanKinds && in.left() >= 12) {
+            const uint64_t id = in.number<uint64_t>();
+            const QByteArrayView kinds = in.text();
+            if (!in.ok() || !in.atEnd())
+                return false;
+            takeKinds(id, kinds);
             return true;
         }
         std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail, wholeId) : std::nullopt;
@@ -341,6 +390,7 @@ struct Collector {
             && (uint8_t(file[payload]) == kindFinished || uint8_t(file[payload]) == kindFinishedEmpty)
             && littleEndian32(file, at + 4) == uint32_t(finishPayloadLength);
         contents.damage.push_back(damage);
+        damageReadsAsKinds.push_back(file.size() > payload && uint8_t(file[payload]) == kindSpanKinds);
     }
 
     // A finish or a resolve of an id that no whole record has may be the
@@ -367,8 +417,12 @@ struct Collector {
             damage.settled = true;
             orphans.erase(found);
         };
-        for (JournalFormat::Damage& damage : contents.damage) {
+        for (size_t i = 0; i < contents.damage.size(); ++i) {
+            JournalFormat::Damage& damage = contents.damage[i];
             if (std::find(forgotten.begin(), forgotten.end(), damage.readsAs) != forgotten.end())
+                damage.settled = true;
+            const auto own = indexOfId.constFind(damage.readsAs);
+            if (damageReadsAsKinds[i] && own != indexOfId.cend() && recordAt[*own] < damage.at)
                 damage.settled = true;
             if (!damage.settled)
                 settle(damage, [&](const Reference& r) { return r.id == damage.readsAs; });

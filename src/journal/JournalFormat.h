@@ -30,12 +30,19 @@ namespace chronoscribe {
 //   u8 3 = save finished having written nothing (each photo failed or was
 //        refused): u64 id
 //   u8 4 = damaged record forgotten by the user: u64 id it reads as
+//   u8 5 = what the spans of a begun save hold, appended with its begun
+//        frame: u64 id, u32 n, n bytes, one SpanKind for each span of the
+//        record in its order, photo after photo. A record without one (an
+//        older journal, or a damaged one) has spans of no recorded kind; one
+//        whose count differs from the record's spans has spans of none
+//        (SpanKind::Unfit). Kinds 6 to 9 belong to other frames.
 // A frame whose checksum fails is damage, unless it is the last and torn: a
 // crash in its append leaves fewer bytes than its length says (or zeros).
 // Damage in the last frame is kept, since photos may have been written
 // after it; a damaged begun frame counts as settled once a finish, or the
 // resolve of a finished recovery, names an id no whole record has, or a
-// forget names what it reads as.
+// forget names what it reads as. A damaged frame that reads as kind 5 of a
+// whole record before it is settled too: its record speaks for itself.
 // A 19-byte date thus takes 48 bytes, plus the photo's share of 40 bytes and
 // its path.
 class JournalFormat {
@@ -81,6 +88,7 @@ public:
     struct PhotoBytes {
         uint32_t count = 0;
         QByteArray bytes;
+        QByteArray kinds; // one for each span, as the frame of kind 5 holds them
         void append(const JournalPhoto& photo);
         void append(const std::vector<JournalPhoto>& photos);
     };
@@ -93,6 +101,10 @@ public:
     static QByteArray beginFrameHead(const JournalRecord& record, const PhotoBytes& photos);
     static QByteArray finishFrame(uint64_t id, bool wroteNothing = false);
     static QByteArray forgetFrame(uint64_t readsAs);
+    // The frame of kind 5 for these kinds; empty when no span has a kind.
+    static QByteArray spanKindsFrame(uint64_t id, const QByteArray& kinds);
+    // The begun frame of the record and the frame of its span kinds.
+    static QByteArray recordFrames(const JournalRecord& record);
     // Every save whose frame is whole; a torn or damaged frame is left out.
     // `wholeId`, when not 0, names a record read whole whatever the detail.
     static Contents read(QByteArrayView file, Detail detail = Detail::Whole, uint64_t wholeId = 0);

@@ -73,7 +73,8 @@ bool JournalPhoto::operator==(const JournalPhoto& other) const
 {
     return path == other.path && device == other.device && inode == other.inode && size == other.size
         && mtimeNs == other.mtimeNs
-        && std::equal(spans.begin(), spans.end(), other.spans.begin(), other.spans.end(), &sameSpan);
+        && std::equal(spans.begin(), spans.end(), other.spans.begin(), other.spans.end(),
+                      [](const DateSpan& a, const DateSpan& b) { return sameSpan(a, b) && a.kind == b.kind; });
 }
 
 std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::vector<DateSpan> spans,

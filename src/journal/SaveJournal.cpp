@@ -285,13 +285,16 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
     return true;
 }
 
-// A frame may come in two pieces, written one after the other.
-bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail)
+// A frame may come in two pieces, written one after the other, and another
+// frame may follow them in the same flush.
+bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail,
+                              const QByteArray& next)
 {
     const int fd = journal.file.get();
     const off_t at = off_t(journal.contents.validEnd);
+    const off_t nextAt = at + off_t(frame.size() + tail.size());
     if (!writeAll(fd, frame, at) || (!tail.isEmpty() && !writeAll(fd, tail, at + off_t(frame.size())))
-        || ::fdatasync(fd) != 0) {
+        || (!next.isEmpty() && !writeAll(fd, next, nextAt)) || ::fdatasync(fd) != 0) {
         const int error = errno;
         // A frame that did not reach the disk whole must not be read later;
         // its checksum keeps it out in any case.
@@ -299,7 +302,7 @@ bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* r
         *reason = unusable(error);
         return false;
     }
-    journal.contents.validEnd += frame.size() + tail.size();
+    journal.contents.validEnd += frame.size() + tail.size() + next.size();
     return true;
 }
 
@@ -426,7 +429,7 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
         *reason = unusable(errno);
         return std::nullopt;
     }
-    if (!appendFrame(journal, head, reason, photos.bytes)) {
+    if (!appendFrame(journal, head, reason, photos.bytes, JournalFormat::spanKindsFrame(record.id, photos.kinds))) {
         live.release();
         return std::nullopt;
     }
@@ -503,7 +506,7 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
     // resolved it may be among those dropped.
     QByteArray bytes = JournalFormat::header();
     for (const JournalRecord& record : kept) {
-        bytes += JournalFormat::beginFrame(record);
+        bytes += JournalFormat::recordFrames(record);
         if (record.finished)
             bytes += JournalFormat::finishFrame(record.id, record.wroteNothing);
     }

@@ -117,7 +117,8 @@ public:
 private:
     struct Open;
     bool openForWriting(Open* journal, QString* reason);
-    bool appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail = {});
+    bool appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail = {},
+                     const QByteArray& next = {});
     std::optional<uint64_t> beginOpen(Open& journal, const QString& command, const JournalFormat::PhotoBytes& photos,
                                       SaveLiveLock& live, QString* reason, uint64_t resolves);
     bool settleWritten(Open& journal, Unfinished& open, QString* reason);

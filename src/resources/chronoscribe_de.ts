@@ -2079,6 +2079,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Das Journal enthält keinen beschädigten Eintrag, der sich als Speicherung %1 liest.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>Der Eintrag des Journals nennt darin Bytes, die nicht von der angegebenen Art sind (ein Datum, ein Zeitversatz, eine Prüfsumme): Er wurde nicht von einer Speicherung geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

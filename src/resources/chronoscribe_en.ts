@@ -2050,6 +2050,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>The journal holds no damaged record that reads as save %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

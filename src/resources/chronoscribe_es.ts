@@ -2080,6 +2080,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>El diario no contiene ningún registro dañado que se lea como el guardado %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>El registro del diario nombra en él bytes que no son del tipo que dice (una fecha, un desfase, una suma de comprobación): no lo escribió un guardado.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

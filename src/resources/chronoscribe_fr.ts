@@ -2085,6 +2085,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Le journal ne contient aucun enregistrement endommagé qui se lit comme l’enregistrement %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>L’enregistrement du journal y désigne des octets qui ne sont pas du type annoncé (une date, un décalage, une somme de contrôle) : il n’a pas été écrit par un enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2082,6 +2082,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Il registro non contiene alcun record danneggiato che si legga come salvataggio %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>La voce del registro vi indica byte che non sono del tipo dichiarato (una data, uno scostamento, un checksum): non è stata scritta da un salvataggio.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

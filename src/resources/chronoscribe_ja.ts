@@ -2052,6 +2052,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>保存 %1 として読める破損した記録はジャーナルにありません。</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>ジャーナルの記録が、記載された種類（日付、時差、チェックサム）ではないバイトを指しています。保存によって書かれた記録ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2082,6 +2082,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Het journaal bevat geen beschadigd record dat als opslag %1 leest.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>De vermelding in het journaal noemt daarin bytes die niet van de opgegeven soort zijn (een datum, een verschuiving, een controlesom): ze is niet door een bewaring geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

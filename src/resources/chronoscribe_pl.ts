@@ -2094,6 +2094,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Dziennik nie zawiera uszkodzonego wpisu, który odczytuje się jako zapis %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>Wpis dziennika wskazuje w nim bajty, które nie są podanego rodzaju (data, przesunięcie, suma kontrolna): nie zapisał go żaden zapis.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

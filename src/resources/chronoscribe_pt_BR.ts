@@ -2079,6 +2079,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>O registro de salvamentos não contém nenhum registro danificado que se leia como salvamento %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>O registro do diário aponta nele bytes que não são do tipo indicado (uma data, um deslocamento, uma soma de verificação): ele não foi escrito por um salvamento.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

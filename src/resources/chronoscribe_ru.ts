@@ -2088,6 +2088,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>В журнале нет повреждённой записи, которая читается как сохранение %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>Запись журнала указывает в нём байты, которые не того вида, что в ней сказано (дата, смещение, контрольная сумма): её записало не сохранение.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2052,6 +2052,10 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>日志中没有读作保存 %1 的损坏记录。</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>日志记录所指的字节不属于其声明的类型（日期、时差、校验和）：该记录并非由保存写入。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
