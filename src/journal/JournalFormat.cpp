@@ -92,8 +92,8 @@ constexpr qsizetype minSpanLength = 8 + 2 + 2;
 
 // Checks one photo of a begun save and, when `photo` is given, copies it
 // there; the checks are the same either way, so that an outline and a whole
-// reading agree.
-bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
+// reading agree. `withSpans` false leaves the photo's spans out.
+bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths, bool withSpans = true)
 {
     const QByteArrayView path = in.text();
     if (paths)
@@ -109,7 +109,7 @@ bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
         photo->inode = inode;
         photo->size = size;
         photo->mtimeNs = mtimeNs;
-        photo->spans.reserve(spans);
+        photo->spans.reserve(withSpans ? spans : 0);
     }
     for (uint32_t i = 0; i < spans && in.ok(); ++i) {
         const uint64_t offset = in.number<uint64_t>();
@@ -118,7 +118,7 @@ bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
             return false;
         const QByteArrayView oldBytes = in.bytes(length);
         const QByteArrayView newBytes = in.bytes(length);
-        if (photo && in.ok()) {
+        if (photo && withSpans && in.ok()) {
             DateSpan span;
             span.offset = offset;
             span.oldBytes = oldBytes.toByteArray();
@@ -129,14 +129,33 @@ bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
     return in.ok() && !path.isEmpty() && !path.contains('\0');
 }
 
-// `wholeId`, when not 0, is a record read whole whatever the detail.
-std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId)
+JournalRecord readBegunFields(Reader& in)
 {
     JournalRecord record;
     record.id = in.number<uint64_t>();
     record.timeMs = in.number<int64_t>();
     record.resolves = in.number<uint64_t>();
     record.command = QString::fromUtf8(in.text());
+    return record;
+}
+
+// The photos of a begun frame already checked, one at a time.
+void visitPhotos(QByteArrayView payload, const JournalRecord& record, const JournalFormat::PhotoVisitor& visitor)
+{
+    Reader in(payload.sliced(1));
+    readBegunFields(in);
+    const uint32_t photos = in.count(minPhotoLength);
+    for (uint32_t i = 0; i < photos && in.ok(); ++i) {
+        JournalPhoto photo;
+        if (readPhoto(in, &photo, nullptr, false))
+            visitor(record, photo);
+    }
+}
+
+// `wholeId`, when not 0, is a record read whole whatever the detail.
+std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId)
+{
+    JournalRecord record = readBegunFields(in);
     const uint32_t photos = in.count(minPhotoLength);
     const bool whole = detail == JournalFormat::Detail::Whole || (wholeId != 0 && record.id == wholeId);
     std::vector<QByteArray> paths;
@@ -319,6 +338,7 @@ struct Collector {
     // For each damaged frame, whether it reads as a frame of span kinds.
     std::vector<bool> damageReadsAsKinds;
     uint64_t wholeId = 0;
+    JournalFormat::PhotoVisitor visitor;
 
     // The kinds go to the first frame of kinds of a record read whole.
     void takeKinds(uint64_t id, QByteArrayView kinds)
@@ -370,6 +390,8 @@ struct Collector {
             indexOfId.insert(begun->id, contents.records.size());
             contents.records.push_back(std::move(*begun));
             recordAt.push_back(at);
+            if (visitor)
+                visitPhotos(payload, contents.records.back(), visitor);
         }
         return true;
     }
@@ -478,10 +500,12 @@ bool isTornTail(QByteArrayView file, qsizetype at)
 }
 }
 
-JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail, uint64_t wholeId)
+JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail, uint64_t wholeId,
+                                            const PhotoVisitor& visitor)
 {
     Collector collector;
     collector.wholeId = wholeId;
+    collector.visitor = visitor;
     Contents& contents = collector.contents;
     if (file.size() < headerLength || file.first(headerLength) != QByteArrayView(headerBytes, headerLength))
         return contents;
@@ -516,13 +540,14 @@ JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail, 
 }
 
 std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype fileSize, const Fetch& fetch,
-                                                                  Detail detail, uint64_t wholeId)
+                                                                  Detail detail, uint64_t wholeId,
+                                                                  const PhotoVisitor& visitor)
 {
     QByteArray bytes;
     const auto whole = [&]() -> std::optional<Contents> {
         if (!fetch(0, fileSize, &bytes))
             return std::nullopt;
-        return read(bytes, detail, wholeId);
+        return read(bytes, detail, wholeId, visitor);
     };
     if (fileSize < headerLength)
         return whole();
@@ -532,6 +557,7 @@ std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype file
         return whole();
     Collector collector;
     collector.wholeId = wholeId;
+    collector.visitor = visitor;
     collector.contents.headerValid = true;
     collector.contents.validEnd = headerLength;
     qsizetype at = headerLength;

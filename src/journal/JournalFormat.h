@@ -93,6 +93,13 @@ public:
         void append(const std::vector<JournalPhoto>& photos);
     };
 
+    // Shown each photo of each save read, whatever the detail, for a reader
+    // that wants from the photos no more than it keeps (what Saved Changes
+    // lists): the record holds its own fields, without photos, and the photo
+    // all but its spans. A photo may be shown again when the reading starts
+    // over from a damaged frame.
+    using PhotoVisitor = std::function<void(const JournalRecord& record, const JournalPhoto& photo)>;
+
     static QByteArray header();
     static QByteArray beginFrame(const JournalRecord& record);
     // The same frame for the record's fields and these photos (the record's
@@ -107,7 +114,8 @@ public:
     static QByteArray recordFrames(const JournalRecord& record);
     // Every save whose frame is whole; a torn or damaged frame is left out.
     // `wholeId`, when not 0, names a record read whole whatever the detail.
-    static Contents read(QByteArrayView file, Detail detail = Detail::Whole, uint64_t wholeId = 0);
+    static Contents read(QByteArrayView file, Detail detail = Detail::Whole, uint64_t wholeId = 0,
+                         const PhotoVisitor& visitor = {});
     // The outline read through `fetch`, which puts the bytes [at, at + length)
     // of the file into *bytes (false when it cannot: then nothing): frame by
     // frame, so that a journal of many large saves is never held whole.
@@ -115,7 +123,8 @@ public:
     // reads it, so that both agree on every file.
     using Fetch = std::function<bool(qsizetype at, qsizetype length, QByteArray* bytes)>;
     static std::optional<Contents> readOutline(qsizetype fileSize, const Fetch& fetch,
-                                               Detail detail = Detail::Outline, uint64_t wholeId = 0);
+                                               Detail detail = Detail::Outline, uint64_t wholeId = 0,
+                                               const PhotoVisitor& visitor = {});
 
     static uint32_t crc32(QByteArrayView bytes, uint32_t crc = 0);
 

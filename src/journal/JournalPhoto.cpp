@@ -4,6 +4,7 @@
 #include "journal/JournalTexts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -108,6 +109,11 @@ std::optional<JournalPhoto> JournalPhoto::describe(const QString& path, std::vec
 QString JournalPhoto::displayPath() const
 {
     return FileNames::decode(path);
+}
+
+QString JournalPhoto::displayFolder(const QByteArray& path)
+{
+    return QFileInfo(FileNames::decode(path)).path();
 }
 
 int JournalPhoto::photoCount(const std::vector<QByteArray>& paths)

@@ -108,7 +108,8 @@ std::optional<JournalFormat::Contents> readWhole(int fd)
 
 std::optional<JournalFormat::Contents> readFrames(int fd, qsizetype size,
                                                   JournalFormat::Detail detail = JournalFormat::Detail::Outline,
-                                                  uint64_t wholeId = 0)
+                                                  uint64_t wholeId = 0,
+                                                  const JournalFormat::PhotoVisitor& visitor = {})
 {
     return JournalFormat::readOutline(
         size,
@@ -121,7 +122,7 @@ std::optional<JournalFormat::Contents> readFrames(int fd, qsizetype size,
                 errno = EIO;
             return false;
         },
-        detail, wholeId);
+        detail, wholeId, visitor);
 }
 
 bool isTornHeader(const QByteArray& bytes)
@@ -531,9 +532,9 @@ std::vector<JournalRecord> SaveJournal::records(QString* reason) const
     return std::move(contents(reason, JournalFormat::Detail::Whole).records);
 }
 
-std::vector<JournalRecord> SaveJournal::outline(QString* reason) const
+std::vector<JournalRecord> SaveJournal::outline(QString* reason, const JournalFormat::PhotoVisitor& visitor) const
 {
-    return std::move(contents(reason, JournalFormat::Detail::Summary).records);
+    return std::move(contents(reason, JournalFormat::Detail::Summary, 0, visitor).records);
 }
 
 std::vector<JournalFormat::Damage> SaveJournal::damage(QString* reason) const
@@ -543,7 +544,8 @@ std::vector<JournalFormat::Damage> SaveJournal::damage(QString* reason) const
 
 // Frame by frame: memory holds one frame at a time and the records read, so
 // a journal of a gigabyte is read in a few megabytes unless it is damaged.
-JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::Detail detail, uint64_t wholeId) const
+JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::Detail detail, uint64_t wholeId,
+                                              const JournalFormat::PhotoVisitor& visitor) const
 {
     const FileDescriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
@@ -560,7 +562,7 @@ JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::De
     struct stat st {};
     std::optional<JournalFormat::Contents> contents;
     if (file.valid() && ::fstat(file.get(), &st) == 0)
-        contents = readFrames(file.get(), qsizetype(st.st_size), detail, wholeId);
+        contents = readFrames(file.get(), qsizetype(st.st_size), detail, wholeId, visitor);
     if (!contents) {
         if (reason && errno != ENOENT && errno != ENOTDIR)
             *reason = unreadable(errno);

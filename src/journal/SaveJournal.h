@@ -105,8 +105,10 @@ public:
     std::optional<JournalRecord> record(uint64_t id, QString* reason = nullptr) const;
     std::optional<JournalRecord> latest(QString* reason = nullptr) const;
     std::vector<JournalRecord> records(QString* reason = nullptr) const; // oldest first
-    // The same without their photos, each with its photo count (photoCount()).
-    std::vector<JournalRecord> outline(QString* reason = nullptr) const;
+    // The same without their photos, each with its photo count (photoCount()),
+    // each photo shown to the visitor when there is one, as it is read.
+    std::vector<JournalRecord> outline(QString* reason = nullptr,
+                                       const JournalFormat::PhotoVisitor& visitor = {}) const;
     // Every damaged frame, settled or not, in the order met.
     std::vector<JournalFormat::Damage> damage(QString* reason = nullptr) const;
 
@@ -124,7 +126,7 @@ private:
     bool settleWritten(Open& journal, Unfinished& open, QString* reason);
     bool openAndSort(Open* journal, Unfinished* open, QString* reason);
     JournalFormat::Contents contents(QString* reason, JournalFormat::Detail detail = JournalFormat::Detail::Outline,
-                                     uint64_t wholeId = 0) const;
+                                     uint64_t wholeId = 0, const JournalFormat::PhotoVisitor& visitor = {}) const;
     bool pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
     bool rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
     QString unusable(int error) const;
