@@ -2083,6 +2083,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>Der Eintrag des Journals nennt darin Bytes, die nicht von der angegebenen Art sind (ein Datum, ein Zeitversatz, eine Prüfsumme): Er wurde nicht von einer Speicherung geschrieben.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>zurückverschoben um %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>verschoben um %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>Daten aus den Dateinamen, Muster %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>Daten aus einem anderen Datum: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>gesetzt auf %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>Zeiten verteilt: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>Zeitzone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>mit Referenzfoto %1 abgeglichen</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>aus einem Fenster gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>Daten aus den Dateinamen</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>Daten aus den Änderungszeiten</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>mit GPS-Zeit abgeglichen, Zone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>mit GPS-Zeit abgeglichen</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>Daten eingefügt</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>zurück zu den gespeicherten Daten</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

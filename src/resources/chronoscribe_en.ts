@@ -2054,6 +2054,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>shift back by %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>shift by %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>dates from the file names, pattern %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>dates from another date: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>set to %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>times spread: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>time zone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>synchronized with reference photo %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation type="unfinished">saved from a window</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 to %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>dates from the file names</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>dates from the modification times</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>synchronized with GPS time, zone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>synchronized with GPS time</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>pasted dates</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>back to the saved dates</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2084,6 +2084,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>El registro del diario nombra en él bytes que no son del tipo que dice (una fecha, un desfase, una suma de comprobación): no lo escribió un guardado.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>desplazado hacia atrás %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>desplazado %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>fechas de los nombres de archivo, patrón %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>fechas de otra fecha: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>fijado en %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>horas repartidas: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>zona horaria %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>sincronizado con la foto de referencia %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>guardado desde una ventana</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>fechas de los nombres de archivo</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>fechas de las horas de modificación</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>sincronizado con la hora GPS, zona %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>sincronizado con la hora GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>fechas pegadas</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>vuelta a las fechas guardadas</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2089,6 +2089,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>L’enregistrement du journal y désigne des octets qui ne sont pas du type annoncé (une date, un décalage, une somme de contrôle) : il n’a pas été écrit par un enregistrement.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>décalé en arrière de %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>décalé de %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>dates tirées des noms de fichier, motif %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>dates tirées d’une autre date : %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>réglé sur %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>heures réparties : %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>fuseau horaire %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>synchronisé sur la photo de référence %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>enregistré depuis une fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>dates tirées des noms de fichier</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>dates tirées des heures de modification</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>synchronisé sur l’heure GPS, fuseau %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>synchronisé sur l’heure GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>dates collées</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>retour aux dates enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2086,6 +2086,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>La voce del registro vi indica byte che non sono del tipo dichiarato (una data, uno scostamento, un checksum): non è stata scritta da un salvataggio.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>spostato indietro di %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>spostato di %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>date dai nomi dei file, schema %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>date da un’altra data: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>impostato a %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>orari distribuiti: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>fuso orario %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>sincronizzato con la foto di riferimento %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>salvato da una finestra</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>date dai nomi dei file</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>date dagli orari di modifica</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>sincronizzato con l’ora GPS, fuso %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>sincronizzato con l’ora GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>date incollate</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>ritorno alle date salvate</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2056,6 +2056,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>ジャーナルの記録が、記載された種類（日付、時差、チェックサム）ではないバイトを指しています。保存によって書かれた記録ではありません。</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>%1 戻す</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>%1 ずらす</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>ファイル名からの日付（パターン %1）</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>別の日付からの日付: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>%1 に設定</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>時刻を分散: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>タイムゾーン %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>基準写真 %1 に同期</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>ウィンドウから保存</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 〜 %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>ファイル名からの日付</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>更新日時からの日付</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>GPS 時刻に同期（ゾーン %1）</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>GPS 時刻に同期</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>日付を貼り付け</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>保存済みの日付に戻す</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

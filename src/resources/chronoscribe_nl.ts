@@ -2086,6 +2086,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>De vermelding in het journaal noemt daarin bytes die niet van de opgegeven soort zijn (een datum, een verschuiving, een controlesom): ze is niet door een bewaring geschreven.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>teruggezet met %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>verschoven met %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>datums uit de bestandsnamen, patroon %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>datums uit een andere datum: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>ingesteld op %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>tijden verdeeld: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>tijdzone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>gesynchroniseerd met referentiefoto %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>bewaard vanuit een venster</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>datums uit de bestandsnamen</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>datums uit de wijzigingstijden</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>gesynchroniseerd met GPS-tijd, zone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>gesynchroniseerd met GPS-tijd</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>datums geplakt</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>terug naar de bewaarde datums</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

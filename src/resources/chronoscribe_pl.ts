@@ -2098,6 +2098,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>Wpis dziennika wskazuje w nim bajty, które nie są podanego rodzaju (data, przesunięcie, suma kontrolna): nie zapisał go żaden zapis.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>przesunięcie wstecz o %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>przesunięcie o %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>daty z nazw plików, wzorzec %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>daty z innej daty: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>ustawienie na %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>czasy rozłożone: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>strefa czasowa %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>synchronizacja ze zdjęciem wzorcowym %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>zapisano z okna</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>daty z nazw plików</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>daty z czasów modyfikacji</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>synchronizacja z czasem GPS, strefa %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>synchronizacja z czasem GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>wklejone daty</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>powrót do zapisanych dat</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

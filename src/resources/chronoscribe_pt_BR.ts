@@ -2083,6 +2083,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>O registro do diário aponta nele bytes que não são do tipo indicado (uma data, um deslocamento, uma soma de verificação): ele não foi escrito por um salvamento.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>deslocado para trás em %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>deslocado em %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>datas dos nomes de arquivo, padrão %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>datas de outra data: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>definido como %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>horários distribuídos: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>fuso horário %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>sincronizado com a foto de referência %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>salvo a partir de uma janela</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>datas dos nomes de arquivo</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>datas dos horários de modificação</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>sincronizado com a hora do GPS, fuso %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>sincronizado com a hora do GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>datas coladas</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>de volta às datas salvas</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

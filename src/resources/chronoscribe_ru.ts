@@ -2092,6 +2092,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>Запись журнала указывает в нём байты, которые не того вида, что в ней сказано (дата, смещение, контрольная сумма): её записало не сохранение.</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>сдвиг назад на %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>сдвиг на %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>даты из имён файлов, шаблон %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>даты из другой даты: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>установлено на %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>время распределено: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>часовой пояс %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>синхронизировано с эталонным фото %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>сохранено из окна</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>с %1 по %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>даты из имён файлов</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>даты из времени изменения</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>синхронизировано с временем GPS, пояс %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>синхронизировано с временем GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>вставленные даты</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>возврат к сохранённым датам</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

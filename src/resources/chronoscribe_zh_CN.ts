@@ -2056,6 +2056,70 @@
         <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
         <translation>日志记录所指的字节不属于其声明的类型（日期、时差、校验和）：该记录并非由保存写入。</translation>
     </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>向后平移 %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>平移 %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>取自文件名的日期，模式 %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>取自另一日期的日期：%1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>设为 %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>时间均匀分布：%1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>时区 %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>与参考照片 %1 同步</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>从窗口保存</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>取自文件名的日期</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>取自修改时间的日期</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>与 GPS 时间同步，时区 %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>与 GPS 时间同步</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>粘贴的日期</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>恢复为已保存的日期</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

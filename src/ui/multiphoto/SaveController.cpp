@@ -21,9 +21,10 @@ constexpr int progressMaximum = 100;
 constexpr size_t flushTogetherFrom = 32;
 
 // The window's setting counts as it stands when the save is asked for.
-SaveOptions options(DateWriter::Flush flush)
+SaveOptions options(DateWriter::Flush flush, const QString& command)
 {
     SaveOptions options;
+    options.command = command;
     options.flush = flush;
     options.mtime = ModificationTime::fromSetting();
     return options;
@@ -48,17 +49,17 @@ void SaveController::waitForThread()
     }
 }
 
-void SaveController::save(const ItemList& items)
+void SaveController::save(const ItemList& items, const QString& command)
 {
     m_saving = true;
     if (items.size() >= 2) {
         openProgress(items.size());
-        saveOnThread(items);
+        saveOnThread(items, command);
         return;
     }
     // One file is saved at once: without a sheet nothing would keep the
     // window's controls from changing the item while a worker writes it.
-    finish(1, SaveWorker::save(SavePlan::ofItems(items, options(DateWriter::Flush::Now))));
+    finish(1, SaveWorker::save(SavePlan::ofItems(items, options(DateWriter::Flush::Now, command))));
 }
 
 void SaveController::openProgress(size_t count)
@@ -86,12 +87,12 @@ void SaveController::openProgress(size_t count)
 // photos then take a fraction of a second instead of a thousand waits for the
 // disk. A few files are flushed each on its own, which does not wait for
 // whatever else the system is writing to the same disk.
-void SaveController::saveOnThread(const ItemList& items)
+void SaveController::saveOnThread(const ItemList& items, const QString& command)
 {
     const DateWriter::Flush flush = items.size() >= flushTogetherFrom ? DateWriter::Flush::ByCaller
                                                                       : DateWriter::Flush::Now;
     waitForThread();
-    m_thread = QThread::create([this, items, flush] {
+    m_thread = QThread::create([this, items, flush, command] {
         // The window reads the photos' original dates whenever it draws or
         // sorts, so the written photos are read again here, several at once,
         // each into a photo of its own, and the window's photos take those
@@ -123,7 +124,7 @@ void SaveController::saveOnThread(const ItemList& items)
             QMetaObject::invokeMethod(
                 this, [this, percent, path] { updateProgress(percent, path); }, Qt::QueuedConnection);
         };
-        const QList<SaveFailure> failures = SaveWorker::save(SavePlan::ofItems(items, options(flush)),
+        const QList<SaveFailure> failures = SaveWorker::save(SavePlan::ofItems(items, options(flush, command)),
                                                              {report, readWritten, noteAdopted});
         QMetaObject::invokeMethod(
             this,

@@ -24,8 +24,9 @@ public:
     ~SaveController() override;
 
     bool isSaving() const { return m_saving; }
-    // Saves the items; saved() follows, at once for a single photo.
-    void save(const ItemList& items);
+    // Saves the items, named in the journal by the command; saved() follows,
+    // at once for a single photo.
+    void save(const ItemList& items, const QString& command);
     // The alert that names the photos a save could not write.
     void showFailures(int count, const QList<SaveFailure>& failures) const;
     // The thread of the last save of several photos, for tests.
@@ -39,7 +40,7 @@ protected:
 
 private:
     void openProgress(size_t count);
-    void saveOnThread(const ItemList& items);
+    void saveOnThread(const ItemList& items, const QString& command);
     void updateProgress(double percent, const QString& path);
     void finish(int count, const QList<SaveFailure>& failures);
     void waitForThread();

@@ -1,5 +1,6 @@
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
+#include "journal/WindowSaveCommand.h"
 #include "controls/BezelButton.h"
 #include "controls/DatePicker.h"
 #include "controls/DatePickerField.h"
@@ -470,6 +471,7 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
     QString reason, unconfirmed;
     chronoscribe::SaveOptions saving;
     saving.mtime = ModificationTime::fromSetting();
+    saving.command = WindowSaveCommand::make(m_engine->undoHistory()->stepWords(), {filePath()});
     if (!m_engine->saveFile(&reason, &unconfirmed, saving)) {
         if (reason.isEmpty())
             reason = QFileInfo::exists(filePath()) ? tr("An unknown cause.") : tr("The file no longer exists.");
