@@ -17,7 +17,9 @@ constexpr uint8_t kindBegun = 1;
 constexpr uint8_t kindFinished = 2;
 constexpr uint8_t kindFinishedEmpty = 3;
 constexpr uint8_t kindForgotten = 4;
-constexpr uint8_t kindSpanKinds = 5;
+constexpr uint8_t kindMore = 5;
+constexpr uint8_t partSpanKinds = 1;
+constexpr uint8_t partWritten = 2;
 constexpr qsizetype finishPayloadLength = 9;
 
 class Writer {
@@ -302,9 +304,24 @@ QByteArray JournalFormat::spanKindsFrame(uint64_t id, const QByteArray& kinds)
     if (std::all_of(kinds.begin(), kinds.end(), [](char kind) { return kind == char(SpanKind::Unrecorded); }))
         return {};
     Writer out;
-    out.number(kindSpanKinds);
+    out.number(kindMore);
     out.number(id);
+    out.number(partSpanKinds);
     out.text(kinds);
+    return makeFrame(out.bytes);
+}
+
+QByteArray JournalFormat::writtenFrame(uint64_t id, int photos, const std::vector<bool>& written)
+{
+    QByteArray flags;
+    for (const bool file : written)
+        flags.append(char(file ? 1 : 0));
+    Writer out;
+    out.number(kindMore);
+    out.number(id);
+    out.number(partWritten);
+    out.number(uint32_t(std::max(photos, 0)));
+    out.text(flags);
     return makeFrame(out.bytes);
 }
 
@@ -340,6 +357,28 @@ struct Collector {
     uint64_t wholeId = 0;
     JournalFormat::PhotoVisitor visitor;
 
+    // A record read whole keeps the files written; one read in summary
+    // counts them.
+    void takeWritten(uint64_t id, uint32_t photos, QByteArrayView flags)
+    {
+        const auto index = indexOfId.constFind(id);
+        if (index == indexOfId.cend())
+            return;
+        JournalRecord& record = contents.records[*index];
+        if (record.photos.empty()) {
+            record.photosCounted = int(photos);
+            return;
+        }
+        if (flags.size() != qsizetype(record.photos.size()))
+            return;
+        std::vector<JournalPhoto> kept;
+        for (size_t i = 0; i < record.photos.size(); ++i) {
+            if (flags[qsizetype(i)] != 0)
+                kept.push_back(std::move(record.photos[i]));
+        }
+        record.photos = std::move(kept);
+    }
+
     // The kinds go to the first frame of kinds of a record read whole.
     void takeKinds(uint64_t id, QByteArrayView kinds)
     {
@@ -360,6 +399,21 @@ struct Collector {
         }
     }
 
+    bool takeMore(Reader& in)
+    {
+        const uint64_t id = in.number<uint64_t>();
+        const uint8_t part = in.number<uint8_t>();
+        const uint32_t photos = part == partWritten ? in.number<uint32_t>() : 0;
+        const QByteArrayView bytes = in.text();
+        if (!in.ok() || !in.atEnd() || (part != partSpanKinds && part != partWritten))
+            return false;
+        if (part == partSpanKinds)
+            takeKinds(id, bytes);
+        else
+            takeWritten(id, photos, bytes);
+        return true;
+    }
+
     // False for a payload that is not one we write.
     bool take(QByteArrayView payload, JournalFormat::Detail detail, qsizetype at)
     {
@@ -375,14 +429,8 @@ struct Collector {
                 wroteNothing.push_back(id);
             return true;
         }
-        if (kind == kindSpanKinds && in.left() >= 12) {
-            const uint64_t id = in.number<uint64_t>();
-            const QByteArrayView kinds = in.text();
-            if (!in.ok() || !in.atEnd())
-                return false;
-            takeKinds(id, kinds);
-            return true;
-        }
+        if (kind == kindMore && in.left() >= 13)
+            return takeMore(in);
         std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail, wholeId) : std::nullopt;
         if (!begun)
             return false;
@@ -412,7 +460,7 @@ struct Collector {
             && (uint8_t(file[payload]) == kindFinished || uint8_t(file[payload]) == kindFinishedEmpty)
             && littleEndian32(file, at + 4) == uint32_t(finishPayloadLength);
         contents.damage.push_back(damage);
-        damageReadsAsKinds.push_back(file.size() > payload && uint8_t(file[payload]) == kindSpanKinds);
+        damageReadsAsKinds.push_back(file.size() > payload && uint8_t(file[payload]) == kindMore);
     }
 
     // A finish or a resolve of an id that no whole record has may be the

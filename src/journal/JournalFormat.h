@@ -30,12 +30,18 @@ namespace chronoscribe {
 //   u8 3 = save finished having written nothing (each photo failed or was
 //        refused): u64 id
 //   u8 4 = damaged record forgotten by the user: u64 id it reads as
-//   u8 5 = what the spans of a begun save hold, appended with its begun
-//        frame: u64 id, u32 n, n bytes, one SpanKind for each span of the
-//        record in its order, photo after photo. A record without one (an
-//        older journal, or a damaged one) has spans of no recorded kind; one
-//        whose count differs from the record's spans has spans of none
-//        (SpanKind::Unfit). Kinds 6 to 9 belong to other frames.
+//   u8 5 = more of a begun save: u64 id, u8 part, and for
+//     part 1, what its spans hold, appended with its begun frame: u32 n,
+//        n bytes, one SpanKind for each span of the record in its order,
+//        photo after photo. A record without one (an older journal, or a
+//        damaged one) has spans of no recorded kind; one whose count
+//        differs from the record's spans has spans of none (SpanKind::Unfit).
+//     part 2, the files it wrote, for a save stopped part-way (cancelled):
+//        u32 photos (as photoCount counts them), u32 n, n bytes, 1 for each
+//        file of the record it may have written, 0 for one left as it was.
+//        The record is read as one of the files written alone; a count that
+//        differs from the record's files leaves it whole.
+//   Kinds 6 to 9 belong to other frames.
 // A frame whose checksum fails is damage, unless it is the last and torn: a
 // crash in its append leaves fewer bytes than its length says (or zeros).
 // Damage in the last frame is kept, since photos may have been written
@@ -110,6 +116,9 @@ public:
     static QByteArray forgetFrame(uint64_t readsAs);
     // The frame of kind 5 for these kinds; empty when no span has a kind.
     static QByteArray spanKindsFrame(uint64_t id, const QByteArray& kinds);
+    // The frame of kind 5 that keeps of the record only the files written,
+    // which make `photos` photos.
+    static QByteArray writtenFrame(uint64_t id, int photos, const std::vector<bool>& written);
     // The begun frame of the record and the frame of its span kinds.
     static QByteArray recordFrames(const JournalRecord& record);
     // Every save whose frame is whole; a torn or damaged frame is left out.

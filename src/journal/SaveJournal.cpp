@@ -460,6 +460,13 @@ bool SaveJournal::markFinished(uint64_t id, QString* reason, bool wroteNothing)
     return true;
 }
 
+bool SaveJournal::markWritten(uint64_t id, int photos, const std::vector<bool>& written, QString* reason)
+{
+    Open journal;
+    return openForWriting(&journal, reason)
+        && appendFrame(journal, JournalFormat::writtenFrame(id, photos, written), reason);
+}
+
 bool SaveJournal::forget(uint64_t readsAs, QString* reason)
 {
     Open journal;

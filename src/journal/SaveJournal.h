@@ -92,6 +92,10 @@ public:
     // what the retention keeps are pruned now and then, here.
     // A save that wrote nothing is marked so: there is nothing to undo.
     bool markFinished(uint64_t id, QString* reason, bool wroteNothing = false);
+    // Records that a save stopped part-way wrote only some of its files
+    // (one flag for each, in the record's order), which make `photos`
+    // photos: from then on the record holds those alone.
+    bool markWritten(uint64_t id, int photos, const std::vector<bool>& written, QString* reason);
     // Lets damaged records that read as this id stand in the way no more,
     // for a user who has checked their photos. False when there is none.
     bool forget(uint64_t readsAs, QString* reason);

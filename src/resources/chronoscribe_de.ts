@@ -2716,6 +2716,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Diese Daten lassen sich nicht dort schreiben, wo die Datei sie hält: %1. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Nicht gespeichert: Das Speichern wurde vor diesem Foto angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3475,6 +3479,36 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
             <numerusform>%n Foto wird gespeichert …</numerusform>
             <numerusform>%n Fotos werden gespeichert …</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Wird nach dem Foto angehalten, das gerade geschrieben wird…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n Foto wurde gespeichert, mit all seinen neuen Daten.</numerusform>
+            <numerusform>%n Fotos wurden gespeichert, jedes mit all seinen neuen Daten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n Foto wurde nicht gespeichert und behält seine Änderungen in diesem Fenster: Speichern Sie erneut, um es zu schreiben.</numerusform>
+            <numerusform>%n Fotos wurden nicht gespeichert und behalten ihre Änderungen in diesem Fenster: Speichern Sie erneut, um sie zu schreiben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Um die gespeicherten Fotos zurückzusetzen, wählen Sie „Gesicherte Änderungen …“ im Menü „Datei“ und machen Sie diese Speicherung rückgängig.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Das Speichern wurde angehalten.</translation>
     </message>
 </context>
 <context>

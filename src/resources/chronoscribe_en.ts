@@ -2686,6 +2686,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>These dates cannot be written where the file holds them: %1. Nothing was written.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Not saved: the save was stopped before this photo.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3441,6 +3445,36 @@ Read-only: its dates cannot be saved.</translation>
             <numerusform>Saving %n photo...</numerusform>
             <numerusform>Saving %n photos...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Stopping after the photo being written…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n photo was saved, with all of its new dates.</numerusform>
+            <numerusform>%n photos were saved, each with all of its new dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n photo was not saved and keeps its changes in this window: save again to write it.</numerusform>
+            <numerusform>%n photos were not saved and keep their changes in this window: save again to write them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>The save was stopped.</translation>
     </message>
 </context>
 <context>

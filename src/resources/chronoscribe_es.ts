@@ -2716,6 +2716,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Estas fechas no se pueden escribir donde el archivo las guarda: %1. No se escribió nada.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>No guardada: el guardado se detuvo antes de esta foto.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3474,6 +3478,36 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
             <numerusform>Guardando %n foto...</numerusform>
             <numerusform>Guardando %n fotos...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Deteniendo tras la foto que se está escribiendo…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>Se guardó %n foto, con todas sus fechas nuevas.</numerusform>
+            <numerusform>Se guardaron %n fotos, cada una con todas sus fechas nuevas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n foto no se guardó y conserva sus cambios en esta ventana: guarde de nuevo para escribirla.</numerusform>
+            <numerusform>%n fotos no se guardaron y conservan sus cambios en esta ventana: guarde de nuevo para escribirlas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Para restaurar las fotos guardadas, elija Cambios guardados… en el menú Archivo y deshaga este guardado.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>El guardado se detuvo.</translation>
     </message>
 </context>
 <context>

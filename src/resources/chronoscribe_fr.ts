@@ -2723,6 +2723,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Ces dates ne peuvent pas être écrites là où le fichier les contient : %1. Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Non enregistrée : l’enregistrement a été arrêté avant cette photo.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3480,6 +3484,36 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
             <numerusform>Enregistrement de %n photo…</numerusform>
             <numerusform>Enregistrement de %n photos…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Arrêt après la photo en cours d’écriture…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n photo a été enregistrée, avec toutes ses nouvelles dates.</numerusform>
+            <numerusform>%n photos ont été enregistrées, chacune avec toutes ses nouvelles dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n photo n’a pas été enregistrée et garde ses modifications dans cette fenêtre : enregistrez à nouveau pour l’écrire.</numerusform>
+            <numerusform>%n photos n’ont pas été enregistrées et gardent leurs modifications dans cette fenêtre : enregistrez à nouveau pour les écrire.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Pour rétablir les photos enregistrées, choisissez Modifications enregistrées… dans le menu Fichier et annulez cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>L’enregistrement a été arrêté.</translation>
     </message>
 </context>
 <context>

@@ -2718,6 +2718,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Queste date non possono essere scritte dove il file le contiene: %1. Non è stato scritto nulla.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Non salvata: il salvataggio è stato interrotto prima di questa foto.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3477,6 +3481,36 @@ Sola lettura: le sue date non possono essere salvate.</translation>
             <numerusform>Salvataggio di %n foto…</numerusform>
             <numerusform>Salvataggio di %n foto…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Interruzione dopo la foto in scrittura…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n foto è stata salvata, con tutte le sue nuove date.</numerusform>
+            <numerusform>%n foto sono state salvate, ciascuna con tutte le sue nuove date.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n foto non è stata salvata e mantiene le modifiche in questa finestra: salva di nuovo per scriverla.</numerusform>
+            <numerusform>%n foto non sono state salvate e mantengono le modifiche in questa finestra: salva di nuovo per scriverle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Per ripristinare le foto salvate, scegli Modifiche salvate… nel menu File e annulla questo salvataggio.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Il salvataggio è stato interrotto.</translation>
     </message>
 </context>
 <context>

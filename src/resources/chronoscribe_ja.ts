@@ -2681,6 +2681,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>これらの日時はファイル内の保存位置に書き込めません：%1。何も書き込まれていません。</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>保存されていません: この写真の前で保存が中止されました。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3425,6 +3429,34 @@ Read-only: its dates cannot be saved.</source>
         <translation>
             <numerusform>%n 枚の写真を保存しています...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>書き込み中の写真の後で停止しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n 枚の写真を保存しました（どれも新しい日付がすべて書き込まれています）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n 枚の写真は保存されず、変更はこのウィンドウに残っています。書き込むにはもう一度保存してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>保存された写真を元に戻すには、「ファイル」メニューの「保存した変更…」を選んで、この保存を取り消してください。</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>保存が中止されました。</translation>
     </message>
 </context>
 <context>

@@ -2720,6 +2720,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Deze datums kunnen niet worden geschreven waar het bestand ze bevat: %1. Er is niets geschreven.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Niet bewaard: het bewaren is vóór deze foto gestopt.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3481,6 +3485,36 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
             <numerusform>%n foto opslaan…</numerusform>
             <numerusform>%n foto’s opslaan…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Stoppen na de foto die nu wordt geschreven…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n foto is bewaard, met al zijn nieuwe datums.</numerusform>
+            <numerusform>%n foto’s zijn bewaard, elk met al zijn nieuwe datums.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n foto is niet bewaard en houdt zijn wijzigingen in dit venster: bewaar opnieuw om hem te schrijven.</numerusform>
+            <numerusform>%n foto’s zijn niet bewaard en houden hun wijzigingen in dit venster: bewaar opnieuw om ze te schrijven.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Om de bewaarde foto’s terug te zetten, kiest u Opgeslagen wijzigingen… in het menu Bestand en maakt u deze bewaring ongedaan.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Het bewaren is gestopt.</translation>
     </message>
 </context>
 <context>

@@ -2737,6 +2737,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Tych dat nie można zapisać tam, gdzie plik je przechowuje: %1. Nic nie zapisano.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Nie zapisano: zapis zatrzymano przed tym zdjęciem.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3507,6 +3511,38 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
             <numerusform>Zapisywanie %n zdjęć...</numerusform>
             <numerusform>Zapisywanie %n zdjęć...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Zatrzymywanie po zapisywanym zdjęciu…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>Zapisano %n zdjęcie ze wszystkimi nowymi datami.</numerusform>
+            <numerusform>Zapisano %n zdjęcia, każde ze wszystkimi nowymi datami.</numerusform>
+            <numerusform>Zapisano %n zdjęć, każde ze wszystkimi nowymi datami.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n zdjęcie nie zostało zapisane i zachowuje zmiany w tym oknie: zapisz ponownie, aby je zapisać.</numerusform>
+            <numerusform>%n zdjęcia nie zostały zapisane i zachowują zmiany w tym oknie: zapisz ponownie, aby je zapisać.</numerusform>
+            <numerusform>%n zdjęć nie zostało zapisanych i zachowują zmiany w tym oknie: zapisz ponownie, aby je zapisać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Aby przywrócić zapisane zdjęcia, wybierz Zapisane zmiany… w menu Plik i cofnij ten zapis.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Zapis został zatrzymany.</translation>
     </message>
 </context>
 <context>

@@ -2715,6 +2715,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Estas datas não podem ser gravadas onde o arquivo as guarda: %1. Nada foi gravado.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Não salva: o salvamento foi interrompido antes desta foto.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3473,6 +3477,36 @@ Somente leitura: suas datas não podem ser salvas.</translation>
             <numerusform>Salvando %n foto…</numerusform>
             <numerusform>Salvando %n fotos…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Parando após a foto que está sendo gravada…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n foto foi salva, com todas as suas novas datas.</numerusform>
+            <numerusform>%n fotos foram salvas, cada uma com todas as suas novas datas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n foto não foi salva e mantém suas alterações nesta janela: salve de novo para gravá-la.</numerusform>
+            <numerusform>%n fotos não foram salvas e mantêm suas alterações nesta janela: salve de novo para gravá-las.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Para restaurar as fotos salvas, escolha Alterações salvas… no menu Arquivo e desfaça este salvamento.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>O salvamento foi interrompido.</translation>
     </message>
 </context>
 <context>

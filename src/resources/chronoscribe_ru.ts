@@ -2731,6 +2731,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Эти даты нельзя записать туда, где их хранит файл: %1. Ничего не записано.</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Не сохранено: сохранение остановлено до этого фото.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3501,6 +3505,38 @@ Read-only: its dates cannot be saved.</source>
             <numerusform>Сохранение %n фото...</numerusform>
             <numerusform>Сохранение %n фото...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Остановка после записываемого фото…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>Сохранено %n фото со всеми новыми датами.</numerusform>
+            <numerusform>Сохранено %n фото, каждое со всеми новыми датами.</numerusform>
+            <numerusform>Сохранено %n фото, каждое со всеми новыми датами.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n фото не сохранено, его изменения остаются в этом окне: сохраните ещё раз, чтобы записать их.</numerusform>
+            <numerusform>%n фото не сохранены, их изменения остаются в этом окне: сохраните ещё раз, чтобы записать их.</numerusform>
+            <numerusform>%n фото не сохранены, их изменения остаются в этом окне: сохраните ещё раз, чтобы записать их.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Чтобы вернуть сохранённые фото, выберите «Сохранённые изменения…» в меню «Файл» и отмените это сохранение.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Сохранение остановлено.</translation>
     </message>
 </context>
 <context>

@@ -2681,6 +2681,10 @@
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>这些日期无法写入文件存放它们的位置：%1。未写入任何内容。</translation>
     </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>未保存：保存在此照片之前已停止。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
@@ -3425,6 +3429,34 @@ Read-only: its dates cannot be saved.</source>
         <translation>
             <numerusform>正在保存 %n 张照片...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>正在写入的照片完成后停止…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>已保存 %n 张照片，每张都写入了全部新日期。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n 张照片未保存，其更改仍保留在此窗口中：再次保存即可写入。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>要恢复已保存的照片，请在“文件”菜单中选择“已保存的更改…”，然后撤销此次保存。</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>保存已停止。</translation>
     </message>
 </context>
 <context>

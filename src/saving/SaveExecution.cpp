@@ -41,6 +41,11 @@ Result write(const SavePlan::Photo& photo, const SaveOptions& options, QString* 
 }
 }
 
+QString SaveExecution::stoppedReason()
+{
+    return QCoreApplication::translate("chronoscribe::Document", "Not saved: the save was stopped before this photo.");
+}
+
 QString SaveExecution::unreadableAfterWrite()
 {
     return QCoreApplication::translate("chronoscribe::Document",
@@ -90,17 +95,40 @@ bool SaveExecution::endJournal(JournaledSave& journaled, QString* reason)
 }
 
 namespace {
-// Writes the photos of the plan in the order of its steps; the photos
-// written, with `mayBeMixed` set when one may hold some of its new bytes and
-// not others.
-std::vector<size_t> writePhotos(const SavePlan& plan, const SaveExecution::Progress& progress,
-                                SaveExecution::CallersJournal* callersJournal, FileSystemSync& fileSystems,
-                                std::vector<SaveExecution::Outcome>& outcomes, bool* mayBeMixed)
+struct Written {
+    std::vector<size_t> photos; // written, wholly or with the disk's word missing
+    std::vector<bool> touched;  // for each photo of the plan: written, or may hold some of its new bytes
+    bool stopped = false;
+};
+
+// The photos not written once the save stopped: every step from the first
+// one not taken.
+void markStopped(const SavePlan& plan, size_t from, std::vector<SaveExecution::Outcome>& outcomes)
 {
-    std::vector<size_t> written;
+    for (size_t k = from; k < plan.steps.size(); ++k) {
+        const std::optional<size_t> photo = plan.steps[k].photo;
+        if (photo && !plan.photos[*photo].refusal)
+            outcomes[*photo] = {Result::Failed, SaveExecution::stoppedReason(), true};
+    }
+}
+
+// Writes the photos of the plan in the order of its steps, until `stop` is
+// set; `mayBeMixed` is set when one may hold some of its new bytes and not
+// others.
+Written writePhotos(const SavePlan& plan, const SaveExecution::Progress& progress,
+                    SaveExecution::CallersJournal* callersJournal, FileSystemSync& fileSystems,
+                    std::vector<SaveExecution::Outcome>& outcomes, bool* mayBeMixed, const std::atomic<bool>* stop)
+{
+    Written done;
+    done.touched.resize(plan.photos.size());
     const size_t steps = plan.steps.size();
     for (size_t k = 0; k < steps; ++k) {
         const SavePlan::Step& step = plan.steps[k];
+        if (stop && stop->load()) {
+            markStopped(plan, k, outcomes);
+            done.stopped = true;
+            return done;
+        }
         if (steps != 1 && progress)
             progress(100.0 * double(k + 1) / double(steps), step.path);
         if (!step.photo || plan.photos[*step.photo].refusal)
@@ -117,10 +145,29 @@ std::vector<size_t> writePhotos(const SavePlan& plan, const SaveExecution::Progr
         bool partlyWritten = false;
         outcome.result = reached ? write(photo, plan.options, &outcome.reason, &partlyWritten) : Result::Failed;
         *mayBeMixed |= partlyWritten;
+        done.touched[*step.photo] = partlyWritten || outcome.result != Result::Failed;
         if (outcome.result != Result::Failed)
-            written.push_back(*step.photo);
+            done.photos.push_back(*step.photo);
     }
-    return written;
+    return done;
+}
+
+// A save stopped part-way keeps in its record the files of the photos it
+// touched alone, flagged in the record's order (SavePlan::journal).
+void noteWrittenOnly(const SavePlan& plan, const Written& done, JournaledSave& journaled)
+{
+    std::vector<bool> flags;
+    std::vector<QByteArray> paths;
+    for (size_t i = 0; i < plan.photos.size(); ++i) {
+        if (!plan.photos[i].writes())
+            continue;
+        for (const JournalPhoto& file : plan.photos[i].records) {
+            flags.push_back(done.touched[i]);
+            if (done.touched[i])
+                paths.push_back(file.path);
+        }
+    }
+    journaled.noteWrittenOnly(JournalPhoto::photoCount(paths), std::move(flags));
 }
 
 // The one flush of each filesystem a deferred save wrote to: a photo whose
@@ -140,7 +187,8 @@ void flushFileSystems(const SavePlan& plan, FileSystemSync& fileSystems, const s
 }
 
 std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan, const Progress& progress,
-                                                           const ReadAgain& readAgain, CallersJournal* callersJournal)
+                                                           const ReadAgain& readAgain, CallersJournal* callersJournal,
+                                                           const std::atomic<bool>* stop)
 {
     std::vector<Outcome> outcomes(plan.photos.size());
     for (size_t i = 0; i < plan.photos.size(); ++i) {
@@ -160,9 +208,12 @@ std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan,
     FileSystemSync ownFileSystems;
     FileSystemSync& fileSystems = callersJournal ? *callersJournal->fileSystems : ownFileSystems;
     bool mayBeMixed = false;
-    const std::vector<size_t> written = writePhotos(plan, progress, callersJournal, fileSystems, outcomes, &mayBeMixed);
+    const Written done = writePhotos(plan, progress, callersJournal, fileSystems, outcomes, &mayBeMixed, stop);
+    const std::vector<size_t>& written = done.photos;
     if (!callersJournal)
         flushFileSystems(plan, fileSystems, written, outcomes);
+    if (done.stopped && !callersJournal)
+        noteWrittenOnly(plan, done, journaled);
     // A photo the disk did not confirm may come back with only some of its
     // new bytes after a crash.
     for (const size_t i : written)

@@ -212,3 +212,36 @@ TEST_F(JournalSpanKindTest, KindsFrameRoundTripsAndOlderRecordsStayReadable)
     }
 }
 } // namespace
+
+namespace {
+// A save stopped part-way keeps the files it wrote alone: read whole (for
+// undo and recovery) the record holds those, read in summary (for the
+// history) it counts them; flags that do not match its files leave it whole.
+TEST(JournalWrittenFrameTest, AStoppedSaveKeepsTheFilesItWrote)
+{
+    JournalRecord record;
+    record.id = 7;
+    record.command = "window save";
+    for (const char* path : {"/p/a.jpg", "/p/a.xmp", "/p/b.jpg", "/p/c.jpg"}) {
+        JournalPhoto photo;
+        photo.path = path;
+        photo.spans = {{10, "2001:01:01 00:00:00", "2001:01:01 01:00:00", 0, SpanKind::ExifDate}};
+        record.photos.push_back(photo);
+    }
+    const QByteArray begun = JournalFormat::header() + JournalFormat::recordFrames(record);
+    const QByteArray stopped = begun + JournalFormat::writtenFrame(7, 1, {true, true, false, false})
+        + JournalFormat::finishFrame(7);
+    const JournalFormat::Contents whole = JournalFormat::read(stopped);
+    ASSERT_EQ(whole.records.size(), 1u);
+    ASSERT_EQ(whole.records[0].photos.size(), 2u);
+    EXPECT_EQ(whole.records[0].photos[1].path, "/p/a.xmp");
+    EXPECT_EQ(whole.records[0].photos[1].spans[0].kind, SpanKind::ExifDate);
+    EXPECT_TRUE(whole.records[0].finished);
+    const JournalFormat::Contents summary = JournalFormat::read(stopped, JournalFormat::Detail::Summary);
+    EXPECT_EQ(summary.records[0].photoCount(), 1);
+
+    const QByteArray mismatched = begun + JournalFormat::writtenFrame(7, 1, {true, false});
+    EXPECT_EQ(JournalFormat::read(mismatched).records[0].photos.size(), 4u);
+    EXPECT_EQ(JournalFormat::read(mismatched).damagedFrames, 0);
+}
+} // namespace
