@@ -367,6 +367,7 @@ struct Collector {
         JournalRecord& record = contents.records[*index];
         if (record.photos.empty()) {
             record.photosCounted = int(photos);
+            record.writtenInPart = true;
             return;
         }
         if (flags.size() != qsizetype(record.photos.size()))

@@ -59,6 +59,14 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
         save.touches = save.touches || files.count({photo.device, photo.inode}) || names.count(photo.path);
         save.add(photo.path);
     };
+    // A save stopped part-way is seen again as the files it wrote alone.
+    const auto again = [&](const SaveJournal& journal, uint64_t id) {
+        seen[id] = {};
+        if (const std::optional<JournalRecord> whole = journal.record(id)) {
+            for (const JournalPhoto& photo : whole->photos)
+                visit(*whole, photo);
+        }
+    };
     std::vector<JournalSummary> found;
     const SaveJournal journal = SaveJournal::standard();
     const std::vector<JournalRecord> records = journal.outline(reason, visit);
@@ -67,6 +75,8 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
         inProgress.insert(record.id);
     const UndoOrder order(records);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        if (it->writtenInPart && seen[it->id].touches)
+            again(journal, it->id);
         const auto save = seen.find(it->id);
         if (save == seen.end() || !save->second.touches)
             continue;

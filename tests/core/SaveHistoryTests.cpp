@@ -85,3 +85,27 @@ TEST_F(SaveHistoryTest, ListsTheSavesThatWroteThePhotosByFileWithTheirFolders)
     EXPECT_TRUE(SaveHistory::touching({path("nowhere.jpg")}).empty());
 }
 } // namespace
+
+namespace {
+// A save stopped part-way is listed for the photos it wrote, not for those
+// it stopped before.
+TEST_F(SaveHistoryTest, AStoppedSaveIsListedForThePhotosItWroteAlone)
+{
+    for (const char* name : {"s/a.jpg", "s/b.jpg"})
+        testPutFile(path(name), "2001:01:01 00:00:00 and the rest of a photo");
+    SaveJournal journal = SaveJournal::standard();
+    SaveLiveLock live;
+    QString reason;
+    const auto id = journal.begin("window save", {described(path("s/a.jpg")), described(path("s/b.jpg"))}, live,
+                                  &reason);
+    ASSERT_TRUE(id) << qPrintable(reason);
+    ASSERT_TRUE(journal.markWritten(*id, 1, {true, false}, &reason)) << qPrintable(reason);
+    ASSERT_TRUE(journal.markFinished(*id, &reason)) << qPrintable(reason);
+
+    const std::vector<JournalSummary> written = SaveHistory::touching({path("s/a.jpg")});
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].photoCount, 1);
+    EXPECT_TRUE(SaveHistory::touching({path("s/b.jpg")}).empty());
+    EXPECT_EQ(journal.record(*id)->photos.size(), 1u);
+}
+} // namespace
