@@ -77,40 +77,8 @@ int writeLargeJournal(const QString& path, qint64 megabytes)
     return saves;
 }
 
-// chronoscribe-bench-journal --history MEGABYTES CLI: the time and the peak
-// memory of `chronoscribe-cli history` over a journal of that size.
-int benchHistory(qint64 megabytes, const char* cli)
-{
-    QTemporaryDir state;
-    QDir().mkpath(state.filePath(QStringLiteral("chronoscribe")));
-    ::chmod(QFile::encodeName(state.filePath(QStringLiteral("chronoscribe"))).constData(), 0700);
-    const int saves = writeLargeJournal(state.filePath(QStringLiteral("chronoscribe/journal")), megabytes);
-    if (!state.isValid() || saves < 0) {
-        std::fprintf(stderr, "chronoscribe-bench-journal: cannot write the journal\n");
-        return 1;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(), 1);
-        if (!std::freopen("/dev/null", "w", stdout))
-            ::_exit(126);
-        ::execl(cli, cli, "history", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "chronoscribe-bench-journal: %s history failed\n", cli);
-        return 1;
-    }
-    std::printf("history of a %lld MB journal (%d saves x 10000 photos): %.0f ms, peak memory %.1f MB\n",
-                static_cast<long long>(megabytes), saves, timer.nsecsElapsed() / 1e6, usage.ru_maxrss / 1024.0);
-    return 0;
-}
-
-// The time and peak memory of `work` run in a child process of its own.
+// The time and peak memory of `work` run in a child process of its own
+// (which may exec another program: then its exit counts).
 bool inChild(const std::function<bool()>& work, double* ms, double* peakMb)
 {
     QElapsedTimer timer;
@@ -127,6 +95,43 @@ bool inChild(const std::function<bool()>& work, double* ms, double* peakMb)
     return true;
 }
 
+// The state folder of a journal of about `megabytes` (writeLargeJournal),
+// named by XDG_STATE_HOME from now on; its number of saves, or -1.
+int largeJournalIn(const QTemporaryDir& state, qint64 megabytes)
+{
+    QDir().mkpath(state.filePath(QStringLiteral("chronoscribe")));
+    ::chmod(QFile::encodeName(state.filePath(QStringLiteral("chronoscribe"))).constData(), 0700);
+    const int saves = writeLargeJournal(state.filePath(QStringLiteral("chronoscribe/journal")), megabytes);
+    if (!state.isValid() || saves < 0) {
+        std::fprintf(stderr, "chronoscribe-bench-journal: cannot write the journal\n");
+        return -1;
+    }
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    return saves;
+}
+
+// chronoscribe-bench-journal --history MEGABYTES CLI: the time and the peak
+// memory of `chronoscribe-cli history` over a journal of that size.
+int benchHistory(qint64 megabytes, const char* cli)
+{
+    QTemporaryDir state;
+    const int saves = largeJournalIn(state, megabytes);
+    double ms = 0, peak = 0;
+    const auto history = [cli] {
+        if (!std::freopen("/dev/null", "w", stdout))
+            return false;
+        ::execl(cli, cli, "history", static_cast<char*>(nullptr));
+        return false;
+    };
+    if (saves < 0 || !inChild(history, &ms, &peak)) {
+        std::fprintf(stderr, "chronoscribe-bench-journal: %s history failed\n", cli);
+        return 1;
+    }
+    std::printf("history of a %lld MB journal (%d saves x 10000 photos): %.0f ms, peak memory %.1f MB\n",
+                static_cast<long long>(megabytes), saves, ms, peak);
+    return 0;
+}
+
 // chronoscribe-bench-journal --touching MEGABYTES: the time and the peak
 // memory of what Saved Changes lists for one photo (SaveHistory::touching,
 // frame by frame) over a journal of that size, beside a reading of every
@@ -134,18 +139,12 @@ bool inChild(const std::function<bool()>& work, double* ms, double* peakMb)
 int benchTouching(qint64 megabytes)
 {
     QTemporaryDir state;
-    QDir().mkpath(state.filePath(QStringLiteral("chronoscribe")));
-    ::chmod(QFile::encodeName(state.filePath(QStringLiteral("chronoscribe"))).constData(), 0700);
-    const int saves = writeLargeJournal(state.filePath(QStringLiteral("chronoscribe/journal")), megabytes);
-    if (!state.isValid() || saves < 0) {
-        std::fprintf(stderr, "chronoscribe-bench-journal: cannot write the journal\n");
-        return 1;
-    }
-    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const int saves = largeJournalIn(state, megabytes);
     const QString photo = QStringLiteral("/home/photographer/Pictures/2024/trip-1/IMG_00042.JPG");
     double ms = 0, peak = 0, wholeMs = 0, wholePeak = 0;
-    const bool listed = inChild([&] { return SaveHistory::touching({photo}).size() == size_t(saves); }, &ms, &peak);
-    const bool read = inChild([] { return !SaveJournal::standard().records().empty(); }, &wholeMs, &wholePeak);
+    const bool listed = saves >= 0
+        && inChild([&] { return SaveHistory::touching({photo}).size() == size_t(saves); }, &ms, &peak);
+    const bool read = listed && inChild([] { return !SaveJournal::standard().records().empty(); }, &wholeMs, &wholePeak);
     if (!listed || !read) {
         std::fprintf(stderr, "chronoscribe-bench-journal: the listing failed\n");
         return 1;
