@@ -365,16 +365,6 @@ void MultiFileEngine::changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet o
     m_history->push(std::move(step));
 }
 
-QString MultiFileEngine::intervalWords(const DateValues& values)
-{
-    return QStringLiteral("%1:%2:%3 %4:%5:%6")
-        .arg(values.years)
-        .arg(values.months)
-        .arg(values.days)
-        .arg(values.hours)
-        .arg(values.minutes)
-        .arg(values.seconds);
-}
 
 void MultiFileEngine::applyChangeSet(const ChangeSet& set)
 {

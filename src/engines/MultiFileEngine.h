@@ -157,9 +157,6 @@ public:
     // Sets the new strings and records the step that sets the old ones again.
     void changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet oldSet, const QString& actionName,
                                       const QString& words = {});
-    // The interval of a shift in the journal's words, as the command line's
-    // shift takes it: "0:0:0 1:3:20".
-    static QString intervalWords(const DateValues& values);
 
     // A date typed into a cell of the item's row, for the date of the cell's
     // column; with Shift held it goes to every date the photo has.

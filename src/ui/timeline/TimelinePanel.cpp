@@ -334,7 +334,7 @@ QString TimelinePanel::laneShiftWords(int lane, qint64 seconds) const
     const TimelineLane& shifted = m_model.lanes()[size_t(lane)];
     const QString clock = shifted.folder.isEmpty() ? shifted.camera.displayName() : shifted.folder;
     return QStringLiteral("shift %1%2, %3 only")
-        .arg(seconds < 0 ? QStringLiteral("--backward ") : QString(), MultiFileEngine::intervalWords(interval), clock);
+        .arg(seconds < 0 ? QStringLiteral("--backward ") : QString(), intervalWords(interval), clock);
 }
 
 // One undo step for the lane; the window's table follows through the engine.
