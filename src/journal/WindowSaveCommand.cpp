@@ -34,6 +34,11 @@ constexpr StepWords stepWords[] = {
     {"sync to GPS time", QT_TRANSLATE_NOOP("SaveJournal", "synchronized with GPS time")},
     {"paste", QT_TRANSLATE_NOOP("SaveJournal", "pasted dates")},
     {"revert", QT_TRANSLATE_NOOP("SaveJournal", "back to the saved dates")},
+    // The journal's own saves, as the command line and the windows make them.
+    {"undo ", QT_TRANSLATE_NOOP("SaveJournal", "undo of save %1")},
+    {"redo ", QT_TRANSLATE_NOOP("SaveJournal", "redo of save %1")},
+    {"recover --complete ", QT_TRANSLATE_NOOP("SaveJournal", "completion of interrupted save %1")},
+    {"recover --roll-back ", QT_TRANSLATE_NOOP("SaveJournal", "roll-back of interrupted save %1")},
 };
 }
 

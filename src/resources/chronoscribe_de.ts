@@ -2147,6 +2147,22 @@
         <source>back to the saved dates</source>
         <translation>zurück zu den gespeicherten Daten</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>Rückgängig von Speicherung %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>Wiederholen von Speicherung %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>Abschluss der unterbrochenen Speicherung %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>Zurücknahme der unterbrochenen Speicherung %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

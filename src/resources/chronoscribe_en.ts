@@ -2118,6 +2118,22 @@
         <source>back to the saved dates</source>
         <translation>back to the saved dates</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>undo of save %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>redo of save %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>completion of interrupted save %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>roll-back of interrupted save %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

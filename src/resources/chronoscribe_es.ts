@@ -2148,6 +2148,22 @@
         <source>back to the saved dates</source>
         <translation>vuelta a las fechas guardadas</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>deshacer el guardado %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>rehacer el guardado %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>finalización del guardado interrumpido %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>reversión del guardado interrumpido %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2153,6 +2153,22 @@
         <source>back to the saved dates</source>
         <translation>retour aux dates enregistrées</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>annulation de l’enregistrement %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>rétablissement de l’enregistrement %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>achèvement de l’enregistrement interrompu %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>retour en arrière de l’enregistrement interrompu %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2150,6 +2150,22 @@
         <source>back to the saved dates</source>
         <translation>ritorno alle date salvate</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>annullamento del salvataggio %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>ripristino del salvataggio %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>completamento del salvataggio interrotto %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>annullamento del salvataggio interrotto %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2120,6 +2120,22 @@
         <source>back to the saved dates</source>
         <translation>保存済みの日付に戻す</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>保存 %1 の取り消し</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>保存 %1 のやり直し</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>中断された保存 %1 の完了</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>中断された保存 %1 の巻き戻し</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2150,6 +2150,22 @@
         <source>back to the saved dates</source>
         <translation>terug naar de bewaarde datums</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>ongedaan maken van bewaring %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>opnieuw uitvoeren van bewaring %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>voltooiing van onderbroken bewaring %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>terugdraaien van onderbroken bewaring %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

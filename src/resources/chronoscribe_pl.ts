@@ -2162,6 +2162,22 @@
         <source>back to the saved dates</source>
         <translation>powrót do zapisanych dat</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>cofnięcie zapisu %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>ponowienie zapisu %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>dokończenie przerwanego zapisu %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>wycofanie przerwanego zapisu %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2147,6 +2147,22 @@
         <source>back to the saved dates</source>
         <translation>de volta às datas salvas</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>desfazer o salvamento %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>refazer o salvamento %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>conclusão do salvamento interrompido %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>reversão do salvamento interrompido %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2156,6 +2156,22 @@
         <source>back to the saved dates</source>
         <translation>возврат к сохранённым датам</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>отмена сохранения %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>повтор сохранения %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>завершение прерванного сохранения %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>откат прерванного сохранения %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

@@ -2120,6 +2120,22 @@
         <source>back to the saved dates</source>
         <translation>恢复为已保存的日期</translation>
     </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>撤销保存 %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>重做保存 %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>完成中断的保存 %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>回滚中断的保存 %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>

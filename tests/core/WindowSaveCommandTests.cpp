@@ -54,7 +54,9 @@ TEST(WindowSaveCommandTest, ShownInWords)
          "synchronized with reference photo R.JPG at 2008:05:30 17:00:00 (a.jpg)"},
         {"window save:  | a.jpg | /p", "saved from a window (a.jpg)"},
         {"set --from-mtime", "dates from the modification times"},
-        {"undo 3", "undo 3"},
+        {"undo 3", "undo of save 3"},
+        {"recover --roll-back 4", "roll-back of interrupted save 4"},
+        {"history", "history"},
         {"window save", "window save"},
     };
     for (const auto& [command, shown] : cases)

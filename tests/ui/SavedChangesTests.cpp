@@ -67,7 +67,7 @@ TEST_F(SavingTest, SavedChangesUndoesTheWindowsSaveAndReadsThePhotosAgain)
         EXPECT_TRUE(question.informativeText().contains("2 photos")) << qPrintable(question.informativeText());
         ASSERT_TRUE(done.answered());
         EXPECT_EQ(done.text(), "Save 2 was undone: 2 photos put back.");
-        EXPECT_EQ(listedCommands(dialog), (QStringList{"3 undo 2", "2 shift by 1:0:0 0:0:0 (a.jpg to b.jpg)"}));
+        EXPECT_EQ(listedCommands(dialog), (QStringList{"3 undo of save 2", "2 shift by 1:0:0 0:0:0 (a.jpg to b.jpg)"}));
         EXPECT_EQ(dialog->saveList()->topLevelItem(1)->text(4), "2 (undone)");
     });
     EXPECT_EQ(bytesOf(paths[0]), before);
