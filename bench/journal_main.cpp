@@ -1,6 +1,7 @@
 #include "journal/JournalFormat.h"
 #include "journal/SaveJournal.h"
 #include "journal/SaveLiveLock.h"
+#include "saving/SaveHistory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -75,36 +77,81 @@ int writeLargeJournal(const QString& path, qint64 megabytes)
     return saves;
 }
 
-// chronoscribe-bench-journal --history MEGABYTES CLI: the time and the peak
-// memory of `chronoscribe-cli history` over a journal of that size.
-int benchHistory(qint64 megabytes, const char* cli)
+// The time and peak memory of `work` run in a child process of its own
+// (which may exec another program: then its exit counts).
+bool inChild(const std::function<bool()>& work, double* ms, double* peakMb)
 {
-    QTemporaryDir state;
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work() ? 0 : 1);
+    int status = 0;
+    struct rusage usage {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    *ms = double(timer.nsecsElapsed()) / 1e6;
+    *peakMb = double(usage.ru_maxrss) / 1024.0;
+    return true;
+}
+
+// The state folder of a journal of about `megabytes` (writeLargeJournal),
+// named by XDG_STATE_HOME from now on; its number of saves, or -1.
+int largeJournalIn(const QTemporaryDir& state, qint64 megabytes)
+{
     QDir().mkpath(state.filePath(QStringLiteral("chronoscribe")));
     ::chmod(QFile::encodeName(state.filePath(QStringLiteral("chronoscribe"))).constData(), 0700);
     const int saves = writeLargeJournal(state.filePath(QStringLiteral("chronoscribe/journal")), megabytes);
     if (!state.isValid() || saves < 0) {
         std::fprintf(stderr, "chronoscribe-bench-journal: cannot write the journal\n");
-        return 1;
+        return -1;
     }
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(), 1);
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    return saves;
+}
+
+// chronoscribe-bench-journal --history MEGABYTES CLI: the time and the peak
+// memory of `chronoscribe-cli history` over a journal of that size.
+int benchHistory(qint64 megabytes, const char* cli)
+{
+    QTemporaryDir state;
+    const int saves = largeJournalIn(state, megabytes);
+    double ms = 0, peak = 0;
+    const auto history = [cli] {
         if (!std::freopen("/dev/null", "w", stdout))
-            ::_exit(126);
+            return false;
         ::execl(cli, cli, "history", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return false;
+    };
+    if (saves < 0 || !inChild(history, &ms, &peak)) {
         std::fprintf(stderr, "chronoscribe-bench-journal: %s history failed\n", cli);
         return 1;
     }
     std::printf("history of a %lld MB journal (%d saves x 10000 photos): %.0f ms, peak memory %.1f MB\n",
-                static_cast<long long>(megabytes), saves, timer.nsecsElapsed() / 1e6, usage.ru_maxrss / 1024.0);
+                static_cast<long long>(megabytes), saves, ms, peak);
+    return 0;
+}
+
+// chronoscribe-bench-journal --touching MEGABYTES: the time and the peak
+// memory of what Saved Changes lists for one photo (SaveHistory::touching,
+// frame by frame) over a journal of that size, beside a reading of every
+// record whole, as the listing read it before.
+int benchTouching(qint64 megabytes)
+{
+    QTemporaryDir state;
+    const int saves = largeJournalIn(state, megabytes);
+    const QString photo = QStringLiteral("/home/photographer/Pictures/2024/trip-1/IMG_00042.JPG");
+    double ms = 0, peak = 0, wholeMs = 0, wholePeak = 0;
+    const bool listed = saves >= 0
+        && inChild([&] { return SaveHistory::touching({photo}).size() == size_t(saves); }, &ms, &peak);
+    const bool read = listed && inChild([] { return !SaveJournal::standard().records().empty(); }, &wholeMs, &wholePeak);
+    if (!listed || !read) {
+        std::fprintf(stderr, "chronoscribe-bench-journal: the listing failed\n");
+        return 1;
+    }
+    std::printf("saves touching a photo in a %lld MB journal (%d saves x 10000 photos): %.0f ms, peak memory %.1f MB; "
+                "every record read whole: %.0f ms, %.1f MB\n",
+                static_cast<long long>(megabytes), saves, ms, peak, wholeMs, wholePeak);
     return 0;
 }
 
@@ -131,6 +178,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--history") == 0)
         return benchHistory(std::atoll(argv[2]), argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--touching") == 0)
+        return benchTouching(std::atoll(argv[2]));
     const int saves = argc > 1 ? std::atoi(argv[1]) : 100;
     const int photos = argc > 2 ? std::atoi(argv[2]) : 1000;
     const int rounds = std::max(1, argc > 3 ? std::atoi(argv[3]) : 20);

@@ -39,4 +39,15 @@ QString fixedDateTimeString(const DateValues& f)
                              unsigned(f.hours), unsigned(f.minutes), unsigned(f.seconds));
 }
 
+QString intervalWords(const DateValues& values)
+{
+    return QStringLiteral("%1:%2:%3 %4:%5:%6")
+        .arg(values.years)
+        .arg(values.months)
+        .arg(values.days)
+        .arg(values.hours)
+        .arg(values.minutes)
+        .arg(values.seconds);
+}
+
 } // namespace chronoscribe

@@ -29,6 +29,10 @@ struct DateValues {
 // The date shifted by the interval in GMT; it may lie outside the legal range.
 std::optional<Date> shiftedDate(const Date& date, const DateValues& values);
 
+// The interval in the journal's words, as the command line's shift takes it:
+// "0:0:0 1:3:20".
+QString intervalWords(const DateValues& values);
+
 // The date-time string shifted by the interval, or a null string when the
 // string is null, is no date, or the result leaves the years 1 to 9999.
 QString shiftedDateTimeString(const QString& string, const DateValues& values);

@@ -92,7 +92,8 @@ std::vector<DateSpan> OffsetTags::rewriteSpans(const TiffSummary& tiff, uint64_t
         taken.push_back(span);
         QByteArray bytes = text;
         bytes.resize(length, '\0');
-        spans.push_back({span.begin, QByteArray(reinterpret_cast<const char*>(entry->value()), length), bytes});
+        spans.push_back({span.begin, QByteArray(reinterpret_cast<const char*>(entry->value()), length), bytes, 0,
+                         SpanKind::OffsetText});
     }
     if (unwritable)
         *unwritable = left;

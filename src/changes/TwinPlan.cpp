@@ -45,6 +45,15 @@ bool fits(const TwinRewriter::Rewrite& rewrite, uint64_t fileSize, const std::ve
 }
 }
 
+// A rewrite leaves out a span it does not change, so an IPTC span is told by
+// its length: a date is CCYYMMDD, a time HHMMSS with or without its zone.
+SpanKind TwinPlan::kindOf(const DateTwin& twin, const QByteArray& oldBytes)
+{
+    if (twin.source != DateTwin::Source::Iptc)
+        return SpanKind::XmpDate;
+    return oldBytes.size() == 8 ? SpanKind::IptcDate : SpanKind::IptcTime;
+}
+
 // A new text as the twin's value reads: IPTC date and time apart.
 QString TwinPlan::shownText(const DateTwin& twin, const QByteArray& text)
 {
@@ -84,7 +93,8 @@ TwinPlan::spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateRe
         if (rewrite.outcome != TwinRewriter::Outcome::Changed || !fits(rewrite, fileSize, planned, entryRecords))
             continue;
         for (const TwinRewriter::Span& span : rewrite.spans) {
-            planned.push_back({span.offset, span.oldBytes, span.newBytes, twin.followedDate});
+            planned.push_back(
+                {span.offset, span.oldBytes, span.newBytes, twin.followedDate, kindOf(twin, span.oldBytes)});
             written.push_back(span);
         }
     }
@@ -98,7 +108,8 @@ TwinPlan::spans(const std::vector<DateTwin>& twins, const std::vector<IptcDateRe
         if (!fits(rewrite, fileSize, planned, entryRecords))
             continue;
         for (const TwinRewriter::Span& span : digestSpans)
-            planned.push_back({span.offset, span.oldBytes, span.newBytes, Dates::Original});
+            planned.push_back({span.offset, span.oldBytes, span.newBytes, Dates::Original,
+                               digest.hexText ? SpanKind::HexDigest : SpanKind::Digest});
     }
     return {planned.begin() + qsizetype(taken.size()), planned.end()};
 }

@@ -55,6 +55,8 @@ public:
                                  const DateStrings& after, const TwinMoves& moves);
 
     static QString shownText(const DateTwin& twin, const QByteArray& text);
+    // What a span of the twin holds, as the journal records it.
+    static SpanKind kindOf(const DateTwin& twin, const QByteArray& oldBytes);
 
     // "XMP exif:DateTimeOriginal", "IPTC 2:55+2:60", "sidecar xmp:CreateDate".
     static QString sourceOf(const DateTwin& twin);

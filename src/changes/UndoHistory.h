@@ -2,6 +2,8 @@
 
 #include "changes/UndoStep.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace chronoscribe {
@@ -18,6 +20,9 @@ public:
     virtual void push(std::unique_ptr<UndoStep> step) { step->redo(); }
     // Drops every step kept.
     virtual void clear() {}
+    // The words of the steps kept and not undone, oldest first: what a save
+    // now writes was made by them.
+    virtual QStringList stepWords() const { return {}; }
 };
 
 } // namespace chronoscribe

@@ -5,16 +5,31 @@
 #include "cli/output/JsonText.h"
 #include "cli/output/OneLineText.h"
 #include "journal/SaveJournal.h"
+#include "journal/WindowSaveCommand.h"
 
 namespace chronoscribe {
 
 namespace {
-// One save: when it began in UTC, and its counts as plain numbers.
+QByteArray strings(const QStringList& texts)
+{
+    QList<QByteArray> elements;
+    for (const QString& text : texts)
+        elements << JsonText::string(text);
+    return JsonText::array(elements);
+}
+
+// One save: when it began in UTC, and its counts as plain numbers. A
+// window's save has its steps, its first and last photo and its folders too.
 QByteArray saveObject(const JournalSummary& save)
 {
+    const std::optional<WindowSaveCommand::Parts> window = WindowSaveCommand::parse(save.command);
     return JsonText::object({{"id", JsonText::number(qint64(save.id))},
                              {"when", JsonText::string(save.when.toUTC().toString(Qt::ISODate))},
                              {"command", JsonText::string(save.command)},
+                             {"steps", window ? strings(window->steps) : QByteArray()},
+                             {"first_photo", window ? JsonText::string(window->first) : QByteArray()},
+                             {"last_photo", window ? JsonText::string(window->last) : QByteArray()},
+                             {"folders", window ? strings(window->folders) : QByteArray()},
                              {"photos", JsonText::number(save.photoCount)},
                              {"finished", JsonText::boolean(save.finished)},
                              {"nothing_written", JsonText::boolean(save.wroteNothing)},

@@ -7,6 +7,7 @@
 #include "formats/twins/PhotoTwins.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace chronoscribe {
@@ -181,6 +182,9 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
         addItemChange(&change, targets[i], changes[i]);
     change.actionName = mode == ActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
                                                     : modeName(mode);
+    change.words = mode == ActionMode::SetTime ? QStringLiteral("set ") + fixed
+        : mode == ActionMode::Backward         ? QStringLiteral("shift --backward ") + intervalWords(fields)
+                                               : QStringLiteral("shift ") + intervalWords(fields);
     return change;
 }
 
@@ -204,6 +208,7 @@ PasteResult MultiFileEngine::pasteDates(const ItemList& items, const DateFields&
     if (!changesSomeDate(change) && change.newMoves.empty())
         return PasteResult::Unchanged;
     change.actionName = pasteName();
+    change.words = QStringLiteral("paste");
     applyBatchChange(std::move(change));
     return PasteResult::Changed;
 }
@@ -310,15 +315,17 @@ std::vector<IllegalDate> MultiFileEngine::illegalDates(const std::map<QString, D
 void MultiFileEngine::applyBatchChange(BatchChange change)
 {
     if (change.newOffsets.empty() && change.newMoves.empty()) {
-        changeDateWithNewDateTimeSet(std::move(change.newSet), std::move(change.oldSet), change.actionName);
+        changeDateWithNewDateTimeSet(std::move(change.newSet), std::move(change.oldSet), change.actionName,
+                                     change.words);
         return;
     }
     // The dates a photo keeps are listed with null strings, which set nothing.
     ClockState newState{std::move(change.newSet), std::move(change.newOffsets), std::move(change.newMoves)};
     ClockState oldState{std::move(change.oldSet), std::move(change.oldOffsets), std::move(change.oldMoves)};
-    m_history->push(
-        std::make_unique<SwapStep<ClockState>>(change.actionName, std::move(newState), std::move(oldState),
-                                               [this](const ClockState& state) { applyClockState(state); }));
+    auto step = std::make_unique<SwapStep<ClockState>>(change.actionName, std::move(newState), std::move(oldState),
+                                                       [this](const ClockState& state) { applyClockState(state); });
+    step->setWords(change.words);
+    m_history->push(std::move(step));
 }
 
 void MultiFileEngine::applyClockState(const ClockState& state)
@@ -346,14 +353,18 @@ bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields,
     return true;
 }
 
-void MultiFileEngine::changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet oldSet, const QString& actionName)
+void MultiFileEngine::changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet oldSet, const QString& actionName,
+                                                   const QString& words)
 {
     if (oldSet.empty())
         return;
     // Pushing applies the new set; undo applies the old one.
-    m_history->push(std::make_unique<SwapStep<ChangeSet>>(actionName, std::move(newSet), std::move(oldSet),
-                                                          [this](const ChangeSet& set) { applyChangeSet(set); }));
+    auto step = std::make_unique<SwapStep<ChangeSet>>(actionName, std::move(newSet), std::move(oldSet),
+                                                      [this](const ChangeSet& set) { applyChangeSet(set); });
+    step->setWords(words);
+    m_history->push(std::move(step));
 }
+
 
 void MultiFileEngine::applyChangeSet(const ChangeSet& set)
 {
@@ -382,11 +393,16 @@ TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, 
     return TypedDateResult::Changed;
 }
 
+// A date typed into a cell: the step names the value and the photo.
 void MultiFileEngine::changeWithImageFile(const ItemRef& item, const DateStrings& strings)
 {
-    m_history->push(std::make_unique<SwapStep<DateStrings>>(
+    auto step = std::make_unique<SwapStep<DateStrings>>(
         QString(), strings, item->dateStrings(),
-        [this, item](const DateStrings& values) { setItemStrings(item, values); }));
+        [this, item](const DateStrings& values) { setItemStrings(item, values); });
+    const auto typed = std::find_if(strings.begin(), strings.end(), [](const QString& s) { return !s.isNull(); });
+    if (typed != strings.end())
+        step->setWords(QStringLiteral("set %1 in %2").arg(*typed, QFileInfo(item->filePath()).fileName()));
+    m_history->push(std::move(step));
 }
 
 void MultiFileEngine::setItemStrings(const ItemRef& item, const DateStrings& strings)
@@ -413,6 +429,7 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
             change.oldMoves[item->filePath()] = moves;
         }
     }
+    change.words = QStringLiteral("revert");
     applyBatchChange(std::move(change));
 }
 

@@ -44,6 +44,8 @@ struct BatchChange {
     ChangeSet newSet;
     ChangeSet oldSet;
     QString actionName;
+    // The change in the journal's words, as the save that writes it names it.
+    QString words;
     // The targeted dates that a shift leaves as they are because their text
     // is no well-formed date, in list and table order.
     std::vector<ItemDate> skipped;
@@ -153,7 +155,8 @@ public:
     PasteResult pasteDates(const ItemList& items, const DateFields& fields, int targetMask);
     static QString pasteName();
     // Sets the new strings and records the step that sets the old ones again.
-    void changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet oldSet, const QString& actionName);
+    void changeDateWithNewDateTimeSet(ChangeSet newSet, ChangeSet oldSet, const QString& actionName,
+                                      const QString& words = {});
 
     // A date typed into a cell of the item's row, for the date of the cell's
     // column; with Shift held it goes to every date the photo has.

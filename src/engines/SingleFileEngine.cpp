@@ -81,14 +81,19 @@ bool SingleFileEngine::changeDateWithYears(const DateValues& amounts, bool forwa
 {
     const DateValues interval = forward ? amounts : amounts.negated();
     const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
-    return shifted && changeState({*shifted, m_imageFile->pendingOffsetText(), movedTwins(interval, targetMask)});
+    const QString words = QStringLiteral("shift %1%2")
+                              .arg(forward ? QString() : QStringLiteral("--backward "),
+                                   intervalWords(amounts));
+    return shifted
+        && changeState({*shifted, m_imageFile->pendingOffsetText(), movedTwins(interval, targetMask)}, words);
 }
 
 bool SingleFileEngine::changeZone(const DateValues& interval, const QString& offsetText, int targetMask,
                                   int* skippedMask)
 {
     const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
-    return shifted && changeState({*shifted, offsetText, movedTwins(interval, targetMask)});
+    const QString words = QStringLiteral("zone \u2192 %1").arg(offsetText);
+    return shifted && changeState({*shifted, offsetText, movedTwins(interval, targetMask)}, words);
 }
 
 // The twins of the targeted dates the photo lacks move by the interval too.
@@ -104,14 +109,16 @@ TwinMoves SingleFileEngine::movedTwins(const DateValues& interval, int targetMas
 
 // One step for whatever of the dates, the offset text and the twins' moves
 // changes; false when none does.
-bool SingleFileEngine::changeState(const ZoneState& state)
+bool SingleFileEngine::changeState(const ZoneState& state, const QString& words)
 {
     const QString& pending = m_imageFile->pendingOffsetText();
     const TwinMoves& moves = m_twinMoves;
     if (state.offsetText == pending && state.moves == moves)
-        return changeDateTimeOriginal(state.dates, m_current);
-    m_history->push(std::make_unique<SwapStep<ZoneState>>(QString(), state, ZoneState{m_current, pending, moves},
-                                                          [this](const ZoneState& s) { setZoneState(s); }));
+        return changeDateTimeOriginal(state.dates, m_current, words);
+    auto step = std::make_unique<SwapStep<ZoneState>>(QString(), state, ZoneState{m_current, pending, moves},
+                                                      [this](const ZoneState& s) { setZoneState(s); });
+    step->setWords(words);
+    m_history->push(std::move(step));
     return true;
 }
 
@@ -154,7 +161,7 @@ bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, boo
         if (hasDate(other) && (other == date || linked))
             changed[size_t(other)] = value;
     }
-    return changeDateTimeOriginal(changed, m_current);
+    return changeDateTimeOriginal(changed, m_current, QStringLiteral("set ") + value.tiffString());
 }
 
 // Checked as the multi-photo window checks "Set Time"; the photo does not
@@ -172,7 +179,8 @@ PasteResult SingleFileEngine::pasteDates(const DateFields& fields)
         if (hasDate(date))
             changed[size_t(date)] = Date::fromText(fixed);
     }
-    return changeDateTimeOriginal(changed, m_current) ? PasteResult::Changed : PasteResult::Unchanged;
+    return changeDateTimeOriginal(changed, m_current, QStringLiteral("paste")) ? PasteResult::Changed
+                                                                                : PasteResult::Unchanged;
 }
 
 DateStrings SingleFileEngine::currentStrings() const
@@ -187,7 +195,8 @@ DateStrings SingleFileEngine::currentStrings() const
     return strings;
 }
 
-bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates)
+bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates,
+                                              const QString& words)
 {
     bool changed = false;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -196,8 +205,10 @@ bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const D
     }
     if (!changed)
         return false;
-    m_history->push(std::make_unique<SwapStep<DateTimes>>(QString(), newDates, oldDates,
-                                                          [this](const DateTimes& dates) { setCurrent(dates); }));
+    auto step = std::make_unique<SwapStep<DateTimes>>(QString(), newDates, oldDates,
+                                                      [this](const DateTimes& dates) { setCurrent(dates); });
+    step->setWords(words);
+    m_history->push(std::move(step));
     return true;
 }
 

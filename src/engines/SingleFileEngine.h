@@ -80,9 +80,10 @@ public:
     // The current values as texts; a date never given another value keeps
     // the text the file holds, however malformed.
     DateStrings currentStrings() const;
-    // Records the change from the old to the new values as one step; false
-    // when no date the photo has changes.
-    bool changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates);
+    // Records the change from the old to the new values as one step, named
+    // in the journal's words (UndoStep::words); false when no date the photo
+    // has changes.
+    bool changeDateTimeOriginal(const DateTimes& newDates, const DateTimes& oldDates, const QString& words = {});
 
     // Back to the originals of the last reading or save; removes every step
     // and cannot be undone.
@@ -114,7 +115,7 @@ private:
     };
     void setZoneState(const ZoneState& state);
     TwinMoves movedTwins(const DateValues& interval, int targetMask) const;
-    bool changeState(const ZoneState& state);
+    bool changeState(const ZoneState& state, const QString& words);
     void setCurrent(const DateTimes& dates);
     void loadOriginals();
 

@@ -16,6 +16,7 @@ public:
 
     void push(std::unique_ptr<UndoStep> step) override;
     void clear() override { QUndoStack::clear(); }
+    QStringList stepWords() const override;
 
 private:
     class Command;

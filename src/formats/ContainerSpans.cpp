@@ -132,7 +132,7 @@ void addChunkChecksum(const ImageFile& photo, const PngChunkReader::Chunk& chunk
     QByteArray newCrc(4, Qt::Uninitialized);
     for (int i = 0; i < 4; ++i)
         newCrc[i] = char(uint8_t(sum >> (24 - 8 * i)));
-    spans.push_back({crc.offset, *stored, newCrc, date});
+    spans.push_back({crc.offset, *stored, newCrc, date, SpanKind::PngCrc});
 }
 
 } // namespace
@@ -161,7 +161,10 @@ std::vector<DateSpan> ContainerSpans::fieldSpans(const ImageFile& photo, const D
             }
             bytes = *moved;
         }
-        spans.push_back({field.span.offset, field.asRead, bytes, field.date});
+        const SpanKind kind = field.form == DateField::Form::Text ? SpanKind::ExifDate
+            : field.form == DateField::Form::IsoText              ? SpanKind::MovieText
+                                                                  : SpanKind::MovieTime;
+        spans.push_back({field.span.offset, field.asRead, bytes, field.date, kind});
     }
     std::erase_if(spans, [&](const DateSpan& span) {
         return std::find(unfitDates.begin(), unfitDates.end(), span.date) != unfitDates.end();

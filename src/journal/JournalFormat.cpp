@@ -17,6 +17,9 @@ constexpr uint8_t kindBegun = 1;
 constexpr uint8_t kindFinished = 2;
 constexpr uint8_t kindFinishedEmpty = 3;
 constexpr uint8_t kindForgotten = 4;
+constexpr uint8_t kindMore = 5;
+constexpr uint8_t partSpanKinds = 1;
+constexpr uint8_t partWritten = 2;
 constexpr qsizetype finishPayloadLength = 9;
 
 class Writer {
@@ -91,8 +94,8 @@ constexpr qsizetype minSpanLength = 8 + 2 + 2;
 
 // Checks one photo of a begun save and, when `photo` is given, copies it
 // there; the checks are the same either way, so that an outline and a whole
-// reading agree.
-bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
+// reading agree. `withSpans` false leaves the photo's spans out.
+bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths, bool withSpans = true)
 {
     const QByteArrayView path = in.text();
     if (paths)
@@ -108,7 +111,7 @@ bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
         photo->inode = inode;
         photo->size = size;
         photo->mtimeNs = mtimeNs;
-        photo->spans.reserve(spans);
+        photo->spans.reserve(withSpans ? spans : 0);
     }
     for (uint32_t i = 0; i < spans && in.ok(); ++i) {
         const uint64_t offset = in.number<uint64_t>();
@@ -117,7 +120,7 @@ bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
             return false;
         const QByteArrayView oldBytes = in.bytes(length);
         const QByteArrayView newBytes = in.bytes(length);
-        if (photo && in.ok()) {
+        if (photo && withSpans && in.ok()) {
             DateSpan span;
             span.offset = offset;
             span.oldBytes = oldBytes.toByteArray();
@@ -128,14 +131,33 @@ bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths)
     return in.ok() && !path.isEmpty() && !path.contains('\0');
 }
 
-// `wholeId`, when not 0, is a record read whole whatever the detail.
-std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId)
+JournalRecord readBegunFields(Reader& in)
 {
     JournalRecord record;
     record.id = in.number<uint64_t>();
     record.timeMs = in.number<int64_t>();
     record.resolves = in.number<uint64_t>();
     record.command = QString::fromUtf8(in.text());
+    return record;
+}
+
+// The photos of a begun frame already checked, one at a time.
+void visitPhotos(QByteArrayView payload, const JournalRecord& record, const JournalFormat::PhotoVisitor& visitor)
+{
+    Reader in(payload.sliced(1));
+    readBegunFields(in);
+    const uint32_t photos = in.count(minPhotoLength);
+    for (uint32_t i = 0; i < photos && in.ok(); ++i) {
+        JournalPhoto photo;
+        if (readPhoto(in, &photo, nullptr, false))
+            visitor(record, photo);
+    }
+}
+
+// `wholeId`, when not 0, is a record read whole whatever the detail.
+std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId)
+{
+    JournalRecord record = readBegunFields(in);
     const uint32_t photos = in.count(minPhotoLength);
     const bool whole = detail == JournalFormat::Detail::Whole || (wholeId != 0 && record.id == wholeId);
     std::vector<QByteArray> paths;
@@ -230,6 +252,7 @@ void JournalFormat::PhotoBytes::append(const JournalPhoto& photo)
         out.number(uint16_t(span.oldBytes.size()));
         out.bytes.append(span.oldBytes);
         out.bytes.append(span.newBytes);
+        kinds.append(char(span.kind));
     }
     out.bytes.swap(bytes);
     ++count;
@@ -276,6 +299,39 @@ QByteArray JournalFormat::forgetFrame(uint64_t readsAs)
     return makeFrame(out.bytes);
 }
 
+QByteArray JournalFormat::spanKindsFrame(uint64_t id, const QByteArray& kinds)
+{
+    if (std::all_of(kinds.begin(), kinds.end(), [](char kind) { return kind == char(SpanKind::Unrecorded); }))
+        return {};
+    Writer out;
+    out.number(kindMore);
+    out.number(id);
+    out.number(partSpanKinds);
+    out.text(kinds);
+    return makeFrame(out.bytes);
+}
+
+QByteArray JournalFormat::writtenFrame(uint64_t id, int photos, const std::vector<bool>& written)
+{
+    QByteArray flags;
+    for (const bool file : written)
+        flags.append(char(file ? 1 : 0));
+    Writer out;
+    out.number(kindMore);
+    out.number(id);
+    out.number(partWritten);
+    out.number(uint32_t(std::max(photos, 0)));
+    out.text(flags);
+    return makeFrame(out.bytes);
+}
+
+QByteArray JournalFormat::recordFrames(const JournalRecord& record)
+{
+    PhotoBytes photos;
+    photos.append(record.photos);
+    return beginFrameHead(record, photos) + photos.bytes + spanKindsFrame(record.id, photos.kinds);
+}
+
 bool JournalFormat::Contents::unsettledDamage() const
 {
     return std::any_of(damage.begin(), damage.end(), [](const Damage& d) { return !d.settled; });
@@ -296,10 +352,70 @@ struct Collector {
     std::vector<Reference> finished;
     std::vector<uint64_t> wroteNothing;
     std::vector<uint64_t> forgotten;
+    // For each damaged frame, whether it reads as a frame of span kinds.
+    std::vector<bool> damageReadsAsKinds;
+    uint64_t wholeId = 0;
+    JournalFormat::PhotoVisitor visitor;
+
+    // A record read whole keeps the files written; one read in summary
+    // counts them.
+    void takeWritten(uint64_t id, uint32_t photos, QByteArrayView flags)
+    {
+        const auto index = indexOfId.constFind(id);
+        if (index == indexOfId.cend())
+            return;
+        JournalRecord& record = contents.records[*index];
+        if (record.photos.empty()) {
+            record.photosCounted = int(photos);
+            record.writtenInPart = true;
+            return;
+        }
+        if (flags.size() != qsizetype(record.photos.size()))
+            return;
+        std::vector<JournalPhoto> kept;
+        for (size_t i = 0; i < record.photos.size(); ++i) {
+            if (flags[qsizetype(i)] != 0)
+                kept.push_back(std::move(record.photos[i]));
+        }
+        record.photos = std::move(kept);
+    }
+
+    // The kinds go to the first frame of kinds of a record read whole.
+    void takeKinds(uint64_t id, QByteArrayView kinds)
+    {
+        const auto index = indexOfId.constFind(id);
+        if (index == indexOfId.cend())
+            return;
+        JournalRecord& record = contents.records[*index];
+        qsizetype spans = 0;
+        for (const JournalPhoto& photo : record.photos)
+            spans += qsizetype(photo.spans.size());
+        qsizetype at = 0;
+        for (JournalPhoto& photo : record.photos) {
+            for (DateSpan& span : photo.spans) {
+                if (span.kind != SpanKind::Unrecorded)
+                    return;
+                span.kind = spans == kinds.size() ? SpanKind(uint8_t(kinds[at++])) : SpanKind::Unfit;
+            }
+        }
+    }
+
+    bool takeMore(Reader& in)
+    {
+        const uint64_t id = in.number<uint64_t>();
+        const uint8_t part = in.number<uint8_t>();
+        const uint32_t photos = part == partWritten ? in.number<uint32_t>() : 0;
+        const QByteArrayView bytes = in.text();
+        if (!in.ok() || !in.atEnd() || (part != partSpanKinds && part != partWritten))
+            return false;
+        if (part == partSpanKinds)
+            takeKinds(id, bytes);
+        else
+            takeWritten(id, photos, bytes);
+        return true;
+    }
 
     // False for a payload that is not one we write.
-    uint64_t wholeId = 0;
-
     bool take(QByteArrayView payload, JournalFormat::Detail detail, qsizetype at)
     {
         Reader in(payload);
@@ -314,6 +430,8 @@ struct Collector {
                 wroteNothing.push_back(id);
             return true;
         }
+        if (kind == kindMore && in.left() >= 13)
+            return takeMore(in);
         std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail, wholeId) : std::nullopt;
         if (!begun)
             return false;
@@ -321,6 +439,8 @@ struct Collector {
             indexOfId.insert(begun->id, contents.records.size());
             contents.records.push_back(std::move(*begun));
             recordAt.push_back(at);
+            if (visitor)
+                visitPhotos(payload, contents.records.back(), visitor);
         }
         return true;
     }
@@ -341,6 +461,7 @@ struct Collector {
             && (uint8_t(file[payload]) == kindFinished || uint8_t(file[payload]) == kindFinishedEmpty)
             && littleEndian32(file, at + 4) == uint32_t(finishPayloadLength);
         contents.damage.push_back(damage);
+        damageReadsAsKinds.push_back(file.size() > payload && uint8_t(file[payload]) == kindMore);
     }
 
     // A finish or a resolve of an id that no whole record has may be the
@@ -367,8 +488,12 @@ struct Collector {
             damage.settled = true;
             orphans.erase(found);
         };
-        for (JournalFormat::Damage& damage : contents.damage) {
+        for (size_t i = 0; i < contents.damage.size(); ++i) {
+            JournalFormat::Damage& damage = contents.damage[i];
             if (std::find(forgotten.begin(), forgotten.end(), damage.readsAs) != forgotten.end())
+                damage.settled = true;
+            const auto own = indexOfId.constFind(damage.readsAs);
+            if (damageReadsAsKinds[i] && own != indexOfId.cend() && recordAt[*own] < damage.at)
                 damage.settled = true;
             if (!damage.settled)
                 settle(damage, [&](const Reference& r) { return r.id == damage.readsAs; });
@@ -424,10 +549,12 @@ bool isTornTail(QByteArrayView file, qsizetype at)
 }
 }
 
-JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail, uint64_t wholeId)
+JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail, uint64_t wholeId,
+                                            const PhotoVisitor& visitor)
 {
     Collector collector;
     collector.wholeId = wholeId;
+    collector.visitor = visitor;
     Contents& contents = collector.contents;
     if (file.size() < headerLength || file.first(headerLength) != QByteArrayView(headerBytes, headerLength))
         return contents;
@@ -462,13 +589,14 @@ JournalFormat::Contents JournalFormat::read(QByteArrayView file, Detail detail, 
 }
 
 std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype fileSize, const Fetch& fetch,
-                                                                  Detail detail, uint64_t wholeId)
+                                                                  Detail detail, uint64_t wholeId,
+                                                                  const PhotoVisitor& visitor)
 {
     QByteArray bytes;
     const auto whole = [&]() -> std::optional<Contents> {
         if (!fetch(0, fileSize, &bytes))
             return std::nullopt;
-        return read(bytes, detail, wholeId);
+        return read(bytes, detail, wholeId, visitor);
     };
     if (fileSize < headerLength)
         return whole();
@@ -478,6 +606,7 @@ std::optional<JournalFormat::Contents> JournalFormat::readOutline(qsizetype file
         return whole();
     Collector collector;
     collector.wholeId = wholeId;
+    collector.visitor = visitor;
     collector.contents.headerValid = true;
     collector.contents.validEnd = headerLength;
     qsizetype at = headerLength;

@@ -30,12 +30,25 @@ namespace chronoscribe {
 //   u8 3 = save finished having written nothing (each photo failed or was
 //        refused): u64 id
 //   u8 4 = damaged record forgotten by the user: u64 id it reads as
+//   u8 5 = more of a begun save: u64 id, u8 part, and for
+//     part 1, what its spans hold, appended with its begun frame: u32 n,
+//        n bytes, one SpanKind for each span of the record in its order,
+//        photo after photo. A record without one (an older journal, or a
+//        damaged one) has spans of no recorded kind; one whose count
+//        differs from the record's spans has spans of none (SpanKind::Unfit).
+//     part 2, the files it wrote, for a save stopped part-way (cancelled):
+//        u32 photos (as photoCount counts them), u32 n, n bytes, 1 for each
+//        file of the record it may have written, 0 for one left as it was.
+//        The record is read as one of the files written alone; a count that
+//        differs from the record's files leaves it whole.
+//   Kinds 6 to 9 belong to other frames.
 // A frame whose checksum fails is damage, unless it is the last and torn: a
 // crash in its append leaves fewer bytes than its length says (or zeros).
 // Damage in the last frame is kept, since photos may have been written
 // after it; a damaged begun frame counts as settled once a finish, or the
 // resolve of a finished recovery, names an id no whole record has, or a
-// forget names what it reads as.
+// forget names what it reads as. A damaged frame that reads as kind 5 of a
+// whole record before it is settled too: its record speaks for itself.
 // A 19-byte date thus takes 48 bytes, plus the photo's share of 40 bytes and
 // its path.
 class JournalFormat {
@@ -81,9 +94,18 @@ public:
     struct PhotoBytes {
         uint32_t count = 0;
         QByteArray bytes;
+        QByteArray kinds; // one for each span, as the frame of kind 5 holds them
         void append(const JournalPhoto& photo);
         void append(const std::vector<JournalPhoto>& photos);
     };
+
+    // Shown each photo of each save read, whatever the detail, for a reader
+    // that wants from the photos no more than it keeps (what Saved Changes
+    // lists): the record holds its own fields, without photos, and the photo
+    // all but its spans. A photo may be shown again when the reading starts
+    // over from a damaged frame, and a save stopped part-way shows every
+    // photo it meant to write (JournalRecord::writtenInPart).
+    using PhotoVisitor = std::function<void(const JournalRecord& record, const JournalPhoto& photo)>;
 
     static QByteArray header();
     static QByteArray beginFrame(const JournalRecord& record);
@@ -93,9 +115,17 @@ public:
     static QByteArray beginFrameHead(const JournalRecord& record, const PhotoBytes& photos);
     static QByteArray finishFrame(uint64_t id, bool wroteNothing = false);
     static QByteArray forgetFrame(uint64_t readsAs);
+    // The frame of kind 5 for these kinds; empty when no span has a kind.
+    static QByteArray spanKindsFrame(uint64_t id, const QByteArray& kinds);
+    // The frame of kind 5 that keeps of the record only the files written,
+    // which make `photos` photos.
+    static QByteArray writtenFrame(uint64_t id, int photos, const std::vector<bool>& written);
+    // The begun frame of the record and the frame of its span kinds.
+    static QByteArray recordFrames(const JournalRecord& record);
     // Every save whose frame is whole; a torn or damaged frame is left out.
     // `wholeId`, when not 0, names a record read whole whatever the detail.
-    static Contents read(QByteArrayView file, Detail detail = Detail::Whole, uint64_t wholeId = 0);
+    static Contents read(QByteArrayView file, Detail detail = Detail::Whole, uint64_t wholeId = 0,
+                         const PhotoVisitor& visitor = {});
     // The outline read through `fetch`, which puts the bytes [at, at + length)
     // of the file into *bytes (false when it cannot: then nothing): frame by
     // frame, so that a journal of many large saves is never held whole.
@@ -103,7 +133,8 @@ public:
     // reads it, so that both agree on every file.
     using Fetch = std::function<bool(qsizetype at, qsizetype length, QByteArray* bytes)>;
     static std::optional<Contents> readOutline(qsizetype fileSize, const Fetch& fetch,
-                                               Detail detail = Detail::Outline, uint64_t wholeId = 0);
+                                               Detail detail = Detail::Outline, uint64_t wholeId = 0,
+                                               const PhotoVisitor& visitor = {});
 
     static uint32_t crc32(QByteArrayView bytes, uint32_t crc = 0);
 

@@ -4,6 +4,7 @@
 #include "journal/JournalTexts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -73,7 +74,8 @@ bool JournalPhoto::operator==(const JournalPhoto& other) const
 {
     return path == other.path && device == other.device && inode == other.inode && size == other.size
         && mtimeNs == other.mtimeNs
-        && std::equal(spans.begin(), spans.end(), other.spans.begin(), other.spans.end(), &sameSpan);
+        && std::equal(spans.begin(), spans.end(), other.spans.begin(), other.spans.end(),
+                      [](const DateSpan& a, const DateSpan& b) { return sameSpan(a, b) && a.kind == b.kind; });
 }
 
 std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::vector<DateSpan> spans,
@@ -107,6 +109,11 @@ std::optional<JournalPhoto> JournalPhoto::describe(const QString& path, std::vec
 QString JournalPhoto::displayPath() const
 {
     return FileNames::decode(path);
+}
+
+QString JournalPhoto::displayFolder(const QByteArray& path)
+{
+    return QFileInfo(FileNames::decode(path)).path();
 }
 
 int JournalPhoto::photoCount(const std::vector<QByteArray>& paths)

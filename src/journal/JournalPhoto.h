@@ -39,6 +39,8 @@ struct JournalPhoto {
     // The path for showing it: the file name decoding, with undecodable bytes
     // as replacement characters.
     QString displayPath() const;
+    // The folder of a path as it is shown: the folder of its display path.
+    static QString displayFolder(const QByteArray& path);
 
     // How many photos the files are: the XMP sidecars NAME.xmp and
     // NAME.EXT.xmp beside NAME.EXT belong to that photo, and a sidecar whose

@@ -5,6 +5,8 @@
 #include "formats/FileKind.h"
 #include "formats/twins/WidePacket.h"
 #include "journal/JournalTexts.h"
+#include "journal/SpanPlaces.h"
+#include "journal/SpanShape.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -156,6 +158,14 @@ JournalPlan::Photo JournalPlan::examine(const Merged& merged, Goal goal)
         photo.reason = JournalTexts::notAPhoto();
         return photo;
     }
+    const auto unshaped = [](const DateSpan& span) { return !SpanShape::fits(span); };
+    if (std::any_of(recorded.spans.begin(), recorded.spans.end(), unshaped)
+        || !SpanPlaces::binarySpansPlaced(photo.change.path, recorded.spans)) {
+        ::close(fd);
+        photo.found = Found::Unshaped;
+        photo.reason = JournalTexts::notDateShaped();
+        return photo;
+    }
     std::vector<QByteArray> now;
     for (const DateSpan& span : recorded.spans) {
         QByteArray bytes(span.oldBytes.size(), Qt::Uninitialized);
@@ -239,7 +249,7 @@ std::vector<const JournalPlan::Photo*> JournalPlan::leftAlone() const
 QString JournalPlan::description(const JournalRecord& record)
 {
     const JournalPlan plan = make(record, Goal::Complete);
-    int counts[int(Found::Foreign) + 1] = {};
+    int counts[int(Found::Unshaped) + 1] = {};
     for (const Photo& photo : plan.m_photos)
         ++counts[int(photo.found)];
     QStringList lines;

@@ -34,6 +34,7 @@ public:
         Changed,  // a span holds neither its old nor its new bytes
         Conflict, // the save holds two records of it that disagree
         Foreign,  // not a photo or sidecar of a kind the program reads
+        Unshaped, // a span's bytes are not of the shape of its kind (SpanShape)
     };
     struct Photo {
         // The photo as found, with every span from the bytes the goal leaves

@@ -1,6 +1,5 @@
 #include "journal/JournalRecord.h"
 
-#include <QFileInfo>
 
 namespace chronoscribe {
 
@@ -25,7 +24,7 @@ QStringList JournalRecord::folders() const
 {
     QStringList found;
     for (const JournalPhoto& photo : photos) {
-        const QString folder = QFileInfo(photo.displayPath()).path();
+        const QString folder = JournalPhoto::displayFolder(photo.path);
         if (!found.contains(folder))
             found << folder;
     }

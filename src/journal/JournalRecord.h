@@ -26,6 +26,10 @@ struct JournalRecord {
     // The photo count a summary read left in place of the photos; no part of
     // what the record is.
     int photosCounted = 0;
+    // Read without its photos, the record holds only some of those its frame
+    // lists (a save stopped part-way): what a visitor was shown of them
+    // (JournalFormat::PhotoVisitor) is more than the save wrote.
+    bool writtenInPart = false;
 
     QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
     // The photos the save changed: `photos` holds every file it writes,

@@ -72,6 +72,13 @@ QString JournalTexts::notAPhoto()
     return QCoreApplication::translate("SaveJournal", "It is not a photo or sidecar of a kind Chronoscribe reads.");
 }
 
+QString JournalTexts::notDateShaped()
+{
+    return QCoreApplication::translate("SaveJournal",
+                                       "The journal's record of it names bytes that are not of the kind it says "
+                                       "(a date, an offset, a checksum): it was not written by a save.");
+}
+
 QString JournalTexts::saveUnknown(quint64 id)
 {
     return QCoreApplication::translate("SaveJournal", "The journal holds no save %1.").arg(id);

@@ -24,6 +24,7 @@ public:
     static QString alreadyDone();
     static QString conflicting();
     static QString notAPhoto();
+    static QString notDateShaped();
     static QString saveUnknown(quint64 id);
     // Why nothing is written while an interrupted save is not resolved.
     static QString unresolvedSave(quint64 id);

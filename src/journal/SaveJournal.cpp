@@ -108,7 +108,8 @@ std::optional<JournalFormat::Contents> readWhole(int fd)
 
 std::optional<JournalFormat::Contents> readFrames(int fd, qsizetype size,
                                                   JournalFormat::Detail detail = JournalFormat::Detail::Outline,
-                                                  uint64_t wholeId = 0)
+                                                  uint64_t wholeId = 0,
+                                                  const JournalFormat::PhotoVisitor& visitor = {})
 {
     return JournalFormat::readOutline(
         size,
@@ -121,7 +122,7 @@ std::optional<JournalFormat::Contents> readFrames(int fd, qsizetype size,
                 errno = EIO;
             return false;
         },
-        detail, wholeId);
+        detail, wholeId, visitor);
 }
 
 bool isTornHeader(const QByteArray& bytes)
@@ -285,13 +286,16 @@ bool SaveJournal::openForWriting(Open* journal, QString* reason)
     return true;
 }
 
-// A frame may come in two pieces, written one after the other.
-bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail)
+// A frame may come in two pieces, written one after the other, and another
+// frame may follow them in the same flush.
+bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail,
+                              const QByteArray& next)
 {
     const int fd = journal.file.get();
     const off_t at = off_t(journal.contents.validEnd);
+    const off_t nextAt = at + off_t(frame.size() + tail.size());
     if (!writeAll(fd, frame, at) || (!tail.isEmpty() && !writeAll(fd, tail, at + off_t(frame.size())))
-        || ::fdatasync(fd) != 0) {
+        || (!next.isEmpty() && !writeAll(fd, next, nextAt)) || ::fdatasync(fd) != 0) {
         const int error = errno;
         // A frame that did not reach the disk whole must not be read later;
         // its checksum keeps it out in any case.
@@ -299,7 +303,7 @@ bool SaveJournal::appendFrame(Open& journal, const QByteArray& frame, QString* r
         *reason = unusable(error);
         return false;
     }
-    journal.contents.validEnd += frame.size() + tail.size();
+    journal.contents.validEnd += frame.size() + tail.size() + next.size();
     return true;
 }
 
@@ -426,7 +430,7 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
         *reason = unusable(errno);
         return std::nullopt;
     }
-    if (!appendFrame(journal, head, reason, photos.bytes)) {
+    if (!appendFrame(journal, head, reason, photos.bytes, JournalFormat::spanKindsFrame(record.id, photos.kinds))) {
         live.release();
         return std::nullopt;
     }
@@ -454,6 +458,13 @@ bool SaveJournal::markFinished(uint64_t id, QString* reason, bool wroteNothing)
     pruneJournal(journal, QDateTime::currentMSecsSinceEpoch(), size_t(std::max<int64_t>(1, m_retention.saves / 10)),
                  &pruneReason);
     return true;
+}
+
+bool SaveJournal::markWritten(uint64_t id, int photos, const std::vector<bool>& written, QString* reason)
+{
+    Open journal;
+    return openForWriting(&journal, reason)
+        && appendFrame(journal, JournalFormat::writtenFrame(id, photos, written), reason);
 }
 
 bool SaveJournal::forget(uint64_t readsAs, QString* reason)
@@ -503,7 +514,7 @@ bool SaveJournal::rewriteJournal(Open& journal, const std::vector<JournalRecord>
     // resolved it may be among those dropped.
     QByteArray bytes = JournalFormat::header();
     for (const JournalRecord& record : kept) {
-        bytes += JournalFormat::beginFrame(record);
+        bytes += JournalFormat::recordFrames(record);
         if (record.finished)
             bytes += JournalFormat::finishFrame(record.id, record.wroteNothing);
     }
@@ -528,9 +539,9 @@ std::vector<JournalRecord> SaveJournal::records(QString* reason) const
     return std::move(contents(reason, JournalFormat::Detail::Whole).records);
 }
 
-std::vector<JournalRecord> SaveJournal::outline(QString* reason) const
+std::vector<JournalRecord> SaveJournal::outline(QString* reason, const JournalFormat::PhotoVisitor& visitor) const
 {
-    return std::move(contents(reason, JournalFormat::Detail::Summary).records);
+    return std::move(contents(reason, JournalFormat::Detail::Summary, 0, visitor).records);
 }
 
 std::vector<JournalFormat::Damage> SaveJournal::damage(QString* reason) const
@@ -540,7 +551,8 @@ std::vector<JournalFormat::Damage> SaveJournal::damage(QString* reason) const
 
 // Frame by frame: memory holds one frame at a time and the records read, so
 // a journal of a gigabyte is read in a few megabytes unless it is damaged.
-JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::Detail detail, uint64_t wholeId) const
+JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::Detail detail, uint64_t wholeId,
+                                              const JournalFormat::PhotoVisitor& visitor) const
 {
     const FileDescriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
@@ -557,7 +569,7 @@ JournalFormat::Contents SaveJournal::contents(QString* reason, JournalFormat::De
     struct stat st {};
     std::optional<JournalFormat::Contents> contents;
     if (file.valid() && ::fstat(file.get(), &st) == 0)
-        contents = readFrames(file.get(), qsizetype(st.st_size), detail, wholeId);
+        contents = readFrames(file.get(), qsizetype(st.st_size), detail, wholeId, visitor);
     if (!contents) {
         if (reason && errno != ENOENT && errno != ENOTDIR)
             *reason = unreadable(errno);

@@ -92,6 +92,10 @@ public:
     // what the retention keeps are pruned now and then, here.
     // A save that wrote nothing is marked so: there is nothing to undo.
     bool markFinished(uint64_t id, QString* reason, bool wroteNothing = false);
+    // Records that a save stopped part-way wrote only some of its files
+    // (one flag for each, in the record's order), which make `photos`
+    // photos: from then on the record holds those alone.
+    bool markWritten(uint64_t id, int photos, const std::vector<bool>& written, QString* reason);
     // Lets damaged records that read as this id stand in the way no more,
     // for a user who has checked their photos. False when there is none.
     bool forget(uint64_t readsAs, QString* reason);
@@ -105,8 +109,10 @@ public:
     std::optional<JournalRecord> record(uint64_t id, QString* reason = nullptr) const;
     std::optional<JournalRecord> latest(QString* reason = nullptr) const;
     std::vector<JournalRecord> records(QString* reason = nullptr) const; // oldest first
-    // The same without their photos, each with its photo count (photoCount()).
-    std::vector<JournalRecord> outline(QString* reason = nullptr) const;
+    // The same without their photos, each with its photo count (photoCount()),
+    // each photo shown to the visitor when there is one, as it is read.
+    std::vector<JournalRecord> outline(QString* reason = nullptr,
+                                       const JournalFormat::PhotoVisitor& visitor = {}) const;
     // Every damaged frame, settled or not, in the order met.
     std::vector<JournalFormat::Damage> damage(QString* reason = nullptr) const;
 
@@ -117,13 +123,14 @@ public:
 private:
     struct Open;
     bool openForWriting(Open* journal, QString* reason);
-    bool appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail = {});
+    bool appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail = {},
+                     const QByteArray& next = {});
     std::optional<uint64_t> beginOpen(Open& journal, const QString& command, const JournalFormat::PhotoBytes& photos,
                                       SaveLiveLock& live, QString* reason, uint64_t resolves);
     bool settleWritten(Open& journal, Unfinished& open, QString* reason);
     bool openAndSort(Open* journal, Unfinished* open, QString* reason);
     JournalFormat::Contents contents(QString* reason, JournalFormat::Detail detail = JournalFormat::Detail::Outline,
-                                     uint64_t wholeId = 0) const;
+                                     uint64_t wholeId = 0, const JournalFormat::PhotoVisitor& visitor = {}) const;
     bool pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QString* reason);
     bool rewriteJournal(Open& journal, const std::vector<JournalRecord>& kept, QString* reason);
     QString unusable(int error) const;

@@ -2079,6 +2079,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Das Journal enthält keinen beschädigten Eintrag, der sich als Speicherung %1 liest.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>Der Eintrag des Journals nennt darin Bytes, die nicht von der angegebenen Art sind (ein Datum, ein Zeitversatz, eine Prüfsumme): Er wurde nicht von einer Speicherung geschrieben.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>zurückverschoben um %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>verschoben um %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>Daten aus den Dateinamen, Muster %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>Daten aus einem anderen Datum: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>gesetzt auf %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>Zeiten verteilt: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>Zeitzone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>mit Referenzfoto %1 abgeglichen</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>aus einem Fenster gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>Daten aus den Dateinamen</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>Daten aus den Änderungszeiten</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>mit GPS-Zeit abgeglichen, Zone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>mit GPS-Zeit abgeglichen</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>Daten eingefügt</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>zurück zu den gespeicherten Daten</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>Rückgängig von Speicherung %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>Wiederholen von Speicherung %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>Abschluss der unterbrochenen Speicherung %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>Zurücknahme der unterbrochenen Speicherung %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2647,6 +2731,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Diese Daten lassen sich nicht dort schreiben, wo die Datei sie hält: %1. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Nicht gespeichert: Das Speichern wurde vor diesem Foto angehalten.</translation>
     </message>
 </context>
 <context>
@@ -3407,6 +3495,36 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
             <numerusform>%n Foto wird gespeichert …</numerusform>
             <numerusform>%n Fotos werden gespeichert …</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Wird nach dem Foto angehalten, das gerade geschrieben wird…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n Foto wurde gespeichert, mit all seinen neuen Daten.</numerusform>
+            <numerusform>%n Fotos wurden gespeichert, jedes mit all seinen neuen Daten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n Foto wurde nicht gespeichert und behält seine Änderungen in diesem Fenster: Speichern Sie erneut, um es zu schreiben.</numerusform>
+            <numerusform>%n Fotos wurden nicht gespeichert und behalten ihre Änderungen in diesem Fenster: Speichern Sie erneut, um sie zu schreiben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Um die gespeicherten Fotos zurückzusetzen, wählen Sie „Gesicherte Änderungen …“ im Menü „Datei“ und machen Sie diese Speicherung rückgängig.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Das Speichern wurde angehalten.</translation>
     </message>
 </context>
 <context>

@@ -2050,6 +2050,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>The journal holds no damaged record that reads as save %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>shift back by %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>shift by %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>dates from the file names, pattern %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>dates from another date: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>set to %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>times spread: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>time zone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>synchronized with reference photo %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation type="unfinished">saved from a window</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 to %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>dates from the file names</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>dates from the modification times</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>synchronized with GPS time, zone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>synchronized with GPS time</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>pasted dates</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>back to the saved dates</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>undo of save %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>redo of save %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>completion of interrupted save %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>roll-back of interrupted save %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2617,6 +2701,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>These dates cannot be written where the file holds them: %1. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Not saved: the save was stopped before this photo.</translation>
     </message>
 </context>
 <context>
@@ -3373,6 +3461,36 @@ Read-only: its dates cannot be saved.</translation>
             <numerusform>Saving %n photo...</numerusform>
             <numerusform>Saving %n photos...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Stopping after the photo being written…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n photo was saved, with all of its new dates.</numerusform>
+            <numerusform>%n photos were saved, each with all of its new dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n photo was not saved and keeps its changes in this window: save again to write it.</numerusform>
+            <numerusform>%n photos were not saved and keep their changes in this window: save again to write them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>The save was stopped.</translation>
     </message>
 </context>
 <context>

@@ -2080,6 +2080,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>El diario no contiene ningún registro dañado que se lea como el guardado %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>El registro del diario nombra en él bytes que no son del tipo que dice (una fecha, un desfase, una suma de comprobación): no lo escribió un guardado.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>desplazado hacia atrás %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>desplazado %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>fechas de los nombres de archivo, patrón %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>fechas de otra fecha: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>fijado en %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>horas repartidas: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>zona horaria %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>sincronizado con la foto de referencia %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>guardado desde una ventana</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>fechas de los nombres de archivo</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>fechas de las horas de modificación</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>sincronizado con la hora GPS, zona %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>sincronizado con la hora GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>fechas pegadas</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>vuelta a las fechas guardadas</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>deshacer el guardado %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>rehacer el guardado %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>finalización del guardado interrumpido %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>reversión del guardado interrumpido %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2647,6 +2731,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Estas fechas no se pueden escribir donde el archivo las guarda: %1. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>No guardada: el guardado se detuvo antes de esta foto.</translation>
     </message>
 </context>
 <context>
@@ -3406,6 +3494,36 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
             <numerusform>Guardando %n foto...</numerusform>
             <numerusform>Guardando %n fotos...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Deteniendo tras la foto que se está escribiendo…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>Se guardó %n foto, con todas sus fechas nuevas.</numerusform>
+            <numerusform>Se guardaron %n fotos, cada una con todas sus fechas nuevas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n foto no se guardó y conserva sus cambios en esta ventana: guarde de nuevo para escribirla.</numerusform>
+            <numerusform>%n fotos no se guardaron y conservan sus cambios en esta ventana: guarde de nuevo para escribirlas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Para restaurar las fotos guardadas, elija Cambios guardados… en el menú Archivo y deshaga este guardado.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>El guardado se detuvo.</translation>
     </message>
 </context>
 <context>

@@ -2085,6 +2085,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Le journal ne contient aucun enregistrement endommagé qui se lit comme l’enregistrement %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>L’enregistrement du journal y désigne des octets qui ne sont pas du type annoncé (une date, un décalage, une somme de contrôle) : il n’a pas été écrit par un enregistrement.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>décalé en arrière de %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>décalé de %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>dates tirées des noms de fichier, motif %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>dates tirées d’une autre date : %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>réglé sur %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>heures réparties : %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>fuseau horaire %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>synchronisé sur la photo de référence %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>enregistré depuis une fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>dates tirées des noms de fichier</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>dates tirées des heures de modification</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>synchronisé sur l’heure GPS, fuseau %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>synchronisé sur l’heure GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>dates collées</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>retour aux dates enregistrées</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>annulation de l’enregistrement %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>rétablissement de l’enregistrement %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>achèvement de l’enregistrement interrompu %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>retour en arrière de l’enregistrement interrompu %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2654,6 +2738,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Ces dates ne peuvent pas être écrites là où le fichier les contient : %1. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Non enregistrée : l’enregistrement a été arrêté avant cette photo.</translation>
     </message>
 </context>
 <context>
@@ -3412,6 +3500,36 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
             <numerusform>Enregistrement de %n photo…</numerusform>
             <numerusform>Enregistrement de %n photos…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Arrêt après la photo en cours d’écriture…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n photo a été enregistrée, avec toutes ses nouvelles dates.</numerusform>
+            <numerusform>%n photos ont été enregistrées, chacune avec toutes ses nouvelles dates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n photo n’a pas été enregistrée et garde ses modifications dans cette fenêtre : enregistrez à nouveau pour l’écrire.</numerusform>
+            <numerusform>%n photos n’ont pas été enregistrées et gardent leurs modifications dans cette fenêtre : enregistrez à nouveau pour les écrire.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Pour rétablir les photos enregistrées, choisissez Modifications enregistrées… dans le menu Fichier et annulez cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>L’enregistrement a été arrêté.</translation>
     </message>
 </context>
 <context>

@@ -2082,6 +2082,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Il registro non contiene alcun record danneggiato che si legga come salvataggio %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>La voce del registro vi indica byte che non sono del tipo dichiarato (una data, uno scostamento, un checksum): non è stata scritta da un salvataggio.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>spostato indietro di %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>spostato di %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>date dai nomi dei file, schema %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>date da un’altra data: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>impostato a %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>orari distribuiti: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>fuso orario %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>sincronizzato con la foto di riferimento %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>salvato da una finestra</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>date dai nomi dei file</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>date dagli orari di modifica</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>sincronizzato con l’ora GPS, fuso %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>sincronizzato con l’ora GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>date incollate</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>ritorno alle date salvate</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>annullamento del salvataggio %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>ripristino del salvataggio %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>completamento del salvataggio interrotto %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>annullamento del salvataggio interrotto %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2649,6 +2733,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Queste date non possono essere scritte dove il file le contiene: %1. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Non salvata: il salvataggio è stato interrotto prima di questa foto.</translation>
     </message>
 </context>
 <context>
@@ -3409,6 +3497,36 @@ Sola lettura: le sue date non possono essere salvate.</translation>
             <numerusform>Salvataggio di %n foto…</numerusform>
             <numerusform>Salvataggio di %n foto…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Interruzione dopo la foto in scrittura…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n foto è stata salvata, con tutte le sue nuove date.</numerusform>
+            <numerusform>%n foto sono state salvate, ciascuna con tutte le sue nuove date.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n foto non è stata salvata e mantiene le modifiche in questa finestra: salva di nuovo per scriverla.</numerusform>
+            <numerusform>%n foto non sono state salvate e mantengono le modifiche in questa finestra: salva di nuovo per scriverle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Per ripristinare le foto salvate, scegli Modifiche salvate… nel menu File e annulla questo salvataggio.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Il salvataggio è stato interrotto.</translation>
     </message>
 </context>
 <context>

@@ -2052,6 +2052,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>保存 %1 として読める破損した記録はジャーナルにありません。</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>ジャーナルの記録が、記載された種類（日付、時差、チェックサム）ではないバイトを指しています。保存によって書かれた記録ではありません。</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>%1 戻す</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>%1 ずらす</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>ファイル名からの日付（パターン %1）</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>別の日付からの日付: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>%1 に設定</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>時刻を分散: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>タイムゾーン %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>基準写真 %1 に同期</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>ウィンドウから保存</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 〜 %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>ファイル名からの日付</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>更新日時からの日付</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>GPS 時刻に同期（ゾーン %1）</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>GPS 時刻に同期</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>日付を貼り付け</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>保存済みの日付に戻す</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>保存 %1 の取り消し</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>保存 %1 のやり直し</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>中断された保存 %1 の完了</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>中断された保存 %1 の巻き戻し</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2612,6 +2696,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>これらの日時はファイル内の保存位置に書き込めません：%1。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>保存されていません: この写真の前で保存が中止されました。</translation>
     </message>
 </context>
 <context>
@@ -3357,6 +3445,34 @@ Read-only: its dates cannot be saved.</source>
         <translation>
             <numerusform>%n 枚の写真を保存しています...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>書き込み中の写真の後で停止しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n 枚の写真を保存しました（どれも新しい日付がすべて書き込まれています）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n 枚の写真は保存されず、変更はこのウィンドウに残っています。書き込むにはもう一度保存してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>保存された写真を元に戻すには、「ファイル」メニューの「保存した変更…」を選んで、この保存を取り消してください。</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>保存が中止されました。</translation>
     </message>
 </context>
 <context>

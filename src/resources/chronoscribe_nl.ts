@@ -2082,6 +2082,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Het journaal bevat geen beschadigd record dat als opslag %1 leest.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>De vermelding in het journaal noemt daarin bytes die niet van de opgegeven soort zijn (een datum, een verschuiving, een controlesom): ze is niet door een bewaring geschreven.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>teruggezet met %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>verschoven met %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>datums uit de bestandsnamen, patroon %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>datums uit een andere datum: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>ingesteld op %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>tijden verdeeld: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>tijdzone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>gesynchroniseerd met referentiefoto %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>bewaard vanuit een venster</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>datums uit de bestandsnamen</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>datums uit de wijzigingstijden</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>gesynchroniseerd met GPS-tijd, zone %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>gesynchroniseerd met GPS-tijd</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>datums geplakt</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>terug naar de bewaarde datums</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>ongedaan maken van bewaring %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>opnieuw uitvoeren van bewaring %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>voltooiing van onderbroken bewaring %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>terugdraaien van onderbroken bewaring %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2651,6 +2735,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Deze datums kunnen niet worden geschreven waar het bestand ze bevat: %1. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Niet bewaard: het bewaren is vóór deze foto gestopt.</translation>
     </message>
 </context>
 <context>
@@ -3413,6 +3501,36 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
             <numerusform>%n foto opslaan…</numerusform>
             <numerusform>%n foto’s opslaan…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Stoppen na de foto die nu wordt geschreven…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n foto is bewaard, met al zijn nieuwe datums.</numerusform>
+            <numerusform>%n foto’s zijn bewaard, elk met al zijn nieuwe datums.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n foto is niet bewaard en houdt zijn wijzigingen in dit venster: bewaar opnieuw om hem te schrijven.</numerusform>
+            <numerusform>%n foto’s zijn niet bewaard en houden hun wijzigingen in dit venster: bewaar opnieuw om ze te schrijven.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Om de bewaarde foto’s terug te zetten, kiest u Opgeslagen wijzigingen… in het menu Bestand en maakt u deze bewaring ongedaan.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Het bewaren is gestopt.</translation>
     </message>
 </context>
 <context>

@@ -2094,6 +2094,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Dziennik nie zawiera uszkodzonego wpisu, który odczytuje się jako zapis %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>Wpis dziennika wskazuje w nim bajty, które nie są podanego rodzaju (data, przesunięcie, suma kontrolna): nie zapisał go żaden zapis.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>przesunięcie wstecz o %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>przesunięcie o %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>daty z nazw plików, wzorzec %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>daty z innej daty: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>ustawienie na %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>czasy rozłożone: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>strefa czasowa %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>synchronizacja ze zdjęciem wzorcowym %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>zapisano z okna</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>daty z nazw plików</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>daty z czasów modyfikacji</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>synchronizacja z czasem GPS, strefa %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>synchronizacja z czasem GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>wklejone daty</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>powrót do zapisanych dat</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>cofnięcie zapisu %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>ponowienie zapisu %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>dokończenie przerwanego zapisu %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>wycofanie przerwanego zapisu %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2668,6 +2752,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Tych dat nie można zapisać tam, gdzie plik je przechowuje: %1. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Nie zapisano: zapis zatrzymano przed tym zdjęciem.</translation>
     </message>
 </context>
 <context>
@@ -3439,6 +3527,38 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
             <numerusform>Zapisywanie %n zdjęć...</numerusform>
             <numerusform>Zapisywanie %n zdjęć...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Zatrzymywanie po zapisywanym zdjęciu…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>Zapisano %n zdjęcie ze wszystkimi nowymi datami.</numerusform>
+            <numerusform>Zapisano %n zdjęcia, każde ze wszystkimi nowymi datami.</numerusform>
+            <numerusform>Zapisano %n zdjęć, każde ze wszystkimi nowymi datami.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n zdjęcie nie zostało zapisane i zachowuje zmiany w tym oknie: zapisz ponownie, aby je zapisać.</numerusform>
+            <numerusform>%n zdjęcia nie zostały zapisane i zachowują zmiany w tym oknie: zapisz ponownie, aby je zapisać.</numerusform>
+            <numerusform>%n zdjęć nie zostało zapisanych i zachowują zmiany w tym oknie: zapisz ponownie, aby je zapisać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Aby przywrócić zapisane zdjęcia, wybierz Zapisane zmiany… w menu Plik i cofnij ten zapis.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Zapis został zatrzymany.</translation>
     </message>
 </context>
 <context>

@@ -2079,6 +2079,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>O registro de salvamentos não contém nenhum registro danificado que se leia como salvamento %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>O registro do diário aponta nele bytes que não são do tipo indicado (uma data, um deslocamento, uma soma de verificação): ele não foi escrito por um salvamento.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>deslocado para trás em %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>deslocado em %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>datas dos nomes de arquivo, padrão %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>datas de outra data: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>definido como %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>horários distribuídos: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>fuso horário %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>sincronizado com a foto de referência %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>salvo a partir de uma janela</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>datas dos nomes de arquivo</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>datas dos horários de modificação</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>sincronizado com a hora do GPS, fuso %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>sincronizado com a hora do GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>datas coladas</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>de volta às datas salvas</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>desfazer o salvamento %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>refazer o salvamento %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>conclusão do salvamento interrompido %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>reversão do salvamento interrompido %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2646,6 +2730,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Estas datas não podem ser gravadas onde o arquivo as guarda: %1. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Não salva: o salvamento foi interrompido antes desta foto.</translation>
     </message>
 </context>
 <context>
@@ -3405,6 +3493,36 @@ Somente leitura: suas datas não podem ser salvas.</translation>
             <numerusform>Salvando %n foto…</numerusform>
             <numerusform>Salvando %n fotos…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Parando após a foto que está sendo gravada…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>%n foto foi salva, com todas as suas novas datas.</numerusform>
+            <numerusform>%n fotos foram salvas, cada uma com todas as suas novas datas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n foto não foi salva e mantém suas alterações nesta janela: salve de novo para gravá-la.</numerusform>
+            <numerusform>%n fotos não foram salvas e mantêm suas alterações nesta janela: salve de novo para gravá-las.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Para restaurar as fotos salvas, escolha Alterações salvas… no menu Arquivo e desfaça este salvamento.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>O salvamento foi interrompido.</translation>
     </message>
 </context>
 <context>

@@ -2088,6 +2088,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>В журнале нет повреждённой записи, которая читается как сохранение %1.</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>Запись журнала указывает в нём байты, которые не того вида, что в ней сказано (дата, смещение, контрольная сумма): её записало не сохранение.</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>сдвиг назад на %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>сдвиг на %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>даты из имён файлов, шаблон %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>даты из другой даты: %1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>установлено на %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>время распределено: %1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>часовой пояс %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>синхронизировано с эталонным фото %1</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>сохранено из окна</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>с %1 по %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>даты из имён файлов</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>даты из времени изменения</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>синхронизировано с временем GPS, пояс %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>синхронизировано с временем GPS</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>вставленные даты</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>возврат к сохранённым датам</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>отмена сохранения %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>повтор сохранения %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>завершение прерванного сохранения %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>откат прерванного сохранения %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2662,6 +2746,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Эти даты нельзя записать туда, где их хранит файл: %1. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>Не сохранено: сохранение остановлено до этого фото.</translation>
     </message>
 </context>
 <context>
@@ -3433,6 +3521,38 @@ Read-only: its dates cannot be saved.</source>
             <numerusform>Сохранение %n фото...</numerusform>
             <numerusform>Сохранение %n фото...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>Остановка после записываемого фото…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>Сохранено %n фото со всеми новыми датами.</numerusform>
+            <numerusform>Сохранено %n фото, каждое со всеми новыми датами.</numerusform>
+            <numerusform>Сохранено %n фото, каждое со всеми новыми датами.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n фото не сохранено, его изменения остаются в этом окне: сохраните ещё раз, чтобы записать их.</numerusform>
+            <numerusform>%n фото не сохранены, их изменения остаются в этом окне: сохраните ещё раз, чтобы записать их.</numerusform>
+            <numerusform>%n фото не сохранены, их изменения остаются в этом окне: сохраните ещё раз, чтобы записать их.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>Чтобы вернуть сохранённые фото, выберите «Сохранённые изменения…» в меню «Файл» и отмените это сохранение.</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>Сохранение остановлено.</translation>
     </message>
 </context>
 <context>

@@ -2052,6 +2052,90 @@
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>日志中没有读作保存 %1 的损坏记录。</translation>
     </message>
+    <message>
+        <source>The journal&apos;s record of it names bytes that are not of the kind it says (a date, an offset, a checksum): it was not written by a save.</source>
+        <translation>日志记录所指的字节不属于其声明的类型（日期、时差、校验和）：该记录并非由保存写入。</translation>
+    </message>
+    <message>
+        <source>shift back by %1</source>
+        <translation>向后平移 %1</translation>
+    </message>
+    <message>
+        <source>shift by %1</source>
+        <translation>平移 %1</translation>
+    </message>
+    <message>
+        <source>dates from the file names, pattern %1</source>
+        <translation>取自文件名的日期，模式 %1</translation>
+    </message>
+    <message>
+        <source>dates from another date: %1</source>
+        <translation>取自另一日期的日期：%1</translation>
+    </message>
+    <message>
+        <source>set to %1</source>
+        <translation>设为 %1</translation>
+    </message>
+    <message>
+        <source>times spread: %1</source>
+        <translation>时间均匀分布：%1</translation>
+    </message>
+    <message>
+        <source>time zone %1</source>
+        <translation>时区 %1</translation>
+    </message>
+    <message>
+        <source>synchronized with reference photo %1</source>
+        <translation>与参考照片 %1 同步</translation>
+    </message>
+    <message>
+        <source>saved from a window</source>
+        <translation>从窗口保存</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>dates from the file names</source>
+        <translation>取自文件名的日期</translation>
+    </message>
+    <message>
+        <source>dates from the modification times</source>
+        <translation>取自修改时间的日期</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time, zone %1</source>
+        <translation>与 GPS 时间同步，时区 %1</translation>
+    </message>
+    <message>
+        <source>synchronized with GPS time</source>
+        <translation>与 GPS 时间同步</translation>
+    </message>
+    <message>
+        <source>pasted dates</source>
+        <translation>粘贴的日期</translation>
+    </message>
+    <message>
+        <source>back to the saved dates</source>
+        <translation>恢复为已保存的日期</translation>
+    </message>
+    <message>
+        <source>undo of save %1</source>
+        <translation>撤销保存 %1</translation>
+    </message>
+    <message>
+        <source>redo of save %1</source>
+        <translation>重做保存 %1</translation>
+    </message>
+    <message>
+        <source>completion of interrupted save %1</source>
+        <translation>完成中断的保存 %1</translation>
+    </message>
+    <message>
+        <source>roll-back of interrupted save %1</source>
+        <translation>回滚中断的保存 %1</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::AboutDialog</name>
@@ -2612,6 +2696,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>这些日期无法写入文件存放它们的位置：%1。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Not saved: the save was stopped before this photo.</source>
+        <translation>未保存：保存在此照片之前已停止。</translation>
     </message>
 </context>
 <context>
@@ -3357,6 +3445,34 @@ Read-only: its dates cannot be saved.</source>
         <translation>
             <numerusform>正在保存 %n 张照片...</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stopping after the photo being written…</source>
+        <translation>正在写入的照片完成后停止…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were saved, each with all of its new dates.</source>
+        <translation>
+            <numerusform>已保存 %n 张照片，每张都写入了全部新日期。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) were not saved and keep their changes in this window: save again to write them.</source>
+        <translation>
+            <numerusform>%n 张照片未保存，其更改仍保留在此窗口中：再次保存即可写入。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To put back the photos that were saved, choose Saved Changes… in the File menu and undo this save.</source>
+        <translation>要恢复已保存的照片，请在“文件”菜单中选择“已保存的更改…”，然后撤销此次保存。</translation>
+    </message>
+    <message>
+        <source>The save was stopped.</source>
+        <translation>保存已停止。</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@ std::vector<DateSpan> primarySpans(const ImageFile& photo, const DateStrings& da
         if (offset + dateLength > photo.fileSize() || overlapsAny(spans, offset) || overlapsEntryRecord(*tiff, offset))
             continue;
         const QByteArray old(reinterpret_cast<const char*>(entry->value()), dateLength);
-        spans.push_back({offset, old, ContainerDateReader::inFormOf(old, ascii), date});
+        spans.push_back({offset, old, ContainerDateReader::inFormOf(old, ascii), date, SpanKind::ExifDate});
     }
     for (Span& span : ContainerSpans::fieldSpans(photo, dates, unfit)) {
         if (!overlapsAny(spans, span.offset, uint64_t(span.oldBytes.size())))

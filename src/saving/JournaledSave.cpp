@@ -25,9 +25,13 @@ bool JournaledSave::beginResolving(const QString& command, std::vector<JournalPh
     return m_id.has_value();
 }
 
+// The files written are recorded before the finish, so that a save that is
+// left unfinished is resolved on those alone.
 bool JournaledSave::end(QString* reason)
 {
-    const bool finished = m_id && !m_mixed && m_journal.markFinished(*m_id, reason, m_nothingWritten);
+    const bool kept = !m_id || !m_written || m_nothingWritten
+        || m_journal.markWritten(*m_id, m_writtenPhotos, *m_written, reason);
+    const bool finished = m_id && kept && !m_mixed && m_journal.markFinished(*m_id, reason, m_nothingWritten);
     m_live.release();
     return finished;
 }

@@ -41,6 +41,13 @@ public:
     // No photo of the save was written: it is finished as one with nothing
     // to undo.
     void noteNothingWritten() { m_nothingWritten = true; }
+    // The save stopped part-way and wrote only the files flagged, which make
+    // `photos` photos: its record keeps those alone (SaveJournal::markWritten).
+    void noteWrittenOnly(int photos, std::vector<bool> written)
+    {
+        m_writtenPhotos = photos;
+        m_written = std::move(written);
+    }
     // Marks the save finished unless a photo may be mixed, and gives up its
     // lock. True when it was marked finished; false with the reason when
     // the journal could not mark it.
@@ -52,6 +59,8 @@ private:
     std::optional<uint64_t> m_id;
     bool m_mixed = false;
     bool m_nothingWritten = false;
+    int m_writtenPhotos = 0;
+    std::optional<std::vector<bool>> m_written;
 };
 
 } // namespace chronoscribe

@@ -41,6 +41,11 @@ Result write(const SavePlan::Photo& photo, const SaveOptions& options, QString* 
 }
 }
 
+QString SaveExecution::stoppedReason()
+{
+    return QCoreApplication::translate("chronoscribe::Document", "Not saved: the save was stopped before this photo.");
+}
+
 QString SaveExecution::unreadableAfterWrite()
 {
     return QCoreApplication::translate("chronoscribe::Document",
@@ -125,14 +130,33 @@ std::optional<size_t> admit(const SavePlan& plan, size_t k, SaveExecution::Calle
     return std::nullopt;
 }
 
-// Writes the photos of the plan, step by step or a batch of steps at a time;
-// the photos written, in the order of the steps, with `mayBeMixed` set when
-// one may hold some of its new bytes and not others. The journal is asked
-// and the progress told on the calling thread, in the order of the steps.
-std::vector<size_t> writePhotos(const SavePlan& plan, const SaveExecution::Progress& progress,
-                                SaveExecution::CallersJournal* callersJournal, FileSystemSync& fileSystems,
-                                std::vector<SaveExecution::Outcome>& outcomes, bool* mayBeMixed)
+struct Written {
+    std::vector<size_t> photos; // written, wholly or with the disk's word missing
+    std::vector<bool> touched;  // for each photo of the plan: written, or may hold some of its new bytes
+    bool stopped = false;
+};
+
+// The photos not written once the save stopped: every step from the first
+// one not taken.
+void markStopped(const SavePlan& plan, size_t from, std::vector<SaveExecution::Outcome>& outcomes)
 {
+    for (size_t k = from; k < plan.steps.size(); ++k) {
+        const std::optional<size_t> photo = plan.steps[k].photo;
+        if (photo && !plan.photos[*photo].refusal)
+            outcomes[*photo] = {Result::Failed, SaveExecution::stoppedReason(), true};
+    }
+}
+
+// Writes the photos of the plan, step by step or a batch of steps at a time,
+// until `stop` is set; `mayBeMixed` is set when one may hold some of its new
+// bytes and not others. The journal is asked and the progress told on the
+// calling thread, in the order of the steps; a stop is seen between batches.
+Written writePhotos(const SavePlan& plan, const SaveExecution::Progress& progress,
+                    SaveExecution::CallersJournal* callersJournal, FileSystemSync& fileSystems,
+                    std::vector<SaveExecution::Outcome>& outcomes, bool* mayBeMixed, const std::atomic<bool>* stop)
+{
+    Written done;
+    done.touched.resize(plan.photos.size());
     const size_t steps = plan.steps.size();
     const size_t batch = steps < writeTogetherFrom ? 1 : stepsInABatch;
     std::vector<char> partly(plan.photos.size(), 0);
@@ -141,8 +165,12 @@ std::vector<size_t> writePhotos(const SavePlan& plan, const SaveExecution::Progr
         outcomes[i].result = write(plan.photos[i], plan.options, &outcomes[i].reason, &partlyWritten);
         partly[i] = partlyWritten;
     };
-    std::vector<size_t> written;
     for (size_t first = 0; first < steps; first += batch) {
+        if (stop && stop->load()) {
+            markStopped(plan, first, outcomes);
+            done.stopped = true;
+            return done;
+        }
         const size_t end = std::min(steps, first + batch);
         if (steps != 1 && progress)
             progress(100.0 * double(end) / double(steps), plan.steps[end - 1].path);
@@ -158,11 +186,30 @@ std::vector<size_t> writePhotos(const SavePlan& plan, const SaveExecution::Progr
             writeOne(i);
         for (const size_t i : order) {
             *mayBeMixed |= partly[i] != 0;
+            done.touched[i] = partly[i] != 0 || outcomes[i].result != Result::Failed;
             if (outcomes[i].result != Result::Failed)
-                written.push_back(i);
+                done.photos.push_back(i);
         }
     }
-    return written;
+    return done;
+}
+
+// A save stopped part-way keeps in its record the files of the photos it
+// touched alone, flagged in the record's order (SavePlan::journal).
+void noteWrittenOnly(const SavePlan& plan, const Written& done, JournaledSave& journaled)
+{
+    std::vector<bool> flags;
+    std::vector<QByteArray> paths;
+    for (size_t i = 0; i < plan.photos.size(); ++i) {
+        if (!plan.photos[i].writes())
+            continue;
+        for (const JournalPhoto& file : plan.photos[i].records) {
+            flags.push_back(done.touched[i]);
+            if (done.touched[i])
+                paths.push_back(file.path);
+        }
+    }
+    journaled.noteWrittenOnly(JournalPhoto::photoCount(paths), std::move(flags));
 }
 
 // The one flush of each filesystem a deferred save wrote to: a photo whose
@@ -182,7 +229,8 @@ void flushFileSystems(const SavePlan& plan, FileSystemSync& fileSystems, const s
 }
 
 std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan, const Progress& progress,
-                                                           const ReadAgain& readAgain, CallersJournal* callersJournal)
+                                                           const ReadAgain& readAgain, CallersJournal* callersJournal,
+                                                           const std::atomic<bool>* stop)
 {
     std::vector<Outcome> outcomes(plan.photos.size());
     for (size_t i = 0; i < plan.photos.size(); ++i) {
@@ -202,9 +250,12 @@ std::vector<SaveExecution::Outcome> SaveExecution::execute(const SavePlan& plan,
     FileSystemSync ownFileSystems;
     FileSystemSync& fileSystems = callersJournal ? *callersJournal->fileSystems : ownFileSystems;
     bool mayBeMixed = false;
-    const std::vector<size_t> written = writePhotos(plan, progress, callersJournal, fileSystems, outcomes, &mayBeMixed);
+    const Written done = writePhotos(plan, progress, callersJournal, fileSystems, outcomes, &mayBeMixed, stop);
+    const std::vector<size_t>& written = done.photos;
     if (!callersJournal)
         flushFileSystems(plan, fileSystems, written, outcomes);
+    if (done.stopped && !callersJournal)
+        noteWrittenOnly(plan, done, journaled);
     // A photo the disk did not confirm may come back with only some of its
     // new bytes after a crash.
     for (const size_t i : written)

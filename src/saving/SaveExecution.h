@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -41,6 +42,7 @@ namespace SaveExecution {
 struct Outcome {
     DateWriter::Result result = DateWriter::Result::Failed;
     QString reason;
+    bool stopped = false; // not written: the save was stopped before it
 };
 
 using Progress = std::function<void(double percent, const QString& path)>;
@@ -63,8 +65,15 @@ struct CallersJournal {
 
 // The outcome of each photo of the plan, in its order. The progress comes
 // before each step when there are several.
+//
+// Once `stop` is set, the save stops before its next photo: every photo is
+// wholly old or wholly new, the journal's record keeps the photos written
+// alone (JournaledSave::noteWrittenOnly) and ends as any save does, and the
+// photos left are failed and `stopped`.
 std::vector<Outcome> execute(const SavePlan& plan, const Progress& progress = {}, const ReadAgain& readAgain = {},
-                             CallersJournal* callersJournal = nullptr);
+                             CallersJournal* callersJournal = nullptr, const std::atomic<bool>* stop = nullptr);
+// Why a photo the save stopped before was not written.
+QString stoppedReason();
 
 // Reads back the spans the photo's files were given and compares them with
 // what was written: the check after writing for a caller that drops its

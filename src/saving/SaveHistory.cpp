@@ -14,6 +14,34 @@
 
 namespace chronoscribe {
 
+namespace {
+// What the listing keeps of a save's photos as they go by: whether one is
+// among the files asked for, and each folder once, by its bytes, with the
+// first path met in it.
+struct Seen {
+    bool touches = false;
+    std::vector<std::pair<QByteArray, QByteArray>> folders;
+
+    void add(const QByteArray& path)
+    {
+        const QByteArray folder = path.left(std::max<qsizetype>(path.lastIndexOf('/'), 0));
+        if (std::none_of(folders.begin(), folders.end(), [&](const auto& f) { return f.first == folder; }))
+            folders.push_back({folder, path});
+    }
+    QStringList shownFolders() const
+    {
+        QStringList shown;
+        for (const auto& [folder, path] : folders) {
+            const QString name = JournalPhoto::displayFolder(path);
+            if (!shown.contains(name))
+                shown << name;
+        }
+        return shown;
+    }
+};
+}
+
+// Frame by frame: a journal of many large saves is never held with its photos.
 std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QString* reason)
 {
     std::set<std::pair<uint64_t, uint64_t>> files;
@@ -25,21 +53,36 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
         if (::stat(name.constData(), &st) == 0)
             files.insert({uint64_t(st.st_dev), uint64_t(st.st_ino)});
     }
+    std::map<uint64_t, Seen> seen;
+    const auto visit = [&](const JournalRecord& record, const JournalPhoto& photo) {
+        Seen& save = seen[record.id];
+        save.touches = save.touches || files.count({photo.device, photo.inode}) || names.count(photo.path);
+        save.add(photo.path);
+    };
+    // A save stopped part-way is seen again as the files it wrote alone.
+    const auto again = [&](const SaveJournal& journal, uint64_t id) {
+        seen[id] = {};
+        if (const std::optional<JournalRecord> whole = journal.record(id)) {
+            for (const JournalPhoto& photo : whole->photos)
+                visit(*whole, photo);
+        }
+    };
     std::vector<JournalSummary> found;
     const SaveJournal journal = SaveJournal::standard();
-    const std::vector<JournalRecord> records = journal.records(reason);
+    const std::vector<JournalRecord> records = journal.outline(reason, visit);
     std::set<uint64_t> inProgress;
     for (const JournalRecord& record : journal.unfinished().inProgress)
         inProgress.insert(record.id);
     const UndoOrder order(records);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
-        const bool touches = std::any_of(it->photos.begin(), it->photos.end(), [&](const JournalPhoto& photo) {
-            return files.count({photo.device, photo.inode}) || names.count(photo.path);
-        });
-        if (!touches)
+        if (it->writtenInPart && seen[it->id].touches)
+            again(journal, it->id);
+        const auto save = seen.find(it->id);
+        if (save == seen.end() || !save->second.touches)
             continue;
         found.push_back(JournalSummary::of(*it, !it->finished && inProgress.count(it->id) > 0));
         found.back().undone = order.isUndone(it->id);
+        found.back().folders = save->second.shownFolders();
     }
     return found;
 }

@@ -127,13 +127,13 @@ QList<SaveFailure> SaveWorker::save(const SavePlan& plan, const Hooks& hooks)
         readFailures[photo] = readItemsAgain(plan, plan.photos[photo], outcome, checked, takeDates);
     };
     std::vector<SaveExecution::Outcome> outcomes = SaveExecution::execute(plan, hooks.progress, readItems,
-                                                                          hooks.callersJournal);
+                                                                          hooks.callersJournal, hooks.stop);
     // Failures by the index of their item.
     std::map<size_t, SaveFailure> failures;
     for (size_t i = 0; i < plan.photos.size(); ++i) {
         if (outcomes[i].result == Result::Failed) {
             for (const size_t j : plan.photos[i].items)
-                failures[j] = {plan.items[j], outcomes[i].reason};
+                failures[j] = {plan.items[j], outcomes[i].reason, false, outcomes[i].stopped};
         }
         for (auto& [index, failure] : readFailures[i])
             failures[index] = std::move(failure);

@@ -24,6 +24,7 @@ struct SaveFailure {
     std::shared_ptr<PhotoItem> item;
     QString reason;
     bool unconfirmed = false;
+    bool stopped = false; // not written: the save was stopped before it
 };
 
 // Saves the current dates of items into their files: each file is written in
@@ -63,6 +64,8 @@ public:
         // items after the save: they keep their old reading, and take only
         // the dates written under another of their names.
         bool readBackOnly = false;
+        // Once set, the save stops before its next photo (SaveExecution::execute).
+        const std::atomic<bool>* stop = nullptr;
     };
 
     explicit SaveWorker(QObject* parent = nullptr) : QObject(parent) {}

@@ -362,10 +362,13 @@ TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
     ASSERT_TRUE(document->isSaving());
     QProgressDialog* sheet = control<QProgressDialog>(document, "saveProgress");
     ASSERT_NE(sheet, nullptr);
-    QTest::keyClick(sheet, Qt::Key_Escape);
-    EXPECT_TRUE(sheet->isVisible()) << "Escape";
     sheet->close();
     EXPECT_TRUE(sheet->isVisible()) << "the close button";
+    // Escape is Cancel: the save stops after the photo being written, and
+    // the sheet stays until then.
+    ModalAnswer stopped(QStringLiteral("OK"));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible()) << "Escape";
 
     typeInto(control<QLineEdit>(document, "yearField"), "1");
     document->applyToAllFiles();
@@ -378,9 +381,15 @@ TEST_F(SavingTest, TheSaveSheetStaysAndTheWindowTakesNoEditUntilTheSaveEnds)
 
     ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, 60000));
     EXPECT_FALSE(sheet->isVisible());
-    for (const QString& path : paths)
-        EXPECT_EQ(originalOnDisk(path), "2021:05:06 07:08:09") << path.toStdString();
-    EXPECT_FALSE(document->hasEditedFile());
+    // However far the save had come, each photo is saved or still edited.
+    int saved = 0;
+    for (const QString& path : paths) {
+        const bool isNew = originalOnDisk(path) == "2021:05:06 07:08:09";
+        EXPECT_TRUE(isNew || originalOnDisk(path) == "2020:05:06 07:08:09") << path.toStdString();
+        EXPECT_EQ(itemAt(document, path)->isEdited(), !isNew) << path.toStdString();
+        saved += isNew ? 1 : 0;
+    }
+    EXPECT_EQ(stopped.answered(), saved < paths.size());
 }
 // The window reads the photos' original dates whenever it draws or sorts:
 // the save thread reads the written photos again into readings of their own,

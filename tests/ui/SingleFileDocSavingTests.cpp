@@ -286,12 +286,17 @@ TEST_F(SingleFileDocTest, SavedChangesUndoesTheSaveAndShowsTheDatesReadAgain)
     SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     document->engine().changeDateWithYears({1, 0, 0, 0, 0, 0}, true, 1);
+    // A run of values a picker took is saved as the last of them.
+    document->engine().datePickerValueDidChange(Dates::Original, *Date::fromText("2022:05:06 07:08:09"), false);
+    document->engine().datePickerValueDidChange(Dates::Original, *Date::fromText("2023:05:06 07:08:09"), false);
     ASSERT_TRUE(document->saveFileAll({}));
     ASSERT_NE(bytesOf(path), before);
     ModalAnswer question(QStringLiteral("Undo"));
     ModalAnswer done(QStringLiteral("OK"));
     withSavedChanges(document, [](SavedChangesDialog* dialog) {
         ASSERT_EQ(dialog->saveList()->topLevelItemCount(), 1);
+        EXPECT_EQ(dialog->saveList()->topLevelItem(0)->text(2),
+                  "shift by 1:0:0 0:0:0; set to 2023:05:06 07:08:09 (undo.jpg)");
         dialog->undoButton()->click();
     });
     EXPECT_TRUE(done.answered());

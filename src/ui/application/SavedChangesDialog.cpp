@@ -1,5 +1,6 @@
 #include "ui/application/SavedChangesDialog.h"
 
+#include "journal/WindowSaveCommand.h"
 #include "saving/SaveHistory.h"
 #include "ui/application/Document.h"
 #include "ui/application/MessageBoxList.h"
@@ -60,10 +61,11 @@ void SavedChangesDialog::refresh()
         row->setText(0, QString::number(save.id));
         row->setText(1, QLocale().toString(save.when.toLocalTime(), QLocale().dateTimeFormat(QLocale::ShortFormat)
                                                                        .replace(QStringLiteral(":mm"), QStringLiteral(":mm:ss"))));
-        row->setText(2,
-                     save.finished         ? save.command
-                         : save.inProgress ? tr("%1 (in progress)").arg(save.command)
-                                           : tr("%1 (interrupted)").arg(save.command));
+        const QString command = WindowSaveCommand::shown(save.command);
+        row->setText(2, save.finished         ? command
+                        : save.inProgress ? tr("%1 (in progress)").arg(command)
+                                          : tr("%1 (interrupted)").arg(command));
+        row->setToolTip(2, row->text(2));
         row->setText(3, save.folders.join(QStringLiteral("; ")));
         row->setToolTip(3, save.folders.join(QLatin1Char('\n')));
         row->setText(4, save.wroteNothing ? tr("nothing written")

@@ -98,6 +98,7 @@ void ClockDialog::refreshResults()
         m_results->resizeColumnToContents(c);
     if (error.isEmpty() && illegal.empty())
         m_change = m_engine.batchChange(intervals, m_targetMask, actionName());
+    m_change.words = journalWords();
     const bool moves = !m_change.newSet.empty() || !m_change.newOffsets.empty();
     if (!error.isEmpty()) {
         m_summary->setText(error);

@@ -57,6 +57,9 @@ protected:
     virtual QStringList notesOf(const PhotoClockChange& photo) const;
     // Why OK is off though nothing is wrong: said, not only greyed out.
     virtual QString whyNothingMoves(bool anyPhotoTakesPart) const;
+    // The correction in the journal's words, as the command line's command
+    // that makes it names its save ("zone +01:00 → +10:00").
+    virtual QString journalWords() const = 0;
     // Called by the subclasses whenever an input changed.
     void refreshResults();
     QString actionName() const { return windowTitle().remove(QChar(0x2026)); }

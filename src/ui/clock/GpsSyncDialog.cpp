@@ -45,4 +45,11 @@ std::vector<PhotoClockChange> GpsSyncDialog::computeChanges(QString* summary, QS
     return std::move(sync.photos);
 }
 
+QString GpsSyncDialog::journalWords() const
+{
+    bool valid = false;
+    const std::optional<ZoneOffset> zone = m_zone->zone(&valid);
+    return zone ? QStringLiteral("sync to GPS time, zone %1").arg(zone->name()) : QStringLiteral("sync to GPS time");
+}
+
 } // namespace chronoscribe

@@ -16,6 +16,7 @@ public:
 
 protected:
     std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const override;
+    QString journalWords() const override;
 
 private:
     ZoneComboBox* m_zone = nullptr;

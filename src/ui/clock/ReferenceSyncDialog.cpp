@@ -54,4 +54,11 @@ QString ReferenceSyncDialog::whyNothingMoves(bool anyPhotoTakesPart) const
               "photos, or turn off \u201cOnly photos of the reference photo\u2019s camera\u201d.");
 }
 
+QString ReferenceSyncDialog::journalWords() const
+{
+    return QStringLiteral("sync to reference %1 at %2%3")
+        .arg(QFileInfo(m_reference.path).fileName(), m_momentField->text().trimmed(),
+             m_sameCameraCheck->isChecked() ? QStringLiteral(", its camera only") : QString());
+}
+
 } // namespace chronoscribe

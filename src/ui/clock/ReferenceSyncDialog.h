@@ -21,6 +21,7 @@ public:
 protected:
     std::vector<PhotoClockChange> computeChanges(QString* summary, QString* error) const override;
     QString whyNothingMoves(bool anyPhotoTakesPart) const override;
+    QString journalWords() const override;
 
 private:
     QLineEdit* m_momentField = nullptr;

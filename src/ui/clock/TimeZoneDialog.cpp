@@ -44,4 +44,13 @@ std::vector<PhotoClockChange> TimeZoneDialog::computeChanges(QString*, QString* 
     return changes;
 }
 
+QString TimeZoneDialog::journalWords() const
+{
+    bool valid = false;
+    const std::optional<ZoneOffset> from = m_fromZone->zone(&valid);
+    const std::optional<ZoneOffset> to = m_toZone->zone(&valid);
+    return QStringLiteral("zone %1 \u2192 %2")
+        .arg(from ? from->name() : QStringLiteral("OffsetTimeOriginal"), to ? to->name() : QString());
+}
+
 } // namespace chronoscribe

@@ -37,4 +37,12 @@ QString CopyDateDialog::noteOf(const ElsewhereDates::Dated& dated) const
     return set == fixed.end() ? QString() : tr("The other dates become %1.").arg(*set);
 }
 
+QString CopyDateDialog::journalWords() const
+{
+    static const char* const names[] = {"original", "digitized", "edited"};
+    const int source = m_source->currentIndex();
+    return source >= 0 && source < 3 ? QStringLiteral("set --from ") + QLatin1String(names[source])
+                                     : QStringLiteral("set --from");
+}
+
 } // namespace chronoscribe

@@ -15,6 +15,7 @@ public:
 
 protected:
     std::vector<ElsewhereDates::Dated> datePhotos(QString* error) const override;
+    QString journalWords() const override;
     QString noteOf(const ElsewhereDates::Dated& dated) const override;
 
 private:

@@ -14,4 +14,9 @@ std::vector<ElsewhereDates::Dated> ModificationTimesDialog::datePhotos(QString*)
         photos(), [&](const PhotoItem& item) { return ElsewhereDates::fromModificationTime(item, targetMask()); });
 }
 
+QString ModificationTimesDialog::journalWords() const
+{
+    return QStringLiteral("set --from-mtime");
+}
+
 } // namespace chronoscribe

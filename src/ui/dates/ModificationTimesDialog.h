@@ -13,6 +13,7 @@ public:
 
 protected:
     std::vector<ElsewhereDates::Dated> datePhotos(QString* error) const override;
+    QString journalWords() const override;
 };
 
 } // namespace chronoscribe

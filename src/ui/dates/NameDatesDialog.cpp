@@ -60,4 +60,10 @@ QString NameDatesDialog::noteOf(const ElsewhereDates::Dated& dated) const
     return {};
 }
 
+QString NameDatesDialog::journalWords() const
+{
+    return m_ownPattern->isChecked() ? QStringLiteral("set --from-name --pattern ") + m_pattern->text()
+                                     : QStringLiteral("set --from-name");
+}
+
 } // namespace chronoscribe

@@ -59,4 +59,11 @@ std::vector<ElsewhereDates::Dated> SpreadTimesDialog::datePhotos(QString* error)
     return ElsewhereDates::spread(byName ? ElsewhereDates::inNameOrder(photos()) : photos(), start, end, targetMask());
 }
 
+QString SpreadTimesDialog::journalWords() const
+{
+    return QStringLiteral("spread %1 %2 --order %3")
+        .arg(m_start->text().trimmed(), m_end->text().trimmed(),
+             m_order->currentIndex() == 0 ? QStringLiteral("name") : QStringLiteral("given"));
+}
+
 } // namespace chronoscribe

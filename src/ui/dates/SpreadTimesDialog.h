@@ -18,6 +18,7 @@ public:
 
 protected:
     std::vector<ElsewhereDates::Dated> datePhotos(QString* error) const override;
+    QString journalWords() const override;
 
 private:
     QLineEdit* m_start = nullptr;

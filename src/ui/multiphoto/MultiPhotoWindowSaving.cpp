@@ -1,5 +1,6 @@
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
+#include "journal/WindowSaveCommand.h"
 #include "saving/SaveFailureTexts.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentController.h"
@@ -32,7 +33,10 @@ bool MultiPhotoWindow::saveFileAll(const SaveOptions& options)
         return true;
     }
     m_finishNotice.start();
-    m_saver->save(items);
+    QStringList paths;
+    for (const ItemRef& item : items)
+        paths << item->filePath();
+    m_saver->save(items, WindowSaveCommand::make(m_engine.undoHistory()->stepWords(), paths));
     return true;
 }
 

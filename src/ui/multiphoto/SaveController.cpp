@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 
 #include <cmath>
@@ -21,9 +22,10 @@ constexpr int progressMaximum = 100;
 constexpr size_t flushTogetherFrom = 32;
 
 // The window's setting counts as it stands when the save is asked for.
-SaveOptions options(DateWriter::Flush flush)
+SaveOptions options(DateWriter::Flush flush, const QString& command)
 {
     SaveOptions options;
+    options.command = command;
     options.flush = flush;
     options.mtime = ModificationTime::fromSetting();
     return options;
@@ -48,17 +50,18 @@ void SaveController::waitForThread()
     }
 }
 
-void SaveController::save(const ItemList& items)
+void SaveController::save(const ItemList& items, const QString& command)
 {
     m_saving = true;
+    m_stop = false;
     if (items.size() >= 2) {
         openProgress(items.size());
-        saveOnThread(items);
+        saveOnThread(items, command);
         return;
     }
     // One file is saved at once: without a sheet nothing would keep the
     // window's controls from changing the item while a worker writes it.
-    finish(1, SaveWorker::save(SavePlan::ofItems(items, options(DateWriter::Flush::Now))));
+    finish(1, SaveWorker::save(SavePlan::ofItems(items, options(DateWriter::Flush::Now, command))));
 }
 
 void SaveController::openProgress(size_t count)
@@ -67,7 +70,11 @@ void SaveController::openProgress(size_t count)
         m_progress = new QProgressDialog(m_window);
         m_progress->setObjectName(QStringLiteral("saveProgress"));
         m_progress->setWindowModality(Qt::WindowModal);
-        m_progress->setCancelButton(nullptr);
+        m_progress->setCancelButtonText(tr("Cancel"));
+        // The sheet's own cancel would hide it at once, while the photo being
+        // written is still being written: the save stops after that photo.
+        disconnect(m_progress, &QProgressDialog::canceled, m_progress, &QProgressDialog::cancel);
+        connect(m_progress, &QProgressDialog::canceled, this, &SaveController::stop);
         m_progress->setRange(0, progressMaximum);
         m_progress->setMinimumDuration(0);
         m_progress->setAutoClose(false);
@@ -78,6 +85,8 @@ void SaveController::openProgress(size_t count)
     }
     m_progress->setValue(0);
     m_progress->setLabelText(tr("Saving %n photo(s)...", nullptr, int(count)));
+    if (auto* cancel = m_progress->findChild<QPushButton*>())
+        cancel->setEnabled(true);
     m_progress->open();
 }
 
@@ -86,12 +95,12 @@ void SaveController::openProgress(size_t count)
 // photos then take a fraction of a second instead of a thousand waits for the
 // disk. A few files are flushed each on its own, which does not wait for
 // whatever else the system is writing to the same disk.
-void SaveController::saveOnThread(const ItemList& items)
+void SaveController::saveOnThread(const ItemList& items, const QString& command)
 {
     const DateWriter::Flush flush = items.size() >= flushTogetherFrom ? DateWriter::Flush::ByCaller
                                                                       : DateWriter::Flush::Now;
     waitForThread();
-    m_thread = QThread::create([this, items, flush] {
+    m_thread = QThread::create([this, items, flush, command] {
         // The window reads the photos' original dates whenever it draws or
         // sorts, so the written photos are read again here, several at once,
         // each into a photo of its own, and the window's photos take those
@@ -123,8 +132,9 @@ void SaveController::saveOnThread(const ItemList& items)
             QMetaObject::invokeMethod(
                 this, [this, percent, path] { updateProgress(percent, path); }, Qt::QueuedConnection);
         };
-        const QList<SaveFailure> failures = SaveWorker::save(SavePlan::ofItems(items, options(flush)),
-                                                             {report, readWritten, noteAdopted});
+        SaveWorker::Hooks hooks{report, readWritten, noteAdopted};
+        hooks.stop = &m_stop;
+        const QList<SaveFailure> failures = SaveWorker::save(SavePlan::ofItems(items, options(flush, command)), hooks);
         QMetaObject::invokeMethod(
             this,
             [this, items, readings, adopted, failures] {
@@ -141,9 +151,18 @@ void SaveController::saveOnThread(const ItemList& items)
     m_thread->start();
 }
 
+void SaveController::stop()
+{
+    if (!m_saving || m_stop.exchange(true) || !m_progress)
+        return;
+    m_progress->setLabelText(tr("Stopping after the photo being written…"));
+    if (auto* cancel = m_progress->findChild<QPushButton*>())
+        cancel->setEnabled(false);
+}
+
 void SaveController::updateProgress(double percent, const QString& path)
 {
-    if (!m_progress)
+    if (!m_progress || m_stop)
         return;
     m_progress->setValue(int(std::lround(percent)));
     m_progress->setLabelText(m_progress->fontMetrics().elidedText(path, Qt::ElideMiddle, progressPathWidth));
@@ -161,10 +180,40 @@ void SaveController::finish(int count, const QList<SaveFailure>& failures)
 
 void SaveController::showFailures(int count, const QList<SaveFailure>& failures) const
 {
+    if (std::any_of(failures.begin(), failures.end(), [](const SaveFailure& f) { return f.stopped; })) {
+        showStopped(count, failures);
+        return;
+    }
     QMessageBox alert(QMessageBox::Critical, QString(), SaveFailureTexts::messageText(failures), QMessageBox::Ok,
                       m_window);
     alert.setInformativeText(
         SaveFailureTexts::informativeText(count - int(SaveFailureTexts::notSavedCount(failures)), failures));
+    alert.exec();
+}
+
+// Every photo is wholly old or wholly new: those written are saved, those
+// the save stopped before keep their changes, and the alert tells how to
+// take back the ones written.
+void SaveController::showStopped(int count, const QList<SaveFailure>& failures) const
+{
+    QList<SaveFailure> failed;
+    std::copy_if(failures.begin(), failures.end(), std::back_inserter(failed),
+                 [](const SaveFailure& f) { return !f.stopped; });
+    const int left = int(failures.size() - failed.size());
+    const int saved = count - int(SaveFailureTexts::notSavedCount(failures));
+    QStringList lines;
+    lines << tr("%n photo(s) were saved, each with all of its new dates.", nullptr, saved);
+    lines << tr("%n photo(s) were not saved and keep their changes in this window: save again to write them.",
+                nullptr, left);
+    if (saved > 0)
+        lines << tr("To put back the photos that were saved, choose Saved Changes… in the File menu and undo "
+                    "this save.");
+    QMessageBox alert(QMessageBox::Information, QString(), tr("The save was stopped."), QMessageBox::Ok, m_window);
+    alert.setObjectName(QStringLiteral("saveStoppedAlert"));
+    alert.setInformativeText(lines.join(QLatin1Char('\n')));
+    if (!failed.isEmpty())
+        alert.setDetailedText(SaveFailureTexts::messageText(failed) + QLatin1Char('\n')
+                              + SaveFailureTexts::informativeText(saved, failed));
     alert.exec();
 }
 
@@ -177,8 +226,10 @@ bool SaveController::eventFilter(QObject* watched, QEvent* event)
             event->ignore();
             return true;
         }
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            stop();
             return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QProgressDialog;
 class QThread;
 class QWidget;
@@ -24,10 +26,16 @@ public:
     ~SaveController() override;
 
     bool isSaving() const { return m_saving; }
-    // Saves the items; saved() follows, at once for a single photo.
-    void save(const ItemList& items);
-    // The alert that names the photos a save could not write.
+    // Saves the items, named in the journal by the command; saved() follows,
+    // at once for a single photo.
+    void save(const ItemList& items, const QString& command);
+    // The alert that names the photos a save could not write; for a save
+    // that was stopped, what it wrote and how to put that back.
     void showFailures(int count, const QList<SaveFailure>& failures) const;
+    // Stops a save of several photos before its next photo, as Cancel on
+    // its sheet does; what is written stays written.
+    void stop();
+    bool isStopping() const { return m_stop.load(); }
     // The thread of the last save of several photos, for tests.
     QThread* saveThread() const { return m_thread; }
 
@@ -39,15 +47,17 @@ protected:
 
 private:
     void openProgress(size_t count);
-    void saveOnThread(const ItemList& items);
+    void saveOnThread(const ItemList& items, const QString& command);
     void updateProgress(double percent, const QString& path);
     void finish(int count, const QList<SaveFailure>& failures);
     void waitForThread();
+    void showStopped(int count, const QList<SaveFailure>& failures) const;
 
     QWidget* m_window;
     QProgressDialog* m_progress = nullptr;
     QThread* m_thread = nullptr;
     bool m_saving = false;
+    std::atomic<bool> m_stop = false;
 };
 
 } // namespace chronoscribe

@@ -1,5 +1,6 @@
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
+#include "journal/WindowSaveCommand.h"
 #include "controls/BezelButton.h"
 #include "controls/DatePicker.h"
 #include "controls/DatePickerField.h"
@@ -470,6 +471,15 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
     QString reason, unconfirmed;
     chronoscribe::SaveOptions saving;
     saving.mtime = ModificationTime::fromSetting();
+    // Each value a picker takes is a step of its own; the last of a run of
+    // them is what is saved.
+    QStringList steps;
+    for (const QString& step : m_engine->undoHistory()->stepWords()) {
+        if (!steps.isEmpty() && steps.back().startsWith(QLatin1String("set ")) && step.startsWith(QLatin1String("set ")))
+            steps.removeLast();
+        steps << step;
+    }
+    saving.command = WindowSaveCommand::make(steps, {filePath()});
     if (!m_engine->saveFile(&reason, &unconfirmed, saving)) {
         if (reason.isEmpty())
             reason = QFileInfo::exists(filePath()) ? tr("An unknown cause.") : tr("The file no longer exists.");

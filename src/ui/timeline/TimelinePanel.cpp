@@ -323,14 +323,29 @@ bool TimelinePanel::changesLocked() const
     return m_window.isSaving() || m_window.isLoading();
 }
 
+// A lane's shift as the journal names it: the interval as a shift takes it,
+// and the camera (or the folder) whose photos moved.
+QString TimelinePanel::laneShiftWords(int lane, qint64 seconds) const
+{
+    const qint64 amount = std::abs(seconds);
+    const DateValues interval{0, 0, 0, int32_t(amount / 3600), int32_t(amount / 60 % 60), int32_t(amount % 60)};
+    if (lane < 0 || size_t(lane) >= m_model.lanes().size())
+        return {};
+    const TimelineLane& shifted = m_model.lanes()[size_t(lane)];
+    const QString clock = shifted.folder.isEmpty() ? shifted.camera.displayName() : shifted.folder;
+    return QStringLiteral("shift %1%2, %3 only")
+        .arg(seconds < 0 ? QStringLiteral("--backward ") : QString(), intervalWords(interval), clock);
+}
+
 // One undo step for the lane; the window's table follows through the engine.
 bool TimelinePanel::applyChange(int lane, qint64 seconds, const QString& actionName)
 {
     bool leavesRange = false;
-    const BatchChange change = changesLocked()
+    BatchChange change = changesLocked()
         ? BatchChange()
         : m_model.shiftChange(m_window.engine(), lane, seconds, m_window.changePanel()->targetMask(), actionName,
                               &leavesRange);
+    change.words = laneShiftWords(lane, seconds);
     m_model.setShift(lane, 0);
     m_alignSecond.reset();
     if (change.isEmpty()) {

@@ -74,6 +74,7 @@ private:
     void showPending();
     void showPendingInTable(bool pending);
     bool applyChange(int lane, qint64 seconds, const QString& actionName);
+    QString laneShiftWords(int lane, qint64 seconds) const;
     void setStatus(const QString& text);
     void noteReference();
     QString rememberedReference() const;
