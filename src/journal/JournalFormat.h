@@ -30,13 +30,23 @@ namespace chronoscribe {
 //   u8 3 = save finished having written nothing (each photo failed or was
 //        refused): u64 id
 //   u8 4 = damaged record forgotten by the user: u64 id it reads as
+//   u8 6 = photo of a save given new bytes as a whole (a new file renamed
+//        over it, for dates it lacked); u8 7 = the same for an XMP sidecar
+//        made, extended or removed. Both follow their save's begun frame in
+//        the same append, before anything of the save is written:
+//        u64 id of the save, u32 n + n bytes path, u64 device, u64 inode,
+//        u64 size, i64 mtime (ns) of the file before (all 0 for one the save
+//        makes), u8 flags (1 = no file before, 2 = no file after), u64 size
+//        after, u32 splices, and per splice, in order within the file
+//        before: u64 offset, u32 n + n bytes replaced, u32 m + m bytes that
+//        replace them. Older readers take these frames as damage.
 // A frame whose checksum fails is damage, unless it is the last and torn: a
 // crash in its append leaves fewer bytes than its length says (or zeros).
 // Damage in the last frame is kept, since photos may have been written
 // after it; a damaged begun frame counts as settled once a finish, or the
 // resolve of a finished recovery, names an id no whole record has, or a
 // forget names what it reads as.
-// A 19-byte date thus takes 48 bytes, plus the photo's share of 40 bytes and
+// A 19-byte date in place thus takes 48 bytes, plus the photo's share of 40 bytes and
 // its path.
 class JournalFormat {
 public:
@@ -81,6 +91,10 @@ public:
     struct PhotoBytes {
         uint32_t count = 0;
         QByteArray bytes;
+        // The photos given new bytes as a whole: each a frame of its own
+        // once the save's id is known (rewriteFrames).
+        std::vector<QByteArray> rewrites;
+        bool empty() const { return count == 0 && rewrites.empty(); }
         void append(const JournalPhoto& photo);
         void append(const std::vector<JournalPhoto>& photos);
     };
@@ -91,6 +105,9 @@ public:
     // own are not read), in two pieces to be written one after the other:
     // the returned head, then photos.bytes, which is not copied.
     static QByteArray beginFrameHead(const JournalRecord& record, const PhotoBytes& photos);
+    // The frames of the photos' rewritten files, to follow the begun frame
+    // of save `id` in the same append.
+    static QByteArray rewriteFrames(uint64_t id, const PhotoBytes& photos);
     static QByteArray finishFrame(uint64_t id, bool wroteNothing = false);
     static QByteArray forgetFrame(uint64_t readsAs);
     // Every save whose frame is whole; a torn or damaged frame is left out.
@@ -109,6 +126,7 @@ public:
 
 private:
     static QByteArray makeFrame(const QByteArray& payload);
+    static QByteArray rewriteBody(const JournalPhoto& photo);
 };
 
 } // namespace chronoscribe

@@ -26,6 +26,9 @@ struct JournalRecord {
     // The photo count a summary read left in place of the photos; no part of
     // what the record is.
     int photosCounted = 0;
+    // The bytes of files given new bytes as a whole that the journal keeps
+    // for this save (JournalRewrite::keptBytes), known in every reading.
+    uint64_t keptBytes = 0;
 
     QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
     // The photos the save changed: `photos` holds every file it writes,

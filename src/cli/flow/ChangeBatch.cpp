@@ -40,7 +40,11 @@ ChangeBatch::Digest ChangeBatch::digestOf(const std::vector<JournalPhoto>& files
 {
     JournalFormat::PhotoBytes bytes;
     bytes.append(files);
-    const QByteArray hash = QCryptographicHash::hash(bytes.bytes, QCryptographicHash::Sha256);
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    sha.addData(bytes.bytes);
+    for (const QByteArray& rewrite : bytes.rewrites)
+        sha.addData(rewrite);
+    const QByteArray hash = sha.result();
     Digest digest{};
     std::memcpy(&digest.first, hash.constData(), sizeof digest.first);
     std::memcpy(&digest.second, hash.constData() + sizeof digest.first, sizeof digest.second);

@@ -366,7 +366,7 @@ int ChangeFlow::writeAll()
     std::sort(m_batch.recorded.begin(), m_batch.recorded.end());
     SaveJournal journal = SaveJournal::standard();
     JournaledSave journaled(journal);
-    if (m_batch.journal.count > 0 && journaled.begin(m_options.command, m_batch.journal, &m_batch.journalReason))
+    if (!m_batch.journal.empty() && journaled.begin(m_options.command, m_batch.journal, &m_batch.journalReason))
         m_batch.saveId = journaled.id();
     m_batch.journal = {};
     m_batch.callersJournal.fileSystems = &m_batch.fileSystems;
