@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -50,6 +51,8 @@ public:
         std::vector<PhotoClockChange> photos;
         QStringList lines;
         QString actionName;
+        // By path, the date-times a set gives the dates each photo lacks.
+        std::map<QString, DateStrings> missing;
     };
     // nullopt when the correction cannot be made; it has said why on err.
     using Planner = std::function<std::optional<ClockPlan>(const MultiFileEngine::ItemList& items, FILE* err)>;
@@ -74,6 +77,7 @@ public:
         qsizetype skipped = 0, notSaved = 0, unconfirmed = 0;
         qsizetype offsetTagPhotos = 0; // saved with their offset tags rewritten
         qsizetype left = 0;            // dates that follow a change and cannot be written, each named
+        qsizetype added = 0;           // date-times given to photos (or their sidecars) that lacked them
         void add(const Outcome& other);
     };
 

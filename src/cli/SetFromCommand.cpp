@@ -101,6 +101,10 @@ int SetFromCommand::runDated(const ChangeCommand::Options& given, const Dating& 
         }
         ChangeCommand::ClockPlan plan;
         plan.photos = ElsewhereDates::changesOf(dated);
+        for (const ElsewhereDates::Dated& photo : dated) {
+            if (std::any_of(photo.missing.begin(), photo.missing.end(), [](const QString& t) { return !t.isNull(); }))
+                plan.missing.emplace(photo.change.path, photo.missing);
+        }
         plan.actionName = options.command;
         return std::optional(plan);
     };

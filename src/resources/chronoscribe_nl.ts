@@ -344,6 +344,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>een beschadigd record van het journaal loslaten, dat anders elke opslag tegenhoudt; controleer eerst de foto&apos;s die het geschreven kan hebben</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln datum toegevoegd</numerusform>
+            <numerusform>%Ln datums toegevoegd</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2651,6 +2658,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Deze datums kunnen niet worden geschreven waar het bestand ze bevat: %1. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Het bestand %1 kan niet worden gelezen om de ontbrekende datums toe te voegen.</translation>
     </message>
 </context>
 <context>

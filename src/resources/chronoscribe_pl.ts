@@ -355,6 +355,14 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>zwolnij uszkodzony wpis dziennika, który inaczej wstrzymuje każdy zapis; najpierw sprawdź zdjęcia, które mógł zapisać</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>dodano %Ln datę</numerusform>
+            <numerusform>dodano %Ln daty</numerusform>
+            <numerusform>dodano %Ln dat</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2668,6 +2676,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Tych dat nie można zapisać tam, gdzie plik je przechowuje: %1. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Nie można odczytać pliku %1, aby dodać brakujące daty.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>libera um registro danificado do registro de salvamentos, que do contrário impede todo salvamento; confira antes as fotos que ele pode ter gravado</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln data adicionada</numerusform>
+            <numerusform>%Ln datas adicionadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2646,6 +2653,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Estas datas não podem ser gravadas onde o arquivo as guarda: %1. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>O arquivo %1 não pode ser lido para adicionar as datas que faltam.</translation>
     </message>
 </context>
 <context>

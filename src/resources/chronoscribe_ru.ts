@@ -355,6 +355,14 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>отпустить повреждённую запись журнала, которая иначе останавливает любое сохранение; сначала проверьте фотографии, которые она могла записать</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>добавлена %Ln дата</numerusform>
+            <numerusform>добавлены %Ln даты</numerusform>
+            <numerusform>добавлено %Ln дат</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2662,6 +2670,10 @@
     <message>
         <source>These dates cannot be written where the file holds them: %1. Nothing was written.</source>
         <translation>Эти даты нельзя записать туда, где их хранит файл: %1. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Не удаётся прочитать файл %1, чтобы добавить недостающие даты.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"
 #include "saving/JournaledSave.h"
+#include "saving/SaveAdditions.h"
 #include "saving/SaveExecution.h"
 #include "saving/SaveWorker.h"
 
@@ -125,6 +126,7 @@ std::optional<BatchChange> ChangeFlow::changeOf(const MultiFileEngine& engine)
         m_refused = true;
         return std::nullopt;
     }
+    m_missing = plan->missing;
     if (!m_options.quiet) {
         for (const QString& line : plan->lines)
             std::fprintf(m_out, "%s\n", OneLineText::escapedUtf8(line).constData());
@@ -200,10 +202,61 @@ void ChangeFlow::notePlan(Chunk& chunk)
     chunk.engine->applyBatchChange(chunk.change);
     ItemList toSave;
     for (size_t k = 0; k < chunk.items.size(); ++k) {
-        if (chunk.items[k]->isEdited() && !m_batch.follower[chunk.index[k]])
+        const bool adds = addsMissingDates() && !missingDates(*chunk.items[k]).isEmpty();
+        if ((chunk.items[k]->isEdited() || adds) && !m_batch.follower[chunk.index[k]])
             toSave.push_back(chunk.items[k]);
     }
     chunk.plan = SavePlan::ofItems(toSave, saveOptions(m_options));
+    if (addsMissingDates())
+        addMissingDates(chunk.plan);
+}
+
+// A set gives the dates it targets to photos that lack them, a set from
+// elsewhere each photo its own; a shift has nothing to move them from.
+bool ChangeFlow::addsMissingDates() const
+{
+    return m_options.mode == ActionMode::SetTime;
+}
+
+// The targeted dates the photo lacks, with their offset tags when the
+// date-time was given in a zone (--zone): the set's text as they hold it.
+AddedDates ChangeFlow::missingDates(const PhotoItem& item) const
+{
+    static constexpr AddedDates::Field dateFields[] = {AddedDates::DateTimeOriginal, AddedDates::DateTimeDigitized,
+                                                       AddedDates::DateTime};
+    static constexpr AddedDates::Field offsetFields[] = {AddedDates::OffsetTimeOriginal,
+                                                         AddedDates::OffsetTimeDigitized, AddedDates::OffsetTime};
+    AddedDates dates;
+    const auto planned = m_missing.find(item.filePath());
+    if (m_planner && planned == m_missing.end())
+        return dates;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString text = m_planner ? planned->second[size_t(date)] : fixedDateTimeString(m_options.fields);
+        if (text.isNull() || !Dates::inMask(m_options.targetMask, date) || item.hasDate(date))
+            continue;
+        dates.set(dateFields[date], text.toLatin1());
+        const auto east = m_options.setZone ? m_options.setZone->secondsEastAtLocal(text) : std::nullopt;
+        if (east)
+            dates.set(offsetFields[date], ZoneOffset::offsetText(*east).toLatin1());
+    }
+    return dates;
+}
+
+// Every photo planned gains what it lacks, or is refused with the reason.
+void ChangeFlow::addMissingDates(SavePlan& plan) const
+{
+    for (SavePlan::Photo& photo : plan.photos) {
+        if (photo.refusal || photo.items.empty())
+            continue;
+        SaveAdditions::Added added;
+        QString reason;
+        if (!SaveAdditions::add(photo, missingDates(*plan.items[photo.items.front()]), &added, &reason)) {
+            photo.refusal = reason;
+            continue;
+        }
+        photo.added = added.fields;
+        photo.addedTo = added.path;
+    }
 }
 
 // The second reading plans the chunk again; a file changed since the first
@@ -269,7 +322,8 @@ void ChangeFlow::saveChunk(const Chunk& chunk)
         m_batch.written.emplace_back(plan.items[plan.photos[i].items.front()]->filePath(), others);
     }
     addFollowerFailures(chunk, &failures);
-    recordSaved(chunk, failures, ChangeReport::writtenOf(plan, outcomes));
+    const ChangeReport::Written written = ChangeReport::writtenOf(plan, outcomes);
+    recordSaved(chunk, failures, written, ChangeReport::addedLines(plan, written));
 }
 
 // A file not saved is not saved under any of its names, whichever chunk
@@ -292,7 +346,7 @@ void ChangeFlow::addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* fai
 
 // The chunk's failures, listing and counts, kept for the end of the run.
 void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures,
-                             const ChangeReport::Written& written)
+                             const ChangeReport::Written& written, const ChangeReport::AddedLines& added)
 {
     std::map<const PhotoItem*, const SaveFailure*> failureOf;
     for (const SaveFailure& failure : failures)
@@ -312,8 +366,11 @@ void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failu
             listedBefore.push_back(chunk.before[k]);
         }
     }
-    if (m_options.verbose)
-        ChangeReport::printFiles(listed, listedBefore, m_batch.files.file());
+    for (size_t k = 0; m_options.verbose && k < listed.size(); ++k) {
+        ChangeReport::printFiles({listed[k]}, {listedBefore[k]}, m_batch.files.file());
+        if (const auto line = added.find(listed[k].get()); line != added.end())
+            std::fwrite(line->second.constData(), 1, size_t(line->second.size()), m_batch.files.file());
+    }
     ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(
         chunk.items, chunk.before, chunk.change, written, m_options.targetMask, failures, &m_batch.savedFiles);
     outcome.offsetTagPhotos = ChangeReport::offsetTagPhotos(written, failures);

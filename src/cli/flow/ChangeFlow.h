@@ -55,11 +55,15 @@ private:
     std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine) const;
     void planChunk(qsizetype start, std::vector<Read>& read);
     void notePlan(Chunk& chunk);
+    bool addsMissingDates() const;
+    AddedDates missingDates(const PhotoItem& item) const;
+    void addMissingDates(SavePlan& plan) const;
     void readChunkAgain(qsizetype start, std::vector<Read>& read);
     void saveChunk(const Chunk& chunk);
     int writeAll();
     void addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* failures);
-    void recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures, const ChangeReport::Written& written);
+    void recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures, const ChangeReport::Written& written,
+                     const ChangeReport::AddedLines& added);
     void confirmFlush();
     int report();
 
@@ -70,6 +74,8 @@ private:
     ChangeBatch m_batch;
     TerminalProgressBar m_bar;
     bool m_refused = false;
+    // A planned set's date-times for the dates each photo lacks, by path.
+    std::map<QString, DateStrings> m_missing;
     // The only chunk, kept from the first reading for the writing.
     std::optional<Chunk> m_kept;
 };

@@ -248,6 +248,26 @@ void ChangeReport::printFiles(const MultiFileEngine::ItemList& items, const std:
     }
 }
 
+ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Written& written)
+{
+    static constexpr const char* names[AddedDates::fieldCount] = {
+        "DateTimeOriginal", "DateTimeDigitized", "DateTime",           "OffsetTime",          "OffsetTimeOriginal",
+        "OffsetTimeDigitized", "SubSecTime",     "SubSecTimeOriginal", "SubSecTimeDigitized"};
+    AddedLines lines;
+    for (const SavePlan::Photo& photo : plan.photos) {
+        const PhotoItem* item = photo.items.empty() ? nullptr : plan.items[photo.items.front()].get();
+        if (photo.added.empty() || !written.count(item))
+            continue;
+        QByteArray line = pathText(photo.file->filePath()) + "\tadded";
+        for (const AddedDates::Field field : photo.added)
+            line += ' ' + QByteArray(names[field]);
+        if (photo.addedTo != photo.file->filePath())
+            line += " to " + pathText(photo.addedTo);
+        lines[item] = line + '\n';
+    }
+    return lines;
+}
+
 QString ChangeReport::summary(const ChangeCommand::Options& options, const ChangeCommand::Outcome& outcome)
 {
     const QLatin1String separator("; ");
@@ -271,6 +291,10 @@ QString ChangeReport::summary(const ChangeCommand::Options& options, const Chang
                       outcome.skipped);
     if (outcome.left > 0)
         line += separator + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln date(s) left"), outcome.left);
+    if (outcome.added > 0)
+        line += separator
+            + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln date(s) added"),
+                      outcome.added);
     if (outcome.offsetTagPhotos > 0)
         line += separator
             + counted(QT_TRANSLATE_N_NOOP("CommandLine", "offset tags updated in %Ln photo(s)"),
@@ -291,7 +315,7 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
         const SavePlan::Photo& photo = plan.photos[i];
         if (outcomes[i].result == DateWriter::Result::Failed || photo.refusal || photo.items.empty())
             continue;
-        bool any = false, offsetTags = false;
+        bool any = !photo.added.empty(), offsetTags = false;
         for (const FileDateSpans& file : photo.files) {
             any |= !file.spans.empty();
             offsetTags |= std::any_of(file.spans.begin(), file.spans.end(),
@@ -307,7 +331,10 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
             const QString& text = photo.dates[size_t(date)];
             dates += !text.isNull() && !originals[size_t(date)].isNull() && text != originals[size_t(date)];
         }
-        written[plan.items[photo.items.front()].get()] = {dates, offsetTags};
+        const int added = int(std::count_if(photo.added.begin(), photo.added.end(), [](AddedDates::Field field) {
+            return field <= AddedDates::DateTime;
+        }));
+        written[plan.items[photo.items.front()].get()] = {dates + added, added, offsetTags};
     }
     return written;
 }
@@ -341,6 +368,7 @@ ChangeCommand::Outcome ChangeReport::changeOutcome(const MultiFileEngine::ItemLi
         if (wrote != written.end()) {
             ++outcome.photos;
             outcome.dates += wrote->second.dates;
+            outcome.added += wrote->second.added;
         } else if (!targeted && change.newMoves.count(item->filePath()) == 0) {
             ++outcome.withoutDates;
         } else {
