@@ -2,6 +2,7 @@
 
 #include "clock/PhotoClockChange.h"
 #include "engines/MultiFileEngine.h"
+#include "formats/additions/AddedDates.h"
 #include "library/PhotoCollector.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveWorker.h"
@@ -51,8 +52,9 @@ public:
         std::vector<PhotoClockChange> photos;
         QStringList lines;
         QString actionName;
-        // By path, the date-times a set gives the dates each photo lacks.
-        std::map<QString, DateStrings> missing;
+        // By path, what each photo lacks and gains: the date-times of a set,
+        // the offset tags of a zone change.
+        std::map<QString, AddedDates> additions;
     };
     // nullopt when the correction cannot be made; it has said why on err.
     using Planner = std::function<std::optional<ClockPlan>(const MultiFileEngine::ItemList& items, FILE* err)>;

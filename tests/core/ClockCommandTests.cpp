@@ -273,8 +273,9 @@ TEST_F(ClockCommandTest, EachPhotoMovesByItsOwnZoneDifferenceAndIsToldWhatWasLef
          {"--from", "+01:00", "--to", "-03:00"},
          0,
          "2008:05:30 11:56:01\t2008:05:30 11:56:01\t2008:07:31 06:38:11",
-         "-\t-\t-",
-         ": No offset tag to update."},
+         // Named where its clock ran, a photo without offset tags gains them.
+         "-03:00\t-03:00\t-03:00",
+         nullptr},
         {nullptr, {"--to", "+09:00"}, 0, untouched, "-\t-\t-", ": Left alone: no OffsetTimeOriginal and no --from."},
         {"+09:00", {"--to", "+09:00"}, 0, untouched, "+09:00\t+09:00\t+09:00", nullptr},
     };

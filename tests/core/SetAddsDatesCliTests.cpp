@@ -148,6 +148,49 @@ TEST_F(SetAddsDatesCliTest, ShiftAddsNothing)
     EXPECT_FALSE(QFile::exists(path + ".xmp"));
 }
 
+// With the zone its clock ran in named, a photo without offset tags gains
+// them in the new zone; without it, it is left alone.
+TEST_F(SetAddsDatesCliTest, AZoneChangeFromANamedZoneAddsTheMissingOffsetTags)
+{
+    const QString path = dir.filePath("canon.jpg");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/Canon_40D.jpg"), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray original = testReadFile(path);
+    const Finished alone = cli({"zone", "--to", "+09:00", path});
+    EXPECT_EQ(alone.status, 0) << alone.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+
+    const Finished zone = cli({"zone", "-v", "--from", "+02:00", "--to", "+09:00", path});
+    EXPECT_EQ(zone.status, 0) << zone.err.toStdString();
+    EXPECT_TRUE(zone.out.contains("added OffsetTime OffsetTimeOriginal OffsetTimeDigitized")) << zone.out.toStdString();
+    EXPECT_TRUE(zone.out.contains("offset tags updated in 1 photo")) << zone.out.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:OffsetTimeOriginal", "-EXIF:OffsetTime",
+                                  "-EXIF:OffsetTimeDigitized", path})
+                  .trimmed(),
+              "2008:05:30 22:56:01\t+09:00\t+09:00\t+09:00");
+    EXPECT_EQ(cli({"undo"}).status, 0);
+    EXPECT_TRUE(testReadFile(path) == original);
+}
+
+// A HEIF gains its dates in a new Exif item; ExifTool reads them back.
+TEST_F(SetAddsDatesCliTest, AHeifGainsTheDateItLacks)
+{
+    const QString path = dir.filePath("phone.heic");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Apple_iPhone_7.heic"), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    testExiftoolOutput({"-q", "-overwrite_original", "-EXIF:all=", path});
+    const QByteArray original = testReadFile(path);
+    const QStringList before = warnings(path);
+    const Finished set = cli({"set", "-v", when, path});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate", path})
+                  .trimmed(),
+              when + '\t' + when + '\t' + when);
+    EXPECT_EQ(warnings(path), before);
+    EXPECT_EQ(cli({"undo"}).status, 0);
+    EXPECT_TRUE(testReadFile(path) == original);
+}
+
 // A raw is never rewritten: the dates it lacks go into a new NAME.EXT.xmp,
 // which undo removes again.
 TEST_F(SetAddsDatesCliTest, ARawKeepsItsBytesWhileItsSidecarGetsTheDates)

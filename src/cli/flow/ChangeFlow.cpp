@@ -126,7 +126,7 @@ std::optional<BatchChange> ChangeFlow::changeOf(const MultiFileEngine& engine)
         m_refused = true;
         return std::nullopt;
     }
-    m_missing = plan->missing;
+    m_additions = plan->additions;
     if (!m_options.quiet) {
         for (const QString& line : plan->lines)
             std::fprintf(m_out, "%s\n", OneLineText::escapedUtf8(line).constData());
@@ -211,33 +211,31 @@ void ChangeFlow::notePlan(Chunk& chunk)
         addMissingDates(chunk.plan);
 }
 
-// A set gives the dates it targets to photos that lack them, a set from
-// elsewhere each photo its own; a shift has nothing to move them from.
+// A set gives the dates it targets to photos that lack them, a planned
+// change what its plan says (a set from elsewhere each photo its own, a
+// zone change the offset tags); a shift has nothing to move them from.
 bool ChangeFlow::addsMissingDates() const
 {
-    return m_options.mode == ActionMode::SetTime;
+    return m_planner || m_options.mode == ActionMode::SetTime;
 }
 
 // The targeted dates the photo lacks, with their offset tags when the
 // date-time was given in a zone (--zone): the set's text as they hold it.
 AddedDates ChangeFlow::missingDates(const PhotoItem& item) const
 {
-    static constexpr AddedDates::Field dateFields[] = {AddedDates::DateTimeOriginal, AddedDates::DateTimeDigitized,
-                                                       AddedDates::DateTime};
-    static constexpr AddedDates::Field offsetFields[] = {AddedDates::OffsetTimeOriginal,
-                                                         AddedDates::OffsetTimeDigitized, AddedDates::OffsetTime};
     AddedDates dates;
-    const auto planned = m_missing.find(item.filePath());
-    if (m_planner && planned == m_missing.end())
-        return dates;
+    if (m_planner) {
+        const auto planned = m_additions.find(item.filePath());
+        return planned == m_additions.end() ? dates : planned->second;
+    }
+    const QString text = fixedDateTimeString(m_options.fields);
     for (int date = 0; date < Dates::Count; ++date) {
-        const QString text = m_planner ? planned->second[size_t(date)] : fixedDateTimeString(m_options.fields);
-        if (text.isNull() || !Dates::inMask(m_options.targetMask, date) || item.hasDate(date))
+        if (!Dates::inMask(m_options.targetMask, date) || item.hasDate(date))
             continue;
-        dates.set(dateFields[date], text.toLatin1());
+        dates.set(AddedDates::dateTimeOf(date), text.toLatin1());
         const auto east = m_options.setZone ? m_options.setZone->secondsEastAtLocal(text) : std::nullopt;
         if (east)
-            dates.set(offsetFields[date], ZoneOffset::offsetText(*east).toLatin1());
+            dates.set(AddedDates::offsetOf(date), ZoneOffset::offsetText(*east).toLatin1());
     }
     return dates;
 }

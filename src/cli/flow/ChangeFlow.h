@@ -74,8 +74,8 @@ private:
     ChangeBatch m_batch;
     TerminalProgressBar m_bar;
     bool m_refused = false;
-    // A planned set's date-times for the dates each photo lacks, by path.
-    std::map<QString, DateStrings> m_missing;
+    // What a planned change adds to each photo, by path.
+    std::map<QString, AddedDates> m_additions;
     // The only chunk, kept from the first reading for the writing.
     std::optional<Chunk> m_kept;
 };

@@ -315,7 +315,10 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
         const SavePlan::Photo& photo = plan.photos[i];
         if (outcomes[i].result == DateWriter::Result::Failed || photo.refusal || photo.items.empty())
             continue;
-        bool any = !photo.added.empty(), offsetTags = false;
+        bool any = !photo.added.empty();
+        bool offsetTags = std::any_of(photo.added.begin(), photo.added.end(), [](AddedDates::Field field) {
+            return field >= AddedDates::OffsetTime && field <= AddedDates::OffsetTimeDigitized;
+        });
         for (const FileDateSpans& file : photo.files) {
             any |= !file.spans.empty();
             offsetTags |= std::any_of(file.spans.begin(), file.spans.end(),
