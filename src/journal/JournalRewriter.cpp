@@ -157,6 +157,10 @@ Outcome apply(const JournalPhoto& photo)
         return failure(reasonOf(found));
     const JournalRewrite& rewrite = *photo.rewrite;
     const QString path = FileNames::decode(photo.path);
+    // A rename would replace a file its owner made read-only, which a
+    // write in place could not change: it is refused the same way.
+    if (!rewrite.created && ::access(photo.path.constData(), W_OK) != 0)
+        return failure(JournalTexts::systemReason(errno));
     if (rewrite.removed)
         return remove(path);
     const std::optional<QByteArray> bytes = ByteSplices::apply(found.bytes, rewrite.splices);

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 using Finished = TestProcessText;
 
@@ -135,6 +137,21 @@ TEST_F(SetAddsDatesCliTest, APhotoWithSomeDatesGainsTheOneItLacks)
                   .trimmed(),
               when + '\t' + when + '\t' + when);
     EXPECT_EQ(cli({"undo"}).status, 0);
+    EXPECT_TRUE(testReadFile(path) == original);
+}
+
+// A rename could replace a read-only photo that a write in place cannot
+// change: it is refused as the write would be.
+TEST_F(SetAddsDatesCliTest, AReadOnlyPhotoIsNotRewritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    const QByteArray original = encoded("jpeg");
+    const QString path = put("scan.jpg", original);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const Finished set = cli({"set", when, path});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_TRUE(set.err.contains("read-only")) << set.err.toStdString();
     EXPECT_TRUE(testReadFile(path) == original);
 }
 
