@@ -109,6 +109,7 @@ TEST_P(SetAddsDatesFormats, AddedReadBackSamePixelsAndUndoneByteForByte)
     EXPECT_EQ(warnings(path), before);
     EXPECT_TRUE(decoded(path) == pixels);
     EXPECT_TRUE(cli({"history"}).out.contains("bytes kept"));
+    EXPECT_FALSE(cli({"history", "--json"}).out.contains("\"kept_bytes\": 0"));
     // Read as its dates from now on: a second set changes them in place.
     EXPECT_EQ(cli({"dates", path}).out.trimmed(), path + '\t' + when + '\t' + when + '\t' + when);
 
@@ -153,6 +154,17 @@ TEST_F(SetAddsDatesCliTest, AReadOnlyPhotoIsNotRewritten)
     EXPECT_EQ(set.status, 1);
     EXPECT_TRUE(set.err.contains("read-only")) << set.err.toStdString();
     EXPECT_TRUE(testReadFile(path) == original);
+}
+
+TEST_F(SetAddsDatesCliTest, ADryRunListsWhatWouldBeAddedAndWritesNothing)
+{
+    const QByteArray original = encoded("png");
+    const QString path = put("scan.png", original);
+    const Finished dry = cli({"set", "--dry-run", "--zone", "+02:00", "--targets", "original", when, path});
+    EXPECT_EQ(dry.status, 0) << dry.err.toStdString();
+    EXPECT_EQ(dry.out, path + "\tDateTimeOriginal\t-\t" + when + '\n' + path + "\tOffsetTimeOriginal\t-\t+02:00\n");
+    EXPECT_TRUE(testReadFile(path) == original);
+    EXPECT_FALSE(cli({"history"}).out.contains("set ")) << "a dry run is not journaled";
 }
 
 TEST_F(SetAddsDatesCliTest, ShiftAddsNothing)

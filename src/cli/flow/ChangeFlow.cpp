@@ -172,6 +172,10 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
     m_batch.outcome.left += ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
     if (m_options.dryRun) {
         ChangeReport::printChanges(chunk.items, chunk.change, m_batch.changes.file());
+        for (const auto& item : chunk.items) {
+            if (addsMissingDates())
+                ChangeReport::printAdditions(item->filePath(), missingDates(*item), m_batch.changes.file());
+        }
         ChangeReport::printOffsetChanges(*chunk.engine, chunk.change, m_batch.offsets.file());
         if (m_options.verbose) {
             // In memory only: the spans are planned from the photos' pending

@@ -248,11 +248,27 @@ void ChangeReport::printFiles(const MultiFileEngine::ItemList& items, const std:
     }
 }
 
-ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Written& written)
+namespace {
+const char* fieldName(AddedDates::Field field)
 {
     static constexpr const char* names[AddedDates::fieldCount] = {
         "DateTimeOriginal", "DateTimeDigitized", "DateTime",           "OffsetTime",          "OffsetTimeOriginal",
         "OffsetTimeDigitized", "SubSecTime",     "SubSecTimeOriginal", "SubSecTimeDigitized"};
+    return names[field];
+}
+}
+
+void ChangeReport::printAdditions(const QString& path, const AddedDates& dates, FILE* out)
+{
+    for (int field = 0; field < AddedDates::fieldCount; ++field) {
+        if (const auto& text = dates.text(AddedDates::Field(field)))
+            std::fprintf(out, "%s\t%s\t-\t%s\n", pathText(path).constData(), fieldName(AddedDates::Field(field)),
+                         text->constData());
+    }
+}
+
+ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Written& written)
+{
     AddedLines lines;
     for (const SavePlan::Photo& photo : plan.photos) {
         const PhotoItem* item = photo.items.empty() ? nullptr : plan.items[photo.items.front()].get();
@@ -260,7 +276,7 @@ ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Wr
             continue;
         QByteArray line = pathText(photo.file->filePath()) + "\tadded";
         for (const AddedDates::Field field : photo.added)
-            line += ' ' + QByteArray(names[field]);
+            line += ' ' + QByteArray(fieldName(field));
         if (photo.addedTo != photo.file->filePath())
             line += " to " + pathText(photo.addedTo);
         lines[item] = line + '\n';

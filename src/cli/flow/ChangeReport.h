@@ -53,6 +53,9 @@ Written writtenOf(const SavePlan& plan, const std::vector<SaveExecution::Outcome
 // For -v: what each photo that gained fields it lacked gained, and the file
 // they went into when it is its sidecar; by item, written after its line.
 using AddedLines = std::map<const PhotoItem*, QByteArray>;
+// For a dry run: each field the photo would gain, as a change from nothing
+// ("PATH<tab>DateTimeDigitized<tab>-<tab>2023:07:14 15:02:00").
+void printAdditions(const QString& path, const AddedDates& dates, FILE* out);
 AddedLines addedLines(const SavePlan& plan, const Written& written);
 // The photos whose new dates are in their files, each file once (across
 // calls, when `saved` is given), and the dates written in them; a photo
