@@ -50,7 +50,7 @@ QByteArray journalOf(int saves, int photos)
         record.command = QStringLiteral("shift 0:0:0 1:0:0");
         for (int p = 0; p < photos; ++p)
             record.photos.push_back(benchPhoto(s, p));
-        bytes += JournalFormat::beginFrame(record) + JournalFormat::finishFrame(record.id);
+        bytes += JournalFormat::recordFrames(record) + JournalFormat::finishFrame(record.id);
     }
     return bytes;
 }
@@ -70,7 +70,7 @@ int writeLargeJournal(const QString& path, qint64 megabytes)
     int saves = 0;
     while (file.size() < megabytes * 1000000) {
         record.id = uint64_t(++saves);
-        if (file.write(JournalFormat::beginFrame(record) + JournalFormat::finishFrame(record.id)) < 0)
+        if (file.write(JournalFormat::recordFrames(record) + JournalFormat::finishFrame(record.id)) < 0)
             return -1;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

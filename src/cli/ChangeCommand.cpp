@@ -53,6 +53,7 @@ void ChangeCommand::Outcome::add(const Outcome& other)
     unconfirmed += other.unconfirmed;
     offsetTagPhotos += other.offsetTagPhotos;
     left += other.left;
+    added += other.added;
 }
 
 } // namespace chronoscribe

@@ -2,6 +2,7 @@
 
 #include "clock/PhotoClockChange.h"
 #include "engines/MultiFileEngine.h"
+#include "formats/additions/AddedDates.h"
 #include "library/PhotoCollector.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveWorker.h"
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -50,6 +52,9 @@ public:
         std::vector<PhotoClockChange> photos;
         QStringList lines;
         QString actionName;
+        // By path, what each photo lacks and gains: the date-times of a set,
+        // the offset tags of a zone change.
+        std::map<QString, AddedDates> additions;
     };
     // nullopt when the correction cannot be made; it has said why on err.
     using Planner = std::function<std::optional<ClockPlan>(const MultiFileEngine::ItemList& items, FILE* err)>;
@@ -74,6 +79,7 @@ public:
         qsizetype skipped = 0, notSaved = 0, unconfirmed = 0;
         qsizetype offsetTagPhotos = 0; // saved with their offset tags rewritten
         qsizetype left = 0;            // dates that follow a change and cannot be written, each named
+        qsizetype added = 0;           // date-times given to photos (or their sidecars) that lacked them
         void add(const Outcome& other);
     };
 

@@ -33,6 +33,7 @@ QByteArray saveObject(const JournalSummary& save)
                              {"photos", JsonText::number(save.photoCount)},
                              {"finished", JsonText::boolean(save.finished)},
                              {"nothing_written", JsonText::boolean(save.wroteNothing)},
+                             {"kept_bytes", JsonText::number(qint64(save.keptBytes))},
                              {"undone", JsonText::boolean(save.undone)}});
 }
 
@@ -62,9 +63,12 @@ int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         return 0;
     }
     for (const JournalSummary& save : saves) {
-        const QByteArray photos = save.wroteNothing      ? QByteArray("nothing written")
-                                  : save.photoCount == 1 ? QByteArray("1 photo")
-                                                         : QByteArray::number(save.photoCount) + " photos";
+        QByteArray photos = save.wroteNothing      ? QByteArray("nothing written")
+                            : save.photoCount == 1 ? QByteArray("1 photo")
+                                                   : QByteArray::number(save.photoCount) + " photos";
+        // What undo needs of files the save rewrote whole, kept in the journal.
+        if (save.keptBytes > 0)
+            photos += ", " + QByteArray::number(qulonglong(save.keptBytes)) + " bytes kept";
         std::fprintf(out, "%llu\t%s\t%s\t%s%s\n", static_cast<unsigned long long>(save.id),
                      qUtf8Printable(save.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
                      OneLineText::escapedUtf8(save.command).constData(), photos.constData(),

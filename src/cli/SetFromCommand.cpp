@@ -101,6 +101,15 @@ int SetFromCommand::runDated(const ChangeCommand::Options& given, const Dating& 
         }
         ChangeCommand::ClockPlan plan;
         plan.photos = ElsewhereDates::changesOf(dated);
+        for (const ElsewhereDates::Dated& photo : dated) {
+            AddedDates added;
+            for (int date = 0; date < Dates::Count; ++date) {
+                if (!photo.missing[size_t(date)].isNull())
+                    added.set(AddedDates::dateTimeOf(date), photo.missing[size_t(date)].toLatin1());
+            }
+            if (!added.isEmpty())
+                plan.additions.emplace(photo.change.path, added);
+        }
         plan.actionName = options.command;
         return std::optional(plan);
     };

@@ -5,9 +5,12 @@
 #include "formats/FileNames.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -244,6 +247,35 @@ FileReplacement::Outcome FileReplacement::create(const QString& path, QByteArray
     if (!written.write(bytes) || !written.flush() || !written.renameTo(place->name, RENAME_NOREPLACE))
         return failed(outcome, written.reason());
     return flushed(place->folder.get(), outcome);
+}
+
+} // namespace chronoscribe
+
+namespace chronoscribe {
+
+int FileReplacement::removeLeftovers(const QString& path)
+{
+    QString reason;
+    const auto place = placeOf(path, &reason);
+    if (!place)
+        return 0;
+    const QByteArray prefix = '.' + place->name + '.';
+    const QByteArray suffix(temporarySuffix);
+    int removed = 0;
+    const QDir folder(QFileInfo(path).path());
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray name = FileNames::encode(entry);
+        if (!name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
+        const QByteArray random = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+        const bool ours = !random.isEmpty() && random.size() <= 13
+            && std::all_of(random.begin(), random.end(), [](char c) { return std::isdigit(uchar(c)) || std::islower(uchar(c)); });
+        struct stat st {};
+        if (ours && ::fstatat(place->folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode) && ::unlinkat(place->folder.get(), name.constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace chronoscribe

@@ -40,6 +40,9 @@ public:
     // The suffix of the new file's name until it is renamed; a recovery may
     // remove the ones a crash left.
     static constexpr const char* temporarySuffix = ".chronoscribe";
+    // Removes the new files of the photo at the path that a crash left
+    // unrenamed (".NAME.XXXXXX.chronoscribe", regular files only); how many.
+    static int removeLeftovers(const QString& path);
 };
 
 } // namespace chronoscribe

@@ -48,6 +48,8 @@ ElsewhereDates::Dated ElsewhereDates::withDateTime(const PhotoItem& item, const 
         const bool held = !item.dateString(date).isNull() || item.imageFile()->twins()->follow(date);
         if (Dates::inMask(targetMask, date) && held)
             dated.change.fixedDates[size_t(date)] = dateTime;
+        if (Dates::inMask(targetMask, date) && item.dateString(date).isNull())
+            dated.missing[size_t(date)] = dateTime;
     }
     if (std::all_of(dated.change.fixedDates.begin(), dated.change.fixedDates.end(),
                     [](const QString& text) { return text.isNull(); }))

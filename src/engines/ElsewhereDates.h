@@ -31,6 +31,10 @@ public:
         Reason reason = Reason::None;
         bool dayOnly = false; // the name gave the day alone: each date kept its time, else 00:00:00
         QString utcReadIn;    // the name's clock is UTC, read in this offset ("+02:00"); null if not
+        // The targeted dates the photo lacks, each with the date-time it
+        // would get: a save that adds dates (the command line's set) gives
+        // them to the photo; null where it holds the date or is not targeted.
+        DateStrings missing;
         bool isDated() const { return reason == Reason::None; }
     };
 

@@ -20,6 +20,10 @@ constexpr uint8_t kindForgotten = 4;
 constexpr uint8_t kindMore = 5;
 constexpr uint8_t partSpanKinds = 1;
 constexpr uint8_t partWritten = 2;
+constexpr uint8_t kindPhotoRewritten = 6;
+constexpr uint8_t kindSidecarRewritten = 7;
+constexpr uint8_t rewriteCreated = 1;
+constexpr uint8_t rewriteRemoved = 2;
 constexpr qsizetype finishPayloadLength = 9;
 
 class Writer {
@@ -155,7 +159,8 @@ void visitPhotos(QByteArrayView payload, const JournalRecord& record, const Jour
 }
 
 // `wholeId`, when not 0, is a record read whole whatever the detail.
-std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId)
+std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId,
+                                       std::vector<QByteArray>* countedPaths)
 {
     JournalRecord record = readBegunFields(in);
     const uint32_t photos = in.count(minPhotoLength);
@@ -170,9 +175,57 @@ std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail,
     }
     if (!in.ok() || !in.atEnd() || record.id == 0)
         return std::nullopt;
-    if (counted)
+    if (counted) {
         record.photosCounted = JournalPhoto::photoCount(paths);
+        *countedPaths = std::move(paths);
+    }
     return record;
+}
+
+constexpr qsizetype minSpliceLength = 8 + 4 + 4;
+
+// Checks a rewritten file's frame body (after its save's id) and, when
+// `photo` is given, copies it there. The splices must lie in order inside
+// the file before and give the file after exactly its length.
+bool readRewrite(Reader& in, bool sidecar, JournalPhoto* photo, uint64_t* keptBytes, QByteArray* path)
+{
+    JournalPhoto read;
+    read.path = in.text().toByteArray();
+    read.device = in.number<uint64_t>();
+    read.inode = in.number<uint64_t>();
+    read.size = in.number<uint64_t>();
+    read.mtimeNs = in.number<int64_t>();
+    const uint8_t flags = in.number<uint8_t>();
+    JournalRewrite rewrite;
+    rewrite.sidecar = sidecar;
+    rewrite.created = flags & rewriteCreated;
+    rewrite.removed = flags & rewriteRemoved;
+    rewrite.newSize = in.number<uint64_t>();
+    const uint32_t splices = in.count(minSpliceLength);
+    uint64_t end = 0, after = 0;
+    for (uint32_t i = 0; i < splices && in.ok(); ++i) {
+        ByteSplice splice;
+        splice.offset = in.number<uint64_t>();
+        splice.original = in.text().toByteArray();
+        splice.replacement = in.text().toByteArray();
+        const auto length = uint64_t(splice.original.size());
+        if (splice.offset < end || splice.offset > read.size || length > read.size - splice.offset)
+            return false;
+        after += splice.offset - end + uint64_t(splice.replacement.size());
+        end = splice.offset + length;
+        rewrite.splices.push_back(std::move(splice));
+    }
+    if (!in.ok() || !in.atEnd() || (flags & ~(rewriteCreated | rewriteRemoved)) != 0 || read.path.isEmpty()
+        || read.path.contains('\0') || after + (read.size - end) != rewrite.newSize
+        || (rewrite.created && read.size != 0) || (rewrite.removed && rewrite.newSize != 0))
+        return false;
+    *keptBytes = rewrite.keptBytes();
+    *path = read.path;
+    if (photo) {
+        read.rewrite = std::move(rewrite);
+        *photo = std::move(read);
+    }
+    return true;
 }
 
 uint32_t littleEndian32(QByteArrayView bytes, qsizetype at)
@@ -239,6 +292,10 @@ QByteArray JournalFormat::makeFrame(const QByteArray& payload)
 
 void JournalFormat::PhotoBytes::append(const JournalPhoto& photo)
 {
+    if (photo.rewrite) {
+        rewrites.push_back(rewriteBody(photo));
+        return;
+    }
     Writer out;
     out.bytes.swap(bytes);
     out.text(photo.path);
@@ -264,11 +321,38 @@ void JournalFormat::PhotoBytes::append(const std::vector<JournalPhoto>& photos)
         append(photo);
 }
 
-QByteArray JournalFormat::beginFrame(const JournalRecord& record)
+QByteArray JournalFormat::rewriteBody(const JournalPhoto& photo)
 {
-    PhotoBytes photos;
-    photos.append(record.photos);
-    return beginFrameHead(record, photos) + photos.bytes;
+    const JournalRewrite& rewrite = *photo.rewrite;
+    Writer out;
+    out.number(rewrite.sidecar ? kindSidecarRewritten : kindPhotoRewritten);
+    out.text(photo.path);
+    out.number(photo.device);
+    out.number(photo.inode);
+    out.number(photo.size);
+    out.number(photo.mtimeNs);
+    out.number(uint8_t((rewrite.created ? rewriteCreated : 0) | (rewrite.removed ? rewriteRemoved : 0)));
+    out.number(rewrite.newSize);
+    out.number(uint32_t(rewrite.splices.size()));
+    for (const ByteSplice& splice : rewrite.splices) {
+        out.number(splice.offset);
+        out.text(splice.original);
+        out.text(splice.replacement);
+    }
+    return out.bytes;
+}
+
+QByteArray JournalFormat::rewriteFrames(uint64_t id, const PhotoBytes& photos)
+{
+    QByteArray frames;
+    for (const QByteArray& body : photos.rewrites) {
+        Writer out;
+        out.bytes.append(body.front());
+        out.number(id);
+        out.bytes.append(QByteArrayView(body).sliced(1));
+        frames += makeFrame(out.bytes);
+    }
+    return frames;
 }
 
 QByteArray JournalFormat::beginFrameHead(const JournalRecord& record, const PhotoBytes& photos)
@@ -329,7 +413,8 @@ QByteArray JournalFormat::recordFrames(const JournalRecord& record)
 {
     PhotoBytes photos;
     photos.append(record.photos);
-    return beginFrameHead(record, photos) + photos.bytes + spanKindsFrame(record.id, photos.kinds);
+    return beginFrameHead(record, photos) + photos.bytes + spanKindsFrame(record.id, photos.kinds)
+        + rewriteFrames(record.id, photos);
 }
 
 bool JournalFormat::Contents::unsettledDamage() const
@@ -366,6 +451,8 @@ struct Collector {
             return;
         JournalRecord& record = contents.records[*index];
         if (record.photos.empty()) {
+            // The files written alone are counted here, rewritten ones too.
+            countedPaths.remove(id);
             record.photosCounted = int(photos);
             record.writtenInPart = true;
             return;
@@ -414,6 +501,7 @@ struct Collector {
             takeWritten(id, photos, bytes);
         return true;
     }
+    QHash<uint64_t, std::vector<QByteArray>> countedPaths; // of the records a summary counts
 
     // False for a payload that is not one we write.
     bool take(QByteArrayView payload, JournalFormat::Detail detail, qsizetype at)
@@ -432,16 +520,48 @@ struct Collector {
         }
         if (kind == kindMore && in.left() >= 13)
             return takeMore(in);
-        std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail, wholeId) : std::nullopt;
+        if (kind == kindPhotoRewritten || kind == kindSidecarRewritten)
+            return takeRewrite(in, kind == kindSidecarRewritten, detail);
+        std::vector<QByteArray> paths;
+        std::optional<JournalRecord> begun =
+            kind == kindBegun ? readBegun(in, detail, wholeId, &paths) : std::nullopt;
         if (!begun)
             return false;
         if (!indexOfId.contains(begun->id)) {
+            if (!paths.empty())
+                countedPaths.insert(begun->id, std::move(paths));
             indexOfId.insert(begun->id, contents.records.size());
             contents.records.push_back(std::move(*begun));
             recordAt.push_back(at);
             if (visitor)
                 visitPhotos(payload, contents.records.back(), visitor);
         }
+        return true;
+    }
+
+    // A rewritten file of a save follows the save's begun frame in the same
+    // append. One whose record is not whole is left to that record's
+    // damage, which speaks for the save.
+    bool takeRewrite(Reader& in, bool sidecar, JournalFormat::Detail detail)
+    {
+        const uint64_t id = in.number<uint64_t>();
+        const auto found = indexOfId.constFind(id);
+        JournalRecord* record = found == indexOfId.cend() ? nullptr : &contents.records[*found];
+        const bool whole = record && (detail == JournalFormat::Detail::Whole || (wholeId != 0 && id == wholeId));
+        JournalPhoto photo;
+        uint64_t kept = 0;
+        QByteArray path;
+        if (id == 0 || !readRewrite(in, sidecar, whole ? &photo : nullptr, &kept, &path))
+            return false;
+        if (!record)
+            return true;
+        record->keptBytes += kept;
+        if (whole)
+            record->photos.push_back(std::move(photo));
+        else if (countedPaths.contains(id))
+            countedPaths[id].push_back(path);
+        else if (detail == JournalFormat::Detail::Summary)
+            countedPaths.insert(id, {path});
         return true;
     }
 
@@ -518,6 +638,8 @@ struct Collector {
             if (record.resolves != 0 && indexOfId.contains(record.resolves))
                 contents.records[indexOfId.value(record.resolves)].finished = true;
         }
+        for (auto it = countedPaths.cbegin(); it != countedPaths.cend(); ++it)
+            contents.records[indexOfId.value(it.key())].photosCounted = JournalPhoto::photoCount(it.value());
         settleDamage();
         return std::move(contents);
     }

@@ -41,7 +41,16 @@ namespace chronoscribe {
 //        file of the record it may have written, 0 for one left as it was.
 //        The record is read as one of the files written alone; a count that
 //        differs from the record's files leaves it whole.
-//   Kinds 6 to 9 belong to other frames.
+//   u8 6 = photo of a save given new bytes as a whole (a new file renamed
+//        over it, for dates it lacked); u8 7 = the same for an XMP sidecar
+//        made, extended or removed. Both follow their save's begun frame in
+//        the same append, before anything of the save is written:
+//        u64 id of the save, u32 n + n bytes path, u64 device, u64 inode,
+//        u64 size, i64 mtime (ns) of the file before (all 0 for one the save
+//        makes), u8 flags (1 = no file before, 2 = no file after), u64 size
+//        after, u32 splices, and per splice, in order within the file
+//        before: u64 offset, u32 n + n bytes replaced, u32 m + m bytes that
+//        replace them. Older readers take these frames as damage.
 // A frame whose checksum fails is damage, unless it is the last and torn: a
 // crash in its append leaves fewer bytes than its length says (or zeros).
 // Damage in the last frame is kept, since photos may have been written
@@ -49,7 +58,7 @@ namespace chronoscribe {
 // resolve of a finished recovery, names an id no whole record has, or a
 // forget names what it reads as. A damaged frame that reads as kind 5 of a
 // whole record before it is settled too: its record speaks for itself.
-// A 19-byte date thus takes 48 bytes, plus the photo's share of 40 bytes and
+// A 19-byte date in place thus takes 48 bytes, plus the photo's share of 40 bytes and
 // its path.
 class JournalFormat {
 public:
@@ -95,6 +104,10 @@ public:
         uint32_t count = 0;
         QByteArray bytes;
         QByteArray kinds; // one for each span, as the frame of kind 5 holds them
+        // The photos given new bytes as a whole: each a frame of its own
+        // once the save's id is known (rewriteFrames).
+        std::vector<QByteArray> rewrites;
+        bool empty() const { return count == 0 && rewrites.empty(); }
         void append(const JournalPhoto& photo);
         void append(const std::vector<JournalPhoto>& photos);
     };
@@ -108,11 +121,13 @@ public:
     using PhotoVisitor = std::function<void(const JournalRecord& record, const JournalPhoto& photo)>;
 
     static QByteArray header();
-    static QByteArray beginFrame(const JournalRecord& record);
     // The same frame for the record's fields and these photos (the record's
     // own are not read), in two pieces to be written one after the other:
     // the returned head, then photos.bytes, which is not copied.
     static QByteArray beginFrameHead(const JournalRecord& record, const PhotoBytes& photos);
+    // The frames of the photos' rewritten files, to follow the begun frame
+    // of save `id` in the same append.
+    static QByteArray rewriteFrames(uint64_t id, const PhotoBytes& photos);
     static QByteArray finishFrame(uint64_t id, bool wroteNothing = false);
     static QByteArray forgetFrame(uint64_t readsAs);
     // The frame of kind 5 for these kinds; empty when no span has a kind.
@@ -120,7 +135,8 @@ public:
     // The frame of kind 5 that keeps of the record only the files written,
     // which make `photos` photos.
     static QByteArray writtenFrame(uint64_t id, int photos, const std::vector<bool>& written);
-    // The begun frame of the record and the frame of its span kinds.
+    // The begun frame of the record, the frame of its span kinds and those
+    // of the files it rewrites whole.
     static QByteArray recordFrames(const JournalRecord& record);
     // Every save whose frame is whole; a torn or damaged frame is left out.
     // `wholeId`, when not 0, names a record read whole whatever the detail.
@@ -140,6 +156,7 @@ public:
 
 private:
     static QByteArray makeFrame(const QByteArray& payload);
+    static QByteArray rewriteBody(const JournalPhoto& photo);
 };
 
 } // namespace chronoscribe

@@ -75,7 +75,21 @@ bool JournalPhoto::operator==(const JournalPhoto& other) const
     return path == other.path && device == other.device && inode == other.inode && size == other.size
         && mtimeNs == other.mtimeNs
         && std::equal(spans.begin(), spans.end(), other.spans.begin(), other.spans.end(),
-                      [](const DateSpan& a, const DateSpan& b) { return sameSpan(a, b) && a.kind == b.kind; });
+                      [](const DateSpan& a, const DateSpan& b) { return sameSpan(a, b) && a.kind == b.kind; })
+        && rewrite == other.rewrite;
+}
+
+JournalPhoto JournalPhoto::ofNewFile(const QByteArray& path, const QByteArray& bytes, bool sidecar)
+{
+    JournalPhoto photo;
+    photo.path = fromRoot(path);
+    JournalRewrite rewrite;
+    rewrite.sidecar = sidecar;
+    rewrite.created = true;
+    rewrite.newSize = uint64_t(bytes.size());
+    rewrite.splices.push_back({0, {}, bytes});
+    photo.rewrite = std::move(rewrite);
+    return photo;
 }
 
 std::optional<JournalPhoto> JournalPhoto::describe(const QByteArray& path, std::vector<DateSpan> spans,

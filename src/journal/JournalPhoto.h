@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/DateSpans.h"
+#include "journal/JournalRewrite.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,6 +29,10 @@ struct JournalPhoto {
     // save sets what ModificationTime::timeAfterSave gives. An instruction
     // to the writer, not part of the record.
     std::optional<int64_t> mtimeAfterWriteNs;
+    // Set for a file the save gives new bytes as a whole (no spans then):
+    // the identity above is the file's before the save, all zeros for one
+    // the save makes.
+    std::optional<JournalRewrite> rewrite;
 
     // The photo as it stands now under its path, with the spans about to be
     // written into it. Nothing when it cannot be found or is no regular file.
@@ -35,6 +40,9 @@ struct JournalPhoto {
                                                 QString* reason);
     static std::optional<JournalPhoto> describe(const QString& path, std::vector<DateSpan> spans,
                                                 QString* reason);
+
+    // A file the save makes, with these bytes: nothing is at its path yet.
+    static JournalPhoto ofNewFile(const QByteArray& path, const QByteArray& bytes, bool sidecar);
 
     // The path for showing it: the file name decoding, with undecodable bytes
     // as replacement characters.

@@ -4,6 +4,7 @@
 #include "disk/PositionedIO.h"
 #include "formats/FileKind.h"
 #include "formats/twins/WidePacket.h"
+#include "journal/JournalRewriter.h"
 #include "journal/JournalTexts.h"
 #include "journal/SpanPlaces.h"
 #include "journal/SpanShape.h"
@@ -51,12 +52,8 @@ bool mergeSpans(JournalPhoto& into, const JournalPhoto& later)
 }
 
 // A photo by its first bytes, or an XMP sidecar by its name and its markup.
-bool isOfReadKind(int fd, const QByteArray& path, uint64_t size)
+bool isOfReadKind(const char* head, size_t length, const QByteArray& path, uint64_t size)
 {
-    char head[FileKind::headLength] = {};
-    const size_t length = size_t(std::min<uint64_t>(size, sizeof head));
-    if (!PositionedIO::readAt(fd, head, length, 0))
-        return false;
     if (FileKind::kindOfHead(reinterpret_cast<const uint8_t*>(head), length, size) != FileKind::Unknown)
         return true;
     if (!path.toLower().endsWith(".xmp"))
@@ -68,6 +65,19 @@ bool isOfReadKind(int fd, const QByteArray& path, uint64_t size)
         ++at;
     return at < length && head[at] == '<';
 }
+
+bool isOfReadKind(int fd, const QByteArray& path, uint64_t size)
+{
+    char head[FileKind::headLength] = {};
+    const size_t length = size_t(std::min<uint64_t>(size, sizeof head));
+    return PositionedIO::readAt(fd, head, length, 0) && isOfReadKind(head, length, path, size);
+}
+}
+
+bool JournalPlan::holdsReadKind(const QByteArray& bytes, const QByteArray& path)
+{
+    const size_t length = size_t(std::min<qsizetype>(bytes.size(), FileKind::headLength));
+    return chronoscribe::isOfReadKind(bytes.constData(), length, path, uint64_t(bytes.size()));
 }
 
 std::vector<JournalPlan::Merged> JournalPlan::mergedByFile(const JournalRecord& record)
@@ -75,6 +85,8 @@ std::vector<JournalPlan::Merged> JournalPlan::mergedByFile(const JournalRecord& 
     std::vector<Merged> merged;
     std::map<std::pair<uint64_t, uint64_t>, size_t> indexOfFile;
     for (const JournalPhoto& photo : record.photos) {
+        if (photo.rewrite)
+            continue;
         const auto file = std::make_pair(photo.device, photo.inode);
         const auto found = indexOfFile.find(file);
         if (found == indexOfFile.end()) {
@@ -98,7 +110,63 @@ JournalPlan JournalPlan::make(const JournalRecord& record, Goal goal, uint64_t t
     plan.m_goal = goal;
     for (const Merged& merged : mergedByFile(record))
         plan.m_photos.push_back(examine(merged, goal));
+    for (const JournalPhoto& photo : record.photos) {
+        if (photo.rewrite)
+            plan.m_photos.push_back(examineRewrite(photo, goal));
+    }
     return plan;
+}
+
+// A file rewritten whole is on one side of its rewrite or the other, never
+// between: going back is the reversed rewrite of the file as it is now.
+JournalPlan::Photo JournalPlan::examineRewrite(const JournalPhoto& recorded, Goal goal)
+{
+    Photo photo;
+    photo.change = recorded;
+    const JournalRewriter::Found found = JournalRewriter::examine(recorded);
+    using Side = JournalRewriter::Side;
+    switch (found.side) {
+    case Side::Before:
+    case Side::After:
+        break;
+    case Side::Missing:
+    case Side::NotAFile:
+        photo.found = found.side == Side::Missing ? Found::Missing : Found::Replaced;
+        photo.reason = JournalRewriter::reasonOf(found);
+        return photo;
+    case Side::Replaced:
+    case Side::Resized:
+    case Side::Changed:
+        photo.found = found.side == Side::Replaced ? Found::Replaced
+                    : found.side == Side::Resized  ? Found::Resized
+                                                   : Found::Changed;
+        photo.reason = JournalRewriter::reasonOf(found);
+        return photo;
+    }
+    if (!found.bytes.isEmpty() && !holdsReadKind(found.bytes, recorded.path)) {
+        photo.found = Found::Foreign;
+        photo.reason = JournalTexts::notAPhoto();
+        return photo;
+    }
+    const bool isNew = found.side == Side::After;
+    photo.found = isNew ? Found::New : Found::Old;
+    const bool toOld = goal != Goal::Complete;
+    photo.write = toOld == isNew;
+    if (!photo.write) {
+        photo.reason = JournalTexts::alreadyDone();
+        return photo;
+    }
+    if (toOld) {
+        // The file as it stands is what the going back starts from.
+        photo.change.device = found.device;
+        photo.change.inode = found.inode;
+        photo.change.size = uint64_t(found.bytes.size());
+        photo.change.mtimeNs = found.mtimeNs;
+        photo.change.rewrite = recorded.rewrite->reversed(recorded.size);
+        if (recorded.mtimeNs != 0 && !recorded.rewrite->created)
+            photo.change.mtimeAfterWriteNs = recorded.mtimeNs;
+    }
+    return photo;
 }
 
 JournalPlan::Photo JournalPlan::examine(const Merged& merged, Goal goal)
@@ -217,6 +285,8 @@ bool JournalPlan::holdsNewDates(const JournalRecord& record)
     return std::all_of(plan.m_photos.begin(), plan.m_photos.end(), [](const Photo& photo) {
         if (photo.found > Found::Mixed || photo.write)
             return false;
+        if (photo.change.rewrite && photo.change.rewrite->removed)
+            return true;
         const int fd = ::open(photo.change.path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
         const bool flushed = fd >= 0 && DiskCalls::current().fdatasync(fd) == 0;
         if (fd >= 0)

@@ -75,6 +75,8 @@ private:
     };
     static std::vector<Merged> mergedByFile(const JournalRecord& record);
     static Photo examine(const Merged& merged, Goal goal);
+    static Photo examineRewrite(const JournalPhoto& recorded, Goal goal);
+    static bool holdsReadKind(const QByteArray& bytes, const QByteArray& path);
     static void decide(Photo* photo, const std::vector<QByteArray>& now, const JournalPhoto& recorded, Goal goal);
 
     uint64_t m_saveId = 0;

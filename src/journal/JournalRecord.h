@@ -30,6 +30,9 @@ struct JournalRecord {
     // lists (a save stopped part-way): what a visitor was shown of them
     // (JournalFormat::PhotoVisitor) is more than the save wrote.
     bool writtenInPart = false;
+    // The bytes of files given new bytes as a whole that the journal keeps
+    // for this save (JournalRewrite::keptBytes), known in every reading.
+    uint64_t keptBytes = 0;
 
     QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
     // The photos the save changed: `photos` holds every file it writes,

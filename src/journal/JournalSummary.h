@@ -21,6 +21,7 @@ struct JournalSummary {
     bool wroteNothing = false; // finished without a photo written: nothing to undo
     bool undone = false;       // put back by an undo, and not redone since
     QStringList folders;       // of its photos; none when read without them
+    uint64_t keptBytes = 0;    // of the files it rewrote whole (JournalRecord::keptBytes)
 
     static JournalSummary of(const JournalRecord& record, bool inProgress = false);
 };

@@ -5,6 +5,7 @@
 #include "disk/FileWriteLock.h"
 #include "disk/PositionedIO.h"
 #include "formats/FileNames.h"
+#include "journal/JournalRewriter.h"
 #include "journal/JournalTexts.h"
 
 #include <QFile>
@@ -85,6 +86,18 @@ JournalWriter::Result JournalWriter::write(const std::vector<JournalPhoto>& phot
     std::vector<QByteArray> written;
     uint64_t spansWritten = 0;
     for (const JournalPhoto& photo : photos) {
+        // A file rewritten whole is flushed, folder and all, by its rewrite.
+        if (photo.rewrite) {
+            if (beforeWrite)
+                beforeWrite(spansWritten);
+            const JournalRewriter::Outcome rewritten = JournalRewriter::apply(photo);
+            if (!rewritten.done || rewritten.unsure)
+                result.failures.push_back({photo.path, rewritten.reason, rewritten.unsure});
+            else
+                written.push_back(photo.path);
+            spansWritten += rewritten.done ? 1 : 0;
+            continue;
+        }
         const int fd = ::open(photo.path.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) {
             result.failures.push_back({photo.path, JournalTexts::systemReason(errno)});

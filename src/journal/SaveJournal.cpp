@@ -422,7 +422,11 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
     const QByteArray head = JournalFormat::beginFrameHead(record, photos);
     // A frame longer than a reader takes would be read as damage: the save
     // would stand unrecorded.
-    if (head.size() - JournalFormat::frameHeaderLength + photos.bytes.size() > JournalFormat::maxPayload) {
+    const bool rewriteTooLong = std::any_of(photos.rewrites.begin(), photos.rewrites.end(), [](const QByteArray& body) {
+        return body.size() + 8 > qsizetype(JournalFormat::maxPayload);
+    });
+    if (head.size() - JournalFormat::frameHeaderLength + photos.bytes.size() > JournalFormat::maxPayload
+        || rewriteTooLong) {
         *reason = unusable(EFBIG);
         return std::nullopt;
     }
@@ -430,7 +434,11 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
         *reason = unusable(errno);
         return std::nullopt;
     }
-    if (!appendFrame(journal, head, reason, photos.bytes, JournalFormat::spanKindsFrame(record.id, photos.kinds))) {
+    // The span kinds' and the rewritten files' frames go in the same append:
+    // a crash leaves the save recorded whole or, torn, not at all.
+    const QByteArray more = JournalFormat::spanKindsFrame(record.id, photos.kinds)
+        + JournalFormat::rewriteFrames(record.id, photos);
+    if (!appendFrame(journal, head, reason, photos.bytes, more)) {
         live.release();
         return std::nullopt;
     }
@@ -491,8 +499,9 @@ bool SaveJournal::pruneJournal(Open& journal, int64_t nowMs, size_t atLeast, QSt
     // A rewrite keeps only whole records: damage not yet settled stays as it is.
     if (journal.contents.unsettledDamage())
         return true;
-    const std::vector<bool> outlineDrop = m_retention.droppable(journal.contents.records, nowMs);
-    if (size_t(std::count(outlineDrop.begin(), outlineDrop.end(), true)) < atLeast)
+    bool forBytes = false;
+    const std::vector<bool> outlineDrop = m_retention.droppable(journal.contents.records, nowMs, &forBytes);
+    if (!forBytes && size_t(std::count(outlineDrop.begin(), outlineDrop.end(), true)) < atLeast)
         return true;
     const std::optional<JournalFormat::Contents> whole = readWhole(journal.file.get());
     if (!whole) {

@@ -344,6 +344,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>einen beschädigten Eintrag des Journals freigeben, der sonst jede Speicherung aufhält; zuerst die Fotos prüfen, die er geschrieben haben kann</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln Datum hinzugefügt</numerusform>
+            <numerusform>%Ln Daten hinzugefügt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2735,6 +2742,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>Nicht gespeichert: Das Speichern wurde vor diesem Foto angehalten.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Die Datei %1 lässt sich nicht lesen, um ihr die fehlenden Daten hinzuzufügen.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln date added</numerusform>
+            <numerusform>%Ln dates added</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2705,6 +2712,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>Not saved: the save was stopped before this photo.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>The file %1 cannot be read to add the dates it lacks.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>descartar un registro dañado del diario, que de lo contrario detiene todo guardado; compruebe antes las fotos que pudo escribir</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln fecha añadida</numerusform>
+            <numerusform>%Ln fechas añadidas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2735,6 +2742,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>No guardada: el guardado se detuvo antes de esta foto.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>No se puede leer el archivo %1 para añadirle las fechas que le faltan.</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>abandonner un enregistrement endommagé du journal, qui sinon bloque chaque enregistrement ; vérifiez d’abord les photos qu’il a pu écrire</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln date ajoutée</numerusform>
+            <numerusform>%Ln dates ajoutées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2742,6 +2749,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>Non enregistrée : l’enregistrement a été arrêté avant cette photo.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Le fichier %1 ne peut pas être lu pour lui ajouter les dates qui lui manquent.</translation>
     </message>
 </context>
 <context>

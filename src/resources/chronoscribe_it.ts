@@ -344,6 +344,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>rilascia un record danneggiato del registro, che altrimenti blocca ogni salvataggio; controlla prima le foto che può aver scritto</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln data aggiunta</numerusform>
+            <numerusform>%Ln date aggiunte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2737,6 +2744,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>Non salvata: il salvataggio è stato interrotto prima di questa foto.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Il file %1 non può essere letto per aggiungervi le date mancanti.</translation>
     </message>
 </context>
 <context>

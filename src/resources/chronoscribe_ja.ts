@@ -333,6 +333,12 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>破損したジャーナルの記録を破棄する。破棄しないとすべての保存が止まる。先にその記録が書き込んだ可能性のある写真を確認すること</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln 件の日時を追加</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2700,6 +2706,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>保存されていません: この写真の前で保存が中止されました。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>ファイル %1 を読み込めないため、欠けている日時を追加できません。</translation>
     </message>
 </context>
 <context>

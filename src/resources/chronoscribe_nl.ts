@@ -344,6 +344,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>een beschadigd record van het journaal loslaten, dat anders elke opslag tegenhoudt; controleer eerst de foto&apos;s die het geschreven kan hebben</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln datum toegevoegd</numerusform>
+            <numerusform>%Ln datums toegevoegd</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2739,6 +2746,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>Niet bewaard: het bewaren is vóór deze foto gestopt.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Het bestand %1 kan niet worden gelezen om de ontbrekende datums toe te voegen.</translation>
     </message>
 </context>
 <context>

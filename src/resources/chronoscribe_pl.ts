@@ -355,6 +355,14 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>zwolnij uszkodzony wpis dziennika, który inaczej wstrzymuje każdy zapis; najpierw sprawdź zdjęcia, które mógł zapisać</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>dodano %Ln datę</numerusform>
+            <numerusform>dodano %Ln daty</numerusform>
+            <numerusform>dodano %Ln dat</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2756,6 +2764,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>Nie zapisano: zapis zatrzymano przed tym zdjęciem.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Nie można odczytać pliku %1, aby dodać brakujące daty.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>libera um registro danificado do registro de salvamentos, que do contrário impede todo salvamento; confira antes as fotos que ele pode ter gravado</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>%Ln data adicionada</numerusform>
+            <numerusform>%Ln datas adicionadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2734,6 +2741,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>Não salva: o salvamento foi interrompido antes desta foto.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>O arquivo %1 não pode ser lido para adicionar as datas que faltam.</translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,14 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>отпустить повреждённую запись журнала, которая иначе останавливает любое сохранение; сначала проверьте фотографии, которые она могла записать</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>добавлена %Ln дата</numerusform>
+            <numerusform>добавлены %Ln даты</numerusform>
+            <numerusform>добавлено %Ln дат</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2750,6 +2758,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>Не сохранено: сохранение остановлено до этого фото.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>Не удаётся прочитать файл %1, чтобы добавить недостающие даты.</translation>
     </message>
 </context>
 <context>

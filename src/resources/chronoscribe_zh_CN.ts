@@ -333,6 +333,12 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>放弃日志中一条损坏的记录，否则它会阻止每次保存；请先检查它可能写入过的照片</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln date(s) added</source>
+        <translation>
+            <numerusform>添加了 %Ln 个日期</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2700,6 +2706,10 @@
     <message>
         <source>Not saved: the save was stopped before this photo.</source>
         <translation>未保存：保存在此照片之前已停止。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read to add the dates it lacks.</source>
+        <translation>无法读取文件 %1，因此无法添加其缺少的日期。</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,15 @@
 #include "saving/SaveExecution.h"
 
+#include "disk/FileReplacement.h"
 #include "disk/FileSystemSync.h"
 #include "disk/PositionedIO.h"
 #include "disk/WriteAccess.h"
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
+#include "journal/JournalRewriter.h"
 #include "journal/SaveJournal.h"
 #include "saving/JournaledSave.h"
+#include "saving/ModificationTime.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentMap>
@@ -21,6 +24,37 @@ namespace chronoscribe {
 namespace {
 using Result = DateWriter::Result;
 
+// The files of the photo that get new bytes as a whole (dates it lacked),
+// after those written in place: each is on disk, folder and all, once its
+// rename is flushed.
+Result rewrite(const SavePlan::Photo& photo, const SaveOptions& options, Result result, QString* reason,
+               bool* partlyWritten)
+{
+    const bool wroteInPlace = std::any_of(photo.files.begin(), photo.files.end(),
+                                          [](const FileDateSpans& file) { return !file.spans.empty(); });
+    for (const JournalPhoto& record : photo.records) {
+        if (!record.rewrite)
+            continue;
+        JournalPhoto change = record;
+        if (!record.rewrite->sidecar)
+            change.mtimeAfterWriteNs =
+                ModificationTime::timeAfterSave(options.mtime, record.mtimeNs, *photo.file, photo.dates);
+        const JournalRewriter::Outcome outcome = JournalRewriter::apply(change);
+        if (!outcome.done) {
+            *reason = outcome.reason;
+            // What was written in place stays: the photo holds some of the
+            // save's bytes and not others until it is resolved.
+            *partlyWritten = *partlyWritten || wroteInPlace || result == Result::Unconfirmed;
+            return Result::Failed;
+        }
+        if (outcome.unsure) {
+            *reason = outcome.reason;
+            result = Result::Unconfirmed;
+        }
+    }
+    return result;
+}
+
 // A file missing at its path fails with an empty reason and is not made
 // again; writing never creates a file.
 Result write(const SavePlan::Photo& photo, const SaveOptions& options, QString* reason, bool* partlyWritten)
@@ -31,8 +65,10 @@ Result write(const SavePlan::Photo& photo, const SaveOptions& options, QString* 
         reason->clear();
         return Result::Failed;
     }
-    const Result result = DateWriter::writeFiles(*photo.file, photo.dates, photo.files, options.flush, options.mtime,
-                                                 reason, partlyWritten);
+    Result result = DateWriter::writeFiles(*photo.file, photo.dates, photo.files, options.flush, options.mtime, reason,
+                                           partlyWritten);
+    if (result != Result::Failed)
+        result = rewrite(photo, options, result, reason, partlyWritten);
     if (result == Result::Failed && SavePlan::isMissing(path))
         reason->clear();
     else if (result == Result::Failed && WriteAccess::isReadOnly(path))
@@ -54,6 +90,12 @@ QString SaveExecution::unreadableAfterWrite()
 
 bool SaveExecution::readBack(const SavePlan::Photo& photo, QString* reason)
 {
+    for (const JournalPhoto& record : photo.records) {
+        if (record.rewrite && JournalRewriter::examine(record).side != JournalRewriter::Side::After) {
+            *reason = DateWriter::changedFileReason();
+            return false;
+        }
+    }
     for (const FileDateSpans& file : photo.files) {
         if (file.spans.empty())
             continue;
@@ -195,18 +237,24 @@ Written writePhotos(const SavePlan& plan, const SaveExecution::Progress& progres
 }
 
 // A save stopped part-way keeps in its record the files of the photos it
-// touched alone, flagged in the record's order (SavePlan::journal).
+// touched alone, flagged in the order the record reads back: the files
+// given spans in the order of SavePlan::journal, then those given new bytes
+// as a whole, whose frames follow the begun frame.
 void noteWrittenOnly(const SavePlan& plan, const Written& done, JournaledSave& journaled)
 {
     std::vector<bool> flags;
     std::vector<QByteArray> paths;
-    for (size_t i = 0; i < plan.photos.size(); ++i) {
-        if (!plan.photos[i].writes())
-            continue;
-        for (const JournalPhoto& file : plan.photos[i].records) {
-            flags.push_back(done.touched[i]);
-            if (done.touched[i])
-                paths.push_back(file.path);
+    for (const bool rewritten : {false, true}) {
+        for (size_t i = 0; i < plan.photos.size(); ++i) {
+            if (!plan.photos[i].writes())
+                continue;
+            for (const JournalPhoto& file : plan.photos[i].records) {
+                if (file.rewrite.has_value() != rewritten)
+                    continue;
+                flags.push_back(done.touched[i]);
+                if (done.touched[i])
+                    paths.push_back(file.path);
+            }
         }
     }
     journaled.noteWrittenOnly(JournalPhoto::photoCount(paths), std::move(flags));
@@ -297,6 +345,13 @@ JournalWriter::Outcome SaveExecution::applyPlan(SaveJournal& journal, const Jour
                                                 const JournalWriter::BeforeWrite& beforeWrite)
 {
     const bool resolving = plan.goal() != JournalPlan::Goal::Undo;
+    // What a rewrite cut short by the crash left beside its file.
+    if (resolving) {
+        for (const JournalPlan::Photo& photo : plan.photos()) {
+            if (photo.change.rewrite)
+                FileReplacement::removeLeftovers(FileNames::decode(photo.change.path));
+        }
+    }
     const std::vector<JournalPhoto> photos = plan.writes();
     if (!photos.empty())
         return writeJournaled(journal, command, photos, beforeWrite, resolving ? plan.resolves() : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/additions/AddedDates.h"
 #include "journal/JournalPhoto.h"
 #include "library/PhotoItem.h"
 #include "saving/SaveOptions.h"
@@ -39,6 +40,10 @@ struct SavePlan {
         // dates (kept at its own value).
         std::vector<size_t> items;
         std::map<size_t, int> conflicts;
+        // The fields the photo lacked that the save adds (SaveAdditions),
+        // and the file they go into: the photo or its sidecar.
+        std::vector<AddedDates::Field> added;
+        QString addedTo;
 
         bool writes() const { return !refusal && !records.empty(); }
     };

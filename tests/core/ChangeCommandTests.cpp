@@ -123,18 +123,24 @@ protected:
         }
     }
 
-    void expectDatesBecame(const Reckon& reckon, int mask) const
+    // A set gives the dates it targets to photos that lack them too: those
+    // photos are rewritten, the others changed in place.
+    void expectDatesBecame(const Reckon& reckon, int mask, bool adds = false) const
     {
         const auto read = exiftoolDates();
         ASSERT_EQ(read.size(), rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             QStringList expected = rows[i].dates();
+            bool added = false;
             for (int d = 0; d < 3; ++d) {
-                if (expected[d] != "-" && (mask & (1 << d)))
+                const bool absent = expected[d] == "-";
+                if ((!absent || adds) && (mask & (1 << d)))
                     expected[d] = reckon(expected[d], d);
+                added |= absent && adds && (mask & (1 << d));
             }
             EXPECT_EQ(read[i], expected) << qPrintable(rows[i].file);
-            expectOnlyDateSpansChanged(rows[i], expected);
+            if (!added)
+                expectOnlyDateSpansChanged(rows[i], expected);
         }
     }
 
@@ -177,8 +183,13 @@ TEST_P(ChangeCommandCaseTest, ExiftoolReadsExactlyTheNewDates)
                                 .arg(photos)
                                 .arg(dates)
                                 .arg(undated);
-    EXPECT_EQ(r.out, c.mask == 7 ? QString(summary).replace("none of these dates", "no dates") : summary);
-    expectDatesBecame(c.reckon, c.mask);
+    const bool adds = c.arguments.front() == "set";
+    if (adds)
+        EXPECT_TRUE(r.out.startsWith("set ") && r.out.contains(" dates added") && !r.out.contains("hold none"))
+            << qPrintable(r.out);
+    else
+        EXPECT_EQ(r.out, c.mask == 7 ? QString(summary).replace("none of these dates", "no dates") : summary);
+    expectDatesBecame(c.reckon, c.mask, adds);
 }
 
 INSTANTIATE_TEST_SUITE_P(

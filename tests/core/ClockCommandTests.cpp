@@ -184,7 +184,9 @@ TEST_F(ClockCommandTest, EveryFormOfADateNamesTheSameMomentAfterAZoneChangeAShif
         ASSERT_EQ(read.size(), 10) << qPrintable(read.join('\t'));
         const QString what = c.arguments.join(' ') + ": " + read.join('\t');
         EXPECT_EQ(read[0], c.original) << qPrintable(what);
-        EXPECT_EQ(read[1], c.tags ? c.offset : "-") << qPrintable(what);
+        // zone --from gives a photo the offset tags it lacks.
+        const bool zoned = c.tags || c.arguments.contains("--from");
+        EXPECT_EQ(read[1], zoned ? c.offset : "-") << qPrintable(what);
         const QString zone = QString::fromLatin1(c.offset);
         const QDateTime original = momentOf(read[0], zone);
         ASSERT_TRUE(original.isValid()) << qPrintable(what);
@@ -293,8 +295,9 @@ TEST_F(ClockCommandTest, EachPhotoMovesByItsOwnZoneDifferenceAndIsToldWhatWasLef
          {"--from", "+01:00", "--to", "-03:00"},
          0,
          "2008:05:30 11:56:01\t2008:05:30 11:56:01\t2008:07:31 06:38:11",
-         "-\t-\t-",
-         ": No offset tag to update."},
+         // Named where its clock ran, a photo without offset tags gains them.
+         "-03:00\t-03:00\t-03:00",
+         nullptr},
         {nullptr, {"--to", "+09:00"}, 0, untouched, "-\t-\t-", ": Left alone: no OffsetTimeOriginal and no --from."},
         {"+09:00", {"--to", "+09:00"}, 0, untouched, "+09:00\t+09:00\t+09:00", nullptr},
     };

@@ -105,7 +105,7 @@ TEST_F(DatesFromElsewhereCliTest, APixelsUtcNameIsReadInThePhotosOwnOffset)
 }
 
 // Each photo is saved as a set of its own date-time saves it: the dates it
-// lacks are not added, and their sidecar twins move with the others.
+// lacks are added, and their twins move with the others.
 TEST_F(DatesFromElsewhereCliTest, APhotoIsWrittenAsASetOfItsDateWritesIt)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath("named") && QDir(dir.path()).mkpath("set"));
@@ -119,7 +119,7 @@ TEST_F(DatesFromElsewhereCliTest, APhotoIsWrittenAsASetOfItsDateWritesIt)
         EXPECT_EQ(fromName.out, plain.out);
         EXPECT_EQ(testReadFile(named), testReadFile(set));
         EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:CreateDate", "-XMP-xmp:CreateDate", named}),
-                  "-\t2023:07:14 15:02:00-04:00");
+                  "2023:07:14 15:02:00\t2023:07:14 15:02:00-04:00");
         QFile::remove(named);
         QFile::remove(set);
     }
@@ -156,7 +156,8 @@ TEST_F(DatesFromElsewhereCliTest, ThePhotosGetTheirModificationTimes)
     EXPECT_EQ(exifDates(path), "2019:04:02 08:30:15\t2019:04:02 08:30:15\t2008:07:31 10:38:11");
 }
 
-// Each photo's own date goes to its others; a photo lacking it is named and left.
+// Each photo's own date goes to its others, those it lacks among them; a
+// photo lacking the date to copy is named and left.
 TEST_F(DatesFromElsewhereCliTest, OneDateOfEachPhotoIsCopiedToItsOthers)
 {
     struct Case {
@@ -166,7 +167,7 @@ TEST_F(DatesFromElsewhereCliTest, OneDateOfEachPhotoIsCopiedToItsOthers)
         bool nikonNamed;
     };
     for (const Case& c : {Case{"edited", "2008:07:31 10:38:11\t2008:07:31 10:38:11\t2008:07:31 10:38:11",
-                               "2008:07:31 10:03:44\t-\t2008:07:31 10:03:44", false},
+                               "2008:07:31 10:03:44\t2008:07:31 10:03:44\t2008:07:31 10:03:44", false},
                           Case{"digitized", "2008:05:30 15:56:01\t2008:05:30 15:56:01\t2008:05:30 15:56:01",
                                "2008:03:15 09:52:01\t-\t2008:07:31 10:03:44", true}}) {
         SCOPED_TRACE(c.from);

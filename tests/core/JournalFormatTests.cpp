@@ -84,8 +84,8 @@ TEST(JournalFormat, RecordsReadBackAsWrittenWithTheirFinishes)
 {
     JournalRecord first = sampleRecord(1), second = sampleRecord(2, 0), resolving = sampleRecord(3, 1);
     resolving.resolves = 2;
-    const QByteArray file = JournalFormat::header() + JournalFormat::beginFrame(first)
-        + JournalFormat::beginFrame(second) + JournalFormat::finishFrame(1) + JournalFormat::beginFrame(resolving);
+    const QByteArray file = JournalFormat::header() + JournalFormat::recordFrames(first)
+        + JournalFormat::recordFrames(second) + JournalFormat::finishFrame(1) + JournalFormat::recordFrames(resolving);
     const auto contents = JournalFormat::read(file);
     ASSERT_TRUE(contents.headerValid);
     EXPECT_EQ(contents.validEnd, file.size());
@@ -97,14 +97,14 @@ TEST(JournalFormat, RecordsReadBackAsWrittenWithTheirFinishes)
     EXPECT_EQ(contents.records[1], second);
     EXPECT_EQ(contents.records[2], resolving);
     // A sound journal is read a frame at a time, never whole.
-    EXPECT_EQ(expectOutlineAgrees(file, "whole file"), JournalFormat::beginFrame(first).size());
+    EXPECT_EQ(expectOutlineAgrees(file, "whole file"), JournalFormat::recordFrames(first).size());
     EXPECT_EQ(JournalFormat::crc32("123456789"), 0xCBF43926u) << "the standard check value";
 }
 
 TEST(JournalFormat, ATornLastFrameIsLeftOutAtEveryLength)
 {
-    const QByteArray whole = JournalFormat::header() + JournalFormat::beginFrame(sampleRecord(1));
-    for (const QByteArray& last : {JournalFormat::beginFrame(sampleRecord(2)), JournalFormat::finishFrame(1)}) {
+    const QByteArray whole = JournalFormat::header() + JournalFormat::recordFrames(sampleRecord(1));
+    for (const QByteArray& last : {JournalFormat::recordFrames(sampleRecord(2)), JournalFormat::finishFrame(1)}) {
         for (qsizetype cut = 0; cut < last.size(); ++cut) {
             const auto contents = JournalFormat::read(whole + last.left(cut));
             ASSERT_EQ(contents.records.size(), 1u) << cut;
@@ -117,8 +117,8 @@ TEST(JournalFormat, ATornLastFrameIsLeftOutAtEveryLength)
 
 TEST(JournalFormat, ADamagedFrameCostsOnlyItselfWhereverTheDamageIs)
 {
-    const QByteArray first = JournalFormat::beginFrame(sampleRecord(1));
-    const QByteArray rest = JournalFormat::beginFrame(sampleRecord(2)) + JournalFormat::finishFrame(2);
+    const QByteArray first = JournalFormat::recordFrames(sampleRecord(1));
+    const QByteArray rest = JournalFormat::recordFrames(sampleRecord(2)) + JournalFormat::finishFrame(2);
     for (qsizetype at = 0; at < first.size(); ++at) {
         QByteArray file = JournalFormat::header() + first + rest;
         file[JournalFormat::headerLength + at] = char(file[JournalFormat::headerLength + at] ^ 0x10);
@@ -136,7 +136,7 @@ TEST(JournalFormat, ADamagedFrameCostsOnlyItselfWhereverTheDamageIs)
 // left out, and none makes the reader reserve what the payload cannot hold.
 TEST(JournalFormat, ImpossiblePayloadsAreLeftOut)
 {
-    const QByteArray good = payloadOf(JournalFormat::beginFrame(sampleRecord(7, 1)));
+    const QByteArray good = payloadOf(JournalFormat::recordFrames(sampleRecord(7, 1)));
     // Offsets into the payload of one photo with two spans, as laid out.
     const qsizetype commandLength = 1 + 8 + 8 + 8, photoCount = commandLength + 4 + good.mid(commandLength, 1).at(0);
     const qsizetype pathLength = photoCount + 4, pathEnd = pathLength + 4 + 18;
@@ -162,7 +162,7 @@ TEST(JournalFormat, ImpossiblePayloadsAreLeftOut)
         {"finish without id", "\x02"},
         {"finish with more", QByteArray("\x02") + QByteArray(9, '\1')},
     };
-    const QByteArray after = JournalFormat::beginFrame(sampleRecord(8, 1));
+    const QByteArray after = JournalFormat::recordFrames(sampleRecord(8, 1));
     for (const auto& c : cases) {
         const QByteArray file = JournalFormat::header() + frameOf(c.payload) + after;
         const auto contents = JournalFormat::read(file);
@@ -177,7 +177,7 @@ TEST(JournalFormat, ImpossiblePayloadsAreLeftOut)
 TEST(JournalFormat, AFileWithoutTheHeaderHoldsNoSaves)
 {
     for (const QByteArray& file : {QByteArray(), QByteArray("CHSJR"), QByteArray("not a journal at all"),
-                                   JournalFormat::beginFrame(sampleRecord(1))}) {
+                                   JournalFormat::recordFrames(sampleRecord(1))}) {
         const auto contents = JournalFormat::read(file);
         EXPECT_FALSE(contents.headerValid);
         EXPECT_TRUE(contents.records.empty());

@@ -186,7 +186,10 @@ TEST_F(JournalSpanKindTest, KindsFrameRoundTripsAndOlderRecordsStayReadable)
     EXPECT_TRUE(read.records[0].photos == record.photos);
     EXPECT_EQ(read.damagedFrames, 0);
 
-    const QByteArray older = JournalFormat::header() + JournalFormat::beginFrame(record);
+    // An older journal has the begun frame alone.
+    JournalFormat::PhotoBytes bytes;
+    bytes.append(record.photos);
+    const QByteArray older = JournalFormat::header() + JournalFormat::beginFrameHead(record, bytes) + bytes.bytes;
     const JournalFormat::Contents old = JournalFormat::read(older);
     ASSERT_EQ(old.records.size(), 1u);
     EXPECT_EQ(old.records[0].photos[1].spans[1].kind, SpanKind::Unrecorded);

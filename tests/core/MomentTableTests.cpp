@@ -135,7 +135,9 @@ TEST_F(MomentTable, EveryFormNamesItsExifDatesMomentAfterEveryCommand)
         const QString report = what + ": " + read.join(" | ");
         EXPECT_EQ(read[Warning], "-") << qPrintable(report);
         EXPECT_EQ(read[Original], c.original) << qPrintable(report);
-        EXPECT_EQ(read[OriginalZone], c.offsetTags ? c.zone : "-") << qPrintable(report);
+        // zone --from gives a photo the offset tags it lacks.
+        const bool zoned = c.offsetTags || c.arguments.contains("--from");
+        EXPECT_EQ(read[OriginalZone], zoned ? c.zone : "-") << qPrintable(report);
         EXPECT_EQ(read[SubSeconds], "25") << qPrintable(report);
 
         const QString zone = QString::fromLatin1(c.zone);

@@ -63,6 +63,9 @@ struct CliCase {
     const char* createDate;
     const char* iptcDate;
     const char* iptcTime;
+    // A set of the absent date adds it (the photo rewritten, larger); any
+    // other change leaves it absent and the photo's length as it was.
+    bool addsAbsentDate = false;
 };
 
 class TwinTargetCliTest : public ::testing::TestWithParam<CliCase> {
@@ -84,8 +87,13 @@ TEST_P(TwinTargetCliTest, ExiftoolReadsTheTwinsOfTheAbsentDateAsTheChangeOfThatD
     EXPECT_EQ(tag(after, "XMP-xmp:CreateDate"), c.createDate);
     EXPECT_EQ(tag(after, "IPTC:DigitalCreationDate"), c.iptcDate);
     EXPECT_EQ(tag(after, "IPTC:DigitalCreationTime"), c.iptcTime);
-    EXPECT_FALSE(after.contains("ExifIFD:CreateDate")) << "the absent date stays absent";
-    EXPECT_EQ(QFileInfo(photo).size(), size);
+    if (c.addsAbsentDate) {
+        EXPECT_EQ(tag(after, "ExifIFD:CreateDate"), "2024:07:04 10:00:00");
+        EXPECT_GT(QFileInfo(photo).size(), size);
+    } else {
+        EXPECT_FALSE(after.contains("ExifIFD:CreateDate")) << "the absent date stays absent";
+        EXPECT_EQ(QFileInfo(photo).size(), size);
+    }
     // Nothing else moved: DateTime and its twins are the edit date, which
     // some cases move as well.
     for (const QString& key : before.keys()) {
@@ -102,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, TwinTargetCliTest,
                                                    "2024:07:04 10:00:00",
                                                    "2024:07:04 10:00:00+02:00",
                                                    "2024:07:04",
-                                                   "10:00:00+02:00"},
+                                                   "10:00:00+02:00",
+                                                   true},
                                            CliCase{"SetOfTheOtherDatesLeavesThem",
                                                    {"set", "--targets", "original,edited", "2024:07:04 10:00:00"},
                                                    "2024:07:04 10:00:00",
@@ -114,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, TwinTargetCliTest,
                                                    "2008:01:31 15:00:00",
                                                    "2024:07:04 10:00:00+02:00",
                                                    "2024:07:04",
-                                                   "10:00:00+02:00"},
+                                                   "10:00:00+02:00",
+                                                   true},
                                            CliCase{"AShiftMovesThemByTheIntervalOnTheirOwn",
                                                    {"shift", "0:1:0", "0:0:0"},
                                                    "2008:02:29 15:00:00",

@@ -8,6 +8,10 @@
 //   CHS_FAIL_FLUSH=1      every fdatasync and syncfs fails
 //   CHS_KILL_PWRITE=40    the process is killed (SIGKILL) before its 40th pwrite
 //   CHS_FAIL_JOURNAL_FLUSH=2  the journal's 2nd fdatasync and every later one fail
+//   CHS_KILL_CALL=5       the process is killed before its 5th pwrite, fdatasync
+//                         or renameat2 of photos and their folders, so that a
+//                         rewrite is cut before each write, its flush, its
+//                         rename and its folder's flush
 //
 // The save journal under $XDG_STATE_HOME is otherwise the disk that does not
 // fail: its writes and flushes are neither counted nor failed, so that the
@@ -25,6 +29,14 @@
 namespace {
 int writes;
 int journalFlushes;
+int calls;
+
+void killBeforeCall()
+{
+    const char* at = getenv("CHS_KILL_CALL");
+    if (at && std::atoi(at) == __atomic_add_fetch(&calls, 1, __ATOMIC_SEQ_CST))
+        std::raise(SIGKILL);
+}
 
 bool writeFails(int number)
 {
@@ -76,6 +88,7 @@ ssize_t failingWrite(const char* name, int fd, const void* bytes, size_t length,
     const auto real = reinterpret_cast<WriteCall>(dlsym(RTLD_NEXT, name));
     if (isJournal(fd))
         return real(fd, bytes, length, offset);
+    killBeforeCall();
     const int number = __atomic_add_fetch(&writes, 1, __ATOMIC_SEQ_CST);
     if (killedAt(number))
         std::raise(SIGKILL);
@@ -93,6 +106,8 @@ int failingFlush(const char* name, int fd)
         errno = EIO;
         return -1;
     }
+    if (!isJournal(fd))
+        killBeforeCall();
     if (std::getenv("CHS_FAIL_FLUSH") && !isJournal(fd)) {
         errno = EIO;
         return -1;
@@ -121,5 +136,13 @@ int fdatasync(int fd)
 int syncfs(int fd)
 {
     return failingFlush("syncfs", fd);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
+{
+    using RenameCall = int (*)(int, const char*, int, const char*, unsigned);
+    if (!isJournal(toFolder))
+        killBeforeCall();
+    return reinterpret_cast<RenameCall>(dlsym(RTLD_NEXT, "renameat2"))(fromFolder, from, toFolder, to, flags);
 }
 }

@@ -8,6 +8,7 @@
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"
 #include "saving/JournaledSave.h"
+#include "saving/SaveAdditions.h"
 #include "saving/SaveExecution.h"
 #include "saving/SaveWorker.h"
 
@@ -125,6 +126,7 @@ std::optional<BatchChange> ChangeFlow::changeOf(const MultiFileEngine& engine)
         m_refused = true;
         return std::nullopt;
     }
+    m_additions = plan->additions;
     if (!m_options.quiet) {
         for (const QString& line : plan->lines)
             std::fprintf(m_out, "%s\n", OneLineText::escapedUtf8(line).constData());
@@ -169,6 +171,10 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
     m_batch.outcome.left += ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
     if (m_options.dryRun) {
         ChangeReport::printChanges(chunk.items, chunk.change, m_batch.changes.file());
+        for (const auto& item : chunk.items) {
+            if (addsMissingDates())
+                ChangeReport::printAdditions(item->filePath(), missingDates(*item), m_batch.changes.file());
+        }
         ChangeReport::printOffsetChanges(*chunk.engine, chunk.change, m_batch.offsets.file());
         if (m_options.verbose) {
             // In memory only: the spans are planned from the photos' pending
@@ -216,10 +222,59 @@ void ChangeFlow::notePlan(Chunk& chunk)
     chunk.change = std::move(told);
     ItemList toSave;
     for (size_t k = 0; k < chunk.items.size(); ++k) {
-        if (chunk.items[k]->isEdited() && !m_batch.follower[chunk.index[k]])
+        const bool adds = addsMissingDates() && !missingDates(*chunk.items[k]).isEmpty();
+        if ((chunk.items[k]->isEdited() || adds) && !m_batch.follower[chunk.index[k]])
             toSave.push_back(chunk.items[k]);
     }
     chunk.plan = SavePlan::ofItems(toSave, saveOptions(m_options));
+    if (addsMissingDates())
+        addMissingDates(chunk.plan);
+}
+
+// A set gives the dates it targets to photos that lack them, a planned
+// change what its plan says (a set from elsewhere each photo its own, a
+// zone change the offset tags); a shift has nothing to move them from.
+bool ChangeFlow::addsMissingDates() const
+{
+    return m_planner || m_options.mode == ActionMode::SetTime;
+}
+
+// The targeted dates the photo lacks, with their offset tags when the
+// date-time was given in a zone (--zone): the set's text as they hold it.
+AddedDates ChangeFlow::missingDates(const PhotoItem& item) const
+{
+    AddedDates dates;
+    if (m_planner) {
+        const auto planned = m_additions.find(item.filePath());
+        return planned == m_additions.end() ? dates : planned->second;
+    }
+    const QString text = fixedDateTimeString(m_options.fields);
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (!Dates::inMask(m_options.targetMask, date) || item.hasDate(date))
+            continue;
+        dates.set(AddedDates::dateTimeOf(date), text.toLatin1());
+        const auto east = m_options.setZone ? m_options.setZone->secondsEastAtLocal(text) : std::nullopt;
+        if (east)
+            dates.set(AddedDates::offsetOf(date), ZoneOffset::offsetText(*east).toLatin1());
+    }
+    return dates;
+}
+
+// Every photo planned gains what it lacks, or is refused with the reason.
+void ChangeFlow::addMissingDates(SavePlan& plan) const
+{
+    for (SavePlan::Photo& photo : plan.photos) {
+        if (photo.refusal || photo.items.empty())
+            continue;
+        SaveAdditions::Added added;
+        QString reason;
+        if (!SaveAdditions::add(photo, missingDates(*plan.items[photo.items.front()]), &added, &reason)) {
+            photo.refusal = reason;
+            continue;
+        }
+        photo.added = added.fields;
+        photo.addedTo = added.path;
+    }
 }
 
 // Writes the chunk as its first reading planned it: the journal holds just
@@ -252,7 +307,8 @@ void ChangeFlow::saveChunk(const Chunk& chunk)
         m_batch.written.emplace_back(plan.items[plan.photos[i].items.front()]->filePath(), others);
     }
     addFollowerFailures(chunk, &failures);
-    recordSaved(chunk, failures, ChangeReport::writtenOf(plan, outcomes));
+    const ChangeReport::Written written = ChangeReport::writtenOf(plan, outcomes);
+    recordSaved(chunk, failures, written, ChangeReport::addedLines(plan, written));
 }
 
 // A file not saved is not saved under any of its names, whichever chunk
@@ -275,7 +331,7 @@ void ChangeFlow::addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* fai
 
 // The chunk's failures, listing and counts, kept for the end of the run.
 void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures,
-                             const ChangeReport::Written& written)
+                             const ChangeReport::Written& written, const ChangeReport::AddedLines& added)
 {
     std::map<const PhotoItem*, const SaveFailure*> failureOf;
     for (const SaveFailure& failure : failures)
@@ -295,8 +351,11 @@ void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failu
             listedBefore.push_back(chunk.before[k]);
         }
     }
-    if (m_options.verbose)
-        ChangeReport::printFiles(listed, listedBefore, m_batch.files.file());
+    for (size_t k = 0; m_options.verbose && k < listed.size(); ++k) {
+        ChangeReport::printFiles({listed[k]}, {listedBefore[k]}, m_batch.files.file());
+        if (const auto line = added.find(listed[k].get()); line != added.end())
+            std::fwrite(line->second.constData(), 1, size_t(line->second.size()), m_batch.files.file());
+    }
     ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(
         chunk.items, chunk.before, chunk.change, written, m_options.targetMask, failures, &m_batch.savedFiles);
     outcome.offsetTagPhotos = ChangeReport::offsetTagPhotos(written, failures);
@@ -348,7 +407,7 @@ int ChangeFlow::writeAll()
     m_batch.chunkOfFile = {};
     SaveJournal journal = SaveJournal::standard();
     JournaledSave journaled(journal);
-    if (m_batch.journal.count > 0 && journaled.begin(m_options.command, m_batch.journal, &m_batch.journalReason))
+    if (!m_batch.journal.empty() && journaled.begin(m_options.command, m_batch.journal, &m_batch.journalReason))
         m_batch.saveId = journaled.id();
     m_batch.journal = {};
     m_batch.callersJournal.fileSystems = &m_batch.fileSystems;

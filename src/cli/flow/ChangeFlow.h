@@ -56,10 +56,14 @@ private:
     void planChunk(qsizetype start, std::vector<Read>& read);
     void notePlan(Chunk& chunk);
     static void keepForWriting(Chunk& chunk);
+    bool addsMissingDates() const;
+    AddedDates missingDates(const PhotoItem& item) const;
+    void addMissingDates(SavePlan& plan) const;
     void saveChunk(const Chunk& chunk);
     int writeAll();
     void addFollowerFailures(const Chunk& chunk, QList<SaveFailure>* failures);
-    void recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures, const ChangeReport::Written& written);
+    void recordSaved(const Chunk& chunk, const QList<SaveFailure>& failures, const ChangeReport::Written& written,
+                     const ChangeReport::AddedLines& added);
     void confirmFlush();
     int report();
 
@@ -70,6 +74,8 @@ private:
     ChangeBatch m_batch;
     TerminalProgressBar m_bar;
     bool m_refused = false;
+    // What a planned change adds to each photo, by path.
+    std::map<QString, AddedDates> m_additions;
     // The chunks as the first reading planned them, for the writing.
     std::vector<Chunk> m_kept;
 };

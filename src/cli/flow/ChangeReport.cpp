@@ -250,6 +250,42 @@ void ChangeReport::printFiles(const MultiFileEngine::ItemList& items, const std:
     }
 }
 
+namespace {
+const char* fieldName(AddedDates::Field field)
+{
+    static constexpr const char* names[AddedDates::fieldCount] = {
+        "DateTimeOriginal", "DateTimeDigitized", "DateTime",           "OffsetTime",          "OffsetTimeOriginal",
+        "OffsetTimeDigitized", "SubSecTime",     "SubSecTimeOriginal", "SubSecTimeDigitized"};
+    return names[field];
+}
+}
+
+void ChangeReport::printAdditions(const QString& path, const AddedDates& dates, FILE* out)
+{
+    for (int field = 0; field < AddedDates::fieldCount; ++field) {
+        if (const auto& text = dates.text(AddedDates::Field(field)))
+            std::fprintf(out, "%s\t%s\t-\t%s\n", pathText(path).constData(), fieldName(AddedDates::Field(field)),
+                         text->constData());
+    }
+}
+
+ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Written& written)
+{
+    AddedLines lines;
+    for (const SavePlan::Photo& photo : plan.photos) {
+        const PhotoItem* item = photo.items.empty() ? nullptr : plan.items[photo.items.front()].get();
+        if (photo.added.empty() || !written.count(item))
+            continue;
+        QByteArray line = pathText(photo.file->filePath()) + "\tadded";
+        for (const AddedDates::Field field : photo.added)
+            line += ' ' + QByteArray(fieldName(field));
+        if (photo.addedTo != photo.file->filePath())
+            line += " to " + pathText(photo.addedTo);
+        lines[item] = line + '\n';
+    }
+    return lines;
+}
+
 QString ChangeReport::summary(const ChangeCommand::Options& options, const ChangeCommand::Outcome& outcome)
 {
     const QLatin1String separator("; ");
@@ -273,6 +309,10 @@ QString ChangeReport::summary(const ChangeCommand::Options& options, const Chang
                       outcome.skipped);
     if (outcome.left > 0)
         line += separator + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln date(s) left"), outcome.left);
+    if (outcome.added > 0)
+        line += separator
+            + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln date(s) added"),
+                      outcome.added);
     if (outcome.offsetTagPhotos > 0)
         line += separator
             + counted(QT_TRANSLATE_N_NOOP("CommandLine", "offset tags updated in %Ln photo(s)"),
@@ -293,7 +333,10 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
         const SavePlan::Photo& photo = plan.photos[i];
         if (outcomes[i].result == DateWriter::Result::Failed || photo.refusal || photo.items.empty())
             continue;
-        bool any = false, offsetTags = false;
+        bool any = !photo.added.empty();
+        bool offsetTags = std::any_of(photo.added.begin(), photo.added.end(), [](AddedDates::Field field) {
+            return field >= AddedDates::OffsetTime && field <= AddedDates::OffsetTimeDigitized;
+        });
         // A date whose own text stays may still be written where its other
         // forms are (a movie's zoned texts under a zone change).
         std::array<bool, Dates::Count> spanned{};
@@ -316,7 +359,10 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
             const bool changed = !text.isNull() && !originals[size_t(date)].isNull() && text != originals[size_t(date)];
             dates += changed || (spanned[size_t(date)] && !originals[size_t(date)].isNull());
         }
-        written[plan.items[photo.items.front()].get()] = {dates, offsetTags};
+        const int added = int(std::count_if(photo.added.begin(), photo.added.end(), [](AddedDates::Field field) {
+            return field <= AddedDates::DateTime;
+        }));
+        written[plan.items[photo.items.front()].get()] = {dates + added, added, offsetTags};
     }
     return written;
 }
@@ -350,6 +396,7 @@ ChangeCommand::Outcome ChangeReport::changeOutcome(const MultiFileEngine::ItemLi
         if (wrote != written.end()) {
             ++outcome.photos;
             outcome.dates += wrote->second.dates;
+            outcome.added += wrote->second.added;
         } else if (!targeted && change.newMoves.count(item->filePath()) == 0) {
             ++outcome.withoutDates;
         } else {

@@ -39,15 +39,24 @@ void reportSkipped(const std::vector<ItemDate>& skipped, FILE* err);
 void reportFailures(const std::vector<ChangeFailure>& failures, FILE* err);
 // One line per photo with the old and the new value of each date.
 void printFiles(const ItemList& items, const std::vector<DateStrings>& before, FILE* out);
+
 // What a save wrote into a photo's files, by the item whose file it is:
 // the dates with a span written (their own or a twin's), and whether its
 // offset tags were rewritten. A photo that wrote nothing has no entry.
 struct WrittenPhoto {
-    int dates = 0;
+    int dates = 0; // among them those added
+    int added = 0;
     bool offsetTags = false;
 };
 using Written = std::map<const PhotoItem*, WrittenPhoto>;
 Written writtenOf(const SavePlan& plan, const std::vector<SaveExecution::Outcome>& outcomes);
+// For -v: what each photo that gained fields it lacked gained, and the file
+// they went into when it is its sidecar; by item, written after its line.
+using AddedLines = std::map<const PhotoItem*, QByteArray>;
+// For a dry run: each field the photo would gain, as a change from nothing
+// ("PATH<tab>DateTimeDigitized<tab>-<tab>2023:07:14 15:02:00").
+void printAdditions(const QString& path, const AddedDates& dates, FILE* out);
+AddedLines addedLines(const SavePlan& plan, const Written& written);
 // The photos whose new dates are in their files, each file once (across
 // calls, when `saved` is given), and the dates written in them; a photo
 // whose save wrote nothing is counted as having nothing to move.

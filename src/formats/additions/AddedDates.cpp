@@ -74,4 +74,16 @@ uint16_t AddedDates::tagOf(Field field)
     return tags[size_t(field)];
 }
 
+AddedDates::Field AddedDates::dateTimeOf(int date)
+{
+    static constexpr Field fields[] = {DateTimeOriginal, DateTimeDigitized, DateTime};
+    return fields[date];
+}
+
+AddedDates::Field AddedDates::offsetOf(int date)
+{
+    static constexpr Field fields[] = {OffsetTimeOriginal, OffsetTimeDigitized, OffsetTime};
+    return fields[date];
+}
+
 } // namespace chronoscribe

@@ -33,6 +33,10 @@ public:
     bool isEmpty() const;
 
     static uint16_t tagOf(Field field);
+    // The field of a date (Dates::Original, Digitized, Edited) and of its
+    // offset tag.
+    static Field dateTimeOf(int date);
+    static Field offsetOf(int date);
     // DateTime lies in IFD0, every other field in the Exif IFD.
     static bool inIfd0(Field field) { return field == DateTime; }
     static bool isValidText(Field field, const QByteArray& text);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "formats/additions/AddedDates.h"
+#include "formats/additions/SidecarAdditions.h"
+#include "saving/SavePlan.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace chronoscribe {
+
+// Gives a photo of a save plan the dates it lacks. A JPEG, TIFF, PNG, WebP
+// or HEIF is rewritten whole (DateAdditions), its dates changed in place
+// going into the same rewrite, so that the file goes from its old bytes to
+// its new ones in one rename; a raw or a movie, and a HEIF the rewrite
+// refuses, gets the dates in its XMP sidecar (the one there is, else a new
+// one named as the setting "SidecarNaming" says: "NAME.EXT.xmp" by default,
+// "NAME.xmp"). The journal's record of each such file keeps what undo needs
+// (JournalRewrite). Nothing is written here.
+namespace SaveAdditions {
+struct Added {
+    std::vector<AddedDates::Field> fields; // what the file gains
+    QString path;                          // the photo, or its sidecar
+    bool toSidecar = false;
+};
+
+// Adds the dates to the plan's photo; false with the reason when they
+// cannot be added (the photo is then refused whole). A photo that holds
+// every field already gains nothing and keeps its plan.
+bool add(SavePlan::Photo& photo, const AddedDates& dates, Added* added, QString* reason);
+
+// The sidecar name the setting gives a photo that has none.
+SidecarAdditions::Naming naming();
+} // namespace SaveAdditions
+
+} // namespace chronoscribe

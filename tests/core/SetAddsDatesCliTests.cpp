@@ -1,0 +1,319 @@
+// chronoscribe-cli set giving photos the dates they lack: per format the
+// rewrite read back by ExifTool with no new warning and the same pixels,
+// a raw whose bytes stay while its sidecar gets the dates, shift adding
+// nothing, undo byte for byte, and a set killed before each write, flush,
+// rename and folder flush of its rewrite, then recovered either way.
+
+#include "TestCli.h"
+#include "TestDatedPhotos.h"
+#include "TestExiftool.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+using Finished = TestProcessText;
+
+QByteArray encoded(const char* format)
+{
+    QImage image(24, 16, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 10, y * 15, (x * y) % 256));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format, format == QByteArray("webp") ? 100 : 90)) << format;
+    return bytes;
+}
+
+QImage decoded(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// ExifTool's warnings, but those of tags the Exif standard calls required
+// (resolution, colour space ...), which no peer adds with a date.
+QStringList warnings(const QString& path)
+{
+    QStringList found = testExiftoolOutput({"-validate", "-warning", "-a", "-s3", path}).split('\n', Qt::SkipEmptyParts);
+    found.removeIf([](const QString& w) { return w.startsWith("Missing required") || w.contains("Warnings") || w == "OK"; });
+    return found;
+}
+
+class SetAddsDatesCliTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    Finished cli(const QStringList& arguments, int killAt = 0) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_STATE_HOME", dir.filePath("state"));
+        environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        environment.insert("TZ", "UTC");
+        if (killAt > 0) {
+            environment.insert("CHS_KILL_CALL", QString::number(killAt));
+            environment = testFailingDiskEnvironment(environment);
+        }
+        TestProcessOptions options;
+        options.environment = environment;
+        return testRunCli(arguments, options);
+    }
+
+    QString put(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+};
+
+const QString when = QStringLiteral("2023:07:14 15:02:00");
+
+struct FormatCase {
+    const char* name;
+    const char* format;
+};
+
+class SetAddsDatesFormats : public SetAddsDatesCliTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(SetAddsDatesFormats, AddedReadBackSamePixelsAndUndoneByteForByte)
+{
+    const FormatCase& c = GetParam();
+    const QByteArray original = encoded(c.format);
+    const QString path = put(QStringLiteral("scan.") + c.name, original);
+    const QStringList before = warnings(path);
+    const QImage pixels = decoded(path);
+
+    const Finished set = cli({"set", "-v", "--zone", "+02:00", when, path});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains("added DateTimeOriginal DateTimeDigitized DateTime")) << set.out.toStdString();
+    EXPECT_TRUE(set.out.contains("; 3 dates added")) << set.out.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate",
+                                  "-EXIF:OffsetTimeOriginal", path})
+                  .trimmed(),
+              when + '\t' + when + '\t' + when + "\t+02:00");
+    EXPECT_EQ(warnings(path), before);
+    EXPECT_TRUE(decoded(path) == pixels);
+    EXPECT_TRUE(cli({"history"}).out.contains("bytes kept"));
+    EXPECT_FALSE(cli({"history", "--json"}).out.contains("\"kept_bytes\": 0"));
+    // Read as its dates from now on: a second set changes them in place.
+    EXPECT_EQ(cli({"dates", path}).out.trimmed(), path + '\t' + when + '\t' + when + '\t' + when);
+
+    const Finished undo = cli({"undo"});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SetAddsDatesFormats,
+                         ::testing::Values(FormatCase{"jpg", "jpeg"}, FormatCase{"png", "png"},
+                                           FormatCase{"tif", "tiff"}, FormatCase{"webp", "webp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Nikon_D70.jpg holds DateTimeOriginal and DateTime but no DateTimeDigitized:
+// the set changes two in place and adds the third in the same rewrite.
+TEST_F(SetAddsDatesCliTest, APhotoWithSomeDatesGainsTheOneItLacks)
+{
+    const QString path = dir.filePath("d70.jpg");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/Nikon_D70.jpg"), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray original = testReadFile(path);
+    const Finished set = cli({"set", "-v", when, path});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains("added DateTimeDigitized\n")) << set.out.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate", path})
+                  .trimmed(),
+              when + '\t' + when + '\t' + when);
+    EXPECT_EQ(cli({"undo"}).status, 0);
+    EXPECT_TRUE(testReadFile(path) == original);
+}
+
+// A rename could replace a read-only photo that a write in place cannot
+// change: it is refused as the write would be.
+TEST_F(SetAddsDatesCliTest, AReadOnlyPhotoIsNotRewritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    const QByteArray original = encoded("jpeg");
+    const QString path = put("scan.jpg", original);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const Finished set = cli({"set", when, path});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_TRUE(set.err.contains("read-only")) << set.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+}
+
+TEST_F(SetAddsDatesCliTest, ADryRunListsWhatWouldBeAddedAndWritesNothing)
+{
+    const QByteArray original = encoded("png");
+    const QString path = put("scan.png", original);
+    const Finished dry = cli({"set", "--dry-run", "--zone", "+02:00", "--targets", "original", when, path});
+    EXPECT_EQ(dry.status, 0) << dry.err.toStdString();
+    EXPECT_EQ(dry.out, path + "\tDateTimeOriginal\t-\t" + when + '\n' + path + "\tOffsetTimeOriginal\t-\t+02:00\n");
+    EXPECT_TRUE(testReadFile(path) == original);
+    EXPECT_FALSE(cli({"history"}).out.contains("set ")) << "a dry run is not journaled";
+}
+
+TEST_F(SetAddsDatesCliTest, ShiftAddsNothing)
+{
+    const QByteArray original = encoded("jpeg");
+    const QString path = put("scan.jpg", original);
+    const Finished shift = cli({"shift", "0:0:0 1:0:0", path});
+    EXPECT_EQ(shift.status, 0) << shift.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+    EXPECT_FALSE(QFile::exists(path + ".xmp"));
+}
+
+// With the zone its clock ran in named, a photo without offset tags gains
+// them in the new zone; without it, it is left alone.
+TEST_F(SetAddsDatesCliTest, AZoneChangeFromANamedZoneAddsTheMissingOffsetTags)
+{
+    const QString path = dir.filePath("canon.jpg");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/Canon_40D.jpg"), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray original = testReadFile(path);
+    const Finished alone = cli({"zone", "--to", "+09:00", path});
+    EXPECT_EQ(alone.status, 0) << alone.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+
+    const Finished zone = cli({"zone", "-v", "--from", "+02:00", "--to", "+09:00", path});
+    EXPECT_EQ(zone.status, 0) << zone.err.toStdString();
+    EXPECT_TRUE(zone.out.contains("added OffsetTime OffsetTimeOriginal OffsetTimeDigitized")) << zone.out.toStdString();
+    EXPECT_TRUE(zone.out.contains("offset tags updated in 1 photo")) << zone.out.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:OffsetTimeOriginal", "-EXIF:OffsetTime",
+                                  "-EXIF:OffsetTimeDigitized", path})
+                  .trimmed(),
+              "2008:05:30 22:56:01\t+09:00\t+09:00\t+09:00");
+    EXPECT_EQ(cli({"undo"}).status, 0);
+    EXPECT_TRUE(testReadFile(path) == original);
+}
+
+// A HEIF gains its dates in a new Exif item; ExifTool reads them back.
+TEST_F(SetAddsDatesCliTest, AHeifGainsTheDateItLacks)
+{
+    const QString path = dir.filePath("phone.heic");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Apple_iPhone_7.heic"), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    testExiftoolOutput({"-q", "-overwrite_original", "-EXIF:all=", path});
+    const QByteArray original = testReadFile(path);
+    const QStringList before = warnings(path);
+    const Finished set = cli({"set", "-v", when, path});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate", path})
+                  .trimmed(),
+              when + '\t' + when + '\t' + when);
+    EXPECT_EQ(warnings(path), before);
+    EXPECT_EQ(cli({"undo"}).status, 0);
+    EXPECT_TRUE(testReadFile(path) == original);
+}
+
+// A raw is never rewritten: the dates it lacks go into a new NAME.EXT.xmp,
+// which undo removes again.
+TEST_F(SetAddsDatesCliTest, ARawKeepsItsBytesWhileItsSidecarGetsTheDates)
+{
+    const QString raw = dir.filePath("d70.nef");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Nikon_D70.nef"), raw));
+    QFile::setPermissions(raw, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    testExiftoolOutput({"-m", "-q", "-overwrite_original", "-CreateDate=", "-ModifyDate=", raw});
+    const QByteArray original = testReadFile(raw);
+    const Finished set = cli({"set", "-v", "--targets", "digitized,edited", when, raw});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_TRUE(testReadFile(raw) == original);
+    const QString sidecar = raw + ".xmp";
+    EXPECT_TRUE(set.out.contains("added DateTimeDigitized DateTime to")) << set.out.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:CreateDate", "-XMP:ModifyDate", sidecar}).trimmed(),
+              when + '\t' + when);
+    EXPECT_EQ(cli({"undo"}).status, 0);
+    EXPECT_FALSE(QFile::exists(sidecar));
+    EXPECT_TRUE(testReadFile(raw) == original);
+}
+
+// Killed before each call that reaches the photo's disk: the photo is old
+// or new byte for byte, and either recovery ends where it says; undo after
+// a completion gives the old bytes back.
+TEST_F(SetAddsDatesCliTest, AKilledAdditionIsOldOrNewAndRecoversBothWays)
+{
+    const QByteArray original = encoded("jpeg");
+    const QString path = put("scan.jpg", original);
+    ASSERT_EQ(cli({"set", when, path}).status, 0);
+    const QByteArray added = testReadFile(path);
+    ASSERT_EQ(cli({"undo"}).status, 0);
+    ASSERT_TRUE(testReadFile(path) == original);
+
+    bool finishedOnce = false;
+    for (int killAt = 1; killAt <= 8 && !finishedOnce; ++killAt) {
+        for (const char* direction : {"--complete", "--roll-back"}) {
+            QDir(dir.filePath("state")).removeRecursively();
+            put("scan.jpg", original);
+            const Finished killed = cli({"set", when, path}, killAt);
+            const QByteArray now = testReadFile(path);
+            EXPECT_TRUE(now == original || now == added) << killAt;
+            if (killed.status == 0) {
+                finishedOnce = true; // the kill came after the last call
+                break;
+            }
+            const Finished recovered = cli({"recover", direction});
+            EXPECT_EQ(recovered.status, 0) << killAt << direction << recovered.err.toStdString();
+            const bool complete = QByteArray(direction) == "--complete";
+            EXPECT_TRUE(testReadFile(path) == (complete ? added : original)) << killAt << direction;
+            EXPECT_TRUE(cli({"recover"}).out.contains("no interrupted save")) << killAt;
+            if (complete) {
+                const Finished undo = cli({"undo"});
+                EXPECT_EQ(undo.status, 0) << killAt << undo.err.toStdString();
+                EXPECT_TRUE(testReadFile(path) == original) << killAt;
+            }
+            // No new file left beside the photo.
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("chronoscribe").size(), 0)
+                << killAt;
+        }
+    }
+    EXPECT_TRUE(finishedOnce);
+}
+
+TEST_F(SetAddsDatesCliTest, AKilledSidecarAdditionRecoversBothWays)
+{
+    const QString raw = dir.filePath("d70.nef");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Nikon_D70.nef"), raw));
+    QFile::setPermissions(raw, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    testExiftoolOutput({"-m", "-q", "-overwrite_original", "-CreateDate=", "-ModifyDate=", raw});
+    const QString sidecar = raw + ".xmp";
+    const QStringList set = {"set", "--targets", "digitized,edited", when, raw};
+    ASSERT_EQ(cli(set).status, 0);
+    const QByteArray made = testReadFile(sidecar);
+    ASSERT_EQ(cli({"undo"}).status, 0);
+
+    bool finishedOnce = false;
+    for (int killAt = 1; killAt <= 8 && !finishedOnce; ++killAt) {
+        for (const char* direction : {"--complete", "--roll-back"}) {
+            QDir(dir.filePath("state")).removeRecursively();
+            QFile::remove(sidecar);
+            if (cli(set, killAt).status == 0) {
+                finishedOnce = true;
+                break;
+            }
+            EXPECT_TRUE(!QFile::exists(sidecar) || testReadFile(sidecar) == made) << killAt;
+            const Finished recovered = cli({"recover", direction});
+            EXPECT_EQ(recovered.status, 0) << killAt << direction << recovered.err.toStdString();
+            if (QByteArray(direction) == "--complete")
+                EXPECT_TRUE(testReadFile(sidecar) == made) << killAt;
+            else
+                EXPECT_FALSE(QFile::exists(sidecar)) << killAt;
+        }
+    }
+    EXPECT_TRUE(finishedOnce);
+}
+
+} // namespace
