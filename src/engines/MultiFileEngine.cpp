@@ -45,7 +45,7 @@ MultiFileEngine::ItemList MultiFileEngine::editTargetDocuments() const
 {
     ItemList targets;
     for (const ItemRef& item : m_items) {
-        if (item->isEdit())
+        if (isEditTarget(*item))
             targets.push_back(item);
     }
     return targets;
@@ -66,7 +66,7 @@ int MultiFileEngine::editedFileCount() const
 // is never shifted (Apply names it), so it cannot leave the range.
 int MultiFileEngine::illegalTargets(const DateValues& values, int targetMask, const PhotoItem& item) const
 {
-    if (!item.isEdit())
+    if (!isEditTarget(item))
         return 0;
     int illegal = 0;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -334,12 +334,22 @@ void MultiFileEngine::applyClockState(const ClockState& state)
     applyChangeSet(state.dates);
 }
 
+int BatchChange::photoCount() const
+{
+    int count = int(newSet.size());
+    for (const auto& [path, moves] : newMoves)
+        count += !newSet.count(path);
+    return count;
+}
+
 bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
-                                      std::vector<ItemDate>* skipped)
+                                      std::vector<ItemDate>* skipped, int* photos)
 {
     BatchChange change = batchChange(mode, fields, targetMask);
     if (skipped)
         *skipped = change.skipped;
+    if (photos)
+        *photos = change.photoCount();
     if (change.isEmpty())
         return false;
     applyBatchChange(std::move(change));
@@ -426,11 +436,12 @@ MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList&
     return toSave;
 }
 
-void MultiFileEngine::readAgain()
+void MultiFileEngine::readAgain(QList<OpenError>* failures)
 {
     for (const ItemRef& item : m_items) {
-        // A file that cannot be read again keeps what was read before.
-        item->imageFile()->reload();
+        Error error;
+        if (!item->imageFile()->reload(&error) && failures)
+            failures->append({item->filePath(), error});
         item->setDateStrings(item->originalStrings());
         item->setTwinMoves({});
     }

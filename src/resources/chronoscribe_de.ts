@@ -2157,6 +2157,43 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>&amp;Kamera:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Nur die Fotos einer Kamera zeigen</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Anwenden und die Befehle der Menüs Bearbeiten und Extras ändern nur die gezeigten Fotos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Alle Kameras (%n Foto)</numerusform>
+            <numerusform>Alle Kameras (%n Fotos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Ohne Kameraangabe</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n Foto)</numerusform>
+            <numerusform>%1 (%n Fotos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2851,6 +2888,30 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -2913,14 +2974,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter …</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Ausgewählte Dateien wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Alle Dateien wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -3098,6 +3151,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Nur markierte Fotos zeigen</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Auf &amp;gesicherten Stand zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>&amp;Alle auf gesicherten Stand zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Vom &amp;Datenträger neu laden</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3126,14 +3191,6 @@
     <message>
         <source>Set Time</source>
         <translation>Zeit festlegen</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Angeklickte Datei wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Ausgewählte Dateien wiederherstellen</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3177,6 +3234,92 @@
         <translation>
             <numerusform>A&amp;lle speichern (%n Foto)</numerusform>
             <numerusform>A&amp;lle %n Fotos speichern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Zuletzt angewendet: auf %1 gesetzt, bei %n Foto</numerusform>
+            <numerusform>Zuletzt angewendet: auf %1 gesetzt, bei %n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Zuletzt angewendet: um %1 vorgestellt, bei %n Foto</numerusform>
+            <numerusform>Zuletzt angewendet: um %1 vorgestellt, bei %n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Zuletzt angewendet: um %1 zurückgestellt, bei %n Foto</numerusform>
+            <numerusform>Zuletzt angewendet: um %1 zurückgestellt, bei %n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 von %n Foto gezeigt, davon %2 markiert, %3 ungesichert im Fenster</numerusform>
+            <numerusform>%1 von %n Fotos gezeigt, davon %2 markiert, %3 ungesichert im Fenster</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>&amp;Alle %n Foto auf gesicherten Stand zurücksetzen</numerusform>
+            <numerusform>&amp;Alle %n Fotos auf gesicherten Stand zurücksetzen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>Angeklicktes Foto auf &amp;gesicherten Stand zurücksetzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>%n Foto auf &amp;gesicherten Stand zurücksetzen</numerusform>
+            <numerusform>%n Fotos auf &amp;gesicherten Stand zurücksetzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>Das %n Foto auf seine gesicherten Daten zurücksetzen?</numerusform>
+            <numerusform>Alle %n Fotos auf ihre gesicherten Daten zurücksetzen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n davon ist durch den Filter ausgeblendet. Bearbeiten &gt; Rückgängig holt die Änderungen zurück.</numerusform>
+            <numerusform>%n davon sind durch den Filter ausgeblendet. Bearbeiten &gt; Rückgängig holt die Änderungen zurück.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>Die Fotos vom Datenträger neu laden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>Die ungesicherten Änderungen von %n Foto gehen verloren; das lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>Die ungesicherten Änderungen von %n Fotos gehen verloren; das lässt sich nicht rückgängig machen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n Foto ließ sich nicht neu lesen und behält, was zuvor gelesen wurde.</numerusform>
+            <numerusform>%n Fotos ließen sich nicht neu lesen und behalten, was zuvor gelesen wurde.</numerusform>
         </translation>
     </message>
 </context>

@@ -59,6 +59,7 @@ void MultiPhotoWindow::addLoadedItems(const ItemList& items)
             emit m_model->layoutChanged();
         },
         false);
+    countCameras(items);
     // The last batch leaves the title and the menus to the end of the loading.
     if (!isLoading())
         return;

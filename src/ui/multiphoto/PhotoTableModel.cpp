@@ -125,6 +125,8 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
     case DateTimeDigitized:
     case DateTime: {
         const QString& current = item.dateString(dateOfColumn(column));
+        if ((role == SavedDateRole || role == Qt::AccessibleDescriptionRole) && !current.isNull())
+            return savedDate(item, dateOfColumn(column), role);
         if (role == Qt::DisplayRole && m_pendingInterval)
             if (const QString pending = pendingDateString(item, dateOfColumn(column)); !pending.isNull())
                 return pending;
@@ -181,6 +183,20 @@ QString PhotoTableModel::pendingDateString(const PhotoItem& item, int date) cons
         return {};
     const std::optional<DateValues> interval = m_pendingInterval(item);
     return interval && !interval->isZero() ? shiftedDateTimeString(current, *interval) : QString();
+}
+
+QVariant PhotoTableModel::savedDate(const PhotoItem& item, int date, int role) const
+{
+    const QString& saved = item.originalString(date);
+    QString shown = item.dateString(date);
+    if (m_pendingInterval)
+        if (const QString pending = pendingDateString(item, date); !pending.isNull())
+            shown = pending;
+    if (saved == shown)
+        return {};
+    if (role == SavedDateRole)
+        return saved;
+    return tr("Saved: %1").arg(saved);
 }
 
 // One range for every row: the view only draws again the rows it shows.

@@ -37,6 +37,10 @@ public:
         Camera,
         ColumnCount
     };
+    // A date cell's saved value, where it differs from what the cell shows:
+    // what is on disk beside what a save would write. Read from the photo's
+    // original strings, so a row keeps nothing more for it.
+    static constexpr int SavedDateRole = Qt::UserRole + 1;
     static QString identifier(int column);
     static int dateOfColumn(int column) { return column - DateTimeOriginal; }
 
@@ -82,6 +86,7 @@ public:
 
 private:
     QString pendingDateString(const PhotoItem& item, int date) const;
+    QVariant savedDate(const PhotoItem& item, int date, int role) const;
     void reloadDates();
     QVariant twinsToolTip(const PhotoItem& item, int date) const;
     void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
