@@ -4,7 +4,6 @@
 
 #include "UITestSupport.h"
 
-#include "ui/application/MainMenu.h"
 #include "ui/multiphoto/CameraFilterBar.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
@@ -23,31 +22,14 @@ namespace {
 
 class CameraFilterTest : public UITest {
 protected:
-    QString sample(const QString& file, const QString& name)
-    {
-        const QString path = dir() + '/' + name;
-        EXPECT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/") + file, path));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return path;
-    }
+    QString sample(const QString& file, const QString& name) { return copyOfSamplePhoto(dir(), file, name); }
     // Two photos of a Canon EOS 40D (2008:05:30 15:56:01) and one of a Nikon
     // D70 (2008:03:15 09:52:01), every one checked.
     MultiPhotoWindow* openTwoCameras()
     {
         m_canon = {sample("Canon_40D.jpg", "a.jpg"), sample("Canon_40D.jpg", "b.jpg")};
         m_nikon = sample("Nikon_D70.jpg", "c.jpg");
-        MultiPhotoWindow* document = openAndWait({m_canon[0], m_canon[1], m_nikon});
-        if (document) {
-            document->window()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000));
-        }
-        return document;
-    }
-    static QAction* command(Document* document, QAction* MenuActions::*which)
-    {
-        auto* menu = document->window()->findChild<MainMenu*>();
-        menu->update();
-        return menu->actions().*which;
+        return openAndWait({m_canon[0], m_canon[1], m_nikon});
     }
     static QStringList entries(MultiPhotoWindow* document)
     {
@@ -117,13 +99,13 @@ TEST_F(CameraFilterTest, OneCameraChosenIsTheOnlyOneApplyChanges)
     // The sheets list the shown photos only.
     EXPECT_EQ(document->engine().editTargetDocuments().size(), 2u);
     // Uncheck All leaves the hidden photo's check; All Cameras shows it again.
-    command(document, &MenuActions::uncheckAll)->trigger();
-    EXPECT_FALSE(command(document, &MenuActions::applyChange)->isEnabled()) << "no shown photo is checked";
+    menuCommand(document, &MenuActions::uncheckAll)->trigger();
+    EXPECT_FALSE(menuCommand(document, &MenuActions::applyChange)->isEnabled()) << "no shown photo is checked";
     EXPECT_TRUE(itemAt(document, m_nikon)->isEdit());
     QTest::keyClick(popUp, Qt::Key_Up);
     EXPECT_EQ(shownNames(document).size(), 3);
     EXPECT_FALSE(control<QLabel>(document, "cameraFilterNote")->isVisible());
-    EXPECT_TRUE(command(document, &MenuActions::applyChange)->isEnabled()) << "the Nikon is a target again";
+    EXPECT_TRUE(menuCommand(document, &MenuActions::applyChange)->isEnabled()) << "the Nikon is a target again";
     EXPECT_EQ(counts(document), "1 of 3 photos checked, 2 unsaved");
 }
 
@@ -134,7 +116,7 @@ TEST_F(CameraFilterTest, TheSelectionHoldsOnlyThePhotosShown)
     MultiPhotoWindow* document = openTwoCameras();
     ASSERT_NE(document, nullptr);
     typeInto(control<QLineEdit>(document, "hourField"), "2");
-    command(document, &MenuActions::applyChange)->trigger();
+    menuCommand(document, &MenuActions::applyChange)->trigger();
     ASSERT_EQ(document->editedFileCount(), 3u);
     auto* popUp = control<QComboBox>(document, "cameraFilter");
     popUp->setCurrentIndex(2);
@@ -144,7 +126,7 @@ TEST_F(CameraFilterTest, TheSelectionHoldsOnlyThePhotosShown)
     QTest::keyClick(document->tableView(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(document->selectedDocuments().size(), 1u);
     EXPECT_EQ(document->selectedDocuments().front()->filePath(), m_nikon);
-    EXPECT_EQ(command(document, &MenuActions::save)->text(), "&Save 1 Photo");
+    EXPECT_EQ(menuCommand(document, &MenuActions::save)->text(), "&Save 1 Photo");
 
     // With Show Checked Photos Only as well: unchecked photos leave the selection.
     popUp->setCurrentIndex(0);
@@ -153,10 +135,10 @@ TEST_F(CameraFilterTest, TheSelectionHoldsOnlyThePhotosShown)
     for (size_t row = 0; row < document->itemDocuments().size(); ++row)
         if (document->itemDocuments()[row]->filePath() == m_canon[0])
             document->setEditTarget(int(row), false);
-    command(document, &MenuActions::showCheckedOnly)->trigger();
+    menuCommand(document, &MenuActions::showCheckedOnly)->trigger();
     QTest::keyClick(document->tableView(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(document->selectedDocuments().size(), 1u);
-    EXPECT_EQ(command(document, &MenuActions::save)->text(), "&Save 1 Photo");
+    EXPECT_EQ(menuCommand(document, &MenuActions::save)->text(), "&Save 1 Photo");
 }
 
 // The list follows the photos as they are read, and falls back to every

@@ -6,7 +6,6 @@
 
 #include "engines/UndoStack.h"
 #include "settings/AppSettings.h"
-#include "ui/application/MainMenu.h"
 #include "ui/multiphoto/CameraFilterBar.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
@@ -34,18 +33,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             m_paths << writeTestPhoto(dir(), QStringLiteral("p%1.jpg").arg(i), "2024:03:01 10:00:00",
                                       "2024:03:01 10:00:00", "2024:03:02 09:00:00");
-        MultiPhotoWindow* document = openAndWait(m_paths);
-        if (document) {
-            document->window()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(document->window(), 2000));
-        }
-        return document;
-    }
-    static QAction* command(Document* document, QAction* MenuActions::*which)
-    {
-        auto* menu = document->window()->findChild<MainMenu*>();
-        menu->update();
-        return menu->actions().*which;
+        return openAndWait(m_paths);
     }
     static int rowOf(MultiPhotoWindow* document, const QString& path)
     {
@@ -62,11 +50,16 @@ protected:
     {
         chooseActionMode(document->window(), mode);
         typeInto(control<QLineEdit>(document, field), amount);
-        command(document, &MenuActions::applyChange)->trigger();
+        menuCommand(document, &MenuActions::applyChange)->trigger();
     }
+    // The whole text, as its tip holds it; the label shows as much as fits.
     static QString lastApplied(MultiPhotoWindow* document)
     {
-        return control<QLabel>(document, "lastAppliedLabel")->text();
+        auto* label = control<QLabel>(document, "lastAppliedLabel");
+        const QString shown = label->text();
+        EXPECT_TRUE(shown == label->toolTip() || label->toolTip().startsWith(shown.chopped(1)))
+            << qPrintable(shown);
+        return label->toolTip();
     }
     bool saveAndWait(MultiPhotoWindow* document)
     {
@@ -170,25 +163,25 @@ TEST_F(SavedAndAppliedTest, RevertToSavedIsOneStepAndAsksForHiddenPhotos)
     ASSERT_NE(document, nullptr);
     shift(document, ActionMode::Forward, "hourField", "1");
     document->tableView()->selectRow(rowOf(document, m_paths[1]));
-    QAction* revert = command(document, &MenuActions::restoreSelected);
+    QAction* revert = menuCommand(document, &MenuActions::restoreSelected);
     EXPECT_EQ(revert->text(), "Re&vert 1 Photo to Saved");
-    EXPECT_EQ(command(document, &MenuActions::restoreAll)->text(), "Revert All 3 Photos &to Saved");
+    EXPECT_EQ(menuCommand(document, &MenuActions::restoreAll)->text(), "Revert All 3 Photos &to Saved");
     revert->trigger();
     EXPECT_FALSE(itemAt(document, m_paths[1])->isEdited());
     EXPECT_EQ(document->editedFileCount(), 2u);
-    EXPECT_EQ(command(document, &MenuActions::restoreSelected)->text(), "Re&vert to Saved");
-    EXPECT_FALSE(command(document, &MenuActions::restoreSelected)->isEnabled());
+    EXPECT_EQ(menuCommand(document, &MenuActions::restoreSelected)->text(), "Re&vert to Saved");
+    EXPECT_FALSE(menuCommand(document, &MenuActions::restoreSelected)->isEnabled());
     document->undoStack()->undo();
     EXPECT_EQ(document->editedFileCount(), 3u) << "one undo brings it back";
 
     // Every photo but the first hidden: the question names them.
     document->tableView()->selectRow(rowOf(document, m_paths[0]));
-    command(document, &MenuActions::uncheckAll)->trigger();
+    menuCommand(document, &MenuActions::uncheckAll)->trigger();
     document->setEditTarget(rowOf(document, m_paths[0]), true);
-    command(document, &MenuActions::showCheckedOnly)->trigger();
+    menuCommand(document, &MenuActions::showCheckedOnly)->trigger();
     {
         ModalAnswer cancel("Cancel");
-        command(document, &MenuActions::restoreAll)->trigger();
+        menuCommand(document, &MenuActions::restoreAll)->trigger();
         ASSERT_TRUE(cancel.answered());
         EXPECT_EQ(cancel.text(), "Revert all 3 photos to their saved dates?");
         EXPECT_EQ(cancel.informativeText(),
@@ -197,7 +190,7 @@ TEST_F(SavedAndAppliedTest, RevertToSavedIsOneStepAndAsksForHiddenPhotos)
     EXPECT_EQ(document->editedFileCount(), 3u);
     {
         ModalAnswer revertAll("Revert All");
-        command(document, &MenuActions::restoreAll)->trigger();
+        menuCommand(document, &MenuActions::restoreAll)->trigger();
         ASSERT_TRUE(revertAll.answered());
     }
     EXPECT_EQ(document->editedFileCount(), 0u);
@@ -212,7 +205,7 @@ TEST_F(SavedAndAppliedTest, ReloadReadsThePhotosAgainAndAsksBeforeDroppingChange
 {
     MultiPhotoWindow* document = openPhotos();
     ASSERT_NE(document, nullptr);
-    QAction* reload = command(document, &MenuActions::reload);
+    QAction* reload = menuCommand(document, &MenuActions::reload);
     ASSERT_TRUE(reload->isEnabled());
     EXPECT_EQ(reload->shortcut(), QKeySequence(QKeySequence::Refresh));
     EXPECT_EQ(QKeySequence::keyBindings(QKeySequence::Refresh).value(0), QKeySequence(Qt::Key_F5)) << "as the guide says";

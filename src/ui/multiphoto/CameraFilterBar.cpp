@@ -22,10 +22,14 @@ CameraFilterBar::CameraFilterBar(QWidget* parent) : QWidget(parent)
     title->setBuddy(m_popUp);
     m_note = new QLabel(tr("Apply and the commands of the Edit and Tools menus change only the photos shown."));
     m_note->setObjectName(QStringLiteral("cameraFilterNote"));
+    // Wrapped rather than widening a window on a small screen or in a large font.
+    m_note->setWordWrap(true);
     m_note->hide();
+    m_popUp->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     row->addWidget(title);
     row->addWidget(m_popUp);
     row->addWidget(m_note, 1);
+    row->addStretch();
     connect(m_popUp, &QComboBox::activated, this, &CameraFilterBar::choose);
     setCameras({}, 0);
 }

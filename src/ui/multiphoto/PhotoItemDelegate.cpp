@@ -40,20 +40,17 @@ void PhotoItemDelegate::paintChangedDate(QPainter* painter, const QStyleOptionVi
     QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget).adjusted(2, 0, -2, 0);
-    const bool selected = cell.state.testFlag(QStyle::State_Selected);
-    const QColor text = cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    QColor faint = text;
-    faint.setAlphaF(0.6f);
-    QFont struck = cell.font;
-    struck.setStrikeOut(true);
-    const QFontMetrics metrics(cell.font);
-    const int line = metrics.height();
+    const QColor text = cell.palette.color(cell.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                        : QPalette::Text);
     painter->save();
     painter->setClipRect(area);
     painter->setFont(cell.font);
     painter->setPen(text);
+    const QFontMetrics metrics(cell.font);
+    const int line = metrics.height();
+    const bool twoLines = area.height() >= 2 * line;
     QRect savedArea;
-    if (area.height() >= 2 * line) {
+    if (twoLines) {
         const int top = area.center().y() - line + 1;
         painter->drawText(QRect(area.left(), top, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(current, Qt::ElideMiddle, area.width()));
@@ -65,13 +62,25 @@ void PhotoItemDelegate::paintChangedDate(QPainter* painter, const QStyleOptionVi
         const int gap = metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
         savedArea = QRect(area.left() + width + gap, area.top(), area.width() - width - gap, area.height());
     }
-    if (savedArea.width() > 0) {
-        painter->setFont(struck);
-        painter->setPen(faint);
-        painter->drawText(savedArea, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(struck).elidedText(saved, Qt::ElideRight, savedArea.width()));
-    }
+    QColor faint = text;
+    faint.setAlphaF(0.6f);
+    drawStruckThrough(painter, savedArea, saved, faint, !twoLines);
     painter->restore();
+}
+
+// Beside the date, the saved value shows whole or not at all (its tip holds
+// it): a struck-through ellipsis would tell nothing.
+void PhotoItemDelegate::drawStruckThrough(QPainter* painter, const QRect& area, const QString& saved,
+                                          const QColor& color, bool wholeOnly)
+{
+    QFont struck = painter->font();
+    struck.setStrikeOut(true);
+    const QFontMetrics metrics(struck);
+    if (area.width() <= 0 || (wholeOnly && metrics.horizontalAdvance(saved) > area.width()))
+        return;
+    painter->setFont(struck);
+    painter->setPen(color);
+    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(saved, Qt::ElideRight, area.width()));
 }
 
 void PhotoItemDelegate::paintThumbnail(QPainter* painter, const QStyleOptionViewItem& option,

@@ -27,6 +27,8 @@ private:
     void paintThumbnail(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintChangedDate(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                           const QString& saved) const;
+    static void drawStruckThrough(QPainter* painter, const QRect& area, const QString& saved, const QColor& color,
+                                  bool wholeOnly);
 
     PhotoTableModel* m_model;
     // Shift as it was when the key that ended the editing was pressed.
