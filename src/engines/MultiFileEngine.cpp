@@ -436,9 +436,9 @@ MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList&
     return toSave;
 }
 
-void MultiFileEngine::readAgain(QList<OpenError>* failures)
+void MultiFileEngine::readAgain(const ItemList& items, QList<OpenError>* failures)
 {
-    for (const ItemRef& item : m_items) {
+    for (const ItemRef& item : items) {
         Error error;
         if (!item->imageFile()->reload(&error) && failures)
             failures->append({item->filePath(), error});

@@ -185,7 +185,9 @@ public:
     // another program): each is read again, its dates become the originals
     // and every step is removed. A photo that cannot be read again keeps what
     // was read before; failures gets each, with the reason.
-    void readAgain(QList<OpenError>* failures = nullptr);
+    void readAgain(QList<OpenError>* failures = nullptr) { readAgain(m_items, failures); }
+    // The same for some of the items; the steps go all the same.
+    void readAgain(const ItemList& items, QList<OpenError>* failures = nullptr);
 
     // A current string that a shift may move: a well-formed date. Any other
     // text is left as it stands, and only a date set explicitly replaces it.

@@ -3551,6 +3551,20 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
             <numerusform>%n Fotos werden gespeichert …</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>„Neu laden“ liest das %n Foto, das ein anderes Programm geändert hat, neu; seine Änderungen hier werden verworfen.</numerusform>
+            <numerusform>„Neu laden“ liest die %n Fotos, die andere Programme geändert haben, neu; ihre Änderungen hier werden verworfen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>%n geändertes Foto neu laden</numerusform>
+            <numerusform>%n geänderte Fotos neu laden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

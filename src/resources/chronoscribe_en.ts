@@ -3517,6 +3517,20 @@ Read-only: its dates cannot be saved.</translation>
             <numerusform>Saving %n photos...</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>Reload reads the %n photo another program changed again; its changes here are dropped.</numerusform>
+            <numerusform>Reload reads the %n photos other programs changed again; their changes here are dropped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Reload %n Changed Photo</numerusform>
+            <numerusform>Reload %n Changed Photos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

@@ -3550,6 +3550,20 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
             <numerusform>Guardando %n fotos...</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>«Volver a leer» lee de nuevo la %n foto que otro programa cambió; se descartan sus cambios aquí.</numerusform>
+            <numerusform>«Volver a leer» lee de nuevo las %n fotos que otros programas cambiaron; se descartan sus cambios aquí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Volver a leer %n foto cambiada</numerusform>
+            <numerusform>Volver a leer %n fotos cambiadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

@@ -3557,6 +3557,20 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
             <numerusform>Enregistrement de %n photos…</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>« Recharger » relit la %n photo qu’un autre programme a modifiée&#xa0;; ses modifications ici sont abandonnées.</numerusform>
+            <numerusform>« Recharger » relit les %n photos que d’autres programmes ont modifiées&#xa0;; leurs modifications ici sont abandonnées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Recharger %n photo modifiée</numerusform>
+            <numerusform>Recharger %n photos modifiées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

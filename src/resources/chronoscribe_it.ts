@@ -3553,6 +3553,20 @@ Sola lettura: le sue date non possono essere salvate.</translation>
             <numerusform>Salvataggio di %n foto…</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>«Ricarica» rilegge la %n foto che un altro programma ha cambiato; le sue modifiche qui vanno perse.</numerusform>
+            <numerusform>«Ricarica» rilegge le %n foto che altri programmi hanno cambiato; le loro modifiche qui vanno perse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Ricarica %n foto cambiata</numerusform>
+            <numerusform>Ricarica %n foto cambiate</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

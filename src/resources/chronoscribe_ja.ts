@@ -3486,6 +3486,18 @@ Read-only: its dates cannot be saved.</source>
             <numerusform>%n 枚の写真を保存しています...</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>「再読み込み」で、ほかのプログラムが変更した %n 枚の写真を読み込み直します。ここでの変更は破棄されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>変更された %n 枚を再読み込み</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

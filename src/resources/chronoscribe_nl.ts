@@ -3557,6 +3557,20 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
             <numerusform>%n foto’s opslaan…</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>Opnieuw laden leest de %n foto die een ander programma wijzigde opnieuw; de wijzigingen hier vervallen.</numerusform>
+            <numerusform>Opnieuw laden leest de %n foto’s die andere programma’s wijzigden opnieuw; de wijzigingen hier vervallen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>%n gewijzigde foto opnieuw laden</numerusform>
+            <numerusform>%n gewijzigde foto’s opnieuw laden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

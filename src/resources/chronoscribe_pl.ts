@@ -3598,6 +3598,22 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
             <numerusform>Zapisywanie %n zdjęć...</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>„Wczytaj ponownie” odczytuje ponownie %n zdjęcie zmienione przez inny program; jego zmiany tutaj zostaną odrzucone.</numerusform>
+            <numerusform>„Wczytaj ponownie” odczytuje ponownie %n zdjęcia zmienione przez inne programy; ich zmiany tutaj zostaną odrzucone.</numerusform>
+            <numerusform>„Wczytaj ponownie” odczytuje ponownie %n zdjęć zmienionych przez inne programy; ich zmiany tutaj zostaną odrzucone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Wczytaj ponownie %n zmienione zdjęcie</numerusform>
+            <numerusform>Wczytaj ponownie %n zmienione zdjęcia</numerusform>
+            <numerusform>Wczytaj ponownie %n zmienionych zdjęć</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

@@ -3549,6 +3549,20 @@ Somente leitura: suas datas não podem ser salvas.</translation>
             <numerusform>Salvando %n fotos…</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>“Recarregar” lê de novo a %n foto que outro programa mudou; as alterações dela aqui são descartadas.</numerusform>
+            <numerusform>“Recarregar” lê de novo as %n fotos que outros programas mudaram; as alterações delas aqui são descartadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Recarregar %n foto alterada</numerusform>
+            <numerusform>Recarregar %n fotos alteradas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

@@ -3592,6 +3592,22 @@ Read-only: its dates cannot be saved.</source>
             <numerusform>Сохранение %n фото...</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>«Перечитать» заново читает %n фотографию, изменённую другой программой; её изменения здесь отбрасываются.</numerusform>
+            <numerusform>«Перечитать» заново читает %n фотографии, изменённые другими программами; их изменения здесь отбрасываются.</numerusform>
+            <numerusform>«Перечитать» заново читает %n фотографий, изменённых другими программами; их изменения здесь отбрасываются.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Перечитать %n изменённую фотографию</numerusform>
+            <numerusform>Перечитать %n изменённые фотографии</numerusform>
+            <numerusform>Перечитать %n изменённых фотографий</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

@@ -3486,6 +3486,18 @@ Read-only: its dates cannot be saved.</source>
             <numerusform>正在保存 %n 张照片...</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>“重新载入”会重新读取被其他程序更改的 %n 张照片；这些照片在此处的更改将被放弃。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>重新载入 %n 张已更改的照片</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SavedChangesDialog</name>

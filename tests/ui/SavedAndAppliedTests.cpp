@@ -241,4 +241,36 @@ TEST_F(SavedAndAppliedTest, ReloadReadsThePhotosAgainAndAsksBeforeDroppingChange
     EXPECT_FALSE(document->window()->isWindowModified());
 }
 
+// A save that finds a photo changed by another program offers to read it
+// again; the photos saved keep their new dates.
+TEST_F(SavedAndAppliedTest, TheConflictOfASaveOffersToReloadTheChangedPhoto)
+{
+    MultiPhotoWindow* document = openPhotos();
+    ASSERT_NE(document, nullptr);
+    shift(document, ActionMode::Forward, "hourField", "1");
+    writeTestPhoto(dir(), "p0.jpg", "2019:01:01 01:01:01", "2019:01:01 01:01:01", "2019:01:01 01:01:01");
+    {
+        ModalAnswer reload("Reload 1 Changed Photo");
+        ASSERT_TRUE(saveAndWait(document));
+        ASSERT_TRUE(reload.answered());
+        EXPECT_TRUE(reload.informativeText().contains("changed by another program")) << qPrintable(reload.informativeText());
+        EXPECT_TRUE(reload.informativeText().contains(
+            "Reload reads the 1 photo another program changed again; its changes here are dropped."));
+    }
+    EXPECT_EQ(itemAt(document, m_paths[0])->dateTimeOriginalString(), "2019:01:01 01:01:01");
+    EXPECT_EQ(itemAt(document, m_paths[1])->dateTimeOriginalString(), "2024:03:01 11:00:00");
+    EXPECT_FALSE(document->hasEditedFile());
+
+    // Answered with OK, the changed photo keeps its unsaved dates.
+    shift(document, ActionMode::Forward, "hourField", "1");
+    writeTestPhoto(dir(), "p1.jpg", "2018:02:02 02:02:02", "2018:02:02 02:02:02", "2018:02:02 02:02:02");
+    {
+        ModalAnswer ok("OK");
+        ASSERT_TRUE(saveAndWait(document));
+        ASSERT_TRUE(ok.answered());
+    }
+    EXPECT_EQ(itemAt(document, m_paths[1])->dateTimeOriginalString(), "2024:03:01 12:00:00");
+    EXPECT_TRUE(itemAt(document, m_paths[1])->isEdited());
+}
+
 } // namespace

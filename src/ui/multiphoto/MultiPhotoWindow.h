@@ -124,6 +124,8 @@ public:
     // it: unsaved changes are dropped only once the user agreed, and the
     // undo steps go, as they refer to what was read before.
     void reloadFromDisk();
+    // Reads the photos again without asking, and names those that cannot be.
+    void readPhotosAgain(const ItemList& items);
     void sortByColumn(int column);
     void sortTableView();
     void updateTableRowHeight();

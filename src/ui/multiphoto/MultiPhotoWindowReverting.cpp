@@ -62,8 +62,13 @@ void MultiPhotoWindow::reloadFromDisk()
                     tr("The unsaved changes of %n photo(s) are lost; this cannot be undone.", nullptr, edited),
                     tr("Reload")))
         return;
+    readPhotosAgain(m_itemDocuments);
+}
+
+void MultiPhotoWindow::readPhotosAgain(const ItemList& items)
+{
     QList<OpenError> failures;
-    m_engine.readAgain(&failures);
+    m_engine.readAgain(items, &failures);
     m_model->refreshReadOnly();
     recountCameras();
     updateFilePathAndWindowTitle();

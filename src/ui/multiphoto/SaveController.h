@@ -26,8 +26,10 @@ public:
     bool isSaving() const { return m_saving; }
     // Saves the items; saved() follows, at once for a single photo.
     void save(const ItemList& items);
-    // The alert that names the photos a save could not write.
-    void showFailures(int count, const QList<SaveFailure>& failures) const;
+    // The alert that names the photos a save could not write. When other
+    // programs changed some of them since they were read, it offers to read
+    // those again: the photos the user chose so come back.
+    ItemList showFailures(int count, const QList<SaveFailure>& failures) const;
     // The thread of the last save of several photos, for tests.
     QThread* saveThread() const { return m_thread; }
 
