@@ -52,14 +52,9 @@ protected:
         typeInto(control<QLineEdit>(document, field), amount);
         menuCommand(document, &MenuActions::applyChange)->trigger();
     }
-    // The whole text, as its tip holds it; the label shows as much as fits.
     static QString lastApplied(MultiPhotoWindow* document)
     {
-        auto* label = control<QLabel>(document, "lastAppliedLabel");
-        const QString shown = label->text();
-        EXPECT_TRUE(shown == label->toolTip() || label->toolTip().startsWith(shown.chopped(1)))
-            << qPrintable(shown);
-        return label->toolTip();
+        return control<QLabel>(document, "lastAppliedLabel")->text();
     }
     bool saveAndWait(MultiPhotoWindow* document)
     {

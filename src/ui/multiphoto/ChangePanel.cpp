@@ -97,10 +97,11 @@ ChangePanel::ChangePanel(Form form, QWidget* parent) : QWidget(parent), m_form(f
     m_lastApplied = new QLabel;
     m_lastApplied->setObjectName(QStringLiteral("lastAppliedLabel"));
     m_lastApplied->setTextFormat(Qt::PlainText);
-    // A long text is cut rather than widening the window; its tip holds it whole.
+    // Wrapped in the room beside Apply rather than widening the window, as a
+    // large font needs.
+    m_lastApplied->setWordWrap(true);
     m_lastApplied->setMinimumWidth(1);
     m_lastApplied->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_lastApplied->installEventFilter(this);
     grid->addWidget(m_lastApplied, 1, FieldCount + 2);
     grid->setColumnStretch(FieldCount + 2, 1);
     grid->addLayout(makeTargetRow(), 2, 0, 1, FieldCount + 3);
@@ -129,15 +130,7 @@ ChangePanel::ChangePanel(Form form, QWidget* parent) : QWidget(parent), m_form(f
 
 void ChangePanel::showLastApplied(const QString& text)
 {
-    m_lastApplied->setToolTip(text);
-    elideLastApplied();
-}
-
-// Cut with an ellipsis, so that a cut text shows that it goes on (in its tip).
-void ChangePanel::elideLastApplied()
-{
-    const QString& text = m_lastApplied->toolTip();
-    m_lastApplied->setText(m_lastApplied->fontMetrics().elidedText(text, Qt::ElideRight, m_lastApplied->width()));
+    m_lastApplied->setText(text);
 }
 
 QLayout* ChangePanel::makeModeRow(QComboBox* popUp)
@@ -384,8 +377,6 @@ int ChangePanel::indexOf(const QObject* field) const
 
 bool ChangePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_lastApplied && event->type() == QEvent::Resize)
-        elideLastApplied();
     if (indexOf(watched) >= 0) {
         auto* field = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::FocusOut) {

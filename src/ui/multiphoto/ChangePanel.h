@@ -67,7 +67,7 @@ public:
     void finishEditing();
     void focusFirstField();
     // The last change applied, kept in view beside Apply; an empty text
-    // shows none. The whole text is the label's tip.
+    // shows none.
     void showLastApplied(const QString& text);
     QLineEdit* field(Field field) const { return m_fields[size_t(field)]; }
 
@@ -87,7 +87,6 @@ private:
     void setShiftRanges();
     void setDateRanges();
     void setDayMaximum();
-    void elideLastApplied();
     void fieldEdited(QLineEdit* field);
     void fieldEditingEnded(QLineEdit* field);
     int indexOf(const QObject* field) const;
