@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -39,12 +40,18 @@ protected:
             texts << popUp->itemText(i);
         return texts;
     }
+    // The rows shown, each where the table draws it: one below the other.
     static QStringList shownNames(MultiPhotoWindow* document)
     {
         QStringList names;
-        for (int row = 0; row < int(document->itemDocuments().size()); ++row)
-            if (!document->tableView()->isRowHidden(row))
-                names << document->itemDocuments()[size_t(row)]->filePath().section('/', -1);
+        PhotoTableView* table = document->tableView();
+        for (int row = 0; row < int(document->itemDocuments().size()); ++row) {
+            if (table->isRowHidden(row))
+                continue;
+            EXPECT_EQ(table->verticalHeader()->sectionPosition(row),
+                      int(names.size()) * table->verticalHeader()->defaultSectionSize());
+            names << document->itemDocuments()[size_t(row)]->filePath().section('/', -1);
+        }
         return names;
     }
     QString original(MultiPhotoWindow* document, const QString& path) const

@@ -181,8 +181,9 @@ private:
     // back to the Apply before it, a redo brings it again.
     void rememberApplied(ActionMode mode, const DateValues& values, int photos);
     void showLastApplied();
-    // The rows of the photos the filters leave out are hidden.
-    void showRowsOfFilter();
+    // The rows of the photos the filters leave out are hidden; every row is
+    // shown while filtering is off.
+    void showRowsOfFilter(bool filtering = true);
     bool isOfShownCamera(const PhotoItem& item) const;
     bool isFiltered() const;
     void filterDidChange();

@@ -29,10 +29,15 @@ bool MultiPhotoWindow::isFiltered() const
     return m_checkedOnly || m_filterBar->camera().has_value();
 }
 
-void MultiPhotoWindow::showRowsOfFilter()
+// With updates on, the header finds the place of every row again for each
+// row hidden: 1.8 s for two thirds of 100,000 rows, against 5 ms without.
+void MultiPhotoWindow::showRowsOfFilter(bool filtering)
 {
+    const bool updates = m_tableView->updatesEnabled();
+    m_tableView->setUpdatesEnabled(false);
     for (size_t row = 0; row < m_itemDocuments.size(); ++row)
-        m_tableView->setRowHidden(int(row), !isShown(*m_itemDocuments[row]));
+        m_tableView->setRowHidden(int(row), filtering && !isShown(*m_itemDocuments[row]));
+    m_tableView->setUpdatesEnabled(updates);
 }
 
 // The counts of the cameras follow the photos as they are read, a batch at
