@@ -204,9 +204,21 @@ TEST_F(SavedAndAppliedTest, ReloadReadsThePhotosAgainAndAsksBeforeDroppingChange
     ASSERT_TRUE(reload->isEnabled());
     EXPECT_EQ(reload->shortcut(), QKeySequence(QKeySequence::Refresh));
     EXPECT_EQ(QKeySequence::keyBindings(QKeySequence::Refresh).value(0), QKeySequence(Qt::Key_F5)) << "as the guide says";
-    writeTestPhoto(dir(), "p0.jpg", "2019:01:01 01:01:01", "2019:01:01 01:01:01", "2019:01:01 01:01:01");
+    // The picture changed too: its thumbnail is made again.
+    auto* model = static_cast<PhotoTableModel*>(document->tableView()->model());
+    const auto centre = [&] {
+        const QPixmap pixmap = model->thumbnailForRow(rowOf(document, m_paths[0]));
+        return pixmap.isNull() ? QColor() : pixmap.toImage().pixelColor(pixmap.width() / 2, pixmap.height() / 2);
+    };
+    ASSERT_TRUE(waitUntil([&] { return centre().isValid(); }, 10000));
+    ASSERT_LT(centre().blue(), 200);
+    QImage blue(64, 48, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    TestTiffBuilder tiff;
+    testWriteFile(dir(), "p0.jpg", testPictureWithExif(blue, tiff));
     QTest::keyClick(document->tableView(), Qt::Key_F5);
-    EXPECT_EQ(itemAt(document, m_paths[0])->dateTimeOriginalString(), "2019:01:01 01:01:01") << "no question";
+    EXPECT_EQ(itemAt(document, m_paths[0])->dateTimeOriginalString(), "2020:01:01 10:00:00") << "no question";
+    EXPECT_TRUE(waitUntil([&] { return centre().isValid() && centre().blue() > 200; }, 10000)) << qPrintable(centre().name());
 
     shift(document, ActionMode::Forward, "hourField", "1");
     writeTestPhoto(dir(), "p1.jpg", "2018:02:02 02:02:02", "2018:02:02 02:02:02", "2018:02:02 02:02:02");

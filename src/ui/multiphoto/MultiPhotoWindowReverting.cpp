@@ -69,6 +69,7 @@ void MultiPhotoWindow::readPhotosAgain(const ItemList& items)
 {
     QList<OpenError> failures;
     m_engine.readAgain(items, &failures);
+    m_model->dropThumbnails(items);
     m_model->refreshReadOnly();
     recountCameras();
     updateFilePathAndWindowTitle();

@@ -37,7 +37,28 @@ void PhotoTableModel::stopThumbnails()
     m_stopped = true;
     m_operationQueue.clear();
     m_pending.clear();
+    m_stale.clear();
     m_operationQueue.waitForDone();
+}
+
+void PhotoTableModel::dropThumbnails(const std::vector<std::shared_ptr<PhotoItem>>& items)
+{
+    for (const auto& item : items) {
+        ImageFile* photo = item->imageFile().get();
+        // One being made may have read the file as it was: made again once
+        // it comes. One still waiting reads the file as it is now.
+        const auto request = m_pending.find(photo);
+        if (request != m_pending.end() && request.value()->load() == RequestState::Running)
+            m_stale.insert(photo);
+        forgetThumbnail(photo);
+    }
+    reloadAll();
+}
+
+void PhotoTableModel::forgetThumbnail(ImageFile* photo)
+{
+    m_pixmaps.remove(photo);
+    chronoscribe::setThumbnail(*photo, QImage());
 }
 
 QString PhotoTableModel::identifier(int column)
@@ -308,6 +329,8 @@ void PhotoTableModel::makeThumbnailInBackground(const std::shared_ptr<ImageFile>
 void PhotoTableModel::setThumbnail(ImageFile* photo)
 {
     m_pending.remove(photo);
+    if (m_stale.remove(photo))
+        forgetThumbnail(photo);
     const auto& items = m_document->itemDocuments();
     for (size_t row = 0; row < items.size(); ++row) {
         if (items[row]->imageFile().get() == photo) {

@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QThreadPool>
 
 #include <atomic>
@@ -69,6 +70,9 @@ public:
     void appendRows(int count, const std::function<void()>& change);
     void reloadRow(int row);
     void stopThumbnails();
+    // The thumbnails of photos read again are made again when next drawn:
+    // another program may have changed the picture too.
+    void dropThumbnails(const std::vector<std::shared_ptr<PhotoItem>>& items);
     // Whether the row's photo cannot be written. The system is asked once a
     // photo until the next refresh, as the list is drawn far more often.
     bool isReadOnly(int row) const;
@@ -91,6 +95,7 @@ private:
     QVariant twinsToolTip(const PhotoItem& item, int date) const;
     void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
     void setThumbnail(ImageFile* photo);
+    void forgetThumbnail(ImageFile* photo);
 
     MultiPhotoWindow* m_document;
     mutable QThreadPool m_operationQueue;
@@ -106,6 +111,8 @@ private:
     // comes, so that its row, scrolled back meanwhile, does not ask again.
     mutable QHash<ImageFile*, Request> m_pending;
     mutable QCache<ImageFile*, QPixmap> m_pixmaps;
+    // Requests answered from the file as it was before it was read again.
+    QSet<ImageFile*> m_stale;
     bool m_stopped = false;
     mutable QHash<const ImageFile*, bool> m_readOnly;
     PendingInterval m_pendingInterval;
