@@ -423,6 +423,8 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
             change.oldMoves[item->filePath()] = moves;
         }
     }
+    // Edit > Undo names the step, as it names every change.
+    change.actionName = QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Revert to Saved");
     applyBatchChange(std::move(change));
 }
 

@@ -3322,6 +3322,10 @@
             <numerusform>%n Fotos ließen sich nicht neu lesen und behalten, was zuvor gelesen wurde.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Zurücksetzen auf gesicherten Stand</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

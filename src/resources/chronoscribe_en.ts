@@ -3291,6 +3291,10 @@
             <numerusform>%n photos could not be read again and keep what was read before.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Revert to Saved</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

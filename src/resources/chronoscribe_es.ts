@@ -3321,6 +3321,10 @@
             <numerusform>%n fotos no se pudieron volver a leer y conservan lo leído antes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Volver a lo guardado</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

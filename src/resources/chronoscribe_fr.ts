@@ -3330,6 +3330,10 @@
             <numerusform>%n photos n’ont pas pu être relues et gardent ce qui avait été lu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Revenir à la version enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

@@ -3324,6 +3324,10 @@
             <numerusform>%n foto non si sono potute rileggere e mantengono quanto letto prima.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Ripristina il salvato</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

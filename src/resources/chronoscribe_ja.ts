@@ -3260,6 +3260,10 @@
             <numerusform>%n 枚の写真は再読み込みできず、以前に読み込んだ内容のままです。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>保存時の状態に戻す</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

@@ -3326,6 +3326,10 @@
             <numerusform>%n foto’s konden niet opnieuw worden gelezen en houden wat eerder was gelezen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Terugzetten naar opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

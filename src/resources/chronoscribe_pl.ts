@@ -3368,6 +3368,10 @@
             <numerusform>Nie udało się ponownie odczytać %n zdjęć; zachowują one wcześniej odczytane dane.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Przywróć zapisane</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

@@ -3320,6 +3320,10 @@
             <numerusform>%n fotos não puderam ser lidas de novo e mantêm o que foi lido antes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Reverter para o salvo</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

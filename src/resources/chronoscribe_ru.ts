@@ -3362,6 +3362,10 @@
             <numerusform>%n фотографий не удалось перечитать; в них остаётся прочитанное ранее.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Вернуть сохранённое</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

@@ -3260,6 +3260,10 @@
             <numerusform>%n 张照片无法重新读取，保留之前读取的内容。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>恢复为已保存</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::NameDatesDialog</name>

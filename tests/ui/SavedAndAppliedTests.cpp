@@ -166,6 +166,7 @@ TEST_F(SavedAndAppliedTest, RevertToSavedIsOneStepAndAsksForHiddenPhotos)
     EXPECT_EQ(document->editedFileCount(), 2u);
     EXPECT_EQ(menuCommand(document, &MenuActions::restoreSelected)->text(), "Re&vert to Saved");
     EXPECT_FALSE(menuCommand(document, &MenuActions::restoreSelected)->isEnabled());
+    EXPECT_EQ(menuCommand(document, &MenuActions::undo)->text(), "&Undo Revert to Saved");
     document->undoStack()->undo();
     EXPECT_EQ(document->editedFileCount(), 3u) << "one undo brings it back";
 
