@@ -3156,7 +3156,7 @@
     </message>
     <message>
         <source>Revert All &amp;to Saved</source>
-        <translation>Volver &amp;todo a lo guardado</translation>
+        <translation>Volver to&amp;do a lo guardado</translation>
     </message>
     <message>
         <source>Reloa&amp;d from Disk</source>
@@ -3266,8 +3266,8 @@
     <message numerus="yes">
         <source>Revert All %n Photo(s) &amp;to Saved</source>
         <translation>
-            <numerusform>Volver &amp;todas las %n foto a lo guardado</numerusform>
-            <numerusform>Volver &amp;todas las %n fotos a lo guardado</numerusform>
+            <numerusform>Volver to&amp;das las %n foto a lo guardado</numerusform>
+            <numerusform>Volver to&amp;das las %n fotos a lo guardado</numerusform>
         </translation>
     </message>
     <message>

@@ -3160,7 +3160,7 @@
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation>&amp;Revenir à la version enregistrée</translation>
+        <translation>Re&amp;venir à la version enregistrée</translation>
     </message>
     <message>
         <source>Revert All &amp;to Saved</source>
@@ -3281,13 +3281,13 @@
     </message>
     <message>
         <source>Re&amp;vert Clicked Photo to Saved</source>
-        <translation>&amp;Revenir à la version enregistrée de la photo cliquée</translation>
+        <translation>Re&amp;venir à la version enregistrée de la photo cliquée</translation>
     </message>
     <message numerus="yes">
         <source>Re&amp;vert %n Photo(s) to Saved</source>
         <translation>
-            <numerusform>&amp;Revenir à la version enregistrée de %n photo</numerusform>
-            <numerusform>&amp;Revenir à la version enregistrée de %n photos</numerusform>
+            <numerusform>Re&amp;venir à la version enregistrée de %n photo</numerusform>
+            <numerusform>Re&amp;venir à la version enregistrée de %n photos</numerusform>
         </translation>
     </message>
     <message numerus="yes">

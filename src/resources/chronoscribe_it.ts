@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>Reloa&amp;d from Disk</source>
-        <translation>Ri&amp;carica dal disco</translation>
+        <translation>Ricarica &amp;dal disco</translation>
     </message>
 </context>
 <context>

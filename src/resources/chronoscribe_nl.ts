@@ -3157,7 +3157,7 @@
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation>Te&amp;rugzetten naar opgeslagen</translation>
+        <translation>&amp;Terugzetten naar opgeslagen</translation>
     </message>
     <message>
         <source>Revert All &amp;to Saved</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>Reloa&amp;d from Disk</source>
-        <translation>Opnieuw &amp;laden van schijf</translation>
+        <translation>Opnieuw la&amp;den van schijf</translation>
     </message>
 </context>
 <context>
@@ -3277,13 +3277,13 @@
     </message>
     <message>
         <source>Re&amp;vert Clicked Photo to Saved</source>
-        <translation>Aangeklikte foto te&amp;rugzetten naar opgeslagen</translation>
+        <translation>Aangeklikte foto &amp;terugzetten naar opgeslagen</translation>
     </message>
     <message numerus="yes">
         <source>Re&amp;vert %n Photo(s) to Saved</source>
         <translation>
-            <numerusform>%n foto te&amp;rugzetten naar opgeslagen</numerusform>
-            <numerusform>%n foto’s te&amp;rugzetten naar opgeslagen</numerusform>
+            <numerusform>%n foto &amp;terugzetten naar opgeslagen</numerusform>
+            <numerusform>%n foto’s &amp;terugzetten naar opgeslagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -3184,15 +3184,15 @@
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation>Przy&amp;wróć zapisane</translation>
+        <translation>&amp;Przywróć zapisane</translation>
     </message>
     <message>
         <source>Revert All &amp;to Saved</source>
-        <translation>Przywróć wszystkie &amp;zapisane</translation>
+        <translation>Przywróć wszys&amp;tkie zapisane</translation>
     </message>
     <message>
         <source>Reloa&amp;d from Disk</source>
-        <translation>&amp;Wczytaj ponownie z dysku</translation>
+        <translation>Wczytaj ponownie z &amp;dysku</translation>
     </message>
 </context>
 <context>
@@ -3307,21 +3307,21 @@
     <message numerus="yes">
         <source>Revert All %n Photo(s) &amp;to Saved</source>
         <translation>
-            <numerusform>Przywróć zapisane dla wszystkich %n zdjęcia (&amp;z)</numerusform>
-            <numerusform>Przywróć zapisane dla wszystkich %n zdjęć (&amp;z)</numerusform>
-            <numerusform>Przywróć zapisane dla wszystkich %n zdjęć (&amp;z)</numerusform>
+            <numerusform>Przywróć zapisane dla wszys&amp;tkich %n zdjęcia</numerusform>
+            <numerusform>Przywróć zapisane dla wszys&amp;tkich %n zdjęć</numerusform>
+            <numerusform>Przywróć zapisane dla wszys&amp;tkich %n zdjęć</numerusform>
         </translation>
     </message>
     <message>
         <source>Re&amp;vert Clicked Photo to Saved</source>
-        <translation>Przy&amp;wróć zapisane dla klikniętego zdjęcia</translation>
+        <translation>&amp;Przywróć zapisane dla klikniętego zdjęcia</translation>
     </message>
     <message numerus="yes">
         <source>Re&amp;vert %n Photo(s) to Saved</source>
         <translation>
-            <numerusform>Przy&amp;wróć zapisane dla %n zdjęcia</numerusform>
-            <numerusform>Przy&amp;wróć zapisane dla %n zdjęć</numerusform>
-            <numerusform>Przy&amp;wróć zapisane dla %n zdjęć</numerusform>
+            <numerusform>&amp;Przywróć zapisane dla %n zdjęcia</numerusform>
+            <numerusform>&amp;Przywróć zapisane dla %n zdjęć</numerusform>
+            <numerusform>&amp;Przywróć zapisane dla %n zdjęć</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -3155,7 +3155,7 @@
     </message>
     <message>
         <source>Revert All &amp;to Saved</source>
-        <translation>Reverter &amp;tudo para o salvo</translation>
+        <translation>Reverter tu&amp;do para o salvo</translation>
     </message>
     <message>
         <source>Reloa&amp;d from Disk</source>
@@ -3265,8 +3265,8 @@
     <message numerus="yes">
         <source>Revert All %n Photo(s) &amp;to Saved</source>
         <translation>
-            <numerusform>Reverter &amp;todas as %n foto para o salvo</numerusform>
-            <numerusform>Reverter &amp;todas as %n fotos para o salvo</numerusform>
+            <numerusform>Reverter to&amp;das as %n foto para o salvo</numerusform>
+            <numerusform>Reverter to&amp;das as %n fotos para o salvo</numerusform>
         </translation>
     </message>
     <message>

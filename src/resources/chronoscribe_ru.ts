@@ -3178,11 +3178,11 @@
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation>Вернуть &amp;сохранённое</translation>
+        <translation>Ве&amp;рнуть сохранённое</translation>
     </message>
     <message>
         <source>Revert All &amp;to Saved</source>
-        <translation>Вернуть сохранённое для &amp;всех</translation>
+        <translation>Вернуть сохранённое для вс&amp;ех</translation>
     </message>
     <message>
         <source>Reloa&amp;d from Disk</source>
@@ -3301,21 +3301,21 @@
     <message numerus="yes">
         <source>Revert All %n Photo(s) &amp;to Saved</source>
         <translation>
-            <numerusform>Вернуть сохранённое для &amp;всех (%n фотография)</numerusform>
-            <numerusform>Вернуть сохранённое для &amp;всех (%n фотографии)</numerusform>
-            <numerusform>Вернуть сохранённое для &amp;всех (%n фотографий)</numerusform>
+            <numerusform>Вернуть сохранённое для вс&amp;ех (%n фотография)</numerusform>
+            <numerusform>Вернуть сохранённое для вс&amp;ех (%n фотографии)</numerusform>
+            <numerusform>Вернуть сохранённое для вс&amp;ех (%n фотографий)</numerusform>
         </translation>
     </message>
     <message>
         <source>Re&amp;vert Clicked Photo to Saved</source>
-        <translation>Вернуть &amp;сохранённое для выбранной щелчком фотографии</translation>
+        <translation>Ве&amp;рнуть сохранённое для выбранной щелчком фотографии</translation>
     </message>
     <message numerus="yes">
         <source>Re&amp;vert %n Photo(s) to Saved</source>
         <translation>
-            <numerusform>Вернуть &amp;сохранённое (%n фотография)</numerusform>
-            <numerusform>Вернуть &amp;сохранённое (%n фотографии)</numerusform>
-            <numerusform>Вернуть &amp;сохранённое (%n фотографий)</numerusform>
+            <numerusform>Ве&amp;рнуть сохранённое (%n фотография)</numerusform>
+            <numerusform>Ве&amp;рнуть сохранённое (%n фотографии)</numerusform>
+            <numerusform>Ве&amp;рнуть сохранённое (%n фотографий)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
