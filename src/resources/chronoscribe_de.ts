@@ -2263,7 +2263,7 @@
     </message>
     <message>
         <source>A&amp;pply</source>
-        <translation>Anw&amp;enden</translation>
+        <translation>An&amp;wenden</translation>
     </message>
     <message>
         <source>&amp;Year</source>
@@ -2299,7 +2299,7 @@
     </message>
     <message>
         <source>Ed&amp;ited Date</source>
-        <translation>Än&amp;derung</translation>
+        <translation>Ände&amp;rung</translation>
     </message>
 </context>
 <context>

@@ -2280,11 +2280,11 @@
     </message>
     <message>
         <source>Ho&amp;ur</source>
-        <translation>&amp;Hora</translation>
+        <translation>Ho&amp;ra</translation>
     </message>
     <message>
         <source>Mi&amp;nute</source>
-        <translation>Mi&amp;nuto</translation>
+        <translation>Minu&amp;to</translation>
     </message>
     <message>
         <source>&amp;Second</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>&amp;Original</source>
-        <translation>Fecha &amp;original</translation>
+        <translation>Fecha orig&amp;inal</translation>
     </message>
     <message>
         <source>Di&amp;gitized</source>
@@ -2300,7 +2300,7 @@
     </message>
     <message>
         <source>Ed&amp;ited Date</source>
-        <translation>Fecha de &amp;edición</translation>
+        <translation>&amp;Fecha de edición</translation>
     </message>
 </context>
 <context>

@@ -2275,7 +2275,7 @@
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation>&amp;Année</translation>
+        <translation>Anné&amp;e</translation>
     </message>
     <message>
         <source>&amp;Month</source>
@@ -2307,7 +2307,7 @@
     </message>
     <message>
         <source>Ed&amp;ited Date</source>
-        <translation>Mo&amp;dification</translation>
+        <translation>Modifica&amp;tion</translation>
     </message>
 </context>
 <context>
@@ -3016,7 +3016,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affi&amp;chage</translation>
     </message>
     <message>
         <source>Small List</source>
