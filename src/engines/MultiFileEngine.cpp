@@ -46,7 +46,7 @@ MultiFileEngine::ItemList MultiFileEngine::editTargetDocuments() const
 {
     ItemList targets;
     for (const ItemRef& item : m_items) {
-        if (item->isEdit())
+        if (isEditTarget(*item))
             targets.push_back(item);
     }
     return targets;
@@ -67,7 +67,7 @@ int MultiFileEngine::editedFileCount() const
 // is never shifted (Apply names it), so it cannot leave the range.
 int MultiFileEngine::illegalTargets(const DateValues& values, int targetMask, const PhotoItem& item) const
 {
-    if (!item.isEdit())
+    if (!isEditTarget(item))
         return 0;
     int illegal = 0;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -341,12 +341,22 @@ void MultiFileEngine::applyClockState(const ClockState& state)
     applyChangeSet(state.dates);
 }
 
+int BatchChange::photoCount() const
+{
+    int count = int(newSet.size());
+    for (const auto& [path, moves] : newMoves)
+        count += !newSet.count(path);
+    return count;
+}
+
 bool MultiFileEngine::applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
-                                      std::vector<ItemDate>* skipped)
+                                      std::vector<ItemDate>* skipped, int* photos)
 {
     BatchChange change = batchChange(mode, fields, targetMask);
     if (skipped)
         *skipped = change.skipped;
+    if (photos)
+        *photos = change.photoCount();
     if (change.isEmpty())
         return false;
     applyBatchChange(std::move(change));
@@ -430,6 +440,8 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
         }
     }
     change.words = QStringLiteral("revert");
+    // Edit > Undo names the step, as it names every change.
+    change.actionName = QCoreApplication::translate("chronoscribe::MultiPhotoWindow", "Revert to Saved");
     applyBatchChange(std::move(change));
 }
 
@@ -443,11 +455,12 @@ MultiFileEngine::ItemList MultiFileEngine::itemsToSave(bool all, const ItemList&
     return toSave;
 }
 
-void MultiFileEngine::readAgain()
+void MultiFileEngine::readAgain(const ItemList& items, QList<OpenError>* failures)
 {
-    for (const ItemRef& item : m_items) {
-        // A file that cannot be read again keeps what was read before.
-        item->imageFile()->reload();
+    for (const ItemRef& item : items) {
+        Error error;
+        if (!item->imageFile()->reload(&error) && failures)
+            failures->append({item->filePath(), error});
         item->setDateStrings(item->originalStrings());
         item->setTwinMoves({});
     }

@@ -5,12 +5,14 @@
 #include "changes/TwinMoves.h"
 #include "changes/UndoHistory.h"
 #include "datetime/ZoneOffset.h"
+#include "library/OpenError.h"
 #include "library/PhotoItem.h"
 
 #include <QHash>
 #include <QObject>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +60,8 @@ struct BatchChange {
     std::map<QString, TwinMoves> newMoves;
     std::map<QString, TwinMoves> oldMoves;
     bool isEmpty() const { return (newSet.empty() || oldSet.empty()) && newOffsets.empty() && newMoves.empty(); }
+    // The photos that get new dates or new moves of their twins.
+    int photoCount() const;
 };
 
 // How a clock correction moves each photo, by its location: an interval of
@@ -107,8 +111,14 @@ public:
     const ItemList& items() const { return m_items; }
     // The item of that path (the first in list order), or null.
     ItemRef itemWithPath(const QString& path) const;
-    // The items whose edit flag is on, in list order.
+    // The items whose edit flag is on, in list order, among those in scope.
     ItemList editTargetDocuments() const;
+    // Which items a change may target: the window leaves out the photos its
+    // filter hides, whatever their edit flags, so that no change reaches a
+    // photo the user cannot see. Every item when unset.
+    using Scope = std::function<bool(const PhotoItem&)>;
+    void setTargetScope(Scope inScope) { m_inScope = std::move(inScope); }
+    bool isEditTarget(const PhotoItem& item) const { return item.isEdit() && (!m_inScope || m_inScope(item)); }
 
     bool hasEditedFile() const;
     int editedFileCount() const;
@@ -147,8 +157,9 @@ public:
     // Apply: changes every targeted date of every item whose edit flag is on,
     // as one undo step named after the mode. False when nothing changed.
     // skipped gets the dates a shift left (BatchChange::skipped).
+    // photos gets how many photos it changed.
     bool applyToAllFiles(ActionMode mode, const DateValues& fields, int targetMask,
-                         std::vector<ItemDate>* skipped = nullptr);
+                         std::vector<ItemDate>* skipped = nullptr, int* photos = nullptr);
     // Paste: the given items (the selection, whatever their edit flags) get
     // the fixed date-times of the fields for the targeted dates they have, as
     // one undo step named "Paste". A field without a value leaves its date.
@@ -173,10 +184,13 @@ public:
     ItemList itemsToSave(bool all, const ItemList& selected = {}) const;
     // After a save, whatever failed: the steps are gone, as the files changed.
     void afterSaving();
-    // The photos' files were written by someone else (an undo of a save):
-    // each is read again, its dates become the originals and every step is
-    // removed.
-    void readAgain();
+    // The photos' files were written by someone else (an undo of a save, or
+    // another program): each is read again, its dates become the originals
+    // and every step is removed. A photo that cannot be read again keeps what
+    // was read before; failures gets each, with the reason.
+    void readAgain(QList<OpenError>* failures = nullptr) { readAgain(m_items, failures); }
+    // The same for some of the items; the steps go all the same.
+    void readAgain(const ItemList& items, QList<OpenError>* failures = nullptr);
 
     // A current string that a shift may move: a well-formed date. Any other
     // text is left as it stands, and only a date set explicitly replaces it.
@@ -217,6 +231,7 @@ private:
     UndoHistory* m_history;
     std::optional<ZoneOffset> m_setZone;
     bool m_localMovieTimes = false;
+    Scope m_inScope;
 };
 
 } // namespace chronoscribe

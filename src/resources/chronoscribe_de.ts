@@ -2248,6 +2248,43 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>&amp;Kamera:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Nur die Fotos einer Kamera zeigen</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Anwenden und die Befehle der Menüs Bearbeiten und Extras ändern nur die gezeigten Fotos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Alle Kameras (%n Foto)</numerusform>
+            <numerusform>Alle Kameras (%n Fotos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Ohne Kameraangabe</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n Foto)</numerusform>
+            <numerusform>%1 (%n Fotos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2317,7 +2354,7 @@
     </message>
     <message>
         <source>A&amp;pply</source>
-        <translation>Anw&amp;enden</translation>
+        <translation>An&amp;wenden</translation>
     </message>
     <message>
         <source>&amp;Year</source>
@@ -2353,7 +2390,7 @@
     </message>
     <message>
         <source>Ed&amp;ited Date</source>
-        <translation>Än&amp;derung</translation>
+        <translation>Ände&amp;rung</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2987,30 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -3012,14 +3073,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter …</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Ausgewählte Dateien wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Alle Dateien wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -3197,6 +3250,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Nur markierte Fotos zeigen</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Auf &amp;gesicherten Stand zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>&amp;Alle auf gesicherten Stand zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Vom &amp;Datenträger neu laden</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3225,14 +3290,6 @@
     <message>
         <source>Set Time</source>
         <translation>Zeit festlegen</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Angeklickte Datei wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Ausgewählte Dateien wiederherstellen</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3276,6 +3333,96 @@
         <translation>
             <numerusform>A&amp;lle speichern (%n Foto)</numerusform>
             <numerusform>A&amp;lle %n Fotos speichern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Zurücksetzen auf gesicherten Stand</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Zuletzt angewendet: auf %1 gesetzt, bei %n Foto</numerusform>
+            <numerusform>Zuletzt angewendet: auf %1 gesetzt, bei %n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Zuletzt angewendet: um %1 vorgestellt, bei %n Foto</numerusform>
+            <numerusform>Zuletzt angewendet: um %1 vorgestellt, bei %n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Zuletzt angewendet: um %1 zurückgestellt, bei %n Foto</numerusform>
+            <numerusform>Zuletzt angewendet: um %1 zurückgestellt, bei %n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 von %n Foto gezeigt, davon %2 markiert, %3 ungesichert im Fenster</numerusform>
+            <numerusform>%1 von %n Fotos gezeigt, davon %2 markiert, %3 ungesichert im Fenster</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>&amp;Alle %n Foto auf gesicherten Stand zurücksetzen</numerusform>
+            <numerusform>&amp;Alle %n Fotos auf gesicherten Stand zurücksetzen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>Angeklicktes Foto auf &amp;gesicherten Stand zurücksetzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>%n Foto auf &amp;gesicherten Stand zurücksetzen</numerusform>
+            <numerusform>%n Fotos auf &amp;gesicherten Stand zurücksetzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>Das %n Foto auf seine gesicherten Daten zurücksetzen?</numerusform>
+            <numerusform>Alle %n Fotos auf ihre gesicherten Daten zurücksetzen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n davon ist durch den Filter ausgeblendet. Bearbeiten &gt; Rückgängig holt die Änderungen zurück.</numerusform>
+            <numerusform>%n davon sind durch den Filter ausgeblendet. Bearbeiten &gt; Rückgängig holt die Änderungen zurück.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>Die Fotos vom Datenträger neu laden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>Die ungesicherten Änderungen von %n Foto gehen verloren; das lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>Die ungesicherten Änderungen von %n Fotos gehen verloren; das lässt sich nicht rückgängig machen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n Foto ließ sich nicht neu lesen und behält, was zuvor gelesen wurde.</numerusform>
+            <numerusform>%n Fotos ließen sich nicht neu lesen und behalten, was zuvor gelesen wurde.</numerusform>
         </translation>
     </message>
 </context>
@@ -3536,6 +3683,20 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>The save was stopped.</source>
         <translation>Das Speichern wurde angehalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>„Neu laden“ liest das %n Foto, das ein anderes Programm geändert hat, neu; seine Änderungen hier werden verworfen.</numerusform>
+            <numerusform>„Neu laden“ liest die %n Fotos, die andere Programme geändert haben, neu; ihre Änderungen hier werden verworfen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>%n geändertes Foto neu laden</numerusform>
+            <numerusform>%n geänderte Fotos neu laden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2219,6 +2219,43 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>Came&amp;ra:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Show the photos of one camera only</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Apply and the commands of the Edit and Tools menus change only the photos shown.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>All Cameras (%n photo)</numerusform>
+            <numerusform>All Cameras (%n photos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>No Camera Named</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, serial number %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n photo)</numerusform>
+            <numerusform>%1 (%n photos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2919,6 +2956,30 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -2981,14 +3042,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Save &amp;As...</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restore Selected Files</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Restore All Files</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -3166,6 +3219,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Show Checked Photos Only</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Re&amp;vert to Saved</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>Revert All &amp;to Saved</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Reloa&amp;d from Disk</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3194,14 +3259,6 @@
     <message>
         <source>Set Time</source>
         <translation>Set Time</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Restore Clicked File</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restore Selected Files</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3245,6 +3302,96 @@
         <translation>
             <numerusform>Save A&amp;ll %n Photo</numerusform>
             <numerusform>Save A&amp;ll %n Photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Revert to Saved</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Last applied: set to %1, to %n photo</numerusform>
+            <numerusform>Last applied: set to %1, to %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Last applied: forward by %1, to %n photo</numerusform>
+            <numerusform>Last applied: forward by %1, to %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Last applied: backward by %1, to %n photo</numerusform>
+            <numerusform>Last applied: backward by %1, to %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 of %n photo shown, %2 of them checked, %3 unsaved in the window</numerusform>
+            <numerusform>%1 of %n photos shown, %2 of them checked, %3 unsaved in the window</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>Revert All %n Photo &amp;to Saved</numerusform>
+            <numerusform>Revert All %n Photos &amp;to Saved</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>Re&amp;vert Clicked Photo to Saved</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>Re&amp;vert %n Photo to Saved</numerusform>
+            <numerusform>Re&amp;vert %n Photos to Saved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>Revert the %n photo to its saved dates?</numerusform>
+            <numerusform>Revert all %n photos to their saved dates?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n of them is hidden by the filter. Edit &gt; Undo brings the changes back.</numerusform>
+            <numerusform>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Revert All</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>Reload the photos from disk?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>The unsaved changes of %n photo are lost; this cannot be undone.</numerusform>
+            <numerusform>The unsaved changes of %n photos are lost; this cannot be undone.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n photo could not be read again and keeps what was read before.</numerusform>
+            <numerusform>%n photos could not be read again and keep what was read before.</numerusform>
         </translation>
     </message>
 </context>
@@ -3502,6 +3649,20 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>The save was stopped.</source>
         <translation>The save was stopped.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>Reload reads the %n photo another program changed again; its changes here are dropped.</numerusform>
+            <numerusform>Reload reads the %n photos other programs changed again; their changes here are dropped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Reload %n Changed Photo</numerusform>
+            <numerusform>Reload %n Changed Photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

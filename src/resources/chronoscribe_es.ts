@@ -2249,6 +2249,43 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>&amp;Cámara:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Mostrar solo las fotos de una cámara</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Aplicar y las órdenes de los menús Edición y Herramientas cambian solo las fotos mostradas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Todas las cámaras (%n foto)</numerusform>
+            <numerusform>Todas las cámaras (%n fotos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Sin cámara indicada</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, número de serie %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n foto)</numerusform>
+            <numerusform>%1 (%n fotos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2334,11 +2371,11 @@
     </message>
     <message>
         <source>Ho&amp;ur</source>
-        <translation>&amp;Hora</translation>
+        <translation>Ho&amp;ra</translation>
     </message>
     <message>
         <source>Mi&amp;nute</source>
-        <translation>Mi&amp;nuto</translation>
+        <translation>Minu&amp;to</translation>
     </message>
     <message>
         <source>&amp;Second</source>
@@ -2346,7 +2383,7 @@
     </message>
     <message>
         <source>&amp;Original</source>
-        <translation>Fecha &amp;original</translation>
+        <translation>Fecha orig&amp;inal</translation>
     </message>
     <message>
         <source>Di&amp;gitized</source>
@@ -2354,7 +2391,7 @@
     </message>
     <message>
         <source>Ed&amp;ited Date</source>
-        <translation>Fecha de &amp;edición</translation>
+        <translation>&amp;Fecha de edición</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +2986,30 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -3011,14 +3072,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Guardar c&amp;omo...</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restaurar los archivos seleccionados</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Restaurar todos los archivos</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -3196,6 +3249,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Mostrar solo las fotos marcadas</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>&amp;Volver a lo guardado</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>Volver to&amp;do a lo guardado</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Volver a &amp;leer del disco</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3224,14 +3289,6 @@
     <message>
         <source>Set Time</source>
         <translation>Establecer fecha y hora</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Restaurar el archivo pulsado</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restaurar los archivos seleccionados</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3275,6 +3332,96 @@
         <translation>
             <numerusform>Guardar &amp;todo (%n foto)</numerusform>
             <numerusform>Guardar las %n fotos (&amp;todas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Volver a lo guardado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Último aplicado: fijada en %1, a %n foto</numerusform>
+            <numerusform>Último aplicado: fijada en %1, a %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Último aplicado: %1 hacia delante, a %n foto</numerusform>
+            <numerusform>Último aplicado: %1 hacia delante, a %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Último aplicado: %1 hacia atrás, a %n foto</numerusform>
+            <numerusform>Último aplicado: %1 hacia atrás, a %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 de %n foto mostradas, %2 de ellas marcadas, %3 sin guardar en la ventana</numerusform>
+            <numerusform>%1 de %n fotos mostradas, %2 de ellas marcadas, %3 sin guardar en la ventana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>Volver to&amp;das las %n foto a lo guardado</numerusform>
+            <numerusform>Volver to&amp;das las %n fotos a lo guardado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>&amp;Volver la foto pulsada a lo guardado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>&amp;Volver %n foto a lo guardado</numerusform>
+            <numerusform>&amp;Volver %n fotos a lo guardado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>¿Volver la %n foto a sus fechas guardadas?</numerusform>
+            <numerusform>¿Volver las %n fotos a sus fechas guardadas?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n de ellas está oculta por el filtro. Edición &gt; Deshacer recupera los cambios.</numerusform>
+            <numerusform>%n de ellas están ocultas por el filtro. Edición &gt; Deshacer recupera los cambios.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Volver todo</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>¿Volver a leer las fotos del disco?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>Se pierden los cambios sin guardar de %n foto; no se puede deshacer.</numerusform>
+            <numerusform>Se pierden los cambios sin guardar de %n fotos; no se puede deshacer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Volver a leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n foto no se pudo volver a leer y conserva lo leído antes.</numerusform>
+            <numerusform>%n fotos no se pudieron volver a leer y conservan lo leído antes.</numerusform>
         </translation>
     </message>
 </context>
@@ -3535,6 +3682,20 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>The save was stopped.</source>
         <translation>El guardado se detuvo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>«Volver a leer» lee de nuevo la %n foto que otro programa cambió; se descartan sus cambios aquí.</numerusform>
+            <numerusform>«Volver a leer» lee de nuevo las %n fotos que otros programas cambiaron; se descartan sus cambios aquí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Volver a leer %n foto cambiada</numerusform>
+            <numerusform>Volver a leer %n fotos cambiadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2254,6 +2254,44 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>Appa&amp;reil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>N’afficher que les photos d’un appareil</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Appliquer et les commandes des menus Édition et Outils ne modifient que les photos affichées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Tous les appareils (%n photo)</numerusform>
+            <numerusform>Tous les appareils (%n photos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Sans appareil indiqué</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numéro de série %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translatorcomment>Le même en français.</translatorcomment>
+        <translation>
+            <numerusform>%1 (%n photo)</numerusform>
+            <numerusform>%1 (%n photos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2328,7 +2366,7 @@
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation>&amp;Année</translation>
+        <translation>Anné&amp;e</translation>
     </message>
     <message>
         <source>&amp;Month</source>
@@ -2360,7 +2398,7 @@
     </message>
     <message>
         <source>Ed&amp;ited Date</source>
-        <translation>Mo&amp;dification</translation>
+        <translation>Modifica&amp;tion</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +2994,30 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -3020,14 +3082,6 @@
         <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
-        <source>Restore Selected Files</source>
-        <translation>Restaurer les fichiers sélectionnés</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Restaurer tous les fichiers</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -3061,7 +3115,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affi&amp;chage</translation>
     </message>
     <message>
         <source>Small List</source>
@@ -3203,6 +3257,18 @@
         <source>Show Checked Photos Only</source>
         <translation>N’afficher que les photos cochées</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Re&amp;venir à la version enregistrée</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>Tout rame&amp;ner à la version enregistrée</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Rechar&amp;ger depuis le disque</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3231,14 +3297,6 @@
     <message>
         <source>Set Time</source>
         <translation>Régler l’heure</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Restaurer le fichier cliqué</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restaurer les fichiers sélectionnés</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3283,6 +3341,96 @@
         <translation>
             <numerusform>Enregistrer &amp;tout (%n photo)</numerusform>
             <numerusform>Enregistrer &amp;toutes les %n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Revenir à la version enregistrée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Dernier appliqué&#xa0;: réglé sur %1, à %n photo</numerusform>
+            <numerusform>Dernier appliqué&#xa0;: réglé sur %1, à %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Dernier appliqué&#xa0;: avancé de %1, à %n photo</numerusform>
+            <numerusform>Dernier appliqué&#xa0;: avancé de %1, à %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Dernier appliqué&#xa0;: reculé de %1, à %n photo</numerusform>
+            <numerusform>Dernier appliqué&#xa0;: reculé de %1, à %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 sur %n photo affichées, dont %2 cochées, %3 non enregistrées dans la fenêtre</numerusform>
+            <numerusform>%1 sur %n photos affichées, dont %2 cochées, %3 non enregistrées dans la fenêtre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>Rame&amp;ner les %n photo à la version enregistrée</numerusform>
+            <numerusform>Rame&amp;ner les %n photos à la version enregistrée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>Re&amp;venir à la version enregistrée de la photo cliquée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>Re&amp;venir à la version enregistrée de %n photo</numerusform>
+            <numerusform>Re&amp;venir à la version enregistrée de %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>Ramener la %n photo à ses dates enregistrées&#xa0;?</numerusform>
+            <numerusform>Ramener les %n photos à leurs dates enregistrées&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n d’entre elles est masquée par le filtre. Édition &gt; Annuler rétablit les modifications.</numerusform>
+            <numerusform>%n d’entre elles sont masquées par le filtre. Édition &gt; Annuler rétablit les modifications.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Tout ramener</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>Recharger les photos depuis le disque&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>Les modifications non enregistrées de %n photo sont perdues&#xa0;; c’est irréversible.</numerusform>
+            <numerusform>Les modifications non enregistrées de %n photos sont perdues&#xa0;; c’est irréversible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n photo n’a pas pu être relue et garde ce qui avait été lu.</numerusform>
+            <numerusform>%n photos n’ont pas pu être relues et gardent ce qui avait été lu.</numerusform>
         </translation>
     </message>
 </context>
@@ -3541,6 +3689,20 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>The save was stopped.</source>
         <translation>L’enregistrement a été arrêté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>« Recharger » relit la %n photo qu’un autre programme a modifiée&#xa0;; ses modifications ici sont abandonnées.</numerusform>
+            <numerusform>« Recharger » relit les %n photos que d’autres programmes ont modifiées&#xa0;; leurs modifications ici sont abandonnées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Recharger %n photo modifiée</numerusform>
+            <numerusform>Recharger %n photos modifiées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

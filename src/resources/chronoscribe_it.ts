@@ -2251,6 +2251,43 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>Fi&amp;ltro fotocamera:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Mostra solo le foto di una fotocamera</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Applica e i comandi dei menu Modifica e Strumenti cambiano solo le foto mostrate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Tutte le fotocamere (%n foto)</numerusform>
+            <numerusform>Tutte le fotocamere (%n foto)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Senza fotocamera indicata</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numero di serie %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n foto)</numerusform>
+            <numerusform>%1 (%n foto)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2951,6 +2988,30 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mese</numerusform>
+            <numerusform>%n mesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -3014,14 +3075,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Salva co&amp;me…</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Ripristina i file selezionati</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Ripristina tutti i file</translation>
     </message>
     <message>
         <source>Saved Changes…</source>
@@ -3199,6 +3252,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Mostra solo le foto spuntate</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Ri&amp;pristina il salvato</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>Ripristina tutto al sal&amp;vato</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Ricarica &amp;dal disco</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3231,14 +3296,6 @@
     <message>
         <source>Paste</source>
         <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Ripristina il file cliccato</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Ripristina i file selezionati</translation>
     </message>
     <message numerus="yes">
         <source>LocalST_ImagesWindowTitle</source>
@@ -3278,6 +3335,96 @@
         <translation>
             <numerusform>Salva t&amp;utte le foto (%n)</numerusform>
             <numerusform>Salva t&amp;utte le %n foto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Ripristina il salvato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Ultima applicata: impostata a %1, su %n foto</numerusform>
+            <numerusform>Ultima applicata: impostata a %1, su %n foto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Ultima applicata: avanti di %1, su %n foto</numerusform>
+            <numerusform>Ultima applicata: avanti di %1, su %n foto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Ultima applicata: indietro di %1, su %n foto</numerusform>
+            <numerusform>Ultima applicata: indietro di %1, su %n foto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 di %n foto mostrate, %2 spuntate, %3 non salvate nella finestra</numerusform>
+            <numerusform>%1 di %n foto mostrate, %2 spuntate, %3 non salvate nella finestra</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>Ripristina tutte le %n foto al sal&amp;vato</numerusform>
+            <numerusform>Ripristina tutte le %n foto al sal&amp;vato</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>Ri&amp;pristina il salvato della foto cliccata</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>Ri&amp;pristina il salvato di %n foto</numerusform>
+            <numerusform>Ri&amp;pristina il salvato di %n foto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>Riportare la %n foto alle date salvate?</numerusform>
+            <numerusform>Riportare tutte le %n foto alle date salvate?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n di esse è nascosta dal filtro. Modifica &gt; Annulla riporta le modifiche.</numerusform>
+            <numerusform>%n di esse sono nascoste dal filtro. Modifica &gt; Annulla riporta le modifiche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Ripristina tutto</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>Ricaricare le foto dal disco?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>Le modifiche non salvate di %n foto vanno perse; non si può annullare.</numerusform>
+            <numerusform>Le modifiche non salvate di %n foto vanno perse; non si può annullare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n foto non si è potuta rileggere e mantiene quanto letto prima.</numerusform>
+            <numerusform>%n foto non si sono potute rileggere e mantengono quanto letto prima.</numerusform>
         </translation>
     </message>
 </context>
@@ -3538,6 +3685,20 @@ Sola lettura: le sue date non possono essere salvate.</translation>
     <message>
         <source>The save was stopped.</source>
         <translation>Il salvataggio è stato interrotto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>«Ricarica» rilegge la %n foto che un altro programma ha cambiato; le sue modifiche qui vanno perse.</numerusform>
+            <numerusform>«Ricarica» rilegge le %n foto che altri programmi hanno cambiato; le loro modifiche qui vanno perse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Ricarica %n foto cambiata</numerusform>
+            <numerusform>Ricarica %n foto cambiate</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2218,6 +2218,41 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>カメラ(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>1 台のカメラの写真のみ表示</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>適用と「編集」「ツール」メニューのコマンドは、表示中の写真だけを変更します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>すべてのカメラ（%n 枚）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>カメラ名なし</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1、シリアル番号 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1（%n 枚）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2908,6 +2943,27 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n 年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n か月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -2969,14 +3025,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>名前を付けて保存(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>選択したファイルを復元</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>すべてのファイルを復元</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -3154,6 +3202,18 @@
         <source>Show Checked Photos Only</source>
         <translation>チェックした写真のみ表示</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>保存時の状態に戻す(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>すべて保存時の状態に戻す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>ディスクから再読み込み(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3182,14 +3242,6 @@
     <message>
         <source>Set Time</source>
         <translation>日時を設定</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>クリックしたファイルを復元</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>選択したファイルを復元</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3228,6 +3280,86 @@
         <source>Save A&amp;ll %n Photo(s)</source>
         <translation>
             <numerusform>%n 枚の写真をすべて保存(&amp;L)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>保存時の状態に戻す</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>最後の適用：%1 に設定、%n 枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>最後の適用：%1 進める、%n 枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>最後の適用：%1 戻す、%n 枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%n 枚中 %1 枚を表示、そのうち %2 枚をチェック、ウィンドウ全体で %3 枚が未保存</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>%n 枚すべてを保存時の状態に戻す(&amp;T)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>クリックした写真を保存時の状態に戻す(&amp;V)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>%n 枚を保存時の状態に戻す(&amp;V)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>%n 枚すべてを保存時の日時に戻しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>そのうち %n 枚はフィルターで非表示です。「編集」&gt;「元に戻す」で変更を取り戻せます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>すべて戻す</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>写真をディスクから再読み込みしますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>%n 枚の未保存の変更は失われ、元に戻せません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n 枚の写真は再読み込みできず、以前に読み込んだ内容のままです。</numerusform>
         </translation>
     </message>
 </context>
@@ -3483,6 +3615,18 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>The save was stopped.</source>
         <translation>保存が中止されました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>「再読み込み」で、ほかのプログラムが変更した %n 枚の写真を読み込み直します。ここでの変更は破棄されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>変更された %n 枚を再読み込み</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2252,6 +2252,43 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>&amp;Camera:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Alleen de foto&apos;s van één camera tonen</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Toepassen en de opdrachten van de menu&apos;s Bewerken en Extra wijzigen alleen de getoonde foto&apos;s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Alle camera’s (%n foto)</numerusform>
+            <numerusform>Alle camera’s (%n foto’s)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Zonder cameranaam</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, serienummer %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n foto)</numerusform>
+            <numerusform>%1 (%n foto’s)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2954,6 +2991,30 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n jaar</numerusform>
+            <numerusform>%n jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n maand</numerusform>
+            <numerusform>%n maanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -3016,14 +3077,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Opslaan &amp;als…</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Geselecteerde bestanden herstellen</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Alle bestanden herstellen</translation>
     </message>
     <message>
         <source>Saved Changes…</source>
@@ -3201,6 +3254,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Alleen aangevinkte foto&apos;s tonen</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>&amp;Terugzetten naar opgeslagen</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>Alles terug&amp;zetten naar opgeslagen</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Opnieuw la&amp;den van schijf</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3233,14 +3298,6 @@
     <message>
         <source>Paste</source>
         <translation>Plakken</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Aangeklikt bestand herstellen</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Geselecteerde bestanden herstellen</translation>
     </message>
     <message numerus="yes">
         <source>LocalST_ImagesWindowTitle</source>
@@ -3280,6 +3337,96 @@
         <translation>
             <numerusform>A&amp;lle opslaan (%n foto)</numerusform>
             <numerusform>A&amp;lle %n foto&apos;s opslaan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Terugzetten naar opgeslagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Laatst toegepast: ingesteld op %1, op %n foto</numerusform>
+            <numerusform>Laatst toegepast: ingesteld op %1, op %n foto’s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Laatst toegepast: %1 vooruit, op %n foto</numerusform>
+            <numerusform>Laatst toegepast: %1 vooruit, op %n foto’s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Laatst toegepast: %1 terug, op %n foto</numerusform>
+            <numerusform>Laatst toegepast: %1 terug, op %n foto’s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 van %n foto getoond, %2 daarvan aangevinkt, %3 niet opgeslagen in het venster</numerusform>
+            <numerusform>%1 van %n foto’s getoond, %2 daarvan aangevinkt, %3 niet opgeslagen in het venster</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>Alle %n foto terug&amp;zetten naar opgeslagen</numerusform>
+            <numerusform>Alle %n foto’s terug&amp;zetten naar opgeslagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>Aangeklikte foto &amp;terugzetten naar opgeslagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>%n foto &amp;terugzetten naar opgeslagen</numerusform>
+            <numerusform>%n foto’s &amp;terugzetten naar opgeslagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>De %n foto terugzetten naar de opgeslagen datums?</numerusform>
+            <numerusform>Alle %n foto’s terugzetten naar hun opgeslagen datums?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n daarvan is verborgen door het filter. Bewerken &gt; Ongedaan maken brengt de wijzigingen terug.</numerusform>
+            <numerusform>%n daarvan zijn verborgen door het filter. Bewerken &gt; Ongedaan maken brengt de wijzigingen terug.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Alles terugzetten</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>De foto&apos;s opnieuw laden van schijf?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>De niet-opgeslagen wijzigingen van %n foto gaan verloren; dit kan niet ongedaan worden gemaakt.</numerusform>
+            <numerusform>De niet-opgeslagen wijzigingen van %n foto’s gaan verloren; dit kan niet ongedaan worden gemaakt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Opnieuw laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n foto kon niet opnieuw worden gelezen en houdt wat eerder was gelezen.</numerusform>
+            <numerusform>%n foto’s konden niet opnieuw worden gelezen en houden wat eerder was gelezen.</numerusform>
         </translation>
     </message>
 </context>
@@ -3542,6 +3689,20 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
     <message>
         <source>The save was stopped.</source>
         <translation>Het bewaren is gestopt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>Opnieuw laden leest de %n foto die een ander programma wijzigde opnieuw; de wijzigingen hier vervallen.</numerusform>
+            <numerusform>Opnieuw laden leest de %n foto’s die andere programma’s wijzigden opnieuw; de wijzigingen hier vervallen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>%n gewijzigde foto opnieuw laden</numerusform>
+            <numerusform>%n gewijzigde foto’s opnieuw laden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2266,6 +2266,45 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>&amp;Aparat:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Pokaż tylko zdjęcia z jednego aparatu</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Zastosuj oraz polecenia menu Edycja i Narzędzia zmieniają tylko pokazane zdjęcia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Wszystkie aparaty (%n zdjęcie)</numerusform>
+            <numerusform>Wszystkie aparaty (%n zdjęcia)</numerusform>
+            <numerusform>Wszystkie aparaty (%n zdjęć)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Bez nazwy aparatu</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numer seryjny %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n zdjęcie)</numerusform>
+            <numerusform>%1 (%n zdjęcia)</numerusform>
+            <numerusform>%1 (%n zdjęć)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2976,6 +3015,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n rok</numerusform>
+            <numerusform>%n lata</numerusform>
+            <numerusform>%n lat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n miesiąc</numerusform>
+            <numerusform>%n miesiące</numerusform>
+            <numerusform>%n miesięcy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -3039,14 +3105,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Zapisz j&amp;ako...</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Przywróć wybrane pliki</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Przywróć wszystkie pliki</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -3224,6 +3282,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Pokaż tylko zaznaczone zdjęcia</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>&amp;Przywróć zapisane</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>Przywróć wszys&amp;tkie zapisane</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Wczytaj ponownie z &amp;dysku</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3252,14 +3322,6 @@
     <message>
         <source>Set Time</source>
         <translation>Ustaw czas</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Przywróć kliknięty plik</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Przywróć wybrane pliki</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3308,6 +3370,106 @@
             <numerusform>Zapisz &amp;wszystkie (%n zdjęcie)</numerusform>
             <numerusform>Zapisz &amp;wszystkie %n zdjęcia</numerusform>
             <numerusform>Zapisz &amp;wszystkie %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Przywróć zapisane</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Ostatnio zastosowano: ustawiono %1, dla %n zdjęcia</numerusform>
+            <numerusform>Ostatnio zastosowano: ustawiono %1, dla %n zdjęć</numerusform>
+            <numerusform>Ostatnio zastosowano: ustawiono %1, dla %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Ostatnio zastosowano: naprzód o %1, dla %n zdjęcia</numerusform>
+            <numerusform>Ostatnio zastosowano: naprzód o %1, dla %n zdjęć</numerusform>
+            <numerusform>Ostatnio zastosowano: naprzód o %1, dla %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Ostatnio zastosowano: wstecz o %1, dla %n zdjęcia</numerusform>
+            <numerusform>Ostatnio zastosowano: wstecz o %1, dla %n zdjęć</numerusform>
+            <numerusform>Ostatnio zastosowano: wstecz o %1, dla %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 z %n zdjęcia pokazane, %2 z nich zaznaczone, %3 niezapisane w oknie</numerusform>
+            <numerusform>%1 z %n zdjęć pokazane, %2 z nich zaznaczone, %3 niezapisane w oknie</numerusform>
+            <numerusform>%1 z %n zdjęć pokazane, %2 z nich zaznaczone, %3 niezapisane w oknie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>Przywróć zapisane dla wszys&amp;tkich %n zdjęcia</numerusform>
+            <numerusform>Przywróć zapisane dla wszys&amp;tkich %n zdjęć</numerusform>
+            <numerusform>Przywróć zapisane dla wszys&amp;tkich %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>&amp;Przywróć zapisane dla klikniętego zdjęcia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>&amp;Przywróć zapisane dla %n zdjęcia</numerusform>
+            <numerusform>&amp;Przywróć zapisane dla %n zdjęć</numerusform>
+            <numerusform>&amp;Przywróć zapisane dla %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>Przywrócić zapisane daty %n zdjęcia?</numerusform>
+            <numerusform>Przywrócić zapisane daty wszystkich %n zdjęć?</numerusform>
+            <numerusform>Przywrócić zapisane daty wszystkich %n zdjęć?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n z nich jest ukryte przez filtr. Edycja &gt; Cofnij przywraca zmiany.</numerusform>
+            <numerusform>%n z nich są ukryte przez filtr. Edycja &gt; Cofnij przywraca zmiany.</numerusform>
+            <numerusform>%n z nich jest ukrytych przez filtr. Edycja &gt; Cofnij przywraca zmiany.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Przywróć wszystkie</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>Wczytać zdjęcia ponownie z dysku?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>Niezapisane zmiany %n zdjęcia zostaną utracone; nie można tego cofnąć.</numerusform>
+            <numerusform>Niezapisane zmiany %n zdjęć zostaną utracone; nie można tego cofnąć.</numerusform>
+            <numerusform>Niezapisane zmiany %n zdjęć zostaną utracone; nie można tego cofnąć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Wczytaj ponownie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>Nie udało się ponownie odczytać %n zdjęcia; zachowuje ono wcześniej odczytane dane.</numerusform>
+            <numerusform>Nie udało się ponownie odczytać %n zdjęć; zachowują one wcześniej odczytane dane.</numerusform>
+            <numerusform>Nie udało się ponownie odczytać %n zdjęć; zachowują one wcześniej odczytane dane.</numerusform>
         </translation>
     </message>
 </context>
@@ -3571,6 +3733,22 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <message>
         <source>The save was stopped.</source>
         <translation>Zapis został zatrzymany.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>„Wczytaj ponownie” odczytuje ponownie %n zdjęcie zmienione przez inny program; jego zmiany tutaj zostaną odrzucone.</numerusform>
+            <numerusform>„Wczytaj ponownie” odczytuje ponownie %n zdjęcia zmienione przez inne programy; ich zmiany tutaj zostaną odrzucone.</numerusform>
+            <numerusform>„Wczytaj ponownie” odczytuje ponownie %n zdjęć zmienionych przez inne programy; ich zmiany tutaj zostaną odrzucone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Wczytaj ponownie %n zmienione zdjęcie</numerusform>
+            <numerusform>Wczytaj ponownie %n zmienione zdjęcia</numerusform>
+            <numerusform>Wczytaj ponownie %n zmienionych zdjęć</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2248,6 +2248,43 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>Câme&amp;ra:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Mostrar só as fotos de uma câmera</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>Aplicar e os comandos dos menus Editar e Ferramentas mudam só as fotos mostradas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Todas as câmeras (%n foto)</numerusform>
+            <numerusform>Todas as câmeras (%n fotos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Sem câmera indicada</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, número de série %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n foto)</numerusform>
+            <numerusform>%1 (%n fotos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2948,6 +2985,30 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -3010,14 +3071,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Salvar c&amp;omo…</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restaurar arquivos selecionados</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Restaurar todos os arquivos</translation>
     </message>
     <message>
         <source>Saved Changes…</source>
@@ -3195,6 +3248,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Mostrar só as fotos marcadas</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Re&amp;verter para o salvo</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>Reverter tu&amp;do para o salvo</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Recarre&amp;gar do disco</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3227,14 +3292,6 @@
     <message>
         <source>Paste</source>
         <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Restaurar arquivo clicado</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Restaurar arquivos selecionados</translation>
     </message>
     <message numerus="yes">
         <source>LocalST_ImagesWindowTitle</source>
@@ -3274,6 +3331,96 @@
         <translation>
             <numerusform>Salvar &amp;tudo (%n foto)</numerusform>
             <numerusform>Salvar &amp;todas as %n fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Reverter para o salvo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Última aplicada: definida para %1, em %n foto</numerusform>
+            <numerusform>Última aplicada: definida para %1, em %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Última aplicada: %1 para frente, em %n foto</numerusform>
+            <numerusform>Última aplicada: %1 para frente, em %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Última aplicada: %1 para trás, em %n foto</numerusform>
+            <numerusform>Última aplicada: %1 para trás, em %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>%1 de %n foto mostrada, %2 delas marcadas, %3 não salvas na janela</numerusform>
+            <numerusform>%1 de %n fotos mostradas, %2 delas marcadas, %3 não salvas na janela</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>Reverter to&amp;das as %n foto para o salvo</numerusform>
+            <numerusform>Reverter to&amp;das as %n fotos para o salvo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>Re&amp;verter a foto clicada para o salvo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>Re&amp;verter %n foto para o salvo</numerusform>
+            <numerusform>Re&amp;verter %n fotos para o salvo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>Reverter a %n foto para as datas salvas?</numerusform>
+            <numerusform>Reverter todas as %n fotos para as datas salvas?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n delas está oculta pelo filtro. Editar &gt; Desfazer traz as alterações de volta.</numerusform>
+            <numerusform>%n delas estão ocultas pelo filtro. Editar &gt; Desfazer traz as alterações de volta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Reverter tudo</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>Recarregar as fotos do disco?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>As alterações não salvas de %n foto se perdem; isso não pode ser desfeito.</numerusform>
+            <numerusform>As alterações não salvas de %n fotos se perdem; isso não pode ser desfeito.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recarregar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n foto não pôde ser lida de novo e mantém o que foi lido antes.</numerusform>
+            <numerusform>%n fotos não puderam ser lidas de novo e mantêm o que foi lido antes.</numerusform>
         </translation>
     </message>
 </context>
@@ -3534,6 +3681,20 @@ Somente leitura: suas datas não podem ser salvas.</translation>
     <message>
         <source>The save was stopped.</source>
         <translation>O salvamento foi interrompido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>“Recarregar” lê de novo a %n foto que outro programa mudou; as alterações dela aqui são descartadas.</numerusform>
+            <numerusform>“Recarregar” lê de novo as %n fotos que outros programas mudaram; as alterações delas aqui são descartadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Recarregar %n foto alterada</numerusform>
+            <numerusform>Recarregar %n fotos alteradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2260,6 +2260,45 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>&amp;Камера:</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>Показать фотографии только одной камеры</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>«Применить» и команды меню «Правка» и «Инструменты» меняют только показанные фотографии.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>Все камеры (%n фотография)</numerusform>
+            <numerusform>Все камеры (%n фотографии)</numerusform>
+            <numerusform>Все камеры (%n фотографий)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>Камера не указана</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, серийный номер %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1 (%n фотография)</numerusform>
+            <numerusform>%1 (%n фотографии)</numerusform>
+            <numerusform>%1 (%n фотографий)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2970,6 +3009,33 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -3033,14 +3099,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>Сохранить &amp;как...</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Восстановить выбранные файлы</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>Восстановить все файлы</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -3218,6 +3276,18 @@
         <source>Show Checked Photos Only</source>
         <translation>Показать только отмеченные фотографии</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Ве&amp;рнуть сохранённое</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>Вернуть сохранённое для вс&amp;ех</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>Пере&amp;читать с диска</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3246,14 +3316,6 @@
     <message>
         <source>Set Time</source>
         <translation>Задать время</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>Восстановить файл под щелчком</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>Восстановить выбранные файлы</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3302,6 +3364,106 @@
             <numerusform>Сохранить &amp;все (%n фотография)</numerusform>
             <numerusform>Сохранить &amp;все %n фотографии</numerusform>
             <numerusform>Сохранить &amp;все %n фотографий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Вернуть сохранённое</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Последнее применённое: задано %1, для %n фотографии</numerusform>
+            <numerusform>Последнее применённое: задано %1, для %n фотографий</numerusform>
+            <numerusform>Последнее применённое: задано %1, для %n фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Последнее применённое: вперёд на %1, для %n фотографии</numerusform>
+            <numerusform>Последнее применённое: вперёд на %1, для %n фотографий</numerusform>
+            <numerusform>Последнее применённое: вперёд на %1, для %n фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>Последнее применённое: назад на %1, для %n фотографии</numerusform>
+            <numerusform>Последнее применённое: назад на %1, для %n фотографий</numerusform>
+            <numerusform>Последнее применённое: назад на %1, для %n фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>Показано %1 из %n фотографии, отмечено из них %2, не сохранено в окне %3</numerusform>
+            <numerusform>Показано %1 из %n фотографий, отмечено из них %2, не сохранено в окне %3</numerusform>
+            <numerusform>Показано %1 из %n фотографий, отмечено из них %2, не сохранено в окне %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>Вернуть сохранённое для вс&amp;ех (%n фотография)</numerusform>
+            <numerusform>Вернуть сохранённое для вс&amp;ех (%n фотографии)</numerusform>
+            <numerusform>Вернуть сохранённое для вс&amp;ех (%n фотографий)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>Ве&amp;рнуть сохранённое для выбранной щелчком фотографии</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>Ве&amp;рнуть сохранённое (%n фотография)</numerusform>
+            <numerusform>Ве&amp;рнуть сохранённое (%n фотографии)</numerusform>
+            <numerusform>Ве&amp;рнуть сохранённое (%n фотографий)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>Вернуть сохранённые даты %n фотографии?</numerusform>
+            <numerusform>Вернуть сохранённые даты всех %n фотографий?</numerusform>
+            <numerusform>Вернуть сохранённые даты всех %n фотографий?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>%n из них скрыта фильтром. «Правка» &gt; «Отменить» вернёт изменения.</numerusform>
+            <numerusform>%n из них скрыты фильтром. «Правка» &gt; «Отменить» вернёт изменения.</numerusform>
+            <numerusform>%n из них скрыто фильтром. «Правка» &gt; «Отменить» вернёт изменения.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Вернуть все</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>Перечитать фотографии с диска?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>Несохранённые изменения %n фотографии будут потеряны; отменить это нельзя.</numerusform>
+            <numerusform>Несохранённые изменения %n фотографий будут потеряны; отменить это нельзя.</numerusform>
+            <numerusform>Несохранённые изменения %n фотографий будут потеряны; отменить это нельзя.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перечитать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n фотографию не удалось перечитать; в ней остаётся прочитанное ранее.</numerusform>
+            <numerusform>%n фотографии не удалось перечитать; в них остаётся прочитанное ранее.</numerusform>
+            <numerusform>%n фотографий не удалось перечитать; в них остаётся прочитанное ранее.</numerusform>
         </translation>
     </message>
 </context>
@@ -3565,6 +3727,22 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>The save was stopped.</source>
         <translation>Сохранение остановлено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>«Перечитать» заново читает %n фотографию, изменённую другой программой; её изменения здесь отбрасываются.</numerusform>
+            <numerusform>«Перечитать» заново читает %n фотографии, изменённые другими программами; их изменения здесь отбрасываются.</numerusform>
+            <numerusform>«Перечитать» заново читает %n фотографий, изменённых другими программами; их изменения здесь отбрасываются.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>Перечитать %n изменённую фотографию</numerusform>
+            <numerusform>Перечитать %n изменённые фотографии</numerusform>
+            <numerusform>Перечитать %n изменённых фотографий</numerusform>
+        </translation>
     </message>
 </context>
 <context>

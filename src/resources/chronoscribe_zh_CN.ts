@@ -2218,6 +2218,41 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::CameraFilterBar</name>
+    <message>
+        <source>Came&amp;ra:</source>
+        <translation>相机(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Show the photos of one camera only</source>
+        <translation>只显示一台相机的照片</translation>
+    </message>
+    <message>
+        <source>Apply and the commands of the Edit and Tools menus change only the photos shown.</source>
+        <translation>“应用”以及“编辑”和“工具”菜单中的命令只更改显示的照片。</translation>
+    </message>
+    <message numerus="yes">
+        <source>All Cameras (%n photo(s))</source>
+        <translation>
+            <numerusform>所有相机（%n 张照片）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Camera Named</source>
+        <translation>未注明相机</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1，序列号 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n photo(s))</source>
+        <translation>
+            <numerusform>%1（%n 张照片）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::ChangePanel</name>
     <message>
         <source>Backward</source>
@@ -2908,6 +2943,27 @@
     </message>
 </context>
 <context>
+    <name>chronoscribe::IntervalTexts</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n 年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::LoadProgressBar</name>
     <message>
         <source>Dates can be changed once every photo is read.</source>
@@ -2969,14 +3025,6 @@
     <message>
         <source>Save &amp;As...</source>
         <translation>另存为(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>恢复所选文件</translation>
-    </message>
-    <message>
-        <source>Restore All Files</source>
-        <translation>恢复所有文件</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -3154,6 +3202,18 @@
         <source>Show Checked Photos Only</source>
         <translation>只显示勾选的照片</translation>
     </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>恢复为已保存(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Revert All &amp;to Saved</source>
+        <translation>全部恢复为已保存(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d from Disk</source>
+        <translation>从磁盘重新载入(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3182,14 +3242,6 @@
     <message>
         <source>Set Time</source>
         <translation>设定时间</translation>
-    </message>
-    <message>
-        <source>Restore Clicked File</source>
-        <translation>恢复所点击的文件</translation>
-    </message>
-    <message>
-        <source>Restore Selected Files</source>
-        <translation>恢复所选文件</translation>
     </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
@@ -3228,6 +3280,86 @@
         <source>Save A&amp;ll %n Photo(s)</source>
         <translation>
             <numerusform>全部保存 %n 张照片(&amp;L)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>恢复为已保存</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: set to %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>上次应用：设定为 %1，共 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: forward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>上次应用：推后 %1，共 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last applied: backward by %1, to %n photo(s)</source>
+        <translation>
+            <numerusform>上次应用：提前 %1，共 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photo(s) shown, %2 of them checked, %3 unsaved in the window</source>
+        <translation>
+            <numerusform>显示 %1 张（共 %n 张），其中勾选 %2 张，窗口中 %3 张未保存</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert All %n Photo(s) &amp;to Saved</source>
+        <translation>
+            <numerusform>将全部 %n 张照片恢复为已保存(&amp;T)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;vert Clicked Photo to Saved</source>
+        <translation>将单击的照片恢复为已保存(&amp;V)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Re&amp;vert %n Photo(s) to Saved</source>
+        <translation>
+            <numerusform>将 %n 张照片恢复为已保存(&amp;V)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revert all %n photo(s) to their saved dates?</source>
+        <translation>
+            <numerusform>将全部 %n 张照片恢复为已保存的日期？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are hidden by the filter. Edit &gt; Undo brings the changes back.</source>
+        <translation>
+            <numerusform>其中 %n 张被筛选隐藏。“编辑”&gt;“撤销”可找回这些更改。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>全部恢复</translation>
+    </message>
+    <message>
+        <source>Reload the photos from disk?</source>
+        <translation>从磁盘重新载入照片？</translation>
+    </message>
+    <message numerus="yes">
+        <source>The unsaved changes of %n photo(s) are lost; this cannot be undone.</source>
+        <translation>
+            <numerusform>%n 张照片未保存的更改将丢失，且无法撤销。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新载入</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) could not be read again and keep what was read before.</source>
+        <translation>
+            <numerusform>%n 张照片无法重新读取，保留之前读取的内容。</numerusform>
         </translation>
     </message>
 </context>
@@ -3483,6 +3615,18 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>The save was stopped.</source>
         <translation>保存已停止。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload reads the %n photo(s) another program changed again; their changes here are dropped.</source>
+        <translation>
+            <numerusform>“重新载入”会重新读取被其他程序更改的 %n 张照片；这些照片在此处的更改将被放弃。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %n Changed Photo(s)</source>
+        <translation>
+            <numerusform>重新载入 %n 张已更改的照片</numerusform>
+        </translation>
     </message>
 </context>
 <context>

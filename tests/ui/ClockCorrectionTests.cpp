@@ -40,13 +40,7 @@ constexpr auto exiftool = &testExiftoolOutput;
 
 class ClockCorrectionTest : public UITest {
 protected:
-    QString sample(const QString& file, const QString& name)
-    {
-        const QString path = dir() + '/' + name;
-        EXPECT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/") + file, path));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return path;
-    }
+    QString sample(const QString& file, const QString& name) { return copyOfSamplePhoto(dir(), file, name); }
     QAction* menuItem(MultiPhotoWindow* document, QAction* MenuActions::*command) const
     {
         auto* menu = document->window()->findChild<MainMenu*>();

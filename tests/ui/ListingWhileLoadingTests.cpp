@@ -10,6 +10,8 @@
 #include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,4 +257,34 @@ TEST_F(ListingWhileLoadingTest, ClosingReopeningAndQuittingWhileLoadingAreSafe)
     EXPECT_TRUE(controller().documents().isEmpty());
     for (qsizetype i = 0; i < photos.size(); ++i)
         EXPECT_EQ(testReadFile(photos[i]), before[i]) << photos[i].toStdString();
+}
+
+// A camera chosen while photos are read: those still to come join the list
+// shown or hidden by it, each row where the table draws it.
+TEST_F(ListingWhileLoadingTest, ACameraChosenWhileLoadingFiltersThePhotosStillToCome)
+{
+    QDir().mkpath(dir() + "/mixed");
+    writeMixedFolder();
+    MultiPhotoWindow* document = openHeld(4, dir() + "/mixed");
+    ASSERT_NE(document, nullptr);
+    auto* popUp = control<QComboBox>(document, "cameraFilter");
+    const int canon = popUp->findText("Canon M1", Qt::MatchStartsWith);
+    ASSERT_GT(canon, 0) << qPrintable(popUp->itemText(1));
+    popUp->setCurrentIndex(canon);
+    emit popUp->activated(canon);
+    {
+        ModalAnswer ok("OK");
+        PhotoLoader::holdAfterForTesting = -1;
+        ASSERT_TRUE(waitUntil([&] { return !controller().isDocumentOpening(); }));
+    }
+    EXPECT_EQ(popUp->currentText(), "Canon M1 (6 photos)");
+    PhotoTableView* table = document->tableView();
+    int shown = 0;
+    for (int row = 0; row < int(document->itemDocuments().size()); ++row) {
+        const bool isCanon = document->itemDocuments()[size_t(row)]->camera().make() == "Canon";
+        EXPECT_EQ(table->isRowHidden(row), !isCanon) << row;
+        if (isCanon)
+            EXPECT_EQ(table->verticalHeader()->sectionPosition(row), shown++ * table->verticalHeader()->defaultSectionSize());
+    }
+    EXPECT_EQ(shown, 6);
 }

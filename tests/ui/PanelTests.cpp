@@ -397,7 +397,7 @@ TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
     ASSERT_TRUE(document->hasEditedFile());
     EXPECT_TRUE(menuItem(&MenuActions::restoreAll)->isEnabled());
     EXPECT_FALSE(menuItem(&MenuActions::restoreSelected)->isEnabled()) << "nothing selected";
-    EXPECT_EQ(menuItem(&MenuActions::restoreSelected)->text(), "Restore Selected Files");
+    EXPECT_EQ(menuItem(&MenuActions::restoreSelected)->text(), "Re&vert to Saved");
     menuItem(&MenuActions::restoreAll)->trigger();
     EXPECT_EQ(datesOf(a), (QStringList{"2024:01:31 10:00:00", "2024:01:31 10:00:01", "2024:02:01 08:00:00"}));
     EXPECT_FALSE(document->hasEditedFile());
@@ -407,7 +407,7 @@ TEST_F(PanelTest, RestoreReturnsToTheOriginalsAsOneUndoStep)
     // A right click on a row outside the selection restores that row alone.
     document->setClickedRow(0);
     QAction* restore = menuItem(&MenuActions::restoreSelected);
-    EXPECT_EQ(restore->text(), "Restore Clicked File");
+    EXPECT_EQ(restore->text(), "Re&vert Clicked Photo to Saved");
     EXPECT_TRUE(restore->isEnabled());
     const QString clicked = document->itemDocuments().front()->filePath();
     restore->trigger();

@@ -35,7 +35,7 @@ const WindowLanguage windowLanguages[] = {
     {"de",
      {"&Datei", "&Bearbeiten", "&Ansicht", "E&xtras", "&Fenster", "&Hilfe"},
      "(2 Fotos)",
-     "Anw&enden",
+     "An&wenden",
      "Auf&nahme",
      "Vorstellen",
      "Dateiname",

@@ -230,6 +230,21 @@ MultiPhotoWindow* UITest::openAndWait(const QStringList& paths, bool dropped)
     return opened;
 }
 
+QString copyOfSamplePhoto(const QString& dir, const QString& sample, const QString& name)
+{
+    const QString path = dir + QLatin1Char('/') + name;
+    EXPECT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/") + sample, path)) << qPrintable(sample);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
+QAction* menuCommand(const Document* document, QAction* MenuActions::*which)
+{
+    auto* menu = document->window()->findChild<MainMenu*>();
+    menu->update();
+    return menu->actions().*which;
+}
+
 MultiPhotoWindow* UITest::lastMultiFileDoc() const
 {
     const auto& documents = m_delegate->documentController().documents();

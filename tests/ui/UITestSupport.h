@@ -7,6 +7,7 @@
 #include "TestPhotoBuilder.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentController.h"
+#include "ui/application/MenuActions.h"
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLineEdit;
 
 namespace chronoscribe {
@@ -29,6 +31,8 @@ namespace chronoscribe {
 QByteArray testPhotoWithDates(const QString& original, const QString& digitized, const QString& edited);
 QString writeTestPhoto(const QString& dir, const QString& relativePath, const QString& original,
                        const QString& digitized = {}, const QString& edited = {});
+// A writable copy of a photo of tests/data/jpg under the given name in dir.
+QString copyOfSamplePhoto(const QString& dir, const QString& sample, const QString& name);
 
 // The picture as a JPEG whose Exif segment holds the builder's entries and a
 // DateTimeOriginal.
@@ -128,6 +132,10 @@ T* control(const Document* document, const char* name)
 {
     return control<T>(static_cast<const QObject*>(document->window()), name);
 }
+// A command of the window's menus, its enabled state and text brought up to
+// date as when its menu opens.
+QAction* menuCommand(const Document* document, QAction* MenuActions::*which);
+
 // Chooses a mode in the mode pop-up below root, as a click would.
 void chooseActionMode(const QObject* root, ActionMode mode);
 

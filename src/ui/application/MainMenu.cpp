@@ -49,8 +49,9 @@ void MainMenu::addFileMenu()
     m_actions.saveAs = addForDocument(file, tr("Save &As..."), QKeySequence::SaveAs);
     addModificationTimeMenu(file);
     file->addSeparator();
-    m_actions.restoreSelected = addForDocument(file, tr("Restore Selected Files"));
-    m_actions.restoreAll = addForDocument(file, tr("Restore All Files"));
+    m_actions.restoreSelected = addForDocument(file, tr("Re&vert to Saved"));
+    m_actions.restoreAll = addForDocument(file, tr("Revert All &to Saved"));
+    m_actions.reload = addForDocument(file, tr("Reloa&d from Disk"), QKeySequence::Refresh);
     m_actions.savedChanges = addForDocument(file, tr("Saved Changes…"));
     file->addSeparator();
     m_actions.quit = add(file, tr("&Quit"), QKeySequence::Quit);

@@ -18,6 +18,7 @@ struct MenuActions {
     QAction* saveAs = nullptr;
     QAction* restoreSelected = nullptr;
     QAction* restoreAll = nullptr;
+    QAction* reload = nullptr;
     QAction* savedChanges = nullptr;
     QAction* quit = nullptr;
     // Edit

@@ -94,6 +94,15 @@ ChangePanel::ChangePanel(Form form, QWidget* parent) : QWidget(parent), m_form(f
     m_applyButton->setAutoDefault(false);
     connect(m_applyButton, &QPushButton::clicked, this, &ChangePanel::applyRequested);
     grid->addWidget(m_applyButton, 1, FieldCount + 1);
+    m_lastApplied = new QLabel;
+    m_lastApplied->setObjectName(QStringLiteral("lastAppliedLabel"));
+    m_lastApplied->setTextFormat(Qt::PlainText);
+    // Wrapped in the room beside Apply rather than widening the window, as a
+    // large font needs.
+    m_lastApplied->setWordWrap(true);
+    m_lastApplied->setMinimumWidth(1);
+    m_lastApplied->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(m_lastApplied, 1, FieldCount + 2);
     grid->setColumnStretch(FieldCount + 2, 1);
     grid->addLayout(makeTargetRow(), 2, 0, 1, FieldCount + 3);
     // Tab goes as the panel reads: the mode, the fields, Apply, the dates.
@@ -117,6 +126,11 @@ ChangePanel::ChangePanel(Form form, QWidget* parent) : QWidget(parent), m_form(f
     }
     setShiftRanges();
     clearFields();
+}
+
+void ChangePanel::showLastApplied(const QString& text)
+{
+    m_lastApplied->setText(text);
 }
 
 QLayout* ChangePanel::makeModeRow(QComboBox* popUp)

@@ -66,6 +66,9 @@ public:
     // Ends the editing of the field that has the focus, as leaving it would.
     void finishEditing();
     void focusFirstField();
+    // The last change applied, kept in view beside Apply; an empty text
+    // shows none.
+    void showLastApplied(const QString& text);
     QLineEdit* field(Field field) const { return m_fields[size_t(field)]; }
 
 signals:
@@ -98,6 +101,7 @@ private:
     QPushButton* m_applyButton = nullptr;
     QLabel* m_alertIcon = nullptr;
     QLabel* m_alertText = nullptr;
+    QLabel* m_lastApplied = nullptr;
     // The last accepted year, month and day of Set Time, given back when a
     // field is left empty or below its minimum.
     std::array<unsigned, 3> m_lastDate{};

@@ -1,10 +1,12 @@
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
+#include "engines/UndoStack.h"
 #include "library/PhotoLoader.h"
 #include "presentation/LocalizedFormat.h"
 #include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentWindow.h"
+#include "ui/multiphoto/CameraFilterBar.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/LoadProgressBar.h"
 #include "ui/multiphoto/PhotoTableModel.h"
@@ -71,6 +73,8 @@ MultiPhotoWindow::MultiPhotoWindow(AppController& app) : Document(app), m_engine
 
 MultiPhotoWindow::~MultiPhotoWindow()
 {
+    // The engine clears the undo stack as it goes, after the panel has gone.
+    disconnect(undoStack(), nullptr, this, nullptr);
     m_loader.reset();
     m_saver.reset();
     m_model->stopThumbnails();
@@ -95,6 +99,11 @@ void MultiPhotoWindow::buildWidgets()
     connect(m_panel, &ChangePanel::targetsChanged, this, &MultiPhotoWindow::checkDateChanged);
     connect(m_panel, &ChangePanel::applyRequested, this, &MultiPhotoWindow::applyToAllFiles);
     column->addWidget(m_panel);
+    m_filterBar = new CameraFilterBar;
+    connect(m_filterBar, &CameraFilterBar::cameraChanged, this, &MultiPhotoWindow::filterDidChange);
+    column->addWidget(m_filterBar);
+    m_engine.setTargetScope([this](const PhotoItem& item) { return isOfShownCamera(item); });
+    connect(undoStack(), &QUndoStack::indexChanged, this, &MultiPhotoWindow::showLastApplied);
 
     m_tableView = new PhotoTableView(m_model);
     m_tableView->setObjectName(QStringLiteral("tableView"));
@@ -151,12 +160,8 @@ void MultiPhotoWindow::showContextMenu(const QPoint& point)
 {
     m_clickedRow = m_tableView->rowAt(point.y());
     QMenu menu;
-    bool clicked = false;
-    documentsByRightClick(&clicked);
-    QAction* restore = menu.addAction(clicked ? tr("Restore Clicked File") : tr("Restore Selected Files"));
-    const ItemList targets = documentsByRightClick(nullptr);
-    restore->setEnabled(
-        std::any_of(targets.begin(), targets.end(), [](const ItemRef& item) { return item->isEdited(); }));
+    QAction* restore = menu.addAction(revertText());
+    restore->setEnabled(canRevertSelection());
     connect(restore, &QAction::triggered, this, &MultiPhotoWindow::restoreSelectedFiles);
     menu.exec(m_tableView->viewport()->mapToGlobal(point));
     m_clickedRow = -1;
@@ -176,6 +181,7 @@ void MultiPhotoWindow::setItemDocuments(ItemList items)
     for (const ItemRef& item : items)
         item->imageFile()->setOwnerDocument(this);
     m_model->resetRows([&] { m_itemDocuments = std::move(items); });
+    recountCameras();
     sortTableView();
     checkDateChanged();
 }
@@ -217,8 +223,11 @@ MultiPhotoWindow::ItemList MultiPhotoWindow::selectedDocuments() const
     ItemList selected;
     QModelIndexList rows = m_tableView->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    // A selection may span hidden rows (Select All does): they are not the user's choice.
+    const bool filtered = isFiltered();
     for (const QModelIndex& index : rows) {
-        if (index.row() < int(m_itemDocuments.size()))
+        if (index.row() < int(m_itemDocuments.size())
+            && (!filtered || isShown(*m_itemDocuments[size_t(index.row())])))
             selected.push_back(m_itemDocuments[size_t(index.row())]);
     }
     return selected;
@@ -233,7 +242,7 @@ bool MultiPhotoWindow::hasEditedFile() const
 bool MultiPhotoWindow::hasEditTarget() const
 {
     return std::any_of(m_itemDocuments.begin(), m_itemDocuments.end(),
-                       [](const ItemRef& item) { return item->isEdit(); });
+                       [this](const ItemRef& item) { return m_engine.isEditTarget(*item); });
 }
 
 bool MultiPhotoWindow::hasEditedFileSelected() const
@@ -307,23 +316,11 @@ void MultiPhotoWindow::countPhotosSoon()
         return;
     QTimer::singleShot(0, this, [this] {
         m_countsPending = false;
-        const auto checked = std::count_if(m_itemDocuments.begin(), m_itemDocuments.end(), [](const ItemRef& item) {
-            return item->isEdit() && item->hasChangeableDates();
-        });
-        m_countsLabel->setText(tr("%1 of %n photo(s) checked, %2 unsaved", nullptr, int(m_itemDocuments.size()))
-                                   .arg(checked)
-                                   .arg(editedFileCount()));
-        if (m_checkedOnly)
+        m_countsLabel->setText(countsText());
+        // A sort moves the rows under the hidden ones: they are hidden anew.
+        if (isFiltered())
             showRowsOfFilter();
     });
-}
-
-void MultiPhotoWindow::showRowsOfFilter()
-{
-    for (size_t row = 0; row < m_itemDocuments.size(); ++row) {
-        const ItemRef& item = m_itemDocuments[row];
-        m_tableView->setRowHidden(int(row), m_checkedOnly && !(item->isEdit() && item->hasChangeableDates()));
-    }
 }
 
 void MultiPhotoWindow::updateEditedMark()

@@ -12,15 +12,18 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class QDialog;
 class QLabel;
 class QThread;
+class QUndoCommand;
 
 namespace chronoscribe {
 
+class CameraFilterBar;
 class ChangePanel;
 class LoadProgressBar;
 class PhotoLoader;
@@ -101,6 +104,8 @@ public:
     void setEditStateOfFiles(bool on, FileScope scope);
     // Space: the selected rows' edit flags all go on, or off when all are on.
     void toggleEditStateOfSelection();
+    // Revert to Saved: the selected photos (or the clicked one) get back the
+    // dates their files hold, as one undo step.
     void restoreSelectedFiles();
     // The edit flags from the selection: only the selected photos, or every
     // photo of their cameras.
@@ -112,7 +117,15 @@ public:
     // correction's.
     void showDatesDialog(DatesDialog::Source source);
     ClockDialog* clockDialog() const;
+    // Every photo of the window, as one undo step; asked first when some of
+    // the photos it changes are hidden by the camera filter.
     void restoreAllFiles();
+    // Reads every photo again from its file, after another program changed
+    // it: unsaved changes are dropped only once the user agreed, and the
+    // undo steps go, as they refer to what was read before.
+    void reloadFromDisk();
+    // Reads the photos again without asking, and names those that cannot be.
+    void readPhotosAgain(const ItemList& items);
     void sortByColumn(int column);
     void sortTableView();
     void updateTableRowHeight();
@@ -121,11 +134,18 @@ public:
     // lies outside the selection (clicked true), else the selection.
     ItemList documentsByRightClick(bool* clicked) const;
     void setClickedRow(int row) { m_clickedRow = row; }
+    // The Revert to Saved command of the selection or the clicked row.
+    QString revertText() const;
+    bool canRevertSelection() const;
 
     void windowDidBecomeMain() override;
     void windowWillClose() override;
 
     ChangePanel* changePanel() const { return m_panel; }
+    CameraFilterBar* cameraFilter() const { return m_filterBar; }
+    // Whether the table shows the photo: of the camera chosen, and checked
+    // with View > Show Checked Photos Only.
+    bool isShown(const PhotoItem& item) const;
     PhotoTableView* tableView() const { return m_tableView; }
     // The thread of the last save of several photos, for tests.
     QThread* saveThread() const;
@@ -157,8 +177,19 @@ private:
     void updateEditedMark();
     // The checked and unsaved photos counted, once the current turn ends.
     void countPhotosSoon();
-    // With View > Show Checked Photos Only, the unchecked rows are hidden.
-    void showRowsOfFilter();
+    // The last Apply stays in view while its step is done: an undo takes it
+    // back to the Apply before it, a redo brings it again.
+    void rememberApplied(ActionMode mode, const DateValues& values, int photos);
+    void showLastApplied();
+    // The rows of the photos the filters leave out are hidden; every row is
+    // shown while filtering is off.
+    void showRowsOfFilter(bool filtering = true);
+    bool isOfShownCamera(const PhotoItem& item) const;
+    bool isFiltered() const;
+    void filterDidChange();
+    void countCameras(const ItemList& added);
+    void recountCameras();
+    QString countsText() const;
     void listSizeDidChange();
     void saveTableLayout();
     void restoreTableLayout();
@@ -182,6 +213,13 @@ private:
     QLabel* m_countsLabel = nullptr;
     bool m_countsPending = false;
     bool m_checkedOnly = false;
+    CameraFilterBar* m_filterBar = nullptr;
+    struct Applied {
+        const QUndoCommand* step;
+        QString text;
+    };
+    std::vector<Applied> m_applied;
+    std::map<CameraIdentity, int> m_cameraCounts;
     std::unique_ptr<SaveController> m_saver;
     FinishNotice m_finishNotice;
     // As the engine last computed it for the panel; Apply is off until then.

@@ -1,6 +1,8 @@
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
 #include "engines/ClockBatch.h"
+#include "engines/UndoStack.h"
+#include "presentation/IntervalTexts.h"
 #include "ui/clock/ClockDialog.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/PhotoTableModel.h"
@@ -65,7 +67,11 @@ void MultiPhotoWindow::applyToAllFiles()
         return;
     std::vector<ItemDate> skipped;
     const ActionMode mode = m_panel->actionMode();
-    const bool changed = m_engine.applyToAllFiles(mode, m_panel->values(), m_panel->targetMask(), &skipped);
+    const DateValues values = m_panel->values();
+    int photos = 0;
+    const bool changed = m_engine.applyToAllFiles(mode, values, m_panel->targetMask(), &skipped, &photos);
+    if (changed)
+        rememberApplied(mode, values, photos);
     if (changed && mode != ActionMode::SetTime) {
         m_panel->clearFields();
         checkDateChanged();
@@ -77,8 +83,41 @@ void MultiPhotoWindow::applyToAllFiles()
     m_panel->focusFirstField();
 }
 
-// A shift never moves a text that is no real date; the user is told which
-// were left, so that none is taken for shifted.
+void MultiPhotoWindow::rememberApplied(ActionMode mode, const DateValues& values, int photos)
+{
+    const QUndoCommand* step = undoStack()->index() > 0 ? undoStack()->command(undoStack()->index() - 1) : nullptr;
+    if (!step)
+        return;
+    QString text;
+    if (mode == ActionMode::SetTime)
+        text = tr("Last applied: set to %1, to %n photo(s)", nullptr, photos).arg(fixedDateTimeString(values));
+    else if (mode == ActionMode::Forward)
+        text = tr("Last applied: forward by %1, to %n photo(s)", nullptr, photos).arg(IntervalTexts::amounts(values));
+    else
+        text = tr("Last applied: backward by %1, to %n photo(s)", nullptr, photos).arg(IntervalTexts::amounts(values));
+    m_applied.push_back({step, text});
+    showLastApplied();
+}
+
+// Steps gone from the stack (undone and replaced, or cleared by a save) are
+// forgotten before any new step could take their place in memory.
+void MultiPhotoWindow::showLastApplied()
+{
+    const QUndoStack* stack = undoStack();
+    const auto positionOf = [stack](const QUndoCommand* step) {
+        for (int i = 0; i < stack->count(); ++i)
+            if (stack->command(i) == step)
+                return i;
+        return -1;
+    };
+    std::erase_if(m_applied, [&](const Applied& applied) { return positionOf(applied.step) < 0; });
+    QString text;
+    for (auto it = m_applied.rbegin(); it != m_applied.rend() && text.isNull(); ++it)
+        if (positionOf(it->step) < stack->index())
+            text = it->text;
+    m_panel->showLastApplied(text);
+}
+
 // ---- the table
 
 void MultiPhotoWindow::setEditTarget(int row, bool on)
@@ -98,8 +137,10 @@ void MultiPhotoWindow::setEditStateOfFiles(bool on, FileScope scope)
     if (changesLocked())
         return;
     const ItemList items = scope == FileScope::Selected ? selectedDocuments() : m_itemDocuments;
+    // Check All and Uncheck All leave the photos of other cameras, hidden, as they are.
     for (const ItemRef& item : items)
-        item->setEdit(on && item->hasChangeableDates());
+        if (isOfShownCamera(*item))
+            item->setEdit(on && item->hasChangeableDates());
     m_model->reloadAll();
     sortTableView();
 }
@@ -198,25 +239,6 @@ MultiPhotoWindow::ItemList MultiPhotoWindow::documentsByRightClick(bool* clicked
     if (outside)
         return {m_itemDocuments[size_t(m_clickedRow)]};
     return selectedDocuments();
-}
-
-void MultiPhotoWindow::restoreSelectedFiles()
-{
-    if (changesLocked())
-        return;
-    m_tableView->endEditing();
-    const ItemList items = documentsByRightClick(nullptr);
-    if (!items.empty())
-        m_engine.restoreDocuments(items);
-}
-
-void MultiPhotoWindow::restoreAllFiles()
-{
-    if (changesLocked())
-        return;
-    m_tableView->endEditing();
-    if (!m_itemDocuments.empty())
-        m_engine.restoreDocuments(m_itemDocuments);
 }
 
 } // namespace chronoscribe

@@ -31,12 +31,20 @@ void MultiPhotoWindow::sortByColumn(int column)
 
 void MultiPhotoWindow::sortTableView()
 {
+    // The header would keep each hidden row by a persistent index across the
+    // new order (0.9 s for 66,000 of 100,000 rows): they are shown during the
+    // sort and hidden again after it, in a few milliseconds.
+    const bool filtered = isFiltered();
     keepSelectionAcross(
-        [this] {
+        [this, filtered] {
+            if (filtered)
+                showRowsOfFilter(false);
             emit m_model->layoutAboutToBeChanged();
             m_sortOrder.sort(m_itemDocuments);
             m_engine.setItems(m_itemDocuments);
             emit m_model->layoutChanged();
+            if (filtered)
+                showRowsOfFilter();
             m_model->reloadAll();
         },
         true);

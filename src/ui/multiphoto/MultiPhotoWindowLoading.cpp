@@ -47,8 +47,12 @@ void MultiPhotoWindow::addLoadedItems(const ItemList& items)
 {
     for (const ItemRef& item : items)
         item->imageFile()->setOwnerDocument(this);
+    // Hidden rows are shown while the batch is merged in, as for a sort.
+    const bool filtered = isFiltered();
     keepSelectionAcross(
         [&] {
+            if (filtered)
+                showRowsOfFilter(false);
             const size_t first = m_itemDocuments.size();
             m_model->appendRows(int(items.size()),
                                 [&] { m_itemDocuments.insert(m_itemDocuments.end(), items.begin(), items.end()); });
@@ -57,8 +61,11 @@ void MultiPhotoWindow::addLoadedItems(const ItemList& items)
             m_itemDocuments = m_sortOrder.merged(listed, items);
             m_engine.setItems(m_itemDocuments);
             emit m_model->layoutChanged();
+            if (filtered)
+                showRowsOfFilter();
         },
         false);
+    countCameras(items);
     // The last batch leaves the title and the menus to the end of the loading.
     if (!isLoading())
         return;

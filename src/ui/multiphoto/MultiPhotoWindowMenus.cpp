@@ -27,6 +27,7 @@ void MultiPhotoWindow::connectActions(MainMenu& menu)
     menu.bind(actions.uncheckSelected, [this] { setEditStateOfFiles(false, FileScope::Selected); });
     menu.bind(actions.restoreSelected, [this] { restoreSelectedFiles(); });
     menu.bind(actions.restoreAll, [this] { restoreAllFiles(); });
+    menu.bind(actions.reload, [this] { reloadFromDisk(); });
     menu.bind(actions.checkOnlySelected, [this] { checkFromSelection(false); });
     menu.bind(actions.checkSameCamera, [this] { checkFromSelection(true); });
     menu.bind(actions.syncWithReference, [this] { showClockDialog(ClockDialog::Correction::ReferenceSync); });
@@ -40,7 +41,7 @@ void MultiPhotoWindow::connectActions(MainMenu& menu)
     menu.bind(actions.applyChange, [this] { applyToAllFiles(); });
     menu.bind(actions.showCheckedOnly, [this] {
         m_checkedOnly = !m_checkedOnly;
-        showRowsOfFilter();
+        filterDidChange();
     });
     for (int size = 1; size <= int(actions.listSizes.size()); ++size)
         menu.bind(actions.listSizes[size_t(size - 1)], [this, size] { app().changeListSize(size); });
@@ -83,12 +84,12 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
     for (QAction* action :
          {actions.checkSelected, actions.uncheckSelected, actions.checkOnlySelected, actions.checkSameCamera})
         action->setEnabled(selection);
-    bool clicked = false;
-    const ItemList targets = documentsByRightClick(&clicked);
-    actions.restoreSelected->setText(clicked ? tr("Restore Clicked File") : tr("Restore Selected Files"));
-    actions.restoreSelected->setEnabled(
-        std::any_of(targets.begin(), targets.end(), [](const ItemRef& item) { return item->isEdited(); }));
-    actions.restoreAll->setEnabled(hasEditedFile());
+    actions.restoreSelected->setText(revertText());
+    actions.restoreSelected->setEnabled(canRevertSelection());
+    actions.restoreAll->setEnabled(edited > 0);
+    actions.restoreAll->setText(edited > 0 ? tr("Revert All %n Photo(s) &to Saved", nullptr, edited)
+                                          : QCoreApplication::translate("chronoscribe::MainMenu", "Revert All &to Saved"));
+    actions.reload->setEnabled(!m_itemDocuments.empty());
     actions.syncWithReference->setEnabled(selectedDocument() && hasEditTarget());
     actions.changeTimeZone->setEnabled(hasEditTarget());
     actions.applyChange->setEnabled(hasEditTarget());
@@ -98,6 +99,25 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
     for (QAction* action :
          {actions.datesFromNames, actions.datesFromModificationTimes, actions.copyOneDate, actions.spreadTimes})
         action->setEnabled(hasEditTarget());
+}
+
+// Revert to Saved says how many photos it takes back, as Save does.
+QString MultiPhotoWindow::revertText() const
+{
+    bool clicked = false;
+    const ItemList targets = documentsByRightClick(&clicked);
+    if (clicked)
+        return tr("Re&vert Clicked Photo to Saved");
+    const int edited =
+        int(std::count_if(targets.begin(), targets.end(), [](const ItemRef& item) { return item->isEdited(); }));
+    return edited > 0 ? tr("Re&vert %n Photo(s) to Saved", nullptr, edited)
+                      : QCoreApplication::translate("chronoscribe::MainMenu", "Re&vert to Saved");
+}
+
+bool MultiPhotoWindow::canRevertSelection() const
+{
+    const ItemList targets = documentsByRightClick(nullptr);
+    return std::any_of(targets.begin(), targets.end(), [](const ItemRef& item) { return item->isEdited(); });
 }
 
 // The save thread reads the items' dates until it ends; an undo or an

@@ -54,7 +54,8 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
     m_model->refreshReadOnly();
     m_engine.afterSaving();
     if (!failures.isEmpty())
-        m_saver->showFailures(count, failures);
+        if (const ItemList changed = m_saver->showFailures(count, failures); !changed.empty())
+            readPhotosAgain(changed);
     updateFilePathAndWindowTitle();
     m_finishNotice.saved(window(), count);
     emit didFinishSaving(count, int(failures.size()));

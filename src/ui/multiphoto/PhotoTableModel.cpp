@@ -37,7 +37,28 @@ void PhotoTableModel::stopThumbnails()
     m_stopped = true;
     m_operationQueue.clear();
     m_pending.clear();
+    m_stale.clear();
     m_operationQueue.waitForDone();
+}
+
+void PhotoTableModel::dropThumbnails(const std::vector<std::shared_ptr<PhotoItem>>& items)
+{
+    for (const auto& item : items) {
+        ImageFile* photo = item->imageFile().get();
+        // One being made may have read the file as it was: made again once
+        // it comes. One still waiting reads the file as it is now.
+        const auto request = m_pending.find(photo);
+        if (request != m_pending.end() && request.value()->load() == RequestState::Running)
+            m_stale.insert(photo);
+        forgetThumbnail(photo);
+    }
+    reloadAll();
+}
+
+void PhotoTableModel::forgetThumbnail(ImageFile* photo)
+{
+    m_pixmaps.remove(photo);
+    chronoscribe::setThumbnail(*photo, QImage());
 }
 
 QString PhotoTableModel::identifier(int column)
@@ -125,6 +146,8 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
     case DateTimeDigitized:
     case DateTime: {
         const QString& current = item.dateString(dateOfColumn(column));
+        if ((role == SavedDateRole || role == Qt::AccessibleDescriptionRole) && !current.isNull())
+            return savedDate(item, dateOfColumn(column), role);
         if (role == Qt::DisplayRole && m_pendingInterval)
             if (const QString pending = pendingDateString(item, dateOfColumn(column)); !pending.isNull())
                 return pending;
@@ -181,6 +204,20 @@ QString PhotoTableModel::pendingDateString(const PhotoItem& item, int date) cons
         return {};
     const std::optional<DateValues> interval = m_pendingInterval(item);
     return interval && !interval->isZero() ? shiftedDateTimeString(current, *interval) : QString();
+}
+
+QVariant PhotoTableModel::savedDate(const PhotoItem& item, int date, int role) const
+{
+    const QString& saved = item.originalString(date);
+    QString shown = item.dateString(date);
+    if (m_pendingInterval)
+        if (const QString pending = pendingDateString(item, date); !pending.isNull())
+            shown = pending;
+    if (saved == shown)
+        return {};
+    if (role == SavedDateRole)
+        return saved;
+    return tr("Saved: %1").arg(saved);
 }
 
 // One range for every row: the view only draws again the rows it shows.
@@ -292,6 +329,8 @@ void PhotoTableModel::makeThumbnailInBackground(const std::shared_ptr<ImageFile>
 void PhotoTableModel::setThumbnail(ImageFile* photo)
 {
     m_pending.remove(photo);
+    if (m_stale.remove(photo))
+        forgetThumbnail(photo);
     const auto& items = m_document->itemDocuments();
     for (size_t row = 0; row < items.size(); ++row) {
         if (items[row]->imageFile().get() == photo) {

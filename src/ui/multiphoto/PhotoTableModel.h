@@ -8,6 +8,7 @@
 #include <QCache>
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QThreadPool>
 
 #include <atomic>
@@ -38,6 +39,10 @@ public:
         Camera,
         ColumnCount
     };
+    // A date cell's saved value, where it differs from what the cell shows:
+    // what is on disk beside what a save would write. Read from the photo's
+    // original strings, so a row keeps nothing more for it.
+    static constexpr int SavedDateRole = Qt::UserRole + 1;
     static QString identifier(int column);
     static int dateOfColumn(int column) { return column - DateTimeOriginal; }
 
@@ -66,6 +71,9 @@ public:
     void appendRows(int count, const std::function<void()>& change);
     void reloadRow(int row);
     void stopThumbnails();
+    // The thumbnails of photos read again are made again when next drawn:
+    // another program may have changed the picture too.
+    void dropThumbnails(const std::vector<std::shared_ptr<PhotoItem>>& items);
     // Whether the row's photo cannot be written. The system is asked once a
     // photo until the next refresh, as the list is drawn far more often.
     bool isReadOnly(int row) const;
@@ -85,10 +93,12 @@ public:
 
 private:
     QString pendingDateString(const PhotoItem& item, int date) const;
+    QVariant savedDate(const PhotoItem& item, int date, int role) const;
     void reloadDates();
     QVariant twinsToolTip(const PhotoItem& item, int date) const;
     void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
     void setThumbnail(ImageFile* photo);
+    void forgetThumbnail(ImageFile* photo);
 
     MultiPhotoWindow* m_document;
     mutable QThreadPool m_operationQueue;
@@ -105,6 +115,8 @@ private:
     mutable QHash<ImageFile*, Request> m_pending;
     mutable QCache<ImageFile*, QPixmap> m_pixmaps;
     RecentThumbnails m_madeThumbnails;
+    // Requests answered from the file as it was before it was read again.
+    QSet<ImageFile*> m_stale;
     bool m_stopped = false;
     mutable QHash<const ImageFile*, bool> m_readOnly;
     PendingInterval m_pendingInterval;

@@ -1,8 +1,10 @@
 #include "ui/multiphoto/SaveController.h"
 
+#include "saving/DateWriter.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -178,17 +180,32 @@ void SaveController::finish(int count, const QList<SaveFailure>& failures)
     emit saved(count, failures);
 }
 
-void SaveController::showFailures(int count, const QList<SaveFailure>& failures) const
+SaveController::ItemList SaveController::showFailures(int count, const QList<SaveFailure>& failures) const
 {
     if (std::any_of(failures.begin(), failures.end(), [](const SaveFailure& f) { return f.stopped; })) {
         showStopped(count, failures);
-        return;
+        return {};
     }
     QMessageBox alert(QMessageBox::Critical, QString(), SaveFailureTexts::messageText(failures), QMessageBox::Ok,
                       m_window);
-    alert.setInformativeText(
-        SaveFailureTexts::informativeText(count - int(SaveFailureTexts::notSavedCount(failures)), failures));
+    QString informative =
+        SaveFailureTexts::informativeText(count - int(SaveFailureTexts::notSavedCount(failures)), failures);
+    ItemList changed;
+    for (const SaveFailure& failure : failures)
+        if (failure.reason == DateWriter::changedFileReason())
+            changed.push_back(failure.item);
+    QAbstractButton* reload = nullptr;
+    if (!changed.empty()) {
+        const int n = int(changed.size());
+        informative += QStringLiteral("\n\n")
+            + tr("Reload reads the %n photo(s) another program changed again; their changes here are dropped.",
+                 nullptr, n);
+        reload = alert.addButton(tr("Reload %n Changed Photo(s)", nullptr, n), QMessageBox::DestructiveRole);
+    }
+    alert.setInformativeText(informative);
+    alert.setDefaultButton(QMessageBox::Ok);
     alert.exec();
+    return reload && alert.clickedButton() == reload ? changed : ItemList();
 }
 
 // Every photo is wholly old or wholly new: those written are saved, those

@@ -29,9 +29,11 @@ public:
     // Saves the items, named in the journal by the command; saved() follows,
     // at once for a single photo.
     void save(const ItemList& items, const QString& command);
-    // The alert that names the photos a save could not write; for a save
-    // that was stopped, what it wrote and how to put that back.
-    void showFailures(int count, const QList<SaveFailure>& failures) const;
+    // The alert that names the photos a save could not write. When other
+    // programs changed some of them since they were read, it offers to read
+    // those again: the photos the user chose so come back. For a save that
+    // was stopped, it says what was written and how to put that back.
+    ItemList showFailures(int count, const QList<SaveFailure>& failures) const;
     // Stops a save of several photos before its next photo, as Cancel on
     // its sheet does; what is written stays written.
     void stop();
