@@ -10,6 +10,7 @@
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/multiphoto/SaveController.h"
+#include "ui/placement/WindowPlacement.h"
 #include "ui/timeline/TimelineDock.h"
 
 #include <QHeaderView>
@@ -128,8 +129,6 @@ void MultiPhotoWindow::buildWidgets()
     restoreWindowSize();
     QHeaderView* header = m_tableView->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &MultiPhotoWindow::sortByColumn);
-    connect(header, &QHeaderView::sectionResized, this, &MultiPhotoWindow::saveTableLayout);
-    connect(header, &QHeaderView::sectionMoved, this, &MultiPhotoWindow::saveTableLayout);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MultiPhotoWindow::tableViewSelectionDidChange);
     connect(m_tableView, &PhotoTableView::visibleRowsChanged, m_model, &PhotoTableModel::keepThumbnailRequestsForRows);
@@ -345,19 +344,19 @@ void MultiPhotoWindow::windowDidBecomeMain()
     Document::windowDidBecomeMain();
 }
 
-// The place is left to the desktop, so that windows do not open over each
-// other; the screen bounds the size when the window shows.
+// Where the user left the last photo window, or the size an older version
+// remembered; the screen bounds both when the window shows.
 void MultiPhotoWindow::restoreWindowSize()
 {
-    const QSize size = AppSettings().photoWindowSize();
-    if (size.isValid() && !size.isEmpty())
+    AppSettings settings;
+    const QSize size = settings.photoWindowSize();
+    if (!settings.windowPlace(windowKind).isValid() && size.isValid() && !size.isEmpty())
         window()->resize(size.expandedTo(window()->minimumSize()));
+    WindowPlacement::remember(window(), windowKind);
 }
 
 void MultiPhotoWindow::windowWillClose()
 {
-    if (!window()->isFullScreen() && !window()->isMaximized())
-        AppSettings().setPhotoWindowSize(window()->size());
     // The workers stop and are waited for before the items go.
     if (isLoading()) {
         m_loader.reset();
