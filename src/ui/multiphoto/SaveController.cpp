@@ -2,6 +2,7 @@
 
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
+#include "ui/application/MessageBoxList.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -163,8 +164,12 @@ void SaveController::showFailures(int count, const QList<SaveFailure>& failures)
 {
     QMessageBox alert(QMessageBox::Critical, QString(), SaveFailureTexts::messageText(failures), QMessageBox::Ok,
                       m_window);
-    alert.setInformativeText(
-        SaveFailureTexts::informativeText(count - int(SaveFailureTexts::notSavedCount(failures)), failures));
+    const int saved = count - int(SaveFailureTexts::notSavedCount(failures));
+    // A few failures are told with their sections; many go to the detail.
+    if (failures.size() > MessageBoxList::linesShown)
+        MessageBoxList::put(alert, SaveFailureTexts::savedText(saved), SaveFailureTexts::lines(failures));
+    else
+        alert.setInformativeText(SaveFailureTexts::informativeText(saved, failures));
     alert.exec();
 }
 
