@@ -10,12 +10,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace chronoscribe {
+
+namespace {
+constexpr int summaryLinesShown = 6;
+}
 
 ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask)
     : QDialog(parent), m_engine(engine), m_targetMask(targetMask)
@@ -28,7 +33,15 @@ ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int tar
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addWidget(m_summary);
+    // A line a camera can outgrow the screen, and push OK below its edge
+    // with a large font: past a few lines the summary scrolls.
+    auto* summaryArea = new QScrollArea;
+    summaryArea->setFrameShape(QFrame::NoFrame);
+    summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setWidget(m_summary);
+    summaryArea->setMaximumHeight(summaryLinesShown * m_summary->fontMetrics().lineSpacing());
+    column->addWidget(summaryArea);
     m_results = new QTreeWidget;
     m_results->setObjectName(QStringLiteral("results"));
     m_results->setRootIsDecorated(false);

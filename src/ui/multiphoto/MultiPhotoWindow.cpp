@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentWindow.h"
+#include "ui/application/OnScreenKeeper.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/LoadProgressBar.h"
 #include "ui/multiphoto/PhotoTableModel.h"
@@ -85,7 +86,11 @@ void MultiPhotoWindow::buildWidgets()
 {
     DocumentWindow* win = window();
     connect(&app(), &AppController::listSizeChanged, this, &MultiPhotoWindow::listSizeDidChange);
-    win->setMinimumSize(minimumWidth, minimumHeight);
+    // The usual minimum, on a screen that holds it: a large font (which
+    // scales the whole window) can leave a screen smaller than 705 x 480.
+    const QSize usualMinimum = OnScreenKeeper::fittedSize(
+        QSize(minimumWidth, minimumHeight), {}, win->screen()->availableGeometry(), OnScreenKeeper::frameExtra(win));
+    win->setMinimumSize(usualMinimum);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -120,7 +125,7 @@ void MultiPhotoWindow::buildWidgets()
     column->addWidget(m_loadBar);
     win->setCentralWidget(content);
     // A large font needs more than the usual minimum: the panel is never squeezed.
-    win->setMinimumSize(win->minimumSizeHint().expandedTo(QSize(minimumWidth, minimumHeight)));
+    win->setMinimumSize(win->minimumSizeHint().expandedTo(usualMinimum));
     win->resize(win->size().expandedTo(win->minimumSize()));
 
     updateTableRowHeight();

@@ -1,14 +1,19 @@
 // Message boxes that list photos never grow taller than the screen, nor as
 // wide as their longest path: a few lines are shown, every one is in the
-// box's scrollable detail.
+// box's scrollable detail. Sheets that list a line a camera keep their
+// buttons on the screen.
+#include "TestTimelinePhotos.h"
 #include "UITestSupport.h"
 #include "library/PhotoItem.h"
 #include "metadata/DateTarget.h"
 #include "ui/application/MessageBoxList.h"
+#include "ui/clock/ClockDialog.h"
 #include "ui/multiphoto/SaveController.h"
 #include "ui/multiphoto/SkippedDatesAlert.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -52,7 +57,7 @@ QString longPath(int i)
         .arg(i, 4, 10, QLatin1Char('0'));
 }
 
-class MessageBoxSizeTest : public UITest {
+class ScreenSafeTest : public UITest {
 protected:
     void expectScreenSafe(const ShownBox& box, int lines)
     {
@@ -71,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(MessageBoxSizeTest, ALongListGoesToTheDetailAndLongLinesAreShortened)
+TEST_F(ScreenSafeTest, ALongListGoesToTheDetailAndLongLinesAreShortened)
 {
     QStringList paths;
     for (int i = 0; i < 150; ++i)
@@ -99,7 +104,7 @@ TEST_F(MessageBoxSizeTest, ALongListGoesToTheDetailAndLongLinesAreShortened)
     EXPECT_EQ(few.detail, QStringLiteral("/a/b.jpg\n") + longPath(1));
 }
 
-TEST_F(MessageBoxSizeTest, ManyDatesLeftAndManyFailedSavesAreScreenSafe)
+TEST_F(ScreenSafeTest, ManyDatesLeftAndManyFailedSavesAreScreenSafe)
 {
     const std::shared_ptr<PhotoItem> item = photo();
     ASSERT_NE(item, nullptr);
@@ -115,6 +120,32 @@ TEST_F(MessageBoxSizeTest, ManyDatesLeftAndManyFailedSavesAreScreenSafe)
     // Those not saved come first, then those written but not confirmed.
     EXPECT_FALSE(box.detail.split(QLatin1Char('\n')).first().contains(QStringLiteral("confirmed")));
     EXPECT_TRUE(box.detail.split(QLatin1Char('\n')).last().contains(QStringLiteral("confirmed")));
+}
+
+// Each camera gets a line of the GPS sync's summary: forty of them would
+// push OK below the screen's edge.
+TEST_F(ScreenSafeTest, ASheetWithALineForEachOfManyCamerasKeepsItsButtonsOnTheScreen)
+{
+    QStringList paths;
+    for (int i = 0; i < 40; ++i)
+        paths << testWriteTimelinePhoto(dir(), QStringLiteral("c%1.jpg").arg(i),
+                                        {"Maker", QStringLiteral("Model %1").arg(i), "", "2024:05:01 10:00:00"});
+    MultiPhotoWindow* document = openAndWait(paths);
+    ASSERT_NE(document, nullptr);
+    document->showClockDialog(ClockDialog::Correction::GpsSync);
+    ClockDialog* sheet = document->clockDialog();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }, 2000));
+    QCoreApplication::processEvents();
+    auto* summary = control<QLabel>(sheet, "summary");
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GE(summary->text().count(QLatin1Char('\n')), 39) << summary->text().toStdString();
+    const QRect room = sheet->screen()->availableGeometry();
+    EXPECT_LE(sheet->frameGeometry().height(), room.height());
+    auto* buttons = sheet->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(room.contains(QRect(buttons->mapToGlobal(QPoint()), buttons->size())));
+    sheet->reject();
 }
 
 } // namespace
