@@ -13,6 +13,7 @@
 #include "ui/placement/ColumnMemory.h"
 #include "ui/placement/WindowPlacement.h"
 #include "ui/preview/PreviewWindow.h"
+#include "ui/timeline/TimelineDock.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -149,22 +150,29 @@ TEST_F(WindowMemoryTest, ASecondPhotoWindowCascadesOverTheFirst)
 // is where the next one of the kind opens.
 TEST_F(WindowMemoryTest, EveryKindOfWindowKeepsItsPlace)
 {
-    MultiPhotoWindow* document = openTwo("a");
-    ASSERT_NE(document, nullptr);
-    document->tableView()->selectRow(0);
-    delegate().showInformation(document);
-    delegate().preview().showWindowWithImageFile(document->itemDocuments()[0]->imageFile());
-    delegate().showHelp();
-    delegate().showDayCalculator();
-    const std::pair<const char*, QWidget*> windows[] = {
-        {"Information", delegate().infoWindow().window()},
-        {"Preview", delegate().preview().window()},
-        {"Help", &delegate().helpWindow()},
-        {"DayCalculator", &delegate().dayCalculator()},
+    using Windows = std::vector<std::pair<const char*, QWidget*>>;
+    // The application's own windows, shown over a photo window of the folder.
+    const auto showEveryKind = [this](const QString& folder) {
+        MultiPhotoWindow* document = openTwo(folder);
+        if (!document)
+            return Windows();
+        document->tableView()->selectRow(0);
+        delegate().showInformation(document);
+        delegate().preview().showWindowWithImageFile(document->itemDocuments()[0]->imageFile());
+        delegate().showHelp();
+        delegate().showDayCalculator();
+        Windows windows{{"Information", delegate().infoWindow().window()},
+                        {"Preview", delegate().preview().window()},
+                        {"Help", &delegate().helpWindow()},
+                        {"DayCalculator", &delegate().dayCalculator()}};
+        for (const auto& [kind, window] : windows)
+            EXPECT_TRUE(waitUntil([window = window] { return window->isVisible(); }, 2000)) << kind;
+        return windows;
     };
+    const Windows windows = showEveryKind("a");
+    ASSERT_FALSE(windows.empty());
     int n = 0;
     for (const auto& [kind, window] : windows) {
-        ASSERT_TRUE(waitUntil([window = window] { return window->isVisible(); }, 2000)) << kind;
         const QPoint corner = room(window).topLeft() + QPoint(20 + 10 * n, 30 + 10 * n);
         ++n;
         window->move(corner);
@@ -185,23 +193,35 @@ TEST_F(WindowMemoryTest, EveryKindOfWindowKeepsItsPlace)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_delegate = std::make_unique<AppController>();
     controller().askOpenStyle = [](int) { return 0; };
-    document = openTwo("b");
-    ASSERT_NE(document, nullptr);
-    document->tableView()->selectRow(0);
-    delegate().showInformation(document);
-    delegate().preview().showWindowWithImageFile(document->itemDocuments()[0]->imageFile());
-    delegate().showHelp();
-    delegate().showDayCalculator();
-    const std::pair<const char*, QWidget*> again[] = {
-        {"Information", delegate().infoWindow().window()},
-        {"Preview", delegate().preview().window()},
-        {"Help", &delegate().helpWindow()},
-        {"DayCalculator", &delegate().dayCalculator()},
-    };
-    for (const auto& [kind, window] : again) {
-        ASSERT_TRUE(waitUntil([window = window] { return window->isVisible(); }, 2000)) << kind;
+    for (const auto& [kind, window] : showEveryKind("b"))
         EXPECT_EQ(QRect(window->pos(), window->size()), left[kind]) << kind;
-    }
+}
+
+// The timeline floated out of its window is a window of its own: the next
+// one floated goes where the user left the last.
+TEST_F(WindowMemoryTest, AFloatingTimelineGoesWhereTheLastWasLeft)
+{
+    MultiPhotoWindow* first = openTwo("a");
+    ASSERT_NE(first, nullptr);
+    auto* dock = first->window()->findChild<TimelineDock*>();
+    ASSERT_NE(dock, nullptr);
+    dock->show();
+    dock->setFloating(true);
+    ASSERT_TRUE(waitUntil([&] { return dock->isWindow() && dock->isVisible(); }, 2000));
+    const QRect left(room(dock).topLeft() + QPoint(40, 50), dock->minimumSize().expandedTo(QSize(420, 260)));
+    dock->resize(left.size());
+    dock->move(left.topLeft());
+    QCoreApplication::processEvents();
+    closeAll();
+
+    MultiPhotoWindow* second = openTwo("b");
+    ASSERT_NE(second, nullptr);
+    dock = second->window()->findChild<TimelineDock*>();
+    ASSERT_NE(dock, nullptr);
+    dock->show();
+    dock->setFloating(true);
+    ASSERT_TRUE(waitUntil([&] { return dock->isWindow() && dock->isVisible(); }, 2000));
+    EXPECT_EQ(QRect(dock->pos(), dock->size()), left);
 }
 
 TEST_F(WindowMemoryTest, ASheetKeepsItsSizeAndOpensOverItsWindow)
