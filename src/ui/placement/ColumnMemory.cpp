@@ -2,11 +2,18 @@
 
 #include "settings/AppSettings.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace chronoscribe {
 
 namespace {
+QList<ColumnMemory*>& memories()
+{
+    static QList<ColumnMemory*> all;
+    return all;
+}
+
 // The visual order the layout names, with each column it does not name
 // right after the column that comes before it in the table's own order.
 QList<int> visualOrder(const QHeaderView* header, const ColumnLayout& layout, const ColumnMemory::Identity& identity)
@@ -45,10 +52,36 @@ bool isStretched(const QHeaderView* header, int column)
 ColumnMemory::ColumnMemory(QHeaderView* header, QString kind, Identity identity)
     : QObject(header), m_header(header), m_kind(std::move(kind)), m_identity(std::move(identity))
 {
+    m_storeSoon.setSingleShot(true);
+    m_storeSoon.setInterval(restingTime);
+    connect(&m_storeSoon, &QTimer::timeout, this, &ColumnMemory::store);
+    // A window closing hides its header first: what is noted is kept then.
+    header->installEventFilter(this);
+    memories().append(this);
+}
+
+bool ColumnMemory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_header && event->type() == QEvent::Hide && m_storeSoon.isActive())
+        store();
+    return QObject::eventFilter(watched, event);
+}
+
+// The header is being destroyed: only what was noted is kept.
+ColumnMemory::~ColumnMemory()
+{
+    memories().removeOne(this);
+    if (m_storeSoon.isActive())
+        store();
 }
 
 ColumnMemory* ColumnMemory::remember(QHeaderView* header, const QString& kind, Identity identity)
 {
+    // Another table of the kind may have changed a moment ago.
+    for (ColumnMemory* other : memories()) {
+        if (other->m_kind == kind && other->m_storeSoon.isActive())
+            other->store();
+    }
     auto* memory = new ColumnMemory(header, kind, std::move(identity));
     memory->m_layout = AppSettings().columnLayout(kind);
     if (!memory->m_layout.isEmpty())
@@ -109,9 +142,17 @@ void ColumnMemory::apply(QHeaderView* header, const ColumnLayout& layout, const 
     }
 }
 
+// Noted at once, written once the columns rest: a column dragged wider
+// changes its width many times a second.
 void ColumnMemory::save()
 {
     m_layout = layoutOf(m_header, m_identity, m_layout);
+    m_storeSoon.start();
+}
+
+void ColumnMemory::store()
+{
+    m_storeSoon.stop();
     AppSettings().setColumnLayout(m_kind, m_layout);
 }
 

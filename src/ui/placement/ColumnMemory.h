@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -34,16 +35,24 @@ public:
     static void apply(QHeaderView* header, const ColumnLayout& layout, const Identity& identity);
 
     // Remembers the header as it is now (for changes the header does not
-    // signal, such as a column hidden).
+    // signal, such as a column hidden); written once the columns rest.
     void save();
+    // How long the columns rest before they are written.
+    static constexpr int restingTime = 300;
+    ~ColumnMemory() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ColumnMemory(QHeaderView* header, QString kind, Identity identity);
+    void store();
 
     QHeaderView* m_header;
     QString m_kind;
     Identity m_identity;
     ColumnLayout m_layout;
+    QTimer m_storeSoon;
 };
 
 } // namespace chronoscribe

@@ -40,11 +40,17 @@ WindowPlacement::WindowPlacement(QWidget* window, QString kind, What what)
 {
     placements().append(this);
     window->installEventFilter(this);
+    m_storeSoon.setSingleShot(true);
+    m_storeSoon.setInterval(restingTime);
+    connect(&m_storeSoon, &QTimer::timeout, this, &WindowPlacement::store);
 }
 
+// The window is being destroyed: only what was noted is kept.
 WindowPlacement::~WindowPlacement()
 {
     placements().removeOne(this);
+    if (m_storeSoon.isActive())
+        store();
 }
 
 void WindowPlacement::remember(QWidget* window, const QString& kind, What what)
@@ -76,6 +82,15 @@ QPoint WindowPlacement::cascaded(QPoint corner, const QList<QPoint>& taken, int 
     return corner;
 }
 
+// Another window of the kind may have moved a moment ago.
+void WindowPlacement::keepOthersOfKind()
+{
+    for (WindowPlacement* other : placements()) {
+        if (other != this && other->m_kind == m_kind && other->m_storeSoon.isActive())
+            other->store();
+    }
+}
+
 QList<QPoint> WindowPlacement::cornersOfOthers() const
 {
     QList<QPoint> corners;
@@ -89,6 +104,7 @@ QList<QPoint> WindowPlacement::cornersOfOthers() const
 // A sheet keeps the centre its dialog gave it, over its window.
 void WindowPlacement::restoreSize()
 {
+    keepOthersOfKind();
     const WindowPlace place = AppSettings().windowPlace(m_kind);
     const QScreen* screen = m_window->screen();
     if (!place.isValid() || !screen)
@@ -107,6 +123,7 @@ void WindowPlacement::restoreSize()
 // places the window, unless another of its kind is where it would go.
 void WindowPlacement::restore()
 {
+    keepOthersOfKind();
     const WindowPlace place = AppSettings().windowPlace(m_kind);
     const QList<QPoint> others = cornersOfOthers();
     if (!place.isValid() && others.isEmpty())
@@ -123,37 +140,52 @@ void WindowPlacement::restore()
         wanted.offset = others.last() - room.topLeft();
     }
     const QRect where = placed(wanted, room, extra, m_window->minimumSize());
-    if (where.size() != m_window->size())
-        m_window->resize(where.size());
-    // The corners a window of this size may take and still lie in the room.
-    const QRect corners(room.topLeft(), (room.size() - where.size() - extra).expandedTo(QSize(1, 1)));
-    m_window->move(cascaded(where.topLeft(), others, cascadeStep(m_window), corners));
+    QPoint corner = where.topLeft();
+    QSize size = where.size();
+    if (!others.isEmpty()) {
+        // Past the others as far as the window's least size allows; a window
+        // too large for its corner then gives way.
+        const QRect corners(room.topLeft(), (room.size() - m_window->minimumSize() - extra).expandedTo(QSize(1, 1)));
+        corner = cascaded(corner, others, cascadeStep(m_window), corners);
+        size = size.boundedTo(QSize(room.right() + 1 - corner.x(), room.bottom() + 1 - corner.y()) - extra)
+                   .expandedTo(m_window->minimumSize());
+    }
+    if (size != m_window->size())
+        m_window->resize(size);
+    m_window->move(corner);
     if (place.isValid() && place.maximized)
         m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
 }
 
 // A maximized or full-screen window keeps the place it had before, so that
 // the next one opens where it was left when it was last of a normal size.
-void WindowPlacement::save() const
+void WindowPlacement::note()
 {
     const QScreen* screen = m_window->screen();
-    if (!screen || m_window->isMinimized())
+    if (!screen || m_window->isMinimized() || m_window->isFullScreen())
         return;
-    AppSettings settings;
-    WindowPlace place = settings.windowPlace(m_kind);
-    if (m_window->isFullScreen())
-        return;
+    if (!m_pending)
+        m_pending = AppSettings().windowPlace(m_kind);
+    WindowPlace& place = *m_pending;
     place.maximized = m_window->isMaximized();
     if (!place.maximized || !place.isValid()) {
         place.screen = screen->name();
         place.offset = m_window->pos() - screen->availableGeometry().topLeft();
         place.size = place.maximized ? m_window->normalGeometry().size() : m_window->size();
     }
-    settings.setWindowPlace(m_kind, place);
+    m_storeSoon.start();
 }
 
-// Kept at each move and resize, as the frame a crash or a killed session
-// would otherwise lose.
+void WindowPlacement::store()
+{
+    m_storeSoon.stop();
+    if (m_pending)
+        AppSettings().setWindowPlace(m_kind, *m_pending);
+}
+
+// Noted at each move and resize, and kept once the window rests (a drag
+// moves it many times a second; each keeping writes the settings file), so
+// that a crash or a killed session loses little.
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     // A window shown as a tab of a group is placed by its group.
@@ -171,7 +203,11 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
         if (m_restored && m_window->isVisible())
-            save();
+            note();
+        break;
+    case QEvent::Hide:
+        if (m_storeSoon.isActive())
+            store();
         break;
     default:
         break;

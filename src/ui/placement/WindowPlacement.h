@@ -7,6 +7,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTimer>
+
+#include <optional>
 
 class QWidget;
 
@@ -41,6 +44,8 @@ public:
     // other windows of the kind; back to the room's corner when it would
     // leave the room.
     static QPoint cascaded(QPoint corner, const QList<QPoint>& taken, int step, const QRect& room);
+    // How long a window rests before its place is written.
+    static constexpr int restingTime = 300;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,13 +55,18 @@ private:
     ~WindowPlacement() override;
     void restore();
     void restoreSize();
-    void save() const;
+    // The place as it is now, kept once the window has rested a moment.
+    void note();
+    void store();
     QList<QPoint> cornersOfOthers() const;
+    void keepOthersOfKind();
 
     QWidget* m_window;
     QString m_kind;
     What m_what;
     bool m_restored = false;
+    std::optional<WindowPlace> m_pending;
+    QTimer m_storeSoon;
 };
 
 } // namespace chronoscribe

@@ -178,7 +178,14 @@ TEST_F(WindowMemoryTest, EveryKindOfWindowKeepsItsPlace)
         window->move(corner);
         if (window->minimumSize() != window->maximumSize())
             window->resize(window->minimumSize().expandedTo(QSize(300, 200)));
-        QCoreApplication::processEvents();
+        // Kept once the window rests.
+        EXPECT_TRUE(waitUntil(
+            [&, kind = kind, window = window] {
+                const WindowPlace kept = AppSettings().windowPlace(QString::fromLatin1(kind));
+                return kept.size == window->size() && kept.offset == window->pos() - room(window).topLeft();
+            },
+            2000))
+            << kind;
         const WindowPlace kept = AppSettings().windowPlace(QString::fromLatin1(kind));
         EXPECT_EQ(room(window).topLeft() + kept.offset, corner) << kind;
         EXPECT_EQ(kept.size, window->size()) << kind;
@@ -313,6 +320,12 @@ TEST_F(ColumnMemoryTest, AColumnTheStoredLayoutLacksGetsItsDefaultWidth)
     EXPECT_FALSE(columns->isSectionHidden(Model::DateTimeDigitized));
     // What is stored again names this version's columns only.
     columns->resizeSection(Model::DateTimeDigitized, defaultWidth + 7);
+    const auto storedWidth = [] {
+        return AppSettings()
+            .columnLayout(QString::fromLatin1(MultiPhotoWindow::windowKind))
+            .widths.value(QStringLiteral("DateTimeDigitized"));
+    };
+    EXPECT_TRUE(waitUntil([&] { return storedWidth() == defaultWidth + 7; }, 2000)) << storedWidth();
     const ColumnLayout stored = AppSettings().columnLayout(QString::fromLatin1(MultiPhotoWindow::windowKind));
     EXPECT_FALSE(stored.order.contains(QStringLiteral("Vanished")));
     EXPECT_EQ(stored.widths.value(QStringLiteral("DateTimeDigitized")), defaultWidth + 7);
