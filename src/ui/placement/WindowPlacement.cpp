@@ -205,6 +205,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
         if (m_restored && m_window->isVisible())
             note();
         break;
+    case QEvent::Close:
     case QEvent::Hide:
         if (m_storeSoon.isActive())
             store();

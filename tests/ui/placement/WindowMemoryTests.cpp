@@ -112,6 +112,34 @@ TEST_F(WindowMemoryTest, APhotoWindowOpensWhereAndAsLargeAsTheLastWasLeft)
     EXPECT_EQ(second->window()->pos(), corner);
 }
 
+// A window left maximized opens maximized, and back to normal it takes the
+// place it had before it was maximized.
+TEST_F(WindowMemoryTest, AMaximizedWindowKeepsItsNormalPlace)
+{
+    MultiPhotoWindow* first = openTwo("a");
+    ASSERT_NE(first, nullptr);
+    const QRect normal(room(first->window()).topLeft() + QPoint(30, 40),
+                       first->window()->minimumSize() + QSize(10, 20));
+    first->window()->resize(normal.size());
+    first->window()->move(normal.topLeft());
+    QCoreApplication::processEvents();
+    first->window()->showMaximized();
+    ASSERT_TRUE(waitUntil([&] { return first->window()->isMaximized(); }, 2000));
+    QCoreApplication::processEvents();
+    closeAll();
+    const WindowPlace kept = AppSettings().windowPlace(QString::fromLatin1(MultiPhotoWindow::windowKind));
+    EXPECT_TRUE(kept.maximized);
+    EXPECT_EQ(kept.size, normal.size());
+
+    MultiPhotoWindow* second = openTwo("b");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return second->window()->isMaximized(); }, 2000));
+    second->window()->showNormal();
+    EXPECT_TRUE(waitUntil([&] { return QRect(second->window()->pos(), second->window()->size()) == normal; }, 2000))
+        << second->window()->x() << "," << second->window()->y() << " " << second->window()->width() << "x"
+        << second->window()->height();
+}
+
 // A place on a screen no longer attached, and a size larger than any screen
 // (as an older version or another machine may have left them).
 TEST_F(WindowMemoryTest, APlaceOnAScreenGoneOrLargerThanTheScreenStaysOnTheScreen)
