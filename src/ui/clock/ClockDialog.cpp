@@ -20,6 +20,16 @@ namespace chronoscribe {
 
 namespace {
 constexpr int summaryLinesShown = 6;
+
+// As tall as the summary's lines at the given width, a few lines at most.
+void fitSummary(QLabel* summary, int width)
+{
+    auto* area = qobject_cast<QScrollArea*>(summary->parentWidget() ? summary->parentWidget()->parentWidget()
+                                                                    : nullptr);
+    if (area)
+        area->setMaximumHeight(
+            std::min(summaryLinesShown * summary->fontMetrics().lineSpacing(), summary->heightForWidth(width)));
+}
 }
 
 ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask)
@@ -40,7 +50,8 @@ ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int tar
     summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summaryArea->setWidgetResizable(true);
     summaryArea->setWidget(m_summary);
-    summaryArea->setMaximumHeight(summaryLinesShown * m_summary->fontMetrics().lineSpacing());
+    // No taller than its text: the list below takes the room that is left.
+    summaryArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(summaryArea);
     m_results = new QTreeWidget;
     m_results->setObjectName(QStringLiteral("results"));
@@ -122,6 +133,7 @@ void ClockDialog::refreshResults()
     } else {
         m_summary->setText(summary);
     }
+    fitSummary(m_summary, std::max(m_results->width(), m_results->minimumWidth()));
     m_okButton->setEnabled(error.isEmpty() && illegal.empty() && moves);
 }
 
