@@ -133,19 +133,9 @@ QSize AppSettings::photoWindowSize() const
     return m_settings->value(keyOf(PhotoWindowSizeKey), QSize()).toSize();
 }
 
-void AppSettings::setPhotoWindowSize(QSize size)
-{
-    setValue(PhotoWindowSizeKey, size);
-}
-
 QByteArray AppSettings::tableLayout() const
 {
     return value(TableLayoutKey).toByteArray();
-}
-
-void AppSettings::setTableLayout(const QByteArray& state)
-{
-    setValue(TableLayoutKey, state);
 }
 
 bool AppSettings::increaseContrast() const
@@ -201,11 +191,6 @@ void AppSettings::setReferencePhotos(const QStringList& entries)
 QByteArray AppSettings::windowFrame(const char* key) const
 {
     return value(key).toByteArray();
-}
-
-void AppSettings::setWindowFrame(const char* key, const QByteArray& geometry)
-{
-    setValue(key, geometry);
 }
 
 namespace {

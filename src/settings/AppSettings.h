@@ -73,9 +73,9 @@ public:
     void setUseSingleWindow(bool single);
     // "Tabbing Preference" as stored, a number or its text; nothing when unset.
     QVariant tabbingPreference() const;
-    // "CHSTableViewInformation": the photo list's columns, as its header saved them.
+    // "CHSTableViewInformation": the photo list's columns as the header of
+    // older versions saved them, read once into columnLayout().
     QByteArray tableLayout() const;
-    void setTableLayout(const QByteArray& state);
     // "IncreaseContrast": stronger outlines of the controls.
     bool increaseContrast() const;
     void setIncreaseContrast(bool increase);
@@ -93,15 +93,13 @@ public:
     // syncs, newest first, as ReferencePhotoMemory writes them.
     QStringList referencePhotos() const;
     void setReferencePhotos(const QStringList& entries);
-    // "CHSPhotoListWindowSize": the size the user last gave a photo window;
-    // an invalid size until then.
+    // "CHSPhotoListWindowSize": the size older versions last gave a photo
+    // window, until windowPlace() has one; an invalid size when unset.
     QSize photoWindowSize() const;
-    void setPhotoWindowSize(QSize size);
     // A window's frame, under the window's own key, as QWidget::saveGeometry
     // gave it (the preview's "CHSImageWindow" and the information window's
     // "CHSInfoWindow" of older versions).
     QByteArray windowFrame(const char* key) const;
-    void setWindowFrame(const char* key, const QByteArray& geometry);
     // "CHSWindowPlaces/KIND/{screen,offset,size,maximized}": where the user
     // last left a window of the kind; an invalid place until then.
     WindowPlace windowPlace(const QString& kind) const;

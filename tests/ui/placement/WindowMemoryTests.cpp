@@ -370,7 +370,7 @@ TEST_F(ColumnMemoryTest, TheHeaderStateOfAnOlderVersionIsReadOnce)
     closeAll();
     AppSettings settings;
     settings.remove(TableColumnsKey);
-    settings.setTableLayout(state);
+    settings.setValue(TableLayoutKey, state);
     MultiPhotoWindow* second = openTwo("b");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(header(second)->sectionSize(Model::DateTime), 301);
