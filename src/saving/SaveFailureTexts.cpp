@@ -1,6 +1,7 @@
 #include "saving/SaveFailureTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace chronoscribe {
@@ -103,12 +104,30 @@ QString SaveFailureTexts::notSavedMessage(qsizetype count, const QString& firstP
         QString::number(count));
 }
 
+QString SaveFailureTexts::savedText(int savedCount)
+{
+    return withArgument(QCoreApplication::translate("chronoscribe::Document", "Save Completed:"),
+                        QString::number(unsigned(std::max(savedCount, 0))));
+}
+
+QStringList SaveFailureTexts::lines(const QList<SaveFailure>& failures)
+{
+    QStringList lines;
+    for (const bool unconfirmed : {false, true}) {
+        for (const SaveFailure* failure : failuresOfKind(failures, unconfirmed)) {
+            const QString reason = unconfirmed ? unconfirmedText() + QStringLiteral(": ") + reasonText(*failure)
+                                               : reasonText(*failure);
+            lines << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(failure->item->filePath()), reason);
+        }
+    }
+    return lines;
+}
+
 QString SaveFailureTexts::informativeText(int savedCount, const QList<SaveFailure>& failures)
 {
     const QList<const SaveFailure*> notSaved = failuresOfKind(failures, false);
     const QList<const SaveFailure*> unconfirmed = failuresOfKind(failures, true);
-    QString text = withArgument(QCoreApplication::translate("chronoscribe::Document", "Save Completed:"),
-                                QString::number(unsigned(std::max(savedCount, 0))));
+    QString text = savedText(savedCount);
     if (notSaved.size() == 1 && unconfirmed.isEmpty())
         return text + QLatin1String("\n\n") + reasonText(*notSaved.front());
     if (!notSaved.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace chronoscribe {
 
@@ -31,6 +32,11 @@ QString notSavedMessage(qsizetype count, const QString& firstPath);
 // The reason of a failure, also for a file that no longer exists.
 QString reasonText(const SaveFailure& failure);
 QString reasonText(const QString& reason);
+// "Save Completed:" with the number of files saved.
+QString savedText(int savedCount);
+// A line a failure, its whole path and its reason: those not saved first,
+// then those written but not confirmed, said so.
+QStringList lines(const QList<SaveFailure>& failures);
 // The failures of files that were not saved at all.
 qsizetype notSavedCount(const QList<SaveFailure>& failures);
 

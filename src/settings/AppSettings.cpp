@@ -38,7 +38,8 @@ void keepFilePrivate(const QString& path)
     const QByteArray file = QFile::encodeName(path);
     // Settings are read many times over (a control asks for the contrast at
     // each paint): two stats tell that file and folder are private already.
-    struct stat fileStat {}, folderStat {};
+    struct stat fileStat {
+    }, folderStat{};
     if (::lstat(file.constData(), &fileStat) == 0 && S_ISREG(fileStat.st_mode) && (fileStat.st_mode & 077) == 0
         && ::lstat(QFile::encodeName(QFileInfo(path).path()).constData(), &folderStat) == 0
         && S_ISDIR(folderStat.st_mode) && (folderStat.st_mode & 077) == 0)
@@ -132,19 +133,9 @@ QSize AppSettings::photoWindowSize() const
     return m_settings->value(keyOf(PhotoWindowSizeKey), QSize()).toSize();
 }
 
-void AppSettings::setPhotoWindowSize(QSize size)
-{
-    setValue(PhotoWindowSizeKey, size);
-}
-
 QByteArray AppSettings::tableLayout() const
 {
     return value(TableLayoutKey).toByteArray();
-}
-
-void AppSettings::setTableLayout(const QByteArray& state)
-{
-    setValue(TableLayoutKey, state);
 }
 
 bool AppSettings::increaseContrast() const
@@ -202,9 +193,63 @@ QByteArray AppSettings::windowFrame(const char* key) const
     return value(key).toByteArray();
 }
 
-void AppSettings::setWindowFrame(const char* key, const QByteArray& geometry)
+namespace {
+QString groupOf(const char* key, const QString& kind)
 {
-    setValue(key, geometry);
+    return keyOf(key) + QLatin1Char('/') + kind + QLatin1Char('/');
+}
+}
+
+WindowPlace AppSettings::windowPlace(const QString& kind) const
+{
+    const QString group = groupOf(WindowPlacesKey, kind);
+    WindowPlace place;
+    place.screen = m_settings->value(group + QLatin1String("screen")).toString();
+    place.offset = m_settings->value(group + QLatin1String("offset")).toPoint();
+    place.size = m_settings->value(group + QLatin1String("size"), QSize()).toSize();
+    place.maximized = m_settings->value(group + QLatin1String("maximized")).toBool();
+    return place;
+}
+
+void AppSettings::setWindowPlace(const QString& kind, const WindowPlace& place)
+{
+    const QString group = groupOf(WindowPlacesKey, kind);
+    m_settings->setValue(group + QLatin1String("screen"), place.screen);
+    m_settings->setValue(group + QLatin1String("offset"), place.offset);
+    m_settings->setValue(group + QLatin1String("size"), place.size);
+    m_settings->setValue(group + QLatin1String("maximized"), place.maximized);
+}
+
+ColumnLayout AppSettings::columnLayout(const QString& kind) const
+{
+    const QString group = groupOf(TableColumnsKey, kind);
+    ColumnLayout layout;
+    layout.order = m_settings->value(group + QLatin1String("order")).toStringList();
+    layout.hidden = m_settings->value(group + QLatin1String("hidden")).toStringList();
+    layout.sortColumn = m_settings->value(group + QLatin1String("sortColumn")).toString();
+    layout.sortAscending = m_settings->value(group + QLatin1String("sortAscending"), true).toBool();
+    m_settings->beginGroup(group + QLatin1String("widths"));
+    for (const QString& id : m_settings->childKeys()) {
+        bool number = false;
+        const int width = m_settings->value(id).toInt(&number);
+        if (number && width > 0)
+            layout.widths.insert(id, width);
+    }
+    m_settings->endGroup();
+    return layout;
+}
+
+void AppSettings::setColumnLayout(const QString& kind, const ColumnLayout& layout)
+{
+    const QString group = groupOf(TableColumnsKey, kind);
+    m_settings->setValue(group + QLatin1String("order"), layout.order);
+    m_settings->setValue(group + QLatin1String("hidden"), layout.hidden);
+    m_settings->setValue(group + QLatin1String("sortColumn"), layout.sortColumn);
+    m_settings->setValue(group + QLatin1String("sortAscending"), layout.sortAscending);
+    // Widths of columns this version no longer has go with the rest.
+    m_settings->remove(group + QLatin1String("widths"));
+    for (auto it = layout.widths.cbegin(); it != layout.widths.cend(); ++it)
+        m_settings->setValue(group + QLatin1String("widths/") + it.key(), it.value());
 }
 
 QVariant AppSettings::value(const char* key) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "settings/ColumnLayout.h"
+#include "settings/WindowPlace.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QSize>
@@ -27,6 +30,9 @@ inline constexpr char RecentDocumentsKey[] = "RecentDocuments";
 inline constexpr char ReferencePhotosKey[] = "TimelineReferencePhotos";
 inline constexpr char PhotoWindowSizeKey[] = "CHSPhotoListWindowSize";
 inline constexpr char LocalMovieTimesKey[] = "MovieTimesAreLocal";
+// Groups of a key a kind of window or table: "CHSWindowPlaces/MultiPhoto/size".
+inline constexpr char WindowPlacesKey[] = "CHSWindowPlaces";
+inline constexpr char TableColumnsKey[] = "CHSTableColumns";
 
 // The user's settings, one typed accessor a setting, over QSettings. A
 // setting reads the user's own stored value when there is one, else its
@@ -67,9 +73,9 @@ public:
     void setUseSingleWindow(bool single);
     // "Tabbing Preference" as stored, a number or its text; nothing when unset.
     QVariant tabbingPreference() const;
-    // "CHSTableViewInformation": the photo list's columns, as its header saved them.
+    // "CHSTableViewInformation": the photo list's columns as the header of
+    // older versions saved them, read once into columnLayout().
     QByteArray tableLayout() const;
-    void setTableLayout(const QByteArray& state);
     // "IncreaseContrast": stronger outlines of the controls.
     bool increaseContrast() const;
     void setIncreaseContrast(bool increase);
@@ -87,13 +93,22 @@ public:
     // syncs, newest first, as ReferencePhotoMemory writes them.
     QStringList referencePhotos() const;
     void setReferencePhotos(const QStringList& entries);
-    // "CHSPhotoListWindowSize": the size the user last gave a photo window;
-    // an invalid size until then.
+    // "CHSPhotoListWindowSize": the size older versions last gave a photo
+    // window, until windowPlace() has one; an invalid size when unset.
     QSize photoWindowSize() const;
-    void setPhotoWindowSize(QSize size);
-    // A window's frame, under the window's own key.
+    // A window's frame, under the window's own key, as QWidget::saveGeometry
+    // gave it (the preview's "CHSImageWindow" and the information window's
+    // "CHSInfoWindow" of older versions).
     QByteArray windowFrame(const char* key) const;
-    void setWindowFrame(const char* key, const QByteArray& geometry);
+    // "CHSWindowPlaces/KIND/{screen,offset,size,maximized}": where the user
+    // last left a window of the kind; an invalid place until then.
+    WindowPlace windowPlace(const QString& kind) const;
+    void setWindowPlace(const QString& kind, const WindowPlace& place);
+    // "CHSTableColumns/KIND/{order,hidden,widths/ID,sortColumn,sortAscending}":
+    // the columns of a kind of table, by their identities; empty until the
+    // user changes them.
+    ColumnLayout columnLayout(const QString& kind) const;
+    void setColumnLayout(const QString& kind, const ColumnLayout& layout);
 
     // Any setting as stored, nothing when unset: for the settings that check
     // their values themselves (the journal's retention).

@@ -171,7 +171,9 @@ TEST_F(KeyboardAndClipboardTest, APhotoWindowOpensAtTheSizeTheLastOneWasGiven)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->window()->size(), given);
 
-    AppSettings().setPhotoWindowSize(QSize(5000, 4000));
+    WindowPlace tooLarge = AppSettings().windowPlace(QString::fromLatin1(MultiPhotoWindow::windowKind));
+    tooLarge.size = QSize(5000, 4000);
+    AppSettings().setWindowPlace(QString::fromLatin1(MultiPhotoWindow::windowKind), tooLarge);
     MultiPhotoWindow* third = openAndWait({writeTestPhoto(dir(), "m/x.jpg", "2020:01:01 10:00:00"),
                                            writeTestPhoto(dir(), "m/y.jpg", "2020:01:01 10:00:00")});
     ASSERT_NE(third, nullptr);

@@ -12,6 +12,7 @@
 #include "ui/multiphoto/PhotoTableView.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -118,7 +119,11 @@ TEST_F(SavingTest, DatesThatAreNoRealDatesKeepNoBatchFromItsShiftAndAreNeverWrit
         ModalAnswer answer(QStringLiteral("OK"));
         QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
         ASSERT_TRUE(answer.answered());
-        EXPECT_EQ(answer.informativeText(), "damaged.jpg: DateTimeOriginal 2008:02:30 10:00:00");
+        // Named by its whole path, which two photos of one name in two folders need.
+        EXPECT_TRUE(answer.informativeText().startsWith(QDir::toNativeSeparators(dir()).left(20)))
+            << answer.informativeText().toStdString();
+        EXPECT_TRUE(answer.informativeText().endsWith("/damaged.jpg: DateTimeOriginal 2008:02:30 10:00:00"))
+            << answer.informativeText().toStdString();
     }
     EXPECT_EQ(document->editedFileCount(), 2u);
     ASSERT_TRUE(saveAndWait(document, true));

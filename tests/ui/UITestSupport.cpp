@@ -182,8 +182,9 @@ void UITest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     AppSettings defaults;
-    for (const char* key :
-         {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey, PhotoWindowSizeKey})
+    // Each test's windows open where and as large as their code makes them.
+    for (const char* key : {UseSingleWindowKey, TableRowHeightKey, TableLayoutKey, ModificationTimeKey,
+                            PhotoWindowSizeKey, WindowPlacesKey, TableColumnsKey, "CHSImageWindow", "CHSInfoWindow"})
         defaults.remove(key);
     m_delegate = std::make_unique<AppController>();
     controller().askOpenStyle = [this](int) {

@@ -295,6 +295,9 @@ void DocumentController::showNothingToOpen(const QStringList& paths)
     QMessageBox alert(QMessageBox::Information, QString(), tr("There is no photo to open."), QMessageBox::Ok);
     alert.setInformativeText(tr("Nothing in %1 is a photo or movie that Chronoscribe opens.")
                                  .arg(shown.join(QStringLiteral(", "))));
+    // Every path named, in the scrollable detail rather than a taller box.
+    if (paths.size() > shown.size())
+        alert.setDetailedText(QDir::toNativeSeparators(paths.join(QLatin1Char('\n'))));
     alert.exec();
 }
 

@@ -11,10 +11,8 @@
 
 namespace chronoscribe {
 
-namespace {
-// The frame the desktop adds around a window; before the first show it is
-// not known yet, and a title bar and thin borders are allowed for.
-QSize frameExtra(const QWidget* window)
+// Before the first show a title bar and thin borders are allowed for.
+QSize OnScreenKeeper::frameExtra(const QWidget* window)
 {
     const QSize known = window->frameGeometry().size() - window->size();
     if (!known.isEmpty())
@@ -22,6 +20,21 @@ QSize frameExtra(const QWidget* window)
     const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     return {2 * border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
 }
+
+// Never below the window's minimum, which keeps its controls from being
+// cut; a window whose minimum is larger keeps its title bar on the screen.
+QSize OnScreenKeeper::fittedSize(QSize size, QSize minimum, const QRect& room, QSize extra)
+{
+    return size.boundedTo((room.size() - extra).expandedTo(QSize(1, 1))).expandedTo(minimum);
+}
+
+QRect OnScreenKeeper::keptWithin(QRect frame, const QRect& room)
+{
+    frame.moveRight(std::min(frame.right(), room.right()));
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveTop(std::max(frame.top(), room.top()));
+    return frame;
 }
 
 OnScreenKeeper::OnScreenKeeper(QWidget* window) : QObject(window)
@@ -42,23 +55,14 @@ void OnScreenKeeper::fit(QWidget* window)
         return;
     const QRect free = screen->availableGeometry();
     const QSize extra = frameExtra(window);
-    const QSize room = (free.size() - extra).expandedTo(QSize(1, 1));
-    // Never below the window's minimum, which keeps its controls from being
-    // cut; a window whose minimum is larger keeps its title bar on the screen.
-    const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    const QSize fitted = fittedSize(window->size(), window->minimumSize(), free, extra);
     if (fitted != window->size())
         window->resize(fitted);
     if (!window->isVisible())
         return;
-    // Moved up and left as far as it must, never past the top left corner.
-    QRect frame(window->frameGeometry().topLeft(), window->size() + extra);
-    if (free.contains(frame))
-        return;
-    frame.moveRight(std::min(frame.right(), free.right()));
-    frame.moveBottom(std::min(frame.bottom(), free.bottom()));
-    frame.moveLeft(std::max(frame.left(), free.left()));
-    frame.moveTop(std::max(frame.top(), free.top()));
-    window->move(frame.topLeft());
+    const QRect frame(window->frameGeometry().topLeft(), window->size() + extra);
+    if (!free.contains(frame))
+        window->move(keptWithin(frame, free).topLeft());
 }
 
 bool OnScreenKeeper::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "library/PhotoCollector.h"
 #include "ui/application/OnScreenKeeper.h"
+#include "ui/placement/WindowPlacement.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -43,6 +44,8 @@ OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent), m_openStyleMatrix
     // A large font gets a larger dialog; the screen bounds it when shown.
     resize(std::max(defaultWidth, 100 * fontMetrics().averageCharWidth()),
            std::max(defaultHeight, 30 * fontMetrics().height()));
+    // Until the user gives it the size of their own.
+    WindowPlacement::remember(this, QStringLiteral("Open"), WindowPlacement::What::Size);
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     QStringList patterns;

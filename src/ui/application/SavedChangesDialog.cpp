@@ -4,6 +4,7 @@
 #include "saving/SaveHistory.h"
 #include "ui/application/Document.h"
 #include "ui/application/MessageBoxList.h"
+#include "ui/placement/WindowPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -41,6 +42,7 @@ SavedChangesDialog::SavedChangesDialog(Document* document, QWidget* parent)
     connect(m_undo, &QPushButton::clicked, this, &SavedChangesDialog::undoChosenSave);
     connect(m_list, &QTreeWidget::currentItemChanged, this, &SavedChangesDialog::updateUndoButton);
     resize(760, 320);
+    WindowPlacement::remember(this, QStringLiteral("SavedChanges"), WindowPlacement::What::Size);
     refresh();
 }
 

@@ -10,12 +10,27 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace chronoscribe {
+
+namespace {
+constexpr int summaryLinesShown = 6;
+
+// As tall as the summary's lines at the given width, a few lines at most.
+void fitSummary(QLabel* summary, int width)
+{
+    auto* area = qobject_cast<QScrollArea*>(summary->parentWidget() ? summary->parentWidget()->parentWidget()
+                                                                    : nullptr);
+    if (area)
+        area->setMaximumHeight(
+            std::min(summaryLinesShown * summary->fontMetrics().lineSpacing(), summary->heightForWidth(width)));
+}
+}
 
 ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int targetMask)
     : QDialog(parent), m_engine(engine), m_targetMask(targetMask)
@@ -28,7 +43,16 @@ ClockDialog::ClockDialog(QWidget* parent, const MultiFileEngine& engine, int tar
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addWidget(m_summary);
+    // A line a camera can outgrow the screen, and push OK below its edge
+    // with a large font: past a few lines the summary scrolls.
+    auto* summaryArea = new QScrollArea;
+    summaryArea->setFrameShape(QFrame::NoFrame);
+    summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setWidget(m_summary);
+    // No taller than its text: the list below takes the room that is left.
+    summaryArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    column->addWidget(summaryArea);
     m_results = new QTreeWidget;
     m_results->setObjectName(QStringLiteral("results"));
     m_results->setRootIsDecorated(false);
@@ -110,6 +134,7 @@ void ClockDialog::refreshResults()
     } else {
         m_summary->setText(summary);
     }
+    fitSummary(m_summary, std::max(m_results->width(), m_results->minimumWidth()));
     m_okButton->setEnabled(error.isEmpty() && illegal.empty() && moves);
 }
 

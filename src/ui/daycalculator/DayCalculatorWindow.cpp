@@ -4,6 +4,7 @@
 #include "datetime/SharedFormats.h"
 #include "presentation/Translations.h"
 #include "ui/application/OnScreenKeeper.h"
+#include "ui/placement/WindowPlacement.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -25,6 +26,7 @@ constexpr double millisecondsPerDay = 86400.0 * 1000.0;
 DayCalculatorWindow::DayCalculatorWindow() : QWidget(nullptr, Qt::Tool)
 {
     OnScreenKeeper::keepOnScreen(this);
+    WindowPlacement::remember(this, QStringLiteral("DayCalculator"));
     Translations::install();
     m_fromPicker = new DayPicker;
     m_toPicker = new DayPicker;

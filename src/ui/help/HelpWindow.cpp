@@ -2,6 +2,7 @@
 
 #include "presentation/Translations.h"
 #include "ui/application/OnScreenKeeper.h"
+#include "ui/placement/WindowPlacement.h"
 
 #include <QFile>
 #include <QScreen>
@@ -23,6 +24,7 @@ HelpWindow::HelpWindow() : m_browser(new QTextBrowser)
         m_browser->setMarkdown(QString::fromUtf8(guide.readAll()));
     resize(pageSize(screen()->availableGeometry().size()));
     OnScreenKeeper::keepOnScreen(this);
+    WindowPlacement::remember(this, QStringLiteral("Help"));
 }
 
 QSize HelpWindow::pageSize(const QSize& available)

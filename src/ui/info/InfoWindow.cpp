@@ -9,6 +9,8 @@
 #include "settings/AppSettings.h"
 #include "ui/application/OnScreenKeeper.h"
 #include "ui/info/InfoRowDelegate.h"
+#include "ui/placement/ColumnMemory.h"
+#include "ui/placement/WindowPlacement.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,6 +27,7 @@ namespace chronoscribe {
 
 namespace {
 constexpr char frameKey[] = "CHSInfoWindow";
+constexpr char windowKind[] = "Information";
 // The window and its title column are measured in characters of the font,
 // so that a large font gets room to match: 500 x 560 and 260 pixels at the
 // usual 7-pixel characters. The title column is wide enough for the longer
@@ -125,8 +128,17 @@ void InfoWindow::windowDidLoad()
 {
     m_window->setWindowTitle(tr("Information"));
     m_dataSource->setDarkAppearance(isAppDarkAppearance());
-    if (const QByteArray frame = AppSettings().windowFrame(frameKey); !frame.isEmpty())
+    const AppSettings settings;
+    // The frame an older version kept, until the placement has one.
+    if (const QByteArray frame = settings.windowFrame(frameKey);
+        !frame.isEmpty() && !settings.windowPlace(windowKind).isValid())
         m_window->restoreGeometry(frame);
+    WindowPlacement::remember(m_window, windowKind);
+    ColumnMemory::remember(m_tableView->horizontalHeader(), windowKind, [](int column) {
+        return column == InfoTableModel::TagNameColumn ? QStringLiteral("TagName")
+            : column == InfoTableModel::ValueColumn    ? QStringLiteral("Value")
+                                                       : QString();
+    });
 }
 
 // An empty table alone would say the photo holds no metadata.
@@ -192,11 +204,6 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::PaletteChange:
         case QEvent::ApplicationPaletteChange:
             m_dataSource->setDarkAppearance(isAppDarkAppearance());
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (m_window->isVisible())
-                AppSettings().setWindowFrame(frameKey, m_window->saveGeometry());
             break;
         default:
             break;

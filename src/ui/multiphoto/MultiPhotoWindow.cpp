@@ -6,12 +6,14 @@
 #include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentWindow.h"
+#include "ui/application/OnScreenKeeper.h"
 #include "ui/multiphoto/CameraFilterBar.h"
 #include "ui/multiphoto/ChangePanel.h"
 #include "ui/multiphoto/LoadProgressBar.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/multiphoto/SaveController.h"
+#include "ui/placement/WindowPlacement.h"
 #include "ui/timeline/TimelineDock.h"
 
 #include <QHeaderView>
@@ -88,7 +90,11 @@ void MultiPhotoWindow::buildWidgets()
 {
     DocumentWindow* win = window();
     connect(&app(), &AppController::listSizeChanged, this, &MultiPhotoWindow::listSizeDidChange);
-    win->setMinimumSize(minimumWidth, minimumHeight);
+    // The usual minimum, on a screen that holds it: a large font (which
+    // scales the whole window) can leave a screen smaller than 705 x 480.
+    const QSize usualMinimum = OnScreenKeeper::fittedSize(
+        QSize(minimumWidth, minimumHeight), {}, win->screen()->availableGeometry(), OnScreenKeeper::frameExtra(win));
+    win->setMinimumSize(usualMinimum);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -128,7 +134,7 @@ void MultiPhotoWindow::buildWidgets()
     column->addWidget(m_loadBar);
     win->setCentralWidget(content);
     // A large font needs more than the usual minimum: the panel is never squeezed.
-    win->setMinimumSize(win->minimumSizeHint().expandedTo(QSize(minimumWidth, minimumHeight)));
+    win->setMinimumSize(win->minimumSizeHint().expandedTo(usualMinimum));
     win->resize(win->size().expandedTo(win->minimumSize()));
 
     updateTableRowHeight();
@@ -137,8 +143,6 @@ void MultiPhotoWindow::buildWidgets()
     restoreWindowSize();
     QHeaderView* header = m_tableView->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &MultiPhotoWindow::sortByColumn);
-    connect(header, &QHeaderView::sectionResized, this, &MultiPhotoWindow::saveTableLayout);
-    connect(header, &QHeaderView::sectionMoved, this, &MultiPhotoWindow::saveTableLayout);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MultiPhotoWindow::tableViewSelectionDidChange);
     connect(m_tableView, &PhotoTableView::visibleRowsChanged, m_model, &PhotoTableModel::keepThumbnailRequestsForRows);
@@ -342,19 +346,19 @@ void MultiPhotoWindow::windowDidBecomeMain()
     Document::windowDidBecomeMain();
 }
 
-// The place is left to the desktop, so that windows do not open over each
-// other; the screen bounds the size when the window shows.
+// Where the user left the last photo window, or the size an older version
+// remembered; the screen bounds both when the window shows.
 void MultiPhotoWindow::restoreWindowSize()
 {
-    const QSize size = AppSettings().photoWindowSize();
-    if (size.isValid() && !size.isEmpty())
+    AppSettings settings;
+    const QSize size = settings.photoWindowSize();
+    if (!settings.windowPlace(windowKind).isValid() && size.isValid() && !size.isEmpty())
         window()->resize(size.expandedTo(window()->minimumSize()));
+    WindowPlacement::remember(window(), windowKind);
 }
 
 void MultiPhotoWindow::windowWillClose()
 {
-    if (!window()->isFullScreen() && !window()->isMaximized())
-        AppSettings().setPhotoWindowSize(window()->size());
     // The workers stop and are waited for before the items go.
     if (isLoading()) {
         m_loader.reset();

@@ -43,6 +43,8 @@ public:
 
     static constexpr int minimumWidth = 705;
     static constexpr int minimumHeight = 480;
+    // The name its place and its columns are remembered under.
+    static constexpr char windowKind[] = "MultiPhoto";
 
     explicit MultiPhotoWindow(AppController& app);
     ~MultiPhotoWindow() override;

@@ -8,6 +8,7 @@
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 #include "ui/multiphoto/SkippedDatesAlert.h"
+#include "ui/placement/WindowPlacement.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -200,6 +201,10 @@ void MultiPhotoWindow::openChangeSheet(ClockDialog* dialog)
             SkippedDatesAlert::show(window(), dialog->change().skipped);
     });
     m_clockDialog = dialog;
+    // Each kind of sheet keeps the size the user gave it, by its class.
+    WindowPlacement::remember(dialog,
+                              QString::fromLatin1(dialog->metaObject()->className()).section(QStringLiteral("::"), -1),
+                              WindowPlacement::What::Size);
     dialog->open();
 }
 

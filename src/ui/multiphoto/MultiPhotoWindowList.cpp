@@ -3,6 +3,7 @@
 #include "settings/AppSettings.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
+#include "ui/placement/ColumnMemory.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -117,15 +118,23 @@ void MultiPhotoWindow::listSizeDidChange()
 
 void MultiPhotoWindow::saveTableLayout()
 {
-    AppSettings().setTableLayout(m_tableView->horizontalHeader()->saveState());
+    if (auto* memory = m_tableView->horizontalHeader()->findChild<ColumnMemory*>())
+        memory->save();
 }
 
+// The columns are remembered by the model's identifiers. The header's own
+// saved state of older versions is read once, where no layout is stored yet:
+// it names columns by their place, which a version that adds one changes.
 void MultiPhotoWindow::restoreTableLayout()
 {
-    const QByteArray state = AppSettings().tableLayout();
     QHeaderView* header = m_tableView->horizontalHeader();
-    if (state.isEmpty() || !header->restoreState(state))
-        return;
+    AppSettings settings;
+    if (const QByteArray state = settings.tableLayout(); !state.isEmpty()) {
+        if (settings.columnLayout(windowKind).isEmpty() && header->restoreState(state))
+            settings.setColumnLayout(windowKind, ColumnMemory::layoutOf(header, &Model::identifier));
+        settings.remove(TableLayoutKey);
+    }
+    ColumnMemory::remember(header, windowKind, &Model::identifier);
     // The thumbnail column follows the list size, not the stored width.
     updateTableRowHeight();
     const int column = header->sortIndicatorSection();

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QPalette>
 
+#include <iterator>
+
 namespace chronoscribe {
 
 namespace {
@@ -65,6 +67,8 @@ QString PhotoTableModel::identifier(int column)
 {
     static const char* const identifiers[] = {"Thumbnail",         "Edit",     "Edited", "FileName", "DateTimeOriginal",
                                               "DateTimeDigitized", "DateTime", "Camera"};
+    // Each column has one: the windows remember their columns by it.
+    static_assert(std::size(identifiers) == ColumnCount);
     return column >= 0 && column < ColumnCount ? QString::fromLatin1(identifiers[column]) : QString();
 }
 

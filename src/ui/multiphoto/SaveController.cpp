@@ -3,6 +3,7 @@
 #include "saving/DateWriter.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
+#include "ui/application/MessageBoxList.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -188,21 +189,25 @@ SaveController::ItemList SaveController::showFailures(int count, const QList<Sav
     }
     QMessageBox alert(QMessageBox::Critical, QString(), SaveFailureTexts::messageText(failures), QMessageBox::Ok,
                       m_window);
-    QString informative =
-        SaveFailureTexts::informativeText(count - int(SaveFailureTexts::notSavedCount(failures)), failures);
+    const int saved = count - int(SaveFailureTexts::notSavedCount(failures));
     ItemList changed;
     for (const SaveFailure& failure : failures)
         if (failure.reason == DateWriter::changedFileReason())
             changed.push_back(failure.item);
+    QString reloadNote;
     QAbstractButton* reload = nullptr;
     if (!changed.empty()) {
         const int n = int(changed.size());
-        informative += QStringLiteral("\n\n")
+        reloadNote = QStringLiteral("\n\n")
             + tr("Reload reads the %n photo(s) another program changed again; their changes here are dropped.",
                  nullptr, n);
         reload = alert.addButton(tr("Reload %n Changed Photo(s)", nullptr, n), QMessageBox::DestructiveRole);
     }
-    alert.setInformativeText(informative);
+    // A few failures are told with their sections; many go to the detail.
+    if (failures.size() > MessageBoxList::linesShown)
+        MessageBoxList::put(alert, SaveFailureTexts::savedText(saved) + reloadNote, SaveFailureTexts::lines(failures));
+    else
+        alert.setInformativeText(SaveFailureTexts::informativeText(saved, failures) + reloadNote);
     alert.setDefaultButton(QMessageBox::Ok);
     alert.exec();
     return reload && alert.clickedButton() == reload ? changed : ItemList();

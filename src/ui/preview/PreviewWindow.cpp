@@ -8,6 +8,7 @@
 #include "presentation/Translations.h"
 #include "settings/AppSettings.h"
 #include "ui/application/OnScreenKeeper.h"
+#include "ui/placement/WindowPlacement.h"
 #include "ui/preview/PreviewOverlayLabel.h"
 #include "ui/preview/PreviewPictureWidget.h"
 #include "ui/preview/PreviewScrollArea.h"
@@ -24,6 +25,7 @@ namespace chronoscribe {
 
 namespace {
 constexpr char frameKey[] = "CHSImageWindow";
+constexpr char windowKind[] = "Preview";
 constexpr int informationMargin = 8;
 constexpr int defaultWidth = 640;
 constexpr int defaultHeight = 480;
@@ -119,8 +121,11 @@ PreviewWindow::~PreviewWindow()
 void PreviewWindow::windowDidLoad()
 {
     const AppSettings settings;
-    if (const QByteArray frame = settings.windowFrame(frameKey); !frame.isEmpty())
+    // The frame an older version kept, until the placement has one.
+    if (const QByteArray frame = settings.windowFrame(frameKey);
+        !frame.isEmpty() && !settings.windowPlace(windowKind).isValid())
         m_window->restoreGeometry(frame);
+    WindowPlacement::remember(m_window, windowKind);
     m_overlay->hide();
     m_showInfo = settings.showInformation();
     m_window->setWindowTitle(tr("Chronoscribe"));
@@ -308,12 +313,6 @@ void PreviewWindow::windowWillClose()
 {
     setImageFile(nullptr);
     setDocument(nullptr);
-    saveFrame();
-}
-
-void PreviewWindow::saveFrame()
-{
-    AppSettings().setWindowFrame(frameKey, m_window->saveGeometry());
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
@@ -321,8 +320,6 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window) {
         if (event->type() == QEvent::Close)
             windowWillClose();
-        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_window->isVisible())
-            saveFrame();
     } else if (watched == m_clipView && event->type() == QEvent::Resize && m_fitted) {
         applyScale();
     }

@@ -92,7 +92,6 @@ private:
     void showDecoded(const QString& title, QImage image, const QString& text, quint64 generation);
     void showNothing(quint64 generation);
     void followSelection();
-    void saveFrame();
     void addZoomActions();
     void setFitted(bool fitted);
     void applyScale();

@@ -18,6 +18,7 @@
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/MainMenu.h"
+#include "ui/placement/WindowPlacement.h"
 #include "ui/singlephoto/DatePickerGroup.h"
 #include "ui/singlephoto/IntervalDialog.h"
 #include "ui/singlephoto/PhotoLabel.h"
@@ -103,6 +104,7 @@ void SinglePhotoWindow::showWindows()
 void SinglePhotoWindow::buildWidgets()
 {
     DocumentWindow* win = window();
+    WindowPlacement::remember(win, QStringLiteral("SinglePhoto"));
     updateTitle();
     win->setWindowFilePath(filePath());
 

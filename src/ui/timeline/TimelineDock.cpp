@@ -1,6 +1,7 @@
 #include "ui/timeline/TimelineDock.h"
 
 #include "ui/multiphoto/MultiPhotoWindow.h"
+#include "ui/placement/WindowPlacement.h"
 #include "ui/timeline/TimelineExport.h"
 #include "ui/timeline/TimelinePanel.h"
 #include "ui/timeline/TimelineView.h"
@@ -16,6 +17,8 @@ namespace chronoscribe {
 TimelineDock::TimelineDock(MultiPhotoWindow& window) : QDockWidget(tr("Timeline"), window.window())
 {
     setObjectName(QStringLiteral("timelineDock"));
+    // Floating, it is a window of its own and goes where the last one was.
+    WindowPlacement::remember(this, QStringLiteral("Timeline"));
     m_panel = new TimelinePanel(window, this);
     setWidget(m_panel);
     m_showAction = toggleViewAction();
