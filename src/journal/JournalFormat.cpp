@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <set>
 
 namespace chronoscribe {
 
@@ -154,11 +155,13 @@ void visitPhotos(QByteArrayView payload, const JournalRecord& record, const Jour
     }
 }
 
-// `wholeId`, when not 0, is a record read whole whatever the detail.
-std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId)
+// `wholeId`, when not 0, is a record read whole whatever the detail; *files
+// gets the number of files its frame lists.
+std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId, uint32_t* files)
 {
     JournalRecord record = readBegunFields(in);
     const uint32_t photos = in.count(minPhotoLength);
+    *files = photos;
     const bool whole = detail == JournalFormat::Detail::Whole || (wholeId != 0 && record.id == wholeId);
     std::vector<QByteArray> paths;
     const bool counted = !whole && detail == JournalFormat::Detail::Summary;
@@ -354,6 +357,8 @@ struct Collector {
     std::vector<uint64_t> forgotten;
     // For each damaged frame, whether it reads as a frame of span kinds.
     std::vector<bool> damageReadsAsKinds;
+    QHash<uint64_t, uint32_t> filesOf; // the files each record's begun frame lists
+    std::set<uint64_t> writtenTaken;   // records whose files written are known
     uint64_t wholeId = 0;
     JournalFormat::PhotoVisitor visitor;
 
@@ -365,13 +370,14 @@ struct Collector {
         if (index == indexOfId.cend())
             return;
         JournalRecord& record = contents.records[*index];
+        // The first that fits the record counts; another names files no more.
+        if (flags.size() != qsizetype(filesOf.value(id)) || !writtenTaken.insert(id).second)
+            return;
         if (record.photos.empty()) {
             record.photosCounted = int(photos);
             record.writtenInPart = true;
             return;
         }
-        if (flags.size() != qsizetype(record.photos.size()))
-            return;
         std::vector<JournalPhoto> kept;
         for (size_t i = 0; i < record.photos.size(); ++i) {
             if (flags[qsizetype(i)] != 0)
@@ -432,11 +438,13 @@ struct Collector {
         }
         if (kind == kindMore && in.left() >= 13)
             return takeMore(in);
-        std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail, wholeId) : std::nullopt;
+        uint32_t files = 0;
+        std::optional<JournalRecord> begun = kind == kindBegun ? readBegun(in, detail, wholeId, &files) : std::nullopt;
         if (!begun)
             return false;
         if (!indexOfId.contains(begun->id)) {
             indexOfId.insert(begun->id, contents.records.size());
+            filesOf.insert(begun->id, files);
             contents.records.push_back(std::move(*begun));
             recordAt.push_back(at);
             if (visitor)
