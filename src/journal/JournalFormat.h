@@ -49,8 +49,10 @@ namespace chronoscribe {
 // resolve of a finished recovery, names an id no whole record has, or a
 // forget names what it reads as. A damaged frame that reads as kind 5 of a
 // whole record before it is settled too: its record speaks for itself.
-// A 19-byte date thus takes 48 bytes, plus the photo's share of 40 bytes and
-// its path.
+// A 19-byte date thus takes 48 bytes and a byte for its kind, plus the
+// photo's share of 40 bytes and its path. A damaged frame of kind 5 costs its
+// record no more than what the frame adds: its spans' kinds (the record is
+// then undone as one of an older journal) or the files left out of it.
 class JournalFormat {
 public:
     static constexpr qsizetype headerLength = 8;
