@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <set>
 
 namespace chronoscribe {
 
@@ -158,12 +159,14 @@ void visitPhotos(QByteArrayView payload, const JournalRecord& record, const Jour
     }
 }
 
-// `wholeId`, when not 0, is a record read whole whatever the detail.
+// `wholeId`, when not 0, is a record read whole whatever the detail; *files
+// gets the number of files its frame lists.
 std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId,
-                                       std::vector<QByteArray>* countedPaths)
+                                       std::vector<QByteArray>* countedPaths, uint32_t* files)
 {
     JournalRecord record = readBegunFields(in);
     const uint32_t photos = in.count(minPhotoLength);
+    *files = photos;
     const bool whole = detail == JournalFormat::Detail::Whole || (wholeId != 0 && record.id == wholeId);
     std::vector<QByteArray> paths;
     const bool counted = !whole && detail == JournalFormat::Detail::Summary;
@@ -439,6 +442,8 @@ struct Collector {
     std::vector<uint64_t> forgotten;
     // For each damaged frame, whether it reads as a frame of span kinds.
     std::vector<bool> damageReadsAsKinds;
+    QHash<uint64_t, uint32_t> filesOf; // the files each record's begun frame lists
+    std::set<uint64_t> writtenTaken;   // records whose files written are known
     uint64_t wholeId = 0;
     JournalFormat::PhotoVisitor visitor;
 
@@ -450,6 +455,9 @@ struct Collector {
         if (index == indexOfId.cend())
             return;
         JournalRecord& record = contents.records[*index];
+        // The first that fits the record counts; another names files no more.
+        if (flags.size() != qsizetype(filesOf.value(id)) || !writtenTaken.insert(id).second)
+            return;
         if (record.photos.empty()) {
             // The files written alone are counted here, rewritten ones too.
             countedPaths.remove(id);
@@ -457,8 +465,6 @@ struct Collector {
             record.writtenInPart = true;
             return;
         }
-        if (flags.size() != qsizetype(record.photos.size()))
-            return;
         std::vector<JournalPhoto> kept;
         for (size_t i = 0; i < record.photos.size(); ++i) {
             if (flags[qsizetype(i)] != 0)
@@ -523,14 +529,16 @@ struct Collector {
         if (kind == kindPhotoRewritten || kind == kindSidecarRewritten)
             return takeRewrite(in, kind == kindSidecarRewritten, detail);
         std::vector<QByteArray> paths;
+        uint32_t files = 0;
         std::optional<JournalRecord> begun =
-            kind == kindBegun ? readBegun(in, detail, wholeId, &paths) : std::nullopt;
+            kind == kindBegun ? readBegun(in, detail, wholeId, &paths, &files) : std::nullopt;
         if (!begun)
             return false;
         if (!indexOfId.contains(begun->id)) {
             if (!paths.empty())
                 countedPaths.insert(begun->id, std::move(paths));
             indexOfId.insert(begun->id, contents.records.size());
+            filesOf.insert(begun->id, files);
             contents.records.push_back(std::move(*begun));
             recordAt.push_back(at);
             if (visitor)
@@ -555,6 +563,9 @@ struct Collector {
             return false;
         if (!record)
             return true;
+        // The files written of a stopped save are flagged after the begun
+        // frame's, rewritten ones in the order of their frames.
+        ++filesOf[id];
         record->keptBytes += kept;
         if (whole)
             record->photos.push_back(std::move(photo));

@@ -38,8 +38,9 @@ namespace chronoscribe {
 //        differs from the record's spans has spans of none (SpanKind::Unfit).
 //     part 2, the files it wrote, for a save stopped part-way (cancelled):
 //        u32 photos (as photoCount counts them), u32 n, n bytes, 1 for each
-//        file of the record it may have written, 0 for one left as it was.
-//        The record is read as one of the files written alone; a count that
+//        file of the record it may have written, 0 for one left as it was,
+//        those of the begun frame first, then those of its frames of kinds
+//        6 and 7. The record is read as one of the files written alone; a count that
 //        differs from the record's files leaves it whole.
 //   u8 6 = photo of a save given new bytes as a whole (a new file renamed
 //        over it, for dates it lacked); u8 7 = the same for an XMP sidecar
@@ -58,8 +59,10 @@ namespace chronoscribe {
 // resolve of a finished recovery, names an id no whole record has, or a
 // forget names what it reads as. A damaged frame that reads as kind 5 of a
 // whole record before it is settled too: its record speaks for itself.
-// A 19-byte date in place thus takes 48 bytes, plus the photo's share of 40 bytes and
-// its path.
+// A 19-byte date in place thus takes 48 bytes and a byte for its kind, plus
+// the photo's share of 40 bytes and its path. A damaged frame of kind 5 costs
+// its record no more than what the frame adds: its spans' kinds (the record
+// is then undone as one of an older journal) or the files left out of it.
 class JournalFormat {
 public:
     static constexpr qsizetype headerLength = 8;

@@ -28,13 +28,16 @@ struct CancellingDisk {
     static inline std::atomic<int> dateWrites = 0;
     static inline int cancelAt = 0;
     static inline bool failThatWrite = false;
+    static inline bool sheetStayed = false; // after the click, while the photo is still being written
 
     static void clickCancel()
     {
         for (QWidget* widget : QApplication::allWidgets()) {
             auto* sheet = qobject_cast<QProgressDialog*>(widget);
-            if (sheet && sheet->objectName() == QLatin1String("saveProgress") && sheet->isVisible())
+            if (sheet && sheet->objectName() == QLatin1String("saveProgress") && sheet->isVisible()) {
                 sheet->findChild<QPushButton*>()->click();
+                sheetStayed = sheet->isVisible() && !sheet->findChild<QPushButton*>()->isEnabled();
+            }
         }
     }
     static ssize_t pwrite(int fd, const void* bytes, size_t length, off_t offset)
@@ -52,6 +55,7 @@ struct CancellingDisk {
     CancellingDisk(int at, bool fail)
     {
         dateWrites = 0;
+        sheetStayed = false;
         cancelAt = at;
         failThatWrite = fail;
         DiskCalls::current().pwrite = &CancellingDisk::pwrite;
@@ -98,6 +102,7 @@ TEST_F(SavingTest, CancelStopsAfterThePhotoBeingWrittenAndTheJournalKeepsThoseWr
             CancellingDisk disk(c.cancelAt, c.failing);
             ModalAnswer alert(QStringLiteral("OK"));
             ASSERT_TRUE(saveAndWait(document, true));
+            EXPECT_TRUE(CancellingDisk::sheetStayed) << "the sheet keeps the window from the photos until the end";
             // Cancelled while the last photo was written, the save had ended.
             ASSERT_EQ(alert.answered(), written < c.photos);
             if (written < c.photos) {

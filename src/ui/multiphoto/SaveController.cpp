@@ -76,7 +76,8 @@ void SaveController::openProgress(size_t count)
         m_progress->setCancelButtonText(tr("Cancel"));
         // The sheet's own cancel would hide it at once, while the photo being
         // written is still being written: the save stops after that photo.
-        disconnect(m_progress, &QProgressDialog::canceled, m_progress, &QProgressDialog::cancel);
+        // (The dialog makes that connection by name, so it is undone by name.)
+        disconnect(m_progress, SIGNAL(canceled()), m_progress, SLOT(cancel()));
         connect(m_progress, &QProgressDialog::canceled, this, &SaveController::stop);
         m_progress->setRange(0, progressMaximum);
         m_progress->setMinimumDuration(0);
