@@ -288,6 +288,25 @@ TEST_F(JournalRewriteTest, ADateForAFieldHeldAsNoDateIsRefused)
     EXPECT_FALSE(plan.photos[0].writes());
 }
 
+// Undo and recovery make or remove nothing but XMP sidecars, whatever a
+// record says.
+TEST_F(JournalRewriteTest, ARecordMakingAnythingButASidecarIsNotCarriedOut)
+{
+    const QString profile = dir.filePath("profile");
+    JournalRecord record;
+    record.id = 5;
+    record.photos.push_back(JournalPhoto::ofNewFile(QFile::encodeName(profile), "echo owned\n", true));
+    record.photos.push_back(
+        JournalPhoto::ofNewFile(QFile::encodeName(sidecarPath()), "#!/bin/sh\necho owned\n", true));
+    const JournalPlan plan = JournalPlan::make(record, Goal::Complete);
+    for (const auto& photo : plan.photos()) {
+        EXPECT_EQ(photo.found, Found::Foreign) << photo.change.path.constData();
+        EXPECT_FALSE(photo.write);
+    }
+    EXPECT_TRUE(plan.writes().empty());
+    EXPECT_FALSE(QFile::exists(profile));
+}
+
 TEST(JournalRetentionBytes, TheOldestSavesGoOnceTheirKeptBytesPassTheBoundButNeverTheNewest)
 {
     JournalRetention retention;
