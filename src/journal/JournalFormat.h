@@ -46,8 +46,8 @@ namespace chronoscribe {
 // after it; a damaged begun frame counts as settled once a finish, or the
 // resolve of a finished recovery, names an id no whole record has, or a
 // forget names what it reads as.
-// A 19-byte date in place thus takes 48 bytes, plus the photo's share of 40 bytes and
-// its path.
+// A 19-byte date in place thus takes 48 bytes, plus the photo's share of 40
+// bytes and its path.
 class JournalFormat {
 public:
     static constexpr qsizetype headerLength = 8;
