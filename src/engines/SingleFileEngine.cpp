@@ -49,10 +49,14 @@ void SingleFileEngine::loadOriginals()
 // A date read from a text that is no well-formed date ("2008:02:30 10:00:00")
 // holds the text's lenient reading; it is only changed once the user gives
 // it another value, so opening and saving never rewrite the text itself.
+// A date the photo lacks is changed once the user gives it a value: the
+// save adds it.
 bool SingleFileEngine::isChanged(int date) const
 {
     const QString original = originalStrings(*m_imageFile)[size_t(date)];
-    return !original.isEmpty() && m_current[size_t(date)] != Date::fromText(original);
+    if (original.isEmpty())
+        return m_current[size_t(date)].has_value();
+    return m_current[size_t(date)] != Date::fromText(original);
 }
 
 bool SingleFileEngine::isMalformedDate(int date) const
@@ -158,7 +162,8 @@ bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, boo
         return false;
     DateTimes changed = m_current;
     for (int other = 0; other < Dates::Count; ++other) {
-        if (hasDate(other) && (other == date || linked))
+        // A date the photo lacks gets a value only where it is typed.
+        if (other == date || (linked && hasDate(other)))
             changed[size_t(other)] = value;
     }
     return changeDateTimeOriginal(changed, m_current, QStringLiteral("set ") + value.tiffString());
@@ -201,7 +206,7 @@ bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const D
     bool changed = false;
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& old = oldDates[size_t(date)];
-        changed |= old.has_value() && old != newDates[size_t(date)];
+        changed |= old != newDates[size_t(date)];
     }
     if (!changed)
         return false;
@@ -215,7 +220,7 @@ bool SingleFileEngine::changeDateTimeOriginal(const DateTimes& newDates, const D
 void SingleFileEngine::setCurrent(const DateTimes& dates)
 {
     for (int date = 0; date < Dates::Count; ++date)
-        m_current[size_t(date)] = hasDate(date) ? dates[size_t(date)] : std::nullopt;
+        m_current[size_t(date)] = dates[size_t(date)];
     emit datesDidChange();
 }
 
@@ -233,7 +238,7 @@ DateStrings SingleFileEngine::changedStrings() const
     DateStrings strings;
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& current = m_current[size_t(date)];
-        if (hasDate(date) && current && isChanged(date))
+        if (current && isChanged(date))
             strings[size_t(date)] = SharedFormats::stringFromDate(*current);
     }
     return strings;
@@ -244,7 +249,7 @@ bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed, const Sav
 {
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& current = m_current[size_t(date)];
-        if (hasDate(date) && current && isChanged(date) && !SharedFormats::isLegalDate(*current)) {
+        if (current && isChanged(date) && !SharedFormats::isLegalDate(*current)) {
             *reason = QCoreApplication::translate("chronoscribe::Document", "A date lies outside the years 1 to 9999.");
             return false;
         }

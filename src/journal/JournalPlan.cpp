@@ -143,7 +143,15 @@ JournalPlan::Photo JournalPlan::examineRewrite(const JournalPhoto& recorded, Goa
         photo.reason = JournalRewriter::reasonOf(found);
         return photo;
     }
-    if (!found.bytes.isEmpty() && !holdsReadKind(found.bytes, recorded.path)) {
+    // A file a save makes or removes is an XMP sidecar: a record naming any
+    // other file, or other bytes to make, is not carried out.
+    const JournalRewrite& rewrite = *recorded.rewrite;
+    const bool makesOrRemoves = rewrite.created || rewrite.removed;
+    const QByteArray made = rewrite.created && !rewrite.splices.empty() ? rewrite.splices.front().replacement
+                                                                        : QByteArray();
+    if ((makesOrRemoves && !recorded.path.toLower().endsWith(".xmp"))
+        || (rewrite.created && !holdsReadKind(made, recorded.path))
+        || (!found.bytes.isEmpty() && !holdsReadKind(found.bytes, recorded.path))) {
         photo.found = Found::Foreign;
         photo.reason = JournalTexts::notAPhoto();
         return photo;

@@ -4,6 +4,7 @@
 #include "disk/FileDescriptor.h"
 #include "disk/FileReplacement.h"
 #include "disk/FileTimes.h"
+#include "disk/PositionedIO.h"
 #include "formats/FileNames.h"
 #include "journal/JournalTexts.h"
 
@@ -124,6 +125,25 @@ Found examine(const JournalPhoto& photo)
     else
         found.side = Side::Changed;
     return found;
+}
+
+bool holdsAfter(const JournalPhoto& photo)
+{
+    const JournalRewrite& rewrite = *photo.rewrite;
+    const FileDescriptor fd(::open(photo.path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
+        return rewrite.removed && errno == ENOENT;
+    struct stat st {};
+    if (rewrite.removed || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) != rewrite.newSize)
+        return false;
+    const std::vector<uint64_t> offsets = rewrite.newOffsets();
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        const QByteArray& piece = rewrite.splices[i].replacement;
+        QByteArray now(piece.size(), Qt::Uninitialized);
+        if (!PositionedIO::readAt(fd.get(), now.data(), size_t(now.size()), offsets[i]) || now != piece)
+            return false;
+    }
+    return true;
 }
 
 QString reasonOf(const Found& found)

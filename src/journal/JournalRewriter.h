@@ -36,6 +36,9 @@ struct Found {
     int error = 0; // why it could not be opened
 };
 Found examine(const JournalPhoto& photo);
+// Whether the file holds the rewrite's new bytes, read piece by piece: the
+// check after writing, without reading the photo whole again.
+bool holdsAfter(const JournalPhoto& photo);
 
 struct Outcome {
     bool done = false;   // the file is on the After side now

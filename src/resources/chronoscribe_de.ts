@@ -3805,10 +3805,6 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <translation>Das Foto im Vorschaufenster zeigen</translation>
     </message>
     <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>Dieses Foto enthält kein Datum, das geändert werden kann.</translation>
-    </message>
-    <message>
         <source>Adjust by Offset...</source>
         <translation>Um Zeitabstand verschieben …</translation>
     </message>
@@ -3862,6 +3858,10 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>Die Daten, die diesem Foto fehlen, zeigen die Zeit seiner Datei; ein Datum, das Sie setzen, wird beim Sichern hinzugefügt.</translation>
     </message>
 </context>
 <context>

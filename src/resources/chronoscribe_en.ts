@@ -3806,10 +3806,6 @@ Read-only: its dates cannot be saved.</translation>
         <source>The file no longer exists.</source>
         <translation>The file no longer exists.</translation>
     </message>
-    <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>This photo holds no date that can be changed.</translation>
-    </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>
@@ -3828,6 +3824,10 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Date Time Edited</translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>The dates this photo lacks show the time of its file; a date you set is added when you save.</translation>
     </message>
 </context>
 <context>

@@ -3839,10 +3839,6 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>The file no longer exists.</source>
         <translation>El archivo ya no existe.</translation>
     </message>
-    <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>Esta foto no tiene ninguna fecha que se pueda cambiar.</translation>
-    </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>
@@ -3861,6 +3857,10 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Fecha y hora de edición</translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>Las fechas que le faltan a esta foto muestran la hora de su archivo; una fecha que usted fije se añade al guardar.</translation>
     </message>
 </context>
 <context>

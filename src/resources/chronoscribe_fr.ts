@@ -3812,10 +3812,6 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <translation>Afficher la photo dans la fenêtre d’aperçu</translation>
     </message>
     <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>Cette photo ne contient aucune date modifiable.</translation>
-    </message>
-    <message>
         <source>Adjust by Offset...</source>
         <translation>Décaler d’un intervalle…</translation>
     </message>
@@ -3869,6 +3865,10 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>Les dates qui manquent à cette photo montrent l’heure de son fichier ; une date que vous réglez est ajoutée à l’enregistrement.</translation>
     </message>
 </context>
 <context>

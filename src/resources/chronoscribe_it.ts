@@ -3819,10 +3819,6 @@ Sola lettura: le sue date non possono essere salvate.</translation>
         <translation>Mostra la foto nella finestra di anteprima</translation>
     </message>
     <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>Questa foto non contiene date modificabili.</translation>
-    </message>
-    <message>
         <source>Adjust by Offset...</source>
         <translation>Sposta di un intervallo…</translation>
     </message>
@@ -3864,6 +3860,10 @@ Sola lettura: le sue date non possono essere salvate.</translation>
             <numerusform>Questa data non è valida ed è stata lasciata com’è.</numerusform>
             <numerusform>Queste date non sono valide e sono state lasciate come sono.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>Le date che mancano a questa foto mostrano l’ora del suo file; una data che imposti viene aggiunta al salvataggio.</translation>
     </message>
 </context>
 <context>

@@ -3766,10 +3766,6 @@ Read-only: its dates cannot be saved.</source>
         <source>The file no longer exists.</source>
         <translation>ファイルはもう存在しません。</translation>
     </message>
-    <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>この写真には変更できる日時がありません。</translation>
-    </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>
@@ -3787,6 +3783,10 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Date Time Edited</source>
         <translation>編集日時</translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>この写真にない日時にはファイルの時刻が表示されます。設定した日時は保存時に追加されます。</translation>
     </message>
 </context>
 <context>

@@ -3823,10 +3823,6 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
         <translation>De foto in het voorbeeldvenster tonen</translation>
     </message>
     <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>Deze foto bevat geen datum die kan worden gewijzigd.</translation>
-    </message>
-    <message>
         <source>Adjust by Offset...</source>
         <translation>Verschuiven met interval…</translation>
     </message>
@@ -3868,6 +3864,10 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
             <numerusform>Deze datum is geen geldige datum en is gelaten zoals hij is.</numerusform>
             <numerusform>Deze datums zijn geen geldige datums en zijn gelaten zoals ze zijn.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>De datums die deze foto mist tonen de tijd van het bestand; een datum die u instelt wordt bij het bewaren toegevoegd.</translation>
     </message>
 </context>
 <context>

@@ -3896,10 +3896,6 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
         <source>The file no longer exists.</source>
         <translation>Plik już nie istnieje.</translation>
     </message>
-    <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>To zdjęcie nie ma daty, którą można zmienić.</translation>
-    </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>
@@ -3919,6 +3915,10 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <message>
         <source>Date Time Edited</source>
         <translation>Data edycji</translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>Daty, których brakuje w tym zdjęciu, pokazują czas jego pliku; ustawiona data zostanie dodana przy zapisie.</translation>
     </message>
 </context>
 <context>

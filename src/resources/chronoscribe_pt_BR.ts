@@ -3815,10 +3815,6 @@ Somente leitura: suas datas não podem ser salvas.</translation>
         <translation>Mostrar a foto na janela de visualização</translation>
     </message>
     <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>Esta foto não contém nenhuma data que possa ser alterada.</translation>
-    </message>
-    <message>
         <source>Adjust by Offset...</source>
         <translation>Deslocar por intervalo…</translation>
     </message>
@@ -3860,6 +3856,10 @@ Somente leitura: suas datas não podem ser salvas.</translation>
             <numerusform>Esta data não é válida e foi deixada como está.</numerusform>
             <numerusform>Estas datas não são válidas e foram deixadas como estão.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>As datas que faltam nesta foto mostram a hora do arquivo; uma data que você definir é adicionada ao salvar.</translation>
     </message>
 </context>
 <context>

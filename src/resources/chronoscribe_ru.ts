@@ -3890,10 +3890,6 @@ Read-only: its dates cannot be saved.</source>
         <source>The file no longer exists.</source>
         <translation>Файл больше не существует.</translation>
     </message>
-    <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>В этом фото нет даты, которую можно изменить.</translation>
-    </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>
@@ -3913,6 +3909,10 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Date Time Edited</source>
         <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>Для дат, которых нет в этом фото, показано время его файла; заданная вами дата будет добавлена при сохранении.</translation>
     </message>
 </context>
 <context>

@@ -3766,10 +3766,6 @@ Read-only: its dates cannot be saved.</source>
         <source>The file no longer exists.</source>
         <translation>该文件已不存在。</translation>
     </message>
-    <message>
-        <source>This photo holds no date that can be changed.</source>
-        <translation>这张照片没有可更改的日期。</translation>
-    </message>
     <message numerus="yes">
         <source>These dates are no valid dates and were left as they are.</source>
         <translation>
@@ -3787,6 +3783,10 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Date Time Edited</source>
         <translation>编辑时间</translation>
+    </message>
+    <message>
+        <source>The dates this photo lacks show the time of its file; a date you set is added when you save.</source>
+        <translation>此照片缺少的日期显示其文件的时间；您设置的日期会在存储时添加。</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,27 @@ SidecarAdditions::Naming naming()
                                               : SidecarAdditions::Naming::NameExtXmp;
 }
 
+// A date-time asked for that the file holds already in a form no date is
+// read from (a clock never set: "0000:00:00 00:00:00") is neither added nor
+// written in place: the save is refused rather than told done.
+bool everyDateTimeAdded(const AddedDates& dates, const Added& added, QString* reason)
+{
+    // A sidecar that holds a date already (a property of it) is its date:
+    // it moves in place with the others.
+    if (added.toSidecar)
+        return true;
+    QStringList left;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const AddedDates::Field field = AddedDates::dateTimeOf(date);
+        if (dates.text(field) && std::find(added.fields.begin(), added.fields.end(), field) == added.fields.end())
+            left << QLatin1String(Dates::targets[size_t(date)].column);
+    }
+    if (left.isEmpty())
+        return true;
+    *reason = DateWriter::unplacedReason(left);
+    return false;
+}
+
 bool add(SavePlan::Photo& photo, const AddedDates& dates, Added* added, QString* reason)
 {
     *added = {};

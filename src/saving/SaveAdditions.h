@@ -30,6 +30,12 @@ struct Added {
 // every field already gains nothing and keeps its plan.
 bool add(SavePlan::Photo& photo, const AddedDates& dates, Added* added, QString* reason);
 
+// False with the reason when a date-time of the dates was not added: the
+// photo holds its field already in a form no date is read from (a clock
+// never set, "0000:00:00 00:00:00"), so that a date typed for it would be
+// written nowhere.
+bool everyDateTimeAdded(const AddedDates& dates, const Added& added, QString* reason);
+
 // The sidecar name the setting gives a photo that has none.
 SidecarAdditions::Naming naming();
 } // namespace SaveAdditions

@@ -91,7 +91,7 @@ QString SaveExecution::unreadableAfterWrite()
 bool SaveExecution::readBack(const SavePlan::Photo& photo, QString* reason)
 {
     for (const JournalPhoto& record : photo.records) {
-        if (record.rewrite && JournalRewriter::examine(record).side != JournalRewriter::Side::After) {
+        if (record.rewrite && !JournalRewriter::holdsAfter(record)) {
             *reason = DateWriter::changedFileReason();
             return false;
         }

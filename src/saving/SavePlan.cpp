@@ -2,6 +2,7 @@
 
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
+#include "saving/SaveAdditions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -103,7 +104,25 @@ SavePlan::Photo SavePlan::planPhoto(const std::shared_ptr<ImageFile>& photo, con
             reason.clear();
         planned.records.clear();
         planned.refusal = reason;
+        return planned;
     }
+    // A date given to a photo that lacks it is added.
+    const DateStrings originals = DateWriter::originalsOf(*photo);
+    AddedDates missing;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& text = dates[size_t(date)];
+        if (originals[size_t(date)].isNull() && !text.isNull())
+            missing.set(AddedDates::dateTimeOf(date), text.left(19).toLatin1());
+    }
+    SaveAdditions::Added added;
+    if (!SaveAdditions::add(planned, missing, &added, &reason)
+        || !SaveAdditions::everyDateTimeAdded(missing, added, &reason)) {
+        planned.records.clear();
+        planned.refusal = reason;
+        return planned;
+    }
+    planned.added = added.fields;
+    planned.addedTo = added.path;
     return planned;
 }
 

@@ -4,6 +4,7 @@
 // undo, completion and roll-back of such files byte for byte on disk.
 
 #include "TestDatedPhotos.h"
+#include "TestPhotoBuilder.h"
 #include "TestJournalPhotos.h"
 
 #include "formats/additions/DateAdditions.h"
@@ -12,7 +13,9 @@
 #include "journal/JournalPlan.h"
 #include "journal/JournalRetention.h"
 #include "journal/SaveJournal.h"
+#include "formats/ImageFile.h"
 #include "saving/SaveExecution.h"
+#include "saving/SavePlan.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -249,6 +252,59 @@ TEST_F(JournalRewriteTest, AMadeSidecarIsRemovedByUndoAndMadeAgainByRedo)
     const JournalPlan plan = JournalPlan::make(record, Goal::Complete);
     EXPECT_EQ(plan.photos()[0].found, Found::Resized);
     EXPECT_FALSE(plan.photos()[0].write);
+}
+
+// A plan for a photo given a date it lacks (as the one-photo window gives
+// one) records the photo's rewrite and nothing in place.
+TEST_F(JournalRewriteTest, APlanOfADateThePhotoLacksRecordsItsRewrite)
+{
+    testPutFile(photoPath(), datelessJpeg());
+    const auto photo = ImageFile::fromPath(photoPath());
+    ASSERT_TRUE(photo);
+    DateStrings dates;
+    dates[Dates::Original] = QStringLiteral("1987:06:05 04:03:02");
+    const SavePlan plan = SavePlan::ofPhoto(photo, dates, {}, {});
+    ASSERT_EQ(plan.photos.size(), 1u);
+    EXPECT_FALSE(plan.photos[0].refusal) << qPrintable(plan.photos[0].refusal.value_or(QString()));
+    ASSERT_EQ(plan.photos[0].records.size(), 1u);
+    EXPECT_TRUE(plan.photos[0].records[0].rewrite);
+    EXPECT_EQ(plan.photos[0].added, std::vector<AddedDates::Field>{AddedDates::DateTimeOriginal});
+}
+
+// A clock never set leaves the field there with no date read from it: a date
+// given for it could be neither added nor written in place, so the photo is
+// refused, not told saved.
+TEST_F(JournalRewriteTest, ADateForAFieldHeldAsNoDateIsRefused)
+{
+    testPutFile(photoPath(), testDatedJPEG("0000:00:00 00:00:00", "", "2008:07:31 10:38:11"));
+    const auto photo = ImageFile::fromPath(photoPath());
+    ASSERT_TRUE(photo);
+    ASSERT_TRUE(photo->originalDateTimeOriginalString().isNull());
+    DateStrings dates;
+    dates[Dates::Original] = QStringLiteral("1987:06:05 04:03:02");
+    const SavePlan plan = SavePlan::ofPhoto(photo, dates, {}, {});
+    ASSERT_TRUE(plan.photos[0].refusal);
+    EXPECT_TRUE(plan.photos[0].refusal->contains("DateTimeOriginal")) << qPrintable(*plan.photos[0].refusal);
+    EXPECT_FALSE(plan.photos[0].writes());
+}
+
+// Undo and recovery make or remove nothing but XMP sidecars, whatever a
+// record says.
+TEST_F(JournalRewriteTest, ARecordMakingAnythingButASidecarIsNotCarriedOut)
+{
+    const QString profile = dir.filePath("profile");
+    JournalRecord record;
+    record.id = 5;
+    record.photos.push_back(JournalPhoto::ofNewFile(QFile::encodeName(profile), "echo owned\n", true));
+    record.photos.push_back(
+        JournalPhoto::ofNewFile(QFile::encodeName(sidecarPath()), "#!/bin/sh\necho owned\n", true));
+    const JournalPlan plan = JournalPlan::make(record, Goal::Complete);
+    for (const auto& photo : plan.photos()) {
+        EXPECT_EQ(photo.found, Found::Foreign) << photo.change.path.constData();
+        EXPECT_FALSE(photo.write);
+    }
+    EXPECT_TRUE(plan.writes().empty());
+    EXPECT_FALSE(QFile::exists(profile));
 }
 
 TEST(JournalRetentionBytes, TheOldestSavesGoOnceTheirKeptBytesPassTheBoundButNeverTheNewest)

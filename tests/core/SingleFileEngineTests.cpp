@@ -66,14 +66,22 @@ TEST_F(SingleFileEngineTest, APickerChangesItsDateOrWithTheLinkEveryDateThePhoto
         EXPECT_EQ(texts(engine->currentDates()), c.after);
         undoStack.undo();
     }
-    // No step for a value the date already has, a date the photo lacks or a
-    // date outside the legal range.
+    // No step for a value the date already has or a date outside the legal
+    // range.
     EXPECT_FALSE(engine->datePickerValueDidChange(Dates::Edited, utc(2024, 2, 1, 10), false));
-    EXPECT_FALSE(engine->datePickerValueDidChange(Dates::Digitized, utc(2020, 5, 5), false));
     EXPECT_FALSE(engine->datePickerValueDidChange(Dates::Edited, utc(10000, 1, 1), true));
     EXPECT_FALSE(engine->datePickerValueDidChange(Dates::Edited, utc(0, 12, 31), true));
     EXPECT_EQ(undoStack.index(), 0);
     EXPECT_EQ(texts(engine->currentDates()), asRead);
+    // A date the photo lacks gets the value typed for it, as a step: the save
+    // adds it.
+    ASSERT_TRUE(engine->datePickerValueDidChange(Dates::Digitized, utc(2020, 5, 5), false));
+    EXPECT_EQ(texts(engine->currentDates()), (QStringList{asRead[0], "2020:05:05 00:00:00", asRead[2]}));
+    EXPECT_TRUE(engine->hasEditedFile());
+    EXPECT_EQ(engine->changedStrings()[Dates::Digitized], "2020:05:05 00:00:00");
+    undoStack.undo();
+    EXPECT_EQ(texts(engine->currentDates()), asRead);
+    EXPECT_FALSE(engine->hasEditedFile());
 }
 
 struct IntervalCase {

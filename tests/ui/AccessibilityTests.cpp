@@ -11,6 +11,7 @@
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QAccessible>
+#include <QFileInfo>
 #include <QSpinBox>
 #include <QTest>
 
@@ -61,12 +62,13 @@ protected:
 };
 
 // Every control of the one-photo window's dates names the date it belongs
-// to, says what it is and gives its value; a date the photo lacks has an
-// empty picker.
+// to, says what it is and gives its value; a date the photo lacks shows the
+// time of its file, to be typed over.
 TEST_F(AccessibilityTest, TheDateControlsOfTheOnePhotoWindowAreNamedWithTheirValues)
 {
-    SinglePhotoWindow* document = openSingle(
-        writeTestPhoto(dir(), "one.jpg", "2020:05:06 07:08:09", "", "2021:01:02 03:04:05"));
+    const QString path = writeTestPhoto(dir(), "one.jpg", "2020:05:06 07:08:09", "", "2021:01:02 03:04:05");
+    const QString fileTime = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    SinglePhotoWindow* document = openSingle(path);
     ASSERT_NE(document, nullptr);
     DatePicker* original = document->picker(Dates::Original);
     DatePicker* edited = document->picker(Dates::Edited);
@@ -79,14 +81,14 @@ TEST_F(AccessibilityTest, TheDateControlsOfTheOnePhotoWindowAreNamedWithTheirVal
         {original->monthField(), {QAccessible::EditableText, "Month of Date Time Original", "05"}},
         {original->secondField(), {QAccessible::EditableText, "Second of Date Time Original", "09"}},
         {original->stepper(), {QAccessible::SpinBox, "Stepper of Date Time Original", "2020"}},
-        {document->picker(Dates::Digitized), {QAccessible::Grouping, "Date Time Digitized", ""}},
+        {document->picker(Dates::Digitized), {QAccessible::Grouping, "Date Time Digitized", fileTime}},
         {edited, {QAccessible::Grouping, "Date Time Edited", "2021:01:02 03:04:05"}},
         {edited->hourField(), {QAccessible::EditableText, "Hour of Date Time Edited", "03"}},
         {control<BezelButton>(document, "linkButton"), {QAccessible::CheckBox, "Link all dates and times", ""}},
     };
     for (const Case& c : cases)
         expectSeen(seen(accessible(c.control)), c.expected, qPrintable(c.expected.name));
-    EXPECT_TRUE(accessible(document->picker(Dates::Digitized))->state().disabled);
+    EXPECT_FALSE(accessible(document->picker(Dates::Digitized))->state().disabled);
 }
 
 // The stepper's actions step the field it goes to, as a click would: the year

@@ -8,12 +8,17 @@
 #include "datetime/SharedFormats.h"
 #include "disk/DiskCalls.h"
 #include "formats/ImageFile.h"
+#include "journal/JournalPlan.h"
+#include "journal/SaveJournal.h"
+#include "saving/SaveExecution.h"
+#include "TestExiftool.h"
 #include "ui/application/SavedChangesDialog.h"
 #include "ui/singlephoto/IntervalDialog.h"
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,6 +79,49 @@ TEST_F(SingleFileDocTest, SaveWritesOnlyTheChangedDateSpansAndEndsTheUndoSteps)
     EXPECT_EQ(saved.count(), 1);
 }
 
+// A scan without dates gets the one typed: the save adds it to the photo
+// (rewritten whole), ExifTool reads it back, the window then holds it, and
+// Saved Changes' undo gives the scan back byte for byte.
+TEST_F(SingleFileDocTest, ADateTypedForAPhotoWithoutDatesIsAddedBySaving)
+{
+    const QString path = dir() + QStringLiteral("/scan.jpg");
+    QImage scan(32, 16, QImage::Format_RGB32);
+    scan.fill(qRgb(200, 180, 150));
+    ASSERT_TRUE(scan.save(path, "JPEG", 90));
+    const QByteArray before = bytesOf(path);
+    SinglePhotoWindow* document = openSingle(path);
+    ASSERT_NE(document, nullptr);
+    DatePickerField* year = document->picker(Dates::Original)->yearField();
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClicks(year, "1987");
+    EXPECT_TRUE(document->hasEditedFile());
+    EXPECT_TRUE(menuAction(document, &MenuActions::save)->isEnabled());
+    const QString typed = shown(document->picker(Dates::Original));
+    {
+        // No alert: the save goes through.
+        ModalAnswer answer(QStringLiteral("OK"), 500);
+        menuAction(document, &MenuActions::save)->trigger();
+        EXPECT_FALSE(answer.answered()) << qPrintable(answer.text()) << qPrintable(answer.informativeText());
+    }
+
+    const QString expected = QString(typed).replace('-', ':');
+    EXPECT_EQ(ImageFile::fromPath(path)->originalDateTimeOriginalString(), expected);
+    EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", path}).trimmed(),
+              expected + "\t-");
+    EXPECT_EQ(document->imageFile()->originalDateTimeOriginalString(), expected);
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_FALSE(document->window()->isWindowModified());
+
+    SaveJournal journal = SaveJournal::standard();
+    const auto latest = journal.latest();
+    ASSERT_TRUE(latest);
+    const JournalPlan plan = JournalPlan::make(journal.record(latest->id).value(), JournalPlan::Goal::Undo);
+    const auto undone = SaveExecution::applyPlan(journal, plan, QStringLiteral("undo"));
+    EXPECT_TRUE(undone.result.failures.empty());
+    EXPECT_TRUE(bytesOf(path) == before);
+}
+
 // A clock never set counts as no date; a damaged date is shown as read
 // leniently but neither marks the window edited nor is shifted or written.
 TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGetWritten)
@@ -91,7 +139,7 @@ TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGe
         ASSERT_NE(document, nullptr);
         EXPECT_FALSE(document->window()->isWindowModified());
         EXPECT_FALSE(document->hasEditedFile());
-        EXPECT_EQ(document->picker(Dates::Digitized)->isPickerEnabled(), c.named);
+        EXPECT_EQ(document->engine().currentDates()[Dates::Digitized].has_value(), c.named);
 
         document->showChangeByTimeIntervalSheet();
         IntervalDialog* sheet = document->intervalSheet();

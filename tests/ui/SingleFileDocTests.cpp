@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -49,6 +50,9 @@ TEST_F(SingleFileDocTest, ShowsThePhotosThreeDatesAsTheFileHoldsThem)
     EXPECT_FALSE(document->window()->isWindowModified());
 }
 
+// Every picker can be typed into: a date the photo lacks starts from the
+// file's modification time and is added only once it is set; the shift and
+// the link need a date the photo holds.
 TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
 {
     struct Case {
@@ -56,28 +60,37 @@ TEST_F(SingleFileDocTest, EnablingFollowsTheDatesThePhotoHas)
         const char* original;
         const char* digitized;
         const char* edited;
-        bool expectOriginal, expectDigitized, expectEdited, expectButtons;
+        bool expectButtons;
     };
     const Case cases[] = {
-        {"only_datetime.jpg", "", "", "2020:01:02 03:04:05", false, false, true, true},
-        {"no_dates.jpg", "", "", "", false, false, false, false},
-        {"no_digitized.jpg", "2020:01:02 03:04:05", "", "2020:01:02 03:04:05", true, false, true, true},
+        {"only_datetime.jpg", "", "", "2020:01:02 03:04:05", true},
+        {"no_dates.jpg", "", "", "", false},
+        {"no_digitized.jpg", "2020:01:02 03:04:05", "", "2020:01:02 03:04:05", true},
+        {"all_dates.jpg", "2020:01:02 03:04:05", "2020:01:02 03:04:05", "2020:01:02 03:04:05", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SinglePhotoWindow* document = openSingle(writeTestPhoto(dir(), c.name, c.original, c.digitized, c.edited));
+        const QString path = writeTestPhoto(dir(), c.name, c.original, c.digitized, c.edited);
+        const QString fileTime = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        SinglePhotoWindow* document = openSingle(path);
         ASSERT_NE(document, nullptr);
-        const bool expected[] = {c.expectOriginal, c.expectDigitized, c.expectEdited};
+        const char* held[] = {c.original, c.digitized, c.edited};
+        bool lacksOne = false;
         for (int date = 0; date < Dates::Count; ++date) {
             DatePicker* picker = document->picker(date);
-            EXPECT_EQ(picker->isPickerEnabled(), expected[date]) << date;
-            EXPECT_EQ(picker->stepper()->isEnabled(), expected[date]) << date;
-            EXPECT_EQ(picker->dateTimeString().isNull(), !expected[date]) << date;
+            EXPECT_TRUE(picker->isPickerEnabled()) << date;
+            EXPECT_TRUE(picker->stepper()->isEnabled()) << date;
+            const bool lacks = !*held[date];
+            lacksOne |= lacks;
+            if (lacks)
+                EXPECT_EQ(shown(picker), fileTime) << date;
+            EXPECT_EQ(document->engine().currentDates()[size_t(date)].has_value(), !lacks) << date;
         }
+        EXPECT_FALSE(document->hasEditedFile());
         EXPECT_EQ(control<BezelButton>(document, "linkButton")->isEnabled(), c.expectButtons);
         EXPECT_EQ(control<QPushButton>(document, "intervalButton")->isEnabled(), c.expectButtons);
-        // Greyed controls alone do not say why nothing can be changed.
-        EXPECT_EQ(control<QLabel>(document, "noDatesText")->isHidden(), c.expectButtons);
+        // The shown times alone do not say they are not the photo's.
+        EXPECT_EQ(control<QLabel>(document, "noDatesText")->isHidden(), !lacksOne);
     }
 }
 
@@ -149,7 +162,7 @@ TEST_F(SingleFileDocTest, CopyAndPasteCarryThePhotosDatesAsText)
     QApplication::clipboard()->setText("2011-11-11T11:11:11");
     QTest::keyClick(link, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(shown(document->picker(Dates::Original)), "2011-11-11 11:11:11");
-    EXPECT_TRUE(shown(document->picker(Dates::Digitized)).isNull()) << "no date is made where the photo has none";
+    EXPECT_FALSE(document->engine().currentDates()[Dates::Digitized]) << "no date is made where the photo has none";
     EXPECT_EQ(shown(document->picker(Dates::Edited)), "2011-11-11 11:11:11");
     EXPECT_EQ(document->undoStack()->count(), 1);
 
@@ -185,8 +198,7 @@ TEST_F(SingleFileDocTest, TheLinkChangesEveryDateThePhotoHasAndUndoPutsThemBackI
     QTest::keyClick(day, Qt::Key_Up);
     EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2021-01-02 00:00:00"));
     EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2021-01-02 00:00:00"));
-    EXPECT_FALSE(document->picker(Dates::Digitized)->isPickerEnabled()) << "a missing date stays missing";
-    EXPECT_TRUE(document->picker(Dates::Digitized)->dateTimeString().isNull());
+    EXPECT_FALSE(document->engine().currentDates()[Dates::Digitized]) << "a missing date stays missing";
     EXPECT_TRUE(document->hasEditedFile());
     EXPECT_TRUE(document->window()->isWindowModified());
     EXPECT_TRUE(menuAction(document, &MenuActions::save)->isEnabled());
@@ -300,7 +312,7 @@ TEST_F(SingleFileDocTest, OKInTheSheetShiftsTheCheckedDatesAsOneStep)
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-02-29 10:00:00"));
     EXPECT_EQ(shown(document->picker(Dates::Edited)), QStringLiteral("2024-02-29 10:00:00"));
-    EXPECT_FALSE(document->picker(Dates::Digitized)->isPickerEnabled());
+    EXPECT_FALSE(document->engine().currentDates()[Dates::Digitized]) << "no shift makes a missing date";
     EXPECT_EQ(document->undoStack()->count(), 1);
     document->undoStack()->undo();
     EXPECT_EQ(shown(document->picker(Dates::Original)), QStringLiteral("2024-01-31 10:00:00"));

@@ -129,7 +129,8 @@ void SinglePhotoWindow::buildWidgets()
 
     auto* column = new QVBoxLayout;
     column->addWidget(makeDateBox());
-    m_noDatesText = new QLabel(tr("This photo holds no date that can be changed."));
+    m_noDatesText = new QLabel(tr("The dates this photo lacks show the time of its file; a date you set is added "
+                                  "when you save."));
     m_noDatesText->setObjectName(QStringLiteral("noDatesText"));
     m_noDatesText->setWordWrap(true);
     column->addWidget(m_noDatesText);
@@ -258,8 +259,16 @@ void SinglePhotoWindow::updatePicker(int date)
 {
     DatePicker* picker = m_pickers[size_t(date)];
     const std::optional<Date>& value = m_engine->currentDates()[size_t(date)];
-    // A picker, and its stepper, is enabled exactly when the photo has the date.
-    picker->setDateValue(m_engine->hasDate(date) ? value : std::nullopt, &ZoneOffset::gmt());
+    // A date the photo lacks starts from the file's modification time until
+    // one is typed; the save adds it then.
+    // A date held as no date (a clock never set) stays as it is.
+    picker->setDateValue(value || m_engine->hasDate(date) ? value : startOfMissingDate(), &ZoneOffset::gmt());
+}
+
+std::optional<Date> SinglePhotoWindow::startOfMissingDate() const
+{
+    const QDateTime modified = QFileInfo(filePath()).lastModified();
+    return Date::fromText(modified.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")));
 }
 
 void SinglePhotoWindow::updateDateTimeOriginal()
@@ -288,7 +297,8 @@ void SinglePhotoWindow::updateUI()
     m_intervalButton->setEnabled(any);
     m_linkButton->setEnabled(any);
     m_restoreButton->setEnabled(hasEditedFile());
-    m_noDatesText->setVisible(!any);
+    m_noDatesText->setVisible(!m_engine->hasDate(Dates::Original) || !m_engine->hasDate(Dates::Digitized)
+                              || !m_engine->hasDate(Dates::Edited));
     window()->setWindowModified(hasEditedFile());
     if (m_pickerGroup)
         m_pickerGroup->update();
@@ -376,8 +386,10 @@ void SinglePhotoWindow::showChangeByTimeIntervalSheet()
             window()->activateWindow();
         });
     }
-    m_sheet->setUpWithOriginalDate(m_pickers[Dates::Original]->dateValue(), m_pickers[Dates::Digitized]->dateValue(),
-                                   m_pickers[Dates::Edited]->dateValue());
+    // The engine's dates, not the pickers': a date the photo lacks shows a
+    // starting time, which no shift moves.
+    const DateTimes& dates = m_engine->currentDates();
+    m_sheet->setUpWithOriginalDate(dates[Dates::Original], dates[Dates::Digitized], dates[Dates::Edited]);
     m_sheet->open();
 }
 

@@ -89,6 +89,7 @@ private:
     void focusFirstDate();
     void showPicture();
     void updatePicker(int date);
+    std::optional<Date> startOfMissingDate() const;
     void refreshDates();
     void endEditing();
     void saveFailed(const QString& reason);
