@@ -2,6 +2,7 @@
 
 #include "datetime/Date.h"
 #include "formats/ByteSource.h"
+#include "formats/twins/DateTwinForm.h"
 #include "metadata/ByteReader.h"
 #include "metadata/DateTarget.h"
 #include "metadata/Tiff.h"
@@ -183,31 +184,30 @@ QByteArray ContainerDateReader::inFormOf(const QByteArray& asRead, QByteArray ti
     return tiff;
 }
 
+namespace {
+// The date-time at the start of a text date, "YYYY-MM-DDTHH:MM:SS" (or with
+// a space), which whatever follows (a fraction, a zone) leaves as it is.
+std::optional<DateTwinForm> isoFormAtStart(const QByteArray& text)
+{
+    const QByteArray start = text.left(qsizetype(dateLength));
+    const auto form = start.size() == qsizetype(dateLength) && start[4] == '-' ? DateTwinForm::fromText(start)
+                                                                                : std::nullopt;
+    return form && form->precision() == DateTwinForm::Precision::Seconds ? form : std::nullopt;
+}
+}
+
 std::optional<Date> ContainerDateReader::isoClock(const QByteArray& text)
 {
-    if (text.size() < qsizetype(dateLength) || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ')
-        || text[13] != ':' || text[16] != ':')
-        return std::nullopt;
-    QByteArray tiff = text.left(qsizetype(dateLength));
-    tiff[4] = tiff[7] = ':';
-    tiff[10] = ' ';
-    return Date::fromTiffText(QString::fromLatin1(tiff));
+    const auto form = isoFormAtStart(text);
+    return form ? form->clock() : std::nullopt;
 }
 
 std::optional<QByteArray> ContainerDateReader::movedIsoText(const QByteArray& text, int64_t seconds)
 {
-    const auto clock = isoClock(text);
-    if (!clock)
-        return std::nullopt;
-    const QByteArray moved = Date(clock->millis() + double(seconds) * 1000.0).tiffString().toLatin1();
-    if (moved.size() != qsizetype(dateLength))
-        return std::nullopt;
-    QByteArray result = text;
-    for (qsizetype i = 0; i < moved.size(); ++i) {
-        if (i != 4 && i != 7 && i != 10)
-            result[i] = moved[i];
-    }
-    return result;
+    const auto form = isoFormAtStart(text);
+    const auto clock = form ? form->clock() : std::nullopt;
+    const auto moved = clock ? form->textAt(Date(clock->millis() + double(seconds) * 1000.0)) : std::nullopt;
+    return moved ? QByteArray(text).replace(0, moved->size(), *moved) : std::optional<QByteArray>();
 }
 
 QString ContainerDateReader::textOf(const DateField& field)

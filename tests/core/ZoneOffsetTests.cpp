@@ -129,3 +129,27 @@ TEST(ZoneOffset, ZonesOfTheCalendar)
     EXPECT_EQ(ZoneOffset::system().name(), "America/New_York");
 }
 }
+
+// The zone a reading in one zone implies for a clock that stood some time
+// ahead of it: to the quarter hour either side of zero, within 14 hours.
+TEST(ZoneOffset, ImpliesTheZoneOfAnotherClockToTheQuarterHour)
+{
+    struct Case {
+        int zone;
+        qint64 ahead;
+        int implied;
+    };
+    const Case cases[] = {
+        {3600, 0, 3600},                 // the same clock: the same zone
+        {0, 3600, 3600},                 // a UTC reading an hour behind the clock
+        {7200, -7200, 0},                // +02:00 two hours ahead: UTC
+        {0, -(5 * 3600 + 1800), -19800}, // -05:30
+        {3600, 7 * 60, 3600},            // a gap of minutes is the clocks' own
+        {3600, 8 * 60, 4500},            // past half a quarter: the next quarter
+        {-3600, -8 * 60, -4500},         // and so below zero
+        {0, 20 * 3600, 14 * 3600},       // no zone beyond 14 hours
+        {0, -20 * 3600, -14 * 3600},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoneOffset::impliedSecondsEast(c.zone, c.ahead), c.implied) << c.zone << ' ' << c.ahead;
+}
