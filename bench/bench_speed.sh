@@ -24,7 +24,7 @@
 #            made (chronoscribe-bench memory): its peak resident memory; aim
 #            < 500 MB
 #
-# Best of RUNS rounds (default 3). The photos are bench/out's (make_photos.py,
+# Best of RUNS rounds (default 3), FIRST_RUNS (10) for the first window. The photos are bench/out's (make_photos.py,
 # which also puts their bytes back after each save). The shared thumbnail
 # cache is refused during the memory run (a link in its place): the run would
 # otherwise write about 12 GB of thumbnails for 100,000 photos; every
@@ -42,6 +42,9 @@ out=bench/out
 runs=${RUNS:-3}
 large=${LARGE:-1000}
 small=${SMALL:-100000}
+# A first window takes a tenth of a second, so a busy machine sways it most:
+# it gets more rounds.
+first_runs=${FIRST_RUNS:-10}
 status=0
 
 # shellcheck source=bench/bench_lib.sh
@@ -109,7 +112,7 @@ first_window() {  # first_window COMMAND...: seconds to its first visible window
 display_available=1
 command -v display >/dev/null 2>&1 || display_available=0
 app_windows=(); display_windows=()
-for _ in $(seq "$runs"); do
+for _ in $(seq "$first_runs"); do
     # A runtime folder of its own: no running instance takes the photo over.
     app_windows+=("$(first_window env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$(mktemp -d -p "$work")" "$app" "$photo")")
     [ "$display_available" = 1 ] && display_windows+=("$(first_window display "$photo")")

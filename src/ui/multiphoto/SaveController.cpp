@@ -94,7 +94,7 @@ void SaveController::openProgress(size_t count)
     m_progress->open();
 }
 
-// Many files are written one after another and flushed together at the end
+// Many files are written several at once and flushed together at the end
 // (one sync of each filesystem) before any is reported saved: a thousand
 // photos then take a fraction of a second instead of a thousand waits for the
 // disk. A few files are flushed each on its own, which does not wait for
