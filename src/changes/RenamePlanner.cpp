@@ -14,6 +14,7 @@ namespace {
 // More photos of one name and date than a burst holds: the template leaves
 // them apart by too little.
 constexpr int maxCounter = 100000;
+constexpr qsizetype maxNameBytes = 255;
 
 QString noDate()
 {
@@ -23,6 +24,12 @@ QString noDate()
 QString noFreeName()
 {
     return QCoreApplication::translate("RenamePlanner", "No free name of the template is left for the photo.");
+}
+
+QString tooLong()
+{
+    return QCoreApplication::translate("RenamePlanner",
+                                       "The new name would be longer than the 255 bytes a file name may have.");
 }
 
 bool isSidecarOf(const QString& name, const QString& member)
@@ -76,6 +83,7 @@ Plan plan(const QStringList& folderNames, const std::vector<Photo>& photos, cons
         taken.insert(photo.name);
         std::optional<std::vector<Move>> chosen;
         bool invalid = false;
+        QString invalidName;
         for (int counter = 0; !chosen && !invalid && counter < maxCounter; ++counter) {
             const QString newBase = nameTemplate.baseName(*photo.time, photo.subSeconds, counter);
             if (newBase == base) {
@@ -86,6 +94,8 @@ Plan plan(const QStringList& folderNames, const std::vector<Photo>& photos, cons
             for (const QString& member : group) {
                 const QString to = newBase + member.mid(base.size());
                 invalid = !RenameTemplate::isValidFileName(to);
+                if (invalid)
+                    invalidName = to;
                 if (invalid || taken.count(to))
                     break;
                 moves.push_back({member, to});
@@ -94,7 +104,10 @@ Plan plan(const QStringList& folderNames, const std::vector<Photo>& photos, cons
                 chosen = std::move(moves);
         }
         if (!chosen) {
-            plan.refused.push_back({photo.name, invalid ? PatternTexts::invalidName() : noFreeName()});
+            const QString reason = !invalid                    ? noFreeName()
+                : invalidName.toUtf8().size() > maxNameBytes ? tooLong()
+                                                             : PatternTexts::invalidName();
+            plan.refused.push_back({photo.name, reason});
             continue;
         }
         for (const Move& move : *chosen) {

@@ -16,6 +16,7 @@ QByteArray saveObject(const JournalSummary& save)
                              {"when", JsonText::string(save.when.toUTC().toString(Qt::ISODate))},
                              {"command", JsonText::string(save.command)},
                              {"photos", JsonText::number(save.photoCount)},
+                             {"renames", JsonText::boolean(save.renames)},
                              {"finished", JsonText::boolean(save.finished)},
                              {"nothing_written", JsonText::boolean(save.wroteNothing)},
                              {"undone", JsonText::boolean(save.undone)}});

@@ -30,6 +30,15 @@ namespace chronoscribe {
 //   u8 3 = save finished having written nothing (each photo failed or was
 //        refused): u64 id
 //   u8 4 = damaged record forgotten by the user: u64 id it reads as
+//   u8 8 = save begun that renames files (names after dates): u64 id, i64
+//        time, u64 resolves, u32 n + n bytes command, u32 renames, and per
+//        rename in the order made: u32 n + n bytes folder, u32 n + n bytes
+//        old name, u32 n + n bytes new name (each a name in that folder:
+//        no "/", NUL, "." or ".."), u64 device, u64 inode; then u32 photos
+//        and the photos as kind 1 has them (none, as yet). Finished by
+//        kind 2 or 3 as any save. A file has exactly one of its two names
+//        at any moment, so the disk alone says how far the save came.
+//   u8 9 = kept for the renames
 // A frame whose checksum fails is damage, unless it is the last and torn: a
 // crash in its append leaves fewer bytes than its length says (or zeros).
 // Damage in the last frame is kept, since photos may have been written

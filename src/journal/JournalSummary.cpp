@@ -5,7 +5,7 @@ namespace chronoscribe {
 JournalSummary JournalSummary::of(const JournalRecord& record, bool inProgress)
 {
     return {record.id,       record.when(), record.command, record.photoCount(), record.finished, inProgress,
-            record.wroteNothing, false, record.folders()};
+            record.wroteNothing, false, record.folders(), record.renaming};
 }
 
 } // namespace chronoscribe

@@ -21,6 +21,7 @@ struct JournalSummary {
     bool wroteNothing = false; // finished without a photo written: nothing to undo
     bool undone = false;       // put back by an undo, and not redone since
     QStringList folders;       // of its photos; none when read without them
+    bool renames = false;      // it renamed photos after their dates
 
     static JournalSummary of(const JournalRecord& record, bool inProgress = false);
 };

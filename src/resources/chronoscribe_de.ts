@@ -344,6 +344,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>einen beschädigten Eintrag des Journals freigeben, der sonst jede Speicherung aufhält; zuerst die Fotos prüfen, die er geschrieben haben kann</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE benennt ein Foto nach seinem DateTimeOriginal (sonst seinem DateTimeDigitized, sonst seinem DateTime): %Y (4 Ziffern), %m, %d, %H, %M, %S (je 2 Ziffern), %f (die Ziffern von SubSecTimeOriginal, ohne sie 0), %c (_2, _3 ... für Fotos, die denselben Namen bekämen; am Ende, wenn die Vorlage keines hat), %% (ein %); die Endung bleibt. Die Dateien mit dem Namen des Fotos und einer anderen Endung (RAW+JPEG-Paare) und seine XMP-Begleitdateien werden mit ihm umbenannt. Ein neuer Name ist nie der einer vorhandenen Datei; ein Name, der den Ordner verließe oder länger als 255 Bytes ist, wird abgelehnt. Das Umbenennen ist eine Speicherung im Journal: undo gibt die Namen zurück.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename gibt eine Zusammenfassungszeile aus (-q: keine; -v: auch jede Datei mit altem und neuem Namen; --dry-run: jede Umbenennung, die es vornähme, und benennt nichts um) und endet mit 0, wenn alles getan wurde, 1, wenn etwas fehlschlug oder abgelehnt wurde, 2 bei falschen Argumenten und 3, solange eine unterbrochene Speicherung nicht aufgelöst ist.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>der neue Name jedes Fotos, aus seinem Datum gebildet (siehe unten)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>Fotos nach ihren Daten umbenennen, mit ihren Begleitdateien, als eine Speicherung</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -366,6 +382,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>Das XMP-Paket der Filialdatei lässt sich nicht sauber erweitern, daher wird ihr kein Datum hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Sein Ordner kann nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Eine Datei, die mit ihm umbenannt werden soll, ist nicht zu finden: %1</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +1994,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Sie wurde nicht umbenannt: eine Umbenennung vor ihr in ihrem Ordner schlug fehl.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1975,6 +2009,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Für das Foto ist kein freier Name nach der Vorlage mehr übrig.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Der neue Name wäre länger als die 255 Bytes, die ein Dateiname haben darf.</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2116,32 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Das Journal enthält keinen beschädigten Eintrag, der sich als Speicherung %1 liest.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n Datei hat ihren neuen Namen.</numerusform>
+            <numerusform>%n Dateien haben ihre neuen Namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n Datei hat noch ihren alten Namen.</numerusform>
+            <numerusform>%n Dateien haben noch ihre alten Namen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Sie hat weder ihren alten noch ihren neuen Namen: ein anderes Programm hat sie seit der Speicherung umbenannt, verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Namen nach Daten werden alle zusammen oder gar nicht zurückgegeben, in der Reihenfolge der Speicherungen.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Speicherung %1 hat diese Fotos später geändert. Machen Sie zuerst Speicherung %1 rückgängig.</translation>
     </message>
 </context>
 <context>

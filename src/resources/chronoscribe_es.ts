@@ -344,6 +344,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>descartar un registro dañado del diario, que de lo contrario detiene todo guardado; compruebe antes las fotos que pudo escribir</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE da a una foto el nombre de su DateTimeOriginal (si no, su DateTimeDigitized; si no, su DateTime): %Y (4 cifras), %m, %d, %H, %M, %S (2 cifras cada uno), %f (las cifras de SubSecTimeOriginal, 0 sin ellas), %c (_2, _3 ... para fotos que recibirían el mismo nombre; al final cuando la plantilla no lo tiene), %% (un %); la extensión se conserva. Los archivos con el nombre de la foto y otra extensión (pares RAW+JPEG) y sus archivos XMP adjuntos se renombran con ella. Un nombre nuevo nunca es el de un archivo existente; se rechaza un nombre que saldría de la carpeta o que pasa de 255 bytes. El cambio de nombre es un guardado en el diario: undo devuelve los nombres.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename imprime una línea de resumen (-q: ninguna; -v: también cada archivo con su nombre antiguo y el nuevo; --dry-run: cada cambio de nombre que haría, sin renombrar nada) y termina con 0 si se hizo todo, 1 si algo falló o se rechazó, 2 con argumentos incorrectos y 3 mientras un guardado interrumpido no esté resuelto.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>el nombre nuevo de cada foto, hecho con su fecha (véase abajo)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>renombrar fotos según sus fechas, con sus archivos acompañantes y adjuntos, como un solo guardado</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -366,6 +382,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>El paquete XMP del archivo adjunto no se puede ampliar limpiamente, así que no se le añade ninguna fecha.</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>No se puede listar su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>No se encuentra un archivo que debe renombrarse con ella: %1</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +1995,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>No se renombró: falló un cambio de nombre anterior en su carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1976,6 +2010,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>No queda ningún nombre libre de la plantilla para la foto.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>El nombre nuevo pasaría de los 255 bytes que puede tener un nombre de archivo.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2117,32 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>El diario no contiene ningún registro dañado que se lea como el guardado %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n archivo tiene su nombre nuevo.</numerusform>
+            <numerusform>%n archivos tienen sus nombres nuevos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n archivo conserva aún su nombre antiguo.</numerusform>
+            <numerusform>%n archivos conservan aún sus nombres antiguos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>No tiene ni su nombre antiguo ni el nuevo: otro programa lo renombró, movió o eliminó después del guardado.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Los nombres según fechas se devuelven todos juntos o ninguno, en el orden en que se hicieron los guardados.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>El guardado %1 cambió estas fotos después. Deshaga primero el guardado %1.</translation>
     </message>
 </context>
 <context>

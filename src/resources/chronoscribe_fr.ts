@@ -345,6 +345,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>abandonner un enregistrement endommagé du journal, qui sinon bloque chaque enregistrement ; vérifiez d’abord les photos qu’il a pu écrire</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE nomme une photo d&apos;après sa DateTimeOriginal (sinon sa DateTimeDigitized, sinon sa DateTime) : %Y (4 chiffres), %m, %d, %H, %M, %S (2 chiffres chacun), %f (les chiffres de SubSecTimeOriginal, 0 sans eux), %c (_2, _3 ... pour les photos qui recevraient le même nom ; à la fin si le modèle n&apos;en a pas), %% (un %) ; l&apos;extension est gardée. Les fichiers du nom de la photo avec une autre extension (paires RAW+JPEG) et ses fichiers XMP annexes sont renommés avec elle. Un nouveau nom n&apos;est jamais celui d&apos;un fichier existant ; un nom qui sortirait du dossier ou qui dépasse 255 octets est refusé. Le renommage est un enregistrement du journal : undo rend les noms.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename affiche une ligne de résumé (-q : aucune ; -v : aussi chaque fichier avec son ancien et son nouveau nom ; --dry-run : chaque renommage qu&apos;il ferait, sans rien renommer) et se termine par 0 si tout a été fait, 1 si quelque chose a échoué ou a été refusé, 2 pour des arguments incorrects et 3 tant qu&apos;un enregistrement interrompu n&apos;est pas résolu.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>le nouveau nom de chaque photo, fait de sa date (voir plus bas)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>renommer les photos d&apos;après leurs dates, avec leurs fichiers compagnons et annexes, en un seul enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -367,6 +383,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>Le paquet XMP du fichier annexe ne peut pas être complété proprement : aucune date n&apos;y est ajoutée.</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Son dossier ne peut pas être listé : %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Un fichier à renommer avec elle est introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +2000,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Il n&apos;a pas été renommé : un renommage avant lui dans son dossier a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1981,6 +2015,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Il ne reste aucun nom libre du modèle pour la photo.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Le nouveau nom dépasserait les 255 octets qu&apos;un nom de fichier peut avoir.</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +2122,32 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Le journal ne contient aucun enregistrement endommagé qui se lit comme l’enregistrement %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n fichier a son nouveau nom.</numerusform>
+            <numerusform>%n fichiers ont leurs nouveaux noms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n fichier a encore son ancien nom.</numerusform>
+            <numerusform>%n fichiers ont encore leurs anciens noms.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Il n&apos;a ni son ancien ni son nouveau nom : un autre programme l&apos;a renommé, déplacé ou supprimé depuis l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Les noms d&apos;après les dates sont rendus tous ensemble ou pas du tout, dans l&apos;ordre des enregistrements.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>L’enregistrement %1 a modifié ces photos ensuite. Annulez d’abord l’enregistrement %1.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>rilascia un record danneggiato del registro, che altrimenti blocca ogni salvataggio; controlla prima le foto che può aver scritto</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE dà a una foto il nome della sua DateTimeOriginal (altrimenti della sua DateTimeDigitized, altrimenti della sua DateTime): %Y (4 cifre), %m, %d, %H, %M, %S (2 cifre ciascuno), %f (le cifre di SubSecTimeOriginal, 0 senza), %c (_2, _3 ... per le foto che avrebbero lo stesso nome; alla fine se il modello non lo ha), %% (un %); l&apos;estensione resta. I file con il nome della foto e un&apos;altra estensione (coppie RAW+JPEG) e i suoi file XMP collegati vengono rinominati con essa. Un nome nuovo non è mai quello di un file esistente; un nome che uscirebbe dalla cartella o supera 255 byte viene rifiutato. La rinomina è un salvataggio nel registro: undo rimette i nomi.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename stampa una riga di riepilogo (-q: nessuna; -v: anche ogni file con il nome vecchio e quello nuovo; --dry-run: ogni rinomina che farebbe, senza rinominare nulla) ed esce con 0 se tutto è stato fatto, 1 se qualcosa non è riuscito o è stato rifiutato, 2 per argomenti errati e 3 finché un salvataggio interrotto non è risolto.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>il nome nuovo di ogni foto, fatto della sua data (vedi sotto)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>rinominare le foto secondo le loro date, con i file compagni e collegati, come un solo salvataggio</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -366,6 +382,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>Il pacchetto XMP del file affiancato non si può estendere in modo pulito, quindi non vi si aggiunge alcuna data.</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>La sua cartella non può essere elencata: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Un file da rinominare con essa non si trova: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +1997,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Non è stato rinominato: una rinomina precedente nella sua cartella non è riuscita.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1978,6 +2012,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Per la foto non rimane alcun nome libero del modello.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Il nome nuovo supererebbe i 255 byte che un nome di file può avere.</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2119,32 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Il registro non contiene alcun record danneggiato che si legga come salvataggio %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n file ha il suo nome nuovo.</numerusform>
+            <numerusform>%n file hanno i loro nomi nuovi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n file ha ancora il suo nome vecchio.</numerusform>
+            <numerusform>%n file hanno ancora i loro nomi vecchi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Non ha né il nome vecchio né quello nuovo: un altro programma lo ha rinominato, spostato o rimosso dopo il salvataggio.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>I nomi secondo le date vengono rimessi tutti insieme o per niente, nell&apos;ordine in cui sono stati fatti i salvataggi.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Il salvataggio %1 ha cambiato queste foto in seguito. Annulla prima il salvataggio %1.</translation>
     </message>
 </context>
 <context>

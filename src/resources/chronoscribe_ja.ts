@@ -333,6 +333,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>破損したジャーナルの記録を破棄する。破棄しないとすべての保存が止まる。先にその記録が書き込んだ可能性のある写真を確認すること</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE は写真をその DateTimeOriginal(なければ DateTimeDigitized、それもなければ DateTime)で名付けます: %Y(4 桁)、%m、%d、%H、%M、%S(各 2 桁)、%f(SubSecTimeOriginal の数字、なければ 0)、%c(同じ名前になる写真に _2、_3 ...。テンプレートにない場合は末尾)、%%(% 1 文字)。拡張子はそのまま残ります。写真と同じ名前で拡張子だけ違うファイル(RAW+JPEG の組)と XMP サイドカーも一緒に名前が変わります。新しい名前が既存のファイルの名前になることはありません。フォルダーの外に出る名前や 255 バイトを超える名前は拒否されます。名前の変更はジャーナルの 1 回の保存です: undo で名前が元に戻ります。</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename は要約を 1 行出力し(-q: なし、-v: 各ファイルの旧名と新名も、--dry-run: 行うはずの名前の変更をすべて示し、何も変更しない)、すべて済んだときは 0、何かが失敗または拒否されたときは 1、引数が誤っているときは 2、中断された保存が解決されていないあいだは 3 で終了します。</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>各写真の新しい名前。日時から作られます(下記参照)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>写真の名前を日時に合わせて変更します。同名のファイルとサイドカーも一緒に、1 回の保存として</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -355,6 +371,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>サイドカーの XMP パケットをきれいに拡張できないため、日付を追加しません。</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>フォルダーの一覧を取得できません: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>一緒に名前を変えるファイルが見つかりません: %1</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +1971,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>名前は変更されていません: 同じフォルダーでその前の名前の変更が失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1952,6 +1986,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>テンプレートで作れる空き名がこの写真にはもう残っていません。</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>新しい名前は、ファイル名に使える 255 バイトを超えてしまいます。</translation>
     </message>
 </context>
 <context>
@@ -2051,6 +2089,30 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>保存 %1 として読める破損した記録はジャーナルにありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n 個のファイルは新しい名前になっています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n 個のファイルはまだ元の名前のままです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>元の名前でも新しい名前でもありません: 保存の後に別のプログラムが名前を変えたか、移動または削除しました。</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>日時による名前は、保存した順に、すべて一緒に元に戻すか、まったく戻さないかのどちらかです。</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>保存 %1 が後でこれらの写真を変更しました。先に保存 %1 を元に戻してください。</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>een beschadigd record van het journaal loslaten, dat anders elke opslag tegenhoudt; controleer eerst de foto&apos;s die het geschreven kan hebben</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE noemt een foto naar zijn DateTimeOriginal (anders zijn DateTimeDigitized, anders zijn DateTime): %Y (4 cijfers), %m, %d, %H, %M, %S (elk 2 cijfers), %f (de cijfers van SubSecTimeOriginal, zonder 0), %c (_2, _3 ... voor foto&apos;s die dezelfde naam zouden krijgen; aan het eind als het sjabloon er geen heeft), %% (een %); de extensie blijft. De bestanden met de naam van de foto en een andere extensie (RAW+JPEG-paren) en zijn XMP-bijbestanden worden mee hernoemd. Een nieuwe naam is nooit die van een bestaand bestand; een naam die de map zou verlaten of langer is dan 255 bytes wordt geweigerd. Het hernoemen is één opslag in het journaal: undo zet de namen terug.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename drukt één samenvattingsregel af (-q: geen; -v: ook elk bestand met zijn oude en nieuwe naam; --dry-run: elke hernoeming die het zou doen, en hernoemt niets) en eindigt met 0 als alles gedaan is, 1 als iets mislukte of geweigerd werd, 2 bij verkeerde argumenten en 3 zolang een onderbroken opslag niet is opgelost.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>de nieuwe naam van elke foto, gemaakt van zijn datum (zie hieronder)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>foto&apos;s naar hun datums hernoemen, met hun bijbehorende bestanden en bijbestanden, als één opslag</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -366,6 +382,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>Het XMP-pakket van het bijbestand kan niet netjes worden uitgebreid, dus er wordt geen datum aan toegevoegd.</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Zijn map kan niet worden opgesomd: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Een bestand dat mee hernoemd moet worden, is niet te vinden: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +1997,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Het is niet hernoemd: een hernoeming ervoor in zijn map mislukte.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1978,6 +2012,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Er is geen vrije naam volgens het sjabloon meer over voor de foto.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>De nieuwe naam zou langer zijn dan de 255 bytes die een bestandsnaam mag hebben.</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2119,32 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Het journaal bevat geen beschadigd record dat als opslag %1 leest.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n bestand heeft zijn nieuwe naam.</numerusform>
+            <numerusform>%n bestanden hebben hun nieuwe namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n bestand heeft nog zijn oude naam.</numerusform>
+            <numerusform>%n bestanden hebben nog hun oude namen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Het heeft zijn oude noch zijn nieuwe naam: een ander programma heeft het sinds de opslag hernoemd, verplaatst of verwijderd.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Namen naar datums worden allemaal samen teruggezet of helemaal niet, in de volgorde waarin opgeslagen werd.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Opslag %1 heeft deze foto&apos;s later gewijzigd. Maak eerst opslag %1 ongedaan.</translation>
     </message>
 </context>
 <context>

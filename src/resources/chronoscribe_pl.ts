@@ -355,6 +355,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>zwolnij uszkodzony wpis dziennika, który inaczej wstrzymuje każdy zapis; najpierw sprawdź zdjęcia, które mógł zapisać</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE nadaje zdjęciu nazwę według jego DateTimeOriginal (w przeciwnym razie DateTimeDigitized, a dalej DateTime): %Y (4 cyfry), %m, %d, %H, %M, %S (po 2 cyfry), %f (cyfry SubSecTimeOriginal, bez nich 0), %c (_2, _3 ... dla zdjęć, które dostałyby tę samą nazwę; na końcu, gdy szablon go nie ma), %% (znak %); rozszerzenie zostaje. Pliki o nazwie zdjęcia z innym rozszerzeniem (pary RAW+JPEG) i jego pliki XMP zmieniają nazwę razem z nim. Nowa nazwa nigdy nie jest nazwą istniejącego pliku; nazwa, która wychodziłaby poza folder lub ma ponad 255 bajtów, jest odrzucana. Zmiana nazw to jeden zapis w dzienniku: undo przywraca nazwy.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename wypisuje jeden wiersz podsumowania (-q: żaden; -v: także każdy plik ze starą i nową nazwą; --dry-run: każdą zmianę nazwy, którą by wykonał, niczego nie zmieniając) i kończy się kodem 0, gdy wszystko zrobiono, 1, gdy coś się nie udało lub zostało odrzucone, 2 przy błędnych argumentach i 3, dopóki przerwany zapis nie jest rozstrzygnięty.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>nowa nazwa każdego zdjęcia, utworzona z jego daty (zob. niżej)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>zmienić nazwy zdjęć według ich dat, razem z plikami towarzyszącymi i XMP, jako jeden zapis</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -377,6 +393,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>Pakietu XMP pliku towarzyszącego nie można czysto rozszerzyć, więc nie dodano do niego daty.</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Nie można wylistować jego folderu: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Nie można znaleźć pliku, który ma zmienić nazwę razem z nim: %1</translation>
     </message>
 </context>
 <context>
@@ -1978,6 +2005,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Nazwa nie została zmieniona: wcześniejsza zmiana nazwy w jego folderze się nie udała.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1986,6 +2020,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Dla zdjęcia nie została żadna wolna nazwa według szablonu.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Nowa nazwa byłaby dłuższa niż 255 bajtów, które może mieć nazwa pliku.</translation>
     </message>
 </context>
 <context>
@@ -2093,6 +2131,34 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>Dziennik nie zawiera uszkodzonego wpisu, który odczytuje się jako zapis %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n plik ma nową nazwę.</numerusform>
+            <numerusform>%n pliki mają nowe nazwy.</numerusform>
+            <numerusform>%n plików ma nowe nazwy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n plik ma jeszcze starą nazwę.</numerusform>
+            <numerusform>%n pliki mają jeszcze stare nazwy.</numerusform>
+            <numerusform>%n plików ma jeszcze stare nazwy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Nie ma ani starej, ani nowej nazwy: inny program zmienił jego nazwę, przeniósł go lub usunął po zapisie.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Nazwy według dat są przywracane wszystkie razem albo wcale, w kolejności, w jakiej wykonano zapisy.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Zapis %1 zmienił później te zdjęcia. Najpierw cofnij zapis %1.</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>libera um registro danificado do registro de salvamentos, que do contrário impede todo salvamento; confira antes as fotos que ele pode ter gravado</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE dá a uma foto o nome de sua DateTimeOriginal (senão sua DateTimeDigitized, senão sua DateTime): %Y (4 dígitos), %m, %d, %H, %M, %S (2 dígitos cada), %f (os dígitos de SubSecTimeOriginal, 0 sem eles), %c (_2, _3 ... para fotos que receberiam o mesmo nome; no fim quando o modelo não o tem), %% (um %); a extensão é mantida. Os arquivos com o nome da foto e outra extensão (pares RAW+JPEG) e seus arquivos XMP associados são renomeados com ela. Um nome novo nunca é o de um arquivo existente; um nome que sairia da pasta ou passa de 255 bytes é recusado. A renomeação é um salvamento no diário: undo devolve os nomes.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename imprime uma linha de resumo (-q: nenhuma; -v: também cada arquivo com o nome antigo e o novo; --dry-run: cada renomeação que faria, sem renomear nada) e sai com 0 quando tudo foi feito, 1 quando algo falhou ou foi recusado, 2 para argumentos errados e 3 enquanto um salvamento interrompido não for resolvido.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>o nome novo de cada foto, feito de sua data (veja abaixo)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>renomear fotos pelas suas datas, com seus arquivos companheiros e associados, como um só salvamento</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -366,6 +382,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>O pacote XMP do arquivo complementar não pode ser estendido de forma limpa, então nenhuma data é adicionada a ele.</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Sua pasta não pode ser listada: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Um arquivo a renomear com ela não foi encontrado: %1</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +1994,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Não foi renomeado: uma renomeação anterior na sua pasta falhou.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1975,6 +2009,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Não resta nenhum nome livre do modelo para a foto.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>O nome novo passaria dos 255 bytes que um nome de arquivo pode ter.</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2116,32 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>O registro de salvamentos não contém nenhum registro danificado que se leia como salvamento %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n arquivo tem seu nome novo.</numerusform>
+            <numerusform>%n arquivos têm seus nomes novos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n arquivo ainda tem seu nome antigo.</numerusform>
+            <numerusform>%n arquivos ainda têm seus nomes antigos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Não tem nem o nome antigo nem o novo: outro programa o renomeou, moveu ou removeu depois do salvamento.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Os nomes pelas datas são devolvidos todos juntos ou nenhum, na ordem em que os salvamentos foram feitos.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>O salvamento %1 alterou estas fotos depois. Desfaça primeiro o salvamento %1.</translation>
     </message>
 </context>
 <context>

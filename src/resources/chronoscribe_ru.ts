@@ -355,6 +355,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>отпустить повреждённую запись журнала, которая иначе останавливает любое сохранение; сначала проверьте фотографии, которые она могла записать</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE называет фото по его DateTimeOriginal (иначе по DateTimeDigitized, иначе по DateTime): %Y (4 цифры), %m, %d, %H, %M, %S (по 2 цифры), %f (цифры SubSecTimeOriginal, без них 0), %c (_2, _3 ... для фото, которые получили бы одно имя; в конце, если в шаблоне его нет), %% (знак %); расширение сохраняется. Файлы с именем фото и другим расширением (пары RAW+JPEG) и его файлы XMP переименовываются вместе с ним. Новое имя никогда не совпадает с именем существующего файла; имя, выходящее за пределы папки или длиннее 255 байт, отклоняется. Переименование — одно сохранение в журнале: undo возвращает имена.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename выводит одну строку итога (-q: ни одной; -v: также каждый файл со старым и новым именем; --dry-run: каждое переименование, которое было бы сделано, ничего не переименовывая) и завершается с 0, если всё сделано, 1, если что-то не удалось или отклонено, 2 при неверных аргументах и 3, пока прерванное сохранение не разрешено.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>новое имя каждого фото, составленное из его даты (см. ниже)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>переименовать фото по их датам вместе с сопутствующими файлами и файлами XMP, одним сохранением</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -377,6 +393,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>Пакет XMP сопутствующего файла нельзя аккуратно расширить, поэтому дата в него не добавлена.</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Невозможно получить список его папки: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Не найден файл, который нужно переименовать вместе с ним: %1</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1999,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Файл не переименован: предыдущее переименование в его папке не удалось.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1980,6 +2014,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Для фотографии не осталось свободного имени по шаблону.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Новое имя было бы длиннее 255 байт, допустимых для имени файла.</translation>
     </message>
 </context>
 <context>
@@ -2087,6 +2125,34 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>В журнале нет повреждённой записи, которая читается как сохранение %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n файл имеет новое имя.</numerusform>
+            <numerusform>%n файла имеют новые имена.</numerusform>
+            <numerusform>%n файлов имеют новые имена.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n файл ещё имеет старое имя.</numerusform>
+            <numerusform>%n файла ещё имеют старые имена.</numerusform>
+            <numerusform>%n файлов ещё имеют старые имена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>У файла нет ни старого, ни нового имени: после сохранения другая программа его переименовала, переместила или удалила.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Имена по датам возвращаются все вместе или никак, в том порядке, в каком делались сохранения.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Сохранение %1 позже изменило эти фотографии. Сначала отмените сохранение %1.</translation>
     </message>
 </context>
 <context>

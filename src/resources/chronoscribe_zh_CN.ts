@@ -333,6 +333,22 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>放弃日志中一条损坏的记录，否则它会阻止每次保存；请先检查它可能写入过的照片</translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE 按照片的 DateTimeOriginal(没有时用 DateTimeDigitized,再没有时用 DateTime)为其命名:%Y(4 位)、%m、%d、%H、%M、%S(各 2 位)、%f(SubSecTimeOriginal 的数字,没有时为 0)、%c(名称相同的照片依次加 _2、_3 ……;模板中没有时加在末尾)、%%(一个 %);扩展名保留。与照片同名但扩展名不同的文件(RAW+JPEG 对)及其 XMP 附属文件一起改名。新名称绝不会与已有文件同名;会离开文件夹或超过 255 字节的名称将被拒绝。改名是日志中的一次保存:undo 可恢复原名。</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename 输出一行摘要(-q:不输出;-v:同时列出每个文件的旧名和新名;--dry-run:列出将做的每次改名,但不改名),全部完成时以 0 退出,有任何失败或被拒绝时以 1 退出,参数错误时以 2 退出,中断的保存尚未解决时以 3 退出。</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>每张照片的新名称,由其日期构成(见下文)</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>按日期为照片改名,连同其同名文件和附属文件,作为一次保存</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -355,6 +371,17 @@
     <message>
         <source>The sidecar&apos;s XMP packet cannot be extended cleanly, so no date is added to it.</source>
         <translation>附属文件的 XMP 数据包无法干净地扩展，因此未向其添加日期。</translation>
+    </message>
+</context>
+<context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>无法列出其文件夹:%1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>找不到要随它一起改名的文件:%1</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +1971,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>未改名:同一文件夹中之前的一次改名失败了。</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1952,6 +1986,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>模板已没有可供该照片使用的空闲名称。</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>新名称将超过文件名允许的 255 字节。</translation>
     </message>
 </context>
 <context>
@@ -2051,6 +2089,30 @@
     <message>
         <source>The journal holds no damaged record that reads as save %1.</source>
         <translation>日志中没有读作保存 %1 的损坏记录。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n 个文件已是新名称。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n 个文件仍是原名称。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>它既不是原名称也不是新名称:保存后另一个程序将其改名、移动或删除了。</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>按日期的命名要么全部一起恢复,要么都不恢复,并按保存的先后顺序进行。</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>保存 %1 之后又更改了这些照片。请先撤销保存 %1。</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "formats/ImageFile.h"
 #include "journal/SaveJournal.h"
 #include "saving/JournaledSave.h"
+#include "saving/RenameExecution.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentMap>
@@ -204,6 +205,8 @@ JournalWriter::Outcome SaveExecution::applyPlan(SaveJournal& journal, const Jour
                                                 const JournalWriter::BeforeWrite& beforeWrite)
 {
     const bool resolving = plan.goal() != JournalPlan::Goal::Undo;
+    if (const std::vector<JournalRename> renames = plan.renames(); !renames.empty())
+        return RenameExecution::run(journal, command, renames, false, resolving ? plan.resolves() : 0);
     const std::vector<JournalPhoto> photos = plan.writes();
     if (!photos.empty())
         return writeJournaled(journal, command, photos, beforeWrite, resolving ? plan.resolves() : 0);

@@ -1,6 +1,7 @@
 #include "saving/SaveHistory.h"
 
 #include "formats/FileNames.h"
+#include "journal/JournalRenames.h"
 #include "journal/JournalTexts.h"
 #include "journal/SaveJournal.h"
 #include "journal/UndoOrder.h"
@@ -98,6 +99,11 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
     // Unfinished and not interrupted: its writer is still at it.
     if (!save->finished) {
         report.problems << JournalTexts::saveInProgress(id);
+        return report;
+    }
+    if (const uint64_t later = JournalRenames::laterSaveInTheWay(journal, *save)) {
+        report.problems << JournalRenames::wholeOrNotAtAll();
+        report.laterSave = later;
         return report;
     }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);

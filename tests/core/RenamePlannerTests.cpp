@@ -158,7 +158,7 @@ TEST(RenamePlans, ANameTooLongForTheFileSystemIsRefused)
                                           *RenameTemplate::parse(longBase + "%H", nullptr));
     EXPECT_TRUE(plan.moves.empty());
     ASSERT_EQ(plan.refused.size(), 1u);
-    EXPECT_EQ(plan.refused[0].reason, PatternTexts::invalidName());
+    EXPECT_EQ(plan.refused[0].reason, "The new name would be longer than the 255 bytes a file name may have.");
 }
 
 } // namespace

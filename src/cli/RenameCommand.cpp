@@ -1,0 +1,192 @@
+#include "cli/RenameCommand.h"
+
+#include "cli/JournalGate.h"
+#include "cli/arguments/CommandArguments.h"
+#include "cli/arguments/CommandLine.h"
+#include "cli/arguments/PathOptions.h"
+#include "cli/flow/ReadingPool.h"
+#include "cli/output/FailureLine.h"
+#include "cli/output/OneLineText.h"
+#include "engines/DateRenames.h"
+#include "formats/FileNames.h"
+#include "formats/ImageFile.h"
+#include "journal/SaveJournal.h"
+#include "library/PhotoCollector.h"
+#include "saving/RenameExecution.h"
+
+#include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <set>
+
+namespace chronoscribe {
+
+namespace {
+struct Read {
+    DateRenames::Photo photo;
+    QByteArray failure; // the line for a file that cannot be read
+};
+
+Read readPhoto(const QString& path)
+{
+    Error error;
+    const auto file = ImageFile::fromPath(path, &error);
+    if (!file)
+        return {{path, std::nullopt, {}}, FailureLine::unread(path, error)};
+    return {DateRenames::ofPhoto(path, *file), {}};
+}
+
+// The photos read, several at once, in the order of their paths.
+QList<Read> readPhotos(const QStringList& paths)
+{
+    ReadingPool::limitToPhotos(paths.size());
+    return paths.size() == 1 ? QList<Read>{readPhoto(paths.front())} : QtConcurrent::blockingMapped(paths, readPhoto);
+}
+
+std::vector<DateRenames::Photo> readOnes(const QList<Read>& read)
+{
+    std::vector<DateRenames::Photo> photos;
+    for (const Read& one : read) {
+        if (one.failure.isEmpty())
+            photos.push_back(one.photo);
+    }
+    return photos;
+}
+
+// Each file that cannot be read is named, unless it goes with a photo that
+// can as its companion (a raw this program cannot read beside its JPEG).
+bool printUnread(const QList<Read>& read, const DateRenames::Plan& plan, FILE* err)
+{
+    bool failed = false;
+    for (const Read& one : read) {
+        const bool moves = std::any_of(plan.renames.begin(), plan.renames.end(),
+                                       [&](const DateRenames::Rename& r) { return r.from == one.photo.path; });
+        if (!one.failure.isEmpty() && !moves) {
+            std::fprintf(err, "%s\n", one.failure.constData());
+            failed = true;
+        }
+    }
+    return failed;
+}
+
+QByteArray renameLine(const QString& from, const QString& to)
+{
+    return OneLineText::escapedPath(from) + " \xE2\x86\x92 " + OneLineText::escapedPath(to) + '\n';
+}
+
+// The files renamed: every one of the plan but those the failures name.
+int printRenamed(const DateRenames::Plan& plan, const JournalWriter::Result& result, bool verbose, FILE* out)
+{
+    std::set<QByteArray> failed;
+    for (const JournalWriter::Failure& failure : result.failures)
+        failed.insert(failure.path);
+    int files = 0;
+    for (const DateRenames::Rename& rename : plan.renames) {
+        if (failed.count(rename.record.fromPath()))
+            continue;
+        ++files;
+        if (verbose)
+            std::fputs(renameLine(rename.from, rename.to).constData(), out);
+    }
+    return files;
+}
+
+QString pathShown(const DateRenames::Plan& plan, const QByteArray& recorded)
+{
+    for (const DateRenames::Rename& rename : plan.renames) {
+        if (rename.record.fromPath() == recorded)
+            return rename.from;
+    }
+    return FileNames::decode(recorded);
+}
+
+void printSummary(const char* verb, int photos, int files, int alreadyNamed, FILE* out)
+{
+    std::fprintf(out, "%s %d %s (%d %s)", verb, photos, photos == 1 ? "photo" : "photos", files,
+                 files == 1 ? "file" : "files");
+    if (alreadyNamed > 0)
+        std::fprintf(out, "; %d %s already named so", alreadyNamed, alreadyNamed == 1 ? "was" : "were");
+    std::fputs("\n", out);
+}
+
+int photoCountOf(const DateRenames::Plan& plan)
+{
+    std::vector<QByteArray> paths;
+    for (const DateRenames::Rename& rename : plan.renames)
+        paths.push_back(rename.record.fromPath());
+    return JournalPhoto::photoCount(paths);
+}
+}
+
+int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
+{
+    QStringList paths = arguments.positional;
+    PhotoCollector::Walk walk;
+    if (!arguments.has("--template") || !PathOptions::read(arguments, &paths, &walk, err) || paths.isEmpty())
+        return CommandLine::refuse(arguments, err);
+    QString error;
+    const std::optional<RenameTemplate> nameTemplate = RenameTemplate::parse(arguments.value("--template"), &error);
+    if (!nameTemplate) {
+        std::fprintf(err, "chronoscribe-cli: --template %s: %s\n",
+                     OneLineText::escapedUtf8(arguments.value("--template")).constData(),
+                     OneLineText::escapedUtf8(error).constData());
+        return 2;
+    }
+    const bool dryRun = arguments.has("--dry-run"), quiet = arguments.has("--quiet");
+    const bool verbose = arguments.has("--verbose");
+    // Nothing is read while the journal could not record the save.
+    if (!dryRun) {
+        if (const int refused = JournalGate::refusal(err))
+            return refused;
+    }
+    bool failed = false;
+    const PhotoCollector::Result collected = PhotoCollector::collectPhotos(paths, walk);
+    for (const OpenError& info : collected.leftOut) {
+        std::fprintf(err, "%s\n", FailureLine::unread(info.path, info.error).constData());
+        failed = true;
+    }
+    for (const QString& path : paths) {
+        if (!FileNames::exists(path)) {
+            std::fprintf(err, "%s\n", FailureLine::missing(path).constData());
+            failed = true;
+        }
+    }
+    const QList<Read> read = readPhotos(collected.photos);
+    const DateRenames::Plan plan = DateRenames::plan(readOnes(read), *nameTemplate);
+    failed = printUnread(read, plan, err) || failed;
+    for (const DateRenames::Refusal& refusal : plan.refused)
+        std::fprintf(err, "%s\n", FailureLine::of(refusal.path, refusal.reason).constData());
+    failed = failed || !plan.refused.empty();
+    if (dryRun) {
+        for (const DateRenames::Rename& rename : plan.renames)
+            std::fputs(renameLine(rename.from, rename.to).constData(), out);
+        if (!quiet)
+            printSummary("would rename", photoCountOf(plan), int(plan.renames.size()), plan.alreadyNamed, out);
+        return failed ? 1 : 0;
+    }
+    JournalWriter::Outcome outcome;
+    if (!plan.renames.empty()) {
+        SaveJournal journal = SaveJournal::standard();
+        const QString command = QStringLiteral("rename --template %1").arg(arguments.value("--template"));
+        outcome = RenameExecution::run(journal, command, plan.records(), true);
+    }
+    for (const JournalWriter::Failure& failure : outcome.result.failures)
+        std::fprintf(err, "%s%s\n", FailureLine::of(pathShown(plan, failure.path), failure.reason).constData(),
+                     failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
+    // A journal that failed after the renames failed only to mark them finished.
+    if (!outcome.journalReason.isEmpty())
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     OneLineText::escapedUtf8(
+                         outcome.saveId ? outcome.journalReason
+                                        : QCoreApplication::translate("CommandLine", "nothing was written: %1")
+                                              .arg(outcome.journalReason))
+                         .constData());
+    const bool journaled = plan.renames.empty() || outcome.saveId.has_value();
+    const int files = journaled ? printRenamed(plan, outcome.result, verbose, out) : 0;
+    if (!quiet)
+        printSummary("renamed", outcome.result.photosWritten, files, plan.alreadyNamed, out);
+    return failed || !outcome.result.failures.empty() || !outcome.journalReason.isEmpty() ? 1 : 0;
+}
+
+} // namespace chronoscribe
