@@ -360,6 +360,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>Fotos nach ihren Daten umbenennen, mit ihren Begleitdateien, als eine Speicherung</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>jede Umbenennung auflisten, die es vornähme (alter und neuer Pfad), und nichts umbenennen</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>auch jede umbenannte Datei mit altem und neuem Pfad ausgeben</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3162,6 +3170,10 @@
         <source>Show Checked Photos Only</source>
         <translation>Nur markierte Fotos zeigen</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Fotos nach Daten umbenennen…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3242,6 +3254,18 @@
             <numerusform>A&amp;lle speichern (%n Foto)</numerusform>
             <numerusform>A&amp;lle %n Fotos speichern</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: umbenannt, kann aber nicht erneut gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Einige Fotos wurden nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Kein Foto wurde umbenannt.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3481,67 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>Keines der markierten Fotos wurde mit der Kamera des Referenzfotos aufgenommen. Markieren Sie die Fotos dieser Kamera oder schalten Sie „Nur Fotos der Kamera des Referenzfotos“ aus.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Fotos nach Daten umbenennen…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Jedes markierte Foto wird nach seinem Aufnahmedatum benannt. Dateien seines Namens mit anderer Endung (RAW+JPEG-Paare) und seine XMP-Begleitdateien werden mit ihm umbenannt; die Endung bleibt.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: Jahr (4 Ziffern); %m, %d, %H, %M, %S: Monat, Tag, Stunden, Minuten, Sekunden (je 2 Ziffern); %f: Sekundenbruchteile; %c: _2, _3 … für Fotos, die denselben Namen bekämen; %%: ein %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Bleibt unverändert: zuerst seine neuen Daten sichern.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Mit seinem Foto umbenannt.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Es hat diesen Namen schon.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n Foto erhält einen neuen Namen.</numerusform>
+            <numerusform>%n Fotos erhalten neue Namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n Foto erhält keinen und bleibt unverändert.</numerusform>
+            <numerusform>%n Fotos erhalten keinen und bleiben unverändert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

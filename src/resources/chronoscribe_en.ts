@@ -360,6 +360,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>rename photos after their dates, with their companions and sidecars, as one save</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>list every rename it would make (old and new path), and rename nothing</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>also print each file renamed with its old and new path</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2091,15 +2099,15 @@
     <message numerus="yes">
         <source>%n file(s) have their new names.</source>
         <translation>
-            <numerusform>%n file(s) have their new names.</numerusform>
-            <numerusform>%n file(s) have their new names.</numerusform>
+            <numerusform>%n file has its new name.</numerusform>
+            <numerusform>%n files have their new names.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) still have their old names.</source>
         <translation>
-            <numerusform>%n file(s) still have their old names.</numerusform>
-            <numerusform>%n file(s) still have their old names.</numerusform>
+            <numerusform>%n file still has its old name.</numerusform>
+            <numerusform>%n files still have their old names.</numerusform>
         </translation>
     </message>
     <message>
@@ -3131,6 +3139,10 @@
         <source>Show Checked Photos Only</source>
         <translation>Show Checked Photos Only</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Rename Photos from Dates…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3211,6 +3223,18 @@
             <numerusform>Save A&amp;ll %n Photo</numerusform>
             <numerusform>Save A&amp;ll %n Photos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: it was renamed, but cannot be read again.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Some photos were not renamed.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>No photo was renamed.</translation>
     </message>
 </context>
 <context>
@@ -3423,6 +3447,67 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Rename Photos from Dates…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Template:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">File Name</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>New Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished">Note</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Left alone: save its new dates first.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Renamed with its photo.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>It already has this name.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n photo gets a new name.</numerusform>
+            <numerusform>%n photos get new names.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n photo gets none and is left as it is.</numerusform>
+            <numerusform>%n photos get none and are left as they are.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>renombrar fotos según sus fechas, con sus archivos acompañantes y adjuntos, como un solo guardado</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>listar cada cambio de nombre que haría (ruta antigua y nueva), sin renombrar nada</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>imprimir también cada archivo renombrado con su ruta antigua y la nueva</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3161,6 +3169,10 @@
         <source>Show Checked Photos Only</source>
         <translation>Mostrar solo las fotos marcadas</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renombrar fotos según sus fechas…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3241,6 +3253,18 @@
             <numerusform>Guardar &amp;todo (%n foto)</numerusform>
             <numerusform>Guardar las %n fotos (&amp;todas)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: se renombró, pero no puede volver a leerse.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Algunas fotos no se renombraron.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>No se renombró ninguna foto.</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +3480,67 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>Ninguna de las fotos marcadas se tomó con la cámara de la foto de referencia. Marque las fotos de esa cámara o desactive «Solo las fotos de la cámara de la foto de referencia».</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renombrar fotos según sus fechas…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Cada foto marcada recibe el nombre de su fecha de toma. Los archivos con su nombre y otra extensión (pares RAW+JPEG) y sus archivos XMP adjuntos se renombran con ella; la extensión se conserva.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: año (4 dígitos); %m, %d, %H, %M, %S: mes, día, horas, minutos, segundos (2 dígitos cada uno); %f: fracciones de segundo; %c: _2, _3 … para fotos que recibirían el mismo nombre; %%: un %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Plantilla:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Se deja como está: guarde primero sus fechas nuevas.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Se renombra con su foto.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Ya tiene este nombre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n foto recibe un nombre nuevo.</numerusform>
+            <numerusform>%n fotos reciben nombres nuevos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto no recibe ninguno y se deja como está.</numerusform>
+            <numerusform>%n fotos no reciben ninguno y se dejan como están.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>renommer les photos d&apos;après leurs dates, avec leurs fichiers compagnons et annexes, en un seul enregistrement</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>lister chaque renommage qu’il ferait (ancien et nouveau chemin), sans rien renommer</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>afficher aussi chaque fichier renommé avec son ancien et son nouveau chemin</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3168,6 +3176,10 @@
         <source>Show Checked Photos Only</source>
         <translation>N’afficher que les photos cochées</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renommer les photos d’après leurs dates…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3249,6 +3261,18 @@
             <numerusform>Enregistrer &amp;tout (%n photo)</numerusform>
             <numerusform>Enregistrer &amp;toutes les %n photos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1 : renommée, mais impossible à relire.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Certaines photos n’ont pas été renommées.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Aucune photo n’a été renommée.</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3486,67 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>Aucune des photos cochées n’a été prise avec l’appareil de la photo de référence. Cochez les photos de cet appareil, ou décochez « Seulement les photos de l’appareil de la photo de référence ».</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renommer les photos d’après leurs dates…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Chaque photo cochée est nommée d’après sa date de prise de vue. Les fichiers de son nom avec une autre extension (paires RAW+JPEG) et ses fichiers XMP annexes sont renommés avec elle ; l’extension est gardée.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y : année (4 chiffres) ; %m, %d, %H, %M, %S : mois, jour, heures, minutes, secondes (2 chiffres chacun) ; %f : fractions de seconde ; %c : _2, _3 … pour les photos qui recevraient le même nom ; %% : un %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Modèle :</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Laissée telle quelle : enregistrez d’abord ses nouvelles dates.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Renommé avec sa photo.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Elle porte déjà ce nom.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n photo reçoit un nouveau nom.</numerusform>
+            <numerusform>%n photos reçoivent de nouveaux noms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n photo n’en reçoit aucun et reste inchangée.</numerusform>
+            <numerusform>%n photos n’en reçoivent aucun et restent inchangées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

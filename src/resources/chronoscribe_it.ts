@@ -360,6 +360,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>rinominare le foto secondo le loro date, con i file compagni e collegati, come un solo salvataggio</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>elencare ogni rinomina che farebbe (percorso vecchio e nuovo), senza rinominare nulla</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>stampare anche ogni file rinominato con il percorso vecchio e quello nuovo</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3164,6 +3172,10 @@
         <source>Show Checked Photos Only</source>
         <translation>Mostra solo le foto spuntate</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Rinomina foto secondo le date…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3244,6 +3256,18 @@
             <numerusform>Salva t&amp;utte le foto (%n)</numerusform>
             <numerusform>Salva t&amp;utte le %n foto</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: rinominata, ma non può essere riletta.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Alcune foto non sono state rinominate.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Nessuna foto è stata rinominata.</translation>
     </message>
 </context>
 <context>
@@ -3459,6 +3483,67 @@ Sola lettura: le sue date non possono essere salvate.</translation>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>Nessuna delle foto spuntate è stata scattata con la fotocamera della foto di riferimento. Spunta le foto di quella fotocamera, o disattiva «Solo le foto della fotocamera della foto di riferimento».</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Rinomina foto secondo le date…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Ogni foto selezionata prende il nome della sua data di scatto. I file con il suo nome e un’altra estensione (coppie RAW+JPEG) e i suoi file XMP collegati vengono rinominati con essa; l’estensione resta.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: anno (4 cifre); %m, %d, %H, %M, %S: mese, giorno, ore, minuti, secondi (2 cifre ciascuno); %f: frazioni di secondo; %c: _2, _3 … per le foto che avrebbero lo stesso nome; %%: un %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Modello:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nome nuovo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Lasciata com’è: salva prima le sue nuove date.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Rinominato con la sua foto.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Ha già questo nome.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n foto riceve un nome nuovo.</numerusform>
+            <numerusform>%n foto ricevono nomi nuovi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto non ne riceve nessuno e resta com’è.</numerusform>
+            <numerusform>%n foto non ne ricevono nessuno e restano come sono.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -349,6 +349,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>写真の名前を日時に合わせて変更します。同名のファイルとサイドカーも一緒に、1 回の保存として</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>行うはずの名前の変更(旧パスと新パス)をすべて示し、何も変更しない</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>名前を変えた各ファイルの旧パスと新パスも出力する</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3118,6 +3126,10 @@
         <source>Show Checked Photos Only</source>
         <translation>チェックした写真のみ表示</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>日時で写真の名前を変更…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3193,6 +3205,18 @@
         <translation>
             <numerusform>%n 枚の写真をすべて保存(&amp;L)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: 名前は変わりましたが、読み直せません。</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>名前を変更できなかった写真があります。</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>どの写真の名前も変更されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3406,6 +3430,65 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>チェックした写真のうち、基準写真のカメラで撮影されたものはありません。そのカメラの写真をチェックするか、「基準写真と同じカメラの写真のみ」をオフにしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>日時で写真の名前を変更…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>チェックした写真の名前を撮影日時にします。同じ名前で拡張子が違うファイル(RAW+JPEG の組)と XMP サイドカーも一緒に変わります。拡張子はそのままです。</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: 年 (4 桁)、%m、%d、%H、%M、%S: 月、日、時、分、秒 (各 2 桁)、%f: 秒の端数、%c: 同じ名前になる写真に _2、_3 …、%%: % の文字</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>テンプレート(&amp;T):</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>新しい名前</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>変更しません: 先に新しい日時を保存してください。</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>写真と一緒に名前が変わります。</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>すでにこの名前です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n 枚の写真に新しい名前を付けます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n 枚の写真は名前が付かず、変更しません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

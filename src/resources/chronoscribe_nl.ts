@@ -360,6 +360,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>foto&apos;s naar hun datums hernoemen, met hun bijbehorende bestanden en bijbestanden, als één opslag</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>elke hernoeming opsommen die het zou doen (oud en nieuw pad), en niets hernoemen</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>ook elk hernoemd bestand afdrukken met zijn oude en nieuwe pad</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3166,6 +3174,10 @@
         <source>Show Checked Photos Only</source>
         <translation>Alleen aangevinkte foto&apos;s tonen</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Foto’s naar datums hernoemen…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3246,6 +3258,18 @@
             <numerusform>A&amp;lle opslaan (%n foto)</numerusform>
             <numerusform>A&amp;lle %n foto&apos;s opslaan</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: hernoemd, maar kan niet opnieuw worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Sommige foto’s zijn niet hernoemd.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Geen enkele foto is hernoemd.</translation>
     </message>
 </context>
 <context>
@@ -3463,6 +3487,67 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>Geen van de aangevinkte foto&apos;s is gemaakt met de camera van de referentiefoto. Vink de foto&apos;s van die camera aan, of zet ‘Alleen foto’s van de camera van de referentiefoto’ uit.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Foto’s naar datums hernoemen…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Elke aangevinkte foto krijgt de naam van zijn opnamedatum. Bestanden met zijn naam en een andere extensie (RAW+JPEG-paren) en zijn XMP-bijbestanden worden mee hernoemd; de extensie blijft.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: jaar (4 cijfers); %m, %d, %H, %M, %S: maand, dag, uren, minuten, seconden (elk 2 cijfers); %f: delen van een seconde; %c: _2, _3 … voor foto’s die dezelfde naam zouden krijgen; %%: een %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Sjabloon:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nieuwe naam</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Blijft ongewijzigd: sla eerst zijn nieuwe datums op.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Mee hernoemd met zijn foto.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Het heeft deze naam al.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n foto krijgt een nieuwe naam.</numerusform>
+            <numerusform>%n foto’s krijgen nieuwe namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto krijgt er geen en blijft ongewijzigd.</numerusform>
+            <numerusform>%n foto’s krijgen er geen en blijven ongewijzigd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>zmienić nazwy zdjęć według ich dat, razem z plikami towarzyszącymi i XMP, jako jeden zapis</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>wypisać każdą zmianę nazwy, którą by wykonał (stara i nowa ścieżka), niczego nie zmieniając</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>wypisać też każdy plik o zmienionej nazwie ze starą i nową ścieżką</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3190,6 +3198,10 @@
         <source>Show Checked Photos Only</source>
         <translation>Pokaż tylko zaznaczone zdjęcia</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Zmień nazwy zdjęć według dat…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3275,6 +3287,18 @@
             <numerusform>Zapisz &amp;wszystkie %n zdjęcia</numerusform>
             <numerusform>Zapisz &amp;wszystkie %n zdjęć</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: nazwę zmieniono, ale nie można go odczytać ponownie.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Nazw niektórych zdjęć nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Nie zmieniono nazwy żadnego zdjęcia.</translation>
     </message>
 </context>
 <context>
@@ -3490,6 +3514,69 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>Żadne z zaznaczonych zdjęć nie zostało zrobione aparatem zdjęcia wzorcowego. Zaznacz zdjęcia z tego aparatu albo wyłącz „Tylko zdjęcia z aparatu zdjęcia wzorcowego”.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Zmień nazwy zdjęć według dat…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Każde zaznaczone zdjęcie dostaje nazwę według daty wykonania. Pliki o jego nazwie z innym rozszerzeniem (pary RAW+JPEG) i jego pliki XMP zmieniają nazwę razem z nim; rozszerzenie zostaje.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: rok (4 cyfry); %m, %d, %H, %M, %S: miesiąc, dzień, godziny, minuty, sekundy (po 2 cyfry); %f: ułamki sekundy; %c: _2, _3 … dla zdjęć, które dostałyby tę samą nazwę; %%: znak %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Szablon:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nowa nazwa</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwy</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Bez zmian: najpierw zapisz jego nowe daty.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Zmienia nazwę razem ze swoim zdjęciem.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Ma już tę nazwę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n zdjęcie dostanie nową nazwę.</numerusform>
+            <numerusform>%n zdjęcia dostaną nowe nazwy.</numerusform>
+            <numerusform>%n zdjęć dostanie nowe nazwy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n zdjęcie nie dostanie żadnej i pozostanie bez zmian.</numerusform>
+            <numerusform>%n zdjęcia nie dostaną żadnej i pozostaną bez zmian.</numerusform>
+            <numerusform>%n zdjęć nie dostanie żadnej i pozostanie bez zmian.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

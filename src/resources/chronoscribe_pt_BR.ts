@@ -360,6 +360,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>renomear fotos pelas suas datas, com seus arquivos companheiros e associados, como um só salvamento</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>listar cada renomeação que faria (caminho antigo e novo), sem renomear nada</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>imprimir também cada arquivo renomeado com o caminho antigo e o novo</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3160,6 +3168,10 @@
         <source>Show Checked Photos Only</source>
         <translation>Mostrar só as fotos marcadas</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renomear fotos pelas datas…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3240,6 +3252,18 @@
             <numerusform>Salvar &amp;tudo (%n foto)</numerusform>
             <numerusform>Salvar &amp;todas as %n fotos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: foi renomeada, mas não pode ser lida de novo.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Algumas fotos não foram renomeadas.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Nenhuma foto foi renomeada.</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3479,67 @@ Somente leitura: suas datas não podem ser salvas.</translation>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>Nenhuma das fotos marcadas foi tirada com a câmera da foto de referência. Marque as fotos dessa câmera ou desligue “Só fotos da câmera da foto de referência”.</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renomear fotos pelas datas…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Cada foto marcada recebe o nome da data em que foi tirada. Os arquivos com o nome dela e outra extensão (pares RAW+JPEG) e seus arquivos XMP associados são renomeados com ela; a extensão é mantida.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: ano (4 dígitos); %m, %d, %H, %M, %S: mês, dia, horas, minutos, segundos (2 dígitos cada); %f: frações de segundo; %c: _2, _3 … para fotos que receberiam o mesmo nome; %%: um %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Modelo:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nome novo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Fica como está: salve primeiro as datas novas dela.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Renomeado com a sua foto.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Já tem este nome.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n foto recebe um nome novo.</numerusform>
+            <numerusform>%n fotos recebem nomes novos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto não recebe nenhum e fica como está.</numerusform>
+            <numerusform>%n fotos não recebem nenhum e ficam como estão.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

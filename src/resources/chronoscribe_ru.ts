@@ -371,6 +371,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>переименовать фото по их датам вместе с сопутствующими файлами и файлами XMP, одним сохранением</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>перечислить каждое переименование, которое было бы сделано (старый и новый путь), ничего не переименовывая</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>выводить также каждый переименованный файл со старым и новым путём</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3184,6 +3192,10 @@
         <source>Show Checked Photos Only</source>
         <translation>Показать только отмеченные фотографии</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Переименовать фото по датам…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3269,6 +3281,18 @@
             <numerusform>Сохранить &amp;все %n фотографии</numerusform>
             <numerusform>Сохранить &amp;все %n фотографий</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: переименовано, но не читается заново.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Некоторые фото не переименованы.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Ни одно фото не переименовано.</translation>
     </message>
 </context>
 <context>
@@ -3484,6 +3508,69 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>Ни одна из отмеченных фотографий не снята камерой эталонного фото. Отметьте фотографии этой камеры или выключите «Только фото с камеры эталонного фото».</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Переименовать фото по датам…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Каждое отмеченное фото получает имя по дате съёмки. Файлы с его именем и другим расширением (пары RAW+JPEG) и его файлы XMP переименовываются вместе с ним; расширение сохраняется.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: год (4 цифры); %m, %d, %H, %M, %S: месяц, день, часы, минуты, секунды (по 2 цифры); %f: доли секунды; %c: _2, _3 … для фото, которые получили бы одно имя; %%: знак %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Шаблон:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Новое имя</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Остаётся как есть: сначала сохраните его новые даты.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Переименовывается вместе со своим фото.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>У него уже это имя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n фото получит новое имя.</numerusform>
+            <numerusform>%n фото получат новые имена.</numerusform>
+            <numerusform>%n фото получат новые имена.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n фото не получит имени и останется как есть.</numerusform>
+            <numerusform>%n фото не получат имён и останутся как есть.</numerusform>
+            <numerusform>%n фото не получат имён и останутся как есть.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

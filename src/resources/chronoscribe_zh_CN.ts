@@ -349,6 +349,14 @@
         <source>rename photos after their dates, with their companions and sidecars, as one save</source>
         <translation>按日期为照片改名,连同其同名文件和附属文件,作为一次保存</translation>
     </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>列出将做的每次改名（旧路径和新路径），但不改名</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>同时输出每个已改名文件的旧路径和新路径</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3118,6 +3126,10 @@
         <source>Show Checked Photos Only</source>
         <translation>只显示勾选的照片</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>按日期为照片改名…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3193,6 +3205,18 @@
         <translation>
             <numerusform>全部保存 %n 张照片(&amp;L)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1:已改名，但无法重新读取。</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>部分照片未改名。</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>没有照片被改名。</translation>
     </message>
 </context>
 <context>
@@ -3406,6 +3430,65 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>None of the checked photos was taken with the reference photo’s camera. Check that camera’s photos, or turn off “Only photos of the reference photo’s camera”.</source>
         <translation>勾选的照片都不是用参考照片的相机拍摄的。请勾选该相机的照片，或关闭“仅参考照片所用相机的照片”。</translation>
+    </message>
+</context>
+<context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>按日期为照片改名…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>每张勾选的照片按其拍摄日期命名。与其同名但扩展名不同的文件(RAW+JPEG 对)及其 XMP 附属文件一起改名;扩展名保留。</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y：年（4 位）；%m、%d、%H、%M、%S：月、日、时、分、秒（各 2 位）；%f：秒的小数部分；%c：名称相同的照片加 _2、_3 …；%%：一个 %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>模板(&amp;T):</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>新名称</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>保持不变:请先保存其新日期。</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>随其照片一起改名。</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>已是此名称。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n 张照片将获得新名称。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n 张照片没有新名称，保持不变。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

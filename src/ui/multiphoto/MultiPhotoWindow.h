@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/DateRenames.h"
 #include "engines/MultiFileEngine.h"
 #include "library/OpenError.h"
 #include "saving/SaveWorker.h"
@@ -26,6 +27,7 @@ class LoadProgressBar;
 class PhotoLoader;
 class PhotoTableModel;
 class PhotoTableView;
+class RenamePhotosDialog;
 class SaveController;
 
 // The window that lists many photos: a row per photo with its thumbnail, edit
@@ -112,6 +114,11 @@ public:
     // correction's.
     void showDatesDialog(DatesDialog::Source source);
     ClockDialog* clockDialog() const;
+    // Opens the sheet that names the checked photos after their dates; its OK
+    // renames them (with their companions and sidecars) as one save, and the
+    // rows follow the new names.
+    void showRenameDialog();
+    RenamePhotosDialog* renameDialog() const;
     void restoreAllFiles();
     void sortByColumn(int column);
     void sortTableView();
@@ -145,6 +152,7 @@ protected:
 private:
     // Opens a sheet whose OK applies its change as one undo step.
     void openChangeSheet(ClockDialog* dialog);
+    void renamePhotos(const QString& nameTemplate, const DateRenames::Plan& plan);
     void buildWidgets();
     void resizeToShowColumns();
     void restoreWindowSize();
