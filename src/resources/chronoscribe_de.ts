@@ -3656,6 +3656,13 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Speicherung %1 hat diese Fotos später geändert. Machen Sie zuerst Speicherung %1 rückgängig.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Der Name von %n Foto wird zurückgegeben, wenn es noch den Namen hat, den die Sicherung ihm gab.</numerusform>
+            <numerusform>Die Namen von %n Fotos werden zurückgegeben, bei jedem, das noch den Namen hat, den die Sicherung ihm gab.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

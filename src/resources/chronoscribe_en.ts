@@ -3622,6 +3622,13 @@ Read-only: its dates cannot be saved.</translation>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Save %1 changed these photos later. Undo save %1 first.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>The name of %n photo is put back, if it still has the name the save gave it.</numerusform>
+            <numerusform>The names of %n photos are put back, each that still has the name the save gave it.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

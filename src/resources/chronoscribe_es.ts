@@ -3655,6 +3655,13 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>El guardado %1 cambió estas fotos después. Deshaga primero el guardado %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Se devuelve el nombre de %n foto, si aún tiene el nombre que le dio el guardado.</numerusform>
+            <numerusform>Se devuelven los nombres de %n fotos, de cada una que aún tenga el nombre que le dio el guardado.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

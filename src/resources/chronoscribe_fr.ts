@@ -3662,6 +3662,13 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>L’enregistrement %1 a modifié ces photos ensuite. Annulez d’abord l’enregistrement %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Le nom de %n photo est rendu, si elle porte encore le nom que l’enregistrement lui a donné.</numerusform>
+            <numerusform>Les noms de %n photos sont rendus, pour chacune qui porte encore le nom que l’enregistrement lui a donné.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

@@ -3658,6 +3658,13 @@ Sola lettura: le sue date non possono essere salvate.</translation>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Il salvataggio %1 ha cambiato queste foto in seguito. Annulla prima il salvataggio %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Il nome di %n foto viene rimesso, se ha ancora il nome che il salvataggio le ha dato.</numerusform>
+            <numerusform>I nomi di %n foto vengono rimessi, per ognuna che ha ancora il nome che il salvataggio le ha dato.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

@@ -3598,6 +3598,12 @@ Read-only: its dates cannot be saved.</source>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>保存 %1 が後でこれらの写真を変更しました。先に保存 %1 を元に戻してください。</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>%n 枚の写真の名前を元に戻します(保存で付いた名前のままのものだけ)。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

@@ -3662,6 +3662,13 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Opslag %1 heeft deze foto&apos;s later gewijzigd. Maak eerst opslag %1 ongedaan.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>De naam van %n foto wordt teruggezet, als die nog de naam heeft die de opslag gaf.</numerusform>
+            <numerusform>De namen van %n foto’s worden teruggezet, van elke foto die nog de naam heeft die de opslag gaf.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

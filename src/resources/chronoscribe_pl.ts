@@ -3696,6 +3696,14 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Zapis %1 zmienił później te zdjęcia. Najpierw cofnij zapis %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Nazwa %n zdjęcia zostanie przywrócona, jeśli ma ono jeszcze nazwę nadaną przy zapisie.</numerusform>
+            <numerusform>Nazwy %n zdjęć zostaną przywrócone, każdego, które ma jeszcze nazwę nadaną przy zapisie.</numerusform>
+            <numerusform>Nazwy %n zdjęć zostaną przywrócone, każdego, które ma jeszcze nazwę nadaną przy zapisie.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

@@ -3654,6 +3654,13 @@ Somente leitura: suas datas não podem ser salvas.</translation>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>O salvamento %1 alterou estas fotos depois. Desfaça primeiro o salvamento %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>O nome de %n foto é devolvido, se ela ainda tiver o nome que o salvamento lhe deu.</numerusform>
+            <numerusform>Os nomes de %n fotos são devolvidos, de cada uma que ainda tiver o nome que o salvamento lhe deu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

@@ -3690,6 +3690,14 @@ Read-only: its dates cannot be saved.</source>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Сохранение %1 позже изменило эти фотографии. Сначала отмените сохранение %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Имя %n фото будет возвращено, если у него ещё имя, данное сохранением.</numerusform>
+            <numerusform>Имена %n фото будут возвращены — каждому, у которого ещё имя, данное сохранением.</numerusform>
+            <numerusform>Имена %n фото будут возвращены — каждому, у которого ещё имя, данное сохранением.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

@@ -3598,6 +3598,12 @@ Read-only: its dates cannot be saved.</source>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>保存 %1 之后又更改了这些照片。请先撤销保存 %1。</translation>
     </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>将恢复 %n 张照片的原名(仅限仍是该次保存所给名称的照片)。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::SinglePhotoWindow</name>

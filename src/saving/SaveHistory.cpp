@@ -36,6 +36,9 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         const bool touches = std::any_of(it->photos.begin(), it->photos.end(), [&](const JournalPhoto& photo) {
             return files.count({photo.device, photo.inode}) || names.count(photo.path);
+        }) || std::any_of(it->renames.begin(), it->renames.end(), [&](const JournalRename& rename) {
+            return files.count({rename.device, rename.inode}) || names.count(rename.fromPath())
+                || names.count(rename.toPath());
         });
         if (!touches)
             continue;
@@ -83,6 +86,24 @@ uint64_t laterSaveOf(const SaveJournal& journal, const JournalPlan& plan)
 }
 }
 
+namespace {
+// The renames of the plan that were made: each but those a failure names.
+std::vector<std::pair<QString, QString>> renamedBy(const JournalPlan& plan, const JournalWriter::Outcome& outcome)
+{
+    std::vector<std::pair<QString, QString>> renamed;
+    if (!outcome.saveId)
+        return renamed;
+    std::set<QByteArray> failed;
+    for (const JournalWriter::Failure& failure : outcome.result.failures)
+        failed.insert(failure.path);
+    for (const JournalRename& rename : plan.renames()) {
+        if (!failed.count(rename.fromPath()))
+            renamed.emplace_back(FileNames::decode(rename.fromPath()), FileNames::decode(rename.toPath()));
+    }
+    return renamed;
+}
+}
+
 SaveHistory::Report SaveHistory::undo(uint64_t id)
 {
     Report report;
@@ -107,8 +128,10 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
         return report;
     }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
-    addProblems(plan, SaveExecution::applyPlan(journal, plan, UndoOrder::undoCommand(id)), &report);
+    const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, UndoOrder::undoCommand(id));
+    addProblems(plan, outcome, &report);
     report.laterSave = laterSaveOf(journal, plan);
+    report.renamed = renamedBy(plan, outcome);
     return report;
 }
 

@@ -7,6 +7,7 @@
 #include "TestExiftool.h"
 #include "journal/SaveJournal.h"
 #include "ui/application/MainMenu.h"
+#include "ui/application/SavedChangesDialog.h"
 #include "ui/dates/RenamePhotosDialog.h"
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
@@ -145,6 +146,41 @@ TEST_F(RenamePhotosTest, ThePreviewShowsEveryNewNameOrWhyNoneAndOkRenamesAsOneSa
     EXPECT_EQ(finished.front().at(1).toInt(), 0);
     EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", edited}),
               QString::number(before.left(4).toInt() + 1) + before.mid(4));
+}
+
+// Saved Changes lists the rename and undoes it: every file gets its old name
+// back, and the rows follow.
+TEST_F(RenamePhotosTest, SavedChangesUndoesTheRenameAndTheRowsFollowBack)
+{
+    const QString canon = sample("Canon_40D.jpg", "Canon_40D.jpg");
+    const QString sidecar = other("Canon_40D.jpg.xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>");
+    const QString nikon = sample("Nikon_D70.jpg", "Nikon_D70.jpg");
+    MultiPhotoWindow* document = openAndWait({canon, nikon});
+    ASSERT_NE(document, nullptr);
+    document->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
+    RenamePhotosDialog* sheet = open(document);
+    ASSERT_NE(sheet, nullptr);
+    chooseTemplate(sheet, "%Y%m%d");
+    ok(sheet)->click();
+    ASSERT_EQ(names(), (QStringList{"20080315.jpg", "20080530.jpg", "20080530.jpg.xmp"}));
+
+    withSavedChanges(document, [&](SavedChangesDialog* dialog) {
+        ASSERT_EQ(dialog->saveList()->topLevelItemCount(), 1);
+        EXPECT_EQ(dialog->saveList()->topLevelItem(0)->text(2), "rename --template %Y%m%d");
+        ModalAnswer question(QStringLiteral("Undo"));
+        ModalAnswer done(QStringLiteral("OK"));
+        dialog->undoButton()->click();
+        ASSERT_TRUE(question.answered());
+        EXPECT_TRUE(question.informativeText().startsWith("The names of 2 photos are put back"))
+            << qPrintable(question.informativeText());
+        ASSERT_TRUE(done.answered());
+        EXPECT_TRUE(done.text().contains("2 photos put back")) << qPrintable(done.text());
+    });
+    EXPECT_EQ(names(), (QStringList{"Canon_40D.jpg", "Canon_40D.jpg.xmp", "Nikon_D70.jpg"}));
+    QStringList shown = pathsOf(document);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QStringList{canon, nikon}));
+    EXPECT_EQ(itemAt(document, canon)->dateTimeOriginalString(), "2008:05:30 15:56:01");
 }
 
 // A photo whose dates are not saved would be named after dates it does not

@@ -72,6 +72,7 @@ void SavedChangesDialog::refresh()
         row->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(save.id));
         row->setData(0, Qt::UserRole + 1, save.finished && !save.wroteNothing);
         row->setData(0, Qt::UserRole + 2, save.photoCount);
+        row->setData(0, Qt::UserRole + 3, save.renames);
     }
     if (!reason.isEmpty())
         QMessageBox::warning(this, windowTitle(), reason);
@@ -103,9 +104,13 @@ void SavedChangesDialog::undoChosenSave()
     const uint64_t id = row->data(0, Qt::UserRole).toULongLong();
     const int photos = row->data(0, Qt::UserRole + 2).toInt();
     QMessageBox ask(QMessageBox::Question, windowTitle(), tr("Undo save %1?").arg(id), QMessageBox::NoButton, this);
-    ask.setInformativeText(tr("The dates of %n photo(s) are put back, each where it still holds what the save "
-                              "wrote.",
-                              nullptr, photos));
+    ask.setInformativeText(row->data(0, Qt::UserRole + 3).toBool()
+                               ? tr("The names of %n photo(s) are put back, each that still has the name the save "
+                                    "gave it.",
+                                    nullptr, photos)
+                               : tr("The dates of %n photo(s) are put back, each where it still holds what the save "
+                                    "wrote.",
+                                    nullptr, photos));
     QPushButton* undo = ask.addButton(tr("Undo"), QMessageBox::AcceptRole);
     ask.addButton(QMessageBox::Cancel);
     ask.setDefaultButton(undo);
@@ -113,6 +118,7 @@ void SavedChangesDialog::undoChosenSave()
     if (ask.clickedButton() != undo)
         return;
     const SaveHistory::Report report = SaveHistory::undo(id);
+    m_document->followRenames(report.renamed);
     m_document->readPhotosAgain();
     showOutcome(id, report);
     refresh();

@@ -76,6 +76,7 @@ public:
     unsigned editedFileCount() const override;
     QStringList photoPaths() const override { return filePaths(); }
     void readPhotosAgain() override { m_engine.readAgain(); }
+    void followRenames(const std::vector<std::pair<QString, QString>>& renamed) override;
     bool saveFileAll(const SaveOptions& options) override;
     bool isSaving() const override;
     void commitEditing() override;
@@ -153,6 +154,8 @@ private:
     // Opens a sheet whose OK applies its change as one undo step.
     void openChangeSheet(ClockDialog* dialog);
     void renamePhotos(const QString& nameTemplate, const DateRenames::Plan& plan);
+    // The problems of photos that cannot be read under their new names.
+    QStringList followRenamesOf(const std::vector<std::pair<QString, QString>>& renamed);
     void buildWidgets();
     void resizeToShowColumns();
     void restoreWindowSize();

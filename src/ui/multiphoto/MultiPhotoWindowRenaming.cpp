@@ -38,6 +38,27 @@ void MultiPhotoWindow::showRenameDialog()
     dialog->open();
 }
 
+void MultiPhotoWindow::followRenames(const std::vector<std::pair<QString, QString>>& renamed)
+{
+    followRenamesOf(renamed);
+}
+
+QStringList MultiPhotoWindow::followRenamesOf(const std::vector<std::pair<QString, QString>>& renamed)
+{
+    if (renamed.empty())
+        return {};
+    QStringList problems;
+    for (const auto& [from, to] : renamed) {
+        const ItemRef item = m_engine.itemWithPath(from);
+        if (item && !item->followRename(to))
+            problems << tr("%1: it was renamed, but cannot be read again.").arg(QFileInfo(to).fileName());
+    }
+    m_engine.pathsChanged();
+    sortTableView();
+    updateFilePathAndWindowTitle();
+    return problems;
+}
+
 void MultiPhotoWindow::renamePhotos(const QString& nameTemplate, const DateRenames::Plan& plan)
 {
     if (plan.renames.empty())
@@ -53,14 +74,12 @@ void MultiPhotoWindow::renamePhotos(const QString& nameTemplate, const DateRenam
     }
     // The rows follow the photos that now have their new names.
     if (outcome.saveId) {
+        std::vector<std::pair<QString, QString>> renamed;
         for (const DateRenames::Rename& rename : plan.renames) {
-            const ItemRef item = failed.count(rename.record.fromPath()) ? nullptr : m_engine.itemWithPath(rename.from);
-            if (item && !item->followRename(rename.to))
-                problems << tr("%1: it was renamed, but cannot be read again.").arg(QFileInfo(rename.to).fileName());
+            if (!failed.count(rename.record.fromPath()))
+                renamed.emplace_back(rename.from, rename.to);
         }
-        m_engine.pathsChanged();
-        sortTableView();
-        updateFilePathAndWindowTitle();
+        problems << followRenamesOf(renamed);
     }
     if (!outcome.journalReason.isEmpty())
         problems << outcome.journalReason;
