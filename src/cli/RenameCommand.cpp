@@ -1,5 +1,6 @@
 #include "cli/RenameCommand.h"
 
+#include "cli/ChangeCommand.h"
 #include "cli/JournalGate.h"
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
@@ -141,18 +142,7 @@ int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
             return refused;
     }
     bool failed = false;
-    const PhotoCollector::Result collected = PhotoCollector::collectPhotos(paths, walk);
-    for (const OpenError& info : collected.leftOut) {
-        std::fprintf(err, "%s\n", FailureLine::unread(info.path, info.error).constData());
-        failed = true;
-    }
-    for (const QString& path : paths) {
-        if (!FileNames::exists(path)) {
-            std::fprintf(err, "%s\n", FailureLine::missing(path).constData());
-            failed = true;
-        }
-    }
-    const QList<Read> read = readPhotos(collected.photos);
+    const QList<Read> read = readPhotos(ChangeCommand::collectPhotos(paths, walk, err, &failed));
     const DateRenames::Plan plan = DateRenames::plan(readOnes(read), *nameTemplate);
     failed = printUnread(read, plan, err) || failed;
     for (const DateRenames::Refusal& refusal : plan.refused)

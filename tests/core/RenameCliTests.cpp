@@ -310,3 +310,53 @@ TEST_F(RenameCliTest, NothingIsRenamedWhileASaveIsInterrupted)
     EXPECT_EQ(cli({"rename", "--dry-run", "--template", "%Y%m%d", folder}).status, 0);
 }
 } // namespace
+
+namespace {
+// Killed before each move of an undo of renames: the undo is a save of its
+// own, completed or rolled back, and every file ends with one of its names.
+TEST_F(RenameCliTest, AnUndoKilledBeforeEachMoveIsCompletedOrRolledBack)
+{
+    for (int killAt = 1; killAt <= 2; ++killAt) {
+        for (const char* direction : {"--complete", "--roll-back"}) {
+            SCOPED_TRACE(testing::Message() << "killed at " << killAt << ", " << direction);
+            QDir(folder).removeRecursively();
+            QDir(state).removeRecursively();
+            QDir().mkpath(folder);
+            sample("Canon_40D.jpg", "Canon_40D.jpg");
+            sample("Nikon_D70.jpg", "Nikon_D70.jpg");
+            ASSERT_EQ(cli({"rename", "--template", "%Y%m%d", folder}).status, 0);
+            const QStringList renamed = names();
+            EXPECT_EQ(cli({"undo"}, {{"CHS_KILL_MOVE", QString::number(killAt)}}).status, -2);
+            EXPECT_EQ(names().size(), 2);
+            const Finished recovered = cli({"recover", direction});
+            EXPECT_EQ(recovered.status, 0) << qPrintable(recovered.err);
+            const bool complete = QByteArray(direction) == "--complete";
+            EXPECT_EQ(names(), complete ? QStringList({"Canon_40D.jpg", "Nikon_D70.jpg"}) : renamed);
+            EXPECT_EQ(cli({"recover"}).out, "no interrupted save\n");
+        }
+    }
+}
+
+// Names are the bytes the folder holds, also those that are not UTF-8, and
+// the paths may come from a NUL-separated list.
+TEST_F(RenameCliTest, NamesThatAreNotUtf8AreRenamedAndPutBackByteForByte)
+{
+    sample("tmp.jpg", "Canon_40D.jpg");
+    const QByteArray odd = QFile::encodeName(folder) + "/caf\xe9.jpg";
+    ASSERT_EQ(::rename(QFile::encodeName(path("tmp.jpg")).constData(), odd.constData()), 0);
+    sample("Nikon_D70.jpg", "Nikon_D70.jpg");
+    const QString list = dir.filePath("list");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QFile::encodeName(folder) + '\0');
+    }
+    const Finished r = cli({"rename", "--template", "%Y%m%d", "-@", list, "-0"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(names(), QStringList({"20080315.jpg", "20080530.jpg"}));
+    EXPECT_EQ(cli({"undo"}).status, 0);
+    struct stat st {};
+    EXPECT_EQ(::lstat(odd.constData(), &st), 0) << "the name's own bytes are back";
+    EXPECT_TRUE(QFile::exists(path("Nikon_D70.jpg")));
+}
+} // namespace
