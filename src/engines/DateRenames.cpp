@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -85,15 +86,13 @@ void planFolder(const Folder& folder, const RenameTemplate& nameTemplate, DateRe
         rename.record.inode = uint64_t(st.st_ino);
         plan->renames.push_back(std::move(rename));
     }
-    int named = 0;
-    for (const RenamePlanner::Photo& photo : folder.photos) {
-        const bool renamed = std::any_of(planned.moves.begin(), planned.moves.end(),
-                                         [&](const RenamePlanner::Move& m) { return m.from == photo.name; });
-        const bool refused = std::any_of(planned.refused.begin(), planned.refused.end(),
-                                         [&](const RenamePlanner::Refusal& r) { return r.name == photo.name; });
-        named += renamed || refused ? 0 : 1;
-    }
-    plan->alreadyNamed += named;
+    QSet<QString> dealtWith;
+    for (const RenamePlanner::Move& move : planned.moves)
+        dealtWith.insert(move.from);
+    for (const RenamePlanner::Refusal& refusal : planned.refused)
+        dealtWith.insert(refusal.name);
+    for (const RenamePlanner::Photo& photo : folder.photos)
+        plan->alreadyNamed += dealtWith.contains(photo.name) ? 0 : 1;
 }
 }
 
