@@ -417,6 +417,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Der Ordner ließ sich nicht auf die Platte schreiben: %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>sein Dateisystem kann nicht umbenennen, ohne womöglich eine Datei zu ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

@@ -417,6 +417,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>The folder could not be flushed to disk: %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>its file system cannot rename without the risk of replacing a file</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

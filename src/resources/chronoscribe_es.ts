@@ -417,6 +417,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>No se pudo volcar la carpeta al disco: %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>su sistema de archivos no puede renombrar sin el riesgo de reemplazar un archivo</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

@@ -418,6 +418,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Le dossier n&apos;a pas pu être vidé sur le disque : %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>son système de fichiers ne peut pas renommer sans risquer de remplacer un fichier</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

@@ -417,6 +417,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Impossibile scrivere la cartella su disco: %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>il suo file system non può rinominare senza il rischio di sostituire un file</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

@@ -406,6 +406,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>フォルダーをディスクにフラッシュできませんでした：%1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>このファイルシステムでは、ほかのファイルを置き換えるおそれなしに名前を変更できません</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

@@ -417,6 +417,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>De map kon niet naar schijf worden geschreven: %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>het bestandssysteem kan niet hernoemen zonder het risico een bestand te vervangen</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

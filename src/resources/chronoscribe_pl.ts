@@ -428,6 +428,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Nie udało się zapisać folderu na dysk: %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>jego system plików nie potrafi zmienić nazwy bez ryzyka zastąpienia pliku</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

@@ -417,6 +417,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Não foi possível gravar a pasta no disco: %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>seu sistema de arquivos não consegue renomear sem o risco de substituir um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

@@ -428,6 +428,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Не удалось сбросить папку на диск: %1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>его файловая система не умеет переименовывать без риска заменить файл</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>

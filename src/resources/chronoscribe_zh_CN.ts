@@ -406,6 +406,10 @@
         <source>The folder could not be flushed to disk: %1</source>
         <translation>无法将文件夹写入磁盘：%1</translation>
     </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>其文件系统无法在不冒替换文件风险的情况下改名</translation>
+    </message>
 </context>
 <context>
     <name>FileNameDates</name>
