@@ -302,6 +302,9 @@ TEST_F(RenameCliTest, NothingIsRenamedWhileASaveIsInterrupted)
     sample("Nikon_D70.jpg", "Nikon_D70.jpg");
     ASSERT_EQ(cli({"rename", "--template", "%Y", folder}, {{"CHS_KILL_MOVE", "2"}}).status, -2);
     const QStringList interrupted = names();
+    const Finished described = cli({"recover"});
+    EXPECT_TRUE(described.out.contains("1 file has its new name.\n1 file still has its old name.\n"))
+        << qPrintable(described.out);
     const Finished r = cli({"rename", "--template", "%Y%m%d", folder});
     EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(r.err.contains("recover")) << qPrintable(r.err);
@@ -358,5 +361,35 @@ TEST_F(RenameCliTest, NamesThatAreNotUtf8AreRenamedAndPutBackByteForByte)
     struct stat st {};
     EXPECT_EQ(::lstat(odd.constData(), &st), 0) << "the name's own bytes are back";
     EXPECT_TRUE(QFile::exists(path("Nikon_D70.jpg")));
+}
+} // namespace
+
+namespace {
+// The date a photo is named after: DateTimeOriginal, else DateTimeDigitized,
+// else DateTime; a date that is no date (zeros) counts as none.
+TEST_F(RenameCliTest, APhotoIsNamedAfterItsFirstDateThatIsOne)
+{
+    struct Case {
+        const char* original;
+        const char* digitized;
+        const char* edited;
+        const char* named; // "" for none
+    };
+    const std::vector<Case> cases = {
+        {"2001:02:03 04:05:06", "2002:02:03 04:05:06", "2003:02:03 04:05:06", "20010203_040506.jpg"},
+        {"", "2002:02:03 04:05:06", "2003:02:03 04:05:06", "20020203_040506.jpg"},
+        {"", "", "2003:02:03 04:05:06", "20030203_040506.jpg"},
+        {"0000:00:00 00:00:00", "", "2003:02:03 04:05:06", "20030203_040506.jpg"},
+        {"0000:00:00 00:00:00", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.original + std::string(" ") + c.digitized + " " + c.edited);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        other("a.jpg", testDatedJPEG(c.original, c.digitized, c.edited));
+        const Finished r = cli({"rename", "-q", "--template", "%Y%m%d_%H%M%S", folder});
+        EXPECT_EQ(r.status, c.named[0] ? 0 : 1) << qPrintable(r.err);
+        EXPECT_EQ(names(), QStringList{c.named[0] ? c.named : "a.jpg"});
+    }
 }
 } // namespace
