@@ -183,6 +183,40 @@ TEST_F(RenamePhotosTest, SavedChangesUndoesTheRenameAndTheRowsFollowBack)
     EXPECT_EQ(itemAt(document, canon)->dateTimeOriginalString(), "2008:05:30 15:56:01");
 }
 
+// A rename whose photo a later save changed is refused whole by Saved
+// Changes, which names that save; nothing moves.
+TEST_F(RenamePhotosTest, SavedChangesRefusesTheRenameOfAPhotoALaterSaveChanged)
+{
+    const QString canon = sample("Canon_40D.jpg", "Canon_40D.jpg");
+    MultiPhotoWindow* document = openAndWait({canon});
+    ASSERT_NE(document, nullptr);
+    document->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
+    RenamePhotosDialog* sheet = open(document);
+    ASSERT_NE(sheet, nullptr);
+    chooseTemplate(sheet, "%Y%m%d");
+    ok(sheet)->click();
+    typeInto(control<QLineEdit>(document, "yearField"), "1");
+    document->applyToAllFiles();
+    QSignalSpy finished(document, &MultiPhotoWindow::didFinishSaving);
+    ASSERT_TRUE(document->saveFileAll({.all = true}));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+
+    ModalAnswer question(QStringLiteral("Undo"));
+    ModalAnswer refused(QStringLiteral("OK"));
+    withSavedChanges(document, [&](SavedChangesDialog* dialog) {
+        ASSERT_EQ(dialog->saveList()->topLevelItemCount(), 2);
+        dialog->saveList()->setCurrentItem(dialog->saveList()->topLevelItem(1));
+        EXPECT_EQ(dialog->saveList()->currentItem()->text(2), "rename --template %Y%m%d");
+        dialog->undoButton()->click();
+    });
+    ASSERT_TRUE(refused.answered());
+    EXPECT_EQ(refused.text(), "Save 1 was not undone.");
+    EXPECT_TRUE(refused.informativeText().contains("Save 2 changed these photos later. Undo save 2 first."))
+        << qPrintable(refused.informativeText());
+    EXPECT_EQ(names(), QStringList{"20080530.jpg"});
+    EXPECT_EQ(pathsOf(document), QStringList{dir() + "/20080530.jpg"});
+}
+
 // A photo whose dates are not saved would be named after dates it does not
 // hold: it is listed and left.
 TEST_F(RenamePhotosTest, APhotoWithUnsavedDatesIsLeftUntilItIsSaved)
