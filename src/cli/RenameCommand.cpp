@@ -5,6 +5,7 @@
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
 #include "cli/arguments/PathOptions.h"
+#include "cli/flow/ChangeReport.h"
 #include "cli/flow/ReadingPool.h"
 #include "cli/output/FailureLine.h"
 #include "cli/output/OneLineText.h"
@@ -102,13 +103,16 @@ QString pathShown(const DateRenames::Plan& plan, const QByteArray& recorded)
     return FileNames::decode(recorded);
 }
 
-void printSummary(const char* verb, int photos, int files, int alreadyNamed, FILE* out)
+void printSummary(bool dryRun, int photos, int files, int alreadyNamed, FILE* out)
 {
-    std::fprintf(out, "%s %d %s (%d %s)", verb, photos, photos == 1 ? "photo" : "photos", files,
-                 files == 1 ? "file" : "files");
+    using ChangeReport::counted;
+    QString line = dryRun ? counted(QT_TRANSLATE_N_NOOP("CommandLine", "would rename %Ln photo(s)"), photos)
+                          : counted(QT_TRANSLATE_N_NOOP("CommandLine", "renamed %Ln photo(s)"), photos);
+    line += QLatin1Char(' ') + counted(QT_TRANSLATE_N_NOOP("CommandLine", "(%Ln file(s))"), files);
     if (alreadyNamed > 0)
-        std::fprintf(out, "; %d %s already named so", alreadyNamed, alreadyNamed == 1 ? "was" : "were");
-    std::fputs("\n", out);
+        line += QLatin1String("; ")
+            + counted(QT_TRANSLATE_N_NOOP("CommandLine", "%Ln photo(s) already named so"), alreadyNamed);
+    std::fprintf(out, "%s\n", qUtf8Printable(line));
 }
 
 int photoCountOf(const DateRenames::Plan& plan)
@@ -152,7 +156,7 @@ int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         for (const DateRenames::Rename& rename : plan.renames)
             std::fputs(renameLine(rename.from, rename.to).constData(), out);
         if (!quiet)
-            printSummary("would rename", photoCountOf(plan), int(plan.renames.size()), plan.alreadyNamed, out);
+            printSummary(true, photoCountOf(plan), int(plan.renames.size()), plan.alreadyNamed, out);
         return failed ? 1 : 0;
     }
     JournalWriter::Outcome outcome;
@@ -175,7 +179,7 @@ int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     const bool journaled = plan.renames.empty() || outcome.saveId.has_value();
     const int files = journaled ? printRenamed(plan, outcome.result, verbose, out) : 0;
     if (!quiet)
-        printSummary("renamed", outcome.result.photosWritten, files, plan.alreadyNamed, out);
+        printSummary(false, outcome.result.photosWritten, files, plan.alreadyNamed, out);
     return failed || !outcome.result.failures.empty() || !outcome.journalReason.isEmpty() ? 1 : 0;
 }
 

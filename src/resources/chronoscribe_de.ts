@@ -368,6 +368,34 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>auch jede umbenannte Datei mit altem und neuem Pfad ausgeben</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto würde umbenannt</numerusform>
+            <numerusform>%Ln Fotos würden umbenannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto umbenannt</numerusform>
+            <numerusform>%Ln Fotos umbenannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln Datei)</numerusform>
+            <numerusform>(%Ln Dateien)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln Foto hatte schon diesen Namen</numerusform>
+            <numerusform>%Ln Fotos hatten schon diesen Namen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -368,6 +368,34 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>also print each file renamed with its old and new path</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>would rename %Ln photo</numerusform>
+            <numerusform>would rename %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>renamed %Ln photo</numerusform>
+            <numerusform>renamed %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln file)</numerusform>
+            <numerusform>(%Ln files)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln photo already named so</numerusform>
+            <numerusform>%Ln photos already named so</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

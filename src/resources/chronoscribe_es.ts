@@ -368,6 +368,34 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>imprimir también cada archivo renombrado con su ruta antigua y la nueva</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>se renombraría %Ln foto</numerusform>
+            <numerusform>se renombrarían %Ln fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto renombrada</numerusform>
+            <numerusform>%Ln fotos renombradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln archivo)</numerusform>
+            <numerusform>(%Ln archivos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln foto ya tenía ese nombre</numerusform>
+            <numerusform>%Ln fotos ya tenían ese nombre</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -369,6 +369,34 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>afficher aussi chaque fichier renommé avec son ancien et son nouveau chemin</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln photo serait renommée</numerusform>
+            <numerusform>%Ln photos seraient renommées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln photo renommée</numerusform>
+            <numerusform>%Ln photos renommées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln fichier)</numerusform>
+            <numerusform>(%Ln fichiers)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln photo portait déjà ce nom</numerusform>
+            <numerusform>%Ln photos portaient déjà ce nom</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -368,6 +368,35 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>stampare anche ogni file rinominato con il percorso vecchio e quello nuovo</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto verrebbe rinominata</numerusform>
+            <numerusform>%Ln foto verrebbero rinominate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto rinominata</numerusform>
+            <numerusform>%Ln foto rinominate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translatorcomment>Same in Italian: &quot;file&quot; does not change in the plural.</translatorcomment>
+        <translation>
+            <numerusform>(%Ln file)</numerusform>
+            <numerusform>(%Ln file)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln foto aveva già questo nome</numerusform>
+            <numerusform>%Ln foto avevano già questo nome</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -357,6 +357,30 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>名前を変えた各ファイルの旧パスと新パスも出力する</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln 枚の写真の名前を変更する予定</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln 枚の写真の名前を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>（%Ln 個のファイル）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln 枚の写真はすでにこの名前</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

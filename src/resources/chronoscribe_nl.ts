@@ -368,6 +368,34 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>ook elk hernoemd bestand afdrukken met zijn oude en nieuwe pad</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto zou hernoemd worden</numerusform>
+            <numerusform>%Ln foto’s zouden hernoemd worden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto hernoemd</numerusform>
+            <numerusform>%Ln foto’s hernoemd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln bestand)</numerusform>
+            <numerusform>(%Ln bestanden)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln foto had deze naam al</numerusform>
+            <numerusform>%Ln foto’s hadden deze naam al</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -379,6 +379,38 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>wypisać też każdy plik o zmienionej nazwie ze starą i nową ścieżką</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>zmieniono by nazwę %Ln zdjęcia</numerusform>
+            <numerusform>zmieniono by nazwy %Ln zdjęć</numerusform>
+            <numerusform>zmieniono by nazwy %Ln zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>zmieniono nazwę %Ln zdjęcia</numerusform>
+            <numerusform>zmieniono nazwy %Ln zdjęć</numerusform>
+            <numerusform>zmieniono nazwy %Ln zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln plik)</numerusform>
+            <numerusform>(%Ln pliki)</numerusform>
+            <numerusform>(%Ln plików)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln zdjęcie miało już tę nazwę</numerusform>
+            <numerusform>%Ln zdjęcia miały już tę nazwę</numerusform>
+            <numerusform>%Ln zdjęć miało już tę nazwę</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -368,6 +368,34 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>imprimir também cada arquivo renomeado com o caminho antigo e o novo</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto seria renomeada</numerusform>
+            <numerusform>%Ln fotos seriam renomeadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto renomeada</numerusform>
+            <numerusform>%Ln fotos renomeadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln arquivo)</numerusform>
+            <numerusform>(%Ln arquivos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln foto já tinha esse nome</numerusform>
+            <numerusform>%Ln fotos já tinham esse nome</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -379,6 +379,38 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>выводить также каждый переименованный файл со старым и новым путём</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>была бы переименована %Ln фотография</numerusform>
+            <numerusform>были бы переименованы %Ln фотографии</numerusform>
+            <numerusform>было бы переименовано %Ln фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>переименована %Ln фотография</numerusform>
+            <numerusform>переименованы %Ln фотографии</numerusform>
+            <numerusform>переименовано %Ln фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln файл)</numerusform>
+            <numerusform>(%Ln файла)</numerusform>
+            <numerusform>(%Ln файлов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>у %Ln фотографии уже это имя</numerusform>
+            <numerusform>у %Ln фотографий уже это имя</numerusform>
+            <numerusform>у %Ln фотографий уже это имя</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

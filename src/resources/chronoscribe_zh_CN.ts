@@ -357,6 +357,30 @@
         <source>also print each file renamed with its old and new path</source>
         <translation>同时输出每个已改名文件的旧路径和新路径</translation>
     </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>将为 %Ln 张照片改名</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>已为 %Ln 张照片改名</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>（%Ln 个文件）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln 张照片已是此名称</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -185,7 +185,7 @@ TEST_F(RenameCliTest, ClashesAndRefusedNamesAreNamedAndTheRestRenamed)
     // Named so already: nothing to do.
     const Finished again = cli({"rename", "--template", "%Y", path("2008_2.jpg")});
     EXPECT_EQ(again.status, 0) << qPrintable(again.err);
-    EXPECT_EQ(again.out, "renamed 0 photos (0 files); 1 was already named so\n");
+    EXPECT_EQ(again.out, "renamed 0 photos (0 files); 1 photo already named so\n");
 }
 
 // Names go back whole or not at all: a later save of the renamed photo
