@@ -15,6 +15,7 @@
 #include "journal/SaveJournal.h"
 #include "library/PhotoCollector.h"
 #include "saving/RenameExecution.h"
+#include "settings/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentMap>
@@ -30,20 +31,21 @@ struct Read {
     QByteArray failure; // the line for a file that cannot be read
 };
 
-Read readPhoto(const QString& path)
+Read readPhoto(const QString& path, bool localMovieTimes)
 {
     Error error;
     const auto file = ImageFile::fromPath(path, &error);
     if (!file)
         return {{path, std::nullopt, {}}, FailureLine::unread(path, error)};
-    return {DateRenames::ofPhoto(path, *file), {}};
+    return {DateRenames::ofPhoto(path, *file, localMovieTimes), {}};
 }
 
 // The photos read, several at once, in the order of their paths.
-QList<Read> readPhotos(const QStringList& paths)
+QList<Read> readPhotos(const QStringList& paths, bool localMovieTimes)
 {
+    const auto read = [localMovieTimes](const QString& path) { return readPhoto(path, localMovieTimes); };
     ReadingPool::limitToPhotos(paths.size());
-    return paths.size() == 1 ? QList<Read>{readPhoto(paths.front())} : QtConcurrent::blockingMapped(paths, readPhoto);
+    return paths.size() == 1 ? QList<Read>{read(paths.front())} : QtConcurrent::blockingMapped(paths, read);
 }
 
 std::vector<DateRenames::Photo> readOnes(const QList<Read>& read)
@@ -146,7 +148,8 @@ int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
             return refused;
     }
     bool failed = false;
-    const QList<Read> read = readPhotos(ChangeCommand::collectPhotos(paths, walk, err, &failed));
+    const bool localMovieTimes = arguments.has("--local-movie-times") || AppSettings().localMovieTimes();
+    const QList<Read> read = readPhotos(ChangeCommand::collectPhotos(paths, walk, err, &failed), localMovieTimes);
     const DateRenames::Plan plan = DateRenames::plan(readOnes(read), *nameTemplate);
     failed = printUnread(read, plan, err) || failed;
     for (const DateRenames::Refusal& refusal : plan.refused)

@@ -107,7 +107,7 @@ std::optional<QDateTime> DateRenames::timeOf(const QString& dateText)
     return QDateTime(date, time, Qt::UTC);
 }
 
-DateRenames::Photo DateRenames::ofPhoto(const QString& path, const ImageFile& file)
+DateRenames::Photo DateRenames::ofPhoto(const QString& path, const ImageFile& file, bool localMovieTimes)
 {
     Photo photo;
     photo.path = path;
@@ -115,7 +115,7 @@ DateRenames::Photo DateRenames::ofPhoto(const QString& path, const ImageFile& fi
                              file.originalDateTimeString()};
     for (int date = 0; date < Dates::Count && !photo.time; ++date) {
         photo.time = timeOf(texts[date]);
-        if (photo.time && file.isUtcDate(date)) {
+        if (photo.time && !localMovieTimes && file.isUtcDate(date)) {
             const QDateTime local = photo.time->toLocalTime();
             photo.time = QDateTime(local.date(), local.time(), Qt::UTC);
         }

@@ -25,9 +25,10 @@ struct Photo {
 
 // The date a photo is named after: its DateTimeOriginal, else its
 // DateTimeDigitized, else its DateTime, on the photo's own clock (a movie's
-// UTC header time is read in this computer's zone), with the digits of its
+// UTC header time is read in this computer's zone, unless its camera writes
+// its local clock there: localMovieTimes), with the digits of its
 // SubSecTimeOriginal.
-Photo ofPhoto(const QString& path, const ImageFile& file);
+Photo ofPhoto(const QString& path, const ImageFile& file, bool localMovieTimes);
 // The same from a date text "YYYY:MM:DD HH:MM:SS" (a window's current one).
 std::optional<QDateTime> timeOf(const QString& dateText);
 

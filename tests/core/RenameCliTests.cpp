@@ -393,3 +393,18 @@ TEST_F(RenameCliTest, APhotoIsNamedAfterItsFirstDateThatIsOne)
     }
 }
 } // namespace
+
+namespace {
+// A movie's header time is UTC by its format: the name gives it on the local
+// clock, unless the camera writes its local clock there.
+TEST_F(RenameCliTest, AMoviesUtcHeaderTimeNamesItOnTheLocalClock)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Android_phone.mp4"), path("VID.mp4")));
+    const std::map<QString, QString> tokyo = {{"TZ", "Asia/Tokyo"}};
+    Finished r = cli({"rename", "--dry-run", "--template", "%Y%m%d_%H%M%S", folder}, tokyo);
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.startsWith(path("VID.mp4") + " → " + path("20191221_050834.mp4"))) << qPrintable(r.out);
+    r = cli({"rename", "--dry-run", "--local-movie-times", "--template", "%Y%m%d_%H%M%S", folder}, tokyo);
+    EXPECT_TRUE(r.out.startsWith(path("VID.mp4") + " → " + path("20191220_200834.mp4"))) << qPrintable(r.out);
+}
+} // namespace

@@ -1,5 +1,6 @@
 #include "ui/dates/RenamePhotosDialog.h"
 
+#include "settings/AppSettings.h"
 #include "ui/clock/ClockDialog.h"
 
 #include <QComboBox>
@@ -80,12 +81,13 @@ QString RenamePhotosDialog::templateText() const
 std::vector<DateRenames::Photo> RenamePhotosDialog::photosToName(std::vector<DateRenames::Refusal>* unsaved) const
 {
     std::vector<DateRenames::Photo> photos;
+    const bool localMovieTimes = AppSettings().localMovieTimes();
     for (const MultiFileEngine::ItemRef& item : m_photos) {
         // A name made of dates not yet saved would not be the photo's date.
         if (item->isEdited())
             unsaved->push_back({item->filePath(), tr("Left alone: save its new dates first.")});
         else
-            photos.push_back(DateRenames::ofPhoto(item->filePath(), *item->imageFile()));
+            photos.push_back(DateRenames::ofPhoto(item->filePath(), *item->imageFile(), localMovieTimes));
     }
     return photos;
 }
