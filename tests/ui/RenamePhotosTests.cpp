@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace chronoscribe;
@@ -161,7 +162,8 @@ TEST_F(RenamePhotosTest, SavedChangesUndoesTheRenameAndTheRowsFollowBack)
     RenamePhotosDialog* sheet = open(document);
     ASSERT_NE(sheet, nullptr);
     chooseTemplate(sheet, "%Y%m%d");
-    ok(sheet)->click();
+    // Return in the template's field is the Rename button.
+    QTest::keyClick(control<QComboBox>(static_cast<QObject*>(sheet), "templateField"), Qt::Key_Return);
     ASSERT_EQ(names(), (QStringList{"20080315.jpg", "20080530.jpg", "20080530.jpg.xmp"}));
 
     withSavedChanges(document, [&](SavedChangesDialog* dialog) {

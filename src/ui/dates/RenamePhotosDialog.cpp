@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +18,8 @@
 namespace chronoscribe {
 
 namespace {
+constexpr size_t previewedAtOnce = 1000;
+
 QString nameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
@@ -69,7 +72,18 @@ RenamePhotosDialog::RenamePhotosDialog(QWidget* parent, MultiFileEngine::ItemLis
     column->addWidget(m_preview, 1);
     m_okButton = ClockDialog::addButtons(this, column);
     m_okButton->setText(tr("Rename"));
-    connect(m_template, &QComboBox::editTextChanged, this, &RenamePhotosDialog::refresh);
+    // Thousands of photos are planned and listed again a moment after the
+    // typing stops, not at every key; OK plans once more from the template.
+    auto* pause = new QTimer(this);
+    pause->setSingleShot(true);
+    pause->setInterval(200);
+    connect(pause, &QTimer::timeout, this, &RenamePhotosDialog::refresh);
+    connect(m_template, &QComboBox::editTextChanged, this, [this, pause] {
+        if (m_photos.size() > previewedAtOnce)
+            pause->start();
+        else
+            refresh();
+    });
     refresh();
 }
 
