@@ -89,8 +89,8 @@ namespace {
 struct NameSearch {
     std::set<QString> taken;
     struct Tried {
-        int next = 0;          // the first counter not tried yet
-        QSet<QString> names;   // the names below it: a photo named so already is left
+        int next = 0;        // the first counter not tried yet
+        QSet<QString> names; // the names below it: a photo named so already is left
     };
     QHash<QString, Tried> tried; // by the name of counter 0 and the group's endings
 

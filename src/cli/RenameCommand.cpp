@@ -173,12 +173,13 @@ int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
                      failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
     // A journal that failed after the renames failed only to mark them finished.
     if (!outcome.journalReason.isEmpty())
-        std::fprintf(err, "chronoscribe-cli: %s\n",
-                     OneLineText::escapedUtf8(
-                         outcome.saveId ? outcome.journalReason
-                                        : QCoreApplication::translate("CommandLine", "nothing was written: %1")
-                                              .arg(outcome.journalReason))
-                         .constData());
+        std::fprintf(
+            err, "chronoscribe-cli: %s\n",
+            OneLineText::escapedUtf8(
+                outcome.saveId
+                    ? outcome.journalReason
+                    : QCoreApplication::translate("CommandLine", "nothing was written: %1").arg(outcome.journalReason))
+                .constData());
     const bool journaled = plan.renames.empty() || outcome.saveId.has_value();
     const int files = journaled ? printRenamed(plan, outcome.result, verbose, out) : 0;
     if (!quiet)

@@ -137,7 +137,8 @@ bool isFileName(QByteArrayView name)
 }
 
 // The renames of a save that renames, checked as the moves will be made:
-// names that stay in their folder, a folder that is a path. A whole
+// names that stay in their folder, a folder that is an absolute path (the
+// undo may run from any folder). A whole
 // reading keeps them; a summary counts their paths among the photos'.
 bool readRenames(Reader& in, std::vector<JournalRename>* renames, std::vector<QByteArray>* paths)
 {
@@ -149,7 +150,7 @@ bool readRenames(Reader& in, std::vector<JournalRename>* renames, std::vector<QB
         rename.to = in.text().toByteArray();
         rename.device = in.number<uint64_t>();
         rename.inode = in.number<uint64_t>();
-        if (!in.ok() || rename.folder.isEmpty() || rename.folder.contains('\0') || !isFileName(rename.from)
+        if (!in.ok() || !rename.folder.startsWith('/') || rename.folder.contains('\0') || !isFileName(rename.from)
             || !isFileName(rename.to))
             return false;
         if (paths)

@@ -32,7 +32,7 @@ namespace chronoscribe {
 //   u8 4 = damaged record forgotten by the user: u64 id it reads as
 //   u8 8 = save begun that renames files (names after dates): u64 id, i64
 //        time, u64 resolves, u32 n + n bytes command, u32 renames, and per
-//        rename in the order made: u32 n + n bytes folder, u32 n + n bytes
+//        rename in the order made: u32 n + n bytes folder (absolute), u32 n + n bytes
 //        old name, u32 n + n bytes new name (each a name in that folder:
 //        no "/", NUL, "." or ".."), u64 device, u64 inode; then u32 photos
 //        and the photos as kind 1 has them (none, as yet). Finished by

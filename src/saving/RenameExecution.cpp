@@ -11,7 +11,8 @@ namespace chronoscribe {
 namespace {
 QString notReached()
 {
-    return QCoreApplication::translate("RenameExecution", "It was not renamed: a rename before it in its folder failed.");
+    return QCoreApplication::translate("RenameExecution",
+                                       "It was not renamed: a rename before it in its folder failed.");
 }
 
 // The renames of one folder, from `first` up to the first of another folder.

@@ -43,8 +43,8 @@ TEST(JournalRenameFrames, ReadBackBesideDateSavesInEveryDetail)
 {
     JournalRecord renames = renameRecord(1);
     const JournalRecord dates = dateRecord(2);
-    const QByteArray file = JournalFormat::header() + JournalFormat::beginFrame(renames)
-        + JournalFormat::finishFrame(1) + JournalFormat::beginFrame(dates);
+    const QByteArray file = JournalFormat::header() + JournalFormat::beginFrame(renames) + JournalFormat::finishFrame(1)
+        + JournalFormat::beginFrame(dates);
     const JournalFormat::Contents whole = JournalFormat::read(file);
     ASSERT_EQ(whole.records.size(), 2u);
     EXPECT_EQ(whole.damagedFrames, 0);
@@ -67,7 +67,8 @@ TEST(JournalRenameFrames, ReadBackBesideDateSavesInEveryDetail)
 TEST(JournalRenameFrames, ANameThatLeavesItsFolderIsDamage)
 {
     const std::vector<std::pair<QByteArray, QByteArray>> bad = {
-        {"/photos", "../etc/passwd"}, {"/photos", ".."}, {"/photos", ""}, {"", "a.jpg"}, {"/photos", QByteArray("a\0b", 3)}};
+        {"/photos", "../etc/passwd"},      {"/photos", ".."}, {"/photos", ""}, {"", "a.jpg"}, {"photos", "a.jpg"},
+        {"/photos", QByteArray("a\0b", 3)}};
     for (const auto& [folder, to] : bad) {
         SCOPED_TRACE(to.constData());
         JournalRecord record = renameRecord(1);

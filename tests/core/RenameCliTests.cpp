@@ -90,11 +90,13 @@ TEST_F(RenameCliTest, PhotosTakeTheirDatesAsNamesWithTheirCompanionsAndUndoPutsT
     const std::map<ino_t, QString> before = files();
     const Finished dry = cli({"rename", "--template", "%Y-%m-%d %H%M%S", "--dry-run", folder});
     EXPECT_EQ(dry.status, 1) << qPrintable(dry.err);
-    EXPECT_EQ(dry.out, path("Canon_40D.CR2") + " → " + path("2008-05-30 155601.CR2") + '\n' + path("Canon_40D.jpg")
-                  + " → " + path("2008-05-30 155601.jpg") + '\n' + path("Canon_40D.jpg.xmp") + " → "
+    EXPECT_EQ(dry.out,
+              path("Canon_40D.CR2") + " → " + path("2008-05-30 155601.CR2") + '\n' + path("Canon_40D.jpg") + " → "
+                  + path("2008-05-30 155601.jpg") + '\n' + path("Canon_40D.jpg.xmp") + " → "
                   + path("2008-05-30 155601.jpg.xmp") + '\n' + path("Nikon_D70.jpg") + " → "
                   + path("2008-03-15 095201.jpg") + "\nwould rename 3 photos (4 files)\n");
-    EXPECT_EQ(dry.err, "chronoscribe-cli: " + path("PaintTool_sample.jpg") + ": The photo has no date to name it after.\n");
+    EXPECT_EQ(dry.err,
+              "chronoscribe-cli: " + path("PaintTool_sample.jpg") + ": The photo has no date to name it after.\n");
     EXPECT_EQ(files(), before);
 
     const Finished renamed = cli({"rename", "--template", "%Y-%m-%d %H%M%S", folder});
@@ -179,8 +181,9 @@ TEST_F(RenameCliTest, ClashesAndRefusedNamesAreNamedAndTheRestRenamed)
     const QString longName = QString(250, 'x') + "%Y";
     const Finished tooLong = cli({"rename", "--template", longName, path("2008_2.jpg")});
     EXPECT_EQ(tooLong.status, 1);
-    EXPECT_EQ(tooLong.err, "chronoscribe-cli: " + path("2008_2.jpg")
-                               + ": The new name would be longer than the 255 bytes a file name may have.\n");
+    EXPECT_EQ(tooLong.err,
+              "chronoscribe-cli: " + path("2008_2.jpg")
+                  + ": The new name would be longer than the 255 bytes a file name may have.\n");
     EXPECT_TRUE(names().contains("2008_2.jpg"));
     // Named so already: nothing to do.
     const Finished again = cli({"rename", "--template", "%Y", path("2008_2.jpg")});
@@ -199,8 +202,9 @@ TEST_F(RenameCliTest, UndoIsRefusedForALaterSaveAndLeavesAFileRenamedElsewhere)
     ASSERT_EQ(cli({"shift", "-q", "0:0:0", "1:0:0", path("20080530.jpg")}).status, 0);
     const Finished refused = cli({"undo", "1"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "chronoscribe-cli: nothing was undone: Save 2 changed these photos later. Undo save 2 "
-                           "first.\n");
+    EXPECT_EQ(refused.err,
+              "chronoscribe-cli: nothing was undone: Save 2 changed these photos later. Undo save 2 "
+              "first.\n");
     EXPECT_EQ(names(), QStringList({"20080315.jpg", "20080530.jpg"}));
     ASSERT_EQ(cli({"undo"}).status, 0);
 
@@ -247,8 +251,8 @@ TEST_F(RenameCliTest, ABatchKilledBeforeEachMoveIsCompletedOrRolledBack)
             other("Canon_40D.jpg.xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>");
             sample("Nikon_D70.jpg", "Nikon_D70.jpg");
             const std::map<ino_t, QString> before = files();
-            const Finished killed =
-                cli({"rename", "--template", "%Y%m%d", folder}, {{"CHS_KILL_MOVE", QString::number(killAt)}});
+            const Finished killed = cli({"rename", "--template", "%Y%m%d", folder},
+                                        {{"CHS_KILL_MOVE", QString::number(killAt)}});
             const std::map<ino_t, QString> now = files();
             ASSERT_EQ(now.size(), before.size());
             const std::map<QString, QString> renamedTo = {{"Canon_40D.jpg", "20080530.jpg"},

@@ -121,8 +121,9 @@ TEST_F(RenamePhotosTest, ThePreviewShowsEveryNewNameOrWhyNoneAndOkRenamesAsOneSa
     EXPECT_EQ(rowOf(sheet, nikon)[0], "trip 2008-03-15.jpg");
     ok(sheet)->click();
 
-    EXPECT_EQ(names(), (QStringList{"PaintTool_sample.jpg", "trip 2008-03-15.jpg", "trip 2008-05-30.CR2",
-                                    "trip 2008-05-30.jpg", "trip 2008-05-30.jpg.xmp"}));
+    EXPECT_EQ(names(),
+              (QStringList{"PaintTool_sample.jpg", "trip 2008-03-15.jpg", "trip 2008-05-30.CR2", "trip 2008-05-30.jpg",
+                           "trip 2008-05-30.jpg.xmp"}));
     QStringList expected = {dir() + "/PaintTool_sample.jpg", dir() + "/trip 2008-03-15.jpg",
                             dir() + "/trip 2008-05-30.jpg"};
     QStringList shown = pathsOf(document);

@@ -86,8 +86,8 @@ void MultiPhotoWindow::renamePhotos(const QString& nameTemplate, const DateRenam
     if (problems.isEmpty())
         return;
     QMessageBox box(QMessageBox::Warning, QString(),
-                    outcome.saveId ? tr("Some photos were not renamed.") : tr("No photo was renamed."),
-                    QMessageBox::Ok, window());
+                    outcome.saveId ? tr("Some photos were not renamed.") : tr("No photo was renamed."), QMessageBox::Ok,
+                    window());
     MessageBoxList::put(box, QString(), problems);
     box.exec();
 }
