@@ -109,6 +109,7 @@ TEST_F(RenameCliTest, PhotosTakeTheirDatesAsNamesWithTheirCompanionsAndUndoPutsT
     for (const auto& [inode, name] : before)
         EXPECT_EQ(QFileInfo(after[inode]).completeSuffix().isEmpty(), QFileInfo(name).completeSuffix().isEmpty());
 
+    EXPECT_TRUE(cli({"history"}).out.contains("\trename --template %Y-%m-%d %H%M%S\t3 photos\n"));
     const Finished history = cli({"history", "--json"});
     const QJsonArray saves = QJsonDocument::fromJson(history.out.toUtf8()).array();
     ASSERT_EQ(saves.size(), 1) << qPrintable(history.out);
