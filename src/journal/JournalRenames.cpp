@@ -52,15 +52,31 @@ JournalPlan::Photo examineOne(const JournalRename& rename, JournalPlan::Goal goa
     return photo;
 }
 
-std::set<File> filesOf(const JournalRecord& record)
-{
+// The files a save wrote or renamed, and the names it knew them by: a file a
+// later save rewrote whole (dates added) has another inode under its name.
+struct Touched {
     std::set<File> files;
-    for (const JournalPhoto& photo : record.photos)
-        files.insert({photo.device, photo.inode});
-    for (const JournalRename& rename : record.renames)
-        files.insert({rename.device, rename.inode});
-    return files;
-}
+    std::set<QByteArray> names;
+
+    explicit Touched(const JournalRecord& record)
+    {
+        for (const JournalPhoto& photo : record.photos) {
+            files.insert({photo.device, photo.inode});
+            names.insert(photo.path);
+        }
+        for (const JournalRename& rename : record.renames) {
+            files.insert({rename.device, rename.inode});
+            names.insert(rename.fromPath());
+            names.insert(rename.toPath());
+        }
+    }
+
+    bool meets(const Touched& other) const
+    {
+        return std::any_of(other.files.begin(), other.files.end(), [&](const File& f) { return files.count(f); })
+            || std::any_of(other.names.begin(), other.names.end(), [&](const QByteArray& n) { return names.count(n); });
+    }
+};
 }
 
 std::vector<JournalPlan::Photo> JournalRenames::examine(const JournalRecord& record, JournalPlan::Goal goal)
@@ -90,7 +106,7 @@ bool JournalRenames::atNewNames(const JournalRecord& record)
 
 uint64_t JournalRenames::laterSaveInTheWay(const std::vector<JournalRecord>& records, const JournalRecord& save)
 {
-    const std::set<File> files = filesOf(save);
+    const Touched touched(save);
     const UndoOrder order(records);
     for (auto it = records.rbegin(); it != records.rend() && it->id > save.id; ++it) {
         if (save.renames.empty() && it->renames.empty())
@@ -101,11 +117,8 @@ uint64_t JournalRenames::laterSaveInTheWay(const std::vector<JournalRecord>& rec
             || UndoOrder::undoneBy(it->command) != 0 || UndoOrder::redoneBy(it->command) != 0
             || it->command.startsWith(QLatin1String("recover")))
             continue;
-        const std::set<File> theirs = filesOf(*it);
-        for (const File& file : theirs) {
-            if (files.count(file))
-                return it->id;
-        }
+        if (touched.meets(Touched(*it)))
+            return it->id;
     }
     return 0;
 }

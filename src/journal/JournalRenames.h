@@ -26,7 +26,7 @@ std::vector<JournalPlan::Photo> examine(const JournalRecord& record, JournalPlan
 // once more so that the names are on disk.
 bool atNewNames(const JournalRecord& record);
 // The newest save after `save`, finished, not undone and not a recovery,
-// that wrote or renamed any file the other one renamed: undoing `save` first
+// that wrote or renamed any file, or name, the other one renamed: undoing `save` first
 // would take the names that save knows its files by. 0 for none, and always
 // when neither renames.
 uint64_t laterSaveInTheWay(const std::vector<JournalRecord>& records, const JournalRecord& save);
