@@ -15,6 +15,23 @@
 
 namespace chronoscribe {
 
+namespace {
+// The save wrote or renamed one of the files, or a file under one of the names.
+bool touches(const JournalRecord& record, const std::set<std::pair<uint64_t, uint64_t>>& files,
+             const std::set<QByteArray>& names)
+{
+    const auto wrote = [&](const JournalPhoto& photo) {
+        return files.count({photo.device, photo.inode}) || names.count(photo.path);
+    };
+    const auto renamed = [&](const JournalRename& rename) {
+        return files.count({rename.device, rename.inode}) || names.count(rename.fromPath())
+            || names.count(rename.toPath());
+    };
+    return std::any_of(record.photos.begin(), record.photos.end(), wrote)
+        || std::any_of(record.renames.begin(), record.renames.end(), renamed);
+}
+}
+
 std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QString* reason)
 {
     std::set<std::pair<uint64_t, uint64_t>> files;
@@ -34,13 +51,7 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
         inProgress.insert(record.id);
     const UndoOrder order(records);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
-        const bool touches = std::any_of(it->photos.begin(), it->photos.end(), [&](const JournalPhoto& photo) {
-            return files.count({photo.device, photo.inode}) || names.count(photo.path);
-        }) || std::any_of(it->renames.begin(), it->renames.end(), [&](const JournalRename& rename) {
-            return files.count({rename.device, rename.inode}) || names.count(rename.fromPath())
-                || names.count(rename.toPath());
-        });
-        if (!touches)
+        if (!touches(*it, files, names))
             continue;
         found.push_back(JournalSummary::of(*it, !it->finished && inProgress.count(it->id) > 0));
         found.back().undone = order.isUndone(it->id);
@@ -104,6 +115,24 @@ std::vector<std::pair<QString, QString>> renamedBy(const JournalPlan& plan, cons
 }
 }
 
+namespace {
+// Each file of an interrupted rename that now has the name the goal wants,
+// from the other name: a window may show it under either, as the save had
+// got to it or not.
+std::vector<std::pair<QString, QString>> arrivedRenames(const JournalRecord& save, JournalPlan::Goal goal)
+{
+    std::vector<std::pair<QString, QString>> arrived;
+    for (const JournalRename& recorded : save.renames) {
+        const JournalRename rename = goal == JournalPlan::Goal::Complete ? recorded : recorded.reversed();
+        struct stat st {};
+        if (::lstat(rename.toPath().constData(), &st) == 0 && uint64_t(st.st_dev) == rename.device
+            && uint64_t(st.st_ino) == rename.inode)
+            arrived.emplace_back(FileNames::decode(rename.fromPath()), FileNames::decode(rename.toPath()));
+    }
+    return arrived;
+}
+}
+
 SaveHistory::Report SaveHistory::undo(uint64_t id)
 {
     Report report;
@@ -156,7 +185,10 @@ SaveHistory::Report SaveHistory::resolve(JournalPlan::Goal goal)
     for (const size_t i : order) {
         const JournalRecord& save = open.firsts[i];
         const JournalPlan plan = JournalPlan::make(save, goal, open.interrupted[i].id);
-        addProblems(plan, SaveExecution::applyPlan(journal, plan, name.arg(save.id)), &report);
+        const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, name.arg(save.id));
+        addProblems(plan, outcome, &report);
+        const auto renamed = arrivedRenames(save, goal);
+        report.renamed.insert(report.renamed.end(), renamed.begin(), renamed.end());
     }
     return report;
 }

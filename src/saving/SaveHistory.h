@@ -26,8 +26,8 @@ struct Report {
     // A later save, not undone, that changed photos the undo left as they
     // are: undoing it first lets them be put back.
     uint64_t laterSave = 0;
-    // The files an undo of names after dates renamed, from and to, so that a
-    // window's rows can follow them.
+    // The files an undo or a recovery of names after dates renamed, from and
+    // to, so that a window's rows can follow them.
     std::vector<std::pair<QString, QString>> renamed;
     bool ok() const { return problems.isEmpty(); }
 };

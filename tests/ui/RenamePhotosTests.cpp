@@ -5,7 +5,9 @@
 #include "UITestSupport.h"
 
 #include "TestExiftool.h"
+#include "engines/DateRenames.h"
 #include "journal/SaveJournal.h"
+#include "journal/SaveLiveLock.h"
 #include "ui/application/MainMenu.h"
 #include "ui/application/SavedChangesDialog.h"
 #include "ui/dates/RenamePhotosDialog.h"
@@ -218,6 +220,40 @@ TEST_F(RenamePhotosTest, SavedChangesRefusesTheRenameOfAPhotoALaterSaveChanged)
         << qPrintable(refused.informativeText());
     EXPECT_EQ(names(), QStringList{"20080530.jpg"});
     EXPECT_EQ(pathsOf(document), QStringList{dir() + "/20080530.jpg"});
+}
+
+// A rename interrupted after its first file is completed from the prompt
+// at start, and the window's rows follow the files to their new names.
+TEST_F(RenamePhotosTest, AnInterruptedRenameCompletedFromThePromptMovesTheRows)
+{
+    const QString canon = sample("Canon_40D.jpg", "Canon_40D.jpg");
+    const QString nikon = sample("Nikon_D70.jpg", "Nikon_D70.jpg");
+    MultiPhotoWindow* document = openAndWait({canon, nikon});
+    ASSERT_NE(document, nullptr);
+    std::vector<DateRenames::Photo> photos;
+    for (const auto& item : document->itemDocuments())
+        photos.push_back(DateRenames::ofPhoto(item->filePath(), *item->imageFile(), false));
+    const DateRenames::Plan plan = DateRenames::plan(photos, *RenameTemplate::parse("%Y%m%d", nullptr));
+    ASSERT_EQ(plan.renames.size(), 2u);
+    {
+        SaveJournal journal = SaveJournal::standard();
+        SaveLiveLock live;
+        QString reason;
+        ASSERT_TRUE(journal.beginRenames("rename --template %Y%m%d", plan.records(), live, &reason))
+            << qPrintable(reason);
+        // Killed after the first rename: the record is left unfinished.
+        ASSERT_TRUE(QFile::rename(plan.renames[0].from, plan.renames[0].to));
+        live.release();
+    }
+    ModalAnswer question(QStringLiteral("Complete"));
+    ModalAnswer done(QStringLiteral("OK"));
+    delegate().askAboutInterruptedSave();
+    ASSERT_TRUE(question.answered());
+    ASSERT_TRUE(done.answered()) << qPrintable(done.text());
+    EXPECT_EQ(names(), (QStringList{"20080315.jpg", "20080530.jpg"}));
+    QStringList shown = pathsOf(document);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QStringList{dir() + "/20080315.jpg", dir() + "/20080530.jpg"}));
 }
 
 // A photo whose dates are not saved would be named after dates it does not

@@ -202,6 +202,8 @@ void AppController::askAboutInterruptedSave()
     const bool completing = box.clickedButton() == complete;
     const SaveHistory::Report report = SaveHistory::resolve(completing ? JournalPlan::Goal::Complete
                                                                        : JournalPlan::Goal::RollBack);
+    for (Document* document : documentController().documents())
+        document->followRenames(report.renamed);
     if (report.ok()) {
         QMessageBox done(QMessageBox::Information, QCoreApplication::applicationName(),
                          completing ? tr("The interrupted save was completed: %n photo(s) written.", nullptr,
