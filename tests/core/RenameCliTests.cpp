@@ -68,6 +68,14 @@ protected:
 
     QStringList names() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
+    // An empty folder and journal for the next round of a table.
+    void startAgain() const
+    {
+        QDir(folder).removeRecursively();
+        QDir(state).removeRecursively();
+        QDir().mkpath(folder);
+    }
+
     // A photo with a raw companion and a sidecar, another photo, and one without a date.
     void trip()
     {
@@ -245,9 +253,7 @@ TEST_F(RenameCliTest, ABatchKilledBeforeEachMoveIsCompletedOrRolledBack)
     for (int killAt = 1; killAt <= moves + 1; ++killAt) {
         for (const char* direction : {"--complete", "--roll-back"}) {
             SCOPED_TRACE(testing::Message() << "killed at " << killAt << ", " << direction);
-            QDir(folder).removeRecursively();
-            QDir(state).removeRecursively();
-            QDir().mkpath(folder);
+            startAgain();
             sample("Canon_40D.jpg", "Canon_40D.jpg");
             other("Canon_40D.jpg.xmp", "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>");
             sample("Nikon_D70.jpg", "Nikon_D70.jpg");
@@ -327,9 +333,7 @@ TEST_F(RenameCliTest, AnUndoKilledBeforeEachMoveIsCompletedOrRolledBack)
     for (int killAt = 1; killAt <= 2; ++killAt) {
         for (const char* direction : {"--complete", "--roll-back"}) {
             SCOPED_TRACE(testing::Message() << "killed at " << killAt << ", " << direction);
-            QDir(folder).removeRecursively();
-            QDir(state).removeRecursively();
-            QDir().mkpath(folder);
+            startAgain();
             sample("Canon_40D.jpg", "Canon_40D.jpg");
             sample("Nikon_D70.jpg", "Nikon_D70.jpg");
             ASSERT_EQ(cli({"rename", "--template", "%Y%m%d", folder}).status, 0);
