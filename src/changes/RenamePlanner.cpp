@@ -149,12 +149,14 @@ QString refusalOf(const QString& invalidName)
 }
 }
 
-Plan plan(const QStringList& folderNames, const std::vector<Photo>& photos, const RenameTemplate& nameTemplate)
+Plan plan(const QStringList& folderNames, const std::vector<Photo>& photos, const RenameTemplate& nameTemplate,
+          const QStringList& takenNames)
 {
     Plan plan;
     const FolderIndex index(folderNames);
     NameSearch search;
     search.taken.insert(folderNames.begin(), folderNames.end());
+    search.taken.insert(takenNames.begin(), takenNames.end());
     std::set<QString> moved;
     for (const Photo& photo : photos) {
         if (moved.count(photo.name))

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace chronoscribe {
@@ -22,22 +23,33 @@ namespace chronoscribe {
 namespace {
 constexpr uint16_t tagSubSecTimeOriginal = 0x9291;
 
-// Every name the folder holds, hidden ones among them, as its bytes name it.
-std::optional<QStringList> namesIn(const QString& folder, QString* reason)
+// Every name the folder holds, hidden ones among them, as its bytes name
+// it: its files, and its subfolders, which never move with a photo.
+struct Listing {
+    QStringList files;
+    QStringList folders;
+};
+
+std::optional<Listing> namesIn(const QString& folder, QString* reason)
 {
     DIR* dir = ::opendir(FileNames::encode(folder).constData());
     if (!dir) {
         *reason = QString::fromLocal8Bit(std::strerror(errno));
         return std::nullopt;
     }
-    QStringList names;
+    Listing listing;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names << FileNames::decode(name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat st {};
+        const bool isFolder = entry->d_type == DT_DIR
+            || (entry->d_type == DT_UNKNOWN && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISDIR(st.st_mode));
+        (isFolder ? listing.folders : listing.files) << FileNames::decode(name);
     }
     ::closedir(dir);
-    return names;
+    return listing;
 }
 
 QString unlisted(const QString& reason)
@@ -60,13 +72,13 @@ struct Folder {
 void planFolder(const Folder& folder, const RenameTemplate& nameTemplate, DateRenames::Plan* plan)
 {
     QString reason;
-    const std::optional<QStringList> names = namesIn(folder.absolute, &reason);
+    const std::optional<Listing> names = namesIn(folder.absolute, &reason);
     if (!names) {
         for (const RenamePlanner::Photo& photo : folder.photos)
             plan->refused.push_back({folder.givenPath.value(photo.name), unlisted(reason)});
         return;
     }
-    const RenamePlanner::Plan planned = RenamePlanner::plan(*names, folder.photos, nameTemplate);
+    const RenamePlanner::Plan planned = RenamePlanner::plan(names->files, folder.photos, nameTemplate, names->folders);
     for (const RenamePlanner::Refusal& refusal : planned.refused)
         plan->refused.push_back({folder.givenPath.value(refusal.name), refusal.reason});
     const QString shownPrefix = folder.shown == QLatin1String(".") ? QString() : folder.shown + QLatin1Char('/');

@@ -417,3 +417,18 @@ TEST_F(RenameCliTest, AMoviesUtcHeaderTimeNamesItOnTheLocalClock)
     EXPECT_TRUE(r.out.startsWith(path("VID.mp4") + " → " + path("20191220_200834.mp4"))) << qPrintable(r.out);
 }
 } // namespace
+
+namespace {
+// A subfolder of the photo's name is no companion: it stays, and its name
+// is taken.
+TEST_F(RenameCliTest, ASubfolderOfThePhotosNameStaysAndItsNameIsTaken)
+{
+    sample("Canon_40D.jpg", "Canon_40D.jpg");
+    ASSERT_TRUE(QDir().mkpath(path("Canon_40D.edits")));
+    ASSERT_TRUE(QDir().mkpath(path("20080530.jpg")));
+    const Finished r = cli({"rename", "--no-recurse", "--template", "%Y%m%d", folder});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+    EXPECT_EQ(names(), QStringList{"20080530_2.jpg"});
+    EXPECT_TRUE(QFileInfo(path("Canon_40D.edits")).isDir());
+}
+} // namespace
