@@ -256,6 +256,31 @@ TEST_F(RenamePhotosTest, AnInterruptedRenameCompletedFromThePromptMovesTheRows)
     EXPECT_EQ(shown, (QStringList{dir() + "/20080315.jpg", dir() + "/20080530.jpg"}));
 }
 
+// A companion shown in another window (the PNG beside a JPEG) moves with
+// its photo: that window's row follows.
+TEST_F(RenamePhotosTest, ACompanionInAnotherWindowFollowsTheRename)
+{
+    const QString canon = sample("Canon_40D.jpg", "Canon_40D.jpg");
+    const QString nikon = sample("Nikon_D70.jpg", "Nikon_D70.jpg");
+    const QString companion = dir() + "/Canon_40D.png";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Google_Pixel_4a.png"), companion));
+    const QString pentax = sample("Pentax_K10D.jpg", "Pentax_K10D.jpg");
+    MultiPhotoWindow* first = openAndWait({canon, nikon});
+    ASSERT_NE(first, nullptr);
+    MultiPhotoWindow* second = openAndWait({companion, pentax});
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->itemDocuments().size(), 2u);
+    first->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
+    RenamePhotosDialog* sheet = open(first);
+    ASSERT_NE(sheet, nullptr);
+    chooseTemplate(sheet, "%Y%m%d");
+    EXPECT_EQ(rowOf(sheet, companion), (QStringList{"20080530.png", "Renamed with its photo."}));
+    ok(sheet)->click();
+    QStringList shown = pathsOf(second);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QStringList{dir() + "/20080530.png", pentax}));
+}
+
 // A photo whose dates are not saved would be named after dates it does not
 // hold: it is listed and left.
 TEST_F(RenamePhotosTest, APhotoWithUnsavedDatesIsLeftUntilItIsSaved)

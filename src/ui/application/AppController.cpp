@@ -202,15 +202,14 @@ void AppController::askAboutInterruptedSave()
     const bool completing = box.clickedButton() == complete;
     const SaveHistory::Report report = SaveHistory::resolve(completing ? JournalPlan::Goal::Complete
                                                                        : JournalPlan::Goal::RollBack);
-    for (Document* document : documentController().documents())
-        document->followRenames(report.renamed);
+    followRenames(report.renamed);
     if (report.ok()) {
-        QMessageBox done(QMessageBox::Information, QCoreApplication::applicationName(),
-                         completing ? tr("The interrupted save was completed: %n photo(s) written.", nullptr,
-                                         report.photosWritten)
-                                    : tr("The interrupted save was rolled back: %n photo(s) written.", nullptr,
-                                         report.photosWritten),
-                         QMessageBox::Ok);
+        QMessageBox done(
+            QMessageBox::Information, QCoreApplication::applicationName(),
+            completing
+                ? tr("The interrupted save was completed: %n photo(s) written.", nullptr, report.photosWritten)
+                : tr("The interrupted save was rolled back: %n photo(s) written.", nullptr, report.photosWritten),
+            QMessageBox::Ok);
         done.exec();
         return;
     }
@@ -218,6 +217,14 @@ void AppController::askAboutInterruptedSave()
                      tr("Some photos of the interrupted save were left as they are."), QMessageBox::Ok);
     MessageBoxList::put(left, QString(), report.problems);
     left.exec();
+}
+
+void AppController::followRenames(const std::vector<std::pair<QString, QString>>& renamed)
+{
+    if (renamed.empty())
+        return;
+    for (Document* document : documentController().documents())
+        document->followRenames(renamed);
 }
 
 void AppController::applicationDidBecomeActive()

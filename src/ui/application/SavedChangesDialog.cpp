@@ -1,6 +1,7 @@
 #include "ui/application/SavedChangesDialog.h"
 
 #include "saving/SaveHistory.h"
+#include "ui/application/AppController.h"
 #include "ui/application/Document.h"
 #include "ui/application/MessageBoxList.h"
 
@@ -118,7 +119,7 @@ void SavedChangesDialog::undoChosenSave()
     if (ask.clickedButton() != undo)
         return;
     const SaveHistory::Report report = SaveHistory::undo(id);
-    m_document->followRenames(report.renamed);
+    m_document->app().followRenames(report.renamed);
     m_document->readPhotosAgain();
     showOutcome(id, report);
     refresh();

@@ -3,6 +3,8 @@
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"
 #include "saving/RenameExecution.h"
+#include "ui/application/AppController.h"
+#include "ui/application/DocumentController.h"
 #include "ui/application/MessageBoxList.h"
 #include "ui/dates/RenamePhotosDialog.h"
 #include "ui/multiphoto/PhotoTableView.h"
@@ -80,6 +82,11 @@ void MultiPhotoWindow::renamePhotos(const QString& nameTemplate, const DateRenam
                 renamed.emplace_back(rename.from, rename.to);
         }
         problems << followRenamesOf(renamed);
+        // The same photos in other windows follow too.
+        for (Document* other : app().documentController().documents()) {
+            if (other != this)
+                other->followRenames(renamed);
+        }
     }
     if (!outcome.journalReason.isEmpty())
         problems << outcome.journalReason;
