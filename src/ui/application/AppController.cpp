@@ -204,12 +204,12 @@ void AppController::askAboutInterruptedSave()
                                                                        : JournalPlan::Goal::RollBack);
     followRenames(report.renamed);
     if (report.ok()) {
-        QMessageBox done(
-            QMessageBox::Information, QCoreApplication::applicationName(),
-            completing
-                ? tr("The interrupted save was completed: %n photo(s) written.", nullptr, report.photosWritten)
-                : tr("The interrupted save was rolled back: %n photo(s) written.", nullptr, report.photosWritten),
-            QMessageBox::Ok);
+        QMessageBox done(QMessageBox::Information, QCoreApplication::applicationName(),
+                         completing ? tr("The interrupted save was completed: %n photo(s) written.", nullptr,
+                                         report.photosWritten)
+                                    : tr("The interrupted save was rolled back: %n photo(s) written.", nullptr,
+                                         report.photosWritten),
+                         QMessageBox::Ok);
         done.exec();
         return;
     }

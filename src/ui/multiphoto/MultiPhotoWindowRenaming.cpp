@@ -82,7 +82,7 @@ void MultiPhotoWindow::renamePhotos(const QString& nameTemplate, const DateRenam
                 renamed.emplace_back(rename.from, rename.to);
         }
         problems << followRenamesOf(renamed);
-        // The same photos in other windows follow too.
+        // A companion shown in another window follows there.
         for (Document* other : app().documentController().documents()) {
             if (other != this)
                 other->followRenames(renamed);
