@@ -126,6 +126,50 @@ int photoCountOf(const DateRenames::Plan& plan)
 }
 }
 
+namespace {
+// The photos at the paths read and planned; what cannot be read or renamed
+// is named on err.
+DateRenames::Plan planOf(const CommandArguments& arguments, const QStringList& paths, const PhotoCollector::Walk& walk,
+                         const RenameTemplate& nameTemplate, FILE* err, bool* failed)
+{
+    const bool localMovieTimes = arguments.has("--local-movie-times") || AppSettings().localMovieTimes();
+    const QList<Read> read = readPhotos(ChangeCommand::collectPhotos(paths, walk, err, failed), localMovieTimes);
+    const DateRenames::Plan plan = DateRenames::plan(readOnes(read), nameTemplate);
+    *failed = printUnread(read, plan, err) || *failed;
+    for (const DateRenames::Refusal& refusal : plan.refused)
+        std::fprintf(err, "%s\n", FailureLine::of(refusal.path, refusal.reason).constData());
+    *failed = *failed || !plan.refused.empty();
+    return plan;
+}
+
+// Renames as one save; false when anything failed.
+bool renameAll(const DateRenames::Plan& plan, const QString& nameTemplate, bool quiet, bool verbose, FILE* out,
+               FILE* err)
+{
+    JournalWriter::Outcome outcome;
+    if (!plan.renames.empty()) {
+        SaveJournal journal = SaveJournal::standard();
+        outcome = RenameExecution::run(journal, QStringLiteral("rename --template %1").arg(nameTemplate),
+                                       plan.records(), true);
+    }
+    for (const JournalWriter::Failure& failure : outcome.result.failures)
+        std::fprintf(err, "%s%s\n", FailureLine::of(pathShown(plan, failure.path), failure.reason).constData(),
+                     failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
+    // A journal that failed after the renames failed only to mark them finished.
+    if (!outcome.journalReason.isEmpty()) {
+        const QString reason = outcome.saveId
+            ? outcome.journalReason
+            : QCoreApplication::translate("CommandLine", "nothing was written: %1").arg(outcome.journalReason);
+        std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(reason).constData());
+    }
+    const bool journaled = plan.renames.empty() || outcome.saveId.has_value();
+    const int files = journaled ? printRenamed(plan, outcome.result, verbose, out) : 0;
+    if (!quiet)
+        printSummary(false, outcome.result.photosWritten, files, plan.alreadyNamed, out);
+    return outcome.result.failures.empty() && outcome.journalReason.isEmpty();
+}
+}
+
 int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
 {
     QStringList paths = arguments.positional;
@@ -133,28 +177,21 @@ int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     if (!arguments.has("--template") || !PathOptions::read(arguments, &paths, &walk, err) || paths.isEmpty())
         return CommandLine::refuse(arguments, err);
     QString error;
-    const std::optional<RenameTemplate> nameTemplate = RenameTemplate::parse(arguments.value("--template"), &error);
+    const QString templateText = arguments.value("--template");
+    const std::optional<RenameTemplate> nameTemplate = RenameTemplate::parse(templateText, &error);
     if (!nameTemplate) {
-        std::fprintf(err, "chronoscribe-cli: --template %s: %s\n",
-                     OneLineText::escapedUtf8(arguments.value("--template")).constData(),
+        std::fprintf(err, "chronoscribe-cli: --template %s: %s\n", OneLineText::escapedUtf8(templateText).constData(),
                      OneLineText::escapedUtf8(error).constData());
         return 2;
     }
     const bool dryRun = arguments.has("--dry-run"), quiet = arguments.has("--quiet");
-    const bool verbose = arguments.has("--verbose");
     // Nothing is read while the journal could not record the save.
     if (!dryRun) {
         if (const int refused = JournalGate::refusal(err))
             return refused;
     }
     bool failed = false;
-    const bool localMovieTimes = arguments.has("--local-movie-times") || AppSettings().localMovieTimes();
-    const QList<Read> read = readPhotos(ChangeCommand::collectPhotos(paths, walk, err, &failed), localMovieTimes);
-    const DateRenames::Plan plan = DateRenames::plan(readOnes(read), *nameTemplate);
-    failed = printUnread(read, plan, err) || failed;
-    for (const DateRenames::Refusal& refusal : plan.refused)
-        std::fprintf(err, "%s\n", FailureLine::of(refusal.path, refusal.reason).constData());
-    failed = failed || !plan.refused.empty();
+    const DateRenames::Plan plan = planOf(arguments, paths, walk, *nameTemplate, err, &failed);
     if (dryRun) {
         for (const DateRenames::Rename& rename : plan.renames)
             std::fputs(renameLine(rename.from, rename.to).constData(), out);
@@ -162,29 +199,8 @@ int RenameCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
             printSummary(true, photoCountOf(plan), int(plan.renames.size()), plan.alreadyNamed, out);
         return failed ? 1 : 0;
     }
-    JournalWriter::Outcome outcome;
-    if (!plan.renames.empty()) {
-        SaveJournal journal = SaveJournal::standard();
-        const QString command = QStringLiteral("rename --template %1").arg(arguments.value("--template"));
-        outcome = RenameExecution::run(journal, command, plan.records(), true);
-    }
-    for (const JournalWriter::Failure& failure : outcome.result.failures)
-        std::fprintf(err, "%s%s\n", FailureLine::of(pathShown(plan, failure.path), failure.reason).constData(),
-                     failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
-    // A journal that failed after the renames failed only to mark them finished.
-    if (!outcome.journalReason.isEmpty())
-        std::fprintf(
-            err, "chronoscribe-cli: %s\n",
-            OneLineText::escapedUtf8(
-                outcome.saveId
-                    ? outcome.journalReason
-                    : QCoreApplication::translate("CommandLine", "nothing was written: %1").arg(outcome.journalReason))
-                .constData());
-    const bool journaled = plan.renames.empty() || outcome.saveId.has_value();
-    const int files = journaled ? printRenamed(plan, outcome.result, verbose, out) : 0;
-    if (!quiet)
-        printSummary(false, outcome.result.photosWritten, files, plan.alreadyNamed, out);
-    return failed || !outcome.result.failures.empty() || !outcome.journalReason.isEmpty() ? 1 : 0;
+    const bool renamed = renameAll(plan, templateText, quiet, arguments.has("--verbose"), out, err);
+    return failed || !renamed ? 1 : 0;
 }
 
 } // namespace chronoscribe
