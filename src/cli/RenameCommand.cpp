@@ -18,9 +18,9 @@
 #include "settings/AppSettings.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
 
-#include <algorithm>
 #include <set>
 
 namespace chronoscribe {
@@ -62,11 +62,12 @@ std::vector<DateRenames::Photo> readOnes(const QList<Read>& read)
 // can as its companion (a raw this program cannot read beside its JPEG).
 bool printUnread(const QList<Read>& read, const DateRenames::Plan& plan, FILE* err)
 {
+    std::set<QString> moved;
+    for (const DateRenames::Rename& rename : plan.renames)
+        moved.insert(rename.from);
     bool failed = false;
     for (const Read& one : read) {
-        const bool moves = std::any_of(plan.renames.begin(), plan.renames.end(),
-                                       [&](const DateRenames::Rename& r) { return r.from == one.photo.path; });
-        if (!one.failure.isEmpty() && !moves) {
+        if (!one.failure.isEmpty() && !moved.count(one.photo.path)) {
             std::fprintf(err, "%s\n", one.failure.constData());
             failed = true;
         }
@@ -96,13 +97,19 @@ int printRenamed(const DateRenames::Plan& plan, const JournalWriter::Result& res
     return files;
 }
 
-QString pathShown(const DateRenames::Plan& plan, const QByteArray& recorded)
+// Each failure, its file named as the paths given name it.
+void printFailures(const DateRenames::Plan& plan, const JournalWriter::Result& result, FILE* err)
 {
-    for (const DateRenames::Rename& rename : plan.renames) {
-        if (rename.record.fromPath() == recorded)
-            return rename.from;
-    }
-    return FileNames::decode(recorded);
+    if (result.failures.empty())
+        return;
+    QHash<QByteArray, QString> shown;
+    for (const DateRenames::Rename& rename : plan.renames)
+        shown.insert(rename.record.fromPath(), rename.from);
+    for (const JournalWriter::Failure& failure : result.failures)
+        std::fprintf(
+            err, "%s%s\n",
+            FailureLine::of(shown.value(failure.path, FileNames::decode(failure.path)), failure.reason).constData(),
+            failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
 }
 
 void printSummary(bool dryRun, int photos, int files, int alreadyNamed, FILE* out)
@@ -152,9 +159,7 @@ bool renameAll(const DateRenames::Plan& plan, const QString& nameTemplate, bool 
         outcome = RenameExecution::run(journal, QStringLiteral("rename --template %1").arg(nameTemplate),
                                        plan.records(), true);
     }
-    for (const JournalWriter::Failure& failure : outcome.result.failures)
-        std::fprintf(err, "%s%s\n", FailureLine::of(pathShown(plan, failure.path), failure.reason).constData(),
-                     failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
+    printFailures(plan, outcome.result, err);
     // A journal that failed after the renames failed only to mark them finished.
     if (!outcome.journalReason.isEmpty()) {
         const QString reason = outcome.saveId
