@@ -38,7 +38,7 @@ namespace chronoscribe {
 //        and the photos as kind 1 has them (none, as yet). Finished by
 //        kind 2 or 3 as any save. A file has exactly one of its two names
 //        at any moment, so the disk alone says how far the save came.
-//   u8 9 = kept for the renames
+//   u8 9 = kept for the renames (not written as yet)
 // A frame whose checksum fails is damage, unless it is the last and torn: a
 // crash in its append leaves fewer bytes than its length says (or zeros).
 // Damage in the last frame is kept, since photos may have been written
