@@ -44,8 +44,10 @@ struct Plan {
     std::vector<Refusal> refused;
 };
 
-// The photos in the order their counters are given.
-Plan plan(const QStringList& folderNames, const std::vector<Photo>& photos, const RenameTemplate& nameTemplate);
+// The photos in the order their counters are given. `takenNames` are names
+// of the folder that no file moves with (its subfolders): only taken.
+Plan plan(const QStringList& folderNames, const std::vector<Photo>& photos, const RenameTemplate& nameTemplate,
+          const QStringList& takenNames = {});
 
 // The base name of a file: up to its last dot, the whole name when it has
 // none (or only a leading one).

@@ -90,7 +90,8 @@ public:
         Error error;
     };
 
-private:
+    // The photos at the paths, in the order of the paths; each path that is
+    // not there and each file that is no photo is named on err.
     static QStringList collectPhotos(const QStringList& paths, const PhotoCollector::Walk& walk, FILE* err,
                                      bool* anyFailed);
 };

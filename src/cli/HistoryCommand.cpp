@@ -31,6 +31,7 @@ QByteArray saveObject(const JournalSummary& save)
                              {"last_photo", window ? JsonText::string(window->last) : QByteArray()},
                              {"folders", window ? strings(window->folders) : QByteArray()},
                              {"photos", JsonText::number(save.photoCount)},
+                             {"renames", JsonText::boolean(save.renames)},
                              {"finished", JsonText::boolean(save.finished)},
                              {"nothing_written", JsonText::boolean(save.wroteNothing)},
                              {"kept_bytes", JsonText::number(qint64(save.keptBytes))},

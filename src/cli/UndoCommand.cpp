@@ -5,6 +5,7 @@
 #include "cli/JournalGate.h"
 #include "cli/output/OneLineText.h"
 #include "journal/JournalPlan.h"
+#include "journal/JournalRenames.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
 #include "journal/UndoOrder.h"
@@ -52,9 +53,23 @@ int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
                      static_cast<unsigned long long>(save->id), OneLineText::escapedUtf8(save->command).constData());
         return 1;
     }
+    if (refusedForLaterSave(journal, *save, "nothing was undone", err))
+        return 1;
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
     const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, UndoOrder::undoCommand(save->id));
     return reportOutcome(plan, outcome, "undid save %llu: %d %s put back", save->id, out, err);
+}
+
+// Names, rather than dates, are all or nothing: a later save that wrote or
+// renamed a file of a rename knows it by the name it has now.
+bool UndoCommand::refusedForLaterSave(const SaveJournal& journal, const JournalRecord& save, const char* lead,
+                                      FILE* err)
+{
+    const uint64_t later = JournalRenames::laterSaveInTheWay(journal, save);
+    if (later != 0)
+        std::fprintf(err, "chronoscribe-cli: %s: %s\n", lead,
+                     OneLineText::escapedUtf8(JournalRenames::laterSaveText(later)).constData());
+    return later != 0;
 }
 
 int UndoCommand::reportOutcome(const JournalPlan& plan, const JournalWriter::Outcome& outcome, const char* done,
@@ -87,6 +102,8 @@ int UndoCommand::redo(const CommandArguments& given, FILE* out, FILE* err)
                      reason.isEmpty() ? "no undo is left to redo" : qUtf8Printable(reason));
         return 1;
     }
+    if (refusedForLaterSave(journal, *undo, "nothing was redone", err))
+        return 1;
     // Putting back what the undo wrote gives the save's dates again.
     const JournalPlan plan = JournalPlan::make(*undo, JournalPlan::Goal::Undo);
     const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, UndoOrder::redoCommand(next->save));

@@ -35,8 +35,14 @@ FileMoves::Outcome FileMoves::moveAll(const QString& folder, const std::vector<R
         if (DiskCalls::current().renameat2(dir.get(), FileNames::encode(move.from).constData(), dir.get(),
                                            FileNames::encode(move.to).constData(), RENAME_NOREPLACE)
             != 0) {
-            outcome.reason = QCoreApplication::translate("FileMoves", "%1 cannot be renamed to %2: %3")
-                                 .arg(move.from, move.to, QString::fromLocal8Bit(std::strerror(errno)));
+            // Some file systems (network ones among them) know no rename that
+            // never replaces; a rename that might replace is not made.
+            const QString why = errno == EINVAL
+                ? QCoreApplication::translate("FileMoves",
+                                              "its file system cannot rename without the risk of replacing a file")
+                : QString::fromLocal8Bit(std::strerror(errno));
+            outcome.reason =
+                QCoreApplication::translate("FileMoves", "%1 cannot be renamed to %2: %3").arg(move.from, move.to, why);
             break;
         }
         ++outcome.done;

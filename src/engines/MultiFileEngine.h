@@ -111,6 +111,8 @@ public:
     const ItemList& items() const { return m_items; }
     // The item of that path (the first in list order), or null.
     ItemRef itemWithPath(const QString& path) const;
+    // Items were renamed: the paths are looked up anew.
+    void pathsChanged() { m_itemsByPath.clear(); }
     // The items whose edit flag is on, in list order, among those in scope.
     ItemList editTargetDocuments() const;
     // Which items a change may target: the window leaves out the photos its

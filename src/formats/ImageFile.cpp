@@ -403,13 +403,26 @@ bool ImageFile::reload(Error* error)
     return true;
 }
 
+QString ImageFile::filePathCopy() const
+{
+    std::lock_guard guard(m_lock);
+    return m_path;
+}
+
+void ImageFile::setFilePath(const QString& path)
+{
+    std::lock_guard guard(m_lock);
+    m_path = path;
+}
+
 std::shared_ptr<ImageFile> ImageFile::readAgain(Error* error) const
 {
-    auto bytes = ByteSource::fromFile(m_path, error);
+    const QString path = filePathCopy();
+    auto bytes = ByteSource::fromFile(path, error);
     if (!bytes)
         return nullptr;
     auto reading = std::make_shared<ImageFile>();
-    reading->m_path = m_path;
+    reading->m_path = path;
     if (!reading->searchImageDataAndMakeExifObject(*bytes, error))
         return nullptr;
     reading->setImageData(*bytes);
@@ -440,7 +453,7 @@ void ImageFile::takeReading(ImageFile& reading)
 QByteArray ImageFile::imageData() const
 {
     QFile file;
-    if (!FileNames::openForReading(m_path, file))
+    if (!FileNames::openForReading(filePathCopy(), file))
         return {};
     return file.readAll();
 }
@@ -507,7 +520,7 @@ bool ImageFile::headerClockIsLocal() const
 // Read as a photo of its own, without sidecars: only the structure is wanted.
 bool ImageFile::readStructure(std::shared_ptr<const Tiff>* structure, Error* error) const
 {
-    auto bytes = ByteSource::fromFile(m_path, error);
+    auto bytes = ByteSource::fromFile(filePathCopy(), error);
     if (!bytes)
         return false;
     ImageFile again;

@@ -41,9 +41,9 @@ struct PhotoTwins;
 // flag, a reading taken after a save), while workers read it meanwhile: the
 // thumbnail makers and the save's reading again. What they read while the
 // main thread may replace it (the kind, the summary, the twins, the JFIF
-// table and the thumbnail) is held under m_lock and handed out as copies or
-// shared pointers; the rest is the main thread's, or never changes once the
-// photo is shared (its path).
+// table and the thumbnail, and the path a rename changes) is held under
+// m_lock and handed out as copies or shared pointers; the rest is the main
+// thread's, or never changes once the photo is shared.
 class ImageFile : public std::enable_shared_from_this<ImageFile> {
 public:
     using JFIFTable = std::vector<std::pair<QString, QString>>;
@@ -124,7 +124,11 @@ public:
 
     void setOwnerDocument(QObject* document) { m_ownerDocument = document; }
     QObject* ownerDocument() const { return m_ownerDocument; }
+    // The path, for the main thread, which alone changes it (a rename after
+    // dates); a worker takes filePathCopy.
     const QString& filePath() const { return m_path; }
+    QString filePathCopy() const;
+    void setFilePath(const QString& path);
 
     // The thumbnail, compressed; empty while none is made. Read and written
     // from any thread; the picture itself is made, stored and read by
@@ -148,7 +152,7 @@ private:
     uint64_t m_fileSize = 0;
     uint64_t m_jfifLocation = 0;
     uint64_t m_jfifLength = 0;
-    mutable std::mutex m_lock; // guards the kind, the structure, the JFIF table and the thumbnail
+    mutable std::mutex m_lock; // guards the kind, the structure, the JFIF table, the thumbnail and the path
     std::shared_ptr<const JFIFTable> m_JFIF;
     std::shared_ptr<const TiffSummary> m_tiff;
     std::shared_ptr<const TiffSummary> m_exifIfd;

@@ -25,6 +25,7 @@ constexpr uint8_t kindPhotoRewritten = 6;
 constexpr uint8_t kindSidecarRewritten = 7;
 constexpr uint8_t rewriteCreated = 1;
 constexpr uint8_t rewriteRemoved = 2;
+constexpr uint8_t kindBegunRenaming = 8;
 constexpr qsizetype finishPayloadLength = 9;
 
 class Writer {
@@ -136,6 +137,38 @@ bool readPhoto(Reader& in, JournalPhoto* photo, std::vector<QByteArray>* paths, 
     return in.ok() && !path.isEmpty() && !path.contains('\0');
 }
 
+constexpr qsizetype minRenameLength = 3 * 4 + 2 * 8;
+
+bool isFileName(QByteArrayView name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
+}
+
+// The renames of a save that renames, checked as the moves will be made:
+// names that stay in their folder, a folder that is an absolute path (the
+// undo may run from any folder). A whole
+// reading keeps them; a summary counts their paths among the photos'.
+bool readRenames(Reader& in, std::vector<JournalRename>* renames, std::vector<QByteArray>* paths)
+{
+    const uint32_t count = in.count(minRenameLength);
+    for (uint32_t i = 0; i < count && in.ok(); ++i) {
+        JournalRename rename;
+        rename.folder = in.text().toByteArray();
+        rename.from = in.text().toByteArray();
+        rename.to = in.text().toByteArray();
+        rename.device = in.number<uint64_t>();
+        rename.inode = in.number<uint64_t>();
+        if (!in.ok() || !rename.folder.startsWith('/') || rename.folder.contains('\0') || !isFileName(rename.from)
+            || !isFileName(rename.to))
+            return false;
+        if (paths)
+            paths->push_back(rename.fromPath());
+        if (renames)
+            renames->push_back(std::move(rename));
+    }
+    return in.ok();
+}
+
 JournalRecord readBegunFields(Reader& in)
 {
     JournalRecord record;
@@ -151,6 +184,8 @@ void visitPhotos(QByteArrayView payload, const JournalRecord& record, const Jour
 {
     Reader in(payload.sliced(1));
     readBegunFields(in);
+    if (uint8_t(payload[0]) == kindBegunRenaming && !readRenames(in, nullptr, nullptr))
+        return;
     const uint32_t photos = in.count(minPhotoLength);
     for (uint32_t i = 0; i < photos && in.ok(); ++i) {
         JournalPhoto photo;
@@ -161,15 +196,18 @@ void visitPhotos(QByteArrayView payload, const JournalRecord& record, const Jour
 
 // `wholeId`, when not 0, is a record read whole whatever the detail; *files
 // gets the number of files its frame lists.
-std::optional<JournalRecord> readBegun(Reader& in, JournalFormat::Detail detail, uint64_t wholeId,
+std::optional<JournalRecord> readBegun(Reader& in, bool renaming, JournalFormat::Detail detail, uint64_t wholeId,
                                        std::vector<QByteArray>* countedPaths, uint32_t* files)
 {
     JournalRecord record = readBegunFields(in);
-    const uint32_t photos = in.count(minPhotoLength);
-    *files = photos;
     const bool whole = detail == JournalFormat::Detail::Whole || (wholeId != 0 && record.id == wholeId);
     std::vector<QByteArray> paths;
     const bool counted = !whole && detail == JournalFormat::Detail::Summary;
+    record.renaming = renaming;
+    if (renaming && !readRenames(in, whole ? &record.renames : nullptr, counted ? &paths : nullptr))
+        return std::nullopt;
+    const uint32_t photos = in.count(minPhotoLength);
+    *files = photos;
     if (whole)
         record.photos.resize(photos);
     for (uint32_t i = 0; i < photos && in.ok(); ++i) {
@@ -361,11 +399,21 @@ QByteArray JournalFormat::rewriteFrames(uint64_t id, const PhotoBytes& photos)
 QByteArray JournalFormat::beginFrameHead(const JournalRecord& record, const PhotoBytes& photos)
 {
     Writer out;
-    out.number(kindBegun);
+    out.number(record.renames.empty() ? kindBegun : kindBegunRenaming);
     out.number(record.id);
     out.number(record.timeMs);
     out.number(record.resolves);
     out.text(record.command.toUtf8());
+    if (!record.renames.empty()) {
+        out.number(uint32_t(record.renames.size()));
+        for (const JournalRename& rename : record.renames) {
+            out.text(rename.folder);
+            out.text(rename.from);
+            out.text(rename.to);
+            out.number(rename.device);
+            out.number(rename.inode);
+        }
+    }
     out.number(photos.count);
     return frameUpTo(out.bytes, photos.bytes);
 }
@@ -530,8 +578,9 @@ struct Collector {
             return takeRewrite(in, kind == kindSidecarRewritten, detail);
         std::vector<QByteArray> paths;
         uint32_t files = 0;
-        std::optional<JournalRecord> begun =
-            kind == kindBegun ? readBegun(in, detail, wholeId, &paths, &files) : std::nullopt;
+        std::optional<JournalRecord> begun = kind == kindBegun || kind == kindBegunRenaming
+            ? readBegun(in, kind == kindBegunRenaming, detail, wholeId, &paths, &files)
+            : std::nullopt;
         if (!begun)
             return false;
         if (!indexOfId.contains(begun->id)) {

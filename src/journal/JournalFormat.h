@@ -52,6 +52,15 @@ namespace chronoscribe {
 //        after, u32 splices, and per splice, in order within the file
 //        before: u64 offset, u32 n + n bytes replaced, u32 m + m bytes that
 //        replace them. Older readers take these frames as damage.
+//   u8 8 = save begun that renames files (names after dates): u64 id, i64
+//        time, u64 resolves, u32 n + n bytes command, u32 renames, and per
+//        rename in the order made: u32 n + n bytes folder (absolute), u32 n + n bytes
+//        old name, u32 n + n bytes new name (each a name in that folder:
+//        no "/", NUL, "." or ".."), u64 device, u64 inode; then u32 photos
+//        and the photos as kind 1 has them (none, as yet). Finished by
+//        kind 2 or 3 as any save. A file has exactly one of its two names
+//        at any moment, so the disk alone says how far the save came.
+//   u8 9 = kept for the renames (not written as yet)
 // A frame whose checksum fails is damage, unless it is the last and torn: a
 // crash in its append leaves fewer bytes than its length says (or zeros).
 // Damage in the last frame is kept, since photos may have been written

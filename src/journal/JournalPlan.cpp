@@ -5,6 +5,7 @@
 #include "formats/FileKind.h"
 #include "formats/twins/WidePacket.h"
 #include "journal/JournalRewriter.h"
+#include "journal/JournalRenames.h"
 #include "journal/JournalTexts.h"
 #include "journal/SpanPlaces.h"
 #include "journal/SpanShape.h"
@@ -114,6 +115,8 @@ JournalPlan JournalPlan::make(const JournalRecord& record, Goal goal, uint64_t t
         if (photo.rewrite)
             plan.m_photos.push_back(examineRewrite(photo, goal));
     }
+    for (JournalPlan::Photo& photo : JournalRenames::examine(record, goal))
+        plan.m_photos.push_back(std::move(photo));
     return plan;
 }
 
@@ -300,17 +303,29 @@ bool JournalPlan::holdsNewDates(const JournalRecord& record)
         if (fd >= 0)
             ::close(fd);
         return flushed;
-    });
+    }) && (record.renames.empty() || JournalRenames::atNewNames(record));
 }
 
 std::vector<JournalPhoto> JournalPlan::writes() const
 {
     std::vector<JournalPhoto> photos;
     for (const Photo& photo : m_photos) {
-        if (photo.write)
+        if (photo.write && !photo.move)
             photos.push_back(photo.change);
     }
     return photos;
+}
+
+std::vector<JournalRename> JournalPlan::renames() const
+{
+    std::vector<JournalRename> moves;
+    for (const Photo& photo : m_photos) {
+        if (photo.move)
+            moves.push_back(*photo.move);
+    }
+    if (m_goal != Goal::Complete)
+        std::reverse(moves.begin(), moves.end());
+    return moves;
 }
 
 std::vector<const JournalPlan::Photo*> JournalPlan::leftAlone() const
@@ -336,10 +351,17 @@ QString JournalPlan::description(const JournalRecord& record)
                  .arg(record.command, record.when().toLocalTime().toString(Qt::ISODate));
     const int allNew = counts[int(Found::New)], allOld = counts[int(Found::Old)], mixed = counts[int(Found::Mixed)];
     const int alone = int(plan.m_photos.size()) - allNew - allOld - mixed;
-    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold its new dates.", nullptr, allNew);
-    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) still hold their old dates.", nullptr, allOld);
-    lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold some old and some new dates.", nullptr,
-                                         mixed);
+    if (!record.renames.empty()) {
+        lines << QCoreApplication::translate("SaveJournal", "%n file(s) have their new names.", nullptr, allNew);
+        lines << QCoreApplication::translate("SaveJournal", "%n file(s) still have their old names.", nullptr,
+                                             allOld);
+    } else {
+        lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold its new dates.", nullptr, allNew);
+        lines << QCoreApplication::translate("SaveJournal", "%n photo(s) still hold their old dates.", nullptr,
+                                             allOld);
+        lines << QCoreApplication::translate("SaveJournal", "%n photo(s) hold some old and some new dates.",
+                                             nullptr, mixed);
+    }
     if (alone > 0)
         lines << QCoreApplication::translate("SaveJournal", "%n photo(s) will be left alone either way:", nullptr,
                                              alone);

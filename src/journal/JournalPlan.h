@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace chronoscribe {
@@ -44,6 +45,10 @@ public:
         Found found = Found::Missing;
         bool write = false;
         QString reason; // why nothing is written, when nothing is
+        // For a file of a save that renames: the rename that takes it where
+        // the goal wants it, from the name it has now. `change` then names
+        // the file by its name now and holds no span.
+        std::optional<JournalRename> move;
     };
 
     // `tip`, when given, is the interrupted recovery whose chain starts with
@@ -60,6 +65,9 @@ public:
 
     // The photos to write, as the record of the save that writes them.
     std::vector<JournalPhoto> writes() const;
+    // The renames to make, in the order to make them, as the record of the
+    // save that makes them: undoing and rolling back go last first.
+    std::vector<JournalRename> renames() const;
     // The photos neither written nor already where the goal wants them.
     std::vector<const Photo*> leftAlone() const;
     // What was found, for a user deciding how to resolve the save: how many

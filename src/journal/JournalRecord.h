@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/JournalPhoto.h"
+#include "journal/JournalRename.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,6 +22,12 @@ struct JournalRecord {
     // this save is begun, that one counts as resolved.
     uint64_t resolves = 0;
     std::vector<JournalPhoto> photos;
+    // The files a save that names photos after their dates renames, in the
+    // order it renames them; none for a save of dates.
+    std::vector<JournalRename> renames;
+    // Begun as a save that renames files: known also from an outline, which
+    // holds no renames.
+    bool renaming = false;
     bool finished = false;
     bool wroteNothing = false; // finished without writing any photo: nothing to undo
     // The photo count a summary read left in place of the photos; no part of
@@ -36,7 +43,8 @@ struct JournalRecord {
 
     QDateTime when() const { return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC); }
     // The photos the save changed: `photos` holds every file it writes,
-    // sidecars among them (JournalPhoto::photoCount).
+    // sidecars among them (JournalPhoto::photoCount), and `renames` every
+    // file it renames, companions and sidecars among them.
     int photoCount() const;
     // The folders of its photos, as they are shown, each once, in order met.
     QStringList folders() const;

@@ -22,6 +22,7 @@ struct JournalSummary {
     bool undone = false;       // put back by an undo, and not redone since
     QStringList folders;       // of its photos; none when read without them
     uint64_t keptBytes = 0;    // of the files it rewrote whole (JournalRecord::keptBytes)
+    bool renames = false;      // it renamed photos after their dates
 
     static JournalSummary of(const JournalRecord& record, bool inProgress = false);
 };

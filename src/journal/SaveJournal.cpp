@@ -391,26 +391,46 @@ std::optional<uint64_t> SaveJournal::beginUnlessInterrupted(const QString& comma
 {
     Open journal;
     Unfinished open;
-    if (!openAndSort(&journal, &open, reason))
+    if (!openAndSort(&journal, &open, reason) || refuseUnresolved(journal, open, reason, unresolved))
         return std::nullopt;
+    return beginOpen(journal, command, photos, live, reason, 0);
+}
+
+// True, with the reason, while an interrupted save or a damaged record that
+// may be one is in the way.
+bool SaveJournal::refuseUnresolved(Open& journal, Unfinished& open, QString* reason, uint64_t* unresolved)
+{
     if (!open.interrupted.empty()) {
         *unresolved = open.interrupted.front().id;
         *reason = JournalTexts::unresolvedSave(*unresolved);
-        return std::nullopt;
+        return true;
     }
     if (const auto damaged = unsettled(journal.contents.damage); !damaged.empty()) {
         *unresolved = damaged.front().readsAs;
         *reason = JournalTexts::damagedRecord(damaged.front().readsAs);
-        return std::nullopt;
+        return true;
     }
-    return beginOpen(journal, command, photos, live, reason, 0);
+    return false;
+}
+
+std::optional<uint64_t> SaveJournal::beginRenames(const QString& command, const std::vector<JournalRename>& renames,
+                                                  SaveLiveLock& live, QString* reason, uint64_t resolves,
+                                                  uint64_t* unresolved)
+{
+    Open journal;
+    Unfinished open;
+    if (unresolved ? !openAndSort(&journal, &open, reason) || refuseUnresolved(journal, open, reason, unresolved)
+                   : !openForWriting(&journal, reason))
+        return std::nullopt;
+    return beginOpen(journal, command, {}, live, reason, resolves, renames);
 }
 
 // The lock is taken before the record is appended, so no reader can see the
 // record of a running save without its lock.
 std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& command,
                                                const JournalFormat::PhotoBytes& photos, SaveLiveLock& live,
-                                               QString* reason, uint64_t resolves)
+                                               QString* reason, uint64_t resolves,
+                                               const std::vector<JournalRename>& renames)
 {
     JournalRecord record;
     for (const JournalRecord& earlier : journal.contents.records)
@@ -419,6 +439,8 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
     record.timeMs = QDateTime::currentMSecsSinceEpoch();
     record.command = command;
     record.resolves = resolves;
+    record.renames = renames;
+    record.renaming = !renames.empty();
     const QByteArray head = JournalFormat::beginFrameHead(record, photos);
     // A frame longer than a reader takes would be read as damage: the save
     // would stand unrecorded.

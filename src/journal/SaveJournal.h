@@ -88,6 +88,12 @@ public:
     // large to hold as JournalPhotos.
     std::optional<uint64_t> beginUnlessInterrupted(const QString& command, const JournalFormat::PhotoBytes& photos,
                                                    SaveLiveLock& live, QString* reason, uint64_t* unresolved);
+    // Records a save that renames files (names after dates), before the first
+    // is renamed; as begin, and with `unresolved` given as
+    // beginUnlessInterrupted.
+    std::optional<uint64_t> beginRenames(const QString& command, const std::vector<JournalRename>& renames,
+                                         SaveLiveLock& live, QString* reason, uint64_t resolves = 0,
+                                         uint64_t* unresolved = nullptr);
     // Records that the save's photos were written and flushed. Saves beyond
     // what the retention keeps are pruned now and then, here.
     // A save that wrote nothing is marked so: there is nothing to undo.
@@ -126,7 +132,9 @@ private:
     bool appendFrame(Open& journal, const QByteArray& frame, QString* reason, const QByteArray& tail = {},
                      const QByteArray& next = {});
     std::optional<uint64_t> beginOpen(Open& journal, const QString& command, const JournalFormat::PhotoBytes& photos,
-                                      SaveLiveLock& live, QString* reason, uint64_t resolves);
+                                      SaveLiveLock& live, QString* reason, uint64_t resolves,
+                                      const std::vector<JournalRename>& renames = {});
+    bool refuseUnresolved(Open& journal, Unfinished& open, QString* reason, uint64_t* unresolved);
     bool settleWritten(Open& journal, Unfinished& open, QString* reason);
     bool openAndSort(Open* journal, Unfinished* open, QString* reason);
     JournalFormat::Contents contents(QString* reason, JournalFormat::Detail detail = JournalFormat::Detail::Outline,

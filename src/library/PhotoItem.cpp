@@ -37,6 +37,17 @@ PhotoItem::PhotoItem(std::shared_ptr<ImageFile> imageFile) : m_imageFile(std::mo
     m_fileNameKey = caseFoldedKey(lastPathComponent(filePath()));
 }
 
+bool PhotoItem::followRename(const QString& path)
+{
+    m_imageFile->setFilePath(path);
+    m_fileNameKey = caseFoldedKey(lastPathComponent(path));
+    const std::shared_ptr<ImageFile> reading = m_imageFile->readAgain();
+    if (!reading)
+        return false;
+    m_imageFile->takeReading(*reading);
+    return true;
+}
+
 std::u32string PhotoItem::caseFoldedKey(QStringView text)
 {
     std::u32string key;

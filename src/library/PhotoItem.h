@@ -32,6 +32,9 @@ public:
 
     const std::shared_ptr<ImageFile>& imageFile() const { return m_imageFile; }
     const QString& filePath() const { return m_imageFile->filePath(); }
+    // The photo was renamed to `path`: read again there, so that its
+    // sidecars are found under their new names too. False when it cannot be.
+    bool followRename(const QString& path);
     QByteArray imageData() const { return m_imageFile->imageData(); }
     bool isEdit() const { return m_imageFile->isEdit(); }
     // Read once: a save rewrites dates and offset tags, never the camera.

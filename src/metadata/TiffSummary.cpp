@@ -22,6 +22,7 @@ const std::vector<uint32_t>& keptKeys()
             all.push_back(Ifd::key(target.ifdID, target.tag));
         for (uint16_t offsetTag : {0x9010, 0x9011, 0x9012})
             all.push_back(Ifd::key(Ifd::Exif, offsetTag));
+        all.push_back(Ifd::key(Ifd::Exif, 0x9291)); // SubSecTimeOriginal: names after dates
         for (uint16_t cameraTag : {0x010F, 0x0110, 0xC62F})
             all.push_back(Ifd::key(Ifd::TIFF, cameraTag));
         all.push_back(Ifd::key(Ifd::Exif, 0xA431));

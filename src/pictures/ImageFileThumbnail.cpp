@@ -52,7 +52,7 @@ void setThumbnail(ImageFile& file, const QImage& image)
 
 void makeThumbnail(ImageFile& file)
 {
-    if (!file.thumbnailBytes().isEmpty() || file.filePath().isEmpty() || !file.ownerDocument())
+    if (!file.thumbnailBytes().isEmpty() || file.filePathCopy().isEmpty() || !file.ownerDocument())
         return;
     const QImage picture = PhotoThumbnail::make(file, ThumbnailCache::standard());
     setThumbnail(file, picture.isNull() ? errorImage() : picture);

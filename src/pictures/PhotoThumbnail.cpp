@@ -43,7 +43,7 @@ Made jpegPicture(const ImageFile& file)
     std::shared_ptr<const Tiff> tiff;
     if (!file.readStructure(&tiff, &error) || !tiff)
         return {};
-    auto bytes = ByteSource::fromFile(file.filePath(), &error);
+    auto bytes = ByteSource::fromFile(file.filePathCopy(), &error);
     if (!bytes)
         return {};
     const auto jpegs = EmbeddedJpegs::in(*bytes, FileKind::Jpeg, tiff.get());
@@ -82,7 +82,7 @@ Made decodedPicture(const QString& path)
 Made picture(const ImageFile& file)
 {
     const QSizeF box(largeSide, largeSide);
-    if (auto picture = ContainerPicture::read(file.filePath(), box)) {
+    if (auto picture = ContainerPicture::read(file.filePathCopy(), box)) {
         // A RAF's embedded JPEG may be smaller than the thumbnail its Exif holds.
         if (file.kind() == FileKind::Raf) {
             Made thumbnail = jpegPicture(file);
@@ -96,7 +96,7 @@ Made picture(const ImageFile& file)
         if (!made.picture.isNull())
             return made;
     }
-    return decodedPicture(file.filePath());
+    return decodedPicture(file.filePathCopy());
 }
 
 // A picture is shared in the sizes it fills; the whole of a small photo
@@ -123,7 +123,7 @@ QImage fitted(const QImage& picture)
 
 QImage PhotoThumbnail::make(const ImageFile& file, const ThumbnailCache& cache)
 {
-    const QString& path = file.filePath();
+    const QString path = file.filePathCopy();
     const int orientation = madeUpright(file.kind()) ? 1 : PictureOrientation::of(file.tiffSummary().get());
     // The table shows the photo as it is seen, upright, as the shared one is.
     const QImage shared = cache.read(path, side);

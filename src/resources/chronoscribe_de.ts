@@ -351,6 +351,58 @@
             <numerusform>%Ln Daten hinzugefügt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE benennt ein Foto nach seinem DateTimeOriginal (sonst seinem DateTimeDigitized, sonst seinem DateTime): %Y (4 Ziffern), %m, %d, %H, %M, %S (je 2 Ziffern), %f (die Ziffern von SubSecTimeOriginal, ohne sie 0), %c (_2, _3 ... für Fotos, die denselben Namen bekämen; am Ende, wenn die Vorlage keines hat), %% (ein %); die Endung bleibt. Die Dateien mit dem Namen des Fotos und einer anderen Endung (RAW+JPEG-Paare) und seine XMP-Begleitdateien werden mit ihm umbenannt. Ein neuer Name ist nie der einer vorhandenen Datei; ein Name, der den Ordner verließe oder länger als 255 Bytes ist, wird abgelehnt. Das Umbenennen ist eine Speicherung im Journal: undo gibt die Namen zurück.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename gibt eine Zusammenfassungszeile aus (-q: keine; -v: auch jede Datei mit altem und neuem Namen; --dry-run: jede Umbenennung, die es vornähme, und benennt nichts um) und endet mit 0, wenn alles getan wurde, 1, wenn etwas fehlschlug oder abgelehnt wurde, 2 bei falschen Argumenten und 3, solange eine unterbrochene Speicherung nicht aufgelöst ist.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>der neue Name jedes Fotos, aus seinem Datum gebildet (siehe unten)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>jede Umbenennung auflisten, die es vornähme (alter und neuer Pfad), und nichts umbenennen</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>auch jede umbenannte Datei mit altem und neuem Pfad ausgeben</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>Fotos nach ihren Daten umbenennen, mit ihren Begleitdateien, als eine Speicherung</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto würde umbenannt</numerusform>
+            <numerusform>%Ln Fotos würden umbenannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto umbenannt</numerusform>
+            <numerusform>%Ln Fotos umbenannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln Datei)</numerusform>
+            <numerusform>(%Ln Dateien)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln Foto hatte schon diesen Namen</numerusform>
+            <numerusform>%Ln Fotos hatten schon diesen Namen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -376,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Sein Ordner kann nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Eine Datei, die mit ihm umbenannt werden soll, ist nicht zu finden: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -388,6 +451,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Der Ordner ließ sich nicht auf die Platte schreiben: %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>sein Dateisystem kann nicht umbenennen, ohne womöglich eine Datei zu ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +2041,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Sie wurde nicht umbenannt: eine Umbenennung vor ihr in ihrem Ordner schlug fehl.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1982,6 +2056,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Für das Foto ist kein freier Name nach der Vorlage mehr übrig.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Der neue Name wäre länger als die 255 Bytes, die ein Dateiname haben darf.</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2247,32 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>Zurücknahme der unterbrochenen Speicherung %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n Datei hat ihren neuen Namen.</numerusform>
+            <numerusform>%n Dateien haben ihre neuen Namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n Datei hat noch ihren alten Namen.</numerusform>
+            <numerusform>%n Dateien haben noch ihre alten Namen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Sie hat weder ihren alten noch ihren neuen Namen: ein anderes Programm hat sie seit der Speicherung umbenannt, verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Namen nach Daten werden alle zusammen oder gar nicht zurückgegeben, in der Reihenfolge der Speicherungen.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Speicherung %1 hat diese Fotos später geändert. Machen Sie zuerst Speicherung %1 rückgängig.</translation>
     </message>
 </context>
 <context>
@@ -3262,6 +3366,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Vom &amp;Datenträger neu laden</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Fotos nach Daten umbenennen…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3424,6 +3532,18 @@
             <numerusform>%n Foto ließ sich nicht neu lesen und behält, was zuvor gelesen wurde.</numerusform>
             <numerusform>%n Fotos ließen sich nicht neu lesen und behalten, was zuvor gelesen wurde.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: umbenannt, kann aber nicht erneut gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Einige Fotos wurden nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Kein Foto wurde umbenannt.</translation>
     </message>
 </context>
 <context>
@@ -3642,6 +3762,67 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Fotos nach Daten umbenennen…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Jedes markierte Foto wird nach seinem Aufnahmedatum benannt. Dateien seines Namens mit anderer Endung (RAW+JPEG-Paare) und seine XMP-Begleitdateien werden mit ihm umbenannt; die Endung bleibt.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: Jahr (4 Ziffern); %m, %d, %H, %M, %S: Monat, Tag, Stunden, Minuten, Sekunden (je 2 Ziffern); %f: Sekundenbruchteile; %c: _2, _3 … für Fotos, die denselben Namen bekämen; %%: ein %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Bleibt unverändert: zuerst seine neuen Daten sichern.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Mit seinem Foto umbenannt.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Es hat diesen Namen schon.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n Foto erhält einen neuen Namen.</numerusform>
+            <numerusform>%n Fotos erhalten neue Namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n Foto erhält keinen und bleibt unverändert.</numerusform>
+            <numerusform>%n Fotos erhalten keinen und bleiben unverändert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3796,6 +3977,13 @@ Schreibgeschützt: Ihre Daten können nicht gespeichert werden.</translation>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Speicherung %1 hat diese Fotos später geändert. Machen Sie zuerst Speicherung %1 rückgängig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Der Name von %n Foto wird zurückgegeben, wenn es noch den Namen hat, den die Sicherung ihm gab.</numerusform>
+            <numerusform>Die Namen von %n Fotos werden zurückgegeben, bei jedem, das noch den Namen hat, den die Sicherung ihm gab.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

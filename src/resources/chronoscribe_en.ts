@@ -351,6 +351,58 @@
             <numerusform>%Ln dates added</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>the new name of each photo, made of its date (see below)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>list every rename it would make (old and new path), and rename nothing</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>also print each file renamed with its old and new path</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>rename photos after their dates, with their companions and sidecars, as one save</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>would rename %Ln photo</numerusform>
+            <numerusform>would rename %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>renamed %Ln photo</numerusform>
+            <numerusform>renamed %Ln photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln file)</numerusform>
+            <numerusform>(%Ln files)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln photo already named so</numerusform>
+            <numerusform>%Ln photos already named so</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -376,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Its folder cannot be listed: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>A file to rename with it cannot be found: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -388,6 +451,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>The folder could not be flushed to disk: %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>its file system cannot rename without the risk of replacing a file</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +2012,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>It was not renamed: a rename before it in its folder failed.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1953,6 +2027,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>No free name of the template is left for the photo.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>The new name would be longer than the 255 bytes a file name may have.</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2218,32 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>roll-back of interrupted save %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n file has its new name.</numerusform>
+            <numerusform>%n files have their new names.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n file still has its old name.</numerusform>
+            <numerusform>%n files still have their old names.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Names after dates are put back all together or not at all, in the order the saves were made.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation type="unfinished">Save %1 changed these photos later. Undo save %1 first.</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3335,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Reloa&amp;d from Disk</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Rename Photos from Dates…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3393,6 +3501,18 @@
             <numerusform>%n photo could not be read again and keeps what was read before.</numerusform>
             <numerusform>%n photos could not be read again and keep what was read before.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: it was renamed, but cannot be read again.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Some photos were not renamed.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>No photo was renamed.</translation>
     </message>
 </context>
 <context>
@@ -3608,6 +3728,67 @@ Read-only: its dates cannot be saved.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Rename Photos from Dates…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Template:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">File Name</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>New Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished">Note</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Left alone: save its new dates first.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Renamed with its photo.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>It already has this name.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n photo gets a new name.</numerusform>
+            <numerusform>%n photos get new names.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n photo gets none and is left as it is.</numerusform>
+            <numerusform>%n photos get none and are left as they are.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3762,6 +3943,13 @@ Read-only: its dates cannot be saved.</translation>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Save %1 changed these photos later. Undo save %1 first.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>The name of %n photo is put back, if it still has the name the save gave it.</numerusform>
+            <numerusform>The names of %n photos are put back, each that still has the name the save gave it.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

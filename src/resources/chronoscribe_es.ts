@@ -351,6 +351,58 @@
             <numerusform>%Ln fechas añadidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE da a una foto el nombre de su DateTimeOriginal (si no, su DateTimeDigitized; si no, su DateTime): %Y (4 cifras), %m, %d, %H, %M, %S (2 cifras cada uno), %f (las cifras de SubSecTimeOriginal, 0 sin ellas), %c (_2, _3 ... para fotos que recibirían el mismo nombre; al final cuando la plantilla no lo tiene), %% (un %); la extensión se conserva. Los archivos con el nombre de la foto y otra extensión (pares RAW+JPEG) y sus archivos XMP adjuntos se renombran con ella. Un nombre nuevo nunca es el de un archivo existente; se rechaza un nombre que saldría de la carpeta o que pasa de 255 bytes. El cambio de nombre es un guardado en el diario: undo devuelve los nombres.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename imprime una línea de resumen (-q: ninguna; -v: también cada archivo con su nombre antiguo y el nuevo; --dry-run: cada cambio de nombre que haría, sin renombrar nada) y termina con 0 si se hizo todo, 1 si algo falló o se rechazó, 2 con argumentos incorrectos y 3 mientras un guardado interrumpido no esté resuelto.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>el nombre nuevo de cada foto, hecho con su fecha (véase abajo)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>listar cada cambio de nombre que haría (ruta antigua y nueva), sin renombrar nada</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>imprimir también cada archivo renombrado con su ruta antigua y la nueva</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>renombrar fotos según sus fechas, con sus archivos acompañantes y adjuntos, como un solo guardado</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>se renombraría %Ln foto</numerusform>
+            <numerusform>se renombrarían %Ln fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto renombrada</numerusform>
+            <numerusform>%Ln fotos renombradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln archivo)</numerusform>
+            <numerusform>(%Ln archivos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln foto ya tenía ese nombre</numerusform>
+            <numerusform>%Ln fotos ya tenían ese nombre</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -376,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>No se puede listar su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>No se encuentra un archivo que debe renombrarse con ella: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -388,6 +451,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>No se pudo volcar la carpeta al disco: %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>su sistema de archivos no puede renombrar sin el riesgo de reemplazar un archivo</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2042,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>No se renombró: falló un cambio de nombre anterior en su carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1983,6 +2057,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>No queda ningún nombre libre de la plantilla para la foto.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>El nombre nuevo pasaría de los 255 bytes que puede tener un nombre de archivo.</translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2248,32 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>reversión del guardado interrumpido %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n archivo tiene su nombre nuevo.</numerusform>
+            <numerusform>%n archivos tienen sus nombres nuevos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n archivo conserva aún su nombre antiguo.</numerusform>
+            <numerusform>%n archivos conservan aún sus nombres antiguos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>No tiene ni su nombre antiguo ni el nuevo: otro programa lo renombró, movió o eliminó después del guardado.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Los nombres según fechas se devuelven todos juntos o ninguno, en el orden en que se hicieron los guardados.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>El guardado %1 cambió estas fotos después. Deshaga primero el guardado %1.</translation>
     </message>
 </context>
 <context>
@@ -3261,6 +3365,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Volver a &amp;leer del disco</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renombrar fotos según sus fechas…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3423,6 +3531,18 @@
             <numerusform>%n foto no se pudo volver a leer y conserva lo leído antes.</numerusform>
             <numerusform>%n fotos no se pudieron volver a leer y conservan lo leído antes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: se renombró, pero no puede volver a leerse.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Algunas fotos no se renombraron.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>No se renombró ninguna foto.</translation>
     </message>
 </context>
 <context>
@@ -3641,6 +3761,67 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renombrar fotos según sus fechas…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Cada foto marcada recibe el nombre de su fecha de toma. Los archivos con su nombre y otra extensión (pares RAW+JPEG) y sus archivos XMP adjuntos se renombran con ella; la extensión se conserva.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: año (4 dígitos); %m, %d, %H, %M, %S: mes, día, horas, minutos, segundos (2 dígitos cada uno); %f: fracciones de segundo; %c: _2, _3 … para fotos que recibirían el mismo nombre; %%: un %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Plantilla:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Se deja como está: guarde primero sus fechas nuevas.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Se renombra con su foto.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Ya tiene este nombre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n foto recibe un nombre nuevo.</numerusform>
+            <numerusform>%n fotos reciben nombres nuevos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto no recibe ninguno y se deja como está.</numerusform>
+            <numerusform>%n fotos no reciben ninguno y se dejan como están.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3795,6 +3976,13 @@ Solo lectura: sus fechas no se pueden guardar.</translation>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>El guardado %1 cambió estas fotos después. Deshaga primero el guardado %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Se devuelve el nombre de %n foto, si aún tiene el nombre que le dio el guardado.</numerusform>
+            <numerusform>Se devuelven los nombres de %n fotos, de cada una que aún tenga el nombre que le dio el guardado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

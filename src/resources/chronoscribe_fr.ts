@@ -352,6 +352,58 @@
             <numerusform>%Ln dates ajoutées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE nomme une photo d&apos;après sa DateTimeOriginal (sinon sa DateTimeDigitized, sinon sa DateTime) : %Y (4 chiffres), %m, %d, %H, %M, %S (2 chiffres chacun), %f (les chiffres de SubSecTimeOriginal, 0 sans eux), %c (_2, _3 ... pour les photos qui recevraient le même nom ; à la fin si le modèle n&apos;en a pas), %% (un %) ; l&apos;extension est gardée. Les fichiers du nom de la photo avec une autre extension (paires RAW+JPEG) et ses fichiers XMP annexes sont renommés avec elle. Un nouveau nom n&apos;est jamais celui d&apos;un fichier existant ; un nom qui sortirait du dossier ou qui dépasse 255 octets est refusé. Le renommage est un enregistrement du journal : undo rend les noms.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename affiche une ligne de résumé (-q : aucune ; -v : aussi chaque fichier avec son ancien et son nouveau nom ; --dry-run : chaque renommage qu&apos;il ferait, sans rien renommer) et se termine par 0 si tout a été fait, 1 si quelque chose a échoué ou a été refusé, 2 pour des arguments incorrects et 3 tant qu&apos;un enregistrement interrompu n&apos;est pas résolu.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>le nouveau nom de chaque photo, fait de sa date (voir plus bas)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>lister chaque renommage qu’il ferait (ancien et nouveau chemin), sans rien renommer</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>afficher aussi chaque fichier renommé avec son ancien et son nouveau chemin</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>renommer les photos d&apos;après leurs dates, avec leurs fichiers compagnons et annexes, en un seul enregistrement</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln photo serait renommée</numerusform>
+            <numerusform>%Ln photos seraient renommées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln photo renommée</numerusform>
+            <numerusform>%Ln photos renommées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln fichier)</numerusform>
+            <numerusform>(%Ln fichiers)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln photo portait déjà ce nom</numerusform>
+            <numerusform>%Ln photos portaient déjà ce nom</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -377,6 +429,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Son dossier ne peut pas être listé : %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Un fichier à renommer avec elle est introuvable : %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -389,6 +452,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Le dossier n&apos;a pas pu être vidé sur le disque : %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>son système de fichiers ne peut pas renommer sans risquer de remplacer un fichier</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2047,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Il n&apos;a pas été renommé : un renommage avant lui dans son dossier a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1988,6 +2062,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Il ne reste aucun nom libre du modèle pour la photo.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Le nouveau nom dépasserait les 255 octets qu&apos;un nom de fichier peut avoir.</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2253,32 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>retour en arrière de l’enregistrement interrompu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n fichier a son nouveau nom.</numerusform>
+            <numerusform>%n fichiers ont leurs nouveaux noms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n fichier a encore son ancien nom.</numerusform>
+            <numerusform>%n fichiers ont encore leurs anciens noms.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Il n&apos;a ni son ancien ni son nouveau nom : un autre programme l&apos;a renommé, déplacé ou supprimé depuis l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Les noms d&apos;après les dates sont rendus tous ensemble ou pas du tout, dans l&apos;ordre des enregistrements.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>L’enregistrement %1 a modifié ces photos ensuite. Annulez d’abord l’enregistrement %1.</translation>
     </message>
 </context>
 <context>
@@ -3269,6 +3373,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Rechar&amp;ger depuis le disque</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renommer les photos d’après leurs dates…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3432,6 +3540,18 @@
             <numerusform>%n photo n’a pas pu être relue et garde ce qui avait été lu.</numerusform>
             <numerusform>%n photos n’ont pas pu être relues et gardent ce qui avait été lu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1 : renommée, mais impossible à relire.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Certaines photos n’ont pas été renommées.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Aucune photo n’a été renommée.</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3768,67 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renommer les photos d’après leurs dates…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Chaque photo cochée est nommée d’après sa date de prise de vue. Les fichiers de son nom avec une autre extension (paires RAW+JPEG) et ses fichiers XMP annexes sont renommés avec elle ; l’extension est gardée.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y : année (4 chiffres) ; %m, %d, %H, %M, %S : mois, jour, heures, minutes, secondes (2 chiffres chacun) ; %f : fractions de seconde ; %c : _2, _3 … pour les photos qui recevraient le même nom ; %% : un %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Modèle :</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Laissée telle quelle : enregistrez d’abord ses nouvelles dates.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Renommé avec sa photo.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Elle porte déjà ce nom.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n photo reçoit un nouveau nom.</numerusform>
+            <numerusform>%n photos reçoivent de nouveaux noms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n photo n’en reçoit aucun et reste inchangée.</numerusform>
+            <numerusform>%n photos n’en reçoivent aucun et restent inchangées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3803,6 +3984,13 @@ Lecture seule&#xa0;: ses dates ne peuvent pas être enregistrées.</translation>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>L’enregistrement %1 a modifié ces photos ensuite. Annulez d’abord l’enregistrement %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Le nom de %n photo est rendu, si elle porte encore le nom que l’enregistrement lui a donné.</numerusform>
+            <numerusform>Les noms de %n photos sont rendus, pour chacune qui porte encore le nom que l’enregistrement lui a donné.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,59 @@
             <numerusform>%Ln date aggiunte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE dà a una foto il nome della sua DateTimeOriginal (altrimenti della sua DateTimeDigitized, altrimenti della sua DateTime): %Y (4 cifre), %m, %d, %H, %M, %S (2 cifre ciascuno), %f (le cifre di SubSecTimeOriginal, 0 senza), %c (_2, _3 ... per le foto che avrebbero lo stesso nome; alla fine se il modello non lo ha), %% (un %); l&apos;estensione resta. I file con il nome della foto e un&apos;altra estensione (coppie RAW+JPEG) e i suoi file XMP collegati vengono rinominati con essa. Un nome nuovo non è mai quello di un file esistente; un nome che uscirebbe dalla cartella o supera 255 byte viene rifiutato. La rinomina è un salvataggio nel registro: undo rimette i nomi.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename stampa una riga di riepilogo (-q: nessuna; -v: anche ogni file con il nome vecchio e quello nuovo; --dry-run: ogni rinomina che farebbe, senza rinominare nulla) ed esce con 0 se tutto è stato fatto, 1 se qualcosa non è riuscito o è stato rifiutato, 2 per argomenti errati e 3 finché un salvataggio interrotto non è risolto.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>il nome nuovo di ogni foto, fatto della sua data (vedi sotto)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>elencare ogni rinomina che farebbe (percorso vecchio e nuovo), senza rinominare nulla</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>stampare anche ogni file rinominato con il percorso vecchio e quello nuovo</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>rinominare le foto secondo le loro date, con i file compagni e collegati, come un solo salvataggio</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto verrebbe rinominata</numerusform>
+            <numerusform>%Ln foto verrebbero rinominate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto rinominata</numerusform>
+            <numerusform>%Ln foto rinominate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translatorcomment>Same in Italian: &quot;file&quot; does not change in the plural.</translatorcomment>
+        <translation>
+            <numerusform>(%Ln file)</numerusform>
+            <numerusform>(%Ln file)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln foto aveva già questo nome</numerusform>
+            <numerusform>%Ln foto avevano già questo nome</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -376,6 +429,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>La sua cartella non può essere elencata: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Un file da rinominare con essa non si trova: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -388,6 +452,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Impossibile scrivere la cartella su disco: %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>il suo file system non può rinominare senza il rischio di sostituire un file</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +2045,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Non è stato rinominato: una rinomina precedente nella sua cartella non è riuscita.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1985,6 +2060,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Per la foto non rimane alcun nome libero del modello.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Il nome nuovo supererebbe i 255 byte che un nome di file può avere.</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +2251,32 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>annullamento del salvataggio interrotto %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n file ha il suo nome nuovo.</numerusform>
+            <numerusform>%n file hanno i loro nomi nuovi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n file ha ancora il suo nome vecchio.</numerusform>
+            <numerusform>%n file hanno ancora i loro nomi vecchi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Non ha né il nome vecchio né quello nuovo: un altro programma lo ha rinominato, spostato o rimosso dopo il salvataggio.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>I nomi secondo le date vengono rimessi tutti insieme o per niente, nell&apos;ordine in cui sono stati fatti i salvataggi.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Il salvataggio %1 ha cambiato queste foto in seguito. Annulla prima il salvataggio %1.</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3369,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Ricarica &amp;dal disco</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Rinomina foto secondo le date…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3426,6 +3535,18 @@
             <numerusform>%n foto non si è potuta rileggere e mantiene quanto letto prima.</numerusform>
             <numerusform>%n foto non si sono potute rileggere e mantengono quanto letto prima.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: rinominata, ma non può essere riletta.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Alcune foto non sono state rinominate.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Nessuna foto è stata rinominata.</translation>
     </message>
 </context>
 <context>
@@ -3644,6 +3765,67 @@ Sola lettura: le sue date non possono essere salvate.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Rinomina foto secondo le date…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Ogni foto selezionata prende il nome della sua data di scatto. I file con il suo nome e un’altra estensione (coppie RAW+JPEG) e i suoi file XMP collegati vengono rinominati con essa; l’estensione resta.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: anno (4 cifre); %m, %d, %H, %M, %S: mese, giorno, ore, minuti, secondi (2 cifre ciascuno); %f: frazioni di secondo; %c: _2, _3 … per le foto che avrebbero lo stesso nome; %%: un %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Modello:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nome nuovo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Lasciata com’è: salva prima le sue nuove date.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Rinominato con la sua foto.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Ha già questo nome.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n foto riceve un nome nuovo.</numerusform>
+            <numerusform>%n foto ricevono nomi nuovi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto non ne riceve nessuno e resta com’è.</numerusform>
+            <numerusform>%n foto non ne ricevono nessuno e restano come sono.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3798,6 +3980,13 @@ Sola lettura: le sue date non possono essere salvate.</translation>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Il salvataggio %1 ha cambiato queste foto in seguito. Annulla prima il salvataggio %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Il nome di %n foto viene rimesso, se ha ancora il nome che il salvataggio le ha dato.</numerusform>
+            <numerusform>I nomi di %n foto vengono rimessi, per ognuna che ha ancora il nome che il salvataggio le ha dato.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,54 @@
             <numerusform>%Ln 件の日時を追加</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE は写真をその DateTimeOriginal(なければ DateTimeDigitized、それもなければ DateTime)で名付けます: %Y(4 桁)、%m、%d、%H、%M、%S(各 2 桁)、%f(SubSecTimeOriginal の数字、なければ 0)、%c(同じ名前になる写真に _2、_3 ...。テンプレートにない場合は末尾)、%%(% 1 文字)。拡張子はそのまま残ります。写真と同じ名前で拡張子だけ違うファイル(RAW+JPEG の組)と XMP サイドカーも一緒に名前が変わります。新しい名前が既存のファイルの名前になることはありません。フォルダーの外に出る名前や 255 バイトを超える名前は拒否されます。名前の変更はジャーナルの 1 回の保存です: undo で名前が元に戻ります。</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename は要約を 1 行出力し(-q: なし、-v: 各ファイルの旧名と新名も、--dry-run: 行うはずの名前の変更をすべて示し、何も変更しない)、すべて済んだときは 0、何かが失敗または拒否されたときは 1、引数が誤っているときは 2、中断された保存が解決されていないあいだは 3 で終了します。</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>各写真の新しい名前。日時から作られます(下記参照)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>行うはずの名前の変更(旧パスと新パス)をすべて示し、何も変更しない</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>名前を変えた各ファイルの旧パスと新パスも出力する</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>写真の名前を日時に合わせて変更します。同名のファイルとサイドカーも一緒に、1 回の保存として</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln 枚の写真の名前を変更する予定</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln 枚の写真の名前を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>（%Ln 個のファイル）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln 枚の写真はすでにこの名前</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -364,6 +412,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>フォルダーの一覧を取得できません: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>一緒に名前を変えるファイルが見つかりません: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -376,6 +435,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>フォルダーをディスクにフラッシュできませんでした：%1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>このファイルシステムでは、ほかのファイルを置き換えるおそれなしに名前を変更できません</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +2013,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>名前は変更されていません: 同じフォルダーでその前の名前の変更が失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1958,6 +2028,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>テンプレートで作れる空き名がこの写真にはもう残っていません。</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>新しい名前は、ファイル名に使える 255 バイトを超えてしまいます。</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2215,30 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>中断された保存 %1 の巻き戻し</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n 個のファイルは新しい名前になっています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n 個のファイルはまだ元の名前のままです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>元の名前でも新しい名前でもありません: 保存の後に別のプログラムが名前を変えたか、移動または削除しました。</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>日時による名前は、保存した順に、すべて一緒に元に戻すか、まったく戻さないかのどちらかです。</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>保存 %1 が後でこれらの写真を変更しました。先に保存 %1 を元に戻してください。</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3312,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>ディスクから再読み込み(&amp;D)</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>日時で写真の名前を変更…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3361,6 +3463,18 @@
         <translation>
             <numerusform>%n 枚の写真は再読み込みできず、以前に読み込んだ内容のままです。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: 名前は変わりましたが、読み直せません。</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>名前を変更できなかった写真があります。</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>どの写真の名前も変更されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3577,6 +3691,65 @@ Read-only: its dates cannot be saved.</source>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>日時で写真の名前を変更…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>チェックした写真の名前を撮影日時にします。同じ名前で拡張子が違うファイル(RAW+JPEG の組)と XMP サイドカーも一緒に変わります。拡張子はそのままです。</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: 年 (4 桁)、%m、%d、%H、%M、%S: 月、日、時、分、秒 (各 2 桁)、%f: 秒の端数、%c: 同じ名前になる写真に _2、_3 …、%%: % の文字</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>テンプレート(&amp;T):</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>新しい名前</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>変更しません: 先に新しい日時を保存してください。</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>写真と一緒に名前が変わります。</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>すでにこの名前です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n 枚の写真に新しい名前を付けます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n 枚の写真は名前が付かず、変更しません。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3722,6 +3895,12 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>保存 %1 が後でこれらの写真を変更しました。先に保存 %1 を元に戻してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>%n 枚の写真の名前を元に戻します(保存で付いた名前のままのものだけ)。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,58 @@
             <numerusform>%Ln datums toegevoegd</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE noemt een foto naar zijn DateTimeOriginal (anders zijn DateTimeDigitized, anders zijn DateTime): %Y (4 cijfers), %m, %d, %H, %M, %S (elk 2 cijfers), %f (de cijfers van SubSecTimeOriginal, zonder 0), %c (_2, _3 ... voor foto&apos;s die dezelfde naam zouden krijgen; aan het eind als het sjabloon er geen heeft), %% (een %); de extensie blijft. De bestanden met de naam van de foto en een andere extensie (RAW+JPEG-paren) en zijn XMP-bijbestanden worden mee hernoemd. Een nieuwe naam is nooit die van een bestaand bestand; een naam die de map zou verlaten of langer is dan 255 bytes wordt geweigerd. Het hernoemen is één opslag in het journaal: undo zet de namen terug.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename drukt één samenvattingsregel af (-q: geen; -v: ook elk bestand met zijn oude en nieuwe naam; --dry-run: elke hernoeming die het zou doen, en hernoemt niets) en eindigt met 0 als alles gedaan is, 1 als iets mislukte of geweigerd werd, 2 bij verkeerde argumenten en 3 zolang een onderbroken opslag niet is opgelost.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>de nieuwe naam van elke foto, gemaakt van zijn datum (zie hieronder)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>elke hernoeming opsommen die het zou doen (oud en nieuw pad), en niets hernoemen</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>ook elk hernoemd bestand afdrukken met zijn oude en nieuwe pad</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>foto&apos;s naar hun datums hernoemen, met hun bijbehorende bestanden en bijbestanden, als één opslag</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto zou hernoemd worden</numerusform>
+            <numerusform>%Ln foto’s zouden hernoemd worden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto hernoemd</numerusform>
+            <numerusform>%Ln foto’s hernoemd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln bestand)</numerusform>
+            <numerusform>(%Ln bestanden)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln foto had deze naam al</numerusform>
+            <numerusform>%Ln foto’s hadden deze naam al</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -376,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Zijn map kan niet worden opgesomd: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Een bestand dat mee hernoemd moet worden, is niet te vinden: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -388,6 +451,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>De map kon niet naar schijf worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>het bestandssysteem kan niet hernoemen zonder het risico een bestand te vervangen</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +2044,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Het is niet hernoemd: een hernoeming ervoor in zijn map mislukte.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1985,6 +2059,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Er is geen vrije naam volgens het sjabloon meer over voor de foto.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>De nieuwe naam zou langer zijn dan de 255 bytes die een bestandsnaam mag hebben.</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +2250,32 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>terugdraaien van onderbroken bewaring %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n bestand heeft zijn nieuwe naam.</numerusform>
+            <numerusform>%n bestanden hebben hun nieuwe namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n bestand heeft nog zijn oude naam.</numerusform>
+            <numerusform>%n bestanden hebben nog hun oude namen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Het heeft zijn oude noch zijn nieuwe naam: een ander programma heeft het sinds de opslag hernoemd, verplaatst of verwijderd.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Namen naar datums worden allemaal samen teruggezet of helemaal niet, in de volgorde waarin opgeslagen werd.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Opslag %1 heeft deze foto&apos;s later gewijzigd. Maak eerst opslag %1 ongedaan.</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3370,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Opnieuw la&amp;den van schijf</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Foto’s naar datums hernoemen…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3428,6 +3536,18 @@
             <numerusform>%n foto kon niet opnieuw worden gelezen en houdt wat eerder was gelezen.</numerusform>
             <numerusform>%n foto’s konden niet opnieuw worden gelezen en houden wat eerder was gelezen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: hernoemd, maar kan niet opnieuw worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Sommige foto’s zijn niet hernoemd.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Geen enkele foto is hernoemd.</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3768,67 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Foto’s naar datums hernoemen…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Elke aangevinkte foto krijgt de naam van zijn opnamedatum. Bestanden met zijn naam en een andere extensie (RAW+JPEG-paren) en zijn XMP-bijbestanden worden mee hernoemd; de extensie blijft.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: jaar (4 cijfers); %m, %d, %H, %M, %S: maand, dag, uren, minuten, seconden (elk 2 cijfers); %f: delen van een seconde; %c: _2, _3 … voor foto’s die dezelfde naam zouden krijgen; %%: een %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Sjabloon:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nieuwe naam</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Blijft ongewijzigd: sla eerst zijn nieuwe datums op.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Mee hernoemd met zijn foto.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Het heeft deze naam al.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n foto krijgt een nieuwe naam.</numerusform>
+            <numerusform>%n foto’s krijgen nieuwe namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto krijgt er geen en blijft ongewijzigd.</numerusform>
+            <numerusform>%n foto’s krijgen er geen en blijven ongewijzigd.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3802,6 +3983,13 @@ Alleen-lezen: de datums kunnen niet worden opgeslagen.</translation>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Opslag %1 heeft deze foto&apos;s later gewijzigd. Maak eerst opslag %1 ongedaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>De naam van %n foto wordt teruggezet, als die nog de naam heeft die de opslag gaf.</numerusform>
+            <numerusform>De namen van %n foto’s worden teruggezet, van elke foto die nog de naam heeft die de opslag gaf.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

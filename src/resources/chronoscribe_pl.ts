@@ -363,6 +363,62 @@
             <numerusform>dodano %Ln dat</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE nadaje zdjęciu nazwę według jego DateTimeOriginal (w przeciwnym razie DateTimeDigitized, a dalej DateTime): %Y (4 cyfry), %m, %d, %H, %M, %S (po 2 cyfry), %f (cyfry SubSecTimeOriginal, bez nich 0), %c (_2, _3 ... dla zdjęć, które dostałyby tę samą nazwę; na końcu, gdy szablon go nie ma), %% (znak %); rozszerzenie zostaje. Pliki o nazwie zdjęcia z innym rozszerzeniem (pary RAW+JPEG) i jego pliki XMP zmieniają nazwę razem z nim. Nowa nazwa nigdy nie jest nazwą istniejącego pliku; nazwa, która wychodziłaby poza folder lub ma ponad 255 bajtów, jest odrzucana. Zmiana nazw to jeden zapis w dzienniku: undo przywraca nazwy.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename wypisuje jeden wiersz podsumowania (-q: żaden; -v: także każdy plik ze starą i nową nazwą; --dry-run: każdą zmianę nazwy, którą by wykonał, niczego nie zmieniając) i kończy się kodem 0, gdy wszystko zrobiono, 1, gdy coś się nie udało lub zostało odrzucone, 2 przy błędnych argumentach i 3, dopóki przerwany zapis nie jest rozstrzygnięty.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>nowa nazwa każdego zdjęcia, utworzona z jego daty (zob. niżej)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>wypisać każdą zmianę nazwy, którą by wykonał (stara i nowa ścieżka), niczego nie zmieniając</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>wypisać też każdy plik o zmienionej nazwie ze starą i nową ścieżką</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>zmienić nazwy zdjęć według ich dat, razem z plikami towarzyszącymi i XMP, jako jeden zapis</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>zmieniono by nazwę %Ln zdjęcia</numerusform>
+            <numerusform>zmieniono by nazwy %Ln zdjęć</numerusform>
+            <numerusform>zmieniono by nazwy %Ln zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>zmieniono nazwę %Ln zdjęcia</numerusform>
+            <numerusform>zmieniono nazwy %Ln zdjęć</numerusform>
+            <numerusform>zmieniono nazwy %Ln zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln plik)</numerusform>
+            <numerusform>(%Ln pliki)</numerusform>
+            <numerusform>(%Ln plików)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln zdjęcie miało już tę nazwę</numerusform>
+            <numerusform>%Ln zdjęcia miały już tę nazwę</numerusform>
+            <numerusform>%Ln zdjęć miało już tę nazwę</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -388,6 +444,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Nie można wylistować jego folderu: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Nie można znaleźć pliku, który ma zmienić nazwę razem z nim: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -400,6 +467,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Nie udało się zapisać folderu na dysk: %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>jego system plików nie potrafi zmienić nazwy bez ryzyka zastąpienia pliku</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2057,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Nazwa nie została zmieniona: wcześniejsza zmiana nazwy w jego folderze się nie udała.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1994,6 +2072,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Dla zdjęcia nie została żadna wolna nazwa według szablonu.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Nowa nazwa byłaby dłuższa niż 255 bajtów, które może mieć nazwa pliku.</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2267,34 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>wycofanie przerwanego zapisu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n plik ma nową nazwę.</numerusform>
+            <numerusform>%n pliki mają nowe nazwy.</numerusform>
+            <numerusform>%n plików ma nowe nazwy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n plik ma jeszcze starą nazwę.</numerusform>
+            <numerusform>%n pliki mają jeszcze stare nazwy.</numerusform>
+            <numerusform>%n plików ma jeszcze stare nazwy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Nie ma ani starej, ani nowej nazwy: inny program zmienił jego nazwę, przeniósł go lub usunął po zapisie.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Nazwy według dat są przywracane wszystkie razem albo wcale, w kolejności, w jakiej wykonano zapisy.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Zapis %1 zmienił później te zdjęcia. Najpierw cofnij zapis %1.</translation>
     </message>
 </context>
 <context>
@@ -3294,6 +3404,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Wczytaj ponownie z &amp;dysku</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Zmień nazwy zdjęć według dat…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3471,6 +3585,18 @@
             <numerusform>Nie udało się ponownie odczytać %n zdjęć; zachowują one wcześniej odczytane dane.</numerusform>
             <numerusform>Nie udało się ponownie odczytać %n zdjęć; zachowują one wcześniej odczytane dane.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: nazwę zmieniono, ale nie można go odczytać ponownie.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Nazw niektórych zdjęć nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Nie zmieniono nazwy żadnego zdjęcia.</translation>
     </message>
 </context>
 <context>
@@ -3689,6 +3815,69 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Zmień nazwy zdjęć według dat…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Każde zaznaczone zdjęcie dostaje nazwę według daty wykonania. Pliki o jego nazwie z innym rozszerzeniem (pary RAW+JPEG) i jego pliki XMP zmieniają nazwę razem z nim; rozszerzenie zostaje.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: rok (4 cyfry); %m, %d, %H, %M, %S: miesiąc, dzień, godziny, minuty, sekundy (po 2 cyfry); %f: ułamki sekundy; %c: _2, _3 … dla zdjęć, które dostałyby tę samą nazwę; %%: znak %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Szablon:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nowa nazwa</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwy</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Bez zmian: najpierw zapisz jego nowe daty.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Zmienia nazwę razem ze swoim zdjęciem.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Ma już tę nazwę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n zdjęcie dostanie nową nazwę.</numerusform>
+            <numerusform>%n zdjęcia dostaną nowe nazwy.</numerusform>
+            <numerusform>%n zdjęć dostanie nowe nazwy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n zdjęcie nie dostanie żadnej i pozostanie bez zmian.</numerusform>
+            <numerusform>%n zdjęcia nie dostaną żadnej i pozostaną bez zmian.</numerusform>
+            <numerusform>%n zdjęć nie dostanie żadnej i pozostanie bez zmian.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3852,6 +4041,14 @@ Tylko do odczytu: jego dat nie można zapisać.</translation>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Zapis %1 zmienił później te zdjęcia. Najpierw cofnij zapis %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Nazwa %n zdjęcia zostanie przywrócona, jeśli ma ono jeszcze nazwę nadaną przy zapisie.</numerusform>
+            <numerusform>Nazwy %n zdjęć zostaną przywrócone, każdego, które ma jeszcze nazwę nadaną przy zapisie.</numerusform>
+            <numerusform>Nazwy %n zdjęć zostaną przywrócone, każdego, które ma jeszcze nazwę nadaną przy zapisie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

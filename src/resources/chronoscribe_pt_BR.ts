@@ -351,6 +351,58 @@
             <numerusform>%Ln datas adicionadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE dá a uma foto o nome de sua DateTimeOriginal (senão sua DateTimeDigitized, senão sua DateTime): %Y (4 dígitos), %m, %d, %H, %M, %S (2 dígitos cada), %f (os dígitos de SubSecTimeOriginal, 0 sem eles), %c (_2, _3 ... para fotos que receberiam o mesmo nome; no fim quando o modelo não o tem), %% (um %); a extensão é mantida. Os arquivos com o nome da foto e outra extensão (pares RAW+JPEG) e seus arquivos XMP associados são renomeados com ela. Um nome novo nunca é o de um arquivo existente; um nome que sairia da pasta ou passa de 255 bytes é recusado. A renomeação é um salvamento no diário: undo devolve os nomes.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename imprime uma linha de resumo (-q: nenhuma; -v: também cada arquivo com o nome antigo e o novo; --dry-run: cada renomeação que faria, sem renomear nada) e sai com 0 quando tudo foi feito, 1 quando algo falhou ou foi recusado, 2 para argumentos errados e 3 enquanto um salvamento interrompido não for resolvido.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>o nome novo de cada foto, feito de sua data (veja abaixo)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>listar cada renomeação que faria (caminho antigo e novo), sem renomear nada</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>imprimir também cada arquivo renomeado com o caminho antigo e o novo</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>renomear fotos pelas suas datas, com seus arquivos companheiros e associados, como um só salvamento</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto seria renomeada</numerusform>
+            <numerusform>%Ln fotos seriam renomeadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto renomeada</numerusform>
+            <numerusform>%Ln fotos renomeadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln arquivo)</numerusform>
+            <numerusform>(%Ln arquivos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln foto já tinha esse nome</numerusform>
+            <numerusform>%Ln fotos já tinham esse nome</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -376,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Sua pasta não pode ser listada: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Um arquivo a renomear com ela não foi encontrado: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -388,6 +451,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Não foi possível gravar a pasta no disco: %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>seu sistema de arquivos não consegue renomear sem o risco de substituir um arquivo</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +2041,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Não foi renomeado: uma renomeação anterior na sua pasta falhou.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1982,6 +2056,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Não resta nenhum nome livre do modelo para a foto.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>O nome novo passaria dos 255 bytes que um nome de arquivo pode ter.</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2247,32 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>reversão do salvamento interrompido %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n arquivo tem seu nome novo.</numerusform>
+            <numerusform>%n arquivos têm seus nomes novos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n arquivo ainda tem seu nome antigo.</numerusform>
+            <numerusform>%n arquivos ainda têm seus nomes antigos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>Não tem nem o nome antigo nem o novo: outro programa o renomeou, moveu ou removeu depois do salvamento.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Os nomes pelas datas são devolvidos todos juntos ou nenhum, na ordem em que os salvamentos foram feitos.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>O salvamento %1 alterou estas fotos depois. Desfaça primeiro o salvamento %1.</translation>
     </message>
 </context>
 <context>
@@ -3260,6 +3364,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Recarre&amp;gar do disco</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renomear fotos pelas datas…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3422,6 +3530,18 @@
             <numerusform>%n foto não pôde ser lida de novo e mantém o que foi lido antes.</numerusform>
             <numerusform>%n fotos não puderam ser lidas de novo e mantêm o que foi lido antes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: foi renomeada, mas não pode ser lida de novo.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Algumas fotos não foram renomeadas.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Nenhuma foto foi renomeada.</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3760,67 @@ Somente leitura: suas datas não podem ser salvas.</translation>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Renomear fotos pelas datas…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Cada foto marcada recebe o nome da data em que foi tirada. Os arquivos com o nome dela e outra extensão (pares RAW+JPEG) e seus arquivos XMP associados são renomeados com ela; a extensão é mantida.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: ano (4 dígitos); %m, %d, %H, %M, %S: mês, dia, horas, minutos, segundos (2 dígitos cada); %f: frações de segundo; %c: _2, _3 … para fotos que receberiam o mesmo nome; %%: um %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Modelo:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nome novo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Fica como está: salve primeiro as datas novas dela.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Renomeado com a sua foto.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>Já tem este nome.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n foto recebe um nome novo.</numerusform>
+            <numerusform>%n fotos recebem nomes novos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n foto não recebe nenhum e fica como está.</numerusform>
+            <numerusform>%n fotos não recebem nenhum e ficam como estão.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3794,6 +3975,13 @@ Somente leitura: suas datas não podem ser salvas.</translation>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>O salvamento %1 alterou estas fotos depois. Desfaça primeiro o salvamento %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>O nome de %n foto é devolvido, se ela ainda tiver o nome que o salvamento lhe deu.</numerusform>
+            <numerusform>Os nomes de %n fotos são devolvidos, de cada uma que ainda tiver o nome que o salvamento lhe deu.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

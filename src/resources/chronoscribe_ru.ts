@@ -363,6 +363,62 @@
             <numerusform>добавлено %Ln дат</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE называет фото по его DateTimeOriginal (иначе по DateTimeDigitized, иначе по DateTime): %Y (4 цифры), %m, %d, %H, %M, %S (по 2 цифры), %f (цифры SubSecTimeOriginal, без них 0), %c (_2, _3 ... для фото, которые получили бы одно имя; в конце, если в шаблоне его нет), %% (знак %); расширение сохраняется. Файлы с именем фото и другим расширением (пары RAW+JPEG) и его файлы XMP переименовываются вместе с ним. Новое имя никогда не совпадает с именем существующего файла; имя, выходящее за пределы папки или длиннее 255 байт, отклоняется. Переименование — одно сохранение в журнале: undo возвращает имена.</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename выводит одну строку итога (-q: ни одной; -v: также каждый файл со старым и новым именем; --dry-run: каждое переименование, которое было бы сделано, ничего не переименовывая) и завершается с 0, если всё сделано, 1, если что-то не удалось или отклонено, 2 при неверных аргументах и 3, пока прерванное сохранение не разрешено.</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>новое имя каждого фото, составленное из его даты (см. ниже)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>перечислить каждое переименование, которое было бы сделано (старый и новый путь), ничего не переименовывая</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>выводить также каждый переименованный файл со старым и новым путём</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>переименовать фото по их датам вместе с сопутствующими файлами и файлами XMP, одним сохранением</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>была бы переименована %Ln фотография</numerusform>
+            <numerusform>были бы переименованы %Ln фотографии</numerusform>
+            <numerusform>было бы переименовано %Ln фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>переименована %Ln фотография</numerusform>
+            <numerusform>переименованы %Ln фотографии</numerusform>
+            <numerusform>переименовано %Ln фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>(%Ln файл)</numerusform>
+            <numerusform>(%Ln файла)</numerusform>
+            <numerusform>(%Ln файлов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>у %Ln фотографии уже это имя</numerusform>
+            <numerusform>у %Ln фотографий уже это имя</numerusform>
+            <numerusform>у %Ln фотографий уже это имя</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -388,6 +444,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>Невозможно получить список его папки: %1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>Не найден файл, который нужно переименовать вместе с ним: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -400,6 +467,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>Не удалось сбросить папку на диск: %1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>его файловая система не умеет переименовывать без риска заменить файл</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2051,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>Файл не переименован: предыдущее переименование в его папке не удалось.</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1988,6 +2066,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>Для фотографии не осталось свободного имени по шаблону.</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>Новое имя было бы длиннее 255 байт, допустимых для имени файла.</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2261,34 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>откат прерванного сохранения %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n файл имеет новое имя.</numerusform>
+            <numerusform>%n файла имеют новые имена.</numerusform>
+            <numerusform>%n файлов имеют новые имена.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n файл ещё имеет старое имя.</numerusform>
+            <numerusform>%n файла ещё имеют старые имена.</numerusform>
+            <numerusform>%n файлов ещё имеют старые имена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>У файла нет ни старого, ни нового имени: после сохранения другая программа его переименовала, переместила или удалила.</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>Имена по датам возвращаются все вместе или никак, в том порядке, в каком делались сохранения.</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>Сохранение %1 позже изменило эти фотографии. Сначала отмените сохранение %1.</translation>
     </message>
 </context>
 <context>
@@ -3288,6 +3398,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>Пере&amp;читать с диска</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Переименовать фото по датам…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3465,6 +3579,18 @@
             <numerusform>%n фотографии не удалось перечитать; в них остаётся прочитанное ранее.</numerusform>
             <numerusform>%n фотографий не удалось перечитать; в них остаётся прочитанное ранее.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1: переименовано, но не читается заново.</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>Некоторые фото не переименованы.</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>Ни одно фото не переименовано.</translation>
     </message>
 </context>
 <context>
@@ -3683,6 +3809,69 @@ Read-only: its dates cannot be saved.</source>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>Переименовать фото по датам…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>Каждое отмеченное фото получает имя по дате съёмки. Файлы с его именем и другим расширением (пары RAW+JPEG) и его файлы XMP переименовываются вместе с ним; расширение сохраняется.</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y: год (4 цифры); %m, %d, %H, %M, %S: месяц, день, часы, минуты, секунды (по 2 цифры); %f: доли секунды; %c: _2, _3 … для фото, которые получили бы одно имя; %%: знак %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Шаблон:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Новое имя</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>Остаётся как есть: сначала сохраните его новые даты.</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>Переименовывается вместе со своим фото.</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>У него уже это имя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n фото получит новое имя.</numerusform>
+            <numerusform>%n фото получат новые имена.</numerusform>
+            <numerusform>%n фото получат новые имена.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n фото не получит имени и останется как есть.</numerusform>
+            <numerusform>%n фото не получат имён и останутся как есть.</numerusform>
+            <numerusform>%n фото не получат имён и останутся как есть.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3846,6 +4035,14 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Сохранение %1 позже изменило эти фотографии. Сначала отмените сохранение %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>Имя %n фото будет возвращено, если у него ещё имя, данное сохранением.</numerusform>
+            <numerusform>Имена %n фото будут возвращены — каждому, у которого ещё имя, данное сохранением.</numerusform>
+            <numerusform>Имена %n фото будут возвращены — каждому, у которого ещё имя, данное сохранением.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

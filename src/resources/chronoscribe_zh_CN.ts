@@ -339,6 +339,54 @@
             <numerusform>添加了 %Ln 个日期</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 ... for photos that would get the same name; at the end when the template has none), %% (a %); the extension is kept. The files of the photo&apos;s name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over 255 bytes is refused. The rename is one save in the journal: undo puts the names back.</source>
+        <translation>TEMPLATE 按照片的 DateTimeOriginal(没有时用 DateTimeDigitized,再没有时用 DateTime)为其命名:%Y(4 位)、%m、%d、%H、%M、%S(各 2 位)、%f(SubSecTimeOriginal 的数字,没有时为 0)、%c(名称相同的照片依次加 _2、_3 ……;模板中没有时加在末尾)、%%(一个 %);扩展名保留。与照片同名但扩展名不同的文件(RAW+JPEG 对)及其 XMP 附属文件一起改名。新名称绝不会与已有文件同名;会离开文件夹或超过 255 字节的名称将被拒绝。改名是日志中的一次保存:undo 可恢复原名。</translation>
+    </message>
+    <message>
+        <source>rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.</source>
+        <translation>rename 输出一行摘要(-q:不输出;-v:同时列出每个文件的旧名和新名;--dry-run:列出将做的每次改名,但不改名),全部完成时以 0 退出,有任何失败或被拒绝时以 1 退出,参数错误时以 2 退出,中断的保存尚未解决时以 3 退出。</translation>
+    </message>
+    <message>
+        <source>the new name of each photo, made of its date (see below)</source>
+        <translation>每张照片的新名称,由其日期构成(见下文)</translation>
+    </message>
+    <message>
+        <source>list every rename it would make (old and new path), and rename nothing</source>
+        <translation>列出将做的每次改名（旧路径和新路径），但不改名</translation>
+    </message>
+    <message>
+        <source>also print each file renamed with its old and new path</source>
+        <translation>同时输出每个已改名文件的旧路径和新路径</translation>
+    </message>
+    <message>
+        <source>rename photos after their dates, with their companions and sidecars, as one save</source>
+        <translation>按日期为照片改名,连同其同名文件和附属文件,作为一次保存</translation>
+    </message>
+    <message numerus="yes">
+        <source>would rename %Ln photo(s)</source>
+        <translation>
+            <numerusform>将为 %Ln 张照片改名</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>renamed %Ln photo(s)</source>
+        <translation>
+            <numerusform>已为 %Ln 张照片改名</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%Ln file(s))</source>
+        <translation>
+            <numerusform>（%Ln 个文件）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) already named so</source>
+        <translation>
+            <numerusform>%Ln 张照片已是此名称</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -364,6 +412,17 @@
     </message>
 </context>
 <context>
+    <name>DateRenames</name>
+    <message>
+        <source>Its folder cannot be listed: %1</source>
+        <translation>无法列出其文件夹:%1</translation>
+    </message>
+    <message>
+        <source>A file to rename with it cannot be found: %1</source>
+        <translation>找不到要随它一起改名的文件:%1</translation>
+    </message>
+</context>
+<context>
     <name>FileMoves</name>
     <message>
         <source>The folder cannot be opened: %1</source>
@@ -376,6 +435,10 @@
     <message>
         <source>The folder could not be flushed to disk: %1</source>
         <translation>无法将文件夹写入磁盘：%1</translation>
+    </message>
+    <message>
+        <source>its file system cannot rename without the risk of replacing a file</source>
+        <translation>其文件系统无法在不冒替换文件风险的情况下改名</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +2013,13 @@
     </message>
 </context>
 <context>
+    <name>RenameExecution</name>
+    <message>
+        <source>It was not renamed: a rename before it in its folder failed.</source>
+        <translation>未改名:同一文件夹中之前的一次改名失败了。</translation>
+    </message>
+</context>
+<context>
     <name>RenamePlanner</name>
     <message>
         <source>The photo has no date to name it after.</source>
@@ -1958,6 +2028,10 @@
     <message>
         <source>No free name of the template is left for the photo.</source>
         <translation>模板已没有可供该照片使用的空闲名称。</translation>
+    </message>
+    <message>
+        <source>The new name would be longer than the 255 bytes a file name may have.</source>
+        <translation>新名称将超过文件名允许的 255 字节。</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2215,30 @@
     <message>
         <source>roll-back of interrupted save %1</source>
         <translation>回滚中断的保存 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) have their new names.</source>
+        <translation>
+            <numerusform>%n 个文件已是新名称。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have their old names.</source>
+        <translation>
+            <numerusform>%n 个文件仍是原名称。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It has neither its old nor its new name: another program renamed, moved or removed it since the save.</source>
+        <translation>它既不是原名称也不是新名称:保存后另一个程序将其改名、移动或删除了。</translation>
+    </message>
+    <message>
+        <source>Names after dates are put back all together or not at all, in the order the saves were made.</source>
+        <translation>按日期的命名要么全部一起恢复,要么都不恢复,并按保存的先后顺序进行。</translation>
+    </message>
+    <message>
+        <source>Save %1 changed these photos later. Undo save %1 first.</source>
+        <translation>保存 %1 之后又更改了这些照片。请先撤销保存 %1。</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3312,10 @@
         <source>Reloa&amp;d from Disk</source>
         <translation>从磁盘重新载入(&amp;D)</translation>
     </message>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>按日期为照片改名…</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::MixableComboBox</name>
@@ -3361,6 +3463,18 @@
         <translation>
             <numerusform>%n 张照片无法重新读取，保留之前读取的内容。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: it was renamed, but cannot be read again.</source>
+        <translation>%1:已改名，但无法重新读取。</translation>
+    </message>
+    <message>
+        <source>Some photos were not renamed.</source>
+        <translation>部分照片未改名。</translation>
+    </message>
+    <message>
+        <source>No photo was renamed.</source>
+        <translation>没有照片被改名。</translation>
     </message>
 </context>
 <context>
@@ -3577,6 +3691,65 @@ Read-only: its dates cannot be saved.</source>
     </message>
 </context>
 <context>
+    <name>chronoscribe::RenamePhotosDialog</name>
+    <message>
+        <source>Rename Photos from Dates…</source>
+        <translation>按日期为照片改名…</translation>
+    </message>
+    <message>
+        <source>Each checked photo is named after its date taken. Files of its name with another extension (RAW+JPEG pairs) and its XMP sidecars are renamed with it; the extension is kept.</source>
+        <translation>每张勾选的照片按其拍摄日期命名。与其同名但扩展名不同的文件(RAW+JPEG 对)及其 XMP 附属文件一起改名;扩展名保留。</translation>
+    </message>
+    <message>
+        <source>%Y: year (4 digits); %m, %d, %H, %M, %S: month, day, hours, minutes, seconds (2 digits each); %f: fractions of a second; %c: _2, _3 … for photos that would get the same name; %%: a %</source>
+        <translation>%Y：年（4 位）；%m、%d、%H、%M、%S：月、日、时、分、秒（各 2 位）；%f：秒的小数部分；%c：名称相同的照片加 _2、_3 …；%%：一个 %</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>模板(&amp;T):</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>新名称</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>Left alone: save its new dates first.</source>
+        <translation>保持不变:请先保存其新日期。</translation>
+    </message>
+    <message>
+        <source>Renamed with its photo.</source>
+        <translation>随其照片一起改名。</translation>
+    </message>
+    <message>
+        <source>It already has this name.</source>
+        <translation>已是此名称。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get new names.</source>
+        <translation>
+            <numerusform>%n 张照片将获得新名称。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) get none and are left as they are.</source>
+        <translation>
+            <numerusform>%n 张照片没有新名称，保持不变。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::SaveController</name>
     <message>
         <source>Saving</source>
@@ -3722,6 +3895,12 @@ Read-only: its dates cannot be saved.</source>
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>保存 %1 之后又更改了这些照片。请先撤销保存 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names of %n photo(s) are put back, each that still has the name the save gave it.</source>
+        <translation>
+            <numerusform>将恢复 %n 张照片的原名(仅限仍是该次保存所给名称的照片)。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,14 @@ bool JournaledSave::beginResolving(const QString& command, std::vector<JournalPh
     return m_id.has_value();
 }
 
+bool JournaledSave::beginRenames(const QString& command, const std::vector<JournalRename>& renames, uint64_t resolves,
+                                 bool gated, QString* reason)
+{
+    uint64_t unresolved = 0;
+    m_id = m_journal.beginRenames(command, renames, m_live, reason, resolves, gated ? &unresolved : nullptr);
+    return m_id.has_value();
+}
+
 // The files written are recorded before the finish, so that a save that is
 // left unfinished is resolved on those alone.
 bool JournaledSave::end(QString* reason)

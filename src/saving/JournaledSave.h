@@ -33,6 +33,10 @@ public:
     // Records a save that puts back or resolves what the journal holds:
     // `resolves` names the interrupted save it finishes or rolls back.
     bool beginResolving(const QString& command, std::vector<JournalPhoto> photos, uint64_t resolves, QString* reason);
+    // Records a save that renames files; with `gated`, refused as begin is
+    // while the journal holds an interrupted save.
+    bool beginRenames(const QString& command, const std::vector<JournalRename>& renames, uint64_t resolves,
+                      bool gated, QString* reason);
     std::optional<uint64_t> id() const { return m_id; }
 
     // A photo may hold some of its new bytes and not others.

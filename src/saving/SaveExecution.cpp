@@ -10,6 +10,7 @@
 #include "journal/SaveJournal.h"
 #include "saving/JournaledSave.h"
 #include "saving/ModificationTime.h"
+#include "saving/RenameExecution.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentMap>
@@ -345,6 +346,8 @@ JournalWriter::Outcome SaveExecution::applyPlan(SaveJournal& journal, const Jour
                                                 const JournalWriter::BeforeWrite& beforeWrite)
 {
     const bool resolving = plan.goal() != JournalPlan::Goal::Undo;
+    if (const std::vector<JournalRename> renames = plan.renames(); !renames.empty())
+        return RenameExecution::run(journal, command, renames, false, resolving ? plan.resolves() : 0);
     // What a rewrite cut short by the crash left beside its file.
     if (resolving) {
         for (const JournalPlan::Photo& photo : plan.photos()) {

@@ -1,6 +1,7 @@
 #include "saving/SaveHistory.h"
 
 #include "formats/FileNames.h"
+#include "journal/JournalRenames.h"
 #include "journal/JournalTexts.h"
 #include "journal/SaveJournal.h"
 #include "journal/UndoOrder.h"
@@ -67,6 +68,19 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
                 visit(*whole, photo);
         }
     };
+    // The renames of a save are not among the photos a reading shows, so a
+    // save that renames is read whole.
+    const auto seeRenames = [&](const SaveJournal& journal, uint64_t id) {
+        const std::optional<JournalRecord> whole = journal.record(id);
+        if (!whole)
+            return;
+        Seen& save = seen[id];
+        for (const JournalRename& rename : whole->renames) {
+            save.touches = save.touches || files.count({rename.device, rename.inode}) || names.count(rename.fromPath())
+                || names.count(rename.toPath());
+            save.add(rename.toPath());
+        }
+    };
     std::vector<JournalSummary> found;
     const SaveJournal journal = SaveJournal::standard();
     const std::vector<JournalRecord> records = journal.outline(reason, visit);
@@ -75,6 +89,8 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
         inProgress.insert(record.id);
     const UndoOrder order(records);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        if (it->renaming)
+            seeRenames(journal, it->id);
         if (it->writtenInPart && seen[it->id].touches)
             again(journal, it->id);
         const auto save = seen.find(it->id);
@@ -125,6 +141,42 @@ uint64_t laterSaveOf(const SaveJournal& journal, const JournalPlan& plan)
 }
 }
 
+namespace {
+// The renames of the plan that were made: each but those a failure names.
+std::vector<std::pair<QString, QString>> renamedBy(const JournalPlan& plan, const JournalWriter::Outcome& outcome)
+{
+    std::vector<std::pair<QString, QString>> renamed;
+    if (!outcome.saveId)
+        return renamed;
+    std::set<QByteArray> failed;
+    for (const JournalWriter::Failure& failure : outcome.result.failures)
+        failed.insert(failure.path);
+    for (const JournalRename& rename : plan.renames()) {
+        if (!failed.count(rename.fromPath()))
+            renamed.emplace_back(FileNames::decode(rename.fromPath()), FileNames::decode(rename.toPath()));
+    }
+    return renamed;
+}
+}
+
+namespace {
+// Each file of an interrupted rename that now has the name the goal wants,
+// from the other name: a window may show it under either, as the save had
+// got to it or not.
+std::vector<std::pair<QString, QString>> arrivedRenames(const JournalRecord& save, JournalPlan::Goal goal)
+{
+    std::vector<std::pair<QString, QString>> arrived;
+    for (const JournalRename& recorded : save.renames) {
+        const JournalRename rename = goal == JournalPlan::Goal::Complete ? recorded : recorded.reversed();
+        struct stat st {};
+        if (::lstat(rename.toPath().constData(), &st) == 0 && uint64_t(st.st_dev) == rename.device
+            && uint64_t(st.st_ino) == rename.inode)
+            arrived.emplace_back(FileNames::decode(rename.fromPath()), FileNames::decode(rename.toPath()));
+    }
+    return arrived;
+}
+}
+
 SaveHistory::Report SaveHistory::undo(uint64_t id)
 {
     Report report;
@@ -143,9 +195,16 @@ SaveHistory::Report SaveHistory::undo(uint64_t id)
         report.problems << JournalTexts::saveInProgress(id);
         return report;
     }
+    if (const uint64_t later = JournalRenames::laterSaveInTheWay(journal, *save)) {
+        report.problems << JournalRenames::wholeOrNotAtAll();
+        report.laterSave = later;
+        return report;
+    }
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
-    addProblems(plan, SaveExecution::applyPlan(journal, plan, UndoOrder::undoCommand(id)), &report);
+    const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, UndoOrder::undoCommand(id));
+    addProblems(plan, outcome, &report);
     report.laterSave = laterSaveOf(journal, plan);
+    report.renamed = renamedBy(plan, outcome);
     return report;
 }
 
@@ -170,7 +229,10 @@ SaveHistory::Report SaveHistory::resolve(JournalPlan::Goal goal)
     for (const size_t i : order) {
         const JournalRecord& save = open.firsts[i];
         const JournalPlan plan = JournalPlan::make(save, goal, open.interrupted[i].id);
-        addProblems(plan, SaveExecution::applyPlan(journal, plan, name.arg(save.id)), &report);
+        const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, name.arg(save.id));
+        addProblems(plan, outcome, &report);
+        const auto renamed = arrivedRenames(save, goal);
+        report.renamed.insert(report.renamed.end(), renamed.begin(), renamed.end());
     }
     return report;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace chronoscribe {
@@ -25,6 +26,9 @@ struct Report {
     // A later save, not undone, that changed photos the undo left as they
     // are: undoing it first lets them be put back.
     uint64_t laterSave = 0;
+    // The files an undo or a recovery of names after dates renamed, from and
+    // to, so that a window's rows can follow them.
+    std::vector<std::pair<QString, QString>> renamed;
     bool ok() const { return problems.isEmpty(); }
 };
 

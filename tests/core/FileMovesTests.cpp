@@ -79,5 +79,23 @@ TEST(FileMoves, AFailedFlushOfTheFolderIsSaid)
     EXPECT_TRUE(outcome.reason.contains("flushed")) << outcome.reason.toStdString();
 }
 
+// A file system without a rename that never replaces (EINVAL for the flag):
+// no rename is made that might replace, and the reason says why.
+TEST(FileMoves, AFileSystemWithoutANoReplaceRenameIsSaidAndNothingMoves)
+{
+    QTemporaryDir dir;
+    testWriteFile(dir.path(), "a.jpg", "a");
+    DiskCalls::current().renameat2 = [](int, const char*, int, const char*, unsigned) {
+        errno = EINVAL;
+        return -1;
+    };
+    const auto outcome = FileMoves::moveAll(dir.path(), {{"a.jpg", "b.jpg"}});
+    DiskCalls::current() = DiskCalls::system();
+    EXPECT_EQ(outcome.done, 0);
+    EXPECT_TRUE(outcome.reason.endsWith("its file system cannot rename without the risk of replacing a file"))
+        << outcome.reason.toStdString();
+    EXPECT_EQ(namesIn(dir), QStringList{"a.jpg"});
+}
+
 } // namespace
 } // namespace chronoscribe

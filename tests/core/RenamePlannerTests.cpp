@@ -127,6 +127,19 @@ const PlanCase planCases[] = {
      "%H%M%S.%f",
      {{"b.png", "150200.5.png"}},
      {"a.jpg"}},
+    {"a burst's photo named so already stays, after others took the counters below it",
+     {"a.jpg", "b.jpg", "150200_3.jpg", "c.jpg"},
+     {{"a.jpg", at(15, 2, 0), ""}, {"b.jpg", at(15, 2, 0), ""}, {"150200_3.jpg", at(15, 2, 0), ""},
+      {"c.jpg", at(15, 2, 0), ""}},
+     "%H%M%S",
+     {{"a.jpg", "150200.jpg"}, {"b.jpg", "150200_2.jpg"}, {"c.jpg", "150200_4.jpg"}},
+     {}},
+    {"a burst's photo with another ending takes the first counter free for it",
+     {"a.jpg", "b.jpg", "c.png"},
+     {{"a.jpg", at(15, 2, 0), ""}, {"b.jpg", at(15, 2, 0), ""}, {"c.png", at(15, 2, 0), ""}},
+     "%H%M%S",
+     {{"a.jpg", "150200.jpg"}, {"b.jpg", "150200_2.jpg"}, {"c.png", "150200.png"}},
+     {}},
     {"a name without extension and a hidden one",
      {"scan", ".scan"},
      {{"scan", at(15, 2, 0), ""}, {".scan", at(15, 2, 0), ""}},
@@ -151,6 +164,24 @@ TEST_P(RenamePlans, MovesAndRefusals)
 INSTANTIATE_TEST_SUITE_P(Folders, RenamePlans, ::testing::ValuesIn(planCases),
                          [](const auto& info) { return testNameOf(info.param.name); });
 
+// A burst of one second counts up in order, planned without trying every
+// counter again for each photo (quadratic before: seconds for a few thousand).
+TEST(RenamePlans, ABurstOfThousandsCountsUpInOrder)
+{
+    QStringList folder;
+    std::vector<RenamePlanner::Photo> photos;
+    for (int i = 0; i < 20000; ++i) {
+        folder << QStringLiteral("IMG_%1.jpg").arg(i);
+        folder << QStringLiteral("IMG_%1.jpg.xmp").arg(i);
+        photos.push_back({folder[folder.size() - 2], at(15, 2, 0), ""});
+    }
+    const auto plan = RenamePlanner::plan(folder, photos, parsed("%H%M%S"));
+    ASSERT_EQ(plan.moves.size(), 40000u);
+    EXPECT_EQ(plan.moves[0], (Move{"IMG_0.jpg", "150200.jpg"}));
+    EXPECT_EQ(plan.moves[1], (Move{"IMG_0.jpg.xmp", "150200.jpg.xmp"}));
+    EXPECT_EQ(plan.moves[39999], (Move{"IMG_19999.jpg.xmp", "150200_20000.jpg.xmp"}));
+}
+
 TEST(RenamePlans, ANameTooLongForTheFileSystemIsRefused)
 {
     const QString longBase(250, 'x');
@@ -158,7 +189,7 @@ TEST(RenamePlans, ANameTooLongForTheFileSystemIsRefused)
                                           *RenameTemplate::parse(longBase + "%H", nullptr));
     EXPECT_TRUE(plan.moves.empty());
     ASSERT_EQ(plan.refused.size(), 1u);
-    EXPECT_EQ(plan.refused[0].reason, PatternTexts::invalidName());
+    EXPECT_EQ(plan.refused[0].reason, "The new name would be longer than the 255 bytes a file name may have.");
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TestCliRun testCliIn(const QString& state, const QStringList& arguments, int kil
     bool failing = false;
     for (const auto& [name, value] : variables) {
         environment.insert(name, value);
-        failing = failing || name.startsWith("CHS_FAIL_");
+        failing = failing || name.startsWith("CHS_FAIL_") || name.startsWith("CHS_KILL_");
     }
     if (killAt > 0)
         environment.insert("CHS_KILL_PWRITE", QString::number(killAt));

@@ -12,6 +12,8 @@
 //                         or renameat2 of photos and their folders, so that a
 //                         rewrite is cut before each write, its flush, its
 //                         rename and its folder's flush
+//   CHS_KILL_MOVE=3       killed before the 3rd renameat2 or flush of a folder
+//                         (the moves of names after dates)
 //
 // The save journal under $XDG_STATE_HOME is otherwise the disk that does not
 // fail: its writes and flushes are neither counted nor failed, so that the
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // unistd.h is left out: its declarations of the calls defined here differ
@@ -36,6 +39,21 @@ void killBeforeCall()
     const char* at = getenv("CHS_KILL_CALL");
     if (at && std::atoi(at) == __atomic_add_fetch(&calls, 1, __ATOMIC_SEQ_CST))
         std::raise(SIGKILL);
+}
+int moves;
+
+// The renames and folder flushes of the photos' folders, counted together.
+void countMove()
+{
+    const char* at = getenv("CHS_KILL_MOVE");
+    if (at && __atomic_add_fetch(&moves, 1, __ATOMIC_SEQ_CST) == std::atoi(at))
+        std::raise(SIGKILL);
+}
+
+bool isFolder(int fd)
+{
+    struct stat st {};
+    return fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool writeFails(int number)
@@ -101,6 +119,8 @@ ssize_t failingWrite(const char* name, int fd, const void* bytes, size_t length,
 
 int failingFlush(const char* name, int fd)
 {
+    if (isFolder(fd) && !isJournal(fd))
+        countMove();
     const char* journalFrom = std::getenv("CHS_FAIL_JOURNAL_FLUSH");
     if (journalFrom && isJournal(fd) && __atomic_add_fetch(&journalFlushes, 1, __ATOMIC_SEQ_CST) >= std::atoi(journalFrom)) {
         errno = EIO;
@@ -143,6 +163,8 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     using RenameCall = int (*)(int, const char*, int, const char*, unsigned);
     if (!isJournal(toFolder))
         killBeforeCall();
+    if (!isJournal(fromFolder))
+        countMove();
     return reinterpret_cast<RenameCall>(dlsym(RTLD_NEXT, "renameat2"))(fromFolder, from, toFolder, to, flags);
 }
 }

@@ -4,6 +4,7 @@
 #include "cli/HistoryCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/RecoverCommand.h"
+#include "cli/RenameCommand.h"
 #include "cli/SetCommand.h"
 #include "cli/ShiftCommand.h"
 #include "cli/SpreadCommand.h"
@@ -44,6 +45,20 @@ const char* const journalNote = QT_TRANSLATE_NOOP(
     "Every save is recorded in $XDG_STATE_HOME/chronoscribe (~/.local/state/chronoscribe) before a photo is "
     "written. While an interrupted save is not resolved, shift, set, sync, zone and undo write nothing and exit "
     "with 3; a save that is still running elsewhere is no interrupted one.");
+
+const char* const renameNote = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "TEMPLATE names a photo after its DateTimeOriginal (else its DateTimeDigitized, else its DateTime): %Y (4 "
+    "digits), %m, %d, %H, %M, %S (2 digits each), %f (the digits of SubSecTimeOriginal, 0 without), %c (_2, _3 "
+    "... for photos that would get the same name; at the end when the template has none), %% (a %); the extension "
+    "is kept. The files of the photo's name with another extension (RAW+JPEG pairs) and its XMP sidecars are "
+    "renamed with it. A new name is never that of a file there is; a name that would leave the folder or is over "
+    "255 bytes is refused. The rename is one save in the journal: undo puts the names back.");
+const char* const renameStatusNote = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "rename prints one summary line (-q: none; -v: also each file with its old and new name; --dry-run: each "
+    "rename it would make, and renames nothing) and exits with 0 when everything was done, 1 when anything "
+    "failed or was refused, 2 for bad arguments and 3 while an interrupted save is not resolved.");
 
 // The options of every command that takes paths, after its own.
 std::vector<CommandForm::Option> walking(std::vector<CommandForm::Option> own)
@@ -154,6 +169,14 @@ const std::vector<OptionSpec>& CommandTable::options()
                            "the order of the photos: name (the default: as names count, IMG_2 before IMG_10) or "
                            "given (the order of the paths)"),
          "name given"},
+        {"--template", nullptr, "TEMPLATE", "a template such as %Y%m%d_%H%M%S",
+         QT_TRANSLATE_NOOP("CommandLine", "the new name of each photo, made of its date (see below)")},
+        {"--dry-run", nullptr, nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "list every rename it would make (old and new path), and rename nothing"),
+         nullptr, "rename"},
+        {"--verbose", "-v", nullptr, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "also print each file renamed with its old and new path"), nullptr,
+         "rename"},
         {"--forget", nullptr, "ID", nullptr,
          QT_TRANSLATE_NOOP("CommandLine",
                            "let a damaged record that reads as this save go, once its photos are checked")},
@@ -223,6 +246,17 @@ const std::vector<CommandSpec>& CommandTable::commands()
                              "OffsetTimeOriginal) to the zone of the photos, and rewrite their offset tags")}},
          {zoneNote, zoneRuleNote, changeNote, journalNote},
          ZoneCommand::run},
+        {"rename",
+         {{walking({{"--template", Shown::Required},
+                    {"--local-movie-times"},
+                    {"--dry-run"},
+                    {"-q"},
+                    {"-v", Shown::Alternative}}),
+           "PATH...",
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "rename photos after their dates, with their companions and sidecars, as one save")}},
+         {renameNote, renameStatusNote, journalNote},
+         RenameCommand::run},
         {"history",
          {{{{"--json"}},
            "",

@@ -29,17 +29,6 @@ QByteArray pathText(const QString& path)
     return OneLineText::escapedPath(path);
 }
 
-// A count in the run's language, its number written as that language
-// writes numbers ("1,000 photos", "1.000 Fotos"): the tables write it as %Ln,
-// which Qt fills in with the default locale.
-QString counted(const char* text, qsizetype count)
-{
-    const QLocale previous;
-    QLocale::setDefault(Translations::locale());
-    const QString line = QCoreApplication::translate("CommandLine", text, nullptr, int(count));
-    QLocale::setDefault(previous);
-    return line;
-}
 
 // The photos that failed, not those only unconfirmed: looked up for every
 // photo, so a hundred thousand failures are not searched a hundred thousand times.
@@ -284,6 +273,16 @@ ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Wr
         lines[item] = line + '\n';
     }
     return lines;
+}
+
+// Qt fills %Ln in with the default locale.
+QString ChangeReport::counted(const char* text, qsizetype count)
+{
+    const QLocale previous;
+    QLocale::setDefault(Translations::locale());
+    const QString line = QCoreApplication::translate("CommandLine", text, nullptr, int(count));
+    QLocale::setDefault(previous);
+    return line;
 }
 
 QString ChangeReport::summary(const ChangeCommand::Options& options, const ChangeCommand::Outcome& outcome)

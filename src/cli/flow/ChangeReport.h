@@ -66,6 +66,10 @@ ChangeCommand::Outcome changeOutcome(const ItemList& items, const std::vector<Da
 // The photos saved with their offset tags rewritten.
 qsizetype offsetTagPhotos(const Written& written, const QList<SaveFailure>& failures);
 QString summary(const ChangeCommand::Options& options, const ChangeCommand::Outcome& outcome);
+// A count in the run's language, its number written as that language
+// writes numbers ("1,000 photos", "1.000 Fotos"): `text` (of the context
+// "CommandLine") writes it as %Ln.
+QString counted(const char* text, qsizetype count);
 } // namespace ChangeReport
 
 } // namespace chronoscribe

@@ -202,6 +202,7 @@ void AppController::askAboutInterruptedSave()
     const bool completing = box.clickedButton() == complete;
     const SaveHistory::Report report = SaveHistory::resolve(completing ? JournalPlan::Goal::Complete
                                                                        : JournalPlan::Goal::RollBack);
+    followRenames(report.renamed);
     if (report.ok()) {
         QMessageBox done(QMessageBox::Information, QCoreApplication::applicationName(),
                          completing ? tr("The interrupted save was completed: %n photo(s) written.", nullptr,
@@ -216,6 +217,14 @@ void AppController::askAboutInterruptedSave()
                      tr("Some photos of the interrupted save were left as they are."), QMessageBox::Ok);
     MessageBoxList::put(left, QString(), report.problems);
     left.exec();
+}
+
+void AppController::followRenames(const std::vector<std::pair<QString, QString>>& renamed)
+{
+    if (renamed.empty())
+        return;
+    for (Document* document : documentController().documents())
+        document->followRenames(renamed);
 }
 
 void AppController::applicationDidBecomeActive()

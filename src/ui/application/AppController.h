@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -53,6 +55,9 @@ public:
     // the user answers. Until it is resolved nothing is saved. A save still
     // in progress in another instance is not asked about.
     void askAboutInterruptedSave();
+    // Files were renamed (names after dates, their undo or recovery), from
+    // and to: every window's photos follow them.
+    void followRenames(const std::vector<std::pair<QString, QString>>& renamed);
     // The Open panel at the first activation, unless files were handed over first.
     void applicationDidBecomeActive();
     void applicationWillTerminate();

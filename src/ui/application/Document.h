@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engines/UndoStack.h"
 
@@ -44,6 +46,9 @@ public:
     // something else wrote them (an undo of a save).
     virtual QStringList photoPaths() const { return {}; }
     virtual void readPhotosAgain() {}
+    // Files of the window were renamed (an undo of names after dates), from
+    // and to: the photos follow them.
+    virtual void followRenames(const std::vector<std::pair<QString, QString>>& renamed) { (void)renamed; }
     // What a save covers and what follows it.
     struct SaveOptions {
         bool all = false; // every edited photo, not only the selected ones

@@ -81,6 +81,8 @@ void MainMenu::addEditMenu()
     m_actions.datesFromModificationTimes = addForDocument(edit, tr("Dates from Modification Times\u2026"));
     m_actions.copyOneDate = addForDocument(edit, tr("Copy One Date to the Others\u2026"));
     m_actions.spreadTimes = addForDocument(edit, tr("Spread Times\u2026"));
+    edit->addSeparator();
+    m_actions.renamePhotos = addForDocument(edit, tr("Rename Photos from Dates\u2026"));
     m_menus << edit;
 }
 

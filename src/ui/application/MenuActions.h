@@ -37,6 +37,7 @@ struct MenuActions {
     QAction* datesFromModificationTimes = nullptr;
     QAction* copyOneDate = nullptr;
     QAction* spreadTimes = nullptr;
+    QAction* renamePhotos = nullptr;
     QAction* applyChange = nullptr;
     // View: the list sizes small, medium and large (1, 2 and 3 in the settings).
     std::array<QAction*, 3> listSizes{};

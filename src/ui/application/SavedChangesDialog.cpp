@@ -2,6 +2,7 @@
 
 #include "journal/WindowSaveCommand.h"
 #include "saving/SaveHistory.h"
+#include "ui/application/AppController.h"
 #include "ui/application/Document.h"
 #include "ui/application/MessageBoxList.h"
 #include "ui/placement/WindowPlacement.h"
@@ -76,6 +77,7 @@ void SavedChangesDialog::refresh()
         row->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(save.id));
         row->setData(0, Qt::UserRole + 1, save.finished && !save.wroteNothing);
         row->setData(0, Qt::UserRole + 2, save.photoCount);
+        row->setData(0, Qt::UserRole + 3, save.renames);
     }
     if (!reason.isEmpty())
         QMessageBox::warning(this, windowTitle(), reason);
@@ -107,9 +109,13 @@ void SavedChangesDialog::undoChosenSave()
     const uint64_t id = row->data(0, Qt::UserRole).toULongLong();
     const int photos = row->data(0, Qt::UserRole + 2).toInt();
     QMessageBox ask(QMessageBox::Question, windowTitle(), tr("Undo save %1?").arg(id), QMessageBox::NoButton, this);
-    ask.setInformativeText(tr("The dates of %n photo(s) are put back, each where it still holds what the save "
-                              "wrote.",
-                              nullptr, photos));
+    ask.setInformativeText(row->data(0, Qt::UserRole + 3).toBool()
+                               ? tr("The names of %n photo(s) are put back, each that still has the name the save "
+                                    "gave it.",
+                                    nullptr, photos)
+                               : tr("The dates of %n photo(s) are put back, each where it still holds what the save "
+                                    "wrote.",
+                                    nullptr, photos));
     QPushButton* undo = ask.addButton(tr("Undo"), QMessageBox::AcceptRole);
     ask.addButton(QMessageBox::Cancel);
     ask.setDefaultButton(undo);
@@ -117,6 +123,7 @@ void SavedChangesDialog::undoChosenSave()
     if (ask.clickedButton() != undo)
         return;
     const SaveHistory::Report report = SaveHistory::undo(id);
+    m_document->app().followRenames(report.renamed);
     m_document->readPhotosAgain();
     showOutcome(id, report);
     refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/DateRenames.h"
 #include "engines/MultiFileEngine.h"
 #include "library/OpenError.h"
 #include "saving/SaveWorker.h"
@@ -29,6 +30,7 @@ class LoadProgressBar;
 class PhotoLoader;
 class PhotoTableModel;
 class PhotoTableView;
+class RenamePhotosDialog;
 class SaveController;
 
 // The window that lists many photos: a row per photo with its thumbnail, edit
@@ -79,6 +81,7 @@ public:
     unsigned editedFileCount() const override;
     QStringList photoPaths() const override { return filePaths(); }
     void readPhotosAgain() override { m_engine.readAgain(); }
+    void followRenames(const std::vector<std::pair<QString, QString>>& renamed) override;
     bool saveFileAll(const SaveOptions& options) override;
     bool isSaving() const override;
     void commitEditing() override;
@@ -119,6 +122,11 @@ public:
     // correction's.
     void showDatesDialog(DatesDialog::Source source);
     ClockDialog* clockDialog() const;
+    // Opens the sheet that names the checked photos after their dates; its OK
+    // renames them (with their companions and sidecars) as one save, and the
+    // rows follow the new names.
+    void showRenameDialog();
+    RenamePhotosDialog* renameDialog() const;
     // Every photo of the window, as one undo step; asked first when some of
     // the photos it changes are hidden by the camera filter.
     void restoreAllFiles();
@@ -167,6 +175,9 @@ protected:
 private:
     // Opens a sheet whose OK applies its change as one undo step.
     void openChangeSheet(ClockDialog* dialog);
+    void renamePhotos(const QString& nameTemplate, const DateRenames::Plan& plan);
+    // The problems of photos that cannot be read under their new names.
+    QStringList followRenamesOf(const std::vector<std::pair<QString, QString>>& renamed);
     void buildWidgets();
     void resizeToShowColumns();
     void restoreWindowSize();

@@ -37,6 +37,7 @@ void MultiPhotoWindow::connectActions(MainMenu& menu)
     menu.bind(actions.datesFromModificationTimes, [this] { showDatesDialog(DatesDialog::Source::ModificationTimes); });
     menu.bind(actions.copyOneDate, [this] { showDatesDialog(DatesDialog::Source::OtherDate); });
     menu.bind(actions.spreadTimes, [this] { showDatesDialog(DatesDialog::Source::Spread); });
+    menu.bind(actions.renamePhotos, [this] { showRenameDialog(); });
     menu.bind(actions.selectAll, [this] { m_tableView->selectAll(); });
     menu.bind(actions.applyChange, [this] { applyToAllFiles(); });
     menu.bind(actions.showCheckedOnly, [this] {
@@ -99,6 +100,7 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
     for (QAction* action :
          {actions.datesFromNames, actions.datesFromModificationTimes, actions.copyOneDate, actions.spreadTimes})
         action->setEnabled(hasEditTarget());
+    actions.renamePhotos->setEnabled(!m_engine.editTargetDocuments().empty());
 }
 
 // Revert to Saved says how many photos it takes back, as Save does.
