@@ -2087,6 +2087,13 @@
     </message>
 </context>
 <context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Affiché en heure locale, %1 ; le fichier contient %2 UTC.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AboutDialog</name>
     <message>
         <source>About Chronoscribe</source>

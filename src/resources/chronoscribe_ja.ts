@@ -2054,6 +2054,13 @@
     </message>
 </context>
 <context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>ローカル時刻 (%1) で表示しています。ファイルには %2 UTC が記録されています。</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AboutDialog</name>
     <message>
         <source>About Chronoscribe</source>

@@ -2084,6 +2084,13 @@
     </message>
 </context>
 <context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Getoond in lokale tijd, %1; het bestand bevat %2 UTC.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AboutDialog</name>
     <message>
         <source>About Chronoscribe</source>

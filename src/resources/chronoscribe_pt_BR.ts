@@ -2081,6 +2081,13 @@
     </message>
 </context>
 <context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Mostrado no horário local, %1; o arquivo contém %2 UTC.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AboutDialog</name>
     <message>
         <source>About Chronoscribe</source>

@@ -2090,6 +2090,13 @@
     </message>
 </context>
 <context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Показано по местному времени, %1; в файле записано %2 UTC.</translation>
+    </message>
+</context>
+<context>
     <name>chronoscribe::AboutDialog</name>
     <message>
         <source>About Chronoscribe</source>

@@ -84,6 +84,7 @@ private:
     QString pendingDateString(const PhotoItem& item, int date) const;
     void reloadDates();
     QVariant twinsToolTip(const PhotoItem& item, int date) const;
+    QVariant dateToolTip(const PhotoItem& item, int date) const;
     void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
     void setThumbnail(ImageFile* photo);
 

@@ -11,6 +11,7 @@
 #include "pictures/BitmapScaling.h"
 #include "pictures/UprightPicture.h"
 #include "presentation/LocalizedFormat.h"
+#include "presentation/ShownDates.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
 #include "ui/application/AppController.h"
@@ -70,6 +71,7 @@ bool SinglePhotoWindow::readFromPath(const QString& path, Error* error)
     m_imageFile = std::move(photo);
     m_imageFile->setOwnerDocument(this);
     m_engine = std::make_unique<SingleFileEngine>(m_imageFile, undoStack());
+    m_engine->setLocalZone(ShownDates::localZone());
     connect(m_engine.get(), &SingleFileEngine::datesDidChange, this, &SinglePhotoWindow::refreshDates);
     return true;
 }
@@ -130,6 +132,11 @@ void SinglePhotoWindow::buildWidgets()
     m_noDatesText->setObjectName(QStringLiteral("noDatesText"));
     m_noDatesText->setWordWrap(true);
     column->addWidget(m_noDatesText);
+    // Names the zone a movie's header times are shown in.
+    m_zoneText = new QLabel;
+    m_zoneText->setObjectName(QStringLiteral("zoneText"));
+    m_zoneText->setWordWrap(true);
+    column->addWidget(m_zoneText);
     auto* buttons = new QHBoxLayout;
     m_intervalButton = new QPushButton(tr("Adjust by Offset..."));
     m_intervalButton->setObjectName(QStringLiteral("intervalButton"));
@@ -254,7 +261,7 @@ void SinglePhotoWindow::showPicture()
 void SinglePhotoWindow::updatePicker(int date)
 {
     DatePicker* picker = m_pickers[size_t(date)];
-    const std::optional<Date>& value = m_engine->currentDates()[size_t(date)];
+    const std::optional<Date> value = m_engine->shownDates()[size_t(date)];
     // A picker, and its stepper, is enabled exactly when the photo has the date.
     picker->setDateValue(m_engine->hasDate(date) ? value : std::nullopt, &ZoneOffset::gmt());
 }
@@ -286,9 +293,22 @@ void SinglePhotoWindow::updateUI()
     m_linkButton->setEnabled(any);
     m_restoreButton->setEnabled(hasEditedFile());
     m_noDatesText->setVisible(!any);
+    updateZoneText();
     window()->setWindowModified(hasEditedFile());
     if (m_pickerGroup)
         m_pickerGroup->update();
+}
+
+void SinglePhotoWindow::updateZoneText()
+{
+    QString note;
+    for (int date = 0; date < Dates::Count && note.isNull(); ++date) {
+        const auto& held = m_engine->currentDates()[size_t(date)];
+        if (held && m_engine->isShownLocal(date))
+            note = ShownDates::zoneNote(*m_imageFile, date, SharedFormats::stringFromDate(*held));
+    }
+    m_zoneText->setText(note);
+    m_zoneText->setVisible(!note.isNull());
 }
 
 void SinglePhotoWindow::updateTitle()
@@ -414,7 +434,7 @@ std::optional<DateStrings> SinglePhotoWindow::datesToCopy() const
 {
     if (!m_engine)
         return std::nullopt;
-    return m_engine->currentStrings();
+    return m_engine->shownStrings();
 }
 
 bool SinglePhotoWindow::canPasteDates() const

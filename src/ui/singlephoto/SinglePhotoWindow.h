@@ -95,6 +95,7 @@ private:
     void saveUnconfirmed(const QString& reason);
     void showSkippedDates(int skippedMask);
     void updateTitle();
+    void updateZoneText();
 
     std::shared_ptr<ImageFile> m_imageFile;
     std::unique_ptr<SingleFileEngine> m_engine;
@@ -112,6 +113,7 @@ private:
     DatePickerGroup* m_pickerGroup = nullptr;
     // Shown instead of leaving only greyed controls when nothing can change.
     QLabel* m_noDatesText = nullptr;
+    QLabel* m_zoneText = nullptr;
 };
 
 } // namespace chronoscribe
