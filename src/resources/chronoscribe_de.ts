@@ -1946,6 +1946,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>XMP-Paket bei Byte %1 unverändert gelassen (es lässt sich nicht lesen)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>PNG-Text „%1“ bei Byte %2 unverändert gelassen (keine Form, die dieses Programm zurückschreiben kann)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 unverändert gelassen (das neue Datum hat keinen Text dieser Länge)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 unverändert gelassen (kein Datum, das dieses Programm zurückschreiben kann)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n Datum konnte der Änderung nicht folgen und blieb unverändert.</numerusform>
+            <numerusform>%n Daten konnten der Änderung nicht folgen und blieben unverändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Die übrigen Daten der Fotos wurden gespeichert. Andere Programme zeigen diese Daten womöglich so, wie sie waren.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>

@@ -1947,6 +1947,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Paquete XMP en el byte %1 dejado como está (no se puede analizar)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Texto PNG «%1» en el byte %2 dejado como está (ninguna forma que este programa pueda volver a escribir)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 dejado como está (la nueva fecha no tiene un texto de esa longitud)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 dejado como está (no es una fecha que este programa pueda volver a escribir)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n fecha no pudo seguir el cambio y se dejó como estaba.</numerusform>
+            <numerusform>%n fechas no pudieron seguir el cambio y se dejaron como estaban.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Las demás fechas de las fotos se guardaron. Otros programas pueden mostrar estas fechas como estaban.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>

@@ -1952,6 +1952,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Paquet XMP à l’octet %1 laissé tel quel (illisible)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Texte PNG « %1 » à l’octet %2 laissé tel quel (aucune forme que ce programme sache réécrire)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 laissé tel quel (la nouvelle date n’a pas de texte de cette longueur)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 laissé tel quel (pas une date que ce programme sache réécrire)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n date n’a pas pu suivre la modification et a été laissée telle quelle.</numerusform>
+            <numerusform>%n dates n’ont pas pu suivre la modification et ont été laissées telles quelles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Les autres dates des photos ont été enregistrées. D’autres programmes peuvent afficher ces dates telles qu’elles étaient.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>

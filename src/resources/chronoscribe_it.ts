@@ -1949,6 +1949,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Pacchetto XMP al byte %1 lasciato com’è (non è leggibile)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Testo PNG «%1» al byte %2 lasciato com’è (nessuna forma che questo programma sappia riscrivere)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 lasciato com’è (la nuova data non ha un testo di questa lunghezza)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 lasciato com’è (non è una data che questo programma sappia riscrivere)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n data non ha potuto seguire la modifica ed è stata lasciata com’era.</numerusform>
+            <numerusform>%n date non hanno potuto seguire la modifica e sono state lasciate com’erano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Le altre date delle foto sono state salvate. Altri programmi potrebbero mostrare queste date com’erano.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>

@@ -1949,6 +1949,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>XMP-pakket op byte %1 gelaten zoals het is (het is niet te lezen)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>PNG-tekst ‘%1’ op byte %2 gelaten zoals hij is (geen vorm die dit programma kan terugschrijven)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 gelaten zoals het is (de nieuwe datum heeft geen tekst van die lengte)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 gelaten zoals het is (geen datum die dit programma kan terugschrijven)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n datum kon de wijziging niet volgen en is gelaten zoals hij was.</numerusform>
+            <numerusform>%n datums konden de wijziging niet volgen en zijn gelaten zoals ze waren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>De andere datums van de foto’s zijn bewaard. Andere programma’s tonen deze datums mogelijk zoals ze waren.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>

@@ -1956,6 +1956,40 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Pakiet XMP w bajcie %1 pozostawiono bez zmian (nie daje się odczytać)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Tekst PNG „%1” w bajcie %2 pozostawiono bez zmian (w formie, której ten program nie potrafi zapisać)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 pozostawiono bez zmian (nowej daty nie da się zapisać tekstem tej długości)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 pozostawiono bez zmian (to nie jest data, którą ten program potrafi zapisać)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n data nie mogła podążyć za zmianą i pozostała bez zmian.</numerusform>
+            <numerusform>%n daty nie mogły podążyć za zmianą i pozostały bez zmian.</numerusform>
+            <numerusform>%n dat nie mogło podążyć za zmianą i pozostało bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Pozostałe daty zdjęć zapisano. Inne programy mogą pokazywać te daty tak, jak były.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>

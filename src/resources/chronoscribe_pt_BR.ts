@@ -1946,6 +1946,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Pacote XMP no byte %1 deixado como está (não pode ser lido)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Texto PNG “%1” no byte %2 deixado como está (nenhuma forma que este programa saiba regravar)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 deixado como está (a nova data não tem texto desse comprimento)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 deixado como está (não é uma data que este programa saiba regravar)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n data não pôde acompanhar a alteração e foi deixada como estava.</numerusform>
+            <numerusform>%n datas não puderam acompanhar a alteração e foram deixadas como estavam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>As outras datas das fotos foram salvas. Outros programas podem mostrar essas datas como eram.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>

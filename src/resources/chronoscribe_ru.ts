@@ -1950,6 +1950,40 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Пакет XMP в байте %1 оставлен как есть (его не удаётся разобрать)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Текст PNG «%1» в байте %2 оставлен как есть (в форме, которую эта программа не может записать)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 оставлено как есть (новую дату нельзя записать текстом той же длины)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 оставлено как есть (эту дату программа не может записать)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n дата не смогла последовать за изменением и осталась как была.</numerusform>
+            <numerusform>%n даты не смогли последовать за изменением и остались как были.</numerusform>
+            <numerusform>%n дат не смогли последовать за изменением и остались как были.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Остальные даты фотографий сохранены. Другие программы могут показывать эти даты такими, какими они были.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>

@@ -51,6 +51,7 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
     m_engine.afterSaving();
     if (!failures.isEmpty())
         m_saver->showFailures(count, failures);
+    m_saver->showLeftDates(failures);
     updateFilePathAndWindowTitle();
     m_finishNotice.saved(window(), count);
     emit didFinishSaving(count, int(failures.size()));

@@ -2,6 +2,7 @@
 
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
+#include "ui/application/LeftDatesAlert.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <set>
 
 namespace chronoscribe {
 
@@ -51,6 +53,12 @@ void SaveController::waitForThread()
 void SaveController::save(const ItemList& items)
 {
     m_saving = true;
+    m_left.clear();
+    for (const auto& item : items) {
+        for (LeftDate& date :
+             LeftDates::ofEdits(*item->imageFile(), item->originalStrings(), item->dateStrings(), item->twinMoves()))
+            m_left.emplace_back(item.get(), std::move(date));
+    }
     if (items.size() >= 2) {
         openProgress(items.size());
         saveOnThread(items);
@@ -166,6 +174,22 @@ void SaveController::showFailures(int count, const QList<SaveFailure>& failures)
     alert.setInformativeText(
         SaveFailureTexts::informativeText(count - int(SaveFailureTexts::notSavedCount(failures)), failures));
     alert.exec();
+}
+
+void SaveController::showLeftDates(const QList<SaveFailure>& failures)
+{
+    std::set<const PhotoItem*> failed;
+    for (const SaveFailure& failure : failures) {
+        if (!failure.unconfirmed)
+            failed.insert(failure.item.get());
+    }
+    std::vector<LeftDate> left;
+    for (const auto& [item, date] : m_left) {
+        if (!failed.count(item))
+            left.push_back(date);
+    }
+    m_left.clear();
+    LeftDatesAlert::show(m_window, left);
 }
 
 bool SaveController::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saving/LeftDates.h"
 #include "saving/SaveWorker.h"
 
 #include <QObject>
@@ -28,6 +29,9 @@ public:
     void save(const ItemList& items);
     // The alert that names the photos a save could not write.
     void showFailures(int count, const QList<SaveFailure>& failures) const;
+    // The alert that names the dates the last save left behind in the photos
+    // it wrote.
+    void showLeftDates(const QList<SaveFailure>& failures);
     // The thread of the last save of several photos, for tests.
     QThread* saveThread() const { return m_thread; }
 
@@ -48,6 +52,9 @@ private:
     QProgressDialog* m_progress = nullptr;
     QThread* m_thread = nullptr;
     bool m_saving = false;
+    // What the save being made leaves, told before it writes: afterwards
+    // the photos hold their new dates as their originals.
+    std::vector<std::pair<const PhotoItem*, LeftDate>> m_left;
 };
 
 } // namespace chronoscribe

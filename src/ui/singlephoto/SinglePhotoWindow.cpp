@@ -17,6 +17,7 @@
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
+#include "ui/application/LeftDatesAlert.h"
 #include "ui/application/MainMenu.h"
 #include "ui/singlephoto/DatePickerGroup.h"
 #include "ui/singlephoto/IntervalDialog.h"
@@ -490,6 +491,9 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
     QString reason, unconfirmed;
     chronoscribe::SaveOptions saving;
     saving.mtime = ModificationTime::fromSetting();
+    // Told before the save, after which the new dates are the originals.
+    const std::vector<LeftDate> left = LeftDates::ofEdits(*m_imageFile, originalDates(), m_engine->currentStrings(),
+                                                          m_engine->twinMoves());
     if (!m_engine->saveFile(&reason, &unconfirmed, saving)) {
         if (reason.isEmpty())
             reason = QFileInfo::exists(filePath()) ? tr("An unknown cause.") : tr("The file no longer exists.");
@@ -504,6 +508,7 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
     updateUI();
     if (!unconfirmed.isEmpty())
         saveUnconfirmed(unconfirmed);
+    LeftDatesAlert::show(window(), left);
     if (options.closeAfterSave) {
         if (askToSaveAndQuitAppSheet())
             setWillCloseDocument(true);
@@ -527,12 +532,16 @@ void SinglePhotoWindow::saveUnconfirmed(const QString& reason)
     alert.exec();
 }
 
+DateStrings SinglePhotoWindow::originalDates() const
+{
+    return {m_imageFile->originalDateTimeOriginalString(), m_imageFile->originalDateTimeDigitizedString(),
+            m_imageFile->originalDateTimeString()};
+}
+
 // A shift never moves a text that is no real date.
 void SinglePhotoWindow::showSkippedDates(int skippedMask)
 {
-    const DateStrings originals = {m_imageFile->originalDateTimeOriginalString(),
-                                   m_imageFile->originalDateTimeDigitizedString(),
-                                   m_imageFile->originalDateTimeString()};
+    const DateStrings originals = originalDates();
     QStringList lines;
     for (int date = 0; date < Dates::Count; ++date) {
         if (Dates::inMask(skippedMask, date))

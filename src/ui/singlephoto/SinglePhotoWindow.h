@@ -96,6 +96,7 @@ private:
     void showSkippedDates(int skippedMask);
     void updateTitle();
     void updateZoneText();
+    DateStrings originalDates() const;
 
     std::shared_ptr<ImageFile> m_imageFile;
     std::unique_ptr<SingleFileEngine> m_engine;
