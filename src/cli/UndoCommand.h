@@ -26,8 +26,8 @@ public:
     static int redo(const CommandArguments& arguments, FILE* out, FILE* err);
 
 private:
-    static int reportOutcome(const JournalPlan& plan, const JournalWriter::Outcome& outcome, const char* done,
-                             uint64_t id, FILE* out, FILE* err);
+    static int reportOutcome(const JournalPlan& plan, const JournalWriter::Outcome& outcome, const QString& done,
+                             FILE* out, FILE* err);
 };
 
 } // namespace chronoscribe

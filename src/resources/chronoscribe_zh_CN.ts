@@ -333,6 +333,170 @@
         <source>let a damaged record of the journal go, which otherwise stops every save; check the photos it may have written first</source>
         <translation>放弃日志中一条损坏的记录，否则它会阻止每次保存；请先检查它可能写入过的照片</translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>一个列表，例如 original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now、keep 或 original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original、digitized 或 edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name 或 given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>“%1”不是照片扩展名的列表：%2</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>照片已写入，但日志无法将此次保存标记为完成：%1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>未写入任何内容：没有空间存放列表</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>未写入任何内容：这些日期将超出 0001:01:01 00:00:00 至 9999:12:31 23:59:59 的范围：</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1“%2”不是有效日期，已保持原样</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>日志在字节 %1 处有一条损坏的记录（读作保存 %2）</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>日志在字节 %1 处有一条损坏的记录（读作保存 %2）；chronoscribe-cli recover 会说明该怎么做</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>未写入任何内容：保存 %1（%2）被中断且尚未解决；运行 chronoscribe-cli recover 查看，然后运行 chronoscribe-cli recover --complete 或 chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>（此次保存未完成：请参阅 chronoscribe-cli recover）</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>保存 %1（%2）正在另一个进程中进行；不予处理</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>没有被中断的保存</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete 完成它；chronoscribe-cli recover --roll-back 将每张照片恢复原样</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>已完成保存 %1：写入了 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>已回滚保存 %1：写入了 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>已忘记读作保存 %1 的损坏记录</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>UTC 日期：%2 的 %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>“%1”不是文件名模式：%2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from 需要 original、digitized 或 edited，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order 需要 name 或 given，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>结束 %1 早于开始 %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>日志中没有保存 %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>日志中没有可撤销的保存</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>日志中没有保存</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>未撤销任何内容：保存 %1（%2）正在另一个进程中进行</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>已撤销保存 %1：恢复了 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>；%n 张照片保持原样</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>未重做任何内容：%1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>没有可重做的撤销</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>已重做保存 %1：再次写入了 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>未写入任何内容</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n 张照片</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

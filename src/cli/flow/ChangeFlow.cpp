@@ -11,6 +11,7 @@
 #include "saving/SaveExecution.h"
 #include "saving/SaveWorker.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -314,8 +315,8 @@ void ChangeFlow::recordSaved(const Chunk& chunk, const QList<SaveFailure>& failu
     }
     if (m_options.verbose)
         ChangeReport::printFiles(listed, listedBefore, m_batch.files.file());
-    ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(
-        chunk.items, chunk.before, chunk.change, written, m_options.targetMask, failures, &m_batch.savedFiles);
+    ChangeCommand::Outcome outcome = ChangeReport::changeOutcome(chunk.items, chunk.before, chunk.change, written,
+                                                                 m_options.targetMask, failures, &m_batch.savedFiles);
     outcome.offsetTagPhotos = ChangeReport::offsetTagPhotos(written, failures);
     m_batch.outcome.add(outcome);
 }
@@ -396,16 +397,22 @@ int ChangeFlow::writeAll()
         return status;
     // The photos are written, but the journal does not say so: the next
     // command checks them and finishes the record.
-    std::fprintf(m_err, "chronoscribe-cli: the photos were written, but the journal could not mark the save "
-                        "finished: %s\n",
-                 OneLineText::escapedUtf8(unmarked).constData());
+    std::fprintf(m_err, "chronoscribe-cli: %s\n",
+                 OneLineText::escapedUtf8(
+                     QCoreApplication::translate("CommandLine",
+                                                 "the photos were written, but the journal could not mark the save "
+                                                 "finished: %1")
+                         .arg(unmarked))
+                     .constData());
     return 1;
 }
 
 int ChangeFlow::run(const QStringList& photos, bool anyFailed)
 {
     if (!m_batch.isOpen()) {
-        std::fputs("chronoscribe-cli: nothing was written: no room to hold the listing\n", m_err);
+        std::fprintf(m_err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine",
+                                                                "nothing was written: no room to hold the listing")));
         return 1;
     }
     m_batch.start(photos);

@@ -67,9 +67,10 @@ QByteArray spanText(const QByteArray& bytes)
 
 void ChangeReport::headIllegalDates(FILE* err)
 {
-    std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
-               "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n",
-               err);
+    std::fprintf(err, "chronoscribe-cli: %s\n",
+                 qUtf8Printable(QCoreApplication::translate("CommandLine",
+                                                            "nothing was written: these dates would leave the range "
+                                                            "0001:01:01 00:00:00 to 9999:12:31 23:59:59:")));
 }
 
 void ChangeReport::printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err)
@@ -115,9 +116,11 @@ void ChangeReport::printOffsetChanges(const MultiFileEngine& engine, const Batch
 void ChangeReport::reportSkipped(const std::vector<ItemDate>& skipped, FILE* err)
 {
     for (const ItemDate& date : skipped)
-        std::fprintf(err, "%s: %s \"%s\" is no valid date and was left as it is\n",
-                     pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
-                     OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
+        std::fprintf(err, "%s: %s\n", pathText(date.item->filePath()).constData(),
+                     OneLineText::escapedUtf8(
+                         QCoreApplication::translate("CommandLine", "%1 \"%2\" is no valid date and was left as it is")
+                             .arg(QString::fromLatin1(dateName(date.date)), date.item->dateString(date.date)))
+                         .constData());
 }
 
 // One line per date: path, date name, old and new value, in list order.
