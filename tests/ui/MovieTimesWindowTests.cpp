@@ -109,6 +109,14 @@ TEST_F(MovieTimesWindowTest, TheOnePhotoWindowShowsLocalTimeAndWritesWhatIsTyped
     auto* note = control<QLabel>(document, "zoneText");
     EXPECT_TRUE(note->isVisibleTo(document->window()));
     EXPECT_TRUE(note->text().contains("Asia/Tokyo (+09:00)")) << qPrintable(note->text());
+    EXPECT_TRUE(document->picker(Dates::Edited)->toolTip().contains("2022:01:02 03:04:05 UTC"))
+        << qPrintable(document->picker(Dates::Edited)->toolTip());
+
+    // A change of zone keeps the moment of a date in UTC.
+    document->engine().changeZone(DateValues{0, 0, 0, 9, 0, 0}, QString(), Dates::AllTargets);
+    EXPECT_EQ(held(document, Dates::Original), "2021:07:04 09:30:05");
+    EXPECT_EQ(held(document, Dates::Edited), "2022:01:02 03:04:05");
+    document->restore();
 
     DatePickerField* hour = document->picker(Dates::Original)->hourField();
     hour->setFocus();

@@ -265,6 +265,13 @@ void SinglePhotoWindow::updatePicker(int date)
     const std::optional<Date> value = m_engine->shownDates()[size_t(date)];
     // A picker, and its stepper, is enabled exactly when the photo has the date.
     picker->setDateValue(m_engine->hasDate(date) ? value : std::nullopt, &ZoneOffset::gmt());
+    // A date in UTC names its zone and the text the file holds.
+    const auto& held = m_engine->currentDates()[size_t(date)];
+    const QString zone = held && m_engine->isShownLocal(date)
+        ? ShownDates::zoneNote(*m_imageFile, date, SharedFormats::stringFromDate(*held))
+        : QString();
+    const QString column = QString::fromLatin1(Dates::targets[size_t(date)].column);
+    picker->setToolTip(zone.isNull() ? column : column + QLatin1Char('\n') + zone);
 }
 
 void SinglePhotoWindow::updateDateTimeOriginal()
