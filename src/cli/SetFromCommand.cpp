@@ -25,9 +25,10 @@ std::optional<int> sourceDate(const QString& name)
 QString noteOf(const ElsewhereDates::Dated& dated)
 {
     if (dated.dayOnly)
-        return QStringLiteral("the name gives the day alone: each date keeps its time, else 00:00:00");
+        return QCoreApplication::translate("CommandLine",
+                                           "the name gives the day alone: each date keeps its time, else 00:00:00");
     if (!dated.utcReadIn.isNull())
-        return QStringLiteral("the name's clock is UTC: read at %1").arg(dated.utcReadIn);
+        return QCoreApplication::translate("CommandLine", "the name's clock is UTC: read at %1").arg(dated.utcReadIn);
     return {};
 }
 }

@@ -514,6 +514,18 @@
             <numerusform>%n Fotos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>der Name nennt nur den Tag: jedes Datum behält seine Uhrzeit, sonst 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>die Uhrzeit des Namens ist UTC: gelesen in %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -514,6 +514,18 @@
             <numerusform>%n photos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>the name gives the day alone: each date keeps its time, else 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>the name&apos;s clock is UTC: read at %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -514,6 +514,18 @@
             <numerusform>%n fotos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>leyendo</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>el nombre solo da el día: cada fecha conserva su hora, si no 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>la hora del nombre es UTC: leída en %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

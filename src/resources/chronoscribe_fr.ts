@@ -516,6 +516,18 @@
             <numerusform>%n photos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>le nom ne donne que le jour : chaque date garde son heure, sinon 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>l’heure du nom est en UTC : lue en %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

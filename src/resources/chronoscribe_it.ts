@@ -514,6 +514,18 @@
             <numerusform>%n foto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>lettura</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>il nome indica solo il giorno: ogni data mantiene la sua ora, altrimenti 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>l’ora del nome è UTC: letta in %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -497,6 +497,18 @@
             <numerusform>%n 枚の写真</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>名前は日付だけを示します: 各日付は時刻を保ち、なければ 00:00:00 になります</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>名前の時刻は UTC です: %1 で読み取りました</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

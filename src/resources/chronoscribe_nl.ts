@@ -514,6 +514,18 @@
             <numerusform>%n foto’s</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>lezen</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>de naam geeft alleen de dag: elke datum houdt zijn tijd, anders 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>de klok van de naam is UTC: gelezen in %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -531,6 +531,18 @@
             <numerusform>%n zdjęć</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>odczyt</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>nazwa podaje tylko dzień: każda data zachowuje swoją godzinę, w przeciwnym razie 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>czas w nazwie jest w UTC: odczytany w %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

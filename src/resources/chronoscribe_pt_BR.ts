@@ -514,6 +514,18 @@
             <numerusform>%n fotos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>lendo</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>o nome dá só o dia: cada data mantém sua hora, senão 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>o relógio do nome é UTC: lido em %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -531,6 +531,18 @@
             <numerusform>%n фотографий</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>чтение</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>имя задаёт только день: каждая дата сохраняет своё время, иначе 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>время в имени — UTC: прочитано в %1</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

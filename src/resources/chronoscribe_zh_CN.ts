@@ -497,6 +497,18 @@
             <numerusform>%n 张照片</numerusform>
         </translation>
     </message>
+    <message>
+        <source>reading</source>
+        <translation>正在读取</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>文件名只给出日期：各日期保留其时间，否则为 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>文件名中的时间为 UTC：按 %1 读取</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>

@@ -83,7 +83,7 @@ void ChangeFlow::forEachChunk(const ChunkStep& step)
         const qsizetype length = std::min(m_batch.chunk, total - start);
         const auto progress = [&](double done) {
             m_bar.update(100.0 * (double(start) + done * double(length)) / double(std::max<qsizetype>(1, total)),
-                         QStringLiteral("reading"));
+                         QCoreApplication::translate("CommandLine", "reading"));
         };
         std::vector<Read> read = readPhotos(m_batch.photos.mid(start, length),
                                             m_bar.isEnabled() ? progress : std::function<void(double)>());
