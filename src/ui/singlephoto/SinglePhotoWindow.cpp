@@ -1,5 +1,7 @@
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
+#include "clock/ClockNote.h"
+#include "clock/ClockSync.h"
 #include "controls/BezelButton.h"
 #include "controls/DatePicker.h"
 #include "controls/DatePickerField.h"
@@ -14,6 +16,7 @@
 #include "presentation/ShownDates.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
+#include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
@@ -461,6 +464,14 @@ void SinglePhotoWindow::showTimeZoneSheet()
     if (!window() || !m_engine->hasAnyDate() || m_zoneSheet)
         return;
     endEditing();
+    // A movie's header times in UTC keep their moment in any zone, as the
+    // command line's zone leaves them: there is nothing to change.
+    if (ClockSync::keptInUtc(*m_imageFile, !AppSettings().localMovieTimes())) {
+        QMessageBox alert(QMessageBox::Information, QString(), clockNoteWindowText(ClockNote::UtcTimes),
+                          QMessageBox::Ok, window());
+        alert.exec();
+        return;
+    }
     PhotoClockFacts facts = PhotoClockFacts::ofPhoto(*m_engine->imageFile());
     const auto& current = m_engine->currentDateTimeOriginal();
     facts.dateTimeOriginal = current && !m_engine->isMalformedDate(Dates::Original)
