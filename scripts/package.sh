@@ -40,6 +40,7 @@ expected="./usr/bin/chronoscribe
 ./usr/bin/chronoscribe-cli
 ./usr/share/applications/org.chronoscribe.Chronoscribe.desktop
 ./usr/share/bash-completion/completions/chronoscribe-cli
+./usr/share/dbus-1/services/org.chronoscribe.Chronoscribe.service
 ./usr/share/doc/chronoscribe/changelog.gz
 ./usr/share/doc/chronoscribe/copyright
 ./usr/share/fish/vendor_completions.d/chronoscribe-cli.fish

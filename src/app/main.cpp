@@ -15,6 +15,10 @@ using namespace chronoscribe;
 // The desktop application takes no options but --version alone: every
 // argument is a photo or a folder handed over by the system (the desktop
 // file's %F, always absolute paths). A photo named --version opens as ./--version.
+// --gapplication-service alone is the start by the session bus (the D-Bus
+// service file, as GLib's applications name it): the desktop's Activate or
+// Open that caused it arrives over the bus once the name is taken, so the
+// process shows nothing of its own before.
 int main(int argc, char** argv)
 {
     // Answered before the QApplication exists, so it needs no display.
@@ -25,7 +29,8 @@ int main(int argc, char** argv)
     AppStartup::prepareProcess();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    const QStringList paths = AppStartup::pathsFromArguments(argc, argv);
+    const bool busActivated = argc == 2 && std::strcmp(argv[1], "--gapplication-service") == 0;
+    const QStringList paths = busActivated ? QStringList() : AppStartup::pathsFromArguments(argc, argv);
 
     // The session bus where there is one, as the desktop starts
     // applications; the socket otherwise, and for an instance that runs
@@ -48,14 +53,26 @@ int main(int argc, char** argv)
 
     AppController delegate;
     instance.listen();
-    busInstance.listen();
+    // Started by the bus for a name another instance took meanwhile: the
+    // call went there.
+    if (!busInstance.listen() && busActivated)
+        return 0;
     QObject::connect(&instance, &SingleInstance::filesHandedOver, &delegate, &AppController::openFiles);
-    QObject::connect(&busInstance, &SessionBusInstance::filesHandedOver, &delegate, &AppController::openFiles);
+    // An Activate without files is a launch of the application: the first
+    // one shows what a launch shows.
+    QObject::connect(&busInstance, &SessionBusInstance::filesHandedOver, &delegate,
+                     [&delegate](const QStringList& files) {
+                         if (files.isEmpty())
+                             delegate.applicationDidBecomeActive();
+                         else
+                             delegate.openFiles(files);
+                     });
     AppStartup::quitWhenDone(delegate);
 
     delegate.applicationDidFinishLaunching();
     delegate.openLaunchPaths(paths);
-    QTimer::singleShot(0, &delegate, &AppController::applicationDidBecomeActive);
+    if (!busActivated)
+        QTimer::singleShot(0, &delegate, &AppController::applicationDidBecomeActive);
     const int status = app.exec();
     delegate.applicationWillTerminate();
     return status;

@@ -15,6 +15,21 @@ QString SetValues::utcOfLocal(const QString& local, const ZoneOffset& zone)
     return utc.isEmpty() ? QString() : utc;
 }
 
+QString SetValues::localOfUtc(const QString& utc, const ZoneOffset& zone)
+{
+    const std::optional<Date> moment = Date::fromTiffText(utc);
+    if (!moment)
+        return {};
+    const QString local =
+        Date(moment->millis() + double(zone.secondsEastAtInstant(moment->millis())) * 1000.0).tiffString();
+    return local.isEmpty() ? QString() : local;
+}
+
+bool SetValues::isUtc(const ImageFile& photo, int date, bool localMovieTimes)
+{
+    return !localMovieTimes && photo.isUtcDate(date);
+}
+
 DateStrings SetValues::of(const ImageFile& photo, const QString& fixed, const ZoneOffset& zone)
 {
     DateStrings values{fixed, fixed, fixed};

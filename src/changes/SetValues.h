@@ -19,6 +19,12 @@ namespace SetValues {
 DateStrings of(const ImageFile& photo, const QString& fixed, const ZoneOffset& zone);
 // The UTC text of a local clock text in the zone; null when it is no date.
 QString utcOfLocal(const QString& local, const ZoneOffset& zone);
+// The other way: the zone's clock at the moment a UTC text names, as the
+// windows show a movie's header times; null when it is no date.
+QString localOfUtc(const QString& utc, const ZoneOffset& zone);
+// Whether the photo's date is UTC by its format, unless the user's cameras
+// write their movies' header times in local time (MovieTimesAreLocal).
+bool isUtc(const ImageFile& photo, int date, bool localMovieTimes);
 } // namespace SetValues
 
 } // namespace chronoscribe

@@ -7,6 +7,8 @@
 #include "journal/SaveJournal.h"
 #include "journal/WindowSaveCommand.h"
 
+#include <QCoreApplication>
+
 namespace chronoscribe {
 
 namespace {
@@ -16,6 +18,14 @@ QByteArray strings(const QStringList& texts)
     for (const QString& text : texts)
         elements << JsonText::string(text);
     return JsonText::array(elements);
+}
+
+// What follows the counts: nothing for a save that stands.
+QString stateOf(const JournalSummary& save)
+{
+    if (!save.finished)
+        return QLatin1Char('\t') + QCoreApplication::translate("CommandLine", "unfinished");
+    return save.undone ? QLatin1Char('\t') + QCoreApplication::translate("CommandLine", "undone") : QString();
 }
 
 // One save: when it began in UTC, and its counts as plain numbers. A
@@ -64,23 +74,31 @@ int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         return 0;
     }
     for (const JournalSummary& save : saves) {
-        QByteArray photos = save.wroteNothing      ? QByteArray("nothing written")
-                            : save.photoCount == 1 ? QByteArray("1 photo")
-                                                   : QByteArray::number(save.photoCount) + " photos";
+        QByteArray photos = (save.wroteNothing ? QCoreApplication::translate("CommandLine", "nothing written")
+                                               : QCoreApplication::translate("CommandLine", "%n photo(s)", nullptr,
+                                                                             int(save.photoCount)))
+                                .toUtf8();
         // What undo needs of files the save rewrote whole, kept in the journal.
         if (save.keptBytes > 0)
-            photos += ", " + QByteArray::number(qulonglong(save.keptBytes)) + " bytes kept";
+            photos += QCoreApplication::translate("CommandLine", ", %1 bytes kept")
+                          .arg(QString::number(qulonglong(save.keptBytes)))
+                          .toUtf8();
         std::fprintf(out, "%llu\t%s\t%s\t%s%s\n", static_cast<unsigned long long>(save.id),
                      qUtf8Printable(save.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
                      OneLineText::escapedUtf8(save.command).constData(), photos.constData(),
-                     save.finished ? (save.undone ? "\tundone" : "") : "\tunfinished");
+                     qUtf8Printable(stateOf(save)));
     }
     // Damage is never passed over: a damaged record may be a save whose
     // photos hold some of its dates.
     for (const JournalFormat::Damage& damage : journal.damage()) {
-        std::fprintf(err, "chronoscribe-cli: the journal holds a damaged record at byte %lld (it reads as save %llu)%s\n",
-                     static_cast<long long>(damage.at), static_cast<unsigned long long>(damage.readsAs),
-                     damage.settled ? "" : "; chronoscribe-cli recover tells what to do");
+        const QString line = damage.settled
+            ? QCoreApplication::translate("CommandLine",
+                                          "the journal holds a damaged record at byte %1 (it reads as save %2)")
+            : QCoreApplication::translate("CommandLine",
+                                          "the journal holds a damaged record at byte %1 (it reads as save %2); "
+                                          "chronoscribe-cli recover tells what to do");
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(line.arg(QString::number(damage.at), QString::number(damage.readsAs))));
     }
     return 0;
 }

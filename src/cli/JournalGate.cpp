@@ -30,11 +30,15 @@ int JournalGate::refusal(FILE* err)
     if (open.empty())
         return 0;
     const JournalRecord& save = open.front();
-    std::fprintf(err,
-                 "chronoscribe-cli: nothing was written: save %llu (%s) was interrupted and is not resolved; "
-                 "run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or "
-                 "chronoscribe-cli recover --roll-back\n",
-                 static_cast<unsigned long long>(save.id), OneLineText::escapedUtf8(save.command).constData());
+    std::fprintf(err, "chronoscribe-cli: %s\n",
+                 OneLineText::escapedUtf8(
+                     QCoreApplication::translate("CommandLine",
+                                                 "nothing was written: save %1 (%2) was interrupted and is not "
+                                                 "resolved; run chronoscribe-cli recover to see it, then "
+                                                 "chronoscribe-cli recover --complete or chronoscribe-cli recover "
+                                                 "--roll-back")
+                         .arg(QString::number(save.id), save.command))
+                     .constData());
     return 3;
 }
 
@@ -52,7 +56,11 @@ bool JournalGate::report(const JournalPlan& plan, const JournalWriter::Outcome& 
                          .constData());
     for (const JournalWriter::Failure& failure : outcome.result.failures)
         std::fprintf(err, "%s%s\n", FailureLine::of(FileNames::decode(failure.path), failure.reason).constData(),
-                     failure.partlyWritten ? " (the save is left unfinished: see chronoscribe-cli recover)" : "");
+                     failure.partlyWritten ? qUtf8Printable(
+                         QLatin1Char(' ')
+                         + QCoreApplication::translate("CommandLine",
+                                                       "(the save is left unfinished: see chronoscribe-cli recover)"))
+                                           : "");
     if (!outcome.journalReason.isEmpty())
         std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(outcome.journalReason).constData());
     return plan.leftAlone().empty() && outcome.result.failures.empty() && outcome.journalReason.isEmpty();

@@ -1,14 +1,16 @@
 #include "cli/RecoverCommand.h"
 
+#include "cli/JournalGate.h"
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
-#include "cli/JournalGate.h"
 #include "cli/output/OneLineText.h"
 #include "journal/JournalPlan.h"
 #include "journal/JournalTexts.h"
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
 #include "saving/SaveExecution.h"
+
+#include <QCoreApplication>
 
 #include <numeric>
 
@@ -34,8 +36,12 @@ int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     // Its writer is alive and may be writing this moment: neither completed
     // nor rolled back from here.
     for (const JournalRecord& save : unfinished.inProgress)
-        std::fprintf(out, "save %llu (%s) is in progress in another process; it is left alone\n",
-                     static_cast<unsigned long long>(save.id), OneLineText::escapedUtf8(save.command).constData());
+        std::fprintf(out, "%s\n",
+                     OneLineText::escapedUtf8(
+                         QCoreApplication::translate("CommandLine",
+                                                     "save %1 (%2) is in progress in another process; it is left alone")
+                             .arg(QString::number(save.id), save.command))
+                         .constData());
     // Damage stays in the way after whatever can be read is resolved.
     for (const JournalFormat::Damage& damage : unfinished.damaged)
         std::fprintf(err, "chronoscribe-cli: %s\n",
@@ -44,15 +50,18 @@ int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     const std::vector<JournalRecord>& open = unfinished.interrupted;
     if (open.empty()) {
         if (unfinished.damaged.empty())
-            std::fputs("no interrupted save\n", out);
+            std::fprintf(out, "%s\n",
+                         qUtf8Printable(QCoreApplication::translate("CommandLine", "no interrupted save")));
         return success;
     }
     if (!complete && !rollBack) {
         for (const JournalRecord& save : unfinished.firsts)
             std::fprintf(out, "%s\n", qUtf8Printable(JournalPlan::description(save)));
-        std::fputs("chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts "
-                   "every photo back as it was\n",
-                   out);
+        std::fprintf(out, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                         "CommandLine",
+                         "chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover "
+                         "--roll-back puts every photo back as it was")));
         return success;
     }
     // Saves that ran at the same time may share photos, whose spans then
@@ -72,9 +81,11 @@ int RecoverCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         const JournalWriter::Outcome outcome = SaveExecution::applyPlan(
             journal, plan, QStringLiteral("recover %1 %2").arg(option).arg(save.id));
         clean = JournalGate::report(plan, outcome, err) && clean;
-        std::fprintf(out, "%s save %llu: %d %s written\n", complete ? "completed" : "rolled back",
-                     static_cast<unsigned long long>(save.id), outcome.result.photosWritten,
-                     outcome.result.photosWritten == 1 ? "photo" : "photos");
+        const int written = outcome.result.photosWritten;
+        const QString line = complete
+            ? QCoreApplication::translate("CommandLine", "completed save %1: %n photo(s) written", nullptr, written)
+            : QCoreApplication::translate("CommandLine", "rolled back save %1: %n photo(s) written", nullptr, written);
+        std::fprintf(out, "%s\n", qUtf8Printable(line.arg(save.id)));
     }
     return clean ? success : 1;
 }
@@ -90,7 +101,10 @@ int RecoverCommand::forgetDamaged(const CommandArguments& arguments, FILE* out, 
         std::fprintf(err, "chronoscribe-cli: %s\n", OneLineText::escapedUtf8(reason).constData());
         return 1;
     }
-    std::fprintf(out, "forgot the damaged record that reads as save %llu\n", static_cast<unsigned long long>(id));
+    std::fprintf(
+        out, "%s\n",
+        qUtf8Printable(
+            QCoreApplication::translate("CommandLine", "forgot the damaged record that reads as save %1").arg(id)));
     return 0;
 }
 

@@ -1,10 +1,10 @@
 #include "cli/SetCommand.h"
 
 #include "cli/SetFromCommand.h"
+#include "cli/ZoneCommand.h"
 #include "cli/arguments/ChangeOptions.h"
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
-#include "cli/ZoneCommand.h"
 #include "datetime/SharedFormats.h"
 
 #include <QCoreApplication>
@@ -46,8 +46,9 @@ int SetCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     options.command = QStringLiteral("set ") + text;
     // The zone a date in UTC (a movie's header time) takes the date-time in.
     if (options.verbose && !options.localMovieTimes)
-        std::fprintf(out, "dates in UTC: %s in %s\n", qUtf8Printable(text),
-                     qUtf8Printable(options.setZone.value_or(ZoneOffset::system()).name()));
+        std::fprintf(out, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine", "dates in UTC: %1 in %2")
+                                        .arg(text, options.setZone.value_or(ZoneOffset::system()).name())));
     return ChangeCommand::run(options, options.positional.mid(1), out, err);
 }
 

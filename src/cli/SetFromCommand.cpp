@@ -6,6 +6,8 @@
 #include "cli/arguments/CommandLine.h"
 #include "cli/output/OneLineText.h"
 
+#include <QCoreApplication>
+
 namespace chronoscribe {
 
 namespace {
@@ -23,9 +25,10 @@ std::optional<int> sourceDate(const QString& name)
 QString noteOf(const ElsewhereDates::Dated& dated)
 {
     if (dated.dayOnly)
-        return QStringLiteral("the name gives the day alone: each date keeps its time, else 00:00:00");
+        return QCoreApplication::translate("CommandLine",
+                                           "the name gives the day alone: each date keeps its time, else 00:00:00");
     if (!dated.utcReadIn.isNull())
-        return QStringLiteral("the name's clock is UTC: read at %1").arg(dated.utcReadIn);
+        return QCoreApplication::translate("CommandLine", "the name's clock is UTC: read at %1").arg(dated.utcReadIn);
     return {};
 }
 }
@@ -50,8 +53,9 @@ int SetFromCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         const QString pattern = arguments.value("--pattern");
         QString error;
         if (arguments.has("--pattern") && !FileNameDates::isValidPattern(pattern, &error)) {
-            std::fprintf(err, "chronoscribe-cli: '%s' is no pattern of a name: %s\n",
-                         OneLineText::escapedUtf8(pattern).constData(), qUtf8Printable(error));
+            std::fprintf(err, "chronoscribe-cli: %s\n",
+                         qUtf8Printable(QCoreApplication::translate("CommandLine", "'%1' is no pattern of a name: %2")
+                                            .arg(QString::fromUtf8(OneLineText::escapedUtf8(pattern)), error)));
             return 2;
         }
         options.command = arguments.has("--pattern") ? QStringLiteral("set --from-name --pattern ") + pattern
@@ -70,8 +74,10 @@ int SetFromCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         const QString name = arguments.value("--from");
         const std::optional<int> source = sourceDate(name);
         if (!source) {
-            std::fprintf(err, "chronoscribe-cli: --from needs original, digitized or edited, not '%s'\n",
-                         OneLineText::escapedUtf8(name).constData());
+            std::fprintf(err, "chronoscribe-cli: %s\n",
+                         qUtf8Printable(QCoreApplication::translate(
+                                            "CommandLine", "--from needs original, digitized or edited, not '%1'")
+                                            .arg(QString::fromUtf8(OneLineText::escapedUtf8(name)))));
             return 2;
         }
         options.command = QStringLiteral("set --from ") + name;

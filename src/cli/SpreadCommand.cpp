@@ -7,6 +7,7 @@
 #include "cli/arguments/CommandLine.h"
 #include "cli/output/OneLineText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,8 +39,11 @@ std::optional<QDateTime> moment(const QString& text, FILE* err)
 {
     DateValues fields;
     if (!SetCommand::parseDateTime(text, &fields)) {
-        std::fprintf(err, "chronoscribe-cli: '%s' is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999\n",
-                     OneLineText::escapedUtf8(text).constData());
+        std::fprintf(
+            err, "chronoscribe-cli: %s\n",
+            qUtf8Printable(QCoreApplication::translate(
+                               "CommandLine", "'%1' is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999")
+                               .arg(QString::fromUtf8(OneLineText::escapedUtf8(text)))));
         return std::nullopt;
     }
     return QDateTime(QDate(fields.years, fields.months, fields.days),
@@ -54,8 +58,9 @@ int SpreadCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
         return CommandLine::refuse(arguments, err);
     const QString order = arguments.has("--order") ? arguments.value("--order") : QStringLiteral("name");
     if (order != QLatin1String("name") && order != QLatin1String("given")) {
-        std::fprintf(err, "chronoscribe-cli: --order needs name or given, not '%s'\n",
-                     OneLineText::escapedUtf8(order).constData());
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine", "--order needs name or given, not '%1'")
+                                        .arg(QString::fromUtf8(OneLineText::escapedUtf8(order)))));
         return 2;
     }
     const std::optional<QDateTime> start = moment(options.positional[0], err);
@@ -63,8 +68,9 @@ int SpreadCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     if (!start || !end)
         return 2;
     if (*end < *start) {
-        std::fprintf(err, "chronoscribe-cli: the end %s comes before the start %s\n",
-                     qUtf8Printable(options.positional[1]), qUtf8Printable(options.positional[0]));
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine", "the end %1 comes before the start %2")
+                                        .arg(options.positional[1], options.positional[0])));
         return 2;
     }
     options.command =

@@ -1,8 +1,8 @@
 #include "cli/UndoCommand.h"
 
+#include "cli/JournalGate.h"
 #include "cli/arguments/CommandArguments.h"
 #include "cli/arguments/CommandLine.h"
-#include "cli/JournalGate.h"
 #include "cli/output/OneLineText.h"
 #include "journal/JournalPlan.h"
 #include "journal/JournalRenames.h"
@@ -39,9 +39,9 @@ int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
     }
     if (!save) {
         if (reason.isEmpty())
-            reason = wanted     ? QStringLiteral("the journal holds no save %1").arg(wanted)
-                     : anySave ? QStringLiteral("the journal holds no save left to undo")
-                               : QStringLiteral("the journal holds no save");
+            reason = wanted ? QCoreApplication::translate("CommandLine", "the journal holds no save %1").arg(wanted)
+                : anySave   ? QCoreApplication::translate("CommandLine", "the journal holds no save left to undo")
+                            : QCoreApplication::translate("CommandLine", "the journal holds no save");
         std::fprintf(err, "chronoscribe-cli: %s\n",
                      qUtf8Printable(QCoreApplication::translate("CommandLine", "nothing was undone: %1").arg(reason)));
         return 1;
@@ -49,15 +49,24 @@ int UndoCommand::run(const CommandArguments& given, FILE* out, FILE* err)
     // Unfinished past the gate: its writer is still at it, and putting back
     // what it has written so far would leave the rest to it.
     if (!save->finished) {
-        std::fprintf(err, "chronoscribe-cli: nothing was undone: save %llu (%s) is in progress in another process\n",
-                     static_cast<unsigned long long>(save->id), OneLineText::escapedUtf8(save->command).constData());
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     OneLineText::escapedUtf8(
+                         QCoreApplication::translate("CommandLine",
+                                                     "nothing was undone: save %1 (%2) is in progress in another "
+                                                     "process")
+                             .arg(QString::number(save->id), save->command))
+                         .constData());
         return 1;
     }
     if (refusedForLaterSave(journal, *save, "nothing was undone", err))
         return 1;
     const JournalPlan plan = JournalPlan::make(*save, JournalPlan::Goal::Undo);
     const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, UndoOrder::undoCommand(save->id));
-    return reportOutcome(plan, outcome, "undid save %llu: %d %s put back", save->id, out, err);
+    return reportOutcome(plan, outcome,
+                         QCoreApplication::translate("CommandLine", "undid save %1: %n photo(s) put back", nullptr,
+                                                     outcome.result.photosWritten)
+                             .arg(save->id),
+                         out, err);
 }
 
 // Names, rather than dates, are all or nothing: a later save that wrote or
@@ -72,17 +81,15 @@ bool UndoCommand::refusedForLaterSave(const SaveJournal& journal, const JournalR
     return later != 0;
 }
 
-int UndoCommand::reportOutcome(const JournalPlan& plan, const JournalWriter::Outcome& outcome, const char* done,
-                               uint64_t id, FILE* out, FILE* err)
+int UndoCommand::reportOutcome(const JournalPlan& plan, const JournalWriter::Outcome& outcome, const QString& done,
+                               FILE* out, FILE* err)
 {
     const bool clean = JournalGate::report(plan, outcome, err);
     const size_t leftAlone = plan.leftAlone().size() + outcome.result.failures.size();
-    std::fprintf(out, done, static_cast<unsigned long long>(id), outcome.result.photosWritten,
-                 outcome.result.photosWritten == 1 ? "photo" : "photos");
+    QString line = done;
     if (leftAlone > 0)
-        std::fprintf(out, "; %zu %s left as %s", leftAlone, leftAlone == 1 ? "photo" : "photos",
-                     leftAlone == 1 ? "it is" : "they are");
-    std::fputs("\n", out);
+        line += QCoreApplication::translate("CommandLine", "; %n photo(s) left as they are", nullptr, int(leftAlone));
+    std::fprintf(out, "%s\n", qUtf8Printable(line));
     return clean ? 0 : 1;
 }
 
@@ -98,8 +105,11 @@ int UndoCommand::redo(const CommandArguments& given, FILE* out, FILE* err)
     const std::optional<UndoOrder::Redo> next = UndoOrder(all).nextRedo();
     const std::optional<JournalRecord> undo = next ? journal.record(next->undo, &reason) : std::nullopt;
     if (!undo) {
-        std::fprintf(err, "chronoscribe-cli: nothing was redone: %s\n",
-                     reason.isEmpty() ? "no undo is left to redo" : qUtf8Printable(reason));
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine", "nothing was redone: %1")
+                                        .arg(reason.isEmpty()
+                                                 ? QCoreApplication::translate("CommandLine", "no undo is left to redo")
+                                                 : reason)));
         return 1;
     }
     if (refusedForLaterSave(journal, *undo, "nothing was redone", err))
@@ -107,7 +117,11 @@ int UndoCommand::redo(const CommandArguments& given, FILE* out, FILE* err)
     // Putting back what the undo wrote gives the save's dates again.
     const JournalPlan plan = JournalPlan::make(*undo, JournalPlan::Goal::Undo);
     const JournalWriter::Outcome outcome = SaveExecution::applyPlan(journal, plan, UndoOrder::redoCommand(next->save));
-    return reportOutcome(plan, outcome, "redid save %llu: %d %s written again", next->save, out, err);
+    return reportOutcome(plan, outcome,
+                         QCoreApplication::translate("CommandLine", "redid save %1: %n photo(s) written again", nullptr,
+                                                     outcome.result.photosWritten)
+                             .arg(next->save),
+                         out, err);
 }
 
 } // namespace chronoscribe

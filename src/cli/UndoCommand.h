@@ -30,8 +30,8 @@ public:
     static int redo(const CommandArguments& arguments, FILE* out, FILE* err);
 
 private:
-    static int reportOutcome(const JournalPlan& plan, const JournalWriter::Outcome& outcome, const char* done,
-                             uint64_t id, FILE* out, FILE* err);
+    static int reportOutcome(const JournalPlan& plan, const JournalWriter::Outcome& outcome, const QString& done,
+                             FILE* out, FILE* err);
     // True after the message on err when a later save stands in the way of
     // undoing a save that renames, or one a rename followed.
     static bool refusedForLaterSave(const SaveJournal& journal, const JournalRecord& save, const char* lead,

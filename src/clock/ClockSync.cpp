@@ -19,10 +19,12 @@ std::optional<DateValues> ClockSync::referenceInterval(const QString& referenceD
         return std::nullopt;
     };
     if (!Date::fromTiffText(referenceDateTimeOriginal))
-        return fail(QCoreApplication::translate("chronoscribe::ClockSync", "The reference photo has no DateTimeOriginal."));
+        return fail(
+            QCoreApplication::translate("chronoscribe::ClockSync", "The reference photo has no DateTimeOriginal."));
     const std::optional<qint64> seconds = secondsBetween(referenceDateTimeOriginal, rightMoment);
     if (!seconds)
-        return fail(QCoreApplication::translate("chronoscribe::ClockSync", "\"%1\" is no date-time: give it as YYYY:MM:DD HH:MM:SS.")
+        return fail(QCoreApplication::translate("chronoscribe::ClockSync",
+                                                "\"%1\" is no date-time: give it as YYYY:MM:DD HH:MM:SS.")
                         .arg(rightMoment));
     return intervalOfSeconds(*seconds);
 }
@@ -94,24 +96,31 @@ PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::
     return change;
 }
 
+// A movie's header times count UTC seconds: a change of zone leaves their
+// moment, and so their bytes, as they are.
+std::optional<PhotoClockChange> ClockSync::keptInUtc(const ImageFile& photo, bool utcMovieTimes)
+{
+    if (!utcMovieTimes || !photo.isUtcDate(Dates::Original) || OffsetTags::hasAny(photo))
+        return std::nullopt;
+    PhotoClockChange unchanged;
+    unchanged.path = photo.filePath();
+    unchanged.notes = {ClockNote::UtcTimes};
+    return unchanged;
+}
+
 PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from,
                                        const ZoneOffset& to, bool utcMovieTimes)
 {
-    // A movie's header times count UTC seconds: a change of zone leaves
-    // their moment, and so their bytes, as they are.
-    if (utcMovieTimes && photo.isUtcDate(Dates::Original) && !OffsetTags::hasAny(photo)) {
-        PhotoClockChange unchanged;
-        unchanged.path = photo.filePath();
+    if (std::optional<PhotoClockChange> unchanged = keptInUtc(photo, utcMovieTimes)) {
         // Its text dates that name a zone come to name the new one, at the
         // moment they name.
         const auto header = Date::fromTiffText(photo.originalDateTimeOriginalString());
         if (header && ZoneChange::namesZoneOutsideTags(photo)) {
-            unchanged.interval = DateValues{};
-            unchanged.offsetText = ZoneOffset::offsetText(to.secondsEastAtInstant(header->millis()));
+            unchanged->interval = DateValues{};
+            unchanged->offsetText = ZoneOffset::offsetText(to.secondsEastAtInstant(header->millis()));
+            unchanged->notes.clear();
         }
-        if (unchanged.offsetText.isNull())
-            unchanged.notes = {ClockNote::UtcTimes};
-        return unchanged;
+        return *unchanged;
     }
     const PhotoClockFacts facts = PhotoClockFacts::ofPhoto(photo);
     PhotoClockChange change = zoneChangeNamingZone(facts, from, to);

@@ -36,6 +36,11 @@ std::vector<PhotoClockChange> referenceSync(const PhotoClockFacts& reference, co
 // get the offset of `to`; the change lists no spans, the photo overload
 // adds them.
 PhotoClockChange zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from, const ZoneOffset& to);
+// A photo whose dates are UTC by their format (a movie's header times) and
+// that has no offset tag keeps them through a zone change: the change that
+// leaves it, with ClockNote::UtcTimes; nullopt for every other photo, or
+// when `utcMovieTimes` is false (a camera that writes its local clock there).
+std::optional<PhotoClockChange> keptInUtc(const ImageFile& photo, bool utcMovieTimes);
 // `utcMovieTimes`: a movie's header times are UTC, as the format has them,
 // and keep their moment; false for a camera that writes its local clock there.
 PhotoClockChange zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from, const ZoneOffset& to,

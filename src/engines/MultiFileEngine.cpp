@@ -161,6 +161,15 @@ MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, c
     return change;
 }
 
+// A clock typed or set for the photo: every date gets it, those in UTC by
+// their format the same moment in UTC.
+DateStrings MultiFileEngine::setValuesOf(const ImageFile& photo, const QString& fixed) const
+{
+    if (m_localMovieTimes)
+        return {fixed, fixed, fixed};
+    return SetValues::of(photo, fixed, m_setZone.value_or(ZoneOffset::system()));
+}
+
 BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fields, int targetMask) const
 {
     BatchChange change;
@@ -171,11 +180,8 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
         return change;
     const DateValues values = signedAmounts(mode, fields);
     const ItemList targets = editTargetDocuments();
-    const ZoneOffset zone = m_setZone.value_or(ZoneOffset::system());
     const auto changes = QtConcurrent::blockingMapped<std::vector<ItemChange>>(targets, [&](const ItemRef& item) {
-        const DateStrings set = fixed.isNull() ? DateStrings()
-            : m_localMovieTimes                 ? DateStrings{fixed, fixed, fixed}
-                                                : SetValues::of(*item->imageFile(), fixed, zone);
+        const DateStrings set = fixed.isNull() ? DateStrings() : setValuesOf(*item->imageFile(), fixed);
         return itemChange(*item, values, set, targetMask);
     });
     for (size_t i = 0; i < targets.size(); ++i)
@@ -203,8 +209,15 @@ PasteResult MultiFileEngine::pasteDates(const ItemList& items, const DateFields&
     }
     const int mask = targetMask & Dates::maskOf([&](int date) { return !fixed[size_t(date)].isNull(); });
     BatchChange change;
-    for (const ItemRef& item : items)
-        addItemChange(&change, item, itemChange(*item, {}, fixed, mask));
+    for (const ItemRef& item : items) {
+        // Each pasted clock is local time, as the windows show and copy it.
+        DateStrings set = fixed;
+        for (int date = 0; date < Dates::Count; ++date) {
+            if (!fixed[size_t(date)].isNull())
+                set[size_t(date)] = setValuesOf(*item->imageFile(), fixed[size_t(date)])[size_t(date)];
+        }
+        addItemChange(&change, item, itemChange(*item, {}, set, mask));
+    }
     if (!changesSomeDate(change) && change.newMoves.empty())
         return PasteResult::Unchanged;
     change.actionName = pasteName();
@@ -391,13 +404,16 @@ TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, 
     const QString normalized = normalizedTiffDateTimeString(typed, nullptr);
     if (normalized.size() != 19)
         return TypedDateResult::Rejected;
-    if (!item || date < 0 || date >= Dates::Count || !item->hasDate(date) || !SharedFormats::dateFromString(normalized)
-        || normalized == item->dateString(date))
+    if (!item || date < 0 || date >= Dates::Count || !item->hasDate(date) || !SharedFormats::dateFromString(normalized))
+        return TypedDateResult::Unchanged;
+    // The typed clock is local time, as the table shows a date in UTC.
+    const DateStrings typedValues = setValuesOf(*item->imageFile(), normalized);
+    if (typedValues[size_t(date)] == item->dateString(date))
         return TypedDateResult::Unchanged;
     DateStrings strings = item->dateStrings();
     for (int other = 0; other < Dates::Count; ++other) {
         if (other == date || (shiftHeld && item->hasDate(other)))
-            strings[size_t(other)] = normalized;
+            strings[size_t(other)] = typedValues[size_t(other)];
     }
     changeWithImageFile(item, strings);
     return TypedDateResult::Changed;

@@ -225,6 +225,7 @@ private:
     };
     void applyClockState(const ClockState& state);
     void addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const;
+    DateStrings setValuesOf(const ImageFile& photo, const QString& fixed) const;
     void setItemStrings(const ItemRef& item, const DateStrings& strings);
 
     ItemList m_items;

@@ -1,6 +1,7 @@
 #include "engines/SingleFileEngine.h"
 
 #include "changes/DateValues.h"
+#include "changes/SetValues.h"
 #include "changes/SwapStep.h"
 #include "datetime/SharedFormats.h"
 #include "formats/twins/PhotoTwins.h"
@@ -37,6 +38,52 @@ bool SingleFileEngine::hasDate(int date) const
 bool SingleFileEngine::hasAnyDate() const
 {
     return hasDate(Dates::Original) || hasDate(Dates::Digitized) || hasDate(Dates::Edited);
+}
+
+void SingleFileEngine::setLocalZone(const std::optional<ZoneOffset>& zone)
+{
+    m_localZone = zone;
+    emit datesDidChange();
+}
+
+bool SingleFileEngine::isShownLocal(int date) const
+{
+    return m_localZone && SetValues::isUtc(*m_imageFile, date, false);
+}
+
+DateTimes SingleFileEngine::shownDates() const
+{
+    DateTimes shown = m_current;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& held = m_current[size_t(date)];
+        if (!held || !isShownLocal(date))
+            continue;
+        if (const auto local = Date::fromTiffText(
+                SetValues::localOfUtc(SharedFormats::stringFromDate(*held), *m_localZone)))
+            shown[size_t(date)] = local;
+    }
+    return shown;
+}
+
+DateStrings SingleFileEngine::shownStrings() const
+{
+    DateStrings strings = currentStrings();
+    const DateTimes shown = shownDates();
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (isShownLocal(date) && shown[size_t(date)])
+            strings[size_t(date)] = SharedFormats::stringFromDate(*shown[size_t(date)]);
+    }
+    return strings;
+}
+
+// What a clock typed as shown is held as: for a date in UTC, the moment Set
+// Time gives it; a clock whose moment cannot be told is taken as typed.
+Date SingleFileEngine::heldOf(int date, const Date& shown) const
+{
+    if (!isShownLocal(date))
+        return shown;
+    const auto utc = Date::fromTiffText(SetValues::utcOfLocal(SharedFormats::stringFromDate(shown), *m_localZone));
+    return utc.value_or(shown);
 }
 
 void SingleFileEngine::loadOriginals()
@@ -84,6 +131,9 @@ bool SingleFileEngine::hasEditedFile() const
 bool SingleFileEngine::changeDateWithYears(const DateValues& amounts, bool forward, int targetMask, int* skippedMask)
 {
     const DateValues interval = forward ? amounts : amounts.negated();
+    // A date in UTC keeps its moment when the zone changes.
+    if (m_localZone)
+        targetMask &= ~Dates::maskOf([this](int date) { return isShownLocal(date); });
     const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
     const QString words = QStringLiteral("shift %1%2")
                               .arg(forward ? QString() : QStringLiteral("--backward "),
@@ -95,6 +145,9 @@ bool SingleFileEngine::changeDateWithYears(const DateValues& amounts, bool forwa
 bool SingleFileEngine::changeZone(const DateValues& interval, const QString& offsetText, int targetMask,
                                   int* skippedMask)
 {
+    // A date in UTC keeps its moment when the zone changes.
+    if (m_localZone)
+        targetMask &= ~Dates::maskOf([this](int date) { return isShownLocal(date); });
     const std::optional<DateTimes> shifted = shiftedDates(interval, targetMask, skippedMask);
     const QString words = QStringLiteral("zone \u2192 %1").arg(offsetText);
     return shifted && changeState({*shifted, offsetText, movedTwins(interval, targetMask)}, words);
@@ -164,7 +217,7 @@ bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, boo
     for (int other = 0; other < Dates::Count; ++other) {
         // A date the photo lacks gets a value only where it is typed.
         if (other == date || (linked && hasDate(other)))
-            changed[size_t(other)] = value;
+            changed[size_t(other)] = heldOf(other, value);
     }
     return changeDateTimeOriginal(changed, m_current, QStringLiteral("set ") + value.tiffString());
 }
@@ -181,8 +234,9 @@ PasteResult SingleFileEngine::pasteDates(const DateFields& fields)
         const QString fixed = fixedDateTimeString(*field);
         if (fixed.isNull())
             return PasteResult::Refused;
-        if (hasDate(date))
-            changed[size_t(date)] = Date::fromText(fixed);
+        const std::optional<Date> value = Date::fromText(fixed);
+        if (hasDate(date) && value)
+            changed[size_t(date)] = heldOf(date, *value);
     }
     return changeDateTimeOriginal(changed, m_current, QStringLiteral("paste")) ? PasteResult::Changed
                                                                                 : PasteResult::Unchanged;

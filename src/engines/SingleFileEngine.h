@@ -4,6 +4,7 @@
 #include "changes/TwinMoves.h"
 #include "changes/UndoHistory.h"
 #include "datetime/Date.h"
+#include "datetime/ZoneOffset.h"
 #include "formats/ImageFile.h"
 #include "metadata/DateTarget.h"
 #include "saving/SaveOptions.h"
@@ -38,6 +39,17 @@ public:
     const std::shared_ptr<ImageFile>& imageFile() const { return m_imageFile; }
     UndoHistory* undoHistory() const { return m_history; }
 
+    // The zone the window shows the photo's dates in UTC by their format (a
+    // movie's header times) in, and reads what is typed for them in; none
+    // (the default) shows and takes every date as the file holds it.
+    void setLocalZone(const std::optional<ZoneOffset>& zone);
+    // Whether the date is shown in the local zone rather than as held.
+    bool isShownLocal(int date) const;
+    // The current values as shown: a date in UTC as the local clock of its moment.
+    DateTimes shownDates() const;
+    // The same as texts, as Copy puts them on the clipboard.
+    DateStrings shownStrings() const;
+
     // The current values (a picker is enabled exactly when its date exists).
     const DateTimes& currentDates() const { return m_current; }
     const std::optional<Date>& currentDateTimeOriginal() const { return m_current[Dates::Original]; }
@@ -71,11 +83,12 @@ public:
     // changeDateWithYears, or when neither changes.
     bool changeZone(const DateValues& interval, const QString& offsetText, int targetMask, int* skippedMask = nullptr);
 
-    // A picker's new value: the date of that picker (Dates::Original ...)
-    // takes it, or with the link on every date the photo has.
+    // A picker's new value, a clock as shown: the date of that picker
+    // (Dates::Original ...) takes it, or with the link on every date the
+    // photo has; a date in UTC the same moment in UTC.
     bool datePickerValueDidChange(int date, const Date& value, bool linked);
     // Paste: every date the photo has and the fields give a value gets that
-    // value, as one step.
+    // value, as one step; read as shown, as the picker's values.
     PasteResult pasteDates(const DateFields& fields);
     // The current values as texts; a date never given another value keeps
     // the text the file holds, however malformed.
@@ -119,7 +132,10 @@ private:
     void setCurrent(const DateTimes& dates);
     void loadOriginals();
 
+    Date heldOf(int date, const Date& shown) const;
+
     std::shared_ptr<ImageFile> m_imageFile;
+    std::optional<ZoneOffset> m_localZone;
     DateTimes m_current;
     // How the twins of the dates the photo lacks move at the next save.
     TwinMoves m_twinMoves;

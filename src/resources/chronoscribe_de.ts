@@ -403,6 +403,192 @@
             <numerusform>%Ln Fotos hatten schon diesen Namen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>eine Liste wie original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep oder original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized oder edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name oder given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>„%1“ ist keine Liste von Endungen von Fotos: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>die Fotos wurden geschrieben, aber das Protokoll konnte den Speichervorgang nicht als beendet vermerken: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>nichts wurde geschrieben: kein Platz für die Auflistung</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>nichts wurde geschrieben: diese Daten würden den Bereich 0001:01:01 00:00:00 bis 9999:12:31 23:59:59 verlassen:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 „%2“ ist kein gültiges Datum und wurde unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>unvollendet</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nichts geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, %1 Bytes aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>das Protokoll enthält bei Byte %1 einen beschädigten Eintrag (er liest sich als Speichervorgang %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>das Protokoll enthält bei Byte %1 einen beschädigten Eintrag (er liest sich als Speichervorgang %2); chronoscribe-cli recover sagt, was zu tun ist</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>nichts wurde geschrieben: Speichervorgang %1 (%2) wurde unterbrochen und ist nicht aufgelöst; mit chronoscribe-cli recover ansehen, dann chronoscribe-cli recover --complete oder chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(der Speichervorgang bleibt unvollendet: siehe chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>Speichervorgang %1 (%2) läuft in einem anderen Prozess; er bleibt unberührt</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>kein unterbrochener Speichervorgang</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete vollendet ihn; chronoscribe-cli recover --roll-back setzt jedes Foto zurück, wie es war</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>Speichervorgang %1 vollendet: %n Foto geschrieben</numerusform>
+            <numerusform>Speichervorgang %1 vollendet: %n Fotos geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>Speichervorgang %1 zurückgesetzt: %n Foto geschrieben</numerusform>
+            <numerusform>Speichervorgang %1 zurückgesetzt: %n Fotos geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>beschädigten Eintrag vergessen, der sich als Speichervorgang %1 liest</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>Daten in UTC: %1 in %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>der Name nennt nur den Tag: jedes Datum behält seine Uhrzeit, sonst 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>die Uhrzeit des Namens ist UTC: gelesen in %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>„%1“ ist kein Muster eines Namens: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from braucht original, digitized oder edited, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order braucht name oder given, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>das Ende %1 liegt vor dem Anfang %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>das Protokoll enthält keinen Speichervorgang %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>das Protokoll enthält keinen Speichervorgang mehr, der sich rückgängig machen lässt</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>das Protokoll enthält keinen Speichervorgang</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>nichts wurde rückgängig gemacht: Speichervorgang %1 (%2) läuft in einem anderen Prozess</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>Speichervorgang %1 rückgängig gemacht: %n Foto zurückgesetzt</numerusform>
+            <numerusform>Speichervorgang %1 rückgängig gemacht: %n Fotos zurückgesetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n Foto unverändert gelassen</numerusform>
+            <numerusform>; %n Fotos unverändert gelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>nichts wurde wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>es bleibt keine rückgängig gemachte Änderung zum Wiederherstellen</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>Speichervorgang %1 wiederhergestellt: %n Foto erneut geschrieben</numerusform>
+            <numerusform>Speichervorgang %1 wiederhergestellt: %n Fotos erneut geschrieben</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2020,6 +2206,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>XMP-Paket bei Byte %1 unverändert gelassen (es lässt sich nicht lesen)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>PNG-Text „%1“ bei Byte %2 unverändert gelassen (keine Form, die dieses Programm zurückschreiben kann)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 unverändert gelassen (das neue Datum hat keinen Text dieser Länge)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 unverändert gelassen (kein Datum, das dieses Programm zurückschreiben kann)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n Datum konnte der Änderung nicht folgen und blieb unverändert.</numerusform>
+            <numerusform>%n Daten konnten der Änderung nicht folgen und blieben unverändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Die übrigen Daten der Fotos wurden gespeichert. Andere Programme zeigen diese Daten womöglich so, wie sie waren.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2273,6 +2492,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Speicherung %1 hat diese Fotos später geändert. Machen Sie zuerst Speicherung %1 rückgängig.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Angezeigt in Ortszeit, %1; die Datei enthält %2 UTC.</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,192 @@
             <numerusform>%Ln photos already named so</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>a list such as original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep or original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized or edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name or given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>&apos;%1&apos; is no list of the extensions of photos: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>the photos were written, but the journal could not mark the save finished: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>nothing was written: no room to hold the listing</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 &quot;%2&quot; is no valid date and was left as it is</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>undone</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation type="unfinished">nothing written</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, %1 bytes kept</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>the journal holds a damaged record at byte %1 (it reads as save %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(the save is left unfinished: see chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>save %1 (%2) is in progress in another process; it is left alone</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>no interrupted save</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>completed save %1: %n photo written</numerusform>
+            <numerusform>completed save %1: %n photos written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>rolled back save %1: %n photo written</numerusform>
+            <numerusform>rolled back save %1: %n photos written</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>forgot the damaged record that reads as save %1</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>dates in UTC: %1 in %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>the name gives the day alone: each date keeps its time, else 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>the name&apos;s clock is UTC: read at %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>&apos;%1&apos; is no pattern of a name: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from needs original, digitized or edited, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order needs name or given, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>the end %1 comes before the start %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>the journal holds no save %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>the journal holds no save left to undo</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>the journal holds no save</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>nothing was undone: save %1 (%2) is in progress in another process</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>undid save %1: %n photo put back</numerusform>
+            <numerusform>undid save %1: %n photos put back</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n photo left as it is</numerusform>
+            <numerusform>; %n photos left as they are</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>nothing was redone: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>no undo is left to redo</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>redid save %1: %n photo written again</numerusform>
+            <numerusform>redid save %1: %n photos written again</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -1991,6 +2177,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>XMP packet at byte %1 left as it is (it does not parse)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 left as it is (the new date has no text of its length)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 left as it is (no date this program can write back)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n date could not follow the change and was left as it is.</numerusform>
+            <numerusform>%n dates could not follow the change and were left as they are.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>The photos&apos; other dates were saved. Other programs may show these dates as they were.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2244,6 +2463,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation type="unfinished">Save %1 changed these photos later. Undo save %1 first.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Shown in local time, %1; the file holds %2 UTC.</translation>
     </message>
 </context>
 <context>

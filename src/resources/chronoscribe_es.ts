@@ -403,6 +403,192 @@
             <numerusform>%Ln fotos ya tenían ese nombre</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>una lista como original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep u original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized o edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name o given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>«%1» no es una lista de extensiones de fotos: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>leyendo</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>las fotos se escribieron, pero el diario no pudo marcar el guardado como terminado: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>no se escribió nada: no hay espacio para guardar la lista</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>no se escribió nada: estas fechas saldrían del intervalo de 0001:01:01 00:00:00 a 9999:12:31 23:59:59:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 «%2» no es una fecha válida y se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>sin terminar</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>deshecho</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nada escrito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, %1 bytes guardados</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>el diario tiene un registro dañado en el byte %1 (se lee como el guardado %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>el diario tiene un registro dañado en el byte %1 (se lee como el guardado %2); chronoscribe-cli recover indica qué hacer</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>no se escribió nada: el guardado %1 (%2) se interrumpió y no está resuelto; ejecute chronoscribe-cli recover para verlo y luego chronoscribe-cli recover --complete o chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(el guardado queda sin terminar: vea chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>el guardado %1 (%2) está en curso en otro proceso; se deja como está</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>ningún guardado interrumpido</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete lo termina; chronoscribe-cli recover --roll-back deja cada foto como estaba</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>guardado %1 completado: %n foto escrita</numerusform>
+            <numerusform>guardado %1 completado: %n fotos escritas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>guardado %1 revertido: %n foto escrita</numerusform>
+            <numerusform>guardado %1 revertido: %n fotos escritas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>se olvidó el registro dañado que se lee como el guardado %1</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>fechas en UTC: %1 en %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>el nombre solo da el día: cada fecha conserva su hora, si no 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>la hora del nombre es UTC: leída en %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>«%1» no es un patrón de nombre: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from necesita original, digitized o edited, no «%1»</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order necesita name o given, no «%1»</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>el final %1 es anterior al inicio %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>el diario no tiene ningún guardado %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>el diario no tiene ningún guardado que deshacer</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>el diario no tiene ningún guardado</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>no se deshizo nada: el guardado %1 (%2) está en curso en otro proceso</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>guardado %1 deshecho: %n foto restaurada</numerusform>
+            <numerusform>guardado %1 deshecho: %n fotos restauradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n foto dejada como está</numerusform>
+            <numerusform>; %n fotos dejadas como están</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>no se rehízo nada: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>no queda ninguna acción deshecha que rehacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>guardado %1 rehecho: %n foto escrita de nuevo</numerusform>
+            <numerusform>guardado %1 rehecho: %n fotos escritas de nuevo</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2021,6 +2207,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Paquete XMP en el byte %1 dejado como está (no se puede analizar)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Texto PNG «%1» en el byte %2 dejado como está (ninguna forma que este programa pueda volver a escribir)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 dejado como está (la nueva fecha no tiene un texto de esa longitud)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 dejado como está (no es una fecha que este programa pueda volver a escribir)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n fecha no pudo seguir el cambio y se dejó como estaba.</numerusform>
+            <numerusform>%n fechas no pudieron seguir el cambio y se dejaron como estaban.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Las demás fechas de las fotos se guardaron. Otros programas pueden mostrar estas fechas como estaban.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2274,6 +2493,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>El guardado %1 cambió estas fotos después. Deshaga primero el guardado %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Se muestra en hora local, %1; el archivo contiene %2 UTC.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,193 @@
             <numerusform>%Ln photos portaient déjà ce nom</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage :</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>une liste comme original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep ou original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized ou edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name ou given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>« %1 » n’est pas une liste d’extensions de photos : %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>les photos ont été écrites, mais le journal n’a pas pu marquer l’enregistrement comme terminé : %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>rien n’a été écrit : pas de place pour la liste</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>rien n’a été écrit : ces dates sortiraient de la plage de 0001:01:01 00:00:00 à 9999:12:31 23:59:59 :</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 « %2 » n’est pas une date valide et a été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>inachevé</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>rien d’écrit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translatorcomment>Le même en français.</translatorcomment>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, %1 octets conservés</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>le journal contient un enregistrement endommagé à l’octet %1 (il se lit comme l’enregistrement %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>le journal contient un enregistrement endommagé à l’octet %1 (il se lit comme l’enregistrement %2) ; chronoscribe-cli recover indique que faire</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>rien n’a été écrit : l’enregistrement %1 (%2) a été interrompu et n’est pas résolu ; lancez chronoscribe-cli recover pour le voir, puis chronoscribe-cli recover --complete ou chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(l’enregistrement reste inachevé : voir chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>l’enregistrement %1 (%2) est en cours dans un autre processus ; il est laissé de côté</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>aucun enregistrement interrompu</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete le termine ; chronoscribe-cli recover --roll-back remet chaque photo comme elle était</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>enregistrement %1 terminé : %n photo écrite</numerusform>
+            <numerusform>enregistrement %1 terminé : %n photos écrites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>enregistrement %1 annulé : %n photo écrite</numerusform>
+            <numerusform>enregistrement %1 annulé : %n photos écrites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>l’enregistrement endommagé qui se lit comme l’enregistrement %1 a été oublié</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>dates en UTC : %1 en %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>le nom ne donne que le jour : chaque date garde son heure, sinon 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>l’heure du nom est en UTC : lue en %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>« %1 » n’est pas un modèle de nom : %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from attend original, digitized ou edited, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order attend name ou given, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>la fin %1 précède le début %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>le journal ne contient aucun enregistrement %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>le journal ne contient plus d’enregistrement à annuler</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>le journal ne contient aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>rien n’a été annulé : l’enregistrement %1 (%2) est en cours dans un autre processus</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>enregistrement %1 annulé : %n photo remise</numerusform>
+            <numerusform>enregistrement %1 annulé : %n photos remises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n photo laissée telle quelle</numerusform>
+            <numerusform>; %n photos laissées telles quelles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>rien n’a été rétabli : %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>il ne reste aucune annulation à rétablir</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>enregistrement %1 rétabli : %n photo réécrite</numerusform>
+            <numerusform>enregistrement %1 rétabli : %n photos réécrites</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2026,6 +2213,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Paquet XMP à l’octet %1 laissé tel quel (illisible)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Texte PNG « %1 » à l’octet %2 laissé tel quel (aucune forme que ce programme sache réécrire)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 laissé tel quel (la nouvelle date n’a pas de texte de cette longueur)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 laissé tel quel (pas une date que ce programme sache réécrire)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n date n’a pas pu suivre la modification et a été laissée telle quelle.</numerusform>
+            <numerusform>%n dates n’ont pas pu suivre la modification et ont été laissées telles quelles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Les autres dates des photos ont été enregistrées. D’autres programmes peuvent afficher ces dates telles qu’elles étaient.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2279,6 +2499,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>L’enregistrement %1 a modifié ces photos ensuite. Annulez d’abord l’enregistrement %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Affiché en heure locale, %1 ; le fichier contient %2 UTC.</translation>
     </message>
 </context>
 <context>

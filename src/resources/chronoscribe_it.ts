@@ -404,6 +404,192 @@
             <numerusform>%Ln foto avevano già questo nome</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>un elenco come original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep o original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized o edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name o given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>«%1» non è un elenco di estensioni di foto: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>lettura</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>le foto sono state scritte, ma il registro non ha potuto segnare il salvataggio come concluso: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>non è stato scritto nulla: non c’è spazio per l’elenco</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>non è stato scritto nulla: queste date uscirebbero dall’intervallo da 0001:01:01 00:00:00 a 9999:12:31 23:59:59:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 «%2» non è una data valida ed è stato lasciato com’era</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>incompiuto</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nulla di scritto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, %1 byte conservati</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>il registro contiene una voce danneggiata al byte %1 (si legge come il salvataggio %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>il registro contiene una voce danneggiata al byte %1 (si legge come il salvataggio %2); chronoscribe-cli recover indica cosa fare</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>non è stato scritto nulla: il salvataggio %1 (%2) è stato interrotto e non è risolto; esegui chronoscribe-cli recover per vederlo, poi chronoscribe-cli recover --complete o chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(il salvataggio resta incompiuto: vedi chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>il salvataggio %1 (%2) è in corso in un altro processo; viene lasciato stare</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>nessun salvataggio interrotto</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete lo completa; chronoscribe-cli recover --roll-back riporta ogni foto com’era</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>salvataggio %1 completato: %n foto scritta</numerusform>
+            <numerusform>salvataggio %1 completato: %n foto scritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>salvataggio %1 ripristinato: %n foto scritta</numerusform>
+            <numerusform>salvataggio %1 ripristinato: %n foto scritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>dimenticata la voce danneggiata che si legge come il salvataggio %1</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>date in UTC: %1 in %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>il nome indica solo il giorno: ogni data mantiene la sua ora, altrimenti 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>l’ora del nome è UTC: letta in %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>«%1» non è un modello di nome: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from richiede original, digitized o edited, non «%1»</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order richiede name o given, non «%1»</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>la fine %1 viene prima dell’inizio %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>il registro non contiene il salvataggio %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>il registro non contiene più salvataggi da annullare</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>il registro non contiene salvataggi</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>non è stato annullato nulla: il salvataggio %1 (%2) è in corso in un altro processo</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>salvataggio %1 annullato: %n foto ripristinata</numerusform>
+            <numerusform>salvataggio %1 annullato: %n foto ripristinate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n foto lasciata com’è</numerusform>
+            <numerusform>; %n foto lasciate come sono</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>non è stato ripristinato nulla: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>non resta alcun annullamento da ripristinare</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>salvataggio %1 rifatto: %n foto riscritta</numerusform>
+            <numerusform>salvataggio %1 rifatto: %n foto riscritte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2024,6 +2210,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Pacchetto XMP al byte %1 lasciato com’è (non è leggibile)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Testo PNG «%1» al byte %2 lasciato com’è (nessuna forma che questo programma sappia riscrivere)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 lasciato com’è (la nuova data non ha un testo di questa lunghezza)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 lasciato com’è (non è una data che questo programma sappia riscrivere)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n data non ha potuto seguire la modifica ed è stata lasciata com’era.</numerusform>
+            <numerusform>%n date non hanno potuto seguire la modifica e sono state lasciate com’erano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Le altre date delle foto sono state salvate. Altri programmi potrebbero mostrare queste date com’erano.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2277,6 +2496,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Il salvataggio %1 ha cambiato queste foto in seguito. Annulla prima il salvataggio %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Mostrato nell&apos;ora locale, %1; il file contiene %2 UTC.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,186 @@
             <numerusform>%Ln 枚の写真はすでにこの名前</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>original,digitized,edited のようなリスト</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now、keep、original のいずれか</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original、digitized、edited のいずれか</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name か given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>「%1」は写真の拡張子のリストではありません: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>写真は書き込まれましたが、ジャーナルに保存の完了を記録できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>何も書き込まれませんでした: 一覧を保持する領域がありません</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>何も書き込まれませんでした: 次の日付は 0001:01:01 00:00:00 から 9999:12:31 23:59:59 の範囲を外れます:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1「%2」は有効な日付ではないため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>未完了</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>書き込みなし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n 枚の写真</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>、%1 バイトを保持</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>ジャーナルのバイト %1 に破損した記録があります（保存 %2 として読めます）</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>ジャーナルのバイト %1 に破損した記録があります（保存 %2 として読めます）。chronoscribe-cli recover で対処方法がわかります</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>何も書き込まれませんでした: 保存 %1 (%2) は中断され、解決されていません。chronoscribe-cli recover で確認し、chronoscribe-cli recover --complete または chronoscribe-cli recover --roll-back を実行してください</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>（保存は未完了のままです: chronoscribe-cli recover を参照）</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>保存 %1 (%2) は別のプロセスで実行中です。そのままにします</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>中断された保存はありません</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete で完了し、chronoscribe-cli recover --roll-back ですべての写真を元に戻します</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>保存 %1 を完了しました: %n 枚の写真を書き込みました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>保存 %1 を元に戻しました: %n 枚の写真を書き込みました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>保存 %1 として読める破損した記録を破棄しました</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>UTC の日付: %2 の %1</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>名前は日付だけを示します: 各日付は時刻を保ち、なければ 00:00:00 になります</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>名前の時刻は UTC です: %1 で読み取りました</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>「%1」は名前のパターンではありません: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from には original、digitized、edited のいずれかが必要です（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order には name か given が必要です（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>終わり %1 が始まり %2 より前です</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>ジャーナルに保存 %1 はありません</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>ジャーナルに取り消せる保存は残っていません</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>ジャーナルに保存はありません</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>何も取り消されませんでした: 保存 %1 (%2) は別のプロセスで実行中です</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>保存 %1 を取り消しました: %n 枚の写真を元に戻しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>。%n 枚の写真はそのままにしました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>何もやり直されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>やり直せる取り消しは残っていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>保存 %1 をやり直しました: %n 枚の写真を再び書き込みました</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -1993,6 +2173,38 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>バイト %1 の XMP パケットはそのままにしました（解析できません）</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>バイト %2 の PNG テキスト「%1」はそのままにしました（このプログラムが書き戻せる形式ではありません）</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 はそのままにしました（新しい日付を同じ長さのテキストで表せません）</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 はそのままにしました（このプログラムが書き戻せる日付ではありません）</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n 件の日付は変更に追従できず、そのままにしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>写真のほかの日付は保存しました。ほかのプログラムでは、これらの日付が元のまま表示されることがあります。</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2239,6 +2451,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>保存 %1 が後でこれらの写真を変更しました。先に保存 %1 を元に戻してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>ローカル時刻 (%1) で表示しています。ファイルには %2 UTC が記録されています。</translation>
     </message>
 </context>
 <context>

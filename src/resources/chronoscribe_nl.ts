@@ -403,6 +403,192 @@
             <numerusform>%Ln foto’s hadden deze naam al</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>gebruik:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>een lijst zoals original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep of original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized of edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name of given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>‘%1’ is geen lijst van extensies van foto’s: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>lezen</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>de foto’s zijn geschreven, maar het journaal kon de opslag niet als voltooid markeren: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>er is niets geschreven: geen ruimte voor de lijst</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>er is niets geschreven: deze datums zouden buiten het bereik 0001:01:01 00:00:00 tot 9999:12:31 23:59:59 vallen:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 ‘%2’ is geen geldige datum en is gelaten zoals het was</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>onvoltooid</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>niets geschreven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto’s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, %1 bytes bewaard</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>het journaal bevat een beschadigd record op byte %1 (het leest als opslag %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>het journaal bevat een beschadigd record op byte %1 (het leest als opslag %2); chronoscribe-cli recover vertelt wat te doen</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>er is niets geschreven: opslag %1 (%2) is onderbroken en niet opgelost; bekijk hem met chronoscribe-cli recover, en daarna chronoscribe-cli recover --complete of chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(de opslag blijft onvoltooid: zie chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>opslag %1 (%2) loopt in een ander proces; hij blijft ongemoeid</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>geen onderbroken opslag</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete voltooit hem; chronoscribe-cli recover --roll-back zet elke foto terug zoals hij was</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>opslag %1 voltooid: %n foto geschreven</numerusform>
+            <numerusform>opslag %1 voltooid: %n foto’s geschreven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>opslag %1 teruggedraaid: %n foto geschreven</numerusform>
+            <numerusform>opslag %1 teruggedraaid: %n foto’s geschreven</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>het beschadigde record dat leest als opslag %1 is vergeten</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>datums in UTC: %1 in %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>de naam geeft alleen de dag: elke datum houdt zijn tijd, anders 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>de klok van de naam is UTC: gelezen in %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>‘%1’ is geen patroon van een naam: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from vraagt original, digitized of edited, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order vraagt name of given, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>het einde %1 ligt vóór het begin %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>het journaal bevat geen opslag %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>het journaal bevat geen opslag meer om ongedaan te maken</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>het journaal bevat geen opslag</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>er is niets ongedaan gemaakt: opslag %1 (%2) loopt in een ander proces</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>opslag %1 ongedaan gemaakt: %n foto teruggezet</numerusform>
+            <numerusform>opslag %1 ongedaan gemaakt: %n foto’s teruggezet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n foto gelaten zoals hij is</numerusform>
+            <numerusform>; %n foto’s gelaten zoals ze zijn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>er is niets opnieuw gedaan: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>er is geen ongedaan gemaakte opslag meer om opnieuw te doen</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>opslag %1 opnieuw gedaan: %n foto opnieuw geschreven</numerusform>
+            <numerusform>opslag %1 opnieuw gedaan: %n foto’s opnieuw geschreven</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2023,6 +2209,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>XMP-pakket op byte %1 gelaten zoals het is (het is niet te lezen)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>PNG-tekst ‘%1’ op byte %2 gelaten zoals hij is (geen vorm die dit programma kan terugschrijven)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 gelaten zoals het is (de nieuwe datum heeft geen tekst van die lengte)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 gelaten zoals het is (geen datum die dit programma kan terugschrijven)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n datum kon de wijziging niet volgen en is gelaten zoals hij was.</numerusform>
+            <numerusform>%n datums konden de wijziging niet volgen en zijn gelaten zoals ze waren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>De andere datums van de foto’s zijn bewaard. Andere programma’s tonen deze datums mogelijk zoals ze waren.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2276,6 +2495,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Opslag %1 heeft deze foto&apos;s later gewijzigd. Maak eerst opslag %1 ongedaan.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Getoond in lokale tijd, %1; het bestand bevat %2 UTC.</translation>
     </message>
 </context>
 <context>

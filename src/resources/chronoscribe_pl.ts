@@ -419,6 +419,198 @@
             <numerusform>%Ln zdjęć miało już tę nazwę</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>użycie:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>listy takiej jak original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep lub original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized lub edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name lub given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>„%1” nie jest listą rozszerzeń zdjęć: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>odczyt</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>zdjęcia zapisano, ale dziennik nie mógł oznaczyć zapisu jako zakończonego: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>nic nie zapisano: brak miejsca na listę</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>nic nie zapisano: te daty wyszłyby poza zakres od 0001:01:01 00:00:00 do 9999:12:31 23:59:59:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 „%2” nie jest prawidłową datą i pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>niedokończony</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>cofnięty</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nic nie zapisano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n zdjęcie</numerusform>
+            <numerusform>%n zdjęcia</numerusform>
+            <numerusform>%n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, zachowano bajtów: %1</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>dziennik zawiera uszkodzony wpis w bajcie %1 (odczytuje się jako zapis %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>dziennik zawiera uszkodzony wpis w bajcie %1 (odczytuje się jako zapis %2); chronoscribe-cli recover podpowie, co zrobić</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>nic nie zapisano: zapis %1 (%2) został przerwany i nie jest rozstrzygnięty; uruchom chronoscribe-cli recover, aby go zobaczyć, a potem chronoscribe-cli recover --complete lub chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(zapis pozostaje niedokończony: zobacz chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>zapis %1 (%2) trwa w innym procesie; pozostaje nietknięty</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>brak przerwanego zapisu</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete go kończy; chronoscribe-cli recover --roll-back przywraca każde zdjęcie do stanu sprzed zapisu</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>ukończono zapis %1: zapisano %n zdjęcie</numerusform>
+            <numerusform>ukończono zapis %1: zapisano %n zdjęcia</numerusform>
+            <numerusform>ukończono zapis %1: zapisano %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>wycofano zapis %1: zapisano %n zdjęcie</numerusform>
+            <numerusform>wycofano zapis %1: zapisano %n zdjęcia</numerusform>
+            <numerusform>wycofano zapis %1: zapisano %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>zapomniano uszkodzony wpis odczytywany jako zapis %1</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>daty w UTC: %1 w %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>nazwa podaje tylko dzień: każda data zachowuje swoją godzinę, w przeciwnym razie 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>czas w nazwie jest w UTC: odczytany w %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>„%1” nie jest wzorcem nazwy: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from wymaga original, digitized lub edited, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order wymaga name lub given, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>koniec %1 przypada przed początkiem %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>dziennik nie zawiera zapisu %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>dziennik nie zawiera już zapisu do cofnięcia</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>dziennik nie zawiera żadnego zapisu</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>nic nie cofnięto: zapis %1 (%2) trwa w innym procesie</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>cofnięto zapis %1: przywrócono %n zdjęcie</numerusform>
+            <numerusform>cofnięto zapis %1: przywrócono %n zdjęcia</numerusform>
+            <numerusform>cofnięto zapis %1: przywrócono %n zdjęć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n zdjęcie pozostawiono bez zmian</numerusform>
+            <numerusform>; %n zdjęcia pozostawiono bez zmian</numerusform>
+            <numerusform>; %n zdjęć pozostawiono bez zmian</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>nic nie przywrócono: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>nie pozostało żadne cofnięcie do przywrócenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>przywrócono zapis %1: ponownie zapisano %n zdjęcie</numerusform>
+            <numerusform>przywrócono zapis %1: ponownie zapisano %n zdjęcia</numerusform>
+            <numerusform>przywrócono zapis %1: ponownie zapisano %n zdjęć</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2035,6 +2227,40 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Pakiet XMP w bajcie %1 pozostawiono bez zmian (nie daje się odczytać)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Tekst PNG „%1” w bajcie %2 pozostawiono bez zmian (w formie, której ten program nie potrafi zapisać)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 pozostawiono bez zmian (nowej daty nie da się zapisać tekstem tej długości)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 pozostawiono bez zmian (to nie jest data, którą ten program potrafi zapisać)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n data nie mogła podążyć za zmianą i pozostała bez zmian.</numerusform>
+            <numerusform>%n daty nie mogły podążyć za zmianą i pozostały bez zmian.</numerusform>
+            <numerusform>%n dat nie mogło podążyć za zmianą i pozostało bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Pozostałe daty zdjęć zapisano. Inne programy mogą pokazywać te daty tak, jak były.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2295,6 +2521,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Zapis %1 zmienił później te zdjęcia. Najpierw cofnij zapis %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Pokazano w czasie lokalnym, %1; plik zawiera %2 UTC.</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,192 @@
             <numerusform>%Ln fotos já tinham esse nome</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>uma lista como original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep ou original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized ou edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name ou given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>“%1” não é uma lista de extensões de fotos: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>lendo</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>as fotos foram gravadas, mas o registro não pôde marcar o salvamento como concluído: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>nada foi gravado: não há espaço para a lista</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>nada foi gravado: estas datas sairiam do intervalo de 0001:01:01 00:00:00 a 9999:12:31 23:59:59:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 “%2” não é uma data válida e foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>inacabado</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>desfeito</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nada gravado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, %1 bytes guardados</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>o registro contém uma entrada danificada no byte %1 (ela é lida como o salvamento %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>o registro contém uma entrada danificada no byte %1 (ela é lida como o salvamento %2); chronoscribe-cli recover diz o que fazer</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>nada foi gravado: o salvamento %1 (%2) foi interrompido e não está resolvido; execute chronoscribe-cli recover para vê-lo e depois chronoscribe-cli recover --complete ou chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(o salvamento fica inacabado: veja chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>o salvamento %1 (%2) está em andamento em outro processo; ele é deixado como está</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>nenhum salvamento interrompido</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete o conclui; chronoscribe-cli recover --roll-back devolve cada foto ao que era</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>salvamento %1 concluído: %n foto gravada</numerusform>
+            <numerusform>salvamento %1 concluído: %n fotos gravadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>salvamento %1 revertido: %n foto gravada</numerusform>
+            <numerusform>salvamento %1 revertido: %n fotos gravadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>a entrada danificada lida como o salvamento %1 foi esquecida</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>datas em UTC: %1 em %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>o nome dá só o dia: cada data mantém sua hora, senão 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>o relógio do nome é UTC: lido em %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>“%1” não é um padrão de nome: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from precisa de original, digitized ou edited, não “%1”</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order precisa de name ou given, não “%1”</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>o fim %1 vem antes do início %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>o registro não contém o salvamento %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>o registro não contém mais salvamentos a desfazer</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>o registro não contém salvamentos</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>nada foi desfeito: o salvamento %1 (%2) está em andamento em outro processo</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>salvamento %1 desfeito: %n foto restaurada</numerusform>
+            <numerusform>salvamento %1 desfeito: %n fotos restauradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n foto deixada como está</numerusform>
+            <numerusform>; %n fotos deixadas como estão</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>nada foi refeito: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>não resta nenhum desfazer para refazer</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>salvamento %1 refeito: %n foto gravada novamente</numerusform>
+            <numerusform>salvamento %1 refeito: %n fotos gravadas novamente</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2020,6 +2206,39 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Pacote XMP no byte %1 deixado como está (não pode ser lido)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Texto PNG “%1” no byte %2 deixado como está (nenhuma forma que este programa saiba regravar)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 deixado como está (a nova data não tem texto desse comprimento)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 deixado como está (não é uma data que este programa saiba regravar)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n data não pôde acompanhar a alteração e foi deixada como estava.</numerusform>
+            <numerusform>%n datas não puderam acompanhar a alteração e foram deixadas como estavam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>As outras datas das fotos foram salvas. Outros programas podem mostrar essas datas como eram.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2273,6 +2492,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>O salvamento %1 alterou estas fotos depois. Desfaça primeiro o salvamento %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Mostrado no horário local, %1; o arquivo contém %2 UTC.</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,198 @@
             <numerusform>у %Ln фотографий уже это имя</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>использование:</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>список вида original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now, keep или original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original, digitized или edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name или given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>«%1» — не список расширений фотографий: %2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>чтение</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>фотографии записаны, но журнал не смог отметить сохранение как завершённое: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>ничего не записано: нет места для списка</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>ничего не записано: эти даты вышли бы за пределы диапазона от 0001:01:01 00:00:00 до 9999:12:31 23:59:59:</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1 «%2» — недопустимая дата, оставлена как есть</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>не завершено</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>ничего не записано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n фотография</numerusform>
+            <numerusform>%n фотографии</numerusform>
+            <numerusform>%n фотографий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>, сохранено байт: %1</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>в журнале повреждённая запись в байте %1 (читается как сохранение %2)</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>в журнале повреждённая запись в байте %1 (читается как сохранение %2); chronoscribe-cli recover подскажет, что делать</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>ничего не записано: сохранение %1 (%2) было прервано и не завершено; выполните chronoscribe-cli recover, чтобы его увидеть, затем chronoscribe-cli recover --complete или chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>(сохранение осталось незавершённым: см. chronoscribe-cli recover)</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>сохранение %1 (%2) выполняется в другом процессе; оно не затрагивается</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>прерванных сохранений нет</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete завершает его; chronoscribe-cli recover --roll-back возвращает каждую фотографию в прежний вид</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>сохранение %1 завершено: записана %n фотография</numerusform>
+            <numerusform>сохранение %1 завершено: записаны %n фотографии</numerusform>
+            <numerusform>сохранение %1 завершено: записано %n фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>сохранение %1 откачено: записана %n фотография</numerusform>
+            <numerusform>сохранение %1 откачено: записаны %n фотографии</numerusform>
+            <numerusform>сохранение %1 откачено: записано %n фотографий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>повреждённая запись, читаемая как сохранение %1, забыта</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>даты в UTC: %1 в %2</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>имя задаёт только день: каждая дата сохраняет своё время, иначе 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>время в имени — UTC: прочитано в %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>«%1» — не шаблон имени: %2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from требует original, digitized или edited, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order требует name или given, а не «%1»</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>конец %1 раньше начала %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>в журнале нет сохранения %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>в журнале не осталось сохранений для отмены</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>в журнале нет сохранений</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>ничего не отменено: сохранение %1 (%2) выполняется в другом процессе</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>сохранение %1 отменено: возвращена %n фотография</numerusform>
+            <numerusform>сохранение %1 отменено: возвращены %n фотографии</numerusform>
+            <numerusform>сохранение %1 отменено: возвращено %n фотографий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>; %n фотография оставлена как есть</numerusform>
+            <numerusform>; %n фотографии оставлены как есть</numerusform>
+            <numerusform>; %n фотографий оставлено как есть</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>ничего не повторено: %1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>не осталось отмен для повтора</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>сохранение %1 повторено: снова записана %n фотография</numerusform>
+            <numerusform>сохранение %1 повторено: снова записаны %n фотографии</numerusform>
+            <numerusform>сохранение %1 повторено: снова записано %n фотографий</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -2029,6 +2221,40 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>Пакет XMP в байте %1 оставлен как есть (его не удаётся разобрать)</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>Текст PNG «%1» в байте %2 оставлен как есть (в форме, которую эта программа не может записать)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 оставлено как есть (новую дату нельзя записать текстом той же длины)</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 оставлено как есть (эту дату программа не может записать)</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n дата не смогла последовать за изменением и осталась как была.</numerusform>
+            <numerusform>%n даты не смогли последовать за изменением и остались как были.</numerusform>
+            <numerusform>%n дат не смогли последовать за изменением и остались как были.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>Остальные даты фотографий сохранены. Другие программы могут показывать эти даты такими, какими они были.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2289,6 +2515,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>Сохранение %1 позже изменило эти фотографии. Сначала отмените сохранение %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>Показано по местному времени, %1; в файле записано %2 UTC.</translation>
     </message>
 </context>
 <context>

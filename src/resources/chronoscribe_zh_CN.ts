@@ -387,6 +387,186 @@
             <numerusform>%Ln 张照片已是此名称</numerusform>
         </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>a list such as original,digitized,edited</source>
+        <translation>一个列表，例如 original,digitized,edited</translation>
+    </message>
+    <message>
+        <source>now, keep or original</source>
+        <translation>now、keep 或 original</translation>
+    </message>
+    <message>
+        <source>original, digitized or edited</source>
+        <translation>original、digitized 或 edited</translation>
+    </message>
+    <message>
+        <source>name or given</source>
+        <translation>name 或 given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no list of the extensions of photos: %2</source>
+        <translation>“%1”不是照片扩展名的列表：%2</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>正在读取</translation>
+    </message>
+    <message>
+        <source>the photos were written, but the journal could not mark the save finished: %1</source>
+        <translation>照片已写入，但日志无法将此次保存标记为完成：%1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no room to hold the listing</source>
+        <translation>未写入任何内容：没有空间存放列表</translation>
+    </message>
+    <message>
+        <source>nothing was written: these dates would leave the range 0001:01:01 00:00:00 to 9999:12:31 23:59:59:</source>
+        <translation>未写入任何内容：这些日期将超出 0001:01:01 00:00:00 至 9999:12:31 23:59:59 的范围：</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no valid date and was left as it is</source>
+        <translation>%1“%2”不是有效日期，已保持原样</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>未写入任何内容</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n 张照片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 bytes kept</source>
+        <translation>，保留 %1 字节</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2)</source>
+        <translation>日志在字节 %1 处有一条损坏的记录（读作保存 %2）</translation>
+    </message>
+    <message>
+        <source>the journal holds a damaged record at byte %1 (it reads as save %2); chronoscribe-cli recover tells what to do</source>
+        <translation>日志在字节 %1 处有一条损坏的记录（读作保存 %2）；chronoscribe-cli recover 会说明该怎么做</translation>
+    </message>
+    <message>
+        <source>nothing was written: save %1 (%2) was interrupted and is not resolved; run chronoscribe-cli recover to see it, then chronoscribe-cli recover --complete or chronoscribe-cli recover --roll-back</source>
+        <translation>未写入任何内容：保存 %1（%2）被中断且尚未解决；运行 chronoscribe-cli recover 查看，然后运行 chronoscribe-cli recover --complete 或 chronoscribe-cli recover --roll-back</translation>
+    </message>
+    <message>
+        <source>(the save is left unfinished: see chronoscribe-cli recover)</source>
+        <translation>（此次保存未完成：请参阅 chronoscribe-cli recover）</translation>
+    </message>
+    <message>
+        <source>save %1 (%2) is in progress in another process; it is left alone</source>
+        <translation>保存 %1（%2）正在另一个进程中进行；不予处理</translation>
+    </message>
+    <message>
+        <source>no interrupted save</source>
+        <translation>没有被中断的保存</translation>
+    </message>
+    <message>
+        <source>chronoscribe-cli recover --complete finishes it; chronoscribe-cli recover --roll-back puts every photo back as it was</source>
+        <translation>chronoscribe-cli recover --complete 完成它；chronoscribe-cli recover --roll-back 将每张照片恢复原样</translation>
+    </message>
+    <message numerus="yes">
+        <source>completed save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>已完成保存 %1：写入了 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rolled back save %1: %n photo(s) written</source>
+        <translation>
+            <numerusform>已回滚保存 %1：写入了 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forgot the damaged record that reads as save %1</source>
+        <translation>已忘记读作保存 %1 的损坏记录</translation>
+    </message>
+    <message>
+        <source>dates in UTC: %1 in %2</source>
+        <translation>UTC 日期：%2 的 %1</translation>
+    </message>
+    <message>
+        <source>the name gives the day alone: each date keeps its time, else 00:00:00</source>
+        <translation>文件名只给出日期：各日期保留其时间，否则为 00:00:00</translation>
+    </message>
+    <message>
+        <source>the name&apos;s clock is UTC: read at %1</source>
+        <translation>文件名中的时间为 UTC：按 %1 读取</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no pattern of a name: %2</source>
+        <translation>“%1”不是文件名模式：%2</translation>
+    </message>
+    <message>
+        <source>--from needs original, digitized or edited, not &apos;%1&apos;</source>
+        <translation>--from 需要 original、digitized 或 edited，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--order needs name or given, not &apos;%1&apos;</source>
+        <translation>--order 需要 name 或 given，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>the end %1 comes before the start %2</source>
+        <translation>结束 %1 早于开始 %2</translation>
+    </message>
+    <message>
+        <source>the journal holds no save %1</source>
+        <translation>日志中没有保存 %1</translation>
+    </message>
+    <message>
+        <source>the journal holds no save left to undo</source>
+        <translation>日志中没有可撤销的保存</translation>
+    </message>
+    <message>
+        <source>the journal holds no save</source>
+        <translation>日志中没有保存</translation>
+    </message>
+    <message>
+        <source>nothing was undone: save %1 (%2) is in progress in another process</source>
+        <translation>未撤销任何内容：保存 %1（%2）正在另一个进程中进行</translation>
+    </message>
+    <message numerus="yes">
+        <source>undid save %1: %n photo(s) put back</source>
+        <translation>
+            <numerusform>已撤销保存 %1：恢复了 %n 张照片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n photo(s) left as they are</source>
+        <translation>
+            <numerusform>；%n 张照片保持原样</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was redone: %1</source>
+        <translation>未重做任何内容：%1</translation>
+    </message>
+    <message>
+        <source>no undo is left to redo</source>
+        <translation>没有可重做的撤销</translation>
+    </message>
+    <message numerus="yes">
+        <source>redid save %1: %n photo(s) written again</source>
+        <translation>
+            <numerusform>已重做保存 %1：再次写入了 %n 张照片</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -1993,6 +2173,38 @@
     </message>
 </context>
 <context>
+    <name>LeftDates</name>
+    <message>
+        <source>XMP packet at byte %1 left as it is (it does not parse)</source>
+        <translation>字节 %1 处的 XMP 数据包保持原样（无法解析）</translation>
+    </message>
+    <message>
+        <source>PNG text &quot;%1&quot; at byte %2 left as it is (no form this program can write back)</source>
+        <translation>字节 %2 处的 PNG 文本“%1”保持原样（本程序无法写回这种形式）</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (the new date has no text of its length)</source>
+        <translation>%1 %2 保持原样（新日期无法写成同样长度的文本）</translation>
+    </message>
+    <message>
+        <source>%1 %2 left as it is (no date this program can write back)</source>
+        <translation>%1 %2 保持原样（不是本程序能写回的日期）</translation>
+    </message>
+</context>
+<context>
+    <name>LeftDatesAlert</name>
+    <message numerus="yes">
+        <source>%n date(s) could not follow the change and were left as they are.</source>
+        <translation>
+            <numerusform>%n 个日期无法随更改移动，已保持原样。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The photos&apos; other dates were saved. Other programs may show these dates as they were.</source>
+        <translation>照片的其他日期已保存。其他程序可能仍按原样显示这些日期。</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxList</name>
     <message numerus="yes">
         <source>… and %n more, listed under Show Details.</source>
@@ -2239,6 +2451,13 @@
     <message>
         <source>Save %1 changed these photos later. Undo save %1 first.</source>
         <translation>保存 %1 之后又更改了这些照片。请先撤销保存 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDates</name>
+    <message>
+        <source>Shown in local time, %1; the file holds %2 UTC.</source>
+        <translation>以本地时间显示，%1；文件中保存的是 %2 UTC。</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,6 @@ TEST_F(CommandLineTest, HelpIsTranslatedAndFitsTheTerminal)
         const char* help;
     } cases[] = {{"de", "diese Hilfe ausgeben"}, {"ja", "このヘルプを表示する"}, {"it", "stampa questo aiuto"},
                  {"nl", "deze hulp tonen"},      {"pt_BR", "mostra esta ajuda"}, {"C", "print this help"}};
-    const QString english = cli({"sync", "--help"}).out;
     for (const auto& c : cases) {
         QProcess p;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -94,7 +93,10 @@ TEST_F(CommandLineTest, HelpIsTranslatedAndFitsTheTerminal)
         ASSERT_TRUE(p.waitForFinished(30000));
         const QString help = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_TRUE(help.contains(QString::fromUtf8(c.help))) << c.language << "\n" << qPrintable(help);
-        EXPECT_TRUE(help.startsWith(english.left(english.indexOf("\n  ")))) << c.language;
+        // The usage line's first word is in the language; the command as it
+        // is typed follows it.
+        EXPECT_EQ(help.section(' ', 1, 2), "chronoscribe-cli sync") << c.language;
+        EXPECT_EQ(help.startsWith("usage: "), QLatin1String(c.language) == "C") << c.language;
         for (const QString& line : help.split('\n')) {
             qsizetype columns = 0;
             for (const QChar ch : line)

@@ -4,9 +4,9 @@
 
 #include "UITestSupport.h"
 
+#include "TestExiftool.h"
 #include "datetime/SharedFormats.h"
 #include "formats/ImageFile.h"
-#include "TestExiftool.h"
 #include "ui/application/MainMenu.h"
 #include "ui/clock/ClockDialog.h"
 #include "ui/clock/GpsSyncDialog.h"
@@ -221,6 +221,28 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
         "2008:05:30 22:56:01\t+09:00\t+09:00\t+09:00");
     EXPECT_EQ(QFileInfo(tagged).size(), size);
     EXPECT_FALSE(item->isEdited()) << "the saved offset is what the file now holds";
+}
+
+// A movie's header times are UTC by their format: the window's zone change
+// leaves them, as the command line's zone does, and moves the photo beside it.
+TEST_F(ClockCorrectionTest, AZoneChangeLeavesAMoviesTimesInUtc)
+{
+    const QString movie = dir() + "/a.mov";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/containers/a.mov"), movie));
+    QFile::setPermissions(movie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString photo = sample("Nikon_D70.jpg", "b-plain.jpg");
+    MultiPhotoWindow* document = openAndWait({movie, photo});
+    ASSERT_NE(document, nullptr);
+    auto* sheet = qobject_cast<TimeZoneDialog*>(open(document, &MenuActions::changeTimeZone));
+    ASSERT_NE(sheet, nullptr);
+    control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setZoneText("+01:00");
+    control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->setZoneText("+10:00");
+    EXPECT_EQ(resultOf(sheet, movie).mid(3),
+              (QStringList{"-", "Left alone: its times are UTC and name the same moment in any zone."}));
+    EXPECT_EQ(resultOf(sheet, photo).value(3), "2008:03:15 18:52:01");
+    accept(sheet);
+    EXPECT_EQ(original(document, movie), "2021:07:04 09:30:05");
+    EXPECT_EQ(original(document, photo), "2008:03:15 18:52:01");
 }
 
 // The GPS samples read at +02:00 give errors of +23:58:28 and +23:58:27; the

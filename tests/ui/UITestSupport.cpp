@@ -1,10 +1,10 @@
 #include "UITestSupport.h"
 
+#include "TestPhotoBuilder.h"
 #include "formats/ImageFile.h"
 #include "library/PhotoCollector.h"
 #include "metadata/IfdTypes.h"
 #include "settings/AppSettings.h"
-#include "TestPhotoBuilder.h"
 #include "ui/application/Document.h"
 #include "ui/application/DocumentWindow.h"
 #include "ui/application/MainMenu.h"
@@ -141,8 +141,8 @@ ModalAnswer::ModalAnswer(QString buttonText, int timeoutMilliseconds)
     clock->start();
     QObject::connect(timer, &QTimer::timeout, timer,
                      [timer, clock, buttonText, timeoutMilliseconds, answered = m_answered, text = m_text,
-                      informative = m_informativeText, listed = m_listedPaths, icon = m_icon, over = m_over,
-                      stop = m_stop] {
+                      informative = m_informativeText, detailed = m_detailedText, listed = m_listedPaths, icon = m_icon,
+                      over = m_over, stop = m_stop] {
                          auto finish = [&] {
                              timer->stop();
                              timer->deleteLater();
@@ -160,6 +160,7 @@ ModalAnswer::ModalAnswer(QString buttonText, int timeoutMilliseconds)
                                  continue;
                              *text = box->text();
                              *informative = box->informativeText();
+                             *detailed = box->detailedText();
                              *icon = box->icon();
                              *over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
                              if (auto* list = box->findChild<PathListWidget*>())

@@ -76,6 +76,7 @@ public:
     bool answered() const { return *m_answered; }
     const QString& text() const { return *m_text; }
     const QString& informativeText() const { return *m_informativeText; }
+    const QString& detailedText() const { return *m_detailedText; }
     const QStringList& listedPaths() const { return *m_listedPaths; }
     int icon() const { return *m_icon; } // a QMessageBox::Icon
     // The window the dialog showed over; null for none.
@@ -85,6 +86,7 @@ private:
     std::shared_ptr<bool> m_answered = std::make_shared<bool>(false);
     std::shared_ptr<QString> m_text = std::make_shared<QString>();
     std::shared_ptr<QString> m_informativeText = std::make_shared<QString>();
+    std::shared_ptr<QString> m_detailedText = std::make_shared<QString>();
     std::shared_ptr<QStringList> m_listedPaths = std::make_shared<QStringList>();
     std::shared_ptr<int> m_icon = std::make_shared<int>(0);
     std::shared_ptr<QPointer<QWidget>> m_over = std::make_shared<QPointer<QWidget>>();

@@ -2,6 +2,7 @@
 
 #include "cli/arguments/CommandTable.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -150,13 +151,20 @@ QString formLine(const CommandSpec& command, size_t form, const QString& first, 
 {
     return wrapped(synopsisWords(command, command.forms[form]), first, indent);
 }
+
+// "usage: " in the run's language.
+QString usageWord()
+{
+    return CommandTable::translated(QT_TRANSLATE_NOOP("CommandLine", "usage:")) + QLatin1Char(' ');
+}
 }
 
 QString CommandHelp::usage(const CommandSpec& command)
 {
     QString text;
+    const QString usage = usageWord();
     for (size_t form = 0; form < command.forms.size(); ++form) {
-        const QString first = form == 0 ? QStringLiteral("usage: ") : QStringLiteral("       ");
+        const QString first = form == 0 ? usage : QString(columns(usage), QLatin1Char(' '));
         text += formLine(command, form, first + program + QLatin1Char(' '), 8);
     }
     return text;
@@ -183,7 +191,7 @@ QString CommandHelp::help(const CommandSpec& command)
 
 QString CommandHelp::overview()
 {
-    QString text = QStringLiteral("usage: chronoscribe-cli COMMAND ...\n");
+    QString text = usageWord() + QStringLiteral("chronoscribe-cli COMMAND ...\n");
     for (const CommandSpec& command : CommandTable::commands()) {
         for (size_t form = 0; form < command.forms.size(); ++form) {
             const QString line = formLine(command, form, QStringLiteral("  "), 8);

@@ -50,7 +50,7 @@ std::optional<CommandArguments> CommandLine::parse(const CommandSpec& command, c
         } else if (i + 1 < arguments.size()) {
             parsed.add(*option, arguments[++i]);
         } else {
-            const QString value = option->needs ? QString::fromUtf8(option->needs)
+            const QString value = option->needs ? CommandTable::translated(option->needs)
                                                 : QCoreApplication::translate("CommandLine", "a value");
             std::fprintf(err, "chronoscribe-cli: %s\n",
                          qUtf8Printable(QCoreApplication::translate("CommandLine", "%1 needs %2")

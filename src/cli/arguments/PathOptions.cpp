@@ -3,6 +3,7 @@
 #include "cli/arguments/CommandArguments.h"
 #include "formats/FileNames.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -68,9 +69,11 @@ bool PathOptions::read(const CommandArguments& arguments, QStringList* paths, Ph
     walk->hidden = arguments.has("--hidden");
     walk->recurse = !arguments.has("--no-recurse");
     if (arguments.has("--ext") && !parseExtensions(arguments.value("--ext"), &walk->extensions)) {
-        std::fprintf(err, "chronoscribe-cli: '%s' is no list of the extensions of photos: %s\n",
-                     qUtf8Printable(arguments.value("--ext")),
-                     qUtf8Printable(PhotoCollector::acceptedExtensions().join(QLatin1Char(','))));
+        std::fprintf(
+            err, "chronoscribe-cli: %s\n",
+            qUtf8Printable(
+                QCoreApplication::translate("CommandLine", "'%1' is no list of the extensions of photos: %2")
+                    .arg(arguments.value("--ext"), PhotoCollector::acceptedExtensions().join(QLatin1Char(',')))));
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "saving/SaveExecution.h"
 #include "saving/SaveWorker.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -83,7 +84,7 @@ void ChangeFlow::forEachChunk(const ChunkStep& step)
         const qsizetype length = std::min(m_batch.chunk, total - start);
         const auto progress = [&](double done) {
             m_bar.update(100.0 * (double(start) + done * double(length)) / double(std::max<qsizetype>(1, total)),
-                         QStringLiteral("reading"));
+                         QCoreApplication::translate("CommandLine", "reading"));
         };
         std::vector<Read> read = readPhotos(m_batch.photos.mid(start, length),
                                             m_bar.isEnabled() ? progress : std::function<void(double)>());
@@ -437,16 +438,22 @@ int ChangeFlow::writeAll()
         return status;
     // The photos are written, but the journal does not say so: the next
     // command checks them and finishes the record.
-    std::fprintf(m_err, "chronoscribe-cli: the photos were written, but the journal could not mark the save "
-                        "finished: %s\n",
-                 OneLineText::escapedUtf8(unmarked).constData());
+    std::fprintf(m_err, "chronoscribe-cli: %s\n",
+                 OneLineText::escapedUtf8(
+                     QCoreApplication::translate("CommandLine",
+                                                 "the photos were written, but the journal could not mark the save "
+                                                 "finished: %1")
+                         .arg(unmarked))
+                     .constData());
     return 1;
 }
 
 int ChangeFlow::run(const QStringList& photos, bool anyFailed)
 {
     if (!m_batch.isOpen()) {
-        std::fputs("chronoscribe-cli: nothing was written: no room to hold the listing\n", m_err);
+        std::fprintf(m_err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine",
+                                                                "nothing was written: no room to hold the listing")));
         return 1;
     }
     m_batch.start(photos);

@@ -1,14 +1,13 @@
 #include "cli/flow/ChangeReport.h"
 
 #include "changes/OffsetTags.h"
-#include "changes/TwinPlan.h"
 #include "cli/output/FailureLine.h"
 #include "cli/output/OneLineText.h"
 #include "clock/ClockNote.h"
 #include "formats/FileNames.h"
-#include "formats/twins/PhotoTwins.h"
 #include "presentation/Translations.h"
 #include "saving/DateWriter.h"
+#include "saving/LeftDates.h"
 #include "saving/SaveFailureTexts.h"
 
 #include <QCoreApplication>
@@ -59,9 +58,10 @@ QByteArray spanText(const QByteArray& bytes)
 
 void ChangeReport::headIllegalDates(FILE* err)
 {
-    std::fputs("chronoscribe-cli: nothing was written: these dates would leave the range "
-               "0001:01:01 00:00:00 to 9999:12:31 23:59:59:\n",
-               err);
+    std::fprintf(err, "chronoscribe-cli: %s\n",
+                 qUtf8Printable(QCoreApplication::translate("CommandLine",
+                                                            "nothing was written: these dates would leave the range "
+                                                            "0001:01:01 00:00:00 to 9999:12:31 23:59:59:")));
 }
 
 void ChangeReport::printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err)
@@ -107,9 +107,11 @@ void ChangeReport::printOffsetChanges(const MultiFileEngine& engine, const Batch
 void ChangeReport::reportSkipped(const std::vector<ItemDate>& skipped, FILE* err)
 {
     for (const ItemDate& date : skipped)
-        std::fprintf(err, "%s: %s \"%s\" is no valid date and was left as it is\n",
-                     pathText(date.item->filePath()).constData(), dateName(date.date).constData(),
-                     OneLineText::escapedUtf8(date.item->dateString(date.date)).constData());
+        std::fprintf(err, "%s: %s\n", pathText(date.item->filePath()).constData(),
+                     OneLineText::escapedUtf8(
+                         QCoreApplication::translate("CommandLine", "%1 \"%2\" is no valid date and was left as it is")
+                             .arg(QString::fromLatin1(dateName(date.date)), date.item->dateString(date.date)))
+                         .constData());
 }
 
 // One line per date: path, date name, old and new value, in list order.
@@ -157,7 +159,8 @@ void ChangeReport::printSpans(const MultiFileEngine::ItemList& items, FILE* out)
 }
 
 // Twins that follow a changed date but cannot be written at their length
-// are left as they are, each named once.
+// are left as they are, each named once, as are the packets whose dates
+// cannot be read in place.
 qsizetype ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, const BatchChange& change, FILE* err)
 {
     qsizetype left = 0;
@@ -168,34 +171,10 @@ qsizetype ChangeReport::reportLeftTwins(const MultiFileEngine::ItemList& items, 
             continue;
         const DateStrings after = found == change.newSet.end() ? DateStrings() : found->second;
         const TwinMoves& moves = moved == change.newMoves.end() ? item->twinMoves() : moved->second;
-        const DateStrings before = item->originalStrings();
-        const auto twins = item->imageFile()->twins();
-        auto report = [&](const QString& path, const DateTwin& twin) {
-            const TwinRewriter::Outcome outcome = TwinPlan::rewriteOf(twin, before, after, moves).outcome;
-            if (outcome != TwinRewriter::Outcome::NotWritable && outcome != TwinRewriter::Outcome::OutOfRange)
-                return;
+        for (const LeftDate& date : LeftDates::of(*item->imageFile(), item->originalStrings(), after, moves)) {
             ++left;
-            std::fprintf(err, "%s: %s %s left as it is (%s)\n", pathText(path).constData(),
-                         qUtf8Printable(TwinPlan::sourceOf(twin)), OneLineText::escapedUtf8(twin.value).constData(),
-                         outcome == TwinRewriter::Outcome::OutOfRange ? "the new date has no text of its length"
-                                                                      : "no date this program can write back");
-        };
-        for (const DateTwin& twin : twins->twins)
-            report(item->filePath(), twin);
-        for (const PhotoTwins::Sidecar& sidecar : twins->sidecars) {
-            for (const DateTwin& twin : sidecar.twins)
-                report(sidecar.path, twin);
-        }
-        // Whatever dates such a packet holds cannot follow.
-        for (const PhotoTwins::UnreadPacket& packet : twins->unreadPackets) {
-            const QByteArray path = pathText(packet.path.isEmpty() ? item->filePath() : packet.path);
-            const auto at = static_cast<unsigned long long>(packet.offset);
-            if (packet.pngKeyword.isNull())
-                std::fprintf(err, "%s: XMP packet at byte %llu left as it is (it does not parse)\n", path.constData(), at);
-            else
-                std::fprintf(err, "%s: PNG text \"%s\" at byte %llu left as it is (no form this program can write back)\n",
-                             path.constData(), OneLineText::escapedUtf8(packet.pngKeyword).constData(), at);
-            ++left;
+            std::fprintf(err, "%s: %s\n", pathText(date.path).constData(),
+                         OneLineText::escapedUtf8(LeftDates::description(date)).constData());
         }
     }
     return left;
@@ -324,8 +303,7 @@ QString ChangeReport::summary(const ChangeCommand::Options& options, const Chang
     return line;
 }
 
-ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
-                                             const std::vector<SaveExecution::Outcome>& outcomes)
+ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan, const std::vector<SaveExecution::Outcome>& outcomes)
 {
     Written written;
     for (size_t i = 0; i < plan.photos.size(); ++i) {
@@ -370,8 +348,8 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan,
 // dates written in them.
 ChangeCommand::Outcome ChangeReport::changeOutcome(const MultiFileEngine::ItemList& items,
                                                    const std::vector<DateStrings>& before, const BatchChange& change,
-                                                   const Written& written, int targetMask, const QList<SaveFailure>& failures,
-                                                   std::set<QString>* saved)
+                                                   const Written& written, int targetMask,
+                                                   const QList<SaveFailure>& failures, std::set<QString>* saved)
 {
     ChangeCommand::Outcome outcome;
     std::set<QString> ownFiles;

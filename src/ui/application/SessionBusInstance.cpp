@@ -60,6 +60,10 @@ SingleInstance::HandOver SessionBusInstance::handOverToRunningInstance(const QSt
     if (!paths.isEmpty())
         call << urisOf(paths);
     call << QVariantMap();
+    // Only a running instance takes the files: without one the bus would
+    // start another process by the service file, where this one is to be
+    // the instance.
+    call.setAutoStartService(false);
     // The running instance may be this very process (tests): its answer
     // needs the event loop.
     const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, answerTimeoutMilliseconds);

@@ -2,6 +2,7 @@
 
 #include "clock/ClockSync.h"
 #include "engines/ClockBatch.h"
+#include "settings/AppSettings.h"
 #include "ui/clock/ZoneComboBox.h"
 
 #include <QFormLayout>
@@ -39,8 +40,13 @@ std::vector<PhotoClockChange> TimeZoneDialog::computeChanges(QString*, QString* 
         return {};
     }
     std::vector<PhotoClockChange> changes;
-    for (const PhotoClockFacts& photo : ClockBatch::factsOf(photos()))
-        changes.push_back(ClockSync::zoneChange(photo, from, *to));
+    const std::vector<PhotoClockFacts> facts = ClockBatch::factsOf(photos());
+    const bool utcMovieTimes = !AppSettings().localMovieTimes();
+    for (size_t i = 0; i < facts.size(); ++i) {
+        // A movie's header times in UTC keep their moment, as zone does.
+        const auto kept = ClockSync::keptInUtc(*photos()[i]->imageFile(), utcMovieTimes);
+        changes.push_back(kept ? *kept : ClockSync::zoneChange(facts[i], from, *to));
+    }
     return changes;
 }
 

@@ -43,6 +43,7 @@ int MultiPhotoWindow::showDelayMilliseconds = 200;
 
 MultiPhotoWindow::MultiPhotoWindow(AppController& app) : Document(app), m_engine(undoStack())
 {
+    m_engine.setLocalMovieTimes(AppSettings().localMovieTimes());
     auto* window = new DocumentWindow(this);
     setWindow(window);
     m_model = new PhotoTableModel(this);

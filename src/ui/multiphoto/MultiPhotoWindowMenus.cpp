@@ -1,5 +1,6 @@
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
+#include "presentation/ShownDates.h"
 #include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
 #include "ui/application/MainMenu.h"
@@ -71,15 +72,15 @@ void MultiPhotoWindow::updateActions(const MenuActions& actions) const
     // The commands say how many photos they write, so that nobody takes
     // saving the selection for saving the window.
     const ItemList selected = selectedDocuments();
-    const int selectedEdited =
-        int(std::count_if(selected.begin(), selected.end(), [](const ItemRef& item) { return item->isEdited(); }));
+    const int selectedEdited = int(
+        std::count_if(selected.begin(), selected.end(), [](const ItemRef& item) { return item->isEdited(); }));
     const int edited = int(editedFileCount());
     actions.save->setEnabled(selectedEdited > 0);
     actions.save->setText(selectedEdited > 0 ? tr("&Save %n Photo(s)", nullptr, selectedEdited)
-                                              : QCoreApplication::translate("chronoscribe::MainMenu", "&Save"));
+                                             : QCoreApplication::translate("chronoscribe::MainMenu", "&Save"));
     actions.saveAll->setEnabled(edited > 0);
     actions.saveAll->setText(edited > 0 ? tr("Save A&ll %n Photo(s)", nullptr, edited)
-                                       : QCoreApplication::translate("chronoscribe::MainMenu", "Save A&ll"));
+                                        : QCoreApplication::translate("chronoscribe::MainMenu", "Save A&ll"));
     actions.checkAll->setEnabled(true);
     actions.uncheckAll->setEnabled(true);
     for (QAction* action :
@@ -141,7 +142,11 @@ std::optional<DateStrings> MultiPhotoWindow::datesToCopy() const
     const ItemRef item = selectedDocument();
     if (!item)
         return std::nullopt;
-    return item->dateStrings();
+    // As shown: a paste reads every clock as local time.
+    DateStrings shown = item->dateStrings();
+    for (int date = 0; date < Dates::Count; ++date)
+        shown[size_t(date)] = ShownDates::shown(*item->imageFile(), date, shown[size_t(date)]);
+    return shown;
 }
 
 bool MultiPhotoWindow::canPasteDates() const

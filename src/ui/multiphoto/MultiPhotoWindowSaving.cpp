@@ -56,6 +56,7 @@ void MultiPhotoWindow::afterSaving(int count, const QList<SaveFailure>& failures
     if (!failures.isEmpty())
         if (const ItemList changed = m_saver->showFailures(count, failures); !changed.empty())
             readPhotosAgain(changed);
+    m_saver->showLeftDates(failures);
     updateFilePathAndWindowTitle();
     m_finishNotice.saved(window(), count);
     emit didFinishSaving(count, int(failures.size()));

@@ -7,6 +7,7 @@
 #include "engines/MultiFileEngine.h"
 #include "formats/twins/PhotoTwins.h"
 #include "pictures/ImageFileThumbnail.h"
+#include "presentation/ShownDates.h"
 #include "ui/multiphoto/MultiPhotoWindow.h"
 
 #include <QApplication>
@@ -149,27 +150,22 @@ QVariant PhotoTableModel::data(const QModelIndex& index, int role) const
     case DateTimeOriginal:
     case DateTimeDigitized:
     case DateTime: {
-        const QString& current = item.dateString(dateOfColumn(column));
+        const int date = dateOfColumn(column);
+        const ImageFile& photo = *item.imageFile();
+        const QString& current = item.dateString(date);
         if ((role == SavedDateRole || role == Qt::AccessibleDescriptionRole) && !current.isNull())
-            return savedDate(item, dateOfColumn(column), role);
+            return savedDate(item, date, role);
         if (role == Qt::DisplayRole && m_pendingInterval)
-            if (const QString pending = pendingDateString(item, dateOfColumn(column)); !pending.isNull())
-                return pending;
+            if (const QString pending = pendingDateString(item, date); !pending.isNull())
+                return ShownDates::shown(photo, date, pending);
         if (role == Qt::DisplayRole)
-            return current.isNull() ? tr("No Date-Time") : current;
+            return current.isNull() ? tr("No Date-Time") : ShownDates::shown(photo, date, current);
         if (role == Qt::EditRole)
-            return current;
+            return ShownDates::shown(photo, date, current);
         if (role == Qt::ForegroundRole && current.isNull())
             return dataMultipleColor();
-        if (role == Qt::ToolTipRole) {
-            // A changed date shows what is saved beside it, before the save.
-            const QString& saved = item.originalString(dateOfColumn(column));
-            const QString twins = current.isNull() ? QString() : twinsToolTip(item, dateOfColumn(column)).toString();
-            if (saved == current)
-                return twins.isEmpty() ? QVariant() : QVariant(twins);
-            const QString was = tr("Saved: %1").arg(saved.isNull() ? tr("No Date-Time") : saved);
-            return twins.isEmpty() ? was : was + QLatin1Char('\n') + twins;
-        }
+        if (role == Qt::ToolTipRole)
+            return dateToolTip(item, date);
         break;
     }
     case Camera:
@@ -219,9 +215,28 @@ QVariant PhotoTableModel::savedDate(const PhotoItem& item, int date, int role) c
             shown = pending;
     if (saved == shown)
         return {};
+    // In the form the date itself is shown in, local time for a movie's UTC.
+    const QString savedShown = ShownDates::shown(*item.imageFile(), date, saved);
     if (role == SavedDateRole)
-        return saved;
-    return tr("Saved: %1").arg(saved);
+        return savedShown;
+    return tr("Saved: %1").arg(savedShown);
+}
+
+// A changed date shows what is saved beside it, before the save; a date in
+// UTC names the zone it is shown in.
+QVariant PhotoTableModel::dateToolTip(const PhotoItem& item, int date) const
+{
+    const ImageFile& photo = *item.imageFile();
+    const QString& current = item.dateString(date);
+    const QString& saved = item.originalString(date);
+    QStringList lines;
+    if (const QString zone = ShownDates::zoneNote(photo, date, current); !zone.isNull())
+        lines << zone;
+    if (saved != current)
+        lines << tr("Saved: %1").arg(saved.isNull() ? tr("No Date-Time") : ShownDates::shown(photo, date, saved));
+    if (const QString twins = current.isNull() ? QString() : twinsToolTip(item, date).toString(); !twins.isEmpty())
+        lines << twins;
+    return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
 }
 
 // One range for every row: the view only draws again the rows it shows.

@@ -96,6 +96,7 @@ private:
     QVariant savedDate(const PhotoItem& item, int date, int role) const;
     void reloadDates();
     QVariant twinsToolTip(const PhotoItem& item, int date) const;
+    QVariant dateToolTip(const PhotoItem& item, int date) const;
     void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
     void setThumbnail(ImageFile* photo);
     void forgetThumbnail(ImageFile* photo);

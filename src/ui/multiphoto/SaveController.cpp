@@ -3,6 +3,7 @@
 #include "saving/DateWriter.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
+#include "ui/application/LeftDatesAlert.h"
 #include "ui/application/MessageBoxList.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <set>
 
 namespace chronoscribe {
 
@@ -57,6 +59,12 @@ void SaveController::save(const ItemList& items, const QString& command)
 {
     m_saving = true;
     m_stop = false;
+    m_left.clear();
+    for (const auto& item : items) {
+        for (LeftDate& date :
+             LeftDates::ofEdits(*item->imageFile(), item->originalStrings(), item->dateStrings(), item->twinMoves()))
+            m_left.emplace_back(item.get(), std::move(date));
+    }
     if (items.size() >= 2) {
         openProgress(items.size());
         saveOnThread(items, command);
@@ -238,6 +246,22 @@ void SaveController::showStopped(int count, const QList<SaveFailure>& failures) 
         alert.setDetailedText(SaveFailureTexts::messageText(failed) + QLatin1Char('\n')
                               + SaveFailureTexts::informativeText(saved, failed));
     alert.exec();
+}
+
+void SaveController::showLeftDates(const QList<SaveFailure>& failures)
+{
+    std::set<const PhotoItem*> failed;
+    for (const SaveFailure& failure : failures) {
+        if (!failure.unconfirmed)
+            failed.insert(failure.item.get());
+    }
+    std::vector<LeftDate> left;
+    for (const auto& [item, date] : m_left) {
+        if (!failed.count(item))
+            left.push_back(date);
+    }
+    m_left.clear();
+    LeftDatesAlert::show(m_window, left);
 }
 
 bool SaveController::eventFilter(QObject* watched, QEvent* event)

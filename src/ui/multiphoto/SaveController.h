@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saving/LeftDates.h"
 #include "saving/SaveWorker.h"
 
 #include <QObject>
@@ -38,6 +39,9 @@ public:
     // its sheet does; what is written stays written.
     void stop();
     bool isStopping() const { return m_stop.load(); }
+    // The alert that names the dates the last save left behind in the photos
+    // it wrote.
+    void showLeftDates(const QList<SaveFailure>& failures);
     // The thread of the last save of several photos, for tests.
     QThread* saveThread() const { return m_thread; }
 
@@ -60,6 +64,9 @@ private:
     QThread* m_thread = nullptr;
     bool m_saving = false;
     std::atomic<bool> m_stop = false;
+    // What the save being made leaves, told before it writes: afterwards
+    // the photos hold their new dates as their originals.
+    std::vector<std::pair<const PhotoItem*, LeftDate>> m_left;
 };
 
 } // namespace chronoscribe

@@ -1,5 +1,7 @@
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
+#include "clock/ClockNote.h"
+#include "clock/ClockSync.h"
 #include "journal/WindowSaveCommand.h"
 #include "controls/BezelButton.h"
 #include "controls/DatePicker.h"
@@ -12,11 +14,14 @@
 #include "pictures/BitmapScaling.h"
 #include "pictures/UprightPicture.h"
 #include "presentation/LocalizedFormat.h"
+#include "presentation/ShownDates.h"
 #include "saving/ModificationTime.h"
 #include "saving/SaveFailureTexts.h"
+#include "settings/AppSettings.h"
 #include "ui/application/AppController.h"
 #include "ui/application/DocumentController.h"
 #include "ui/application/DocumentWindow.h"
+#include "ui/application/LeftDatesAlert.h"
 #include "ui/application/MainMenu.h"
 #include "ui/placement/WindowPlacement.h"
 #include "ui/singlephoto/DatePickerGroup.h"
@@ -72,6 +77,7 @@ bool SinglePhotoWindow::readFromPath(const QString& path, Error* error)
     m_imageFile = std::move(photo);
     m_imageFile->setOwnerDocument(this);
     m_engine = std::make_unique<SingleFileEngine>(m_imageFile, undoStack());
+    m_engine->setLocalZone(ShownDates::localZone());
     connect(m_engine.get(), &SingleFileEngine::datesDidChange, this, &SinglePhotoWindow::refreshDates);
     return true;
 }
@@ -134,6 +140,11 @@ void SinglePhotoWindow::buildWidgets()
     m_noDatesText->setObjectName(QStringLiteral("noDatesText"));
     m_noDatesText->setWordWrap(true);
     column->addWidget(m_noDatesText);
+    // Names the zone a movie's header times are shown in.
+    m_zoneText = new QLabel;
+    m_zoneText->setObjectName(QStringLiteral("zoneText"));
+    m_zoneText->setWordWrap(true);
+    column->addWidget(m_zoneText);
     auto* buttons = new QHBoxLayout;
     m_intervalButton = new QPushButton(tr("Adjust by Offset..."));
     m_intervalButton->setObjectName(QStringLiteral("intervalButton"));
@@ -258,11 +269,18 @@ void SinglePhotoWindow::showPicture()
 void SinglePhotoWindow::updatePicker(int date)
 {
     DatePicker* picker = m_pickers[size_t(date)];
-    const std::optional<Date>& value = m_engine->currentDates()[size_t(date)];
+    const std::optional<Date> value = m_engine->shownDates()[size_t(date)];
     // A date the photo lacks starts from the file's modification time until
     // one is typed; the save adds it then.
     // A date held as no date (a clock never set) stays as it is.
     picker->setDateValue(value || m_engine->hasDate(date) ? value : startOfMissingDate(), &ZoneOffset::gmt());
+    // A date in UTC names its zone and the text the file holds.
+    const auto& held = m_engine->currentDates()[size_t(date)];
+    const QString zone = held && m_engine->isShownLocal(date)
+        ? ShownDates::zoneNote(*m_imageFile, date, SharedFormats::stringFromDate(*held))
+        : QString();
+    const QString column = QString::fromLatin1(Dates::targets[size_t(date)].column);
+    picker->setToolTip(zone.isNull() ? column : column + QLatin1Char('\n') + zone);
 }
 
 std::optional<Date> SinglePhotoWindow::startOfMissingDate() const
@@ -299,9 +317,22 @@ void SinglePhotoWindow::updateUI()
     m_restoreButton->setEnabled(hasEditedFile());
     m_noDatesText->setVisible(!m_engine->hasDate(Dates::Original) || !m_engine->hasDate(Dates::Digitized)
                               || !m_engine->hasDate(Dates::Edited));
+    updateZoneText();
     window()->setWindowModified(hasEditedFile());
     if (m_pickerGroup)
         m_pickerGroup->update();
+}
+
+void SinglePhotoWindow::updateZoneText()
+{
+    QString note;
+    for (int date = 0; date < Dates::Count && note.isNull(); ++date) {
+        const auto& held = m_engine->currentDates()[size_t(date)];
+        if (held && m_engine->isShownLocal(date))
+            note = ShownDates::zoneNote(*m_imageFile, date, SharedFormats::stringFromDate(*held));
+    }
+    m_zoneText->setText(note);
+    m_zoneText->setVisible(!note.isNull());
 }
 
 void SinglePhotoWindow::updateTitle()
@@ -429,7 +460,7 @@ std::optional<DateStrings> SinglePhotoWindow::datesToCopy() const
 {
     if (!m_engine)
         return std::nullopt;
-    return m_engine->currentStrings();
+    return m_engine->shownStrings();
 }
 
 bool SinglePhotoWindow::canPasteDates() const
@@ -448,6 +479,14 @@ void SinglePhotoWindow::showTimeZoneSheet()
     if (!window() || !m_engine->hasAnyDate() || m_zoneSheet)
         return;
     endEditing();
+    // A movie's header times in UTC keep their moment in any zone, as the
+    // command line's zone leaves them: there is nothing to change.
+    if (ClockSync::keptInUtc(*m_imageFile, !AppSettings().localMovieTimes())) {
+        QMessageBox alert(QMessageBox::Information, QString(), clockNoteWindowText(ClockNote::UtcTimes),
+                          QMessageBox::Ok, window());
+        alert.exec();
+        return;
+    }
     PhotoClockFacts facts = PhotoClockFacts::ofPhoto(*m_engine->imageFile());
     const auto& current = m_engine->currentDateTimeOriginal();
     facts.dateTimeOriginal = current && !m_engine->isMalformedDate(Dates::Original)
@@ -494,6 +533,9 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
         steps << step;
     }
     saving.command = WindowSaveCommand::make(steps, {filePath()});
+    // Told before the save, after which the new dates are the originals.
+    const std::vector<LeftDate> left = LeftDates::ofEdits(*m_imageFile, originalDates(), m_engine->currentStrings(),
+                                                          m_engine->twinMoves());
     if (!m_engine->saveFile(&reason, &unconfirmed, saving)) {
         if (reason.isEmpty())
             reason = QFileInfo::exists(filePath()) ? tr("An unknown cause.") : tr("The file no longer exists.");
@@ -508,6 +550,7 @@ bool SinglePhotoWindow::saveFileAll(const SaveOptions& options)
     updateUI();
     if (!unconfirmed.isEmpty())
         saveUnconfirmed(unconfirmed);
+    LeftDatesAlert::show(window(), left);
     if (options.closeAfterSave) {
         if (askToSaveAndQuitAppSheet())
             setWillCloseDocument(true);
@@ -531,12 +574,16 @@ void SinglePhotoWindow::saveUnconfirmed(const QString& reason)
     alert.exec();
 }
 
+DateStrings SinglePhotoWindow::originalDates() const
+{
+    return {m_imageFile->originalDateTimeOriginalString(), m_imageFile->originalDateTimeDigitizedString(),
+            m_imageFile->originalDateTimeString()};
+}
+
 // A shift never moves a text that is no real date.
 void SinglePhotoWindow::showSkippedDates(int skippedMask)
 {
-    const DateStrings originals = {m_imageFile->originalDateTimeOriginalString(),
-                                   m_imageFile->originalDateTimeDigitizedString(),
-                                   m_imageFile->originalDateTimeString()};
+    const DateStrings originals = originalDates();
     QStringList lines;
     for (int date = 0; date < Dates::Count; ++date) {
         if (Dates::inMask(skippedMask, date))

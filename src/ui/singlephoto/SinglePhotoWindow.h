@@ -96,6 +96,8 @@ private:
     void saveUnconfirmed(const QString& reason);
     void showSkippedDates(int skippedMask);
     void updateTitle();
+    void updateZoneText();
+    DateStrings originalDates() const;
 
     std::shared_ptr<ImageFile> m_imageFile;
     std::unique_ptr<SingleFileEngine> m_engine;
@@ -113,6 +115,7 @@ private:
     DatePickerGroup* m_pickerGroup = nullptr;
     // Shown instead of leaving only greyed controls when nothing can change.
     QLabel* m_noDatesText = nullptr;
+    QLabel* m_zoneText = nullptr;
 };
 
 } // namespace chronoscribe
