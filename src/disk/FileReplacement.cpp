@@ -202,6 +202,26 @@ FileReplacement::Outcome flushed(int folder, FileReplacement::Outcome outcome)
 }
 }
 
+namespace {
+QString hardLinked(const QString& path, nlink_t links)
+{
+    return QCoreApplication::translate("FileReplacement",
+                                       "%1 is hard-linked (link count %2): a rewrite would split it from its other "
+                                       "names, which would keep the old bytes. Copy it first.")
+        .arg(QFileInfo(path).fileName())
+        .arg(qulonglong(links));
+}
+}
+
+QString FileReplacement::hardLinkRefusal(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(FileNames::encode(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_nlink <= 1)
+        return {};
+    return hardLinked(path, status.st_nlink);
+}
+
 FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArrayView original, QByteArrayView bytes)
 {
     Outcome outcome;
@@ -215,9 +235,7 @@ FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArra
         return failed(outcome, QCoreApplication::translate("FileReplacement",
                                                            "The photo is no regular file, so it is not rewritten."));
     if (status.st_nlink > 1)
-        return failed(outcome, QCoreApplication::translate("FileReplacement",
-                                                           "The photo has other hard links, which would keep its old "
-                                                           "bytes, so it is not rewritten."));
+        return failed(outcome, hardLinked(path, status.st_nlink));
     if (!readsAs(photo.get(), original))
         return failed(outcome, changedSinceRead());
     // Readable by the owner alone until it has the photo's mode.

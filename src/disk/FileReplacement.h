@@ -32,6 +32,10 @@ public:
     };
 
     static Outcome replace(const QString& path, QByteArrayView original, QByteArrayView bytes);
+    // Why the file at the path cannot be replaced for its other hard links
+    // (a plan refuses it before anything is journaled); empty when it has
+    // none or cannot be looked at (replace then says why).
+    static QString hardLinkRefusal(const QString& path);
     // A new file (a sidecar) written whole the same way and given its name
     // only where no file has it: one that appeared meanwhile is never
     // replaced. Its mode is 0666 less the umask.

@@ -9,8 +9,10 @@
 #include "TestExiftool.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcessEnvironment>
@@ -133,7 +135,7 @@ TEST_F(SetAddsDatesCliTest, APhotoWithSomeDatesGainsTheOneItLacks)
     const QByteArray original = testReadFile(path);
     const Finished set = cli({"set", "-v", when, path});
     EXPECT_EQ(set.status, 0) << set.err.toStdString();
-    EXPECT_TRUE(set.out.contains("added DateTimeDigitized\n")) << set.out.toStdString();
+    EXPECT_TRUE(set.out.contains("added DateTimeDigitized; no offset tags (--zone adds them)\n")) << set.out.toStdString();
     EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate", path})
                   .trimmed(),
               when + '\t' + when + '\t' + when);
@@ -154,6 +156,39 @@ TEST_F(SetAddsDatesCliTest, AReadOnlyPhotoIsNotRewritten)
     EXPECT_EQ(set.status, 1);
     EXPECT_TRUE(set.err.contains("read-only")) << set.err.toStdString();
     EXPECT_TRUE(testReadFile(path) == original);
+}
+
+// A rewrite would give one name new bytes and leave the old under the
+// others: the plan refuses a hard-linked photo before the journal holds
+// anything of it, saying why and what to do.
+TEST_F(SetAddsDatesCliTest, AHardLinkedPhotoIsRefusedWhenPlanned)
+{
+    const QByteArray original = encoded("jpeg");
+    const QString path = put("scan.jpg", original);
+    const QString other = dir.filePath("other.jpg");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const Finished set = cli({"set", when, path});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_TRUE(set.err.contains("scan.jpg is hard-linked (link count 2)")) << set.err.toStdString();
+    EXPECT_TRUE(set.err.contains("Copy it first")) << set.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+    EXPECT_FALSE(cli({"history"}).out.contains("set ")) << cli({"history"}).out.toStdString();
+}
+
+// --mtime original on a photo that gains its DateTimeOriginal takes the
+// file's time from the date added, in the zone added with it (TZ is UTC).
+TEST_F(SetAddsDatesCliTest, MtimeOriginalTakesTheAddedDate)
+{
+    struct Case {
+        QStringList zone;
+        QString expected;
+    };
+    for (const Case& c : {Case{{}, "2023-07-14T15:02:00Z"}, Case{{"--zone", "+02:00"}, "2023-07-14T13:02:00Z"}}) {
+        const QString path = put("scan.jpg", encoded("jpeg"));
+        const Finished set = cli(QStringList{"set", "--mtime", "original"} + c.zone + QStringList{when, path});
+        EXPECT_EQ(set.status, 0) << set.err.toStdString();
+        EXPECT_EQ(QFileInfo(path).lastModified().toUTC().toString(Qt::ISODate), c.expected) << c.zone.join(' ').toStdString();
+    }
 }
 
 TEST_F(SetAddsDatesCliTest, ADryRunListsWhatWouldBeAddedAndWritesNothing)
@@ -200,6 +235,74 @@ TEST_F(SetAddsDatesCliTest, AZoneChangeFromANamedZoneAddsTheMissingOffsetTags)
     EXPECT_EQ(cli({"undo"}).status, 0);
     EXPECT_TRUE(testReadFile(path) == original);
 }
+
+// A photo whose XMP packet (in the file, or a sidecar beside it) lacks the
+// twins of the dates it gains gets them too, in the zone the set names; a
+// packet with room in its padding keeps its length, one without grows; a
+// date the packet holds already under another name (photoshop:DateCreated
+// for the original) gains no second twin. Undo puts every file back.
+struct PacketCase {
+    const char* name;
+    QStringList exiftool; // what makes the packet
+    bool sidecar;
+    const char* expected; // XMP DateTimeOriginal, CreateDate, ModifyDate as ExifTool reads them
+    bool sameLength;      // the packet used its padding
+};
+
+class SetAddsDatesTwins : public SetAddsDatesCliTest, public ::testing::WithParamInterface<PacketCase> {};
+
+TEST_P(SetAddsDatesTwins, ThePacketGainsTheTwinsOfTheAddedDates)
+{
+    const PacketCase& c = GetParam();
+    const QString path = put("scan.jpg", encoded("jpeg"));
+    const QString packet = c.sidecar ? path + ".xmp" : path;
+    if (c.sidecar)
+        testExiftoolOutput(QStringList{"-q", "-o", packet} + c.exiftool + QStringList{path});
+    else
+        testExiftoolOutput(QStringList{"-q", "-overwrite_original"} + c.exiftool + QStringList{path});
+    const QByteArray original = testReadFile(path);
+    const QByteArray originalPacket = testReadFile(packet);
+    const QStringList before = warnings(packet);
+    const qint64 exifSize = [&] {
+        const QString bare = put("bare.jpg", encoded("jpeg"));
+        cli({"set", "--zone", "+02:00", when, bare});
+        return QFileInfo(bare).size() - encoded("jpeg").size();
+    }();
+
+    const Finished set = cli({"set", "-v", "--zone", "+02:00", when, path});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains(", XMP twins in ")) << set.out.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:DateTimeOriginal", "-XMP:CreateDate", "-XMP:ModifyDate", packet})
+                  .trimmed(),
+              QString::fromLatin1(c.expected));
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:Title", packet}).trimmed(), "Scan");
+    EXPECT_EQ(warnings(packet), before);
+    if (!c.sidecar)
+        EXPECT_EQ(QFileInfo(path).size() == original.size() + exifSize, c.sameLength);
+    // Read back as twins: a second set moves them with the Exif dates.
+    ASSERT_EQ(cli({"set", "2024:01:02 03:04:05", path}).status, 0);
+    EXPECT_TRUE(testExiftoolOutput({"-T", "-XMP:CreateDate", packet}).startsWith("2024:01:02 03:04:05"));
+
+    ASSERT_EQ(cli({"undo"}).status, 0);
+    const Finished undo = cli({"undo"});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+    EXPECT_TRUE(testReadFile(packet) == originalPacket);
+}
+
+const char* const allTwins = "2023:07:14 15:02:00+02:00\t2023:07:14 15:02:00+02:00\t2023:07:14 15:02:00+02:00";
+
+INSTANTIATE_TEST_SUITE_P(
+    Packets, SetAddsDatesTwins,
+    ::testing::Values(PacketCase{"Padded", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
+                      PacketCase{"Compact", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"}, false, allTwins, false},
+                      PacketCase{"Sidecar", {"-XMP-dc:Title=Scan"}, true, allTwins, false},
+                      PacketCase{"HeldUnderAnotherName",
+                                 {"-XMP-dc:Title=Scan", "-XMP-photoshop:DateCreated=2020:01:01 10:00:00"},
+                                 false,
+                                 "-\t2023:07:14 15:02:00+02:00\t2023:07:14 15:02:00+02:00",
+                                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A HEIF gains its dates in a new Exif item; ExifTool reads them back.
 TEST_F(SetAddsDatesCliTest, AHeifGainsTheDateItLacks)
