@@ -188,10 +188,15 @@ FileReplacement::Outcome failed(FileReplacement::Outcome outcome, const QString&
     return outcome;
 }
 
-// The rename is done; the folder's flush makes it last.
-FileReplacement::Outcome flushed(int folder, FileReplacement::Outcome outcome)
+// The rename is done; the folder's flush makes it last. One left to the
+// caller is confirmed, or not, by the caller's flush.
+FileReplacement::Outcome flushed(int folder, FileReplacement::Outcome outcome, FileReplacement::FolderFlush flush)
 {
     outcome.replaced = true;
+    if (flush == FileReplacement::FolderFlush::ByCaller) {
+        outcome.confirmed = true;
+        return outcome;
+    }
     outcome.confirmed = DiskCalls::current().fdatasync(folder) == 0;
     if (!outcome.confirmed)
         outcome.reason = QCoreApplication::translate("FileReplacement",
@@ -222,7 +227,8 @@ QString FileReplacement::hardLinkRefusal(const QString& path)
     return hardLinked(path, status.st_nlink);
 }
 
-FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArrayView original, QByteArrayView bytes)
+FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArrayView original, QByteArrayView bytes,
+                                                  FolderFlush folderFlush)
 {
     Outcome outcome;
     const auto place = placeOf(path, &outcome.reason);
@@ -252,10 +258,10 @@ FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArra
         return failed(outcome, changedSinceRead());
     if (!written.renameTo(place->name, 0))
         return failed(outcome, written.reason());
-    return flushed(place->folder.get(), outcome);
+    return flushed(place->folder.get(), outcome, folderFlush);
 }
 
-FileReplacement::Outcome FileReplacement::create(const QString& path, QByteArrayView bytes)
+FileReplacement::Outcome FileReplacement::create(const QString& path, QByteArrayView bytes, FolderFlush folderFlush)
 {
     Outcome outcome;
     const auto place = placeOf(path, &outcome.reason);
@@ -264,7 +270,7 @@ FileReplacement::Outcome FileReplacement::create(const QString& path, QByteArray
     TemporaryFile written(place->folder.get(), place->name, 0666);
     if (!written.write(bytes) || !written.flush() || !written.renameTo(place->name, RENAME_NOREPLACE))
         return failed(outcome, written.reason());
-    return flushed(place->folder.get(), outcome);
+    return flushed(place->folder.get(), outcome, folderFlush);
 }
 
 } // namespace chronoscribe

@@ -58,7 +58,11 @@ Result rewrite(const SavePlan::Photo& photo, const SaveOptions& options, Result 
         JournalPhoto change = record;
         if (!record.rewrite->sidecar)
             change.mtimeAfterWriteNs = timeAfterRewrite(photo, options, record);
-        const JournalRewriter::Outcome outcome = JournalRewriter::apply(change);
+        // A deferred flush holds the photo's filesystem (admit): the folder is
+        // flushed with it, once for the batch.
+        const JournalRewriter::Outcome outcome = JournalRewriter::apply(
+            change, options.flush == DateWriter::Flush::ByCaller ? FileReplacement::FolderFlush::ByCaller
+                                                                : FileReplacement::FolderFlush::Now);
         if (!outcome.done) {
             *reason = outcome.reason;
             // What was written in place stays: the photo holds some of the

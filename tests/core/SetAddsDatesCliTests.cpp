@@ -386,6 +386,30 @@ TEST_F(SetAddsDatesCliTest, AKilledAdditionIsOldOrNewAndRecoversBothWays)
     EXPECT_TRUE(finishedOnce);
 }
 
+// The rewritten photos' folders are flushed once, with their filesystem,
+// for the whole batch: when that flush fails, every photo holds its new
+// bytes and is said to be unconfirmed, and undo still restores each.
+TEST_F(SetAddsDatesCliTest, AFailedBatchFlushLeavesTheAddedPhotosUnconfirmed)
+{
+    const QByteArray original = encoded("jpeg");
+    const QStringList paths = {put("a.jpg", original), put("b.jpg", original)};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_STATE_HOME", dir.filePath("state"));
+    environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    environment.insert("CHS_FAIL_SYNCFS", "1");
+    TestProcessOptions options;
+    options.environment = testFailingDiskEnvironment(environment);
+    const Finished set = testRunCli(QStringList{"set", when} + paths, options);
+    EXPECT_EQ(set.status, 1);
+    EXPECT_TRUE(set.out.contains("2 photos not confirmed on disk")) << set.out.toStdString();
+    for (const QString& path : paths)
+        EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", path}).trimmed(), when);
+    const Finished undo = cli({"undo"});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString() << undo.out.toStdString();
+    for (const QString& path : paths)
+        EXPECT_TRUE(testReadFile(path) == original);
+}
+
 TEST_F(SetAddsDatesCliTest, AKilledSidecarAdditionRecoversBothWays)
 {
     const QString raw = dir.filePath("d70.nef");
