@@ -182,16 +182,14 @@ bool addToPhoto(SavePlan::Photo& photo, const AddedDates& dates, Added* added, Q
         return true;
     const AddedDates twins = twinsOf(dates, added->fields);
     std::vector<ByteSplice> all = *splices;
-    if (photo.file->kind() == FileKind::Jpeg) {
-        std::vector<AddedDates::Field> inPacket;
-        if (const auto packet = PacketAdditions::ofJpeg(edited, twins, &inPacket)) {
-            all.push_back(*packet);
-            sortSplices(all);
-            if (ByteSplices::apply(edited, all))
-                added->twinsIn << path;
-            else
-                all = *splices;
-        }
+    std::vector<AddedDates::Field> inPacket;
+    if (const auto packet = PacketAdditions::of(edited, photo.file->kind(), twins, &inPacket)) {
+        all.push_back(*packet);
+        sortSplices(all);
+        if (ByteSplices::apply(edited, all))
+            added->twinsIn << path;
+        else
+            all = *splices;
     }
     const auto after = ByteSplices::apply(edited, all);
     const auto ofOriginal = asSplicesOfOriginal(all, spans);

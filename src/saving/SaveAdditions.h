@@ -18,7 +18,7 @@ namespace chronoscribe {
 // refuses, gets the dates in its XMP sidecar (the one there is, else a new
 // one named as the setting "SidecarNaming" says: "NAME.EXT.xmp" by default,
 // "NAME.xmp"). The journal's record of each such file keeps what undo needs
-// (JournalRewrite). A rewritten photo's XMP packet (a JPEG's, PacketAdditions)
+// (JournalRewrite). A rewritten photo's XMP packet (PacketAdditions)
 // and its sidecar, where it has one, gain the XMP twins of the dates added
 // that they lack; a packet that cannot take them is left as it is, since the
 // dates themselves are in the Exif. Nothing is written here.

@@ -238,15 +238,17 @@ TEST_F(SetAddsDatesCliTest, AZoneChangeFromANamedZoneAddsTheMissingOffsetTags)
 
 // A photo whose XMP packet (in the file, or a sidecar beside it) lacks the
 // twins of the dates it gains gets them too, in the zone the set names; a
-// packet with room in its padding keeps its length, one without grows; a
-// date the packet holds already under another name (photoshop:DateCreated
-// for the original) gains no second twin. Undo puts every file back.
+// packet with room in its padding keeps its length, one without grows (a
+// WebP's is not grown: its Exif alone is added); a date the packet holds
+// already under another name (photoshop:DateCreated for the original) gains
+// no second twin. Undo puts every file back.
 struct PacketCase {
     const char* name;
+    const char* format;
     QStringList exiftool; // what makes the packet
     bool sidecar;
     const char* expected; // XMP DateTimeOriginal, CreateDate, ModifyDate as ExifTool reads them
-    bool sameLength;      // the packet used its padding
+    bool sameLength;      // the packet kept its length (its padding took the twins, or nothing was added)
 };
 
 class SetAddsDatesTwins : public SetAddsDatesCliTest, public ::testing::WithParamInterface<PacketCase> {};
@@ -254,7 +256,7 @@ class SetAddsDatesTwins : public SetAddsDatesCliTest, public ::testing::WithPara
 TEST_P(SetAddsDatesTwins, ThePacketGainsTheTwinsOfTheAddedDates)
 {
     const PacketCase& c = GetParam();
-    const QString path = put("scan.jpg", encoded("jpeg"));
+    const QString path = put(QStringLiteral("scan.") + c.format, encoded(c.format));
     const QString packet = c.sidecar ? path + ".xmp" : path;
     if (c.sidecar)
         testExiftoolOutput(QStringList{"-q", "-o", packet} + c.exiftool + QStringList{path});
@@ -263,25 +265,23 @@ TEST_P(SetAddsDatesTwins, ThePacketGainsTheTwinsOfTheAddedDates)
     const QByteArray original = testReadFile(path);
     const QByteArray originalPacket = testReadFile(packet);
     const QStringList before = warnings(packet);
-    const qint64 exifSize = [&] {
-        const QString bare = put("bare.jpg", encoded("jpeg"));
-        cli({"set", "--zone", "+02:00", when, bare});
-        return QFileInfo(bare).size() - encoded("jpeg").size();
-    }();
+    const qsizetype packetSize = testExiftoolBinary("XMP", packet).size();
 
     const Finished set = cli({"set", "-v", "--zone", "+02:00", when, path});
     EXPECT_EQ(set.status, 0) << set.err.toStdString();
-    EXPECT_TRUE(set.out.contains(", XMP twins in ")) << set.out.toStdString();
+    const bool twins = QByteArray(c.expected) != "-\t-\t-";
+    EXPECT_EQ(set.out.contains(", XMP twins in "), twins) << set.out.toStdString();
     EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:DateTimeOriginal", "-XMP:CreateDate", "-XMP:ModifyDate", packet})
                   .trimmed(),
               QString::fromLatin1(c.expected));
     EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:Title", packet}).trimmed(), "Scan");
     EXPECT_EQ(warnings(packet), before);
     if (!c.sidecar)
-        EXPECT_EQ(QFileInfo(path).size() == original.size() + exifSize, c.sameLength);
+        EXPECT_EQ(testExiftoolBinary("XMP", packet).size() == packetSize, c.sameLength);
     // Read back as twins: a second set moves them with the Exif dates.
     ASSERT_EQ(cli({"set", "2024:01:02 03:04:05", path}).status, 0);
-    EXPECT_TRUE(testExiftoolOutput({"-T", "-XMP:CreateDate", packet}).startsWith("2024:01:02 03:04:05"));
+    if (twins)
+        EXPECT_TRUE(testExiftoolOutput({"-T", "-XMP:CreateDate", packet}).startsWith("2024:01:02 03:04:05"));
 
     ASSERT_EQ(cli({"undo"}).status, 0);
     const Finished undo = cli({"undo"});
@@ -294,14 +294,19 @@ const char* const allTwins = "2023:07:14 15:02:00+02:00\t2023:07:14 15:02:00+02:
 
 INSTANTIATE_TEST_SUITE_P(
     Packets, SetAddsDatesTwins,
-    ::testing::Values(PacketCase{"Padded", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
-                      PacketCase{"Compact", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"}, false, allTwins, false},
-                      PacketCase{"Sidecar", {"-XMP-dc:Title=Scan"}, true, allTwins, false},
-                      PacketCase{"HeldUnderAnotherName",
+    ::testing::Values(PacketCase{"Padded", "jpeg", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
+                      PacketCase{"Compact", "jpeg", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"}, false,
+                                 allTwins, false},
+                      PacketCase{"Sidecar", "jpeg", {"-XMP-dc:Title=Scan"}, true, allTwins, false},
+                      PacketCase{"HeldUnderAnotherName", "jpeg",
                                  {"-XMP-dc:Title=Scan", "-XMP-photoshop:DateCreated=2020:01:01 10:00:00"},
                                  false,
                                  "-\t2023:07:14 15:02:00+02:00\t2023:07:14 15:02:00+02:00",
-                                 true}),
+                                 true},
+                      PacketCase{"PngGrown", "png", {"-XMP-dc:Title=Scan"}, false, allTwins, false},
+                      PacketCase{"WebpPadded", "webp", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
+                      PacketCase{"WebpCompactIsNotGrown", "webp", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"},
+                                 false, "-\t-\t-", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A HEIF gains its dates in a new Exif item; ExifTool reads them back.
