@@ -239,7 +239,7 @@ TEST_F(SetAddsDatesCliTest, AZoneChangeFromANamedZoneAddsTheMissingOffsetTags)
 // A photo whose XMP packet (in the file, or a sidecar beside it) lacks the
 // twins of the dates it gains gets them too, in the zone the set names; a
 // packet with room in its padding keeps its length, one without grows (a
-// WebP's is not grown: its Exif alone is added); a date the packet holds
+// WebP's or a TIFF's is not grown: its Exif alone is added); a date the packet holds
 // already under another name (photoshop:DateCreated for the original) gains
 // no second twin. Undo puts every file back.
 struct PacketCase {
@@ -306,6 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PacketCase{"PngGrown", "png", {"-XMP-dc:Title=Scan"}, false, allTwins, false},
                       PacketCase{"WebpPadded", "webp", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
                       PacketCase{"WebpCompactIsNotGrown", "webp", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"},
+                                 false, "-\t-\t-", true},
+                      PacketCase{"TiffPadded", "tiff", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
+                      PacketCase{"TiffCompactIsNotGrown", "tiff", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"},
                                  false, "-\t-\t-", true}),
     [](const auto& info) { return std::string(info.param.name); });
 

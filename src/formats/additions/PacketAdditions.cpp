@@ -6,6 +6,9 @@
 #include "formats/containers/RiffChunkReader.h"
 #include "formats/twins/XmpDateReader.h"
 #include "metadata/Crc32.h"
+#include "metadata/IfdEntry.h"
+#include "metadata/IfdTypes.h"
+#include "metadata/Tiff.h"
 
 #include <QtEndian>
 
@@ -16,6 +19,7 @@ constexpr uint8_t markerAPP1 = 0xE1;
 constexpr uint8_t markerSOS = 0xDA;
 constexpr uint8_t markerEOI = 0xD9;
 constexpr qsizetype maxSegmentLength = 0xFFFF;
+constexpr uint16_t tagXmp = 700;
 
 bool isPadding(char c)
 {
@@ -128,6 +132,26 @@ std::optional<ByteSplice> ofWebp(QByteArrayView file, const AddedDates& dates, s
     }
     return ByteSplice{packet.offset, old.toByteArray(), longer->packet};
 }
+
+// The packet that IFD0's tag 700 points to, in place when its padding takes
+// the twins: a longer value would have to move, and its entry with it.
+std::optional<ByteSplice> ofTiff(QByteArrayView file, const AddedDates& dates, std::vector<AddedDates::Field>* added)
+{
+    const auto tiff = Tiff::fromBytes(reinterpret_cast<const uint8_t*>(file.data()), 0, uint64_t(file.size()));
+    const IfdEntryRef entry = tiff ? tiff->entryWithIFDTag(tagXmp, Ifd::TIFF) : nullptr;
+    if (!entry || entry->byteCount() <= 4 || entry->valueLength() < entry->byteCount())
+        return std::nullopt;
+    const uint64_t offset = tiff->tiffHeaderLocation() + entry->data();
+    if (offset + entry->byteCount() > uint64_t(file.size()) || tiff->overlapsEntryRecords(offset, entry->byteCount()))
+        return std::nullopt;
+    const QByteArrayView old = file.sliced(qsizetype(offset), qsizetype(entry->byteCount()));
+    const auto longer = grown(old, dates, added);
+    if (!longer || !longer->sameLength) {
+        added->clear();
+        return std::nullopt;
+    }
+    return ByteSplice{offset, old.toByteArray(), longer->packet};
+}
 }
 
 std::optional<ByteSplice> ofJpeg(QByteArrayView file, const AddedDates& dates, std::vector<AddedDates::Field>* added)
@@ -167,6 +191,8 @@ std::optional<ByteSplice> of(QByteArrayView file, FileKind::Kind kind, const Add
         return ofPng(file, dates, added);
     case FileKind::WebP:
         return ofWebp(file, dates, added);
+    case FileKind::Tiff:
+        return ofTiff(file, dates, added);
     default:
         return std::nullopt;
     }

@@ -25,7 +25,8 @@ namespace chronoscribe {
 //         grows, up to the 65535 bytes its length field counts;
 //   PNG   the iTXt "XML:com.adobe.xmp" (uncompressed) grows, its CRC new;
 //   WebP  the "XMP " chunk is not grown: every chunk after it would move;
-// and the packet of a TIFF or HEIF is left as it is.
+//   TIFF  the value of IFD0's tag 700 is not grown either;
+// and the packet of a HEIF is left as it is.
 namespace PacketAdditions {
 // The splice of `file` that gives its packet the twins; nothing
 // when there is no packet, it holds every twin already, or cannot take them
