@@ -418,6 +418,42 @@ TEST_F(SetAddsDatesCliTest, AFailedBatchFlushLeavesTheAddedPhotosUnconfirmed)
         EXPECT_TRUE(testReadFile(path) == original);
 }
 
+// A photo and its sidecar rewritten in one save (the sidecar gaining the
+// twins), killed before each call of either: both files are put back, or
+// both completed, whichever way the recovery goes.
+TEST_F(SetAddsDatesCliTest, AKilledAdditionWithItsSidecarsTwinsRecoversBothFiles)
+{
+    const QByteArray original = encoded("jpeg");
+    const QString path = put("scan.jpg", original);
+    const QString sidecar = path + ".xmp";
+    testExiftoolOutput({"-q", "-o", sidecar, "-XMP-dc:Title=Scan", path});
+    const QByteArray originalSidecar = testReadFile(sidecar);
+    ASSERT_EQ(cli({"set", when, path}).status, 0);
+    const QByteArray added = testReadFile(path);
+    const QByteArray addedSidecar = testReadFile(sidecar);
+    ASSERT_NE(addedSidecar, originalSidecar);
+    ASSERT_EQ(cli({"undo"}).status, 0);
+
+    bool finishedOnce = false;
+    for (int killAt = 1; killAt <= 12 && !finishedOnce; ++killAt) {
+        for (const char* direction : {"--complete", "--roll-back"}) {
+            QDir(dir.filePath("state")).removeRecursively();
+            put("scan.jpg", original);
+            put("scan.jpg.xmp", originalSidecar);
+            if (cli({"set", when, path}, killAt).status == 0) {
+                finishedOnce = true;
+                break;
+            }
+            const Finished recovered = cli({"recover", direction});
+            EXPECT_EQ(recovered.status, 0) << killAt << direction << recovered.err.toStdString();
+            const bool complete = QByteArray(direction) == "--complete";
+            EXPECT_TRUE(testReadFile(path) == (complete ? added : original)) << killAt << direction;
+            EXPECT_TRUE(testReadFile(sidecar) == (complete ? addedSidecar : originalSidecar)) << killAt << direction;
+        }
+    }
+    EXPECT_TRUE(finishedOnce);
+}
+
 TEST_F(SetAddsDatesCliTest, AKilledSidecarAdditionRecoversBothWays)
 {
     const QString raw = dir.filePath("d70.nef");
