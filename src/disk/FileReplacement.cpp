@@ -188,10 +188,15 @@ FileReplacement::Outcome failed(FileReplacement::Outcome outcome, const QString&
     return outcome;
 }
 
-// The rename is done; the folder's flush makes it last.
-FileReplacement::Outcome flushed(int folder, FileReplacement::Outcome outcome)
+// The rename is done; the folder's flush makes it last. One left to the
+// caller is confirmed, or not, by the caller's flush.
+FileReplacement::Outcome flushed(int folder, FileReplacement::Outcome outcome, FileReplacement::FolderFlush flush)
 {
     outcome.replaced = true;
+    if (flush == FileReplacement::FolderFlush::ByCaller) {
+        outcome.confirmed = true;
+        return outcome;
+    }
     outcome.confirmed = DiskCalls::current().fdatasync(folder) == 0;
     if (!outcome.confirmed)
         outcome.reason = QCoreApplication::translate("FileReplacement",
@@ -202,7 +207,28 @@ FileReplacement::Outcome flushed(int folder, FileReplacement::Outcome outcome)
 }
 }
 
-FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArrayView original, QByteArrayView bytes)
+namespace {
+QString hardLinked(const QString& path, nlink_t links)
+{
+    return QCoreApplication::translate("FileReplacement",
+                                       "%1 is hard-linked (link count %2): a rewrite would split it from its other "
+                                       "names, which would keep the old bytes. Copy it first.")
+        .arg(QFileInfo(path).fileName())
+        .arg(qulonglong(links));
+}
+}
+
+QString FileReplacement::hardLinkRefusal(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(FileNames::encode(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_nlink <= 1)
+        return {};
+    return hardLinked(path, status.st_nlink);
+}
+
+FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArrayView original, QByteArrayView bytes,
+                                                  FolderFlush folderFlush)
 {
     Outcome outcome;
     const auto place = placeOf(path, &outcome.reason);
@@ -215,9 +241,7 @@ FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArra
         return failed(outcome, QCoreApplication::translate("FileReplacement",
                                                            "The photo is no regular file, so it is not rewritten."));
     if (status.st_nlink > 1)
-        return failed(outcome, QCoreApplication::translate("FileReplacement",
-                                                           "The photo has other hard links, which would keep its old "
-                                                           "bytes, so it is not rewritten."));
+        return failed(outcome, hardLinked(path, status.st_nlink));
     if (!readsAs(photo.get(), original))
         return failed(outcome, changedSinceRead());
     // Readable by the owner alone until it has the photo's mode.
@@ -234,10 +258,10 @@ FileReplacement::Outcome FileReplacement::replace(const QString& path, QByteArra
         return failed(outcome, changedSinceRead());
     if (!written.renameTo(place->name, 0))
         return failed(outcome, written.reason());
-    return flushed(place->folder.get(), outcome);
+    return flushed(place->folder.get(), outcome, folderFlush);
 }
 
-FileReplacement::Outcome FileReplacement::create(const QString& path, QByteArrayView bytes)
+FileReplacement::Outcome FileReplacement::create(const QString& path, QByteArrayView bytes, FolderFlush folderFlush)
 {
     Outcome outcome;
     const auto place = placeOf(path, &outcome.reason);
@@ -246,7 +270,7 @@ FileReplacement::Outcome FileReplacement::create(const QString& path, QByteArray
     TemporaryFile written(place->folder.get(), place->name, 0666);
     if (!written.write(bytes) || !written.flush() || !written.renameTo(place->name, RENAME_NOREPLACE))
         return failed(outcome, written.reason());
-    return flushed(place->folder.get(), outcome);
+    return flushed(place->folder.get(), outcome, folderFlush);
 }
 
 } // namespace chronoscribe

@@ -31,11 +31,27 @@ public:
         QStringList notKept;
     };
 
-    static Outcome replace(const QString& path, QByteArrayView original, QByteArrayView bytes);
+    // Who flushes the folder after the rename. A caller that saves many
+    // photos flushes each filesystem once, before its journal's finish mark
+    // (FileSystemSync, whose syncfs takes the renames with it), in place of
+    // one folder flush per photo; the new file itself is always flushed
+    // before the rename, so that no crash can leave the name on bytes not
+    // yet on disk.
+    enum class FolderFlush {
+        Now,
+        ByCaller,
+    };
+
+    static Outcome replace(const QString& path, QByteArrayView original, QByteArrayView bytes,
+                           FolderFlush folderFlush = FolderFlush::Now);
+    // Why the file at the path cannot be replaced for its other hard links
+    // (a plan refuses it before anything is journaled); empty when it has
+    // none or cannot be looked at (replace then says why).
+    static QString hardLinkRefusal(const QString& path);
     // A new file (a sidecar) written whole the same way and given its name
     // only where no file has it: one that appeared meanwhile is never
     // replaced. Its mode is 0666 less the umask.
-    static Outcome create(const QString& path, QByteArrayView bytes);
+    static Outcome create(const QString& path, QByteArrayView bytes, FolderFlush folderFlush = FolderFlush::Now);
 
     // The suffix of the new file's name until it is renamed; a recovery may
     // remove the ones a crash left.

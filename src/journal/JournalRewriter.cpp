@@ -165,7 +165,7 @@ QString reasonOf(const Found& found)
     return JournalTexts::changed();
 }
 
-Outcome apply(const JournalPhoto& photo)
+Outcome apply(const JournalPhoto& photo, FileReplacement::FolderFlush folderFlush)
 {
     const Found found = examine(photo);
     if (found.side == Side::After) {
@@ -187,7 +187,8 @@ Outcome apply(const JournalPhoto& photo)
     if (!bytes)
         return failure(JournalTexts::changed());
     const FileReplacement::Outcome replaced =
-        rewrite.created ? FileReplacement::create(path, *bytes) : FileReplacement::replace(path, found.bytes, *bytes);
+        rewrite.created ? FileReplacement::create(path, *bytes, folderFlush)
+                        : FileReplacement::replace(path, found.bytes, *bytes, folderFlush);
     Outcome outcome{replaced.replaced, replaced.replaced && !replaced.confirmed, replaced.reason, replaced.notKept};
     if (outcome.done && photo.mtimeAfterWriteNs) {
         const FileDescriptor fd(::open(photo.path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "disk/FileReplacement.h"
 #include "journal/JournalPhoto.h"
 
 #include <QByteArray>
@@ -47,7 +48,9 @@ struct Outcome {
     QStringList notKept; // what of the file's mode, owner or attributes the new file lacks
 };
 // Takes the file from Before to After; nothing is written on any other side.
-Outcome apply(const JournalPhoto& photo);
+// A caller that flushes the file's filesystem itself before the journal's
+// finish mark leaves the folder's flush to that (FileReplacement).
+Outcome apply(const JournalPhoto& photo, FileReplacement::FolderFlush folderFlush = FileReplacement::FolderFlush::Now);
 // The reason for a side that is neither Before nor After.
 QString reasonOf(const Found& found);
 } // namespace JournalRewriter

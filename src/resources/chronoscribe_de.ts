@@ -589,6 +589,10 @@
             <numerusform>Speichervorgang %1 wiederhergestellt: %n Fotos erneut geschrieben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>Ein Zieldatum, das einem Foto fehlt, wird hinzugefügt, und mit ihm sein XMP-Zwilling, wo das Foto oder seine Sidecar-Datei ein XMP-Paket hat. Zeitversatz-Tags werden nur mit --zone hinzugefügt: Die Zone des Computers wäre geraten. Es werden keine Sekundenbruchteile hinzugefügt, da die Datum-Uhrzeit keine hat. Ein hart verlinktes Foto wird nicht neu geschrieben: Kopieren Sie es zuerst.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -701,8 +705,8 @@
         <translation>Das Foto ist keine gewöhnliche Datei und wird daher nicht neu geschrieben.</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>Das Foto hat weitere harte Links, die seine alten Bytes behalten würden, und wird daher nicht neu geschrieben.</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 ist hart verlinkt (Linkanzahl %2): Ein Neuschreiben würde die Datei von ihren anderen Namen trennen, die die alten Bytes behielten. Kopieren Sie sie zuerst.</translation>
     </message>
 </context>
 <context>

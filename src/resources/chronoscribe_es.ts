@@ -589,6 +589,10 @@
             <numerusform>guardado %1 rehecho: %n fotos escritas de nuevo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>Una fecha objetivo que le falta a una foto se añade, y con ella su gemela XMP donde la foto o su archivo auxiliar tiene un paquete XMP. Las etiquetas de desfase solo se añaden con --zone: la zona del ordenador sería una suposición. No se añaden fracciones de segundo, ya que la fecha y hora no las tiene. Una foto con enlaces duros no se reescribe: cópiela primero.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -701,8 +705,8 @@
         <translation>La foto no es un archivo normal, así que no se reescribe.</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>La foto tiene otros enlaces duros, que conservarían sus bytes antiguos, así que no se reescribe.</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 tiene enlaces duros (número de enlaces: %2): reescribirlo lo separaría de sus otros nombres, que conservarían los bytes antiguos. Cópielo primero.</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,10 @@
             <numerusform>enregistrement %1 rétabli : %n photos réécrites</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>Une date ciblée qui manque à une photo est ajoutée, et avec elle sa jumelle XMP là où la photo ou son fichier annexe a un paquet XMP. Les balises de décalage ne sont ajoutées qu’avec --zone : le fuseau de l’ordinateur serait une supposition. Aucune fraction de seconde n’est ajoutée, puisque la date-heure n’en a pas. Une photo avec des liens physiques n’est pas réécrite : copiez-la d’abord.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -703,8 +707,8 @@
         <translation>La photo n&apos;est pas un fichier ordinaire : elle n&apos;est donc pas réécrite.</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>La photo a d&apos;autres liens physiques, qui garderaient ses anciens octets : elle n&apos;est donc pas réécrite.</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 a des liens physiques (nombre de liens : %2) : une réécriture le séparerait de ses autres noms, qui garderaient les anciens octets. Copiez-le d’abord.</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,10 @@
             <numerusform>salvataggio %1 rifatto: %n foto riscritte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>Una data di destinazione che manca a una foto viene aggiunta, e con essa il suo gemello XMP dove la foto o il suo file collaterale ha un pacchetto XMP. I tag di scostamento vengono aggiunti solo con --zone: il fuso del computer sarebbe un’ipotesi. Non vengono aggiunte frazioni di secondo, poiché la data e ora non ne ha. Una foto con collegamenti fisici non viene riscritta: copiala prima.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -702,8 +706,8 @@
         <translation>La foto non è un file normale, quindi non viene riscritta.</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>La foto ha altri collegamenti fisici, che ne conserverebbero i vecchi byte, quindi non viene riscritta.</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 ha collegamenti fisici (numero di collegamenti: %2): riscriverlo lo separerebbe dagli altri nomi, che manterrebbero i vecchi byte. Copialo prima.</translation>
     </message>
 </context>
 <context>

@@ -567,6 +567,10 @@
             <numerusform>保存 %1 をやり直しました: %n 枚の写真を再び書き込みました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>写真に欠けている対象の日付は追加され、写真またはそのサイドカーに XMP パケットがある場合はその XMP の対も一緒に追加されます。オフセットタグは --zone を指定したときだけ追加されます。コンピューターのタイムゾーンは推測にすぎないためです。日時に秒未満の値がないため、秒未満は追加されません。ハードリンクされた写真は書き直されません。先にコピーしてください。</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -679,8 +683,8 @@
         <translation>写真が通常のファイルではないため、書き換えません。</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>写真には他のハードリンクがあり、それらは古い内容のまま残るため、書き換えません。</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 はハードリンクされています (リンク数 %2)。書き直すと他の名前から切り離され、それらには古いバイトが残ります。先にコピーしてください。</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,10 @@
             <numerusform>opslag %1 opnieuw gedaan: %n foto’s opnieuw geschreven</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>Een doeldatum die een foto mist, wordt toegevoegd, en daarmee zijn XMP-tweeling waar de foto of zijn sidecarbestand een XMP-pakket heeft. Verschiltags worden alleen met --zone toegevoegd: de zone van de computer zou een gok zijn. Er worden geen fracties van seconden toegevoegd, omdat de datum-tijd die niet heeft. Een foto met harde koppelingen wordt niet herschreven: kopieer hem eerst.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -701,8 +705,8 @@
         <translation>De foto is geen gewoon bestand en wordt dus niet herschreven.</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>De foto heeft andere harde koppelingen, die de oude bytes zouden bewaren, dus hij wordt niet herschreven.</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 heeft harde koppelingen (aantal koppelingen %2): herschrijven zou het loskoppelen van zijn andere namen, die de oude bytes zouden houden. Kopieer het eerst.</translation>
     </message>
 </context>
 <context>

@@ -611,6 +611,10 @@
             <numerusform>przywrócono zapis %1: ponownie zapisano %n zdjęć</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>Docelowa data, której brakuje zdjęciu, zostaje dodana, a wraz z nią jej bliźniak XMP tam, gdzie zdjęcie lub jego plik towarzyszący ma pakiet XMP. Znaczniki przesunięcia są dodawane tylko z --zone: strefa komputera byłaby zgadywaniem. Ułamki sekund nie są dodawane, ponieważ data i godzina ich nie ma. Zdjęcie z twardymi dowiązaniami nie jest przepisywane: najpierw je skopiuj.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -723,8 +727,8 @@
         <translation>Zdjęcie nie jest zwykłym plikiem, więc nie zostaje przepisane.</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>Zdjęcie ma inne dowiązania twarde, które zachowałyby jego stare bajty, więc nie zostaje przepisane.</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 ma twarde dowiązania (liczba dowiązań: %2): przepisanie oddzieliłoby go od pozostałych nazw, które zachowałyby stare bajty. Najpierw go skopiuj.</translation>
     </message>
 </context>
 <context>

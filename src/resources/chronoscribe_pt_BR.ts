@@ -589,6 +589,10 @@
             <numerusform>salvamento %1 refeito: %n fotos gravadas novamente</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>Uma data-alvo que falta a uma foto é adicionada, e com ela sua gêmea XMP onde a foto ou seu arquivo auxiliar tem um pacote XMP. As tags de deslocamento são adicionadas apenas com --zone: o fuso do computador seria um palpite. Não são adicionadas frações de segundo, pois a data e hora não as tem. Uma foto com links físicos não é reescrita: copie-a primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -701,8 +705,8 @@
         <translation>A foto não é um arquivo comum, então não é regravada.</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>A foto tem outros links físicos, que manteriam seus bytes antigos, então não é regravada.</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 tem links físicos (contagem de links: %2): reescrevê-lo o separaria de seus outros nomes, que manteriam os bytes antigos. Copie-o primeiro.</translation>
     </message>
 </context>
 <context>

@@ -611,6 +611,10 @@
             <numerusform>сохранение %1 повторено: снова записано %n фотографий</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>Целевая дата, которой нет у фотографии, добавляется, а вместе с ней её двойник в XMP, если у фотографии или её файла-спутника есть пакет XMP. Теги смещения добавляются только с --zone: пояс компьютера был бы догадкой. Доли секунды не добавляются, так как в дате и времени их нет. Фотография с жёсткими ссылками не перезаписывается: сначала скопируйте её.</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -723,8 +727,8 @@
         <translation>Фотография не является обычным файлом, поэтому не перезаписывается.</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>У фотографии есть другие жёсткие ссылки, которые сохранили бы её старые байты, поэтому она не перезаписывается.</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>У %1 есть жёсткие ссылки (число ссылок: %2): перезапись отделит его от других имён, которые сохранят старые байты. Сначала скопируйте его.</translation>
     </message>
 </context>
 <context>

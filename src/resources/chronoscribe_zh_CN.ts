@@ -567,6 +567,10 @@
             <numerusform>已重做保存 %1：再次写入了 %n 张照片</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
+        <translation>照片缺少的目标日期会被添加；若照片或其附属文件有 XMP 数据包，其 XMP 对应项也一并添加。只有指定 --zone 时才添加时差标签：计算机的时区只是猜测。不添加亚秒，因为日期时间中没有亚秒。有硬链接的照片不会被重写：请先复制它。</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -679,8 +683,8 @@
         <translation>照片不是普通文件，因此不会被重写。</translation>
     </message>
     <message>
-        <source>The photo has other hard links, which would keep its old bytes, so it is not rewritten.</source>
-        <translation>照片还有其他硬链接，它们会保留旧的字节，因此不会被重写。</translation>
+        <source>%1 is hard-linked (link count %2): a rewrite would split it from its other names, which would keep the old bytes. Copy it first.</source>
+        <translation>%1 有硬链接（链接数 %2）：重写会使它与其他名称分离，而那些名称仍保留旧的字节。请先复制它。</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,8 @@ std::optional<ModificationTime::Mode> ModificationTime::fromName(const QString& 
     return std::nullopt;
 }
 
-std::optional<int64_t> ModificationTime::originalInstant(const ImageFile& photo, const DateStrings& dates)
+std::optional<int64_t> ModificationTime::originalInstant(const ImageFile& photo, const DateStrings& dates,
+                                                         const QString& offset)
 {
     const QString text = dates[Dates::Original].left(19);
     const std::optional<Date> wallClock = Date::fromTiffText(text);
@@ -48,8 +49,8 @@ std::optional<int64_t> ModificationTime::originalInstant(const ImageFile& photo,
         return std::nullopt;
     // The text read in GMT, less the zone's offset east of it.
     const int64_t asGmt = int64_t(wallClock->millis() / 1000);
-    const QString offset = OffsetTags::textOf(photo, OffsetTags::TagOffsetTimeOriginal);
-    if (const auto zone = ZoneOffset::fromOffsetText(offset.trimmed())) {
+    const QString zoneText = offset.isNull() ? OffsetTags::textOf(photo, OffsetTags::TagOffsetTimeOriginal) : offset;
+    if (const auto zone = ZoneOffset::fromOffsetText(zoneText.trimmed())) {
         if (const auto east = zone->secondsEastAtLocal(text))
             return asGmt - *east;
     }
@@ -60,13 +61,13 @@ std::optional<int64_t> ModificationTime::originalInstant(const ImageFile& photo,
 }
 
 std::optional<int64_t> ModificationTime::timeAfterSave(Mode mode, int64_t hadNs, const ImageFile& photo,
-                                                       const DateStrings& dates)
+                                                       const DateStrings& dates, const QString& offset)
 {
     switch (mode) {
     case Mode::Keep:
         return hadNs;
     case Mode::Original:
-        if (const auto instant = originalInstant(photo, dates))
+        if (const auto instant = originalInstant(photo, dates, offset))
             return *instant * 1000000000;
         return std::nullopt;
     case Mode::Now:

@@ -35,12 +35,16 @@ Mode fromSetting();
 
 // The instant of the new DateTimeOriginal, in seconds since 1970 UTC;
 // nullopt when the photo has no such date or it is no date.
-std::optional<int64_t> originalInstant(const ImageFile& photo, const DateStrings& dates);
+// `offset` ("+02:00"), where not null, is the zone's in place of the
+// photo's OffsetTimeOriginal (one a save adds with the date).
+std::optional<int64_t> originalInstant(const ImageFile& photo, const DateStrings& dates,
+                                       const QString& offset = QString());
 
 // The modification time a save of `dates` gives the photo, in
 // nanoseconds since 1970 UTC, when the mode sets one; `hadNs` is the
 // time the file has before the save.
-std::optional<int64_t> timeAfterSave(Mode mode, int64_t hadNs, const ImageFile& photo, const DateStrings& dates);
+std::optional<int64_t> timeAfterSave(Mode mode, int64_t hadNs, const ImageFile& photo, const DateStrings& dates,
+                                     const QString& offset = QString());
 
 // After the photo's dates were written through fd; `before` is its
 // status from before the write. False when the time could not be set

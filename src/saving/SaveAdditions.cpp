@@ -3,6 +3,9 @@
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
 #include "formats/additions/DateAdditions.h"
+#include "formats/additions/PacketAdditions.h"
+#include "formats/twins/XmpSidecars.h"
+#include "disk/FileReplacement.h"
 #include "journal/JournalRewrite.h"
 #include "settings/AppSettings.h"
 
@@ -23,8 +26,14 @@ QString cannotBeRead(const QString& path)
         .arg(QFileInfo(path).fileName());
 }
 
+// A file the save would rewrite whole: refused here, before the journal
+// records it, when its other hard links would keep the old bytes.
 bool readWhole(const QString& path, QByteArray* bytes, QString* reason)
 {
+    if (const QString linked = FileReplacement::hardLinkRefusal(path); !linked.isEmpty()) {
+        *reason = linked;
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxRewrittenSize) {
         *reason = cannotBeRead(path);
@@ -50,6 +59,31 @@ QByteArray withSpans(QByteArray bytes, const std::vector<DateSpan>& spans)
     return bytes;
 }
 
+// By offset; an insertion before a piece replaced at the same offset.
+void sortSplices(std::vector<ByteSplice>& splices)
+{
+    std::sort(splices.begin(), splices.end(), [](const auto& a, const auto& b) {
+        return a.offset != b.offset ? a.offset < b.offset : a.original.size() < b.original.size();
+    });
+}
+
+// The dates whose date-time the photo gains, with their sub-seconds and
+// offsets: what their XMP twins show.
+AddedDates twinsOf(const AddedDates& dates, const std::vector<AddedDates::Field>& added)
+{
+    AddedDates twins;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const AddedDates::Field dateTime = AddedDates::dateTimeOf(date);
+        if (std::find(added.begin(), added.end(), dateTime) == added.end())
+            continue;
+        for (const AddedDates::Field field : {dateTime, AddedDates::offsetOf(date), AddedDates::subSecondsOf(date)}) {
+            if (const auto& text = dates.text(field))
+                twins.set(field, *text);
+        }
+    }
+    return twins;
+}
+
 // The splices of the addition (made from the file with its spans written)
 // as splices of the file as it is: a span inside a replaced piece has its
 // old bytes there again, one outside every piece becomes a splice of its
@@ -72,7 +106,7 @@ std::optional<std::vector<ByteSplice>> asSplicesOfOriginal(std::vector<ByteSplic
         if (!inside)
             splices.push_back({span.offset, span.oldBytes, span.newBytes});
     }
-    std::sort(splices.begin(), splices.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    sortSplices(splices);
     return splices;
 }
 
@@ -97,6 +131,41 @@ bool recordRewrite(SavePlan::Photo& photo, const QString& path, const QByteArray
     return true;
 }
 
+// The sidecar there is, grown by the dates it lacks; *fields gets those.
+bool growSidecar(SavePlan::Photo& photo, const QString& sidecar, const AddedDates& dates,
+                 std::vector<AddedDates::Field>* fields, QString* reason)
+{
+    QByteArray before;
+    if (!readWhole(sidecar, &before, reason))
+        return false;
+    FileDateSpans* own = filesOf(photo, sidecar);
+    const QByteArray edited = withSpans(before, own ? own->spans : std::vector<DateSpan>{});
+    const auto after = SidecarAdditions::withAddedDates(edited, dates, reason, fields);
+    if (!after)
+        return false;
+    if (fields->empty())
+        return true;
+    if (!recordRewrite(photo, sidecar, before, *after, JournalRewrite::between(before, *after), true, reason))
+        return false;
+    if (own)
+        own->spans.clear();
+    return true;
+}
+
+// The sidecar of a rewritten photo follows its dates: it gains the twins it
+// lacks. No sidecar is made for them, and one that cannot take them (not
+// well-formed, changed meanwhile) keeps its bytes.
+void addTwinsToSidecar(SavePlan::Photo& photo, const AddedDates& twins, Added* added)
+{
+    const QStringList sidecars = XmpSidecars::sidecarsOf(photo.file->filePath());
+    if (sidecars.isEmpty() || twins.isEmpty())
+        return;
+    std::vector<AddedDates::Field> fields;
+    QString reason;
+    if (growSidecar(photo, sidecars.first(), twins, &fields, &reason) && !fields.empty())
+        added->twinsIn << sidecars.first();
+}
+
 bool addToPhoto(SavePlan::Photo& photo, const AddedDates& dates, Added* added, QString* reason)
 {
     const QString& path = photo.file->filePath();
@@ -111,8 +180,19 @@ bool addToPhoto(SavePlan::Photo& photo, const AddedDates& dates, Added* added, Q
         return false;
     if (added->fields.empty())
         return true;
-    const auto after = ByteSplices::apply(edited, *splices);
-    const auto ofOriginal = asSplicesOfOriginal(*splices, spans);
+    const AddedDates twins = twinsOf(dates, added->fields);
+    std::vector<ByteSplice> all = *splices;
+    std::vector<AddedDates::Field> inPacket;
+    if (const auto packet = PacketAdditions::of(edited, photo.file->kind(), twins, &inPacket)) {
+        all.push_back(*packet);
+        sortSplices(all);
+        if (ByteSplices::apply(edited, all))
+            added->twinsIn << path;
+        else
+            all = *splices;
+    }
+    const auto after = ByteSplices::apply(edited, all);
+    const auto ofOriginal = asSplicesOfOriginal(all, spans);
     if (!after || !ofOriginal) {
         *reason = DateWriter::changedFileReason();
         return false;
@@ -123,6 +203,7 @@ bool addToPhoto(SavePlan::Photo& photo, const AddedDates& dates, Added* added, Q
     if (own)
         own->spans.clear();
     added->path = path;
+    addTwinsToSidecar(photo, twins, added);
     return true;
 }
 
@@ -140,21 +221,7 @@ bool addToSidecar(SavePlan::Photo& photo, const AddedDates& dates, Added* added,
         photo.records.push_back(JournalPhoto::ofNewFile(FileNames::encode(sidecar), bytes, true));
         return true;
     }
-    QByteArray before;
-    if (!readWhole(sidecar, &before, reason))
-        return false;
-    FileDateSpans* own = filesOf(photo, sidecar);
-    const QByteArray edited = withSpans(before, own ? own->spans : std::vector<DateSpan>{});
-    const auto after = SidecarAdditions::withAddedDates(edited, dates, reason, &added->fields);
-    if (!after)
-        return false;
-    if (added->fields.empty())
-        return true;
-    if (!recordRewrite(photo, sidecar, before, *after, JournalRewrite::between(before, *after), true, reason))
-        return false;
-    if (own)
-        own->spans.clear();
-    return true;
+    return growSidecar(photo, sidecar, dates, &added->fields, reason);
 }
 }
 

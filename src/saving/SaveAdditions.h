@@ -5,6 +5,7 @@
 #include "saving/SavePlan.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,12 +18,18 @@ namespace chronoscribe {
 // refuses, gets the dates in its XMP sidecar (the one there is, else a new
 // one named as the setting "SidecarNaming" says: "NAME.EXT.xmp" by default,
 // "NAME.xmp"). The journal's record of each such file keeps what undo needs
-// (JournalRewrite). Nothing is written here.
+// (JournalRewrite). A rewritten photo's XMP packet (PacketAdditions)
+// and its sidecar, where it has one, gain the XMP twins of the dates added
+// that they lack; a packet that cannot take them is left as it is, since the
+// dates themselves are in the Exif. Nothing is written here.
 namespace SaveAdditions {
 struct Added {
     std::vector<AddedDates::Field> fields; // what the file gains
     QString path;                          // the photo, or its sidecar
     bool toSidecar = false;
+    // The files whose XMP packet gained the twins of the dates added to a
+    // rewritten photo: the photo itself, its sidecar.
+    QStringList twinsIn;
 };
 
 // Adds the dates to the plan's photo; false with the reason when they

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,6 +26,24 @@ namespace chronoscribe {
 
 namespace {
 using Result = DateWriter::Result;
+
+// A photo that gains its DateTimeOriginal takes the time of "original" from
+// the date added, in the zone of the offset tag added with it, else in that
+// of the OffsetTimeOriginal it holds, else in local time.
+std::optional<int64_t> timeAfterRewrite(const SavePlan::Photo& photo, const SaveOptions& options,
+                                        const JournalPhoto& record)
+{
+    DateStrings dates = photo.dates;
+    QString offset;
+    const auto& original = photo.gained.text(AddedDates::DateTimeOriginal);
+    if (original && std::find(photo.added.begin(), photo.added.end(), AddedDates::DateTimeOriginal) != photo.added.end()) {
+        dates[Dates::Original] = QString::fromLatin1(*original);
+        const auto& zone = photo.gained.text(AddedDates::OffsetTimeOriginal);
+        if (zone)
+            offset = QString::fromLatin1(*zone);
+    }
+    return ModificationTime::timeAfterSave(options.mtime, record.mtimeNs, *photo.file, dates, offset);
+}
 
 // The files of the photo that get new bytes as a whole (dates it lacked),
 // after those written in place: each is on disk, folder and all, once its
@@ -38,9 +58,12 @@ Result rewrite(const SavePlan::Photo& photo, const SaveOptions& options, Result 
             continue;
         JournalPhoto change = record;
         if (!record.rewrite->sidecar)
-            change.mtimeAfterWriteNs =
-                ModificationTime::timeAfterSave(options.mtime, record.mtimeNs, *photo.file, photo.dates);
-        const JournalRewriter::Outcome outcome = JournalRewriter::apply(change);
+            change.mtimeAfterWriteNs = timeAfterRewrite(photo, options, record);
+        // A deferred flush holds the photo's filesystem (admit): the folder is
+        // flushed with it, once for the batch.
+        const JournalRewriter::Outcome outcome = JournalRewriter::apply(
+            change, options.flush == DateWriter::Flush::ByCaller ? FileReplacement::FolderFlush::ByCaller
+                                                                : FileReplacement::FolderFlush::Now);
         if (!outcome.done) {
             *reason = outcome.reason;
             // What was written in place stays: the photo holds some of the

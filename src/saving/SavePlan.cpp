@@ -123,6 +123,8 @@ SavePlan::Photo SavePlan::planPhoto(const std::shared_ptr<ImageFile>& photo, con
     }
     planned.added = added.fields;
     planned.addedTo = added.path;
+    planned.twinsIn = added.twinsIn;
+    planned.gained = missing;
     return planned;
 }
 

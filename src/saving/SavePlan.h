@@ -6,6 +6,7 @@
 #include "saving/SaveOptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -44,6 +45,10 @@ struct SavePlan {
         // and the file they go into: the photo or its sidecar.
         std::vector<AddedDates::Field> added;
         QString addedTo;
+        // The texts of the fields added (those of `added`).
+        AddedDates gained;
+        // The files whose XMP packets gained the twins of those dates.
+        QStringList twinsIn;
 
         bool writes() const { return !refusal && !records.empty(); }
     };

@@ -94,7 +94,7 @@ TEST_F(FileReplacementTest, RefusalsLeaveThePhotoAsItWas)
     ASSERT_EQ(::link(QFile::encodeName(m_photo).constData(), QFile::encodeName(linked).constData()), 0);
     auto outcome = FileReplacement::replace(m_photo, oldBytes, newBytes);
     EXPECT_FALSE(outcome.replaced);
-    EXPECT_TRUE(outcome.reason.contains("hard links")) << outcome.reason.toStdString();
+    EXPECT_TRUE(outcome.reason.contains("hard-linked (link count 2)")) << outcome.reason.toStdString();
     ASSERT_TRUE(QFile::remove(linked));
 
     const QString symlink = m_dir.filePath("link.jpg");

@@ -9,8 +9,10 @@
 #include "TestExiftool.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcessEnvironment>
@@ -133,7 +135,7 @@ TEST_F(SetAddsDatesCliTest, APhotoWithSomeDatesGainsTheOneItLacks)
     const QByteArray original = testReadFile(path);
     const Finished set = cli({"set", "-v", when, path});
     EXPECT_EQ(set.status, 0) << set.err.toStdString();
-    EXPECT_TRUE(set.out.contains("added DateTimeDigitized\n")) << set.out.toStdString();
+    EXPECT_TRUE(set.out.contains("added DateTimeDigitized; no offset tags (--zone adds them)\n")) << set.out.toStdString();
     EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:CreateDate", "-EXIF:ModifyDate", path})
                   .trimmed(),
               when + '\t' + when + '\t' + when);
@@ -154,6 +156,39 @@ TEST_F(SetAddsDatesCliTest, AReadOnlyPhotoIsNotRewritten)
     EXPECT_EQ(set.status, 1);
     EXPECT_TRUE(set.err.contains("read-only")) << set.err.toStdString();
     EXPECT_TRUE(testReadFile(path) == original);
+}
+
+// A rewrite would give one name new bytes and leave the old under the
+// others: the plan refuses a hard-linked photo before the journal holds
+// anything of it, saying why and what to do.
+TEST_F(SetAddsDatesCliTest, AHardLinkedPhotoIsRefusedWhenPlanned)
+{
+    const QByteArray original = encoded("jpeg");
+    const QString path = put("scan.jpg", original);
+    const QString other = dir.filePath("other.jpg");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const Finished set = cli({"set", when, path});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_TRUE(set.err.contains("scan.jpg is hard-linked (link count 2)")) << set.err.toStdString();
+    EXPECT_TRUE(set.err.contains("Copy it first")) << set.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+    EXPECT_FALSE(cli({"history"}).out.contains("set ")) << cli({"history"}).out.toStdString();
+}
+
+// --mtime original on a photo that gains its DateTimeOriginal takes the
+// file's time from the date added, in the zone added with it (TZ is UTC).
+TEST_F(SetAddsDatesCliTest, MtimeOriginalTakesTheAddedDate)
+{
+    struct Case {
+        QStringList zone;
+        QString expected;
+    };
+    for (const Case& c : {Case{{}, "2023-07-14T15:02:00Z"}, Case{{"--zone", "+02:00"}, "2023-07-14T13:02:00Z"}}) {
+        const QString path = put("scan.jpg", encoded("jpeg"));
+        const Finished set = cli(QStringList{"set", "--mtime", "original"} + c.zone + QStringList{when, path});
+        EXPECT_EQ(set.status, 0) << set.err.toStdString();
+        EXPECT_EQ(QFileInfo(path).lastModified().toUTC().toString(Qt::ISODate), c.expected) << c.zone.join(' ').toStdString();
+    }
 }
 
 TEST_F(SetAddsDatesCliTest, ADryRunListsWhatWouldBeAddedAndWritesNothing)
@@ -200,6 +235,82 @@ TEST_F(SetAddsDatesCliTest, AZoneChangeFromANamedZoneAddsTheMissingOffsetTags)
     EXPECT_EQ(cli({"undo"}).status, 0);
     EXPECT_TRUE(testReadFile(path) == original);
 }
+
+// A photo whose XMP packet (in the file, or a sidecar beside it) lacks the
+// twins of the dates it gains gets them too, in the zone the set names; a
+// packet with room in its padding keeps its length, one without grows (a
+// WebP's or a TIFF's is not grown: its Exif alone is added); a date the packet holds
+// already under another name (photoshop:DateCreated for the original) gains
+// no second twin. Undo puts every file back.
+struct PacketCase {
+    const char* name;
+    const char* format;
+    QStringList exiftool; // what makes the packet
+    bool sidecar;
+    const char* expected; // XMP DateTimeOriginal, CreateDate, ModifyDate as ExifTool reads them
+    bool sameLength;      // the packet kept its length (its padding took the twins, or nothing was added)
+};
+
+class SetAddsDatesTwins : public SetAddsDatesCliTest, public ::testing::WithParamInterface<PacketCase> {};
+
+TEST_P(SetAddsDatesTwins, ThePacketGainsTheTwinsOfTheAddedDates)
+{
+    const PacketCase& c = GetParam();
+    const QString path = put(QStringLiteral("scan.") + c.format, encoded(c.format));
+    const QString packet = c.sidecar ? path + ".xmp" : path;
+    if (c.sidecar)
+        testExiftoolOutput(QStringList{"-q", "-o", packet} + c.exiftool + QStringList{path});
+    else
+        testExiftoolOutput(QStringList{"-q", "-overwrite_original"} + c.exiftool + QStringList{path});
+    const QByteArray original = testReadFile(path);
+    const QByteArray originalPacket = testReadFile(packet);
+    const QStringList before = warnings(packet);
+    const qsizetype packetSize = testExiftoolBinary("XMP", packet).size();
+
+    const Finished set = cli({"set", "-v", "--zone", "+02:00", when, path});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    const bool twins = QByteArray(c.expected) != "-\t-\t-";
+    EXPECT_EQ(set.out.contains(", XMP twins in "), twins) << set.out.toStdString();
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:DateTimeOriginal", "-XMP:CreateDate", "-XMP:ModifyDate", packet})
+                  .trimmed(),
+              QString::fromLatin1(c.expected));
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:Title", packet}).trimmed(), "Scan");
+    EXPECT_EQ(warnings(packet), before);
+    if (!c.sidecar)
+        EXPECT_EQ(testExiftoolBinary("XMP", packet).size() == packetSize, c.sameLength);
+    // Read back as twins: a second set moves them with the Exif dates.
+    ASSERT_EQ(cli({"set", "2024:01:02 03:04:05", path}).status, 0);
+    if (twins)
+        EXPECT_TRUE(testExiftoolOutput({"-T", "-XMP:CreateDate", packet}).startsWith("2024:01:02 03:04:05"));
+
+    ASSERT_EQ(cli({"undo"}).status, 0);
+    const Finished undo = cli({"undo"});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+    EXPECT_TRUE(testReadFile(path) == original);
+    EXPECT_TRUE(testReadFile(packet) == originalPacket);
+}
+
+const char* const allTwins = "2023:07:14 15:02:00+02:00\t2023:07:14 15:02:00+02:00\t2023:07:14 15:02:00+02:00";
+
+INSTANTIATE_TEST_SUITE_P(
+    Packets, SetAddsDatesTwins,
+    ::testing::Values(PacketCase{"Padded", "jpeg", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
+                      PacketCase{"Compact", "jpeg", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"}, false,
+                                 allTwins, false},
+                      PacketCase{"Sidecar", "jpeg", {"-XMP-dc:Title=Scan"}, true, allTwins, false},
+                      PacketCase{"HeldUnderAnotherName", "jpeg",
+                                 {"-XMP-dc:Title=Scan", "-XMP-photoshop:DateCreated=2020:01:01 10:00:00"},
+                                 false,
+                                 "-\t2023:07:14 15:02:00+02:00\t2023:07:14 15:02:00+02:00",
+                                 true},
+                      PacketCase{"PngGrown", "png", {"-XMP-dc:Title=Scan"}, false, allTwins, false},
+                      PacketCase{"WebpPadded", "webp", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
+                      PacketCase{"WebpCompactIsNotGrown", "webp", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"},
+                                 false, "-\t-\t-", true},
+                      PacketCase{"TiffPadded", "tiff", {"-XMP-dc:Title=Scan"}, false, allTwins, true},
+                      PacketCase{"TiffCompactIsNotGrown", "tiff", {"-api", "Compact=NoPadding", "-XMP-dc:Title=Scan"},
+                                 false, "-\t-\t-", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A HEIF gains its dates in a new Exif item; ExifTool reads them back.
 TEST_F(SetAddsDatesCliTest, AHeifGainsTheDateItLacks)
@@ -278,6 +389,66 @@ TEST_F(SetAddsDatesCliTest, AKilledAdditionIsOldOrNewAndRecoversBothWays)
             // No new file left beside the photo.
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("chronoscribe").size(), 0)
                 << killAt;
+        }
+    }
+    EXPECT_TRUE(finishedOnce);
+}
+
+// The rewritten photos' folders are flushed once, with their filesystem,
+// for the whole batch: when that flush fails, every photo holds its new
+// bytes and is said to be unconfirmed, and undo still restores each.
+TEST_F(SetAddsDatesCliTest, AFailedBatchFlushLeavesTheAddedPhotosUnconfirmed)
+{
+    const QByteArray original = encoded("jpeg");
+    const QStringList paths = {put("a.jpg", original), put("b.jpg", original)};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_STATE_HOME", dir.filePath("state"));
+    environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    environment.insert("CHS_FAIL_SYNCFS", "1");
+    TestProcessOptions options;
+    options.environment = testFailingDiskEnvironment(environment);
+    const Finished set = testRunCli(QStringList{"set", when} + paths, options);
+    EXPECT_EQ(set.status, 1);
+    EXPECT_TRUE(set.out.contains("2 photos not confirmed on disk")) << set.out.toStdString();
+    for (const QString& path : paths)
+        EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", path}).trimmed(), when);
+    const Finished undo = cli({"undo"});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString() << undo.out.toStdString();
+    for (const QString& path : paths)
+        EXPECT_TRUE(testReadFile(path) == original);
+}
+
+// A photo and its sidecar rewritten in one save (the sidecar gaining the
+// twins), killed before each call of either: both files are put back, or
+// both completed, whichever way the recovery goes.
+TEST_F(SetAddsDatesCliTest, AKilledAdditionWithItsSidecarsTwinsRecoversBothFiles)
+{
+    const QByteArray original = encoded("jpeg");
+    const QString path = put("scan.jpg", original);
+    const QString sidecar = path + ".xmp";
+    testExiftoolOutput({"-q", "-o", sidecar, "-XMP-dc:Title=Scan", path});
+    const QByteArray originalSidecar = testReadFile(sidecar);
+    ASSERT_EQ(cli({"set", when, path}).status, 0);
+    const QByteArray added = testReadFile(path);
+    const QByteArray addedSidecar = testReadFile(sidecar);
+    ASSERT_NE(addedSidecar, originalSidecar);
+    ASSERT_EQ(cli({"undo"}).status, 0);
+
+    bool finishedOnce = false;
+    for (int killAt = 1; killAt <= 12 && !finishedOnce; ++killAt) {
+        for (const char* direction : {"--complete", "--roll-back"}) {
+            QDir(dir.filePath("state")).removeRecursively();
+            put("scan.jpg", original);
+            put("scan.jpg.xmp", originalSidecar);
+            if (cli({"set", when, path}, killAt).status == 0) {
+                finishedOnce = true;
+                break;
+            }
+            const Finished recovered = cli({"recover", direction});
+            EXPECT_EQ(recovered.status, 0) << killAt << direction << recovered.err.toStdString();
+            const bool complete = QByteArray(direction) == "--complete";
+            EXPECT_TRUE(testReadFile(path) == (complete ? added : original)) << killAt << direction;
+            EXPECT_TRUE(testReadFile(sidecar) == (complete ? addedSidecar : originalSidecar)) << killAt << direction;
         }
     }
     EXPECT_TRUE(finishedOnce);

@@ -6,6 +6,7 @@
 //   CHS_FAIL_PWRITE=2,3   the 2nd and 3rd pwrite of the process fail
 //   CHS_FAIL_PWRITE=all   every pwrite fails
 //   CHS_FAIL_FLUSH=1      every fdatasync and syncfs fails
+//   CHS_FAIL_SYNCFS=1     every syncfs fails (a batch's one flush of a filesystem)
 //   CHS_KILL_PWRITE=40    the process is killed (SIGKILL) before its 40th pwrite
 //   CHS_FAIL_JOURNAL_FLUSH=2  the journal's 2nd fdatasync and every later one fail
 //   CHS_KILL_CALL=5       the process is killed before its 5th pwrite, fdatasync
@@ -128,7 +129,8 @@ int failingFlush(const char* name, int fd)
     }
     if (!isJournal(fd))
         killBeforeCall();
-    if (std::getenv("CHS_FAIL_FLUSH") && !isJournal(fd)) {
+    const bool batchFlush = std::strcmp(name, "syncfs") == 0 && std::getenv("CHS_FAIL_SYNCFS");
+    if ((std::getenv("CHS_FAIL_FLUSH") || batchFlush) && !isJournal(fd)) {
         errno = EIO;
         return -1;
     }

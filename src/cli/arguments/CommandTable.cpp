@@ -34,6 +34,11 @@ const char* const setZoneNote = QT_TRANSLATE_NOOP(
     "CommandLine",
     "The date-time is the photo's local time. A movie's header times are UTC by their format: they get the same "
     "moment in UTC, the date-time read in ZONE (by default the system's zone).");
+const char* const setAddsNote = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP "
+    "packet. Offset tags are added only with --zone: the computer's zone would be a guess. No sub-seconds are "
+    "added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.");
 const char* const changeNote = QT_TRANSLATE_NOOP(
     "CommandLine",
     "shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) "
@@ -221,7 +226,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
            QT_TRANSLATE_NOOP("CommandLine",
                              "copy one date of each photo to its other dates; a photo without that date is named and "
                              "left")}},
-         {setZoneNote, zoneNote, changeNote, journalNote},
+         {setZoneNote, setAddsNote, zoneNote, changeNote, journalNote},
          SetCommand::run},
         {"spread",
          {{changing({{"--order"}}), "\"START\" \"END\" PATH...",

@@ -279,12 +279,15 @@ void ChangeFlow::addMissingDates(SavePlan& plan) const
             continue;
         SaveAdditions::Added added;
         QString reason;
-        if (!SaveAdditions::add(photo, missingDates(*plan.items[photo.items.front()]), &added, &reason)) {
+        const AddedDates missing = missingDates(*plan.items[photo.items.front()]);
+        if (!SaveAdditions::add(photo, missing, &added, &reason)) {
             photo.refusal = reason;
             continue;
         }
         photo.added = added.fields;
         photo.addedTo = added.path;
+        photo.twinsIn = added.twinsIn;
+        photo.gained = missing;
     }
 }
 
@@ -319,7 +322,7 @@ void ChangeFlow::saveChunk(const Chunk& chunk)
     }
     addFollowerFailures(chunk, &failures);
     const ChangeReport::Written written = ChangeReport::writtenOf(plan, outcomes);
-    recordSaved(chunk, failures, written, ChangeReport::addedLines(plan, written));
+    recordSaved(chunk, failures, written, ChangeReport::addedLines(plan, written, !m_planner && !m_options.setZone));
 }
 
 // A file not saved is not saved under any of its names, whichever chunk

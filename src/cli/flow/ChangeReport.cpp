@@ -237,7 +237,7 @@ void ChangeReport::printAdditions(const QString& path, const AddedDates& dates, 
     }
 }
 
-ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Written& written)
+ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Written& written, bool zoneUnnamed)
 {
     AddedLines lines;
     for (const SavePlan::Photo& photo : plan.photos) {
@@ -249,6 +249,15 @@ ChangeReport::AddedLines ChangeReport::addedLines(const SavePlan& plan, const Wr
             line += ' ' + QByteArray(fieldName(field));
         if (photo.addedTo != photo.file->filePath())
             line += " to " + pathText(photo.addedTo);
+        QByteArrayList twins;
+        for (const QString& file : photo.twinsIn)
+            twins << (file == photo.file->filePath() ? QByteArrayLiteral("the photo's XMP") : pathText(file));
+        if (!twins.isEmpty())
+            line += ", XMP twins in " + twins.join(", ");
+        const bool dateTimes = std::any_of(photo.added.begin(), photo.added.end(),
+                                           [](AddedDates::Field field) { return field <= AddedDates::DateTime; });
+        if (zoneUnnamed && dateTimes)
+            line += "; no offset tags (--zone adds them)";
         lines[item] = line + '\n';
     }
     return lines;

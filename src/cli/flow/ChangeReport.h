@@ -56,7 +56,9 @@ using AddedLines = std::map<const PhotoItem*, QByteArray>;
 // For a dry run: each field the photo would gain, as a change from nothing
 // ("PATH<tab>DateTimeDigitized<tab>-<tab>2023:07:14 15:02:00").
 void printAdditions(const QString& path, const AddedDates& dates, FILE* out);
-AddedLines addedLines(const SavePlan& plan, const Written& written);
+// `zoneUnnamed`: the date-times were given without a zone, so that no
+// offset tag was added with them (the computer's zone would be a guess).
+AddedLines addedLines(const SavePlan& plan, const Written& written, bool zoneUnnamed = false);
 // The photos whose new dates are in their files, each file once (across
 // calls, when `saved` is given), and the dates written in them; a photo
 // whose save wrote nothing is counted as having nothing to move.

@@ -86,4 +86,10 @@ AddedDates::Field AddedDates::offsetOf(int date)
     return fields[date];
 }
 
+AddedDates::Field AddedDates::subSecondsOf(int date)
+{
+    static constexpr Field fields[] = {SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime};
+    return fields[date];
+}
+
 } // namespace chronoscribe

@@ -37,6 +37,7 @@ public:
     // offset tag.
     static Field dateTimeOf(int date);
     static Field offsetOf(int date);
+    static Field subSecondsOf(int date);
     // DateTime lies in IFD0, every other field in the Exif IFD.
     static bool inIfd0(Field field) { return field == DateTime; }
     static bool isValidText(Field field, const QByteArray& text);
