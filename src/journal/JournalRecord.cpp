@@ -1,9 +1,5 @@
 #include "journal/JournalRecord.h"
 
-#include "formats/FileNames.h"
-
-#include <QFileInfo>
-
 namespace chronoscribe {
 
 bool JournalRecord::operator==(const JournalRecord& other) const
@@ -27,18 +23,20 @@ int JournalRecord::photoCount() const
 
 QStringList JournalRecord::folders() const
 {
-    QStringList found;
-    for (const JournalPhoto& photo : photos) {
-        const QString folder = JournalPhoto::displayFolder(photo.path);
-        if (!found.contains(folder))
-            found << folder;
-    }
-    for (const JournalRename& rename : renames) {
-        const QString folder = FileNames::decode(rename.folder);
-        if (!found.contains(folder))
-            found << folder;
-    }
-    return found;
+    return places().folders;
+}
+
+JournalPlaces JournalRecord::places() const
+{
+    if (photos.empty() && renames.empty())
+        return placesRead;
+    std::vector<QByteArray> paths;
+    paths.reserve(photos.size() + renames.size());
+    for (const JournalRename& rename : renames)
+        paths.push_back(rename.fromPath());
+    for (const JournalPhoto& photo : photos)
+        paths.push_back(photo.path);
+    return JournalPlaces::of(paths);
 }
 
 } // namespace chronoscribe

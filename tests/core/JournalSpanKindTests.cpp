@@ -309,6 +309,13 @@ TEST(JournalWrittenFrameTest, AStoppedSaveKeepsTheFilesItWrote)
     EXPECT_TRUE(whole.records[0].finished);
     const JournalFormat::Contents summary = JournalFormat::read(stopped, JournalFormat::Detail::Summary);
     EXPECT_EQ(summary.records[0].photoCount(), 1);
+    // Its places are those of the files written, the same in either reading;
+    // a sidecar is neither first nor last beside its photo.
+    EXPECT_EQ(summary.records[0].places(), (JournalPlaces{{"/p"}, "a.jpg", "a.jpg"}));
+    EXPECT_EQ(whole.records[0].places(), summary.records[0].places());
+    const JournalFormat::Contents begunSummary = JournalFormat::read(begun, JournalFormat::Detail::Summary);
+    EXPECT_EQ(begunSummary.records[0].places(), (JournalPlaces{{"/p"}, "a.jpg", "c.jpg"}));
+    EXPECT_EQ(JournalFormat::read(begun).records[0].places(), begunSummary.records[0].places());
 
     const QByteArray mismatched = begun + JournalFormat::writtenFrame(7, 1, {true, false});
     EXPECT_EQ(JournalFormat::read(mismatched).records[0].photos.size(), 4u);

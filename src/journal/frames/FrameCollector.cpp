@@ -26,8 +26,19 @@ void FrameCollector::takeWritten(uint64_t id, uint32_t photos, QByteArrayView fl
     if (flags.size() != qsizetype(m_filesOf.value(id)) || !m_writtenTaken.insert(id).second)
         return;
     if (record.photos.empty()) {
-        // The files written alone are counted here, rewritten ones too.
-        m_countedPaths.remove(id);
+        // The files written alone are counted here, rewritten ones too; the
+        // paths, in the flags' order, are kept of those for its places.
+        const auto paths = m_countedPaths.find(id);
+        if (paths != m_countedPaths.end() && qsizetype(paths->size()) == flags.size()) {
+            std::vector<QByteArray> written;
+            for (size_t i = 0; i < paths->size(); ++i) {
+                if (flags[qsizetype(i)] != 0)
+                    written.push_back(std::move((*paths)[i]));
+            }
+            *paths = std::move(written);
+        } else {
+            m_countedPaths.remove(id);
+        }
         record.photosCounted = int(photos);
         record.writtenInPart = true;
         return;
@@ -214,8 +225,12 @@ JournalFormat::Contents FrameCollector::done()
         if (record.resolves != 0 && m_indexOfId.contains(record.resolves))
             contents.records[m_indexOfId.value(record.resolves)].finished = true;
     }
-    for (auto it = m_countedPaths.cbegin(); it != m_countedPaths.cend(); ++it)
-        contents.records[m_indexOfId.value(it.key())].photosCounted = JournalPhoto::photoCount(it.value());
+    for (auto it = m_countedPaths.cbegin(); it != m_countedPaths.cend(); ++it) {
+        JournalRecord& record = contents.records[m_indexOfId.value(it.key())];
+        if (!record.writtenInPart)
+            record.photosCounted = JournalPhoto::photoCount(it.value());
+        record.placesRead = JournalPlaces::of(it.value());
+    }
     settleDamage();
     return std::move(contents);
 }
