@@ -93,10 +93,12 @@ bool FrameCollector::take(QByteArrayView payload, JournalFormat::Detail detail, 
     if ((kind == FrameKind::finished || kind == FrameKind::finishedEmpty || kind == FrameKind::forgotten)
         && in.left() == 8) {
         const uint64_t id = in.number<uint64_t>();
-        if (kind == FrameKind::forgotten)
+        if (kind == FrameKind::forgotten) {
             m_forgotten.push_back(id);
-        else
+        } else {
             m_finished.push_back({id, at});
+            countPaths(id);
+        }
         if (kind == FrameKind::finishedEmpty)
             m_wroteNothing.push_back(id);
         return true;
@@ -152,6 +154,21 @@ bool FrameCollector::takeRewrite(PayloadReader& in, bool sidecar, JournalFormat:
     else if (detail == JournalFormat::Detail::Summary)
         m_countedPaths.insert(id, {path});
     return true;
+}
+
+// Every frame of a save comes before its finish: its paths, all a summary
+// holds of its photos, are then made its count and places and let go, so
+// that a summary of many large saves holds the paths of one at a time.
+void FrameCollector::countPaths(uint64_t id)
+{
+    const auto paths = m_countedPaths.find(id);
+    if (paths == m_countedPaths.end())
+        return;
+    JournalRecord& record = contents.records[m_indexOfId.value(id)];
+    if (!record.writtenInPart)
+        record.photosCounted = JournalPhoto::photoCount(*paths);
+    record.placesRead = JournalPlaces::of(*paths);
+    m_countedPaths.erase(paths);
 }
 
 void FrameCollector::damaged(QByteArrayView file, qsizetype at)
@@ -225,12 +242,8 @@ JournalFormat::Contents FrameCollector::done()
         if (record.resolves != 0 && m_indexOfId.contains(record.resolves))
             contents.records[m_indexOfId.value(record.resolves)].finished = true;
     }
-    for (auto it = m_countedPaths.cbegin(); it != m_countedPaths.cend(); ++it) {
-        JournalRecord& record = contents.records[m_indexOfId.value(it.key())];
-        if (!record.writtenInPart)
-            record.photosCounted = JournalPhoto::photoCount(it.value());
-        record.placesRead = JournalPlaces::of(it.value());
-    }
+    while (!m_countedPaths.isEmpty())
+        countPaths(m_countedPaths.begin().key());
     settleDamage();
     return std::move(contents);
 }

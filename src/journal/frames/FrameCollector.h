@@ -39,6 +39,7 @@ private:
     void takeKinds(uint64_t id, QByteArrayView kinds);
     bool takeMore(PayloadReader& in);
     bool takeRewrite(PayloadReader& in, bool sidecar, JournalFormat::Detail detail);
+    void countPaths(uint64_t id);
     void settleDamage();
 
     QHash<uint64_t, size_t> m_indexOfId;
