@@ -28,6 +28,12 @@ using namespace chronoscribe;
 
 namespace {
 const QStringList notPhotos = {"md", "py", "sh", "source", "tsv", "xmp"};
+// The saves made of every sample, each undone before the next.
+const std::vector<QStringList> sampleCommands = {
+    {"shift", "-q", "0:0:0", "1:2:3"},
+    {"set", "-q", "2001:02:03 04:05:06"},
+    {"zone", "-q", "--from", "+01:00", "--to", "+09:30"},
+};
 
 // Copies of every sample photo, each under a name of its own, and one photo
 // with both its XMP sidecars.
@@ -107,13 +113,8 @@ TEST_F(JournalSpanKindTest, EverySaveOfEverySampleRecordsKindsItsUndoAccepts)
 {
     const QStringList paths = copyEverySample(photos());
     const std::map<QString, QByteArray> before = contentsOf(photos());
-    const std::vector<QStringList> commands = {
-        {"shift", "-q", "0:0:0", "1:2:3"},
-        {"set", "-q", "2001:02:03 04:05:06"},
-        {"zone", "-q", "--from", "+01:00", "--to", "+09:30"},
-    };
     std::set<SpanKind> seen;
-    for (const QStringList& command : commands) {
+    for (const QStringList& command : sampleCommands) {
         const QString name = command.join(' ');
         testCliIn(state(), command + paths);
         const auto saved = journal().latest();
@@ -146,12 +147,7 @@ TEST_F(JournalSpanKindTest, EverySaveOfEverySampleUndoesWithItsKindsLeftOut)
 {
     const QStringList paths = copyEverySample(photos());
     const std::map<QString, QByteArray> before = contentsOf(photos());
-    const std::vector<QStringList> commands = {
-        {"shift", "-q", "0:0:0", "1:2:3"},
-        {"set", "-q", "2001:02:03 04:05:06"},
-        {"zone", "-q", "--from", "+01:00", "--to", "+09:30"},
-    };
-    for (const QStringList& command : commands) {
+    for (const QStringList& command : sampleCommands) {
         const QString name = command.join(' ');
         testCliIn(state(), command + paths);
         const QByteArray recorded = testReadFile(journalFile());
