@@ -126,10 +126,9 @@ std::optional<JournalRecord> BegunFrameCodec::read(PayloadReader& in, bool renam
     }
     if (!in.ok() || !in.atEnd() || record.id == 0)
         return std::nullopt;
-    if (counted) {
-        record.photosCounted = JournalPhoto::photoCount(paths);
+    // Counted once the save's last frame is read (FrameCollector).
+    if (counted)
         *countedPaths = std::move(paths);
-    }
     return record;
 }
 
