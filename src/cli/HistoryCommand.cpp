@@ -28,18 +28,43 @@ QString stateOf(const JournalSummary& save)
     return save.undone ? QLatin1Char('\t') + QCoreApplication::translate("CommandLine", "undone") : QString();
 }
 
-// One save: when it began in UTC, and its counts as plain numbers. A
-// window's save has its steps, its first and last photo and its folders too.
+// Where a save wrote: a window's save as its command names it, any other
+// as its files, read from the journal, are.
+WindowSaveCommand::Parts placesOf(const JournalSummary& save)
+{
+    if (const std::optional<WindowSaveCommand::Parts> window = WindowSaveCommand::parse(save.command))
+        return *window;
+    WindowSaveCommand::Parts parts;
+    parts.first = save.firstPhoto;
+    parts.last = save.lastPhoto;
+    parts.folders = save.folders;
+    return parts;
+}
+
+// The command as `history` lists it: a window's save names its photos and
+// folders in its command, the command line's saves are named alike.
+QString listedCommand(const JournalSummary& save)
+{
+    if (WindowSaveCommand::parse(save.command) || save.firstPhoto.isEmpty())
+        return save.command;
+    return save.command + QStringLiteral(" | ")
+        + WindowSaveCommand::placesText(save.firstPhoto, save.lastPhoto, save.folders);
+}
+
+// One save: when it began in UTC, and its counts as plain numbers, its
+// first and last photo and its folders; a window's save has its steps too.
 QByteArray saveObject(const JournalSummary& save)
 {
     const std::optional<WindowSaveCommand::Parts> window = WindowSaveCommand::parse(save.command);
+    const WindowSaveCommand::Parts places = placesOf(save);
+    const bool named = window || !places.first.isEmpty();
     return JsonText::object({{"id", JsonText::number(qint64(save.id))},
                              {"when", JsonText::string(save.when.toUTC().toString(Qt::ISODate))},
                              {"command", JsonText::string(save.command)},
                              {"steps", window ? strings(window->steps) : QByteArray()},
-                             {"first_photo", window ? JsonText::string(window->first) : QByteArray()},
-                             {"last_photo", window ? JsonText::string(window->last) : QByteArray()},
-                             {"folders", window ? strings(window->folders) : QByteArray()},
+                             {"first_photo", named ? JsonText::string(places.first) : QByteArray()},
+                             {"last_photo", named ? JsonText::string(places.last) : QByteArray()},
+                             {"folders", named ? strings(places.folders) : QByteArray()},
                              {"photos", JsonText::number(save.photoCount)},
                              {"renames", JsonText::boolean(save.renames)},
                              {"finished", JsonText::boolean(save.finished)},
@@ -85,7 +110,7 @@ int HistoryCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
                           .toUtf8();
         std::fprintf(out, "%llu\t%s\t%s\t%s%s\n", static_cast<unsigned long long>(save.id),
                      qUtf8Printable(save.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-                     OneLineText::escapedUtf8(save.command).constData(), photos.constData(),
+                     OneLineText::escapedUtf8(listedCommand(save)).constData(), photos.constData(),
                      qUtf8Printable(stateOf(save)));
     }
     // Damage is never passed over: a damaged record may be a save whose

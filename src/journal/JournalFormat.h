@@ -168,7 +168,6 @@ public:
 
 private:
     static QByteArray makeFrame(const QByteArray& payload);
-    static QByteArray rewriteBody(const JournalPhoto& photo);
 };
 
 } // namespace chronoscribe

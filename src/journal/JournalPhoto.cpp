@@ -130,6 +130,11 @@ QString JournalPhoto::displayFolder(const QByteArray& path)
     return QFileInfo(FileNames::decode(path)).path();
 }
 
+bool JournalPhoto::isSidecar(const QByteArray& path)
+{
+    return sidecarStem(placeOf(path).second).has_value();
+}
+
 int JournalPhoto::photoCount(const std::vector<QByteArray>& paths)
 {
     std::set<Place> sidecarsOfPhotos; // the stems the photos' own sidecars have

@@ -54,6 +54,8 @@ struct JournalPhoto {
     // NAME.EXT.xmp beside NAME.EXT belong to that photo, and a sidecar whose
     // photo is not among the files stands for it, once for both its names.
     static int photoCount(const std::vector<QByteArray>& paths);
+    // The file is an XMP sidecar (NAME.xmp, the extension in any case).
+    static bool isSidecar(const QByteArray& path);
 
     static bool sameSpan(const DateSpan& a, const DateSpan& b);
     bool operator==(const JournalPhoto& other) const;

@@ -237,7 +237,11 @@ JournalPlan::Photo JournalPlan::examine(const Merged& merged, Goal goal)
         photo.reason = JournalTexts::notAPhoto();
         return photo;
     }
-    const auto unshaped = [](const DateSpan& span) { return !SpanShape::fits(span); };
+    // A span of no recorded kind that has no text's shape must lie on a
+    // binary field instead (SpanPlaces).
+    const auto unshaped = [](const DateSpan& span) {
+        return span.kind != SpanKind::Unrecorded && !SpanShape::fits(span);
+    };
     if (std::any_of(recorded.spans.begin(), recorded.spans.end(), unshaped)
         || !SpanPlaces::binarySpansPlaced(photo.change.path, recorded.spans)) {
         ::close(fd);

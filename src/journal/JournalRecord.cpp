@@ -1,9 +1,5 @@
 #include "journal/JournalRecord.h"
 
-#include "formats/FileNames.h"
-
-#include <QFileInfo>
-
 namespace chronoscribe {
 
 bool JournalRecord::operator==(const JournalRecord& other) const
@@ -12,33 +8,38 @@ bool JournalRecord::operator==(const JournalRecord& other) const
         && photos == other.photos && renames == other.renames && renaming == other.renaming && finished == other.finished && wroteNothing == other.wroteNothing;
 }
 
+namespace {
+// The files of a record that holds them: those it renames (as they were
+// named), then those it writes, in the order a summary reading meets them.
+std::vector<QByteArray> pathsOf(const JournalRecord& record)
+{
+    std::vector<QByteArray> paths;
+    paths.reserve(record.photos.size() + record.renames.size());
+    for (const JournalRename& rename : record.renames)
+        paths.push_back(rename.fromPath());
+    for (const JournalPhoto& photo : record.photos)
+        paths.push_back(photo.path);
+    return paths;
+}
+}
+
 int JournalRecord::photoCount() const
 {
     if (photos.empty() && renames.empty())
         return photosCounted;
-    std::vector<QByteArray> paths;
-    paths.reserve(photos.size() + renames.size());
-    for (const JournalPhoto& photo : photos)
-        paths.push_back(photo.path);
-    for (const JournalRename& rename : renames)
-        paths.push_back(rename.fromPath());
-    return JournalPhoto::photoCount(paths);
+    return JournalPhoto::photoCount(pathsOf(*this));
 }
 
 QStringList JournalRecord::folders() const
 {
-    QStringList found;
-    for (const JournalPhoto& photo : photos) {
-        const QString folder = JournalPhoto::displayFolder(photo.path);
-        if (!found.contains(folder))
-            found << folder;
-    }
-    for (const JournalRename& rename : renames) {
-        const QString folder = FileNames::decode(rename.folder);
-        if (!found.contains(folder))
-            found << folder;
-    }
-    return found;
+    return places().folders;
+}
+
+JournalPlaces JournalRecord::places() const
+{
+    if (photos.empty() && renames.empty())
+        return placesRead;
+    return JournalPlaces::of(pathsOf(*this));
 }
 
 } // namespace chronoscribe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/JournalPhoto.h"
+#include "journal/JournalPlaces.h"
 #include "journal/JournalRename.h"
 
 #include <QDateTime>
@@ -33,6 +34,8 @@ struct JournalRecord {
     // The photo count a summary read left in place of the photos; no part of
     // what the record is.
     int photosCounted = 0;
+    // The same for where its files are (places()).
+    JournalPlaces placesRead;
     // Read without its photos, the record holds only some of those its frame
     // lists (a save stopped part-way): what a visitor was shown of them
     // (JournalFormat::PhotoVisitor) is more than the save wrote.
@@ -48,6 +51,9 @@ struct JournalRecord {
     int photoCount() const;
     // The folders of its photos, as they are shown, each once, in order met.
     QStringList folders() const;
+    // Its folders and its first and last photo: of its files and renames
+    // when it holds them, else as a summary reading left them.
+    JournalPlaces places() const;
     bool operator==(const JournalRecord& other) const;
 };
 

@@ -4,8 +4,21 @@ namespace chronoscribe {
 
 JournalSummary JournalSummary::of(const JournalRecord& record, bool inProgress)
 {
-    return {record.id,       record.when(), record.command, record.photoCount(), record.finished, inProgress,
-            record.wroteNothing, false, record.folders(), record.keptBytes, record.renaming};
+    const JournalPlaces places = record.places();
+    JournalSummary summary;
+    summary.id = record.id;
+    summary.when = record.when();
+    summary.command = record.command;
+    summary.photoCount = record.photoCount();
+    summary.finished = record.finished;
+    summary.inProgress = inProgress;
+    summary.wroteNothing = record.wroteNothing;
+    summary.folders = places.folders;
+    summary.firstPhoto = places.first;
+    summary.lastPhoto = places.last;
+    summary.keptBytes = record.keptBytes;
+    summary.renames = record.renaming;
+    return summary;
 }
 
 } // namespace chronoscribe

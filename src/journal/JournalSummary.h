@@ -20,7 +20,8 @@ struct JournalSummary {
     bool inProgress = false; // unfinished, and its writer is still at it
     bool wroteNothing = false; // finished without a photo written: nothing to undo
     bool undone = false;       // put back by an undo, and not redone since
-    QStringList folders;       // of its photos; none when read without them
+    QStringList folders;       // of its photos, each once in the order met
+    QString firstPhoto, lastPhoto; // file names; the same for one photo, none for none
     uint64_t keptBytes = 0;    // of the files it rewrote whole (JournalRecord::keptBytes)
     bool renames = false;      // it renamed photos after their dates
 

@@ -3,6 +3,7 @@
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
 #include "formats/twins/PhotoTwins.h"
+#include "journal/SpanShape.h"
 
 #include <algorithm>
 
@@ -13,6 +14,13 @@ bool isBinary(SpanKind kind)
 {
     return kind == SpanKind::MovieTime || kind == SpanKind::PngCrc || kind == SpanKind::Digest
         || kind == SpanKind::HexDigest;
+}
+
+// A span of no recorded kind that is no date text can only be a binary
+// field, of whichever kind lies at its place.
+bool needsPlace(const DateSpan& span)
+{
+    return isBinary(span.kind) || (span.kind == SpanKind::Unrecorded && !SpanShape::fits(span));
 }
 
 // The fields of the binary kinds the photo's reading finds.
@@ -39,7 +47,7 @@ std::vector<std::pair<SpanKind, ByteSpan>> binaryFields(const ImageFile& photo)
 
 bool SpanPlaces::binarySpansPlaced(const QByteArray& path, const std::vector<DateSpan>& spans)
 {
-    if (std::none_of(spans.begin(), spans.end(), [](const DateSpan& span) { return isBinary(span.kind); }))
+    if (std::none_of(spans.begin(), spans.end(), needsPlace))
         return true;
     const auto photo = ImageFile::fromPath(FileNames::decode(path));
     if (!photo)
@@ -47,7 +55,9 @@ bool SpanPlaces::binarySpansPlaced(const QByteArray& path, const std::vector<Dat
     const auto fields = binaryFields(*photo);
     return std::all_of(spans.begin(), spans.end(), [&](const DateSpan& span) {
         const ByteSpan place{span.offset, uint64_t(span.oldBytes.size())};
-        return !isBinary(span.kind) || std::find(fields.begin(), fields.end(), std::pair(span.kind, place)) != fields.end();
+        return !needsPlace(span) || std::any_of(fields.begin(), fields.end(), [&](const auto& field) {
+            return field.second == place && (field.first == span.kind || span.kind == SpanKind::Unrecorded);
+        });
     });
 }
 

@@ -14,7 +14,9 @@ namespace chronoscribe {
 // where the photo's own reading finds a field of that kind, of that length.
 namespace SpanPlaces {
 // Every span of a binary kind lies on such a field of the photo at the
-// path; true when it has none of them.
+// path, and every span of no recorded kind whose bytes have no text kind's
+// shape (SpanShape) on a binary field of any kind; true when it has none
+// of either.
 bool binarySpansPlaced(const QByteArray& path, const std::vector<DateSpan>& spans);
 } // namespace SpanPlaces
 

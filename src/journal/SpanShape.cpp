@@ -35,6 +35,9 @@ bool isZoneCharacter(char c)
 
 // No date text a program writes is longer (the planners leave longer ones).
 constexpr qsizetype longestText = 256;
+
+constexpr SpanKind textKinds[] = {SpanKind::ExifDate, SpanKind::OffsetText, SpanKind::MovieText, SpanKind::XmpDate,
+                                  SpanKind::IptcDate, SpanKind::IptcTime};
 }
 
 bool SpanShape::fits(SpanKind kind, QByteArrayView bytes)
@@ -42,7 +45,8 @@ bool SpanShape::fits(SpanKind kind, QByteArrayView bytes)
     const qsizetype n = bytes.size();
     switch (kind) {
     case SpanKind::Unrecorded:
-        return true;
+        return std::any_of(std::begin(textKinds), std::end(textKinds),
+                           [&](SpanKind text) { return fits(text, bytes); });
     case SpanKind::ExifDate:
         return n == 19 && allOf(bytes, isDateCharacter);
     case SpanKind::OffsetText:
@@ -70,6 +74,10 @@ bool SpanShape::fits(SpanKind kind, QByteArrayView bytes)
 
 bool SpanShape::fits(const DateSpan& span)
 {
+    if (span.kind == SpanKind::Unrecorded)
+        return std::any_of(std::begin(textKinds), std::end(textKinds), [&](SpanKind text) {
+            return fits(text, span.oldBytes) && fits(text, span.newBytes);
+        });
     return fits(span.kind, span.oldBytes) && fits(span.kind, span.newBytes);
 }
 

@@ -12,9 +12,12 @@ namespace chronoscribe {
 // their kind's shape keeps a forged record from aiming at anything in a
 // photo but its dates and what keeps them true (checksums, digests).
 namespace SpanShape {
-// The bytes have the shape of the kind; any bytes for an unrecorded kind.
+// The bytes have the shape of the kind. A span of no recorded kind (a
+// journal written before kinds were, or a record that leaves them out) has
+// the shape of one of the text kinds, or is a binary field (SpanPlaces).
 bool fits(SpanKind kind, QByteArrayView bytes);
-// Both the old and the new bytes of the span fit its kind.
+// Both the old and the new bytes of the span fit its kind; for a span of no
+// recorded kind, both fit one text kind.
 bool fits(const DateSpan& span);
 } // namespace SpanShape
 

@@ -42,6 +42,16 @@ constexpr StepWords stepWords[] = {
 };
 }
 
+namespace {
+QString withPhotos(const QString& what, const QString& first, const QString& last)
+{
+    if (first.isEmpty())
+        return what;
+    const QString photos = first == last ? first : QCoreApplication::translate("SaveJournal", "%1 to %2").arg(first, last);
+    return what + QStringLiteral(" (") + photos + QLatin1Char(')');
+}
+}
+
 QString WindowSaveCommand::make(const QStringList& steps, const QStringList& paths)
 {
     if (steps.isEmpty() && paths.isEmpty())
@@ -52,13 +62,16 @@ QString WindowSaveCommand::make(const QStringList& steps, const QStringList& pat
         if (!folders.contains(folder))
             folders << folder;
     }
-    QString photos;
-    if (!paths.isEmpty()) {
-        photos = QFileInfo(paths.front()).fileName();
-        if (paths.size() > 1)
-            photos += range + QFileInfo(paths.back()).fileName();
-    }
-    return prefix + steps.join(listSeparator) + partSeparator + photos + partSeparator + folders.join(listSeparator);
+    const QString first = paths.isEmpty() ? QString() : QFileInfo(paths.front()).fileName();
+    const QString last = paths.size() > 1 ? QFileInfo(paths.back()).fileName() : first;
+    return prefix + steps.join(listSeparator) + partSeparator + placesText(first, last, folders);
+}
+
+QString WindowSaveCommand::placesText(const QString& first, const QString& last, const QStringList& folders)
+{
+    // Two photos of one name are in two folders.
+    const QString photos = first == last && folders.size() <= 1 ? first : first + range + last;
+    return photos + partSeparator + folders.join(listSeparator);
 }
 
 std::optional<WindowSaveCommand::Parts> WindowSaveCommand::parse(const QString& command)
@@ -101,10 +114,12 @@ QString WindowSaveCommand::shown(const QString& command)
     for (const QString& step : parts->steps)
         steps << shownStep(step);
     const QString what = steps.isEmpty() ? QCoreApplication::translate("SaveJournal", "saved from a window") : steps.join(listSeparator);
-    if (parts->first.isEmpty())
-        return what;
-    const QString photos = parts->first == parts->last ? parts->first : QCoreApplication::translate("SaveJournal", "%1 to %2").arg(parts->first, parts->last);
-    return what + QStringLiteral(" (") + photos + QLatin1Char(')');
+    return withPhotos(what, parts->first, parts->last);
+}
+
+QString WindowSaveCommand::shown(const QString& command, const QString& first, const QString& last)
+{
+    return parse(command) ? shown(command) : withPhotos(shownStep(command), first, last);
 }
 
 } // namespace chronoscribe

@@ -26,12 +26,19 @@ struct Parts {
 // The command of a save of the photos at the paths (in the window's order)
 // after the steps; the plain "window save" for none of either.
 QString make(const QStringList& steps, const QStringList& paths);
+// The photos and folders part of such a command: "FIRST … LAST | FOLDER;
+// FOLDER", FIRST alone when it is LAST; `history` names a command line
+// save's places so too.
+QString placesText(const QString& first, const QString& last, const QStringList& folders);
 // The parts of a command that make() made; nothing for any other command.
 std::optional<Parts> parse(const QString& command);
 // The command in the user's language: a window's save with its steps, first
 // and last photo and folders; a step or command of the command line with
 // its words translated where they have a translation.
 QString shown(const QString& command);
+// The same, a command line save's first and last photo named as a window's
+// save names its own.
+QString shown(const QString& command, const QString& first, const QString& last);
 // One step in the user's language.
 QString shownStep(const QString& step);
 } // namespace WindowSaveCommand

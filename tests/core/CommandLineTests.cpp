@@ -201,7 +201,9 @@ TEST_F(CommandLineTest, ListedPathsJoinTheOthersInOneSave)
     EXPECT_EQ(shifted.out, "shifted 2 photos (6 dates)\n");
     const Finished history = cli({"history"});
     EXPECT_EQ(history.out.count('\n'), 1) << qPrintable(history.out);
-    EXPECT_TRUE(history.out.contains("\tshift 0:0:0 1:0:0\t2 photos\n")) << qPrintable(history.out);
+    // The save names its first and last photo and its folder, as a window's save does.
+    EXPECT_TRUE(history.out.contains("\tshift 0:0:0 1:0:0 | photo.jpg \u2026 with space.jpg | " + dir.path() + "\t2 photos\n"))
+        << qPrintable(history.out);
 
     // With -0 every list is NUL-separated, and a name may hold a line feed.
     const Finished nul = cli({"dates", "-0", "-@", nulList});

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -240,7 +241,8 @@ TEST_F(JournalCliTest, FiftyShiftedPhotosAreUndoneByteForByte)
         const QStringList line = history.out.section('\n', 0, 0).split('\t');
         ASSERT_EQ(line.size(), 4) << qPrintable(history.out);
         EXPECT_EQ(line[0], "1");
-        EXPECT_EQ(line[2], "shift 0:0:0 1:0:0");
+        EXPECT_EQ(line[2].section(QStringLiteral(" | "), 0, 0), "shift 0:0:0 1:0:0");
+        EXPECT_EQ(line[2].section(QStringLiteral(" | "), 2), QFileInfo(paths[0]).path());
         EXPECT_EQ(line[3], "50 photos");
 
         const Finished undone = cliIn(c.journal, {"undo"});
@@ -284,8 +286,10 @@ TEST_F(JournalCliTest, APhotoAndItsSidecarsCountAsOnePhoto)
     EXPECT_EQ(contents(paths), before);
     const QStringList history = cliIn(journal, {"history"}).out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(history.size(), 2);
-    EXPECT_TRUE(history[0].endsWith("\tundo 1\t2 photos")) << qPrintable(history[0]);
-    EXPECT_TRUE(history[1].endsWith("\tshift 0:0:0 1:0:0\t2 photos\tundone")) << qPrintable(history[1]);
+    const QRegularExpression undoLine(QStringLiteral("\tundo 1 \\| [^\t]+ \\| [^\t]+\t2 photos$"));
+    const QRegularExpression shiftLine(QStringLiteral("\tshift 0:0:0 1:0:0 \\| [^\t]+ \\| [^\t]+\t2 photos\tundone$"));
+    EXPECT_TRUE(undoLine.match(history[0]).hasMatch()) << qPrintable(history[0]);
+    EXPECT_TRUE(shiftLine.match(history[1]).hasMatch()) << qPrintable(history[1]);
 }
 
 // A photo another program changed after the save keeps that program's
@@ -537,7 +541,8 @@ TEST_F(ChunkedShiftTest, AShiftInChunksIsTheShiftInOne)
     EXPECT_NE(contents(chunked), before);
     const QStringList history = cliIn(state("chunked"), {"history"}).out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(history.size(), 1);
-    EXPECT_TRUE(history[0].endsWith("\tshift 0:0:0 1:0:0\t30 photos")) << qPrintable(history[0]);
+    const QRegularExpression shiftLine(QStringLiteral("\tshift 0:0:0 1:0:0 \\| [^\t]+ \\| [^\t]+\t30 photos$"));
+    EXPECT_TRUE(shiftLine.match(history[0]).hasMatch()) << qPrintable(history[0]);
     const Finished undone = cliIn(state("chunked"), {"undo"});
     EXPECT_EQ(undone.out, "undid save 1: 30 photos put back\n") << qPrintable(undone.err);
     EXPECT_EQ(contents(chunked), before);

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +147,40 @@ TEST_F(JournalHistoryCliTest, HistoryTellsEachCommandInWords)
                                "sync to reference " + reference + " at 2010:01:01 12:00:00"}}) {
         const Finished run = cli(c.arguments);
         ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-        EXPECT_EQ(history()[0].value(2), c.told);
+        EXPECT_EQ(history()[0].value(2).section(QStringLiteral(" | "), 0, 0), c.told);
     }
+}
+
+// A save of the command line names its folders and its first and last photo
+// as a window's save does: in the history's command column and in its JSON,
+// read from the journal frame by frame.
+TEST_F(JournalHistoryCliTest, EverySaveNamesItsFoldersAndItsFirstAndLastPhoto)
+{
+    const QStringList a = photos("a", 2);
+    const QStringList b = photos("b", 3);
+    ASSERT_EQ(cli({"shift", "-q", "0:0:0", "1:0:0", a[0], a[1], b[2]}).status, 0);
+    const QString first = QFileInfo(a[0]).fileName();
+    const QString last = QFileInfo(b[2]).fileName();
+    const QStringList folders = {QFileInfo(a[0]).path(), QFileInfo(b[2]).path()};
+    EXPECT_EQ(history()[0].value(2), "shift 0:0:0 1:0:0 | " + first + " \u2026 " + last + " | " + folders.join("; "));
+
+    // One photo is named once; two of one name in two folders are both named.
+    ASSERT_EQ(cli({"set", "-q", "2001:02:03 04:05:06", b[1]}).status, 0);
+    EXPECT_EQ(history()[0].value(2), "set 2001:02:03 04:05:06 | " + QFileInfo(b[1]).fileName() + " | " + folders[1]);
+    ASSERT_EQ(QFileInfo(a[0]).fileName(), QFileInfo(b[0]).fileName());
+    ASSERT_EQ(cli({"shift", "-q", "0:0:0", "0:1:0", a[0], b[0]}).status, 0);
+    EXPECT_EQ(history()[0].value(2), "shift 0:0:0 0:1:0 | " + first + " \u2026 " + first + " | " + folders.join("; "));
+
+    const QJsonArray saves = QJsonDocument::fromJson(cli({"history", "--json"}).out.toUtf8()).array();
+    ASSERT_EQ(saves.size(), 3);
+    const QJsonObject shift = saves[2].toObject();
+    EXPECT_EQ(shift["first_photo"].toString(), first);
+    EXPECT_EQ(shift["last_photo"].toString(), last);
+    EXPECT_EQ(shift["folders"].toVariant().toStringList(), folders);
+    EXPECT_EQ(saves[1].toObject()["first_photo"].toString(), saves[1].toObject()["last_photo"].toString());
+    EXPECT_FALSE(shift.contains("steps"));
+
+    // The undo of a save is a save of the same photos, named as they are.
+    ASSERT_EQ(cli({"undo"}).status, 0);
+    EXPECT_EQ(history()[0].value(2), "undo 3 | " + first + " \u2026 " + first + " | " + folders.join("; "));
 }

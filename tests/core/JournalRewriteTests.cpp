@@ -22,6 +22,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -286,6 +290,74 @@ TEST_F(JournalRewriteTest, ADateForAFieldHeldAsNoDateIsRefused)
     ASSERT_TRUE(plan.photos[0].refusal);
     EXPECT_TRUE(plan.photos[0].refusal->contains("DateTimeOriginal")) << qPrintable(*plan.photos[0].refusal);
     EXPECT_FALSE(plan.photos[0].writes());
+}
+
+// A save stopped part-way that writes some photos in place and gives others
+// the dates they lack as a whole keeps in its record exactly the files it
+// wrote: their flags follow the record as it reads back (the begun frame's
+// files, then the rewritten ones), not the order of the photos. Undo after
+// the stop puts back those alone, byte for byte, and leaves the others.
+TEST_F(JournalRewriteTest, AStoppedSaveOfPhotosWrittenInPlaceAndWholeKeepsAndUndoesThoseWritten)
+{
+    const QString folder = dir.filePath(QStringLiteral("mixed"));
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        const bool dated = i % 2 == 0;
+        paths << folder + QStringLiteral("/%1%2.jpg").arg(dated ? "dated" : "scan").arg(i);
+        testPutFile(paths.back(), dated ? testDatedJPEG("2008:05:30 15:56:01", "2008:05:30 15:56:01",
+                                                        "2008:07:31 10:38:11")
+                                        : datelessJpeg());
+    }
+    std::map<QString, QByteArray> before;
+    for (const QString& path : paths)
+        before[path] = testReadFile(path);
+    DateStrings dates;
+    dates[Dates::Original] = QStringLiteral("1987:06:05 04:03:02");
+    SaveOptions options;
+    options.command = QStringLiteral("set 1987:06:05 04:03:02");
+
+    for (const int cut : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(testing::Message() << "stopped after " << cut << " photos");
+        SavePlan plan;
+        plan.options = options;
+        for (const QString& path : paths) {
+            SavePlan one = SavePlan::ofPhoto(ImageFile::fromPath(path), dates, {}, options);
+            ASSERT_EQ(one.photos.size(), 1u);
+            ASSERT_TRUE(one.photos[0].writes()) << qPrintable(path);
+            ASSERT_EQ(one.photos[0].records.front().rewrite.has_value(), path.contains("scan")) << qPrintable(path);
+            plan.photos.push_back(std::move(one.photos[0]));
+            plan.steps.push_back({path, plan.photos.size() - 1});
+        }
+        // The stop is seen before the next photo: set while photo `cut` is
+        // begun, that photo is the last written.
+        std::atomic<bool> stop = false;
+        int begun = 0;
+        const auto progress = [&](double, const QString&) { stop = ++begun == cut; };
+        const std::vector<SaveExecution::Outcome> outcomes = SaveExecution::execute(plan, progress, {}, nullptr, &stop);
+        std::set<QByteArray> written;
+        for (int i = 0; i < paths.size(); ++i) {
+            EXPECT_EQ(outcomes[size_t(i)].stopped, i >= cut) << i;
+            EXPECT_EQ(testReadFile(paths[i]) != before[paths[i]], i < cut) << i;
+            if (i < cut)
+                written.insert(QFile::encodeName(paths[i]));
+        }
+        const std::optional<JournalRecord> record = SaveJournal::standard().latest();
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->finished);
+        std::set<QByteArray> kept;
+        for (const JournalPhoto& photo : record->photos)
+            kept.insert(photo.path);
+        EXPECT_EQ(kept, written);
+        EXPECT_EQ(record->photos.size(), written.size());
+
+        SaveJournal journal = SaveJournal::standard();
+        const JournalWriter::Outcome undone =
+            SaveExecution::applyPlan(journal, JournalPlan::make(*record, Goal::Undo), QStringLiteral("undo"));
+        EXPECT_EQ(undone.result.photosWritten, cut) << qPrintable(undone.journalReason);
+        EXPECT_TRUE(undone.result.failures.empty());
+        for (const QString& path : paths)
+            EXPECT_EQ(testReadFile(path), before[path]) << qPrintable(path);
+    }
 }
 
 // Undo and recovery make or remove nothing but XMP sidecars, whatever a

@@ -13,6 +13,7 @@
 #include "TestJournalPhotos.h"
 
 #include <QDir>
+#include <QtEndian>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,12 @@ using namespace chronoscribe;
 
 namespace {
 const QStringList notPhotos = {"md", "py", "sh", "source", "tsv", "xmp"};
+// The saves made of every sample, each undone before the next.
+const std::vector<QStringList> sampleCommands = {
+    {"shift", "-q", "0:0:0", "1:2:3"},
+    {"set", "-q", "2001:02:03 04:05:06"},
+    {"zone", "-q", "--from", "+01:00", "--to", "+09:30"},
+};
 
 // Copies of every sample photo, each under a name of its own, and one photo
 // with both its XMP sidecars.
@@ -65,19 +72,37 @@ std::map<QString, QByteArray> contentsOf(const QString& folder)
     return all;
 }
 
+// The journal as a version before span kinds wrote it: every frame of kinds
+// (kind 5, part 1) left out, the others as they are.
+QByteArray withoutKindsFrames(const QByteArray& journal)
+{
+    QByteArray out = journal.left(JournalFormat::headerLength);
+    qsizetype at = JournalFormat::headerLength;
+    while (at + JournalFormat::frameHeaderLength <= journal.size()) {
+        const auto length = qsizetype(qFromLittleEndian<uint32_t>(journal.constData() + at + 4));
+        const QByteArray frame = journal.mid(at, JournalFormat::frameHeaderLength + length);
+        const QByteArray payload = frame.mid(JournalFormat::frameHeaderLength);
+        if (!(payload.size() > 9 && payload[0] == 5 && payload[9] == 1))
+            out += frame;
+        at += frame.size();
+    }
+    return out;
+}
+
 class JournalSpanKindTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString state() const { return dir.path() + QStringLiteral("/state"); }
     QString photos() const { return dir.path() + QStringLiteral("/photos"); }
     SaveJournal journal() const { return SaveJournal(state() + QStringLiteral("/chronoscribe")); }
+    QString journalFile() const { return state() + QStringLiteral("/chronoscribe/journal"); }
 
     // A saved record put back into the journal as someone else made it.
     void forge(const JournalRecord& record) const
     {
         QByteArray bytes = JournalFormat::header() + JournalFormat::recordFrames(record);
         bytes += JournalFormat::finishFrame(record.id);
-        testPutFile(state() + QStringLiteral("/chronoscribe/journal"), bytes);
+        testPutFile(journalFile(), bytes);
     }
 };
 
@@ -88,13 +113,8 @@ TEST_F(JournalSpanKindTest, EverySaveOfEverySampleRecordsKindsItsUndoAccepts)
 {
     const QStringList paths = copyEverySample(photos());
     const std::map<QString, QByteArray> before = contentsOf(photos());
-    const std::vector<QStringList> commands = {
-        {"shift", "-q", "0:0:0", "1:2:3"},
-        {"set", "-q", "2001:02:03 04:05:06"},
-        {"zone", "-q", "--from", "+01:00", "--to", "+09:30"},
-    };
     std::set<SpanKind> seen;
-    for (const QStringList& command : commands) {
+    for (const QStringList& command : sampleCommands) {
         const QString name = command.join(' ');
         testCliIn(state(), command + paths);
         const auto saved = journal().latest();
@@ -120,6 +140,32 @@ TEST_F(JournalSpanKindTest, EverySaveOfEverySampleRecordsKindsItsUndoAccepts)
         EXPECT_TRUE(seen.count(kind)) << "no span of kind " << int(kind);
 }
 
+// A journal of an older version has no kinds: each save of every sample,
+// its frames of kinds taken out, still undoes byte for byte, its text spans
+// taken by their shape, its checksums, digests and movie times by their place.
+TEST_F(JournalSpanKindTest, EverySaveOfEverySampleUndoesWithItsKindsLeftOut)
+{
+    const QStringList paths = copyEverySample(photos());
+    const std::map<QString, QByteArray> before = contentsOf(photos());
+    for (const QStringList& command : sampleCommands) {
+        const QString name = command.join(' ');
+        testCliIn(state(), command + paths);
+        const QByteArray recorded = testReadFile(journalFile());
+        const QByteArray older = withoutKindsFrames(recorded);
+        ASSERT_LT(older.size(), recorded.size()) << qPrintable(name);
+        testPutFile(journalFile(), older);
+        const auto saved = journal().latest();
+        ASSERT_TRUE(saved && !saved->photos.empty()) << qPrintable(name);
+        for (const JournalPhoto& photo : saved->photos) {
+            for (const DateSpan& span : photo.spans)
+                ASSERT_EQ(span.kind, SpanKind::Unrecorded) << qPrintable(name);
+        }
+        const TestProcessText undo = testCliIn(state(), {"undo"});
+        EXPECT_EQ(undo.status, 0) << qPrintable(name) << "\n" << undo.err.constData();
+        EXPECT_TRUE(contentsOf(photos()) == before) << qPrintable(name);
+    }
+}
+
 // A record whose spans have the right kinds for a photo, changed in one way
 // each, is refused with the reason; the photo is left as it is.
 TEST_F(JournalSpanKindTest, ForgedRecordsAimedAtOtherBytesAreRefused)
@@ -128,7 +174,7 @@ TEST_F(JournalSpanKindTest, ForgedRecordsAimedAtOtherBytesAreRefused)
     const QString path = testCopySamplePhotos(photos(), 1).front();
     ASSERT_EQ(testCliIn(state(), {"shift", "-q", "0:0:0", "1:0:0", path}).status, 0);
     const std::optional<JournalRecord> saved = journal().latest();
-    ASSERT_TRUE(saved && saved->photos.size() == 1 && !saved->photos[0].spans.empty());
+    ASSERT_TRUE(saved && saved->photos.size() == 1 && saved->photos[0].spans.size() >= 2);
     const QByteArray shifted = testReadFile(path);
     const auto aimedAt = [&](uint64_t offset, qsizetype length, SpanKind kind, const QByteArray& putBack) {
         return [=](JournalRecord& record) {
@@ -151,14 +197,31 @@ TEST_F(JournalSpanKindTest, ForgedRecordsAimedAtOtherBytesAreRefused)
         {"a digest where there is none", aimedAt(24, 16, SpanKind::Digest, QByteArray(16, 'x'))},
         {"an unknown kind", [](JournalRecord& record) { record.photos[0].spans[0].kind = SpanKind(77); }},
     };
+    // Leaving the kinds out does not get past the shapes: the forged span of
+    // kind 0 in a record with kinds, or a record with no frame of kinds at all.
+    enum class Kinds { AsForged, ForgedSpanOfNone, NoneRecorded };
     for (const Case& c : cases) {
-        JournalRecord forged = *saved;
-        c.forgery(forged);
-        forge(forged);
-        const TestProcessText undo = testCliIn(state(), {"undo", QString::number(forged.id)});
-        EXPECT_NE(undo.status, 0) << c.what;
-        EXPECT_TRUE(undo.err.contains(JournalTexts::notDateShaped().toUtf8())) << c.what << "\n" << undo.err.constData();
-        EXPECT_TRUE(testReadFile(path) == shifted) << c.what;
+        for (const Kinds kinds : {Kinds::AsForged, Kinds::ForgedSpanOfNone, Kinds::NoneRecorded}) {
+            JournalRecord forged = *saved;
+            c.forgery(forged);
+            std::vector<DateSpan>& spans = forged.photos[0].spans;
+            if (kinds != Kinds::AsForged && spans[0].kind == SpanKind(77))
+                continue; // an unknown kind made none is the save as it was
+            const size_t at = spans.size() > saved->photos[0].spans.size() ? spans.size() - 1 : 0;
+            for (size_t i = 0; i < spans.size(); ++i) {
+                if (kinds == Kinds::NoneRecorded || (kinds == Kinds::ForgedSpanOfNone && i == at))
+                    spans[i].kind = SpanKind::Unrecorded;
+            }
+            forge(forged);
+            const QByteArray written = testReadFile(journalFile());
+            EXPECT_EQ(written != withoutKindsFrames(written), kinds != Kinds::NoneRecorded);
+            const QString what = QStringLiteral("%1, kinds %2").arg(c.what).arg(int(kinds));
+            const TestProcessText undo = testCliIn(state(), {"undo", QString::number(forged.id)});
+            EXPECT_NE(undo.status, 0) << qPrintable(what);
+            EXPECT_TRUE(undo.err.contains(JournalTexts::notDateShaped().toUtf8()))
+                << qPrintable(what) << "\n" << undo.err.constData();
+            EXPECT_TRUE(testReadFile(path) == shifted) << qPrintable(what);
+        }
     }
     // The record as the save made it still undoes.
     forge(*saved);
@@ -242,6 +305,13 @@ TEST(JournalWrittenFrameTest, AStoppedSaveKeepsTheFilesItWrote)
     EXPECT_TRUE(whole.records[0].finished);
     const JournalFormat::Contents summary = JournalFormat::read(stopped, JournalFormat::Detail::Summary);
     EXPECT_EQ(summary.records[0].photoCount(), 1);
+    // Its places are those of the files written, the same in either reading;
+    // a sidecar is neither first nor last beside its photo.
+    EXPECT_EQ(summary.records[0].places(), (JournalPlaces{{"/p"}, "a.jpg", "a.jpg"}));
+    EXPECT_EQ(whole.records[0].places(), summary.records[0].places());
+    const JournalFormat::Contents begunSummary = JournalFormat::read(begun, JournalFormat::Detail::Summary);
+    EXPECT_EQ(begunSummary.records[0].places(), (JournalPlaces{{"/p"}, "a.jpg", "c.jpg"}));
+    EXPECT_EQ(JournalFormat::read(begun).records[0].places(), begunSummary.records[0].places());
 
     const QByteArray mismatched = begun + JournalFormat::writtenFrame(7, 1, {true, false});
     EXPECT_EQ(JournalFormat::read(mismatched).records[0].photos.size(), 4u);

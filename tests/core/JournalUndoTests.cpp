@@ -2,6 +2,7 @@
 #include "journal/JournalWriter.h"
 #include "journal/SaveJournal.h"
 #include "journal/SaveLiveLock.h"
+#include "journal/SpanShape.h"
 #include "saving/SaveExecution.h"
 
 #include "TestDatedPhotos.h"
@@ -268,13 +269,19 @@ TEST_F(JournalUndoTest, APathNeedNotBeText)
         ::close(in);
         return bytes;
     };
+    // The photo's first date text (an undo writes nothing but dates).
+    qsizetype at = 0;
+    while (at + 19 <= before.size() && !(before[at + 4] == ':' && before[at + 10] == ' ' && before[at + 13] == ':'
+                                         && SpanShape::fits(SpanKind::ExifDate, before.mid(at, 19))))
+        ++at;
+    ASSERT_LE(at + 19, before.size());
     QString reason;
-    auto photo = JournalPhoto::describe(path, {{100, before.mid(100, 19), "new bytes in place!"}}, &reason);
+    auto photo = JournalPhoto::describe(path, {{uint64_t(at), before.mid(at, 19), "1999:12:31 23:59:58"}}, &reason);
     ASSERT_TRUE(photo) << qPrintable(reason);
     SaveJournal journal(state());
     const auto outcome = SaveExecution::writeJournaled(journal, QStringLiteral("set"), {*photo});
     ASSERT_TRUE(outcome.finished);
-    EXPECT_EQ(readBack().mid(100, 19), "new bytes in place!");
+    EXPECT_EQ(readBack().mid(at, 19), "1999:12:31 23:59:58");
     EXPECT_EQ(journal.record(*outcome.saveId)->photos[0].path, path);
     EXPECT_TRUE(undo(journal, *outcome.saveId).finished);
     EXPECT_TRUE(readBack() == before);

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,7 +118,8 @@ TEST_F(RenameCliTest, PhotosTakeTheirDatesAsNamesWithTheirCompanionsAndUndoPutsT
     for (const auto& [inode, name] : before)
         EXPECT_EQ(QFileInfo(after[inode]).completeSuffix().isEmpty(), QFileInfo(name).completeSuffix().isEmpty());
 
-    EXPECT_TRUE(cli({"history"}).out.contains("\trename --template %Y-%m-%d %H%M%S\t3 photos\n"));
+    const QRegularExpression renameLine(QStringLiteral("\trename --template %Y-%m-%d %H%M%S \\| [^\t]+ \\| [^\t]+\t3 photos\n"));
+    EXPECT_TRUE(renameLine.match(cli({"history"}).out).hasMatch());
     const Finished history = cli({"history", "--json"});
     const QJsonArray saves = QJsonDocument::fromJson(history.out.toUtf8()).array();
     ASSERT_EQ(saves.size(), 1) << qPrintable(history.out);

@@ -171,7 +171,7 @@ TEST_F(RenamePhotosTest, SavedChangesUndoesTheRenameAndTheRowsFollowBack)
 
     withSavedChanges(document, [&](SavedChangesDialog* dialog) {
         ASSERT_EQ(dialog->saveList()->topLevelItemCount(), 1);
-        EXPECT_EQ(dialog->saveList()->topLevelItem(0)->text(2), "rename --template %Y%m%d");
+        EXPECT_EQ(dialog->saveList()->topLevelItem(0)->text(2), "rename --template %Y%m%d (Canon_40D.jpg to Nikon_D70.jpg)");
         ModalAnswer question(QStringLiteral("Undo"));
         ModalAnswer done(QStringLiteral("OK"));
         dialog->undoButton()->click();
@@ -211,7 +211,7 @@ TEST_F(RenamePhotosTest, SavedChangesRefusesTheRenameOfAPhotoALaterSaveChanged)
     withSavedChanges(document, [&](SavedChangesDialog* dialog) {
         ASSERT_EQ(dialog->saveList()->topLevelItemCount(), 2);
         dialog->saveList()->setCurrentItem(dialog->saveList()->topLevelItem(1));
-        EXPECT_EQ(dialog->saveList()->currentItem()->text(2), "rename --template %Y%m%d");
+        EXPECT_EQ(dialog->saveList()->currentItem()->text(2), "rename --template %Y%m%d (Canon_40D.jpg)");
         dialog->undoButton()->click();
     });
     ASSERT_TRUE(refused.answered());

@@ -67,7 +67,7 @@ TEST_F(SavingTest, SavedChangesUndoesTheWindowsSaveAndReadsThePhotosAgain)
         EXPECT_TRUE(question.informativeText().contains("2 photos")) << qPrintable(question.informativeText());
         ASSERT_TRUE(done.answered());
         EXPECT_EQ(done.text(), "Save 2 was undone: 2 photos put back.");
-        EXPECT_EQ(listedCommands(dialog), (QStringList{"3 undo of save 2", "2 shift by 1:0:0 0:0:0 (a.jpg to b.jpg)"}));
+        EXPECT_EQ(listedCommands(dialog), (QStringList{"3 undo of save 2 (a.jpg to b.jpg)", "2 shift by 1:0:0 0:0:0 (a.jpg to b.jpg)"}));
         EXPECT_EQ(dialog->saveList()->topLevelItem(1)->text(4), "2 (undone)");
     });
     EXPECT_EQ(bytesOf(paths[0]), before);
@@ -108,7 +108,7 @@ TEST_F(SavingTest, ASaveInProgressElsewhereIsNotTakenForAnInterruptedOne)
     EXPECT_EQ(originalOnDisk(paths[0]), "2021:05:06 07:08:09");
     withSavedChanges(document, [&](SavedChangesDialog* dialog) {
         EXPECT_EQ(listedCommands(dialog),
-                  (QStringList{"2 shift by 1:0:0 0:0:0 (p0.jpg)", "1 window save (in progress)"}));
+                  (QStringList{"2 shift by 1:0:0 0:0:0 (p0.jpg)", "1 window save (p0.jpg) (in progress)"}));
         dialog->saveList()->setCurrentItem(dialog->saveList()->topLevelItem(1));
         EXPECT_FALSE(dialog->undoButton()->isEnabled());
     });
@@ -120,7 +120,7 @@ TEST_F(SavingTest, ASaveInProgressElsewhereIsNotTakenForAnInterruptedOne)
     EXPECT_EQ(question.text(), "A save was interrupted before it finished.");
     withSavedChanges(document, [&](SavedChangesDialog* dialog) {
         EXPECT_EQ(listedCommands(dialog),
-                  (QStringList{"2 shift by 1:0:0 0:0:0 (p0.jpg)", "1 window save (interrupted)"}));
+                  (QStringList{"2 shift by 1:0:0 0:0:0 (p0.jpg)", "1 window save (p0.jpg) (interrupted)"}));
     });
 }
 

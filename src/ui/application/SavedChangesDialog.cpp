@@ -64,7 +64,7 @@ void SavedChangesDialog::refresh()
         row->setText(0, QString::number(save.id));
         row->setText(1, QLocale().toString(save.when.toLocalTime(), QLocale().dateTimeFormat(QLocale::ShortFormat)
                                                                        .replace(QStringLiteral(":mm"), QStringLiteral(":mm:ss"))));
-        const QString command = WindowSaveCommand::shown(save.command);
+        const QString command = WindowSaveCommand::shown(save.command, save.firstPhoto, save.lastPhoto);
         row->setText(2, save.finished         ? command
                         : save.inProgress ? tr("%1 (in progress)").arg(command)
                                           : tr("%1 (interrupted)").arg(command));
