@@ -136,10 +136,11 @@ bool MultiFileEngine::isShiftable(const QString& current)
 // the date cannot change): its fixed date-time, or without one the shift by
 // the values. A shift leaves a text that is no well-formed date as it is:
 // moving its lenient reading would write a made-up date; setting a fixed date
-// replaces it. A targeted date the photo lacks has no string to change, but
-// the twins that follow it move with the change.
+// replaces it. A targeted date the photo lacks moves the twins that follow
+// it; a fixed date-time is given to it too, and the save adds it. A shift
+// gives it nothing.
 MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, const DateValues& values,
-                                                        const DateStrings& fixed, int targetMask)
+                                                        const DateStrings& fixed, int targetMask) const
 {
     ItemChange change;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -147,8 +148,13 @@ MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, c
         const QString& fixedDate = fixed[size_t(date)];
         if (!Dates::inMask(targetMask, date))
             continue;
-        if (current.isNull()) {
+        if (!item.hasDate(date))
             addTwinMove(item, date, values, fixedDate, &change);
+        if (current.isNull()) {
+            if (!fixedDate.isNull() && m_givesMissingDates) {
+                change.oldStrings[size_t(date)] = PhotoItem::noDate();
+                change.newStrings[size_t(date)] = fixedDate;
+            }
             continue;
         }
         if (fixedDate.isNull() && !isShiftable(current)) {
@@ -189,7 +195,7 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
 }
 
 // The fields are checked as Apply checks "Set Time"; a photo lacking a date
-// does not get it.
+// gets it, as from Set Time.
 PasteResult MultiFileEngine::pasteDates(const ItemList& items, const DateFields& fields, int targetMask)
 {
     DateStrings fixed;
@@ -388,12 +394,17 @@ void MultiFileEngine::applyChangeSet(const ChangeSet& set)
 
 TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, const QVariant& typed, bool shiftHeld)
 {
+    // Leaving a No Date-Time cell empty changes nothing.
+    if (item && date >= 0 && date < Dates::Count && item->dateString(date).isNull() && typed.toString().trimmed().isEmpty())
+        return TypedDateResult::Unchanged;
     const QString normalized = normalizedTiffDateTimeString(typed, nullptr);
     if (normalized.size() != 19)
         return TypedDateResult::Rejected;
-    if (!item || date < 0 || date >= Dates::Count || !item->hasDate(date) || !SharedFormats::dateFromString(normalized)
+    if (!item || date < 0 || date >= Dates::Count || (!item->hasDate(date) && !m_givesMissingDates)
+        || !SharedFormats::dateFromString(normalized)
         || normalized == item->dateString(date))
         return TypedDateResult::Unchanged;
+    // A date the photo lacks gets a value only where it is typed.
     DateStrings strings = item->dateStrings();
     for (int other = 0; other < Dates::Count; ++other) {
         if (other == date || (shiftHeld && item->hasDate(other)))
@@ -407,7 +418,7 @@ TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, 
 void MultiFileEngine::changeWithImageFile(const ItemRef& item, const DateStrings& strings)
 {
     auto step = std::make_unique<SwapStep<DateStrings>>(
-        QString(), strings, item->dateStrings(),
+        QString(), strings, item->restoring(item->dateStrings()),
         [this, item](const DateStrings& values) { setItemStrings(item, values); });
     const auto typed = std::find_if(strings.begin(), strings.end(), [](const QString& s) { return !s.isNull(); });
     if (typed != strings.end())
@@ -428,7 +439,7 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
     BatchChange change;
     for (const ItemRef& item : items) {
         change.oldSet[item->filePath()] = item->dateStrings();
-        change.newSet[item->filePath()] = item->originalStrings();
+        change.newSet[item->filePath()] = item->restoring(item->originalStrings());
         // The offset tags go back to what the file holds with the dates.
         if (const QString& pending = item->imageFile()->pendingOffsetText(); !pending.isNull()) {
             change.newOffsets[item->filePath()] = QString();
@@ -461,7 +472,7 @@ void MultiFileEngine::readAgain(const ItemList& items, QList<OpenError>* failure
         Error error;
         if (!item->imageFile()->reload(&error) && failures)
             failures->append({item->filePath(), error});
-        item->setDateStrings(item->originalStrings());
+        item->setDateStrings(item->restoring(item->originalStrings()));
         item->setTwinMoves({});
     }
     afterSaving();

@@ -1,6 +1,5 @@
 #include "library/PhotoItem.h"
 
-#include "formats/twins/PhotoTwins.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -67,9 +66,13 @@ std::shared_ptr<PhotoItem> PhotoItem::fromPath(const QString& path, Error* error
 
 void PhotoItem::setDateString(int date, const QString& s)
 {
-    if (s.isNull() || !hasDate(date))
+    if (s.isNull())
         return;
     QString& stored = m_current[size_t(date)];
+    if (s.isEmpty()) {
+        stored = originalString(date);
+        return;
+    }
     if (stored.size() >= 20 && s.size() == 19)
         stored = s + stored.mid(19);
     else
@@ -80,6 +83,15 @@ void PhotoItem::setDateStrings(const DateStrings& strings)
 {
     for (int date = 0; date < Dates::Count; ++date)
         setDateString(date, strings[size_t(date)]);
+}
+
+DateStrings PhotoItem::restoring(DateStrings strings) const
+{
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (strings[size_t(date)].isNull() && !hasDate(date))
+            strings[size_t(date)] = noDate();
+    }
+    return strings;
 }
 
 DateStrings PhotoItem::originalStrings() const
@@ -112,8 +124,7 @@ bool PhotoItem::isEdited() const
     if (!m_imageFile->pendingOffsetText().isNull() || !m_twinMoves.isEmpty())
         return true;
     for (int date = 0; date < Dates::Count; ++date) {
-        const QString& original = originalString(date);
-        if (!original.isNull() && original != m_current[size_t(date)])
+        if (originalString(date) != m_current[size_t(date)])
             return true;
     }
     return false;
@@ -122,11 +133,6 @@ bool PhotoItem::isEdited() const
 bool PhotoItem::noDateTimes() const
 {
     return std::all_of(m_current.begin(), m_current.end(), [](const QString& s) { return s.isNull(); });
-}
-
-bool PhotoItem::hasChangeableDates() const
-{
-    return !noDateTimes() || m_imageFile->twins()->followSomeDate();
 }
 
 std::weak_ordering PhotoItem::compareForEdited(const PhotoItem& other) const

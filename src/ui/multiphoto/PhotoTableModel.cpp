@@ -219,9 +219,10 @@ QVariant PhotoTableModel::savedDate(const PhotoItem& item, int date, int role) c
             shown = pending;
     if (saved == shown)
         return {};
+    const QString savedText = saved.isNull() ? tr("No Date-Time") : saved;
     if (role == SavedDateRole)
-        return saved;
-    return tr("Saved: %1").arg(saved);
+        return savedText;
+    return tr("Saved: %1").arg(savedText);
 }
 
 // One range for every row: the view only draws again the rows it shows.
@@ -266,7 +267,8 @@ Qt::ItemFlags PhotoTableModel::flags(const QModelIndex& index) const
         if (!item.hasChangeableDates())
             flags &= ~Qt::ItemIsEnabled;
     }
-    if (index.column() >= DateTimeOriginal && item.hasDate(dateOfColumn(index.column())))
+    // A date the photo lacks takes a typed date too: the save adds it.
+    if (index.column() >= DateTimeOriginal && index.column() <= DateTime)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
