@@ -96,13 +96,20 @@ DateStrings PhotoItem::restoring(DateStrings strings) const
 
 DateStrings PhotoItem::originalStrings() const
 {
-    return {m_imageFile->originalDateTimeOriginalString(), m_imageFile->originalDateTimeDigitizedString(),
-            m_imageFile->originalDateTimeString()};
+    return {originalString(Dates::Original), originalString(Dates::Digitized), originalString(Dates::Edited)};
 }
 
 // By reference: the list asks this of every row it draws and the menus of
 // every photo, and copying the three strings each time is most of the cost.
+// A date the file lacks and its sidecar holds (a raw's, a movie's) is the
+// photo's date: shown, compared and moved as the others.
 const QString& PhotoItem::originalString(int date) const
+{
+    const QString& own = fileString(date);
+    return own.isNull() ? m_imageFile->sidecarDateString(date) : own;
+}
+
+const QString& PhotoItem::fileString(int date) const
 {
     switch (date) {
     case Dates::Original:
@@ -116,7 +123,7 @@ const QString& PhotoItem::originalString(int date) const
 
 bool PhotoItem::hasDate(int date) const
 {
-    return !originalString(date).isNull();
+    return !fileString(date).isNull();
 }
 
 bool PhotoItem::isEdited() const

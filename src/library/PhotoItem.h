@@ -60,9 +60,14 @@ public:
     DateStrings restoring(DateStrings strings) const;
     const DateStrings& dateStrings() const { return m_current; }
     void setDateStrings(const DateStrings& strings);
-    // The photo's original strings, renewed by every save.
+    // The photo's original strings, renewed by every save: the file's, and
+    // for a date the file lacks, the one its XMP sidecar holds (a raw's or
+    // a movie's, ImageFile::sidecarDateString).
     DateStrings originalStrings() const;
     const QString& originalString(int date) const;
+    // The file itself holds the date (an Exif tag, a movie's time field): a
+    // change writes it there. A date the file lacks is changed through the
+    // twins that follow it, and a date set for it is added by the save.
     bool hasDate(int date) const;
 
     // How the twins of the dates the photo lacks move at the next save.
@@ -104,6 +109,7 @@ public:
 
 private:
     std::weak_ordering compareDates(const PhotoItem& other, int date) const;
+    const QString& fileString(int date) const;
 
     std::shared_ptr<ImageFile> m_imageFile;
     DateStrings m_current;
