@@ -406,9 +406,22 @@ TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, 
         return TypedDateResult::Unchanged;
     // A date the photo lacks gets a value only where it is typed.
     DateStrings strings = item->dateStrings();
+    int typedMask = 0;
     for (int other = 0; other < Dates::Count; ++other) {
-        if (other == date || (shiftHeld && item->hasDate(other)))
+        if (other == date || (shiftHeld && item->hasDate(other))) {
             strings[size_t(other)] = normalized;
+            typedMask |= Dates::targets[size_t(other)].bit;
+        }
+    }
+    // The twins that follow a date the file lacks (a raw's sidecar) take
+    // the typed date as from Set Time: they are what the save writes.
+    if (!item->hasDate(date) && item->imageFile()->twins()->follow(date)) {
+        BatchChange change;
+        addItemChange(&change, item, itemChange(*item, {}, {normalized, normalized, normalized}, typedMask));
+        change.words = typedWords(item, normalized);
+        applyBatchChange(std::move(change));
+        emit itemDatesDidChange(item.get());
+        return TypedDateResult::Changed;
     }
     changeWithImageFile(item, strings);
     return TypedDateResult::Changed;
@@ -422,8 +435,13 @@ void MultiFileEngine::changeWithImageFile(const ItemRef& item, const DateStrings
         [this, item](const DateStrings& values) { setItemStrings(item, values); });
     const auto typed = std::find_if(strings.begin(), strings.end(), [](const QString& s) { return !s.isNull(); });
     if (typed != strings.end())
-        step->setWords(QStringLiteral("set %1 in %2").arg(*typed, QFileInfo(item->filePath()).fileName()));
+        step->setWords(typedWords(item, *typed));
     m_history->push(std::move(step));
+}
+
+QString MultiFileEngine::typedWords(const ItemRef& item, const QString& typed)
+{
+    return QStringLiteral("set %1 in %2").arg(typed, QFileInfo(item->filePath()).fileName());
 }
 
 void MultiFileEngine::setItemStrings(const ItemRef& item, const DateStrings& strings)

@@ -230,6 +230,7 @@ private:
     void applyClockState(const ClockState& state);
     void addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const;
     void setItemStrings(const ItemRef& item, const DateStrings& strings);
+    static QString typedWords(const ItemRef& item, const QString& typed);
 
     ItemList m_items;
     mutable QHash<QString, ItemRef> m_itemsByPath; // made by the first itemWithPath after setItems
