@@ -416,11 +416,16 @@ TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, 
     // The twins that follow a date the file lacks (a raw's sidecar) take
     // the typed date as from Set Time: they are what the save writes.
     if (!item->hasDate(date) && item->imageFile()->twins()->follow(date)) {
-        BatchChange change;
-        addItemChange(&change, item, itemChange(*item, {}, {normalized, normalized, normalized}, typedMask));
-        change.words = typedWords(item, normalized);
-        applyBatchChange(std::move(change));
-        emit itemDatesDidChange(item.get());
+        const ItemChange typedChange = itemChange(*item, {}, {normalized, normalized, normalized}, typedMask);
+        using Typed = std::pair<DateStrings, TwinMoves>;
+        auto step = std::make_unique<SwapStep<Typed>>(
+            QString(), Typed{typedChange.newStrings, typedChange.moves.value_or(item->twinMoves())},
+            Typed{typedChange.oldStrings, item->twinMoves()}, [this, item](const Typed& typed) {
+                item->setTwinMoves(typed.second);
+                setItemStrings(item, typed.first);
+            });
+        step->setWords(typedWords(item, normalized));
+        m_history->push(std::move(step));
         return TypedDateResult::Changed;
     }
     changeWithImageFile(item, strings);
