@@ -7,11 +7,13 @@
 #include "SavingTest.h"
 
 #include "TestExiftool.h"
+#include "disk/DiskCalls.h"
 #include "TestProcess.h"
 #include "ui/multiphoto/PhotoTableModel.h"
 #include "ui/multiphoto/PhotoTableView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -192,6 +194,42 @@ TEST_F(AddedDatesTableTest, SetTimeOverDatedAndDatelessPhotosAddsWhatEachLacks)
     EXPECT_TRUE(bytesOf(scan) == scanBefore);
     EXPECT_TRUE(bytesOf(raw) == rawBefore);
     EXPECT_FALSE(QFile::exists(raw + ".xmp"));
+}
+
+// The rename that puts the rewritten scan in place fails: the save says so,
+// the scan keeps its bytes and no new file is left beside it, and the window
+// keeps the date to save again; the dated photo, written in place, is saved.
+TEST_F(AddedDatesTableTest, AnAdditionWhoseRenameFailsLeavesTheScanAndKeepsTheDate)
+{
+    const QString dated = writeTestPhoto(dir(), "dated.jpg", "2020:05:06 07:08:09", "2020:05:06 07:08:09",
+                                         "2020:05:06 07:08:09");
+    const QString scan = writeScan("scan.jpg");
+    const QByteArray before = bytesOf(scan);
+    MultiPhotoWindow* document = openAndWait({dated, scan});
+    ASSERT_NE(document, nullptr);
+    document->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
+    setTime(document);
+    ASSERT_EQ(itemAt(document, scan)->dateTimeOriginalString(), when);
+    DiskCalls::current().renameat2 = [](int, const char*, int, const char*, unsigned) {
+        errno = EIO;
+        return -1;
+    };
+    ModalAnswer answer(QStringLiteral("OK"));
+    const bool finished = saveAndWait(document, true);
+    DiskCalls::current() = DiskCalls::system();
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(answer.text(), QString::fromUtf8("\u201Cscan.jpg\u201D could not be saved."));
+    EXPECT_TRUE(answer.informativeText().startsWith("Files saved: 1")) << qPrintable(answer.informativeText());
+    EXPECT_TRUE(bytesOf(scan) == before);
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files), (QStringList{"dated.jpg", "scan.jpg"}));
+    EXPECT_EQ(exifDates(dated), QStringLiteral("%1\t%1\t%1").arg(when));
+    EXPECT_TRUE(itemAt(document, scan)->isEdited()) << "the date waits to be saved again";
+    EXPECT_FALSE(itemAt(document, dated)->isEdited());
+
+    ASSERT_TRUE(saveAndWait(document, true));
+    EXPECT_EQ(exifDates(scan), QStringLiteral("%1\t%1\t%1").arg(when));
+    EXPECT_FALSE(document->hasEditedFile());
 }
 
 // The raw's digitized and edited dates live in its sidecar: the table shows
