@@ -283,6 +283,25 @@ TEST_F(SetAddsDatesCliTest, ARawsSidecarDatesAreListedAsItsOwnAndShifted)
     EXPECT_EQ(QFileInfo(raw).size(), size);
 }
 
+// A movie has no digitized time of its own: the one set goes into its
+// sidecar and is then its date, for `dates` and for the next shift.
+TEST_F(SetAddsDatesCliTest, AMoviesSidecarDateIsListedAsItsOwnAndShifted)
+{
+    const QString movie = dir.filePath("clip.mp4");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Android_phone.mp4"), movie));
+    QFile::setPermissions(movie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray original = testReadFile(movie);
+    ASSERT_EQ(cli({"set", "--targets", "digitized", when, movie}).status, 0);
+    EXPECT_TRUE(testReadFile(movie) == original);
+    const QString header = QStringLiteral("2019:12:20 20:08:34");
+    EXPECT_EQ(cli({"dates", movie}).out.trimmed(), movie + '\t' + header + '\t' + when + '\t' + header);
+    ASSERT_EQ(cli({"shift", "--targets", "digitized", "0:0:1", "0:0:0", movie}).status, 0);
+    const QString later = QStringLiteral("2023:07:15 15:02:00");
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:CreateDate", movie + ".xmp"}).trimmed(), later);
+    EXPECT_EQ(cli({"dates", movie}).out.trimmed(), movie + '\t' + header + '\t' + later + '\t' + header);
+    EXPECT_TRUE(testReadFile(movie) == original) << "the movie is never rewritten";
+}
+
 // Killed before each call that reaches the photo's disk: the photo is old
 // or new byte for byte, and either recovery ends where it says; undo after
 // a completion gives the old bytes back.
