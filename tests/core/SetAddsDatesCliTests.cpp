@@ -275,6 +275,7 @@ TEST_F(SetAddsDatesCliTest, ARawsSidecarDatesAreListedAsItsOwnAndShifted)
     const qint64 size = QFileInfo(raw).size();
     const Finished shifted = cli({"shift", "1:0:0", "0:0:0", raw});
     ASSERT_EQ(shifted.status, 0) << shifted.err.toStdString();
+    EXPECT_EQ(shifted.out.trimmed(), "shifted 1 photo (3 dates)") << "the sidecar's dates count as the raw's";
     const QString later = QStringLiteral("2024:07:14 15:02:00");
     EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:CreateDate", "-XMP:ModifyDate", sidecar}).trimmed(),
               later + '\t' + later);
