@@ -136,10 +136,11 @@ bool MultiFileEngine::isShiftable(const QString& current)
 // the date cannot change): its fixed date-time, or without one the shift by
 // the values. A shift leaves a text that is no well-formed date as it is:
 // moving its lenient reading would write a made-up date; setting a fixed date
-// replaces it. A targeted date the photo lacks has no string to change, but
-// the twins that follow it move with the change.
+// replaces it. A targeted date the photo lacks moves the twins that follow
+// it; a fixed date-time is given to it too, and the save adds it. A shift
+// gives it nothing.
 MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, const DateValues& values,
-                                                        const DateStrings& fixed, int targetMask)
+                                                        const DateStrings& fixed, int targetMask) const
 {
     ItemChange change;
     for (int date = 0; date < Dates::Count; ++date) {
@@ -147,8 +148,13 @@ MultiFileEngine::ItemChange MultiFileEngine::itemChange(const PhotoItem& item, c
         const QString& fixedDate = fixed[size_t(date)];
         if (!Dates::inMask(targetMask, date))
             continue;
-        if (current.isNull()) {
+        if (!item.hasDate(date))
             addTwinMove(item, date, values, fixedDate, &change);
+        if (current.isNull()) {
+            if (!fixedDate.isNull() && m_givesMissingDates) {
+                change.oldStrings[size_t(date)] = PhotoItem::noDate();
+                change.newStrings[size_t(date)] = fixedDate;
+            }
             continue;
         }
         if (fixedDate.isNull() && !isShiftable(current)) {
@@ -195,7 +201,7 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
 }
 
 // The fields are checked as Apply checks "Set Time"; a photo lacking a date
-// does not get it.
+// gets it, as from Set Time.
 PasteResult MultiFileEngine::pasteDates(const ItemList& items, const DateFields& fields, int targetMask)
 {
     DateStrings fixed;
@@ -401,19 +407,42 @@ void MultiFileEngine::applyChangeSet(const ChangeSet& set)
 
 TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, const QVariant& typed, bool shiftHeld)
 {
+    // Leaving a No Date-Time cell empty changes nothing.
+    if (item && date >= 0 && date < Dates::Count && item->dateString(date).isNull() && typed.toString().trimmed().isEmpty())
+        return TypedDateResult::Unchanged;
     const QString normalized = normalizedTiffDateTimeString(typed, nullptr);
     if (normalized.size() != 19)
         return TypedDateResult::Rejected;
-    if (!item || date < 0 || date >= Dates::Count || !item->hasDate(date) || !SharedFormats::dateFromString(normalized))
+    if (!item || date < 0 || date >= Dates::Count || (!item->hasDate(date) && !m_givesMissingDates)
+        || !SharedFormats::dateFromString(normalized))
         return TypedDateResult::Unchanged;
     // The typed clock is local time, as the table shows a date in UTC.
     const DateStrings typedValues = setValuesOf(*item->imageFile(), normalized);
     if (typedValues[size_t(date)] == item->dateString(date))
         return TypedDateResult::Unchanged;
+    // A date the photo lacks gets a value only where it is typed.
     DateStrings strings = item->dateStrings();
+    int typedMask = 0;
     for (int other = 0; other < Dates::Count; ++other) {
-        if (other == date || (shiftHeld && item->hasDate(other)))
+        if (other == date || (shiftHeld && item->hasDate(other))) {
             strings[size_t(other)] = typedValues[size_t(other)];
+            typedMask |= Dates::targets[size_t(other)].bit;
+        }
+    }
+    // The twins that follow a date the file lacks (a raw's sidecar) take
+    // the typed date as from Set Time: they are what the save writes.
+    if (!item->hasDate(date) && item->imageFile()->twins()->follow(date)) {
+        const ItemChange typedChange = itemChange(*item, {}, typedValues, typedMask);
+        using Typed = std::pair<DateStrings, TwinMoves>;
+        auto step = std::make_unique<SwapStep<Typed>>(
+            QString(), Typed{typedChange.newStrings, typedChange.moves.value_or(item->twinMoves())},
+            Typed{typedChange.oldStrings, item->twinMoves()}, [this, item](const Typed& typed) {
+                item->setTwinMoves(typed.second);
+                setItemStrings(item, typed.first);
+            });
+        step->setWords(typedWords(item, normalized));
+        m_history->push(std::move(step));
+        return TypedDateResult::Changed;
     }
     changeWithImageFile(item, strings);
     return TypedDateResult::Changed;
@@ -423,12 +452,17 @@ TypedDateResult MultiFileEngine::changeTypedDate(const ItemRef& item, int date, 
 void MultiFileEngine::changeWithImageFile(const ItemRef& item, const DateStrings& strings)
 {
     auto step = std::make_unique<SwapStep<DateStrings>>(
-        QString(), strings, item->dateStrings(),
+        QString(), strings, item->restoring(item->dateStrings()),
         [this, item](const DateStrings& values) { setItemStrings(item, values); });
     const auto typed = std::find_if(strings.begin(), strings.end(), [](const QString& s) { return !s.isNull(); });
     if (typed != strings.end())
-        step->setWords(QStringLiteral("set %1 in %2").arg(*typed, QFileInfo(item->filePath()).fileName()));
+        step->setWords(typedWords(item, *typed));
     m_history->push(std::move(step));
+}
+
+QString MultiFileEngine::typedWords(const ItemRef& item, const QString& typed)
+{
+    return QStringLiteral("set %1 in %2").arg(typed, QFileInfo(item->filePath()).fileName());
 }
 
 void MultiFileEngine::setItemStrings(const ItemRef& item, const DateStrings& strings)
@@ -444,7 +478,7 @@ void MultiFileEngine::restoreDocuments(const ItemList& items)
     BatchChange change;
     for (const ItemRef& item : items) {
         change.oldSet[item->filePath()] = item->dateStrings();
-        change.newSet[item->filePath()] = item->originalStrings();
+        change.newSet[item->filePath()] = item->restoring(item->originalStrings());
         // The offset tags go back to what the file holds with the dates.
         if (const QString& pending = item->imageFile()->pendingOffsetText(); !pending.isNull()) {
             change.newOffsets[item->filePath()] = QString();
@@ -477,7 +511,7 @@ void MultiFileEngine::readAgain(const ItemList& items, QList<OpenError>* failure
         Error error;
         if (!item->imageFile()->reload(&error) && failures)
             failures->append({item->filePath(), error});
-        item->setDateStrings(item->originalStrings());
+        item->setDateStrings(item->restoring(item->originalStrings()));
         item->setTwinMoves({});
     }
     afterSaving();

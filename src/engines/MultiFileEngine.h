@@ -108,6 +108,12 @@ public:
     // A camera that writes its local clock into a movie's header times:
     // "Set Time" writes the typed clock there as it is.
     void setLocalMovieTimes(bool local) { m_localMovieTimes = local; }
+    // A fixed date-time (Set Time, a paste, a date typed into a cell, dates
+    // from elsewhere) is given to the items lacking the dates it targets, for
+    // the save to add them. Off, as the command line adds them itself with
+    // their offset tags when it writes.
+    void setGivesMissingDates(bool gives) { m_givesMissingDates = gives; }
+    bool givesMissingDates() const { return m_givesMissingDates; }
     const ItemList& items() const { return m_items; }
     // The item of that path (the first in list order), or null.
     ItemRef itemWithPath(const QString& path) const;
@@ -212,8 +218,8 @@ private:
         int skippedMask = 0;
         std::optional<TwinMoves> moves; // the photo's new moves, when the change adds to them
     };
-    static ItemChange itemChange(const PhotoItem& item, const DateValues& values, const DateStrings& fixed,
-                                 int targetMask);
+    ItemChange itemChange(const PhotoItem& item, const DateValues& values, const DateStrings& fixed,
+                          int targetMask) const;
     bool changesSomeDate(const BatchChange& change) const;
     static void addTwinMove(const PhotoItem& item, int date, const DateValues& values, const QString& fixed,
                             ItemChange* change);
@@ -227,6 +233,7 @@ private:
     void addItemChange(BatchChange* change, const ItemRef& item, const ItemChange& itemChange) const;
     DateStrings setValuesOf(const ImageFile& photo, const QString& fixed) const;
     void setItemStrings(const ItemRef& item, const DateStrings& strings);
+    static QString typedWords(const ItemRef& item, const QString& typed);
 
     ItemList m_items;
     mutable QHash<QString, ItemRef> m_itemsByPath; // made by the first itemWithPath after setItems
@@ -234,6 +241,7 @@ private:
     UndoHistory* m_history;
     std::optional<ZoneOffset> m_setZone;
     bool m_localMovieTimes = false;
+    bool m_givesMissingDates = false;
     Scope m_inScope;
 };
 

@@ -12,10 +12,22 @@
 namespace chronoscribe {
 
 namespace {
-DateStrings originalStrings(const ImageFile& photo)
+DateStrings fileStrings(const ImageFile& photo)
 {
     return {photo.originalDateTimeOriginalString(), photo.originalDateTimeDigitizedString(),
             photo.originalDateTimeString()};
+}
+
+// The photo's dates as shown: a date the file lacks and its sidecar holds
+// (a raw's, a movie's) is its date, changed through the sidecar's twins.
+DateStrings originalStrings(const ImageFile& photo)
+{
+    DateStrings strings = fileStrings(photo);
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (strings[size_t(date)].isNull())
+            strings[size_t(date)] = photo.sidecarDateString(date);
+    }
+    return strings;
 }
 }
 
@@ -32,12 +44,21 @@ SingleFileEngine::~SingleFileEngine()
 
 bool SingleFileEngine::hasDate(int date) const
 {
-    return !originalStrings(*m_imageFile)[size_t(date)].isNull();
+    return !fileStrings(*m_imageFile)[size_t(date)].isNull();
+}
+
+bool SingleFileEngine::isSidecarDate(int date) const
+{
+    return !hasDate(date) && !m_imageFile->sidecarDateString(date).isNull();
 }
 
 bool SingleFileEngine::hasAnyDate() const
 {
-    return hasDate(Dates::Original) || hasDate(Dates::Digitized) || hasDate(Dates::Edited);
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (hasDate(date) || isSidecarDate(date))
+            return true;
+    }
+    return false;
 }
 
 void SingleFileEngine::setLocalZone(const std::optional<ZoneOffset>& zone)
@@ -214,12 +235,20 @@ bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, boo
     if (date < 0 || date >= Dates::Count || !SharedFormats::isLegalDate(value))
         return false;
     DateTimes changed = m_current;
+    TwinMoves moves = m_twinMoves;
     for (int other = 0; other < Dates::Count; ++other) {
         // A date the photo lacks gets a value only where it is typed.
-        if (other == date || (linked && hasDate(other)))
-            changed[size_t(other)] = heldOf(other, value);
+        if (other != date && !(linked && hasDate(other)))
+            continue;
+        changed[size_t(other)] = heldOf(other, value);
+        // The twins of a date the file lacks are what the save writes.
+        if (!hasDate(other) && m_imageFile->twins()->follow(other))
+            moves.addSet(other, SharedFormats::stringFromDate(value));
     }
-    return changeDateTimeOriginal(changed, m_current, QStringLiteral("set ") + value.tiffString());
+    const QString words = QStringLiteral("set ") + value.tiffString();
+    if (moves != m_twinMoves)
+        return changeState({changed, m_imageFile->pendingOffsetText(), moves}, words);
+    return changeDateTimeOriginal(changed, m_current, words);
 }
 
 // Checked as the multi-photo window checks "Set Time"; the photo does not
@@ -292,7 +321,8 @@ DateStrings SingleFileEngine::changedStrings() const
     DateStrings strings;
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& current = m_current[size_t(date)];
-        if (current && isChanged(date))
+        // A sidecar's date is written by its twins' moves, not added.
+        if (current && isChanged(date) && !isSidecarDate(date))
             strings[size_t(date)] = SharedFormats::stringFromDate(*current);
     }
     return strings;

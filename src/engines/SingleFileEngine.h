@@ -55,7 +55,11 @@ public:
     const std::optional<Date>& currentDateTimeOriginal() const { return m_current[Dates::Original]; }
     const std::optional<Date>& currentDateTimeDigitized() const { return m_current[Dates::Digitized]; }
     const std::optional<Date>& currentDateTime() const { return m_current[Dates::Edited]; }
+    // The file itself holds the date.
     bool hasDate(int date) const;
+    // The file lacks the date and its XMP sidecar holds it: shown as the
+    // photo's date, and written by moving the sidecar's twins.
+    bool isSidecarDate(int date) const;
     bool hasAnyDate() const;
 
     // The dates the photo has that differ from their originals, as a save

@@ -8,12 +8,14 @@
 #include "formats/ContainerProbe.h"
 #include "formats/FileNames.h"
 #include "formats/TiffProbe.h"
+#include "formats/additions/DateAdditions.h"
 #include "formats/twins/PhotoTwins.h"
 #include "metadata/ByteReader.h"
 #include "metadata/DateTarget.h"
 #include "metadata/EntryText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <cstdio>
@@ -112,6 +114,7 @@ bool ImageFile::openPath(const QString& path, Error* error)
     if (!searchImageDataAndMakeExifObject(*bytes, error))
         return false;
     setImageData(*bytes);
+    takeSidecarDates();
     m_edit = !noDateTimes() || twins()->followSomeDate();
     return true;
 }
@@ -426,7 +429,28 @@ std::shared_ptr<ImageFile> ImageFile::readAgain(Error* error) const
     if (!reading->searchImageDataAndMakeExifObject(*bytes, error))
         return nullptr;
     reading->setImageData(*bytes);
+    reading->takeSidecarDates();
     return reading;
+}
+
+// A photo rewritten to gain its dates holds them itself: its sidecar's are
+// twins that follow them, never dates of their own.
+void ImageFile::takeSidecarDates()
+{
+    m_sidecarDates = {};
+    const FileKind::Kind kind = this->kind();
+    const bool sidecarOnly = !DateAdditions::rewrites(kind, QFileInfo(m_path).fileName())
+        || kind == FileKind::Heif || kind == FileKind::Avif;
+    if (!sidecarOnly)
+        return;
+    const auto twins = this->twins();
+    const QString* own[] = {&m_originalDateTimeOriginalString, &m_originalDateTimeDigitizedString,
+                            &m_originalDateTimeString};
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (own[date]->isNull())
+            if (const DateTwin* twin = twins->sidecarTwinOf(date))
+                m_sidecarDates[size_t(date)] = twin->dateTimeString();
+    }
 }
 
 void ImageFile::takeReading(ImageFile& reading)
@@ -447,6 +471,7 @@ void ImageFile::takeReading(ImageFile& reading)
     m_originalDateTimeOriginalString = std::move(reading.m_originalDateTimeOriginalString);
     m_originalDateTimeDigitizedString = std::move(reading.m_originalDateTimeDigitizedString);
     m_originalDateTimeString = std::move(reading.m_originalDateTimeString);
+    m_sidecarDates = std::move(reading.m_sidecarDates);
     m_pendingOffsetText.clear();
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -113,6 +114,11 @@ public:
     void setOriginalDateTimeDigitizedString(const QString& s) { m_originalDateTimeDigitizedString = s; }
     void setOriginalDateTimeString(const QString& s) { m_originalDateTimeString = s; }
     bool noDateTimes() const;
+    // A date this file lacks that its XMP sidecar holds, for a photo whose
+    // added dates go there (a raw, a movie; a HEIF whose rewrite was
+    // refused): the photo's date as the windows and `dates` show it, which
+    // a change moves in the sidecar. Null where the file holds the date.
+    const QString& sidecarDateString(int date) const { return m_sidecarDates[size_t(date) % 3]; }
 
     void setEdit(bool edit) { m_edit = edit; }
     bool isEdit() const { return m_edit; }
@@ -147,6 +153,7 @@ private:
                    const std::optional<ByteSpan>& containerXmp,
                    const std::vector<PngChunkReader::Location::TextChunk>& unreadTexts = {});
     bool takeOriginalString(const TiffSummary& tiff, uint16_t tag, uint32_t ifdID, QString& original);
+    void takeSidecarDates();
 
     QString m_path;
     uint64_t m_fileSize = 0;
@@ -163,6 +170,7 @@ private:
     QString m_originalDateTimeOriginalString;
     QString m_originalDateTimeDigitizedString;
     QString m_originalDateTimeString;
+    std::array<QString, 3> m_sidecarDates;
     QPointer<QObject> m_ownerDocument;
     bool m_edit = false;
     QString m_pendingOffsetText;

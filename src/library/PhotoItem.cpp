@@ -1,6 +1,5 @@
 #include "library/PhotoItem.h"
 
-#include "formats/twins/PhotoTwins.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -78,9 +77,13 @@ std::shared_ptr<PhotoItem> PhotoItem::fromPath(const QString& path, Error* error
 
 void PhotoItem::setDateString(int date, const QString& s)
 {
-    if (s.isNull() || !hasDate(date))
+    if (s.isNull())
         return;
     QString& stored = m_current[size_t(date)];
+    if (s.isEmpty()) {
+        stored = originalString(date);
+        return;
+    }
     if (stored.size() >= 20 && s.size() == 19)
         stored = s + stored.mid(19);
     else
@@ -93,15 +96,31 @@ void PhotoItem::setDateStrings(const DateStrings& strings)
         setDateString(date, strings[size_t(date)]);
 }
 
+DateStrings PhotoItem::restoring(DateStrings strings) const
+{
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (strings[size_t(date)].isNull() && !hasDate(date))
+            strings[size_t(date)] = noDate();
+    }
+    return strings;
+}
+
 DateStrings PhotoItem::originalStrings() const
 {
-    return {m_imageFile->originalDateTimeOriginalString(), m_imageFile->originalDateTimeDigitizedString(),
-            m_imageFile->originalDateTimeString()};
+    return {originalString(Dates::Original), originalString(Dates::Digitized), originalString(Dates::Edited)};
 }
 
 // By reference: the list asks this of every row it draws and the menus of
 // every photo, and copying the three strings each time is most of the cost.
+// A date the file lacks and its sidecar holds (a raw's, a movie's) is the
+// photo's date: shown, compared and moved as the others.
 const QString& PhotoItem::originalString(int date) const
+{
+    const QString& own = fileString(date);
+    return own.isNull() ? m_imageFile->sidecarDateString(date) : own;
+}
+
+const QString& PhotoItem::fileString(int date) const
 {
     switch (date) {
     case Dates::Original:
@@ -115,7 +134,7 @@ const QString& PhotoItem::originalString(int date) const
 
 bool PhotoItem::hasDate(int date) const
 {
-    return !originalString(date).isNull();
+    return !fileString(date).isNull();
 }
 
 bool PhotoItem::isEdited() const
@@ -123,8 +142,7 @@ bool PhotoItem::isEdited() const
     if (!m_imageFile->pendingOffsetText().isNull() || !m_twinMoves.isEmpty())
         return true;
     for (int date = 0; date < Dates::Count; ++date) {
-        const QString& original = originalString(date);
-        if (!original.isNull() && original != m_current[size_t(date)])
+        if (originalString(date) != m_current[size_t(date)])
             return true;
     }
     return false;
@@ -133,11 +151,6 @@ bool PhotoItem::isEdited() const
 bool PhotoItem::noDateTimes() const
 {
     return std::all_of(m_current.begin(), m_current.end(), [](const QString& s) { return s.isNull(); });
-}
-
-bool PhotoItem::hasChangeableDates() const
-{
-    return !noDateTimes() || m_imageFile->twins()->followSomeDate();
 }
 
 std::weak_ordering PhotoItem::compareForEdited(const PhotoItem& other) const

@@ -18,9 +18,10 @@ namespace chronoscribe {
 // One photo of a multi-photo window: its photo file and the three current
 // date strings that the change engine edits. The item never has a window.
 //
-// Invariant: a current string is present exactly when the photo has that date
-// (its original string is present); nothing gives a value to a date that the
-// photo lacks.
+// Invariant: a date the photo has (its original string is present) always
+// holds a current string. A date the photo lacks holds one only once a date
+// is set for it (Set Time, a typed cell, a paste), which the save then adds;
+// a shift never gives it one.
 class PhotoItem : public QObject {
     Q_OBJECT
 public:
@@ -51,14 +52,25 @@ public:
     // The same by the index of the date (Dates::Original ...).
     const QString& dateString(int date) const { return m_current[size_t(date)]; }
     // A stored string longer than a date-time keeps its tail when a 19-character
-    // one replaces it. A date that the photo lacks stays absent, and one that
-    // it has never becomes absent (a null string changes nothing).
+    // one replaces it. A null string changes nothing, so a date the photo
+    // has never becomes absent; noDate() takes a date back to what the photo
+    // holds, so a date it lacks to lacking it.
     void setDateString(int date, const QString& s);
+    // The string that, set for a date the photo lacks, leaves it without one.
+    static QString noDate() { return QStringLiteral(""); }
+    // The strings with noDate() for each null one of a date the photo lacks:
+    // what an undo step sets again to take back a date given to it.
+    DateStrings restoring(DateStrings strings) const;
     const DateStrings& dateStrings() const { return m_current; }
     void setDateStrings(const DateStrings& strings);
-    // The photo's original strings, renewed by every save.
+    // The photo's original strings, renewed by every save: the file's, and
+    // for a date the file lacks, the one its XMP sidecar holds (a raw's or
+    // a movie's, ImageFile::sidecarDateString).
     DateStrings originalStrings() const;
     const QString& originalString(int date) const;
+    // The file itself holds the date (an Exif tag, a movie's time field): a
+    // change writes it there. A date the file lacks is changed through the
+    // twins that follow it, and a date set for it is added by the save.
     bool hasDate(int date) const;
 
     // How the twins of the dates the photo lacks move at the next save.
@@ -70,8 +82,10 @@ public:
     bool isEdited() const;
     bool isDocumentEdited() const { return isEdited(); }
     bool noDateTimes() const;
-    // Exif dates, or twins of the dates it lacks, that a change can move: what the Edit mark may target.
-    bool hasChangeableDates() const;
+    // What the Edit mark may target: every photo, as a date it lacks is
+    // added by the save (to the file, or to the XMP sidecar of a raw or a
+    // movie).
+    bool hasChangeableDates() const { return true; }
 
     // The sort orders of the table's columns; each answers how this item
     // stands before the other (less: this one comes first).
@@ -98,6 +112,7 @@ public:
 
 private:
     std::weak_ordering compareDates(const PhotoItem& other, int date) const;
+    const QString& fileString(int date) const;
 
     std::shared_ptr<ImageFile> m_imageFile;
     DateStrings m_current;

@@ -45,10 +45,12 @@ DateStrings groupDates(const SavePlan::ItemList& items, const std::vector<size_t
                 (*conflicts)[j] |= Dates::targets[size_t(date)].bit;
         }
     }
-    const DateStrings& first = items[group.front()]->dateStrings();
+    // A date the file lacks is written only when changed: one its sidecar
+    // holds (ImageFile::sidecarDateString) is no date to add to the file.
+    const auto& first = items[group.front()];
     for (int date = 0; date < Dates::Count; ++date) {
-        if (dates[size_t(date)].isNull())
-            dates[size_t(date)] = first[size_t(date)];
+        if (dates[size_t(date)].isNull() && first->hasDate(date))
+            dates[size_t(date)] = first->dateString(date);
     }
     return dates;
 }

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace chronoscribe;
@@ -319,4 +321,63 @@ TEST_F(MultiFileEngineTest, AShiftMovesRealDatesOnlyAndNamesTheDamagedOnes)
               TypedDateResult::Changed);
     EXPECT_EQ(damaged->dateString(Dates::Edited), "2023:10:06 22:25:51");
 }
+}
+
+// A fixed date-time gives a photo the targeted dates it lacks only where the
+// engine gives missing dates (the windows); a shift never does. Each change
+// is one step whose undo leaves the photo without the date again.
+TEST_F(MultiFileEngineTest, AFixedDateGivesAPhotoTheDatesItLacksAndUndoTakesThemBack)
+{
+    const auto photo = add("b.jpg", {"2023:12:31 23:00:00", "", ""});
+    photo->setEdit(true);
+    DateFields pasted;
+    pasted[Dates::Digitized] = DateValues{2001, 2, 3, 4, 5, 6};
+    struct GiveCase {
+        const char* what;
+        bool gives;
+        std::function<bool()> change;
+        Strings expected;
+    };
+    const GiveCase cases[] = {
+        {"shift", true, [&] { return engine.applyToAllFiles(ActionMode::Forward, {0, 0, 1, 0, 0, 0}, 7); },
+         {"2024:01:01 23:00:00", "", ""}},
+        {"set time", true,
+         [&] { return engine.applyToAllFiles(ActionMode::SetTime, {2024, 2, 29, 0, 0, 0}, 2); },
+         {"2023:12:31 23:00:00", "2024:02:29 00:00:00", ""}},
+        {"set time, not given", false,
+         [&] { return engine.applyToAllFiles(ActionMode::SetTime, {2024, 2, 29, 0, 0, 0}, 3); },
+         {"2024:02:29 00:00:00", "", ""}},
+        {"paste", true, [&] { return engine.pasteDates({photo}, pasted, 7) == PasteResult::Changed; },
+         {"2023:12:31 23:00:00", "2001:02:03 04:05:06", ""}},
+        // With Shift held the typed date goes to the dates the photo has,
+        // and to the one typed into: not to the other it lacks.
+        {"typed with shift", true,
+         [&] {
+             return engine.changeTypedDate(photo, Dates::Edited, QString("2010:10:10 10:10:10"), true)
+                 == TypedDateResult::Changed;
+         },
+         {"2010:10:10 10:10:10", "", "2010:10:10 10:10:10"}},
+        {"typed, not given", false,
+         [&] {
+             return engine.changeTypedDate(photo, Dates::Edited, QString("2010:10:10 10:10:10"), false)
+                 == TypedDateResult::Changed;
+         },
+         {"2023:12:31 23:00:00", "", ""}},
+    };
+    for (const GiveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.setGivesMissingDates(c.gives);
+        const DateStrings before = photo->dateStrings();
+        const bool changed = c.change();
+        EXPECT_EQ(photo->dateStrings(), strings(c.expected));
+        EXPECT_EQ(photo->isEdited(), changed);
+        if (!changed)
+            continue;
+        undoStack.undo();
+        EXPECT_EQ(photo->dateStrings(), before);
+        EXPECT_FALSE(photo->isEdited());
+        undoStack.redo();
+        EXPECT_EQ(photo->dateStrings(), strings(c.expected));
+        undoStack.undo();
+    }
 }

@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(PhotoItemTest, CurrentStringsStartAsTheOriginalsAndNeverGiveAPhotoADateItLacks)
+TEST_F(PhotoItemTest, CurrentStringsStartAsTheOriginalsAndADateThePhotoLacksIsGivenAndTakenBack)
 {
     const auto photo = item("a.jpg", "2008:05:30 15:56:01", "", "2008:07:31 10:38:11");
     ASSERT_TRUE(photo);
@@ -48,10 +48,24 @@ TEST_F(PhotoItemTest, CurrentStringsStartAsTheOriginalsAndNeverGiveAPhotoADateIt
     EXPECT_TRUE(photo->dateTimeDigitizedString().isNull());
     EXPECT_FALSE(photo->isEdited());
 
+    // A date the photo lacks holds a set one, which the save adds, and
+    // noDate() takes it back; a null string keeps every date as it is.
     photo->setDateTimeDigitizedString("2020:01:01 00:00:00");
+    EXPECT_EQ(photo->dateTimeDigitizedString(), "2020:01:01 00:00:00");
+    EXPECT_TRUE(photo->isEdited());
+    const DateStrings back = photo->restoring(photo->originalStrings());
+    EXPECT_EQ(back, (DateStrings{"2008:05:30 15:56:01", PhotoItem::noDate(), "2008:07:31 10:38:11"}));
+    EXPECT_FALSE(back[1].isNull());
+    photo->setDateTimeDigitizedString(QString());
+    EXPECT_EQ(photo->dateTimeDigitizedString(), "2020:01:01 00:00:00");
+    photo->setDateStrings(back);
     EXPECT_TRUE(photo->dateTimeDigitizedString().isNull());
+    EXPECT_FALSE(photo->isEdited());
     photo->setDateTimeOriginalString(QString());
     EXPECT_EQ(photo->dateTimeOriginalString(), "2008:05:30 15:56:01");
+    photo->setDateTimeOriginalString("2021:01:01 00:00:00");
+    photo->setDateTimeOriginalString(PhotoItem::noDate());
+    EXPECT_EQ(photo->dateTimeOriginalString(), "2008:05:30 15:56:01") << "a date the photo has never becomes absent";
 
     photo->setDateTimeString("2020:01:01 00:00:00");
     EXPECT_TRUE(photo->isEdited());

@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -350,6 +353,64 @@ TEST_F(SetAddsDatesCliTest, ARawKeepsItsBytesWhileItsSidecarGetsTheDates)
     EXPECT_EQ(cli({"undo"}).status, 0);
     EXPECT_FALSE(QFile::exists(sidecar));
     EXPECT_TRUE(testReadFile(raw) == original);
+}
+
+// The dates a raw lacks that its sidecar holds are its dates: `dates` lists
+// them in each form, a shift moves them in the sidecar (its twins, as
+// ExifTool reads them) and `dates` shows them moved; the raw keeps its size.
+TEST_F(SetAddsDatesCliTest, ARawsSidecarDatesAreListedAsItsOwnAndShifted)
+{
+    const QString raw = dir.filePath("d70.nef");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Nikon_D70.nef"), raw));
+    QFile::setPermissions(raw, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    testExiftoolOutput({"-m", "-q", "-overwrite_original", "-CreateDate=", "-ModifyDate=", raw});
+    ASSERT_EQ(cli({"set", "--targets", "digitized,edited", when, raw}).status, 0);
+    const QString sidecar = raw + ".xmp";
+    const QString own = QStringLiteral("2004:06:09 16:02:35");
+
+    EXPECT_EQ(cli({"dates", raw}).out.trimmed(), raw + '\t' + own + '\t' + when + '\t' + when);
+    EXPECT_EQ(cli({"dates", "--csv", raw}).out.split('\n').value(1).trimmed(),
+              raw + ',' + own + ',' + when + ',' + when);
+    const QJsonArray listed =
+        QJsonDocument::fromJson(cli({"dates", "--json", raw}).out.toUtf8()).array().at(0)["dates"].toArray();
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(listed[0]["source"].toString(), "Exif");
+    for (int i : {1, 2}) {
+        EXPECT_EQ(listed[i]["source"].toString(), "sidecar");
+        EXPECT_EQ(listed[i]["file"].toString(), sidecar);
+        EXPECT_EQ(listed[i]["text"].toString(), when);
+    }
+    EXPECT_EQ(listed[1]["name"].toString(), "DateTimeDigitized");
+
+    const qint64 size = QFileInfo(raw).size();
+    const Finished shifted = cli({"shift", "1:0:0", "0:0:0", raw});
+    ASSERT_EQ(shifted.status, 0) << shifted.err.toStdString();
+    EXPECT_EQ(shifted.out.trimmed(), "shifted 1 photo (3 dates)") << "the sidecar's dates count as the raw's";
+    const QString later = QStringLiteral("2024:07:14 15:02:00");
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:CreateDate", "-XMP:ModifyDate", sidecar}).trimmed(),
+              later + '\t' + later);
+    EXPECT_EQ(cli({"dates", raw}).out.trimmed(),
+              raw + '\t' + QStringLiteral("2005:06:09 16:02:35") + '\t' + later + '\t' + later);
+    EXPECT_EQ(QFileInfo(raw).size(), size);
+}
+
+// A movie has no digitized time of its own: the one set goes into its
+// sidecar and is then its date, for `dates` and for the next shift.
+TEST_F(SetAddsDatesCliTest, AMoviesSidecarDateIsListedAsItsOwnAndShifted)
+{
+    const QString movie = dir.filePath("clip.mp4");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Android_phone.mp4"), movie));
+    QFile::setPermissions(movie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray original = testReadFile(movie);
+    ASSERT_EQ(cli({"set", "--targets", "digitized", when, movie}).status, 0);
+    EXPECT_TRUE(testReadFile(movie) == original);
+    const QString header = QStringLiteral("2019:12:20 20:08:34");
+    EXPECT_EQ(cli({"dates", movie}).out.trimmed(), movie + '\t' + header + '\t' + when + '\t' + header);
+    ASSERT_EQ(cli({"shift", "--targets", "digitized", "0:0:1", "0:0:0", movie}).status, 0);
+    const QString later = QStringLiteral("2023:07:15 15:02:00");
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:CreateDate", movie + ".xmp"}).trimmed(), later);
+    EXPECT_EQ(cli({"dates", movie}).out.trimmed(), movie + '\t' + header + '\t' + later + '\t' + header);
+    EXPECT_TRUE(testReadFile(movie) == original) << "the movie is never rewritten";
 }
 
 // Killed before each call that reaches the photo's disk: the photo is old

@@ -229,7 +229,8 @@ TEST_F(TwinTargetTest, APhotoWithOnlyXmpDatesIsShiftedAndMarkedForEditing)
     const QString plain = testWriteFile(dir.path(), "plain.jpg", testPlainJPEG());
     const Finished none = run(CHS_CLI_PATH, {"shift", "0:0:0", "1:0:0", plain});
     EXPECT_EQ(none.out.trimmed(), "shifted 0 photos (0 dates); 1 photo holds no dates");
-    EXPECT_FALSE(PhotoItem::fromPath(plain)->hasChangeableDates());
+    // It can be checked all the same: a date set for it is added.
+    EXPECT_TRUE(PhotoItem::fromPath(plain)->hasChangeableDates());
 }
 
 TEST_F(TwinTargetTest, TheOnePhotoWindowShiftsTheTwinsOfAnAbsentDateOnlyWhenItIsTargeted)

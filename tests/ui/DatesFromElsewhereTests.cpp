@@ -160,10 +160,11 @@ TEST_F(DatesFromElsewhereTest, OneDateIsCopiedToTheOthersOfEachPhoto)
               (QStringList{"2008:07:31 10:03:44", "The other dates become 2008:07:31 10:03:44."}));
     accept(sheet);
     EXPECT_EQ(datesOf(document, canon), all("2008:07:31 10:38:11"));
-    EXPECT_EQ(datesOf(document, nikon), (DateStrings{"2008:07:31 10:03:44", QString(), "2008:07:31 10:03:44"}));
+    // The Nikon gets the digitized date it lacks, for the save to add.
+    EXPECT_EQ(datesOf(document, nikon), all("2008:07:31 10:03:44"));
     menuItem(document, &MenuActions::undo)->trigger();
     EXPECT_EQ(datesOf(document, canon)[0], "2008:05:30 15:56:01");
-    EXPECT_EQ(datesOf(document, nikon)[0], "2008:03:15 09:52:01");
+    EXPECT_EQ(datesOf(document, nikon), (DateStrings{"2008:03:15 09:52:01", QString(), "2008:07:31 10:03:44"}));
 }
 
 // By name scan_1, scan_2, scan_10; as listed, the table's order (here by

@@ -369,8 +369,8 @@ TEST_F(KeyboardAndClipboardTest, CopiedDatesPasteOntoOtherPhotosAsOneUndoableSte
     press(document, QKeySequence::Paste);
     EXPECT_EQ(datesOf(document, 1), (DateStrings{"2008:05:30 15:56:01", "2008:05:30 15:56:02", "2001:01:01 00:00:00"}))
         << "an absent date is left as it is";
-    EXPECT_EQ(datesOf(document, 2), (DateStrings{"2008:05:30 15:56:01", QString(), "2002:02:02 02:02:02"}))
-        << "a photo without a date does not get one";
+    EXPECT_EQ(datesOf(document, 2), (DateStrings{"2008:05:30 15:56:01", "2008:05:30 15:56:02", "2002:02:02 02:02:02"}))
+        << "a photo without the date gets it, for the save to add";
     EXPECT_EQ(document->undoStack()->count(), steps + 1);
     EXPECT_EQ(document->undoStack()->undoText(), "Paste");
     press(document, QKeySequence::Undo);

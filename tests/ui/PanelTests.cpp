@@ -248,7 +248,7 @@ TEST_F(PanelTest, SetTimeFillsTheFieldsWithNowAndSetsEveryTargetedDate)
     typeInto(control<QLineEdit>(document, "secondField"), "0");
     QTest::mouseClick(control<QPushButton>(document, "applyButton"), Qt::LeftButton);
     EXPECT_EQ(datesOf(a), (QStringList(3, "2024:02:29 00:00:00")));
-    EXPECT_EQ(datesOf(b), (QStringList{"2024:02:29 00:00:00", QString(), "2024:02:29 00:00:00"}));
+    EXPECT_EQ(datesOf(b), (QStringList(3, "2024:02:29 00:00:00"))) << "the date b lacks is given, for the save to add";
     EXPECT_EQ(document->undoStack()->undoText(), "Set Time 2024:02:29 00:00:00");
     EXPECT_EQ(control<QLineEdit>(document, "yearField")->text(), "2024") << "Set Time keeps its fields";
 
@@ -422,12 +422,14 @@ TEST_F(PanelTest, EditFlagsAndSortingFollowTheMenusAndHeaders)
     MultiPhotoWindow* other = openAndWait({none, dir() + "/x-missing.jpg"});
     ASSERT_NE(other, nullptr);
     const auto item = other->itemDocuments().front();
-    EXPECT_FALSE(item->isEdit()) << "a photo without dates is never a target";
+    // A photo without dates can be a target and typed into: a date set
+    // for it is added when it is saved.
     other->setEditStateOfFiles(true, MultiPhotoWindow::FileScope::All);
-    EXPECT_FALSE(item->isEdit());
+    EXPECT_TRUE(item->isEdit());
     const QModelIndex cell = other->tableView()->model()->index(0, Model::DateTimeOriginal);
     EXPECT_EQ(cell.data().toString(), "No Date-Time");
-    EXPECT_FALSE(cell.flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(cell.flags().testFlag(Qt::ItemIsEditable));
+    other->setEditStateOfFiles(false, MultiPhotoWindow::FileScope::All);
 
     // Sorting by the edited mark lists the edited photo first.
     typeInto(control<QLineEdit>(document, "yearField"), "1");

@@ -110,9 +110,9 @@ TEST_F(RenamePhotosTest, ThePreviewShowsEveryNewNameOrWhyNoneAndOkRenamesAsOneSa
     EXPECT_EQ(rowOf(sheet, raw), (QStringList{"20080530_155601.CR2", "Renamed with its photo."}));
     EXPECT_EQ(rowOf(sheet, sidecar), (QStringList{"20080530_155601.jpg.xmp", "Renamed with its photo."}));
     EXPECT_EQ(rowOf(sheet, nikon), (QStringList{"20080315_095201.jpg", ""}));
-    // A photo without dates cannot be checked: it is not among them.
-    EXPECT_EQ(rowOf(sheet, dateless), QStringList());
-    EXPECT_EQ(summaryOf(sheet), "2 photos get new names.");
+    // A photo without dates is checked too, and gets no name.
+    EXPECT_EQ(rowOf(sheet, dateless), (QStringList{"", "The photo has no date to name it after."}));
+    EXPECT_EQ(summaryOf(sheet), "2 photos get new names. 1 photo gets none and is left as it is.");
 
     // The preview follows the template; one that gives no names turns OK off and says why.
     chooseTemplate(sheet, "%Q");

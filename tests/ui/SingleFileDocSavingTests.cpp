@@ -122,6 +122,47 @@ TEST_F(SingleFileDocTest, ADateTypedForAPhotoWithoutDatesIsAddedBySaving)
     EXPECT_TRUE(bytesOf(path) == before);
 }
 
+// A raw's digitized date that only its sidecar holds is shown as its date;
+// a date typed over it is written into the sidecar by its twin, the raw
+// itself untouched.
+TEST_F(SingleFileDocTest, ARawsSidecarDateIsShownAndATypedDateGoesToTheSidecar)
+{
+    const QString raw = dir() + QStringLiteral("/d70.nef");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_FIXTURES_DIR "/devices/Nikon_D70.nef"), raw));
+    QFile::setPermissions(raw, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    testExiftoolOutput({"-m", "-q", "-overwrite_original", "-CreateDate=", "-ModifyDate=", raw});
+    const QString sidecar = raw + QStringLiteral(".xmp");
+    {
+        QFile file(sidecar);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                   "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                   "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:CreateDate=\"2010-03-04T05:06:07\"/>"
+                   "</rdf:RDF></x:xmpmeta>");
+    }
+    const QByteArray rawBefore = bytesOf(raw);
+    SinglePhotoWindow* document = openSingle(raw);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(shown(document->picker(Dates::Digitized)).replace('-', ':'), "2010:03:04 05:06:07");
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_TRUE(document->engine().isSidecarDate(Dates::Digitized));
+
+    DatePickerField* year = document->picker(Dates::Digitized)->yearField();
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClicks(year, "2012");
+    EXPECT_TRUE(document->hasEditedFile());
+    {
+        ModalAnswer answer(QStringLiteral("OK"), 500);
+        menuAction(document, &MenuActions::save)->trigger();
+        EXPECT_FALSE(answer.answered()) << qPrintable(answer.text()) << qPrintable(answer.informativeText());
+    }
+    EXPECT_EQ(testExiftoolOutput({"-T", "-XMP:CreateDate", sidecar}).trimmed(), "2012:03:04 05:06:07");
+    EXPECT_TRUE(bytesOf(raw) == rawBefore) << "the raw keeps its bytes";
+    EXPECT_FALSE(document->hasEditedFile());
+    EXPECT_EQ(shown(document->picker(Dates::Digitized)).replace('-', ':'), "2012:03:04 05:06:07");
+}
+
 // A clock never set counts as no date; a damaged date is shown as read
 // leniently but neither marks the window edited nor is shifted or written.
 TEST_F(SingleFileDocTest, DatesThatAreNoRealDatesNeitherMarkTheWindowEditedNorGetWritten)

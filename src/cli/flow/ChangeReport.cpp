@@ -343,7 +343,9 @@ ChangeReport::Written ChangeReport::writtenOf(const SavePlan& plan, const std::v
         for (int date = 0; date < Dates::Count; ++date) {
             const QString& text = photo.dates[size_t(date)];
             const bool changed = !text.isNull() && !originals[size_t(date)].isNull() && text != originals[size_t(date)];
-            dates += changed || (spanned[size_t(date)] && !originals[size_t(date)].isNull());
+            // A date only the sidecar holds is the photo's date too: written by its twins.
+            const bool held = !originals[size_t(date)].isNull() || !photo.file->sidecarDateString(date).isNull();
+            dates += changed || (spanned[size_t(date)] && held);
         }
         const int added = int(std::count_if(photo.added.begin(), photo.added.end(), [](AddedDates::Field field) {
             return field <= AddedDates::DateTime;

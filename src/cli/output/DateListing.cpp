@@ -25,6 +25,13 @@ QString exifDate(const ImageFile& file, int date)
     return *texts[date];
 }
 
+// The date as the photo holds it: the file's own, else its sidecar's.
+QString dateOf(const ImageFile& file, int date)
+{
+    const QString own = exifDate(file, date);
+    return own.isNull() ? file.sidecarDateString(date) : own;
+}
+
 // A movie's header times, each under its header and with its zone: UTC,
 // as the format has them.
 bool isMovieTime(const DateField& field)
@@ -66,6 +73,19 @@ DateListing::Date DateListing::fieldDate(const QString& path, const ImageFile& f
             ContainerDateReader::textOf(field), file.headerClockIsLocal() ? QString() : QStringLiteral("Z")};
 }
 
+// A date the file lacks that its sidecar holds, under the sidecar's path and
+// the date's Exif name; with every date listed, the sidecar's twin stands
+// for it.
+DateListing::Date DateListing::sidecarDate(const ImageFile& file, int date)
+{
+    QString sidecar;
+    const DateTwin* twin = file.twins()->sidecarTwinOf(date, &sidecar);
+    const bool zoned = twin && twin->form && !twin->form->zone().isEmpty();
+    return {sidecar, DateTwin::sourceName(DateTwin::Source::Sidecar),
+            QLatin1String(Dates::targets[size_t(date)].column), file.sidecarDateString(date),
+            zoned ? QString::fromLatin1(twin->form->zone()) : QString()};
+}
+
 // A movie's text date as it stands (its own zone, if it names one).
 DateListing::Date DateListing::movieTextDate(const QString& path, const DateField& field)
 {
@@ -89,6 +109,8 @@ std::vector<DateListing::Date> DateListing::datesOf(const QString& path, const I
         } else if (!text.isNull()) {
             dates.push_back({path, QStringLiteral("Exif"), QLatin1String(Dates::targets[size_t(date)].column), text,
                              OffsetTags::textOf(file, zoneTags[date])});
+        } else if (!all && !file.sidecarDateString(date).isNull()) {
+            dates.push_back(sidecarDate(file, date));
         }
     }
     if (!all)
@@ -144,7 +166,7 @@ QByteArray DateListing::text(const QString& path, const ImageFile& file, bool al
     }
     lines = OneLineText::escapedPath(path);
     for (int date = 0; date < Dates::Count; ++date) {
-        const QString text = exifDate(file, date);
+        const QString text = dateOf(file, date);
         lines += '\t' + (text.isNull() ? QByteArrayLiteral("-") : text.toUtf8());
     }
     return lines + '\n';
@@ -173,7 +195,7 @@ QByteArray DateListing::csv(const QString& path, const ImageFile& file, bool all
     if (!all) {
         QList<QByteArray> fields{FileNames::encode(path)};
         for (int date = 0; date < Dates::Count; ++date)
-            fields << exifDate(file, date).toUtf8();
+            fields << dateOf(file, date).toUtf8();
         return CsvText::row(fields);
     }
     QByteArray rows;

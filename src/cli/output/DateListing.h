@@ -11,7 +11,8 @@ class ImageFile;
 struct DateField;
 
 // The dates of one photo as `dates` lists them. Without "all" the three Exif
-// dates (a movie's from its movie header, in UTC); with it every date the
+// dates (a movie's from its movie header, in UTC; a raw's or a movie's that
+// only its XMP sidecar holds, from there); with it every date the
 // photo holds: the Exif dates first, then the movie's other header times,
 // then their XMP and IPTC twins, then those of its sidecars under the
 // sidecar's path.
@@ -34,6 +35,7 @@ private:
     };
     static Date fieldDate(const QString& path, const ImageFile& file, const DateField& field);
     static Date movieTextDate(const QString& path, const DateField& field);
+    static Date sidecarDate(const ImageFile& file, int date);
     static std::vector<Date> datesOf(const QString& path, const ImageFile& file, bool all);
     static QByteArray text(const QString& path, const ImageFile& file, bool all, const std::vector<Date>& dates);
     static QByteArray json(const QString& path, const std::vector<Date>& dates);

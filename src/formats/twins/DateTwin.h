@@ -71,6 +71,11 @@ struct DateTwin {
 
     bool isWritable() const { return problem == Problem::None && form.has_value() && followedDate != NoDate; }
 
+    // The date-time as an Exif date reads it ("YYYY:MM:DD HH:MM:SS", the
+    // clock as written, without its zone or fraction); null for a text that
+    // names no time to the minute.
+    QString dateTimeString() const;
+
     // "XMP", "IPTC", "sidecar".
     static QString sourceName(Source source);
     // The name after `source` ("XMP exif:DateTimeOriginal"); an IPTC name

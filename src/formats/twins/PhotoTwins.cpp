@@ -256,6 +256,20 @@ bool PhotoTwins::follow(int date) const
            });
 }
 
+const DateTwin* PhotoTwins::sidecarTwinOf(int date, QString* sidecarPath) const
+{
+    for (const Sidecar& sidecar : sidecars) {
+        for (const DateTwin& twin : sidecar.twins) {
+            if (twin.followedDate != date || twin.dateTimeString().isNull())
+                continue;
+            if (sidecarPath)
+                *sidecarPath = sidecar.path;
+            return &twin;
+        }
+    }
+    return nullptr;
+}
+
 bool PhotoTwins::followSomeDate() const
 {
     return follow(Dates::Original) || follow(Dates::Digitized) || follow(Dates::Edited);

@@ -67,6 +67,9 @@ struct PhotoTwins {
     // Some twin follows one of the three dates: a photo with no Exif dates
     // but such twins (an export that kept only its XMP) still has dates to change.
     bool followSomeDate() const;
+    // The first sidecar twin that follows the date and names its time to
+    // the minute, with the sidecar's path; null when there is none.
+    const DateTwin* sidecarTwinOf(int date, QString* sidecarPath = nullptr) const;
 
 private:
     void addPhotoshopResources(QByteArrayView bytes, uint64_t offset);

@@ -110,6 +110,8 @@ void MultiPhotoWindow::buildWidgets()
     connect(m_filterBar, &CameraFilterBar::cameraChanged, this, &MultiPhotoWindow::filterDidChange);
     column->addWidget(m_filterBar);
     m_engine.setTargetScope([this](const PhotoItem& item) { return isOfShownCamera(item); });
+    // A date set for a photo that lacks it is added when the window saves.
+    m_engine.setGivesMissingDates(true);
     connect(undoStack(), &QUndoStack::indexChanged, this, &MultiPhotoWindow::showLastApplied);
 
     m_tableView = new PhotoTableView(m_model);

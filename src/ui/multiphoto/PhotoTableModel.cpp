@@ -216,7 +216,7 @@ QVariant PhotoTableModel::savedDate(const PhotoItem& item, int date, int role) c
     if (saved == shown)
         return {};
     // In the form the date itself is shown in, local time for a movie's UTC.
-    const QString savedShown = ShownDates::shown(*item.imageFile(), date, saved);
+    const QString savedShown = saved.isNull() ? tr("No Date-Time") : ShownDates::shown(*item.imageFile(), date, saved);
     if (role == SavedDateRole)
         return savedShown;
     return tr("Saved: %1").arg(savedShown);
@@ -281,7 +281,8 @@ Qt::ItemFlags PhotoTableModel::flags(const QModelIndex& index) const
         if (!item.hasChangeableDates())
             flags &= ~Qt::ItemIsEnabled;
     }
-    if (index.column() >= DateTimeOriginal && item.hasDate(dateOfColumn(index.column())))
+    // A date the photo lacks takes a typed date too: the save adds it.
+    if (index.column() >= DateTimeOriginal && index.column() <= DateTime)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -315,8 +315,8 @@ void SinglePhotoWindow::updateUI()
     m_intervalButton->setEnabled(any);
     m_linkButton->setEnabled(any);
     m_restoreButton->setEnabled(hasEditedFile());
-    m_noDatesText->setVisible(!m_engine->hasDate(Dates::Original) || !m_engine->hasDate(Dates::Digitized)
-                              || !m_engine->hasDate(Dates::Edited));
+    const auto lacks = [this](int date) { return !m_engine->hasDate(date) && !m_engine->isSidecarDate(date); };
+    m_noDatesText->setVisible(lacks(Dates::Original) || lacks(Dates::Digitized) || lacks(Dates::Edited));
     updateZoneText();
     window()->setWindowModified(hasEditedFile());
     if (m_pickerGroup)
