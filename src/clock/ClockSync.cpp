@@ -97,6 +97,13 @@ PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::
 PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from,
                                        const ZoneOffset& to, bool utcMovieTimes)
 {
+    return zoneChange(photo, PhotoClockFacts::ofPhoto(photo), from, to, utcMovieTimes);
+}
+
+PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const PhotoClockFacts& facts,
+                                       const std::optional<ZoneOffset>& from, const ZoneOffset& to,
+                                       bool utcMovieTimes)
+{
     // A movie's header times count UTC seconds: a change of zone leaves
     // their moment, and so their bytes, as they are.
     if (utcMovieTimes && photo.isUtcDate(Dates::Original) && !OffsetTags::hasAny(photo)) {
@@ -113,13 +120,18 @@ PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::option
             unchanged.notes = {ClockNote::UtcTimes};
         return unchanged;
     }
-    const PhotoClockFacts facts = PhotoClockFacts::ofPhoto(photo);
     PhotoClockChange change = zoneChangeNamingZone(facts, from, to);
-    // Without offset tags the zone is still named where XMP dates and IPTC
-    // times name one: they take the new zone as the tags would.
-    if (!facts.hasOffsetTags && !ZoneChange::namesZoneOutsideTags(photo))
-        change.offsetText.clear();
-    if (change.offsetText.isNull() || !facts.hasOffsetTags)
+    if (!facts.hasOffsetTags) {
+        // A photo without offset tags gains them in the new zone as it is
+        // saved, its XMP dates and IPTC times taking that zone too; a movie
+        // gains none, and only its text dates that name a zone take it.
+        if (photo.kind() == FileKind::Movie && !ZoneChange::namesZoneOutsideTags(photo))
+            change.offsetText.clear();
+        else if (photo.kind() != FileKind::Movie && !change.offsetText.isNull())
+            std::erase(change.notes, ClockNote::NoOffsetTag);
+        return change;
+    }
+    if (change.offsetText.isNull())
         return change;
     int unwritable = 0;
     change.offsetSpans = OffsetTags::rewriteSpans(photo, change.offsetText, &unwritable);

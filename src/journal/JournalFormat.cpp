@@ -556,13 +556,18 @@ struct Collector {
         const auto found = indexOfId.constFind(id);
         JournalRecord* record = found == indexOfId.cend() ? nullptr : &contents.records[*found];
         const bool whole = record && (detail == JournalFormat::Detail::Whole || (wholeId != 0 && id == wholeId));
+        // A file rewritten whole is one of its save's photos to a visitor
+        // too, as the begun frame's are: a save that added dates is found by them.
+        const bool visits = record && visitor;
         JournalPhoto photo;
         uint64_t kept = 0;
         QByteArray path;
-        if (id == 0 || !readRewrite(in, sidecar, whole ? &photo : nullptr, &kept, &path))
+        if (id == 0 || !readRewrite(in, sidecar, whole || visits ? &photo : nullptr, &kept, &path))
             return false;
         if (!record)
             return true;
+        if (visits)
+            visitor(*record, photo);
         // The files written of a stopped save are flagged after the begun
         // frame's, rewritten ones in the order of their frames.
         ++filesOf[id];

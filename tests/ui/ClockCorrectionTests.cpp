@@ -192,9 +192,10 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
               (QStringList{"-",
                            "Left alone: no OffsetTimeOriginal, and no zone chosen under \u201CThe camera\u2019s "
                            "clock was set for\u201D."}));
-    // A clock set for a zone moves the photo without offset tags too.
+    // A clock set for a zone moves the photo without offset tags too, and
+    // gives it the tags, as the command line does.
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setZoneText("+01:00");
-    EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"2008:03:15 17:52:01", "No offset tag to update."}));
+    EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"2008:03:15 17:52:01", "Offset tags become +09:00."}));
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setCurrentIndex(0);
     accept(sheet);
 

@@ -2,6 +2,7 @@
 
 #include "clock/ClockSync.h"
 #include "engines/ClockBatch.h"
+#include "settings/AppSettings.h"
 #include "ui/clock/ZoneComboBox.h"
 
 #include <QFormLayout>
@@ -38,9 +39,12 @@ std::vector<PhotoClockChange> TimeZoneDialog::computeChanges(QString*, QString* 
             *error = tr("Choose the zone the photos were taken in.");
         return {};
     }
+    // The command line's rule, read at the window's current dates.
+    const bool utcMovieTimes = !AppSettings().localMovieTimes();
     std::vector<PhotoClockChange> changes;
-    for (const PhotoClockFacts& photo : ClockBatch::factsOf(photos()))
-        changes.push_back(ClockSync::zoneChange(photo, from, *to));
+    for (const auto& item : photos())
+        changes.push_back(
+            ClockSync::zoneChange(*item->imageFile(), ClockBatch::factsOf(*item), from, *to, utcMovieTimes));
     return changes;
 }
 

@@ -455,7 +455,7 @@ void SinglePhotoWindow::showTimeZoneSheet()
         : QString();
     if (const QString& pending = m_engine->imageFile()->pendingOffsetText(); !pending.isNull())
         facts.offsetTimeOriginal = pending;
-    m_zoneSheet = new PhotoTimeZoneDialog(window(), facts);
+    m_zoneSheet = new PhotoTimeZoneDialog(window(), m_engine->imageFile(), facts);
     m_zoneSheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_zoneSheet, &QDialog::accepted, this, [this, sheet = m_zoneSheet] {
         const PhotoClockChange& change = sheet->change();
