@@ -1,11 +1,15 @@
 #include "changes/ZoneChange.h"
 
 #include "changes/OffsetTags.h"
+#include "datetime/Date.h"
 #include "datetime/ZoneOffset.h"
 #include "formats/ImageFile.h"
 #include "formats/twins/PhotoTwins.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace chronoscribe {
 
@@ -29,6 +33,40 @@ std::optional<ZoneChange> ZoneChange::ofPhoto(const ImageFile& photo)
             return ZoneChange{*from, *to};
     }
     return OffsetTags::hasAny(photo) ? std::nullopt : std::optional(ZoneChange{0, *to, true});
+}
+
+std::optional<int> ZoneChange::zoneOfTwins(const ImageFile& photo, bool* differing)
+{
+    const std::array<QString, 3> exif{photo.originalDateTimeOriginalString(), photo.originalDateTimeDigitizedString(),
+                                      photo.originalDateTimeString()};
+    const auto twins = photo.twins();
+    std::vector<const DateTwin*> all;
+    for (const DateTwin& twin : twins->twins)
+        all.push_back(&twin);
+    for (const auto& sidecar : twins->sidecars) {
+        for (const DateTwin& twin : sidecar.twins)
+            all.push_back(&twin);
+    }
+    std::optional<int> zone;
+    *differing = false;
+    for (const DateTwin* twin : all) {
+        if (!twin->isWritable() || !twin->form->zoneSeconds() || twin->form->zone() == "Z")
+            continue;
+        const std::optional<Date> clock = twin->form->clock();
+        const std::optional<Date> date = Date::fromTiffText(exif[size_t(twin->followedDate)].left(19));
+        if (!clock || !date)
+            continue;
+        const qint64 ahead = qint64((date->millis() - clock->millis()) / 1000.0);
+        const int implied = ZoneOffset::impliedSecondsEast(*twin->form->zoneSeconds(), ahead);
+        // A twin of another moment than its Exif date's (a later edit, a
+        // clock set apart) tells nothing of that date's zone.
+        if (std::abs(*twin->form->zoneSeconds() + ahead - implied) > 60)
+            continue;
+        if (zone && *zone != implied)
+            *differing = true;
+        zone = implied;
+    }
+    return *differing ? std::nullopt : zone;
 }
 
 bool ZoneChange::namesZoneOutsideTags(const ImageFile& photo)

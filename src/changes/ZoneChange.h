@@ -29,6 +29,13 @@ struct ZoneChange {
     // Whether any XMP date, IPTC time or movie text date of the photo or its
     // sidecars names an offset, which a zone change rewrites.
     static bool namesZoneOutsideTags(const ImageFile& photo);
+    // The zone the XMP dates and IPTC times that name one (a UTC "Z" names
+    // none) imply for the Exif clocks they follow, as read: each twin's
+    // offset plus the gap between its clock and its Exif date's (a twin of
+    // another moment, more than a minute from any zone, counts not). Nothing
+    // when none names a zone, or when they imply different zones
+    // (*differing is then set).
+    static std::optional<int> zoneOfTwins(const ImageFile& photo, bool* differing);
     // The seconds east of an offset tag's text ("+01:00"); nothing for another text.
     static std::optional<int> secondsOf(const QString& offsetText);
 

@@ -35,8 +35,12 @@ int ZoneCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
         ChangeCommand::ClockPlan plan;
         // A photo without offset tags gains them as it is saved (SavePlan).
-        for (const auto& item : items)
+        for (const auto& item : items) {
             plan.photos.push_back(ClockSync::zoneChange(*item->imageFile(), from, *to, !options.localMovieTimes));
+            if (options.verbose && !plan.photos.back().zoneOfTwins.isNull())
+                plan.lines << QStringLiteral("%1: zone from its XMP and IPTC dates: %2")
+                                  .arg(item->filePath(), plan.photos.back().zoneOfTwins);
+        }
         plan.actionName = QStringLiteral("zone");
         return std::optional(plan);
     };

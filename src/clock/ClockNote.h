@@ -16,6 +16,7 @@ enum class ClockNote {
     NoGpsOfCamera,        // left alone: no photo of its camera has a GPS time
     OutOfRange,           // left alone: the interval is too large to apply
     UtcTimes,             // left alone by a zone change: its times are UTC by their format
+    TwinZonesDiffer,      // left alone: no offset tag, no zone given, and its XMP and IPTC dates name different zones
 };
 
 // The note as the user reads it, in the user's language; the notes that name

@@ -120,7 +120,24 @@ PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const PhotoClockF
             unchanged.notes = {ClockNote::UtcTimes};
         return unchanged;
     }
-    PhotoClockChange change = zoneChangeNamingZone(facts, from, to);
+    // A photo without offset tags whose XMP dates and IPTC times name a
+    // zone was in that zone: its moment is known.
+    std::optional<ZoneOffset> clockZone = from;
+    QString zoneOfTwins;
+    if (!from && !facts.hasOffsetTags && photo.kind() != FileKind::Movie) {
+        bool differing = false;
+        if (const std::optional<int> twins = ZoneChange::zoneOfTwins(photo, &differing)) {
+            clockZone = ZoneOffset::fixed(*twins);
+            zoneOfTwins = ZoneOffset::offsetText(*twins);
+        } else if (differing) {
+            PhotoClockChange alone;
+            alone.path = photo.filePath();
+            alone.notes = {ClockNote::TwinZonesDiffer};
+            return alone;
+        }
+    }
+    PhotoClockChange change = zoneChangeNamingZone(facts, clockZone, to);
+    change.zoneOfTwins = zoneOfTwins;
     if (!facts.hasOffsetTags) {
         // A photo without offset tags gains them in the new zone as it is
         // saved, its XMP dates and IPTC times taking that zone too; a movie

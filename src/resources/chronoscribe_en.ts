@@ -2457,6 +2457,14 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Left alone: its times are UTC and name the same moment in any zone.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2494,6 +2494,14 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Laissé tel quel : ses heures sont en UTC et désignent le même instant dans tout fuseau.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Inchangée&#xa0;: ni OffsetTimeOriginal ni --from, et ses dates XMP et IPTC indiquent des fuseaux différents.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Inchangée&#xa0;: pas d’OffsetTimeOriginal, aucun fuseau choisi sous «&#xa0;L’horloge de l’appareil était réglée sur&#xa0;», et ses dates XMP et IPTC indiquent des fuseaux différents.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2454,6 +2454,14 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>変更なし：この時刻は UTC で、どのゾーンでも同じ時点を表します。</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>変更なし：OffsetTimeOriginal も --from もなく、XMP と IPTC の日付が異なるタイムゾーンを示しています。</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>変更なし：OffsetTimeOriginal がなく、「カメラの時計のタイムゾーン」でタイムゾーンが選ばれておらず、XMP と IPTC の日付が異なるタイムゾーンを示しています。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

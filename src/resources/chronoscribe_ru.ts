@@ -2500,6 +2500,14 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Оставлено как есть: его время задано в UTC и означает один и тот же момент в любом поясе.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Не изменено: нет OffsetTimeOriginal и --from, а её даты XMP и IPTC указывают разные пояса.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Не изменено: нет OffsetTimeOriginal, не выбран пояс в «Часы камеры были настроены на», а её даты XMP и IPTC указывают разные пояса.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -96,6 +96,8 @@ TEST_F(MomentTable, EveryFormNamesItsExifDatesMomentAfterEveryCommand)
         {{"zone", "--to", "-05:30"}, true, "2008:05:30 09:26:01", "-05:30"},
         {{"zone", "--from", "+09:00", "--to", "+10:00"}, true, "2008:05:30 16:56:01", "+10:00"},
         {{"zone", "--from", "+01:00", "--to", "+10:00"}, false, "2008:05:31 00:56:01", "+10:00"},
+        // Without offset tags the XMP dates and IPTC time name the zone left.
+        {{"zone", "--to", "+10:00"}, false, "2008:05:31 00:56:01", "+10:00"},
     };
     for (const Case& c : cases) {
         const QString path = photo(c.offsetTags);
@@ -112,8 +114,8 @@ TEST_F(MomentTable, EveryFormNamesItsExifDatesMomentAfterEveryCommand)
         const QString report = what + ": " + read.join(" | ");
         EXPECT_EQ(read[Warning], "-") << qPrintable(report);
         EXPECT_EQ(read[Original], c.original) << qPrintable(report);
-        // zone --from gives a photo the offset tags it lacks.
-        const bool zoned = c.offsetTags || c.arguments.contains("--from");
+        // A zone change gives a photo the offset tags it lacks.
+        const bool zoned = c.offsetTags || c.arguments.front() == "zone";
         EXPECT_EQ(read[OriginalZone], zoned ? c.zone : "-") << qPrintable(report);
         EXPECT_EQ(read[SubSeconds], "25") << qPrintable(report);
 

@@ -176,6 +176,8 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
               "-OffsetTimeDigitized=+02:00", tagged});
     const qint64 size = QFileInfo(tagged).size();
     const QString plain = sample("Nikon_D70.jpg", "b-plain.jpg");
+    // Its XMP dates would name the zone it leaves (-04:00).
+    exiftool({"-q", "-overwrite_original", "-XMP:all=", plain});
     MultiPhotoWindow* document = openAndWait({tagged, plain});
     ASSERT_NE(document, nullptr);
     auto* sheet = qobject_cast<TimeZoneDialog*>(open(document, &MenuActions::changeTimeZone));

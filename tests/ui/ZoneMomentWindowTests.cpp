@@ -148,13 +148,8 @@ TEST_F(ZoneMomentWindowTest, BothSheetsGiveEveryFormWhatTheCommandLineGivesIt)
         const QStringList alone = fixtures(folder + "/alone");
         zoneByCli(byCli, zones);
         zoneInMultiPhotoWindow(inList, zones);
-        for (const QString& path : alone) {
-            // A photo whose zone the sheet cannot change without a zone
-            // for its clock (no offset tags, no zone chosen) stays as it is.
-            if (zones.from.isEmpty() && path.endsWith("plain.jpg"))
-                continue;
+        for (const QString& path : alone)
             zoneInOnePhotoWindow(path, zones);
-        }
         for (qsizetype i = 0; i < byCli.size(); ++i) {
             const QString what = zones.from + " \u2192 " + zones.to + ": " + QFileInfo(byCli[i]).fileName();
             const QString expected = datesOf(byCli[i]);
