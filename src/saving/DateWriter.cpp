@@ -238,12 +238,17 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
     if (!twin.isEmpty())
         return twin;
     // A movie's (and a CR3's) header times are seconds, its text dates ISO
-    // texts: neither is an Exif date.
+    // texts named by their box and key as the listing names them: neither
+    // is an Exif date.
     QLatin1String form("Exif ");
     for (const DateField& field : photo.dateFields()) {
-        if (field.span.offset == span.offset && field.form == DateField::Form::Seconds)
+        if (field.span.offset != span.offset)
+            continue;
+        if (field.form == DateField::Form::Seconds)
             form = QLatin1String("Movie header ");
-        else if (field.span.offset == span.offset && field.form == DateField::Form::IsoText)
+        else if (field.form == DateField::Form::IsoText && !field.source.isEmpty())
+            return field.source + QLatin1Char(' ') + field.name;
+        else if (field.form == DateField::Form::IsoText)
             form = QLatin1String("Movie text ");
     }
     return form + QLatin1String(Dates::targets[size_t(span.date)].column);

@@ -83,6 +83,11 @@ TEST_F(MovieMomentTest, AVerboseSetNamesTheZoneItReadsTheDateTimeIn)
     const Finished given =
         testRunCli({"set", "-v", "--zone", "-05:00", "2020:01:01 15:02:00", path}, inZone("Asia/Tokyo"));
     EXPECT_TRUE(given.out.startsWith("dates in UTC: 2020:01:01 15:02:00 in -05:00\n")) << qPrintable(given.out);
+    // A CR3's header times follow its Exif clock, in its offset tag's zone.
+    const QString cr3 = dir.filePath("canon.cr3");
+    ASSERT_TRUE(QFile::copy(CHS_FIXTURES_DIR "/devices/Canon_EOS_M50.cr3", cr3));
+    const Finished raw = testRunCli({"set", "-v", "--dry-run", "2020:01:01 15:02:00", cr3}, inZone("Asia/Tokyo"));
+    EXPECT_TRUE(raw.out.contains(cr3 + ": dates in UTC: 2020:01:01 15:02:00 in +00:00\n")) << qPrintable(raw.out);
 }
 
 TEST_F(MovieMomentTest, AZoneChangeKeepsTheMomentOfUtcTimes)

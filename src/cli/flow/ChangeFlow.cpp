@@ -180,6 +180,8 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
     if (!change)
         return;
     chunk.change = std::move(*change);
+    if (m_options.verbose && m_options.mode == ActionMode::SetTime && !m_options.localMovieTimes)
+        ChangeReport::printHeaderZones(chunk.items, fixedDateTimeString(m_options.fields), m_out);
     ChangeReport::reportSkipped(chunk.change.skipped, m_batch.skipped.file());
     m_batch.outcome.left += ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
     if (m_options.dryRun) {
