@@ -2,7 +2,7 @@
 // with an offset, in UTC, without a zone, to the minute or the day, IPTC
 // with its time's offset or a day alone) under every command that moves
 // dates (shifts across midnight both ways, a set typed in another system
-// zone, zone changes with and without --from): after each, ExifTool reads
+// zone or in a zone given, zone changes with and without --from): after each, ExifTool reads
 // the same moment from every form, to the form's own precision.
 
 #include "TestCli.h"
@@ -92,6 +92,8 @@ TEST_F(MomentTable, EveryFormNamesItsExifDatesMomentAfterEveryCommand)
         {{"shift", "0:0:0", "8:5:0"}, false, "2008:05:31 00:01:01", "+01:00"},
         // Typed in the photo's zone (its offset tag), not the system's.
         {{"set", "2008:05:30 23:30:00"}, true, "2008:05:30 23:30:00", "+01:00"},
+        // Without offset tags, typed in the zone given, which the photo takes.
+        {{"set", "--zone", "-05:00", "2008:05:30 23:30:00"}, false, "2008:05:30 23:30:00", "-05:00"},
         {{"zone", "--to", "+10:00"}, true, "2008:05:31 00:56:01", "+10:00"},
         {{"zone", "--to", "-05:30"}, true, "2008:05:30 09:26:01", "-05:30"},
         {{"zone", "--from", "+09:00", "--to", "+10:00"}, true, "2008:05:30 16:56:01", "+10:00"},
@@ -114,8 +116,8 @@ TEST_F(MomentTable, EveryFormNamesItsExifDatesMomentAfterEveryCommand)
         const QString report = what + ": " + read.join(" | ");
         EXPECT_EQ(read[Warning], "-") << qPrintable(report);
         EXPECT_EQ(read[Original], c.original) << qPrintable(report);
-        // A zone change gives a photo the offset tags it lacks.
-        const bool zoned = c.offsetTags || c.arguments.front() == "zone";
+        // A zone change, or a set in a zone, gives a photo the offset tags it lacks.
+        const bool zoned = c.offsetTags || c.arguments.front() == "zone" || c.arguments.contains("--zone");
         EXPECT_EQ(read[OriginalZone], zoned ? c.zone : "-") << qPrintable(report);
         EXPECT_EQ(read[SubSeconds], "25") << qPrintable(report);
 
