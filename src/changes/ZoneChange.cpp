@@ -69,6 +69,41 @@ std::optional<int> ZoneChange::zoneOfTwins(const ImageFile& photo, bool* differi
     return *differing ? std::nullopt : zone;
 }
 
+namespace {
+// The zone of a movie text date that names the moment of its header time.
+std::optional<int> movieZone(const ImageFile& photo, const DateStrings& headers)
+{
+    for (const DateField& field : photo.dateFields()) {
+        const auto form = field.form == DateField::Form::IsoText ? DateTwinForm::fromText(field.asRead.trimmed())
+                                                                 : std::nullopt;
+        const auto clock = form && form->zoneSeconds() && form->zone() != "Z" ? form->clock() : std::nullopt;
+        const auto header = Date::fromTiffText(headers[size_t(field.date)].left(19));
+        if (clock && header
+            && std::abs(clock->millis() - *form->zoneSeconds() * 1000.0 - header->millis()) <= 60000.0)
+            return form->zoneSeconds();
+    }
+    return std::nullopt;
+}
+}
+
+void ZoneChange::asLocalClocks(const ImageFile& photo, DateStrings* before, DateStrings* after)
+{
+    const auto to = secondsOf(photo.pendingOffsetText());
+    const auto from = to ? movieZone(photo, *before) : std::nullopt;
+    const DateStrings headers = *before, moved = *after;
+    for (int date = 0; from && date < Dates::Count; ++date) {
+        // A twin of a date the movie lacks (xmp:CreateDate, DateTimeDigitized's
+        // twin) stands beside its creation time.
+        const int own = headers[size_t(date)].isNull() ? int(Dates::Original) : date;
+        const QString& old = headers[size_t(own)];
+        const auto header = Date::fromTiffText(old.left(19));
+        if (!photo.isUtcDate(own) || !header || moved[size_t(own)].left(19) != old.left(19))
+            continue;
+        (*before)[size_t(date)] = Date(header->millis() + *from * 1000.0).tiffString();
+        (*after)[size_t(date)] = Date(header->millis() + *to * 1000.0).tiffString();
+    }
+}
+
 bool ZoneChange::namesZoneOutsideTags(const ImageFile& photo)
 {
     const auto twins = photo.twins();
