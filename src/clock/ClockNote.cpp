@@ -60,4 +60,10 @@ QString clockNoteWindowText(ClockNote note)
     }
 }
 
+QString zoneOfTwinsText(const QString& zone)
+{
+    return QCoreApplication::translate("chronoscribe::ClockNote", "Zone taken from its XMP and IPTC dates: %1.")
+        .arg(zone);
+}
+
 } // namespace chronoscribe

@@ -25,5 +25,8 @@ QString clockNoteText(ClockNote note);
 // The same note in a window, where the missing zone is chosen in the sheet's
 // own control instead of an option.
 QString clockNoteWindowText(ClockNote note);
+// A window's line of the zone a photo without offset tags was taken to be
+// in from its XMP and IPTC dates ("+01:00").
+QString zoneOfTwinsText(const QString& zone);
 
 } // namespace chronoscribe

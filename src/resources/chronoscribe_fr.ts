@@ -2502,6 +2502,10 @@
         <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
         <translation>Inchangée&#xa0;: pas d’OffsetTimeOriginal, aucun fuseau choisi sous «&#xa0;L’horloge de l’appareil était réglée sur&#xa0;», et ses dates XMP et IPTC indiquent des fuseaux différents.</translation>
     </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Fuseau pris de ses dates XMP et IPTC&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2462,6 +2462,10 @@
         <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
         <translation>変更なし：OffsetTimeOriginal がなく、「カメラの時計のタイムゾーン」でタイムゾーンが選ばれておらず、XMP と IPTC の日付が異なるタイムゾーンを示しています。</translation>
     </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>XMP と IPTC の日付から取ったタイムゾーン：%1。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2499,6 +2499,10 @@
         <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
         <translation>Ongewijzigd: geen OffsetTimeOriginal, geen zone gekozen onder ‘De klok van de camera stond op’, en de XMP- en IPTC-datums noemen verschillende zones.</translation>
     </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Zone overgenomen uit de XMP- en IPTC-datums: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2514,6 +2514,10 @@
         <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
         <translation>Bez zmian: brak OffsetTimeOriginal, nie wybrano strefy w „Zegar aparatu był ustawiony na”, a jego daty XMP i IPTC podają różne strefy.</translation>
     </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Strefa wzięta z jego dat XMP i IPTC: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

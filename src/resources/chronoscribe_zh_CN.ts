@@ -2462,6 +2462,10 @@
         <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
         <translation>未改动：没有 OffsetTimeOriginal，未在“相机时钟所设的时区”下选择时区，且其 XMP 与 IPTC 日期给出的时区不同。</translation>
     </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>时区取自其 XMP 与 IPTC 日期：%1。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 using namespace chronoscribe;
 
@@ -35,6 +36,8 @@ struct Zones {
 
 class ZoneMomentWindowTest : public UITest {
 protected:
+    static constexpr const char* taken = "Zone taken from its XMP and IPTC dates: +01:00.";
+
     // The fixtures, copied into the folder under their names.
     QStringList fixtures(const QString& folder)
     {
@@ -92,6 +95,11 @@ protected:
         ClockDialog* sheet = document->clockDialog();
         ASSERT_NE(sheet, nullptr);
         chooseZones(sheet, zones);
+        // The photo without offset tags tells the zone its twins name.
+        const auto* results = control<QTreeWidget>(static_cast<QObject*>(sheet), "results");
+        const auto plain = results->findItems("plain.jpg", Qt::MatchExactly, 0);
+        ASSERT_EQ(plain.size(), 1);
+        EXPECT_EQ(plain.front()->text(4).contains(taken), zones.from.isEmpty()) << qPrintable(plain.front()->text(4));
         auto* ok = control<QPushButton>(static_cast<QObject*>(sheet), "okButton");
         ASSERT_TRUE(ok->isEnabled()) << qPrintable(control<QLabel>(static_cast<QObject*>(sheet), "summary")->text());
         ok->click();
@@ -116,8 +124,10 @@ protected:
         PhotoTimeZoneDialog* sheet = document->timeZoneSheet();
         ASSERT_NE(sheet, nullptr);
         chooseZones(sheet, zones);
+        const QString result = control<QLabel>(static_cast<QObject*>(sheet), "result")->text();
+        EXPECT_EQ(result.contains(taken), zones.from.isEmpty() && path.endsWith("plain.jpg")) << qPrintable(result);
         auto* ok = control<QPushButton>(static_cast<QObject*>(sheet), "okButton");
-        ASSERT_TRUE(ok->isEnabled()) << qPrintable(control<QLabel>(static_cast<QObject*>(sheet), "result")->text());
+        ASSERT_TRUE(ok->isEnabled()) << qPrintable(result);
         ok->click();
         QString reason;
         ASSERT_TRUE(document->engine().saveFile(&reason)) << qPrintable(reason);

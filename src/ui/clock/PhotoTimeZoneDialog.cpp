@@ -53,6 +53,8 @@ void PhotoTimeZoneDialog::refreshResult()
     if (m_change.interval && !m_photo.dateTimeOriginal.isNull())
         lines
             << tr("New DateTimeOriginal: %1").arg(shiftedDateTimeString(m_photo.dateTimeOriginal, *m_change.interval));
+    if (!m_change.zoneOfTwins.isNull())
+        lines << zoneOfTwinsText(m_change.zoneOfTwins);
     if (!m_change.offsetText.isNull())
         lines << tr("Offset tags become %1.").arg(m_change.offsetText);
     for (const ClockNote note : m_change.notes)
