@@ -85,6 +85,23 @@ PhotoClockChange zoneChangeNamingZone(const PhotoClockFacts& photo, const std::o
 }
 }
 
+namespace {
+// A photo without offset tags whose XMP dates and IPTC times name a zone
+// was in that zone: its moment is known. False when they name different
+// zones; nothing set when they name none (or the photo is a movie).
+bool twinsZone(const ImageFile& photo, std::optional<ZoneOffset>* clockZone, QString* named)
+{
+    bool differing = false;
+    const std::optional<int> twins =
+        photo.kind() == FileKind::Movie ? std::nullopt : ZoneChange::zoneOfTwins(photo, &differing);
+    if (twins) {
+        *clockZone = ZoneOffset::fixed(*twins);
+        *named = ZoneOffset::offsetText(*twins);
+    }
+    return !differing;
+}
+}
+
 PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from,
                                        const ZoneOffset& to)
 {
@@ -120,21 +137,13 @@ PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const PhotoClockF
             unchanged.notes = {ClockNote::UtcTimes};
         return unchanged;
     }
-    // A photo without offset tags whose XMP dates and IPTC times name a
-    // zone was in that zone: its moment is known.
     std::optional<ZoneOffset> clockZone = from;
     QString zoneOfTwins;
-    if (!from && !facts.hasOffsetTags && photo.kind() != FileKind::Movie) {
-        bool differing = false;
-        if (const std::optional<int> twins = ZoneChange::zoneOfTwins(photo, &differing)) {
-            clockZone = ZoneOffset::fixed(*twins);
-            zoneOfTwins = ZoneOffset::offsetText(*twins);
-        } else if (differing) {
-            PhotoClockChange alone;
-            alone.path = photo.filePath();
-            alone.notes = {ClockNote::TwinZonesDiffer};
-            return alone;
-        }
+    if (!from && !facts.hasOffsetTags && !twinsZone(photo, &clockZone, &zoneOfTwins)) {
+        PhotoClockChange alone;
+        alone.path = photo.filePath();
+        alone.notes = {ClockNote::TwinZonesDiffer};
+        return alone;
     }
     PhotoClockChange change = zoneChangeNamingZone(facts, clockZone, to);
     change.zoneOfTwins = zoneOfTwins;
