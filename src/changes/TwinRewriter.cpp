@@ -98,9 +98,13 @@ namespace {
 TwinRewriter::Rewrite followZoned(const DateTwin& twin, const Date& oldDate, const Date& newDate,
                                   const ZoneChange& zones)
 {
-    const std::optional<Date> twinClock = twin.form->clock();
+    std::optional<Date> twinClock = twin.form->clock();
     if (!twinClock)
         return notWritable();
+    // A twin that shows its Exif date's clock to its own precision (to the
+    // minute) is that clock: what it leaves out moves with the rest.
+    if (twin.form->shows(*fieldsOfDate(oldDate)))
+        twinClock = oldDate;
     const int twinZone = *twin.form->zoneSeconds();
     const bool utc = twin.form->zone() == "Z";
     ZoneChange left = zones;

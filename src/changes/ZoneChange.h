@@ -1,5 +1,7 @@
 #pragma once
 
+#include "metadata/DateTarget.h"
+
 #include <QString>
 
 #include <optional>
@@ -29,6 +31,20 @@ struct ZoneChange {
     // Whether any XMP date, IPTC time or movie text date of the photo or its
     // sidecars names an offset, which a zone change rewrites.
     static bool namesZoneOutsideTags(const ImageFile& photo);
+    // The zone the XMP dates and IPTC times that name one (a UTC "Z" names
+    // none) imply for the Exif clocks they follow, as read: each twin's
+    // offset plus the gap between its clock and its Exif date's (a twin of
+    // another moment, more than a minute from any zone, counts not). Nothing
+    // when none names a zone, or when they imply different zones
+    // (*differing is then set).
+    static std::optional<int> zoneOfTwins(const ImageFile& photo, bool* differing);
+    // The clocks a movie's twins follow, its UTC header times keeping their
+    // moment through a change of zone (the photo's pending offset text):
+    // read in the zone its own zoned text dates name at that moment before,
+    // and in the new zone after, so that a local clock text (an XMP date
+    // without offset) moves by the difference of the zones as a photo's
+    // does. As they are when the header moves, or no zone is known.
+    static void asLocalClocks(const ImageFile& photo, DateStrings* before, DateStrings* after);
     // The seconds east of an offset tag's text ("+01:00"); nothing for another text.
     static std::optional<int> secondsOf(const QString& offsetText);
 

@@ -5,8 +5,6 @@
 #include "cli/arguments/CommandLine.h"
 #include "clock/ClockSync.h"
 
-#include <algorithm>
-
 namespace chronoscribe {
 
 std::optional<ZoneOffset> ZoneCommand::parseZone(const QString& option, const QString& text, FILE* err)
@@ -17,37 +15,6 @@ std::optional<ZoneOffset> ZoneCommand::parseZone(const QString& option, const QS
         std::fprintf(err, "chronoscribe-cli: %s '%s': %s\n", qUtf8Printable(option), qUtf8Printable(text),
                      qUtf8Printable(reason));
     return zone;
-}
-
-namespace {
-// The zone a photo's clock ran in is named (--from), so a photo without
-// offset tags gains them, for each date it holds, in the new zone at its
-// moment.
-void addOffsetTags(const PhotoItem& item, const ZoneOffset& from, const ZoneOffset& to, PhotoClockChange* change,
-                   std::map<QString, AddedDates>* additions)
-{
-    const auto noTag = std::find(change->notes.begin(), change->notes.end(), ClockNote::NoOffsetTag);
-    if (!change->interval || noTag == change->notes.end())
-        return;
-    const QString& original = item.dateString(Dates::Original);
-    const QDateTime local = QDateTime::fromString(original, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
-    const std::optional<int> fromSeconds = local.isValid() ? from.secondsEastAtLocal(original) : std::nullopt;
-    if (local.isValid() && !fromSeconds)
-        return;
-    const QDateTime utc(local.date(), local.time(), Qt::UTC);
-    const int toSeconds = fromSeconds ? to.secondsEastAtInstant(double(utc.toSecsSinceEpoch() - *fromSeconds) * 1000.0)
-                                      : to.secondsEastAtInstant(0);
-    const QByteArray text = ZoneOffset::offsetText(toSeconds).toLatin1();
-    AddedDates added;
-    for (int date = 0; date < Dates::Count && !text.isEmpty(); ++date) {
-        if (item.hasDate(date))
-            added.set(AddedDates::offsetOf(date), text);
-    }
-    if (added.isEmpty())
-        return;
-    change->notes.erase(noTag);
-    additions->emplace(change->path, added);
-}
 }
 
 int ZoneCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
@@ -67,10 +34,12 @@ int ZoneCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
                                arguments.value("--to"));
     const auto planner = [&](const MultiFileEngine::ItemList& items, FILE*) {
         ChangeCommand::ClockPlan plan;
+        // A photo without offset tags gains them as it is saved (SavePlan).
         for (const auto& item : items) {
             plan.photos.push_back(ClockSync::zoneChange(*item->imageFile(), from, *to, !options.localMovieTimes));
-            if (from)
-                addOffsetTags(*item, *from, *to, &plan.photos.back(), &plan.additions);
+            if (options.verbose && !plan.photos.back().zoneOfTwins.isNull())
+                plan.lines << QStringLiteral("%1: zone from its XMP and IPTC dates: %2")
+                                  .arg(item->filePath(), plan.photos.back().zoneOfTwins);
         }
         plan.actionName = QStringLiteral("zone");
         return std::optional(plan);

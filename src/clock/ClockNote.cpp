@@ -31,6 +31,10 @@ QString clockNoteText(ClockNote note)
     case ClockNote::UtcTimes:
         return QCoreApplication::translate("chronoscribe::ClockNote",
                                            "Left alone: its times are UTC and name the same moment in any zone.");
+    case ClockNote::TwinZonesDiffer:
+        return QCoreApplication::translate("chronoscribe::ClockNote",
+                                           "Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC "
+                                           "dates name different zones.");
     }
     return {};
 }
@@ -46,9 +50,20 @@ QString clockNoteWindowText(ClockNote note)
         return QCoreApplication::translate("chronoscribe::ClockNote",
                                            "No offset tag, and no zone chosen under \u201CRead the clocks in "
                                            "zone\u201D: its clock error is unknown.");
+    case ClockNote::TwinZonesDiffer:
+        return QCoreApplication::translate("chronoscribe::ClockNote",
+                                           "Left alone: no OffsetTimeOriginal, no zone chosen under \u201CThe "
+                                           "camera\u2019s clock was set for\u201D, and its XMP and IPTC dates name "
+                                           "different zones.");
     default:
         return clockNoteText(note);
     }
+}
+
+QString zoneOfTwinsText(const QString& zone)
+{
+    return QCoreApplication::translate("chronoscribe::ClockNote", "Zone taken from its XMP and IPTC dates: %1.")
+        .arg(zone);
 }
 
 } // namespace chronoscribe

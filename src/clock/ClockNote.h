@@ -16,6 +16,7 @@ enum class ClockNote {
     NoGpsOfCamera,        // left alone: no photo of its camera has a GPS time
     OutOfRange,           // left alone: the interval is too large to apply
     UtcTimes,             // left alone by a zone change: its times are UTC by their format
+    TwinZonesDiffer,      // left alone: no offset tag, no zone given, and its XMP and IPTC dates name different zones
 };
 
 // The note as the user reads it, in the user's language; the notes that name
@@ -24,5 +25,8 @@ QString clockNoteText(ClockNote note);
 // The same note in a window, where the missing zone is chosen in the sheet's
 // own control instead of an option.
 QString clockNoteWindowText(ClockNote note);
+// A window's line of the zone a photo without offset tags was taken to be
+// in from its XMP and IPTC dates ("+01:00").
+QString zoneOfTwinsText(const QString& zone);
 
 } // namespace chronoscribe

@@ -87,6 +87,23 @@ PhotoClockChange zoneChangeNamingZone(const PhotoClockFacts& photo, const std::o
 }
 }
 
+namespace {
+// A photo without offset tags whose XMP dates and IPTC times name a zone
+// was in that zone: its moment is known. False when they name different
+// zones; nothing set when they name none (or the photo is a movie).
+bool twinsZone(const ImageFile& photo, std::optional<ZoneOffset>* clockZone, QString* named)
+{
+    bool differing = false;
+    const std::optional<int> twins =
+        photo.kind() == FileKind::Movie ? std::nullopt : ZoneChange::zoneOfTwins(photo, &differing);
+    if (twins) {
+        *clockZone = ZoneOffset::fixed(*twins);
+        *named = ZoneOffset::offsetText(*twins);
+    }
+    return !differing;
+}
+}
+
 PhotoClockChange ClockSync::zoneChange(const PhotoClockFacts& photo, const std::optional<ZoneOffset>& from,
                                        const ZoneOffset& to)
 {
@@ -111,6 +128,13 @@ std::optional<PhotoClockChange> ClockSync::keptInUtc(const ImageFile& photo, boo
 PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from,
                                        const ZoneOffset& to, bool utcMovieTimes)
 {
+    return zoneChange(photo, PhotoClockFacts::ofPhoto(photo), from, to, utcMovieTimes);
+}
+
+PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const PhotoClockFacts& facts,
+                                       const std::optional<ZoneOffset>& from, const ZoneOffset& to,
+                                       bool utcMovieTimes)
+{
     if (std::optional<PhotoClockChange> unchanged = keptInUtc(photo, utcMovieTimes)) {
         // Its text dates that name a zone come to name the new one, at the
         // moment they name.
@@ -122,13 +146,27 @@ PhotoClockChange ClockSync::zoneChange(const ImageFile& photo, const std::option
         }
         return *unchanged;
     }
-    const PhotoClockFacts facts = PhotoClockFacts::ofPhoto(photo);
-    PhotoClockChange change = zoneChangeNamingZone(facts, from, to);
-    // Without offset tags the zone is still named where XMP dates and IPTC
-    // times name one: they take the new zone as the tags would.
-    if (!facts.hasOffsetTags && !ZoneChange::namesZoneOutsideTags(photo))
-        change.offsetText.clear();
-    if (change.offsetText.isNull() || !facts.hasOffsetTags)
+    std::optional<ZoneOffset> clockZone = from;
+    QString zoneOfTwins;
+    if (!from && !facts.hasOffsetTags && !twinsZone(photo, &clockZone, &zoneOfTwins)) {
+        PhotoClockChange alone;
+        alone.path = photo.filePath();
+        alone.notes = {ClockNote::TwinZonesDiffer};
+        return alone;
+    }
+    PhotoClockChange change = zoneChangeNamingZone(facts, clockZone, to);
+    change.zoneOfTwins = zoneOfTwins;
+    if (!facts.hasOffsetTags) {
+        // A photo without offset tags gains them in the new zone as it is
+        // saved, its XMP dates and IPTC times taking that zone too; a movie
+        // gains none, and only its text dates that name a zone take it.
+        if (photo.kind() == FileKind::Movie && !ZoneChange::namesZoneOutsideTags(photo))
+            change.offsetText.clear();
+        else if (photo.kind() != FileKind::Movie && !change.offsetText.isNull())
+            std::erase(change.notes, ClockNote::NoOffsetTag);
+        return change;
+    }
+    if (change.offsetText.isNull())
         return change;
     int unwritable = 0;
     change.offsetSpans = OffsetTags::rewriteSpans(photo, change.offsetText, &unwritable);

@@ -45,6 +45,11 @@ std::optional<PhotoClockChange> keptInUtc(const ImageFile& photo, bool utcMovieT
 // and keep their moment; false for a camera that writes its local clock there.
 PhotoClockChange zoneChange(const ImageFile& photo, const std::optional<ZoneOffset>& from, const ZoneOffset& to,
                             bool utcMovieTimes = true);
+// The same for the photo as a window shows it, `facts` with its current
+// DateTimeOriginal and pending offset text: the windows and the command
+// line give every form of a date the same moment.
+PhotoClockChange zoneChange(const ImageFile& photo, const PhotoClockFacts& facts,
+                            const std::optional<ZoneOffset>& from, const ZoneOffset& to, bool utcMovieTimes = true);
 
 } // namespace ClockSync
 

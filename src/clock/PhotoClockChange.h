@@ -25,6 +25,10 @@ struct PhotoClockChange {
     QString offsetText; // "+09:00"; null when the offset tags are not rewritten
     std::vector<DateSpan> offsetSpans;
     std::vector<ClockNote> notes;
+    // The zone its clock was taken to be in from its XMP dates and IPTC
+    // times ("+01:00"), for a photo without offset tags and no zone given;
+    // null otherwise.
+    QString zoneOfTwins;
 };
 
 } // namespace chronoscribe

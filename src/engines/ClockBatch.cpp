@@ -2,6 +2,7 @@
 
 #include "changes/OffsetTags.h"
 #include "changes/ZoneChange.h"
+#include "formats/ImageFile.h"
 
 #include <algorithm>
 #include <set>
@@ -55,9 +56,11 @@ QString ClockBatch::offsetTextToWrite(const ImageFile& photo, const QString& new
     const auto spans = OffsetTags::rewriteSpans(photo, newText);
     const bool changes = std::any_of(spans.begin(), spans.end(),
                                      [](const DateSpan& span) { return span.oldBytes != span.newBytes; });
-    // A photo without offset tags names its zone in its XMP dates and IPTC times only.
-    const bool twinsName = !OffsetTags::hasAny(photo) && ZoneChange::namesZoneOutsideTags(photo);
-    return changes || twinsName ? newText : QString();
+    // A photo without offset tags gains them as it is saved (a movie none),
+    // and names its zone in its XMP dates and IPTC times.
+    const bool gains = !OffsetTags::hasAny(photo)
+        && (photo.kind() != FileKind::Movie || ZoneChange::namesZoneOutsideTags(photo));
+    return changes || gains ? newText : QString();
 }
 
 void ClockBatch::checkOnly(const ItemList& items, const ItemList& selected)

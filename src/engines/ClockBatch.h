@@ -25,7 +25,9 @@ public:
     static ItemIntervals intervalsOf(const std::vector<PhotoClockChange>& photos, const MultiFileEngine& engine);
 
     // The text to give the photo's offset tags: the new one when it changes
-    // any of them, else null (what the file holds).
+    // any of them or the photo has none (it gains them as it is saved; a
+    // movie only when its text dates name a zone), else null (what the
+    // file holds).
     static QString offsetTextToWrite(const ImageFile& photo, const QString& newText);
 
     // The edit flag on exactly for the selected photos, or for every photo

@@ -1,7 +1,9 @@
 #include "engines/MultiFileEngine.h"
 
+#include "changes/OffsetTags.h"
 #include "changes/SetValues.h"
 #include "changes/SwapStep.h"
+#include "changes/ZoneChange.h"
 #include "datetime/DateFunctions.h"
 #include "datetime/SharedFormats.h"
 #include "formats/twins/PhotoTwins.h"
@@ -176,6 +178,28 @@ DateStrings MultiFileEngine::setValuesOf(const ImageFile& photo, const QString& 
     return SetValues::of(photo, fixed, m_setZone.value_or(ZoneOffset::system()));
 }
 
+namespace {
+// A date-time set in a named zone tells the zone of a photo without offset
+// tags whose XMP dates and IPTC times name one: they come to name the typed
+// clock's moment in that zone, and the photo gains its offset tags, as a
+// zone change gives them.
+void addSetZone(BatchChange* change, const MultiFileEngine::ItemList& targets, const QString& fixed,
+                const ZoneOffset& zone)
+{
+    const std::optional<int> east = zone.secondsEastAtLocal(fixed);
+    const QString text = east ? ZoneOffset::offsetText(*east) : QString();
+    for (const auto& item : targets) {
+        const ImageFile& photo = *item->imageFile();
+        const QString& path = item->filePath();
+        if (text.isNull() || !change->newSet.count(path) || photo.kind() == FileKind::Movie
+            || OffsetTags::hasAny(photo) || !ZoneChange::namesZoneOutsideTags(photo))
+            continue;
+        change->newOffsets[path] = text;
+        change->oldOffsets[path] = photo.pendingOffsetText();
+    }
+}
+}
+
 BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fields, int targetMask) const
 {
     BatchChange change;
@@ -192,6 +216,8 @@ BatchChange MultiFileEngine::batchChange(ActionMode mode, const DateValues& fiel
     });
     for (size_t i = 0; i < targets.size(); ++i)
         addItemChange(&change, targets[i], changes[i]);
+    if (!fixed.isNull() && m_setZone && !m_localMovieTimes)
+        addSetZone(&change, targets, fixed, *m_setZone);
     change.actionName = mode == ActionMode::SetTime ? QStringLiteral("%1 %2").arg(modeName(mode), fixed)
                                                     : modeName(mode);
     change.words = mode == ActionMode::SetTime ? QStringLiteral("set ") + fixed

@@ -318,11 +318,15 @@ void SingleFileEngine::restore()
 
 DateStrings SingleFileEngine::changedStrings() const
 {
+    // A new zone reaches the twins and text dates of every date, moved or
+    // not (a movie's UTC header keeps its moment), as a multi-photo save
+    // gives them all.
+    const bool rezoned = !m_imageFile->pendingOffsetText().isNull();
     DateStrings strings;
     for (int date = 0; date < Dates::Count; ++date) {
         const auto& current = m_current[size_t(date)];
         // A sidecar's date is written by its twins' moves, not added.
-        if (current && isChanged(date) && !isSidecarDate(date))
+        if (current && !isSidecarDate(date) && (isChanged(date) || (rezoned && !isMalformedDate(date))))
             strings[size_t(date)] = SharedFormats::stringFromDate(*current);
     }
     return strings;

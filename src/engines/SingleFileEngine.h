@@ -63,7 +63,8 @@ public:
     bool hasAnyDate() const;
 
     // The dates the photo has that differ from their originals, as a save
-    // writes them; null strings for the others.
+    // writes them, and under a new zone every well-formed one; null strings
+    // for the others.
     DateStrings changedStrings() const;
     const TwinMoves& twinMoves() const { return m_twinMoves; }
 

@@ -127,7 +127,8 @@ public:
     // Shown each photo of each save read, whatever the detail, for a reader
     // that wants from the photos no more than it keeps (what Saved Changes
     // lists): the record holds its own fields, without photos, and the photo
-    // all but its spans. A photo may be shown again when the reading starts
+    // all but its spans; a file rewritten whole (a photo or sidecar that
+    // gained dates) is shown too. A photo may be shown again when the reading starts
     // over from a damaged frame, and a save stopped part-way shows every
     // photo it meant to write (JournalRecord::writtenInPart).
     using PhotoVisitor = std::function<void(const JournalRecord& record, const JournalPhoto& photo)>;

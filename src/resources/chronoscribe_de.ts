@@ -2820,6 +2820,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Unverändert: Seine Zeiten sind UTC und nennen in jeder Zone denselben Zeitpunkt.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Unverändert: weder OffsetTimeOriginal noch --from, und ihre XMP- und IPTC-Daten nennen verschiedene Zeitzonen.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Unverändert: kein OffsetTimeOriginal, unter „Die Kamerauhr war gestellt auf“ ist keine Zeitzone gewählt, und ihre XMP- und IPTC-Daten nennen verschiedene Zeitzonen.</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Zeitzone aus ihren XMP- und IPTC-Daten übernommen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

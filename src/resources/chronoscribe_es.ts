@@ -2821,6 +2821,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Sin cambios: sus horas están en UTC y nombran el mismo instante en cualquier zona.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Sin cambios: no hay OffsetTimeOriginal ni --from, y sus fechas XMP e IPTC indican zonas distintas.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Sin cambios: no hay OffsetTimeOriginal, no se ha elegido zona en «El reloj de la cámara estaba ajustado a» y sus fechas XMP e IPTC indican zonas distintas.</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Zona tomada de sus fechas XMP e IPTC: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

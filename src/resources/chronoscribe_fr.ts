@@ -2829,6 +2829,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Laissé tel quel : ses heures sont en UTC et désignent le même instant dans tout fuseau.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Inchangée&#xa0;: ni OffsetTimeOriginal ni --from, et ses dates XMP et IPTC indiquent des fuseaux différents.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Inchangée&#xa0;: pas d’OffsetTimeOriginal, aucun fuseau choisi sous «&#xa0;L’horloge de l’appareil était réglée sur&#xa0;», et ses dates XMP et IPTC indiquent des fuseaux différents.</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Fuseau pris de ses dates XMP et IPTC&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2824,6 +2824,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Lasciato com&apos;è: i suoi orari sono UTC e indicano lo stesso momento in qualsiasi fuso.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Lasciata com’è: né OffsetTimeOriginal né --from, e le sue date XMP e IPTC indicano fusi diversi.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Lasciata com’è: nessun OffsetTimeOriginal, nessun fuso scelto sotto “L’orologio della fotocamera era impostato su” e le sue date XMP e IPTC indicano fusi diversi.</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Fuso preso dalle sue date XMP e IPTC: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2775,6 +2775,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>変更なし：この時刻は UTC で、どのゾーンでも同じ時点を表します。</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>変更なし：OffsetTimeOriginal も --from もなく、XMP と IPTC の日付が異なるタイムゾーンを示しています。</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>変更なし：OffsetTimeOriginal がなく、「カメラの時計のタイムゾーン」でタイムゾーンが選ばれておらず、XMP と IPTC の日付が異なるタイムゾーンを示しています。</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>XMP と IPTC の日付から取ったタイムゾーン：%1。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2825,6 +2825,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Ongemoeid gelaten: de tijden zijn UTC en noemen in elke zone hetzelfde moment.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Ongewijzigd: geen OffsetTimeOriginal en geen --from, en de XMP- en IPTC-datums noemen verschillende zones.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Ongewijzigd: geen OffsetTimeOriginal, geen zone gekozen onder ‘De klok van de camera stond op’, en de XMP- en IPTC-datums noemen verschillende zones.</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Zone overgenomen uit de XMP- en IPTC-datums: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

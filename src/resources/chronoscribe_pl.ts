@@ -2853,6 +2853,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Bez zmian: jego czasy są w UTC i wskazują tę samą chwilę w każdej strefie.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Bez zmian: brak OffsetTimeOriginal i --from, a jego daty XMP i IPTC podają różne strefy.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Bez zmian: brak OffsetTimeOriginal, nie wybrano strefy w „Zegar aparatu był ustawiony na”, a jego daty XMP i IPTC podają różne strefy.</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Strefa wzięta z jego dat XMP i IPTC: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

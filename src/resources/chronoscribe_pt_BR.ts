@@ -2820,6 +2820,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Deixado como está: seus horários são UTC e nomeiam o mesmo momento em qualquer fuso.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Deixada como está: sem OffsetTimeOriginal e sem --from, e suas datas XMP e IPTC indicam fusos diferentes.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Deixada como está: sem OffsetTimeOriginal, nenhum fuso escolhido em “O relógio da câmera estava ajustado para”, e suas datas XMP e IPTC indicam fusos diferentes.</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Fuso tomado de suas datas XMP e IPTC: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

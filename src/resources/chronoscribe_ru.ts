@@ -2847,6 +2847,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>Оставлено как есть: его время задано в UTC и означает один и тот же момент в любом поясе.</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>Не изменено: нет OffsetTimeOriginal и --from, а её даты XMP и IPTC указывают разные пояса.</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>Не изменено: нет OffsetTimeOriginal, не выбран пояс в «Часы камеры были настроены на», а её даты XMP и IPTC указывают разные пояса.</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>Пояс взят из её дат XMP и IPTC: %1.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

@@ -2775,6 +2775,18 @@
         <source>Left alone: its times are UTC and name the same moment in any zone.</source>
         <translation>保持不变：其时间为 UTC，在任何时区都表示同一时刻。</translation>
     </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.</source>
+        <translation>未改动：没有 OffsetTimeOriginal，也没有 --from，且其 XMP 与 IPTC 日期给出的时区不同。</translation>
+    </message>
+    <message>
+        <source>Left alone: no OffsetTimeOriginal, no zone chosen under “The camera’s clock was set for”, and its XMP and IPTC dates name different zones.</source>
+        <translation>未改动：没有 OffsetTimeOriginal，未在“相机时钟所设的时区”下选择时区，且其 XMP 与 IPTC 日期给出的时区不同。</translation>
+    </message>
+    <message>
+        <source>Zone taken from its XMP and IPTC dates: %1.</source>
+        <translation>时区取自其 XMP 与 IPTC 日期：%1。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::ClockSync</name>

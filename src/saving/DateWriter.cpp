@@ -182,7 +182,9 @@ std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const Dat
     const auto tiff = photo.tiffSummary();
     // A container's XMP may stand without any Exif.
     const auto twins = photo.twins();
-    std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, originalsOf(photo), dates, moves,
+    DateStrings before = originalsOf(photo), after = dates;
+    ZoneChange::asLocalClocks(photo, &before, &after);
+    std::vector<Span> twinSpans = TwinPlan::spans(twins->twins, twins->digests, before, after, moves,
                                                   photo.fileSize(), spans,
                                                   tiff ? tiff->entryRecordLocations() : std::vector<uint64_t>(),
                                                   ZoneChange::ofPhoto(photo));
@@ -208,10 +210,11 @@ std::vector<DateWriter::FileSpans> DateWriter::filesOfDates(const ImageFile& pho
                                                             QStringList* unfit, const TwinMoves& moves)
 {
     std::vector<FileSpans> files{{photo.filePath(), photo.fileSize(), spansOfDates(photo, dates, unfit, moves)}};
-    const DateStrings before = originalsOf(photo);
+    DateStrings before = originalsOf(photo), after = dates;
+    ZoneChange::asLocalClocks(photo, &before, &after);
     for (const PhotoTwins::Sidecar& sidecar : photo.twins()->sidecars) {
         std::vector<Span> spans =
-            TwinPlan::spans(sidecar.twins, {}, before, dates, moves, sidecar.size, {}, {}, ZoneChange::ofPhoto(photo));
+            TwinPlan::spans(sidecar.twins, {}, before, after, moves, sidecar.size, {}, {}, ZoneChange::ofPhoto(photo));
         if (!spans.empty())
             files.push_back({sidecar.path, sidecar.size, std::move(spans), true});
     }
@@ -238,12 +241,17 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
     if (!twin.isEmpty())
         return twin;
     // A movie's (and a CR3's) header times are seconds, its text dates ISO
-    // texts: neither is an Exif date.
+    // texts named by their box and key as the listing names them: neither
+    // is an Exif date.
     QLatin1String form("Exif ");
     for (const DateField& field : photo.dateFields()) {
-        if (field.span.offset == span.offset && field.form == DateField::Form::Seconds)
+        if (field.span.offset != span.offset)
+            continue;
+        if (field.form == DateField::Form::Seconds)
             form = QLatin1String("Movie header ");
-        else if (field.span.offset == span.offset && field.form == DateField::Form::IsoText)
+        else if (field.form == DateField::Form::IsoText && !field.source.isEmpty())
+            return field.source + QLatin1Char(' ') + field.name;
+        else if (field.form == DateField::Form::IsoText)
             form = QLatin1String("Movie text ");
     }
     return form + QLatin1String(Dates::targets[size_t(span.date)].column);

@@ -1,5 +1,6 @@
 #include "saving/SaveAdditions.h"
 
+#include "changes/OffsetTags.h"
 #include "formats/FileNames.h"
 #include "formats/ImageFile.h"
 #include "formats/additions/DateAdditions.h"
@@ -251,6 +252,18 @@ bool everyDateTimeAdded(const AddedDates& dates, const Added& added, QString* re
         return true;
     *reason = DateWriter::unplacedReason(left);
     return false;
+}
+
+AddedDates offsetTagsFor(const ImageFile& photo, const QString& offsetText, const DateStrings& dates)
+{
+    AddedDates tags;
+    if (offsetText.isNull() || photo.kind() == FileKind::Movie || OffsetTags::hasAny(photo))
+        return tags;
+    for (int date = 0; date < Dates::Count; ++date) {
+        if (!dates[size_t(date)].isNull())
+            tags.set(AddedDates::offsetOf(date), offsetText.toLatin1());
+    }
+    return tags;
 }
 
 bool add(SavePlan::Photo& photo, const AddedDates& dates, Added* added, QString* reason)

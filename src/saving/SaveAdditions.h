@@ -2,6 +2,7 @@
 
 #include "formats/additions/AddedDates.h"
 #include "formats/additions/SidecarAdditions.h"
+#include "metadata/DateTarget.h"
 #include "saving/SavePlan.h"
 
 #include <QString>
@@ -42,6 +43,12 @@ bool add(SavePlan::Photo& photo, const AddedDates& dates, Added* added, QString*
 // never set, "0000:00:00 00:00:00"), so that a date typed for it would be
 // written nowhere.
 bool everyDateTimeAdded(const AddedDates& dates, const Added& added, QString* reason);
+
+// The offset tags a photo without any gains under a new zone (the offset
+// text it waits to get), one for each date it is given: the zone of its
+// clock is then known. A movie gains none, its header times being UTC by
+// their format; nothing without an offset text.
+AddedDates offsetTagsFor(const ImageFile& photo, const QString& offsetText, const DateStrings& dates);
 
 // The sidecar name the setting gives a photo that has none.
 SidecarAdditions::Naming naming();

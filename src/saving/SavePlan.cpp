@@ -108,9 +108,10 @@ SavePlan::Photo SavePlan::planPhoto(const std::shared_ptr<ImageFile>& photo, con
         planned.refusal = reason;
         return planned;
     }
-    // A date given to a photo that lacks it is added.
+    // A date given to a photo that lacks it is added, and so are the offset
+    // tags of a photo that gets a zone without having any.
     const DateStrings originals = DateWriter::originalsOf(*photo);
-    AddedDates missing;
+    AddedDates missing = SaveAdditions::offsetTagsFor(*photo, photo->pendingOffsetText(), dates);
     for (int date = 0; date < Dates::Count; ++date) {
         const QString& text = dates[size_t(date)];
         if (originals[size_t(date)].isNull() && !text.isNull())

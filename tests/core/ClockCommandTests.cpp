@@ -5,6 +5,7 @@
 #include "TestClockPhotos.h"
 #include "TestDatedPhotos.h"
 #include "TestExiftool.h"
+#include "TestMomentPhoto.h"
 #include "TestPhotoBuilder.h"
 #include "TestQtPrinters.h"
 
@@ -406,3 +407,39 @@ TEST_F(ClockCommandTest, AnOffsetTagThatCannotBeWrittenPutsTheDatesBack)
     EXPECT_EQ(testReadFile(photo), before);
 }
 }
+
+namespace {
+// A photo without offset tags whose XMP dates and IPTC time name one zone
+// was in that zone: zone takes it (and says so with -v); twins that name
+// different zones leave the photo as it was, and say why.
+TEST_F(ClockCommandTest, APhotoWithoutOffsetTagsLeavesTheZoneItsTwinsName)
+{
+    struct Case {
+        QStringList iptc; // what the photo's IPTC time is made
+        const char* line;  // what the zone change says of the photo
+        bool moves;
+    };
+    const Case cases[] = {
+        {{}, ": zone from its XMP and IPTC dates: +01:00\n", true},
+        {{"-IPTC:TimeCreated=15:56:01+02:00"},
+         ": Left alone: no OffsetTimeOriginal and no --from, and its XMP and IPTC dates name different zones.\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        const QString path = testMomentPhoto(dir.path(), "twins.jpg", false);
+        if (!c.iptc.isEmpty())
+            testExiftoolOutput(QStringList{"-q", "-overwrite_original"} + c.iptc + QStringList{path});
+        const QByteArray before = testReadFile(path);
+        const Finished r = cli({"zone", "-v", "--to", "+10:00", path});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_TRUE(r.out.contains(path + c.line)) << qPrintable(r.out);
+        if (!c.moves) {
+            EXPECT_EQ(testReadFile(path), before);
+            continue;
+        }
+        EXPECT_EQ(testExiftoolOutput({"-T", "-EXIF:DateTimeOriginal", "-EXIF:OffsetTimeOriginal",
+                                      "-XMP-exif:DateTimeOriginal", "-IPTC:TimeCreated", path}),
+                  "2008:05:31 00:56:01\t+10:00\t2008:05:31 00:56:01.25+10:00\t00:56:01+10:00");
+    }
+}
+} // namespace

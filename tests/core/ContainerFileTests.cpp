@@ -214,7 +214,7 @@ TEST(ContainerFiles, LyingSizeIsNotAPhoto)
 }
 
 // A dry run names what each span is: a movie's header times are seconds and
-// its text dates ISO texts, none of them an Exif date.
+// its text dates ISO texts under their box and key, none of them an Exif date.
 TEST(ContainerFiles, DryRunNamesMovieSpansByTheirForm)
 {
     const TestCliRun run = testRunCli({"shift", "--dry-run", "-v", "0:0:0", "1:0:0", testContainerFixture("a.mov")});
@@ -226,7 +226,8 @@ TEST(ContainerFiles, DryRunNamesMovieSpansByTheirForm)
             ++sources[QString::fromUtf8(fields[2])];
     }
     EXPECT_EQ(sources.keys(),
-              (QStringList{"Movie header DateTime", "Movie header DateTimeOriginal", "Movie text DateTimeOriginal",
+              (QStringList{"Movie header DateTime", "Movie header DateTimeOriginal",
+                           "Movie keys com.apple.quicktime.creationdate", "Movie user data \u00A9day",
                            "XMP xmp:CreateDate"}));
 }
 

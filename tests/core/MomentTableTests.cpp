@@ -2,12 +2,12 @@
 // with an offset, in UTC, without a zone, to the minute or the day, IPTC
 // with its time's offset or a day alone) under every command that moves
 // dates (shifts across midnight both ways, a set typed in another system
-// zone, zone changes with and without --from): after each, ExifTool reads
+// zone or in a zone given, zone changes with and without --from): after each, ExifTool reads
 // the same moment from every form, to the form's own precision.
 
 #include "TestCli.h"
 #include "TestExiftool.h"
-#include "TestPhotoBuilder.h"
+#include "TestMomentPhoto.h"
 #include "TestQtPrinters.h"
 
 #include <QDateTime>
@@ -75,30 +75,7 @@ class MomentTable : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
-    QString photo(bool offsetTags)
-    {
-        const QString path = dir.filePath("table.jpg");
-        QFile::remove(path);
-        testWriteFile(dir.path(), "table.jpg", testPlainJPEG());
-        QStringList arguments{"-q",
-                              "-overwrite_original",
-                              "-EXIF:DateTimeOriginal=2008:05:30 15:56:01",
-                              "-EXIF:SubSecTimeOriginal=25",
-                              "-EXIF:CreateDate=2008:05:30 15:56:01",
-                              "-EXIF:ModifyDate=2008:06:01 10:00:00",
-                              "-XMP-exif:DateTimeOriginal=2008:05:30 15:56:01.25+01:00",
-                              "-IPTC:DateCreated=2008:05:30",
-                              "-IPTC:TimeCreated=15:56:01+01:00",
-                              "-XMP-photoshop:DateCreated=2008:05:30",
-                              "-XMP-xmp:CreateDate=2008:05:30 14:56:01Z",
-                              "-XMP-exif:DateTimeDigitized=2008:05:30 15:56+01:00",
-                              "-IPTC:DigitalCreationDate=2008:05:30",
-                              "-XMP-xmp:ModifyDate=2008:06:01 10:00:00"};
-        if (offsetTags)
-            arguments << "-OffsetTimeOriginal=+01:00" << "-OffsetTimeDigitized=+01:00" << "-OffsetTime=+01:00";
-        testExiftoolOutput(arguments + QStringList{path});
-        return path;
-    }
+    QString photo(bool offsetTags) { return testMomentPhoto(dir.path(), "table.jpg", offsetTags); }
 };
 
 TEST_F(MomentTable, EveryFormNamesItsExifDatesMomentAfterEveryCommand)
@@ -115,10 +92,14 @@ TEST_F(MomentTable, EveryFormNamesItsExifDatesMomentAfterEveryCommand)
         {{"shift", "0:0:0", "8:5:0"}, false, "2008:05:31 00:01:01", "+01:00"},
         // Typed in the photo's zone (its offset tag), not the system's.
         {{"set", "2008:05:30 23:30:00"}, true, "2008:05:30 23:30:00", "+01:00"},
+        // Without offset tags, typed in the zone given, which the photo takes.
+        {{"set", "--zone", "-05:00", "2008:05:30 23:30:00"}, false, "2008:05:30 23:30:00", "-05:00"},
         {{"zone", "--to", "+10:00"}, true, "2008:05:31 00:56:01", "+10:00"},
         {{"zone", "--to", "-05:30"}, true, "2008:05:30 09:26:01", "-05:30"},
         {{"zone", "--from", "+09:00", "--to", "+10:00"}, true, "2008:05:30 16:56:01", "+10:00"},
         {{"zone", "--from", "+01:00", "--to", "+10:00"}, false, "2008:05:31 00:56:01", "+10:00"},
+        // Without offset tags the XMP dates and IPTC time name the zone left.
+        {{"zone", "--to", "+10:00"}, false, "2008:05:31 00:56:01", "+10:00"},
     };
     for (const Case& c : cases) {
         const QString path = photo(c.offsetTags);
@@ -135,8 +116,8 @@ TEST_F(MomentTable, EveryFormNamesItsExifDatesMomentAfterEveryCommand)
         const QString report = what + ": " + read.join(" | ");
         EXPECT_EQ(read[Warning], "-") << qPrintable(report);
         EXPECT_EQ(read[Original], c.original) << qPrintable(report);
-        // zone --from gives a photo the offset tags it lacks.
-        const bool zoned = c.offsetTags || c.arguments.contains("--from");
+        // A zone change, or a set in a zone, gives a photo the offset tags it lacks.
+        const bool zoned = c.offsetTags || c.arguments.front() == "zone" || c.arguments.contains("--zone");
         EXPECT_EQ(read[OriginalZone], zoned ? c.zone : "-") << qPrintable(report);
         EXPECT_EQ(read[SubSeconds], "25") << qPrintable(report);
 

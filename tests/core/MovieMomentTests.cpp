@@ -8,6 +8,8 @@
 #include "TestExiftool.h"
 #include "TestQtPrinters.h"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,6 +85,11 @@ TEST_F(MovieMomentTest, AVerboseSetNamesTheZoneItReadsTheDateTimeIn)
     const Finished given =
         testRunCli({"set", "-v", "--zone", "-05:00", "2020:01:01 15:02:00", path}, inZone("Asia/Tokyo"));
     EXPECT_TRUE(given.out.startsWith("dates in UTC: 2020:01:01 15:02:00 in -05:00\n")) << qPrintable(given.out);
+    // A CR3's header times follow its Exif clock, in its offset tag's zone.
+    const QString cr3 = dir.filePath("canon.cr3");
+    ASSERT_TRUE(QFile::copy(CHS_FIXTURES_DIR "/devices/Canon_EOS_M50.cr3", cr3));
+    const Finished raw = testRunCli({"set", "-v", "--dry-run", "2020:01:01 15:02:00", cr3}, inZone("Asia/Tokyo"));
+    EXPECT_TRUE(raw.out.contains(cr3 + ": dates in UTC: 2020:01:01 15:02:00 in +00:00\n")) << qPrintable(raw.out);
 }
 
 TEST_F(MovieMomentTest, AZoneChangeKeepsTheMomentOfUtcTimes)
@@ -143,6 +150,33 @@ TEST_F(MovieMomentTest, TheTextDatesOfAMovieFollowInTheirOwnForm)
         // The journal put every text back, byte for byte.
         ASSERT_EQ(testRunCli({"undo"}).status, 0);
         EXPECT_EQ(testReadFile(path), before) << qPrintable(c.arguments.join(' '));
+    }
+}
+
+// A local clock text beside a UTC header (a.mov's xmp:CreateDate, no
+// offset) moves by the difference of the zones as a photo's does, from the
+// zone the movie's own text dates name: read in its zone, it names the
+// moment it named before.
+TEST_F(MovieMomentTest, ALocalTextBesideAUtcHeaderMovesByTheZoneDifference)
+{
+    struct Case {
+        const char* to;
+        int toSeconds;
+        const char* xmp; // xmp:CreateDate after, 2021:07:04 09:30:05 in +02:00 before
+    };
+    const Case cases[] = {{"+10:00", 36000, "2021:07:04 17:30:05"}, {"-05:30", -19800, "2021:07:04 02:00:05"}};
+    for (const Case& c : cases) {
+        const QString path = movie();
+        testExiftoolOutput({"-q", "-overwrite_original", "-UserData:DateTimeOriginal=2021:07:04 11:30:05+02:00", path});
+        const Finished r = testRunCli({"zone", "--to", c.to, path}, inZone("Asia/Tokyo"));
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+        EXPECT_EQ(testExiftoolOutput({"-T", "-QuickTime:CreateDate", "-XMP-xmp:CreateDate", path}),
+                  QString("2021:07:04 09:30:05\t%1").arg(c.xmp))
+            << c.to;
+        const QDateTime before = QDateTime::fromString("2021-07-04T09:30:05+02:00", Qt::ISODate);
+        QDateTime after = QDateTime::fromString(c.xmp, "yyyy:MM:dd HH:mm:ss");
+        after.setTimeZone(QTimeZone(c.toSeconds));
+        EXPECT_EQ(after, before) << c.to;
     }
 }
 

@@ -161,7 +161,8 @@ TEST(OffsetTags, ZoneChangeSpansOnACameraPhotoReadBackByExiftool)
     EXPECT_EQ(testExiftoolOutput({"-s3", "-OffsetTime", "-OffsetTimeOriginal", "-OffsetTimeDigitized", path}),
               QString("+09:00\n+09:00\n+09:00"));
 
-    // The same photo without offset tags is still moved, and says why no tag changed.
+    // The same photo without offset tags is still moved, and gains them in
+    // the new zone as it is saved.
     const QString bare = dir.filePath("bare.jpg");
     ASSERT_TRUE(QFile::copy(QStringLiteral(CHS_CORPUS_DIR "/jpg/Canon_40D.jpg"), bare));
     const auto barePhoto = ImageFile::fromPath(bare);
@@ -170,6 +171,7 @@ TEST(OffsetTags, ZoneChangeSpansOnACameraPhotoReadBackByExiftool)
                                                               *ZoneOffset::fromText("+09:00"));
     EXPECT_EQ(bareChange.interval, (DateValues{0, 0, 0, 7, 0, 0}));
     EXPECT_TRUE(bareChange.offsetSpans.empty());
-    EXPECT_EQ(bareChange.notes, std::vector{ClockNote::NoOffsetTag});
+    EXPECT_EQ(bareChange.offsetText, "+09:00");
+    EXPECT_TRUE(bareChange.notes.empty());
 }
 }

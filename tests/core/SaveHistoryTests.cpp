@@ -109,3 +109,31 @@ TEST_F(SaveHistoryTest, AStoppedSaveIsListedForThePhotosItWroteAlone)
     EXPECT_EQ(journal.record(*id)->photos.size(), 1u);
 }
 } // namespace
+
+namespace {
+// A photo that gained dates is rewritten whole: its save is found by it, as
+// by a photo written in place.
+TEST_F(SaveHistoryTest, ASaveIsListedForAPhotoItRewroteWhole)
+{
+    const QByteArray before = "2001:01:01 00:00:00 and the rest of a photo";
+    const QByteArray after = "2001:01:01 00:00:00+01:00 and the rest of a photo";
+    testPutFile(path("r/a.jpg"), before);
+    JournalPhoto rewritten = described(path("r/a.jpg"));
+    rewritten.spans.clear();
+    JournalRewrite rewrite;
+    rewrite.newSize = uint64_t(after.size());
+    rewrite.splices = JournalRewrite::between(before, after);
+    rewritten.rewrite = rewrite;
+    SaveJournal journal = SaveJournal::standard();
+    SaveLiveLock live;
+    QString reason;
+    const auto id = journal.begin("zone +01:00 \u2192 +09:00", {rewritten}, live, &reason);
+    ASSERT_TRUE(id && journal.markFinished(*id, &reason)) << qPrintable(reason);
+
+    const std::vector<JournalSummary> listed = SaveHistory::touching({path("r/a.jpg")}, &reason);
+    EXPECT_TRUE(reason.isEmpty()) << qPrintable(reason);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].id, *id);
+    EXPECT_EQ(listed[0].folders, QStringList{dir.path() + "/r"});
+}
+} // namespace

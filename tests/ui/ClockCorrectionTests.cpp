@@ -176,6 +176,8 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
               "-OffsetTimeDigitized=+02:00", tagged});
     const qint64 size = QFileInfo(tagged).size();
     const QString plain = sample("Nikon_D70.jpg", "b-plain.jpg");
+    // Its XMP dates would name the zone it leaves (-04:00).
+    exiftool({"-q", "-overwrite_original", "-XMP:all=", plain});
     MultiPhotoWindow* document = openAndWait({tagged, plain});
     ASSERT_NE(document, nullptr);
     auto* sheet = qobject_cast<TimeZoneDialog*>(open(document, &MenuActions::changeTimeZone));
@@ -192,9 +194,10 @@ TEST_F(ClockCorrectionTest, AZoneChangeMovesTheDatesAndSavesTheOffsetTagsWithThe
               (QStringList{"-",
                            "Left alone: no OffsetTimeOriginal, and no zone chosen under \u201CThe camera\u2019s "
                            "clock was set for\u201D."}));
-    // A clock set for a zone moves the photo without offset tags too.
+    // A clock set for a zone moves the photo without offset tags too, and
+    // gives it the tags, as the command line does.
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setZoneText("+01:00");
-    EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"2008:03:15 17:52:01", "No offset tag to update."}));
+    EXPECT_EQ(resultOf(sheet, plain).mid(3), (QStringList{"2008:03:15 17:52:01", "Offset tags become +09:00."}));
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setCurrentIndex(0);
     accept(sheet);
 
@@ -237,8 +240,9 @@ TEST_F(ClockCorrectionTest, AZoneChangeLeavesAMoviesTimesInUtc)
     ASSERT_NE(sheet, nullptr);
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "fromZone")->setZoneText("+01:00");
     control<ZoneComboBox>(static_cast<QObject*>(sheet), "toZone")->setZoneText("+10:00");
-    EXPECT_EQ(resultOf(sheet, movie).mid(3),
-              (QStringList{"-", "Left alone: its times are UTC and name the same moment in any zone."}));
+    // Its header times keep their moment; only its text dates that name a
+    // zone come to name the new one.
+    EXPECT_EQ(resultOf(sheet, movie).value(3), "2021:07:04 09:30:05");
     EXPECT_EQ(resultOf(sheet, photo).value(3), "2008:03:15 18:52:01");
     accept(sheet);
     EXPECT_EQ(original(document, movie), "2021:07:04 09:30:05");

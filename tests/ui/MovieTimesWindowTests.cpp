@@ -112,15 +112,12 @@ TEST_F(MovieTimesWindowTest, TheOnePhotoWindowShowsLocalTimeAndWritesWhatIsTyped
     EXPECT_TRUE(document->picker(Dates::Edited)->toolTip().contains("2022:01:02 03:04:05 UTC"))
         << qPrintable(document->picker(Dates::Edited)->toolTip());
 
-    // A change of zone keeps the moment of a date in UTC: the window says so
-    // instead of offering a change, and its engine never moves such a date.
-    {
-        ModalAnswer ok("OK");
-        menuAction(document, &MenuActions::changeTimeZone)->trigger();
-        ASSERT_TRUE(waitUntil([&] { return ok.answered(); }));
-        EXPECT_EQ(ok.text(), "Left alone: its times are UTC and name the same moment in any zone.");
-        EXPECT_EQ(document->timeZoneSheet(), nullptr);
-    }
+    // A change of zone keeps the moment of a date in UTC, while the movie's
+    // text dates that name a zone come to name the new one: the sheet opens,
+    // and the engine never moves a date held in UTC.
+    menuAction(document, &MenuActions::changeTimeZone)->trigger();
+    ASSERT_NE(document->timeZoneSheet(), nullptr);
+    document->timeZoneSheet()->reject();
     document->engine().changeZone(DateValues{0, 0, 0, 9, 0, 0}, QString(), Dates::AllTargets);
     EXPECT_EQ(held(document, Dates::Original), "2021:07:04 09:30:05");
     EXPECT_EQ(held(document, Dates::Edited), "2022:01:02 03:04:05");

@@ -146,6 +146,19 @@ std::optional<BatchChange> ChangeFlow::changeOf(const MultiFileEngine& engine)
     return engine.batchChange(intervals, m_options.targetMask, plan->actionName);
 }
 
+namespace {
+// The offset tags a photo without any gains with its new zone, as the save
+// will add them.
+void printAddedOffsetTags(const PhotoItem& item, const BatchChange& change, FILE* out)
+{
+    const auto offset = change.newOffsets.find(item.filePath());
+    if (offset != change.newOffsets.end())
+        ChangeReport::printAdditions(item.filePath(),
+                                     SaveAdditions::offsetTagsFor(*item.imageFile(), offset->second, item.dateStrings()),
+                                     out);
+}
+}
+
 // The first reading: what cannot be read is named, every date out of range
 // is listed, and then only the dates out of range are looked for; up to then
 // the change is planned and what it would tell is held back.
@@ -178,6 +191,8 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
     if (!change)
         return;
     chunk.change = std::move(*change);
+    if (m_options.verbose && m_options.mode == ActionMode::SetTime && !m_options.localMovieTimes)
+        ChangeReport::printHeaderZones(chunk.items, fixedDateTimeString(m_options.fields), m_out);
     ChangeReport::reportSkipped(chunk.change.skipped, m_batch.skipped.file());
     m_batch.outcome.left += ChangeReport::reportLeftTwins(chunk.items, chunk.change, m_batch.leftTwins.file());
     if (m_options.dryRun) {
@@ -185,6 +200,7 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         for (const auto& item : chunk.items) {
             if (addsMissingDates())
                 ChangeReport::printAdditions(item->filePath(), missingDates(*item), m_batch.changes.file());
+            printAddedOffsetTags(*item, chunk.change, m_batch.changes.file());
         }
         ChangeReport::printOffsetChanges(*chunk.engine, chunk.change, m_batch.offsets.file());
         if (m_options.verbose) {
@@ -277,9 +293,12 @@ void ChangeFlow::addMissingDates(SavePlan& plan) const
     for (SavePlan::Photo& photo : plan.photos) {
         if (photo.refusal || photo.items.empty())
             continue;
+        // What the plan added already (a zone's offset tags) stays.
+        const AddedDates missing = missingDates(*plan.items[photo.items.front()]);
+        if (missing.isEmpty())
+            continue;
         SaveAdditions::Added added;
         QString reason;
-        const AddedDates missing = missingDates(*plan.items[photo.items.front()]);
         if (!SaveAdditions::add(photo, missing, &added, &reason)) {
             photo.refusal = reason;
             continue;

@@ -89,6 +89,17 @@ void ChangeReport::printNotes(const std::vector<PhotoClockChange>& photos, FILE*
     }
 }
 
+void ChangeReport::printHeaderZones(const MultiFileEngine::ItemList& items, const QString& text, FILE* out)
+{
+    for (const auto& item : items) {
+        const ImageFile& photo = *item->imageFile();
+        const QString zone = OffsetTags::textOf(photo, OffsetTags::TagOffsetTimeOriginal);
+        if (photo.kind() == FileKind::Cr3 && !zone.isNull())
+            std::fprintf(out, "%s: dates in UTC: %s in %s\n", pathText(item->filePath()).constData(),
+                         qUtf8Printable(text), OneLineText::escapedUtf8(zone).constData());
+    }
+}
+
 // One line per offset tag: path, tag name, old and new text.
 void ChangeReport::printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change, FILE* out)
 {

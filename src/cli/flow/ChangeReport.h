@@ -25,6 +25,9 @@ void printIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
 bool reportIllegalDates(const std::vector<IllegalDate>& illegal, FILE* err);
 // Each photo's clock notes.
 void printNotes(const std::vector<PhotoClockChange>& photos, FILE* out);
+// For -v of a set: the zone each CR3's header times, UTC beside its Exif
+// clock, follow the date-time in, its OffsetTimeOriginal's, one line each.
+void printHeaderZones(const MultiFileEngine::ItemList& items, const QString& text, FILE* out);
 // One line per offset tag: path, tag name, old and new text.
 void printOffsetChanges(const MultiFileEngine& engine, const BatchChange& change, FILE* out);
 // One line per date: path, date name, old and new value, in list order.

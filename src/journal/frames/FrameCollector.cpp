@@ -136,13 +136,18 @@ bool FrameCollector::takeRewrite(PayloadReader& in, bool sidecar, JournalFormat:
     const auto found = m_indexOfId.constFind(id);
     JournalRecord* record = found == m_indexOfId.cend() ? nullptr : &contents.records[*found];
     const bool whole = record && (detail == JournalFormat::Detail::Whole || (m_wholeId != 0 && id == m_wholeId));
+    // A file rewritten whole is one of its save's photos to a visitor too,
+    // as the begun frame's are: a save that added dates is found by them.
+    const bool visits = record && m_visitor;
     JournalPhoto photo;
     uint64_t kept = 0;
     QByteArray path;
-    if (id == 0 || !RewriteFrameCodec::read(in, sidecar, whole ? &photo : nullptr, &kept, &path))
+    if (id == 0 || !RewriteFrameCodec::read(in, sidecar, whole || visits ? &photo : nullptr, &kept, &path))
         return false;
     if (!record)
         return true;
+    if (visits)
+        m_visitor(*record, photo);
     // The files written of a stopped save are flagged after the begun
     // frame's, rewritten ones in the order of their frames.
     ++m_filesOf[id];

@@ -105,6 +105,8 @@ void ClockDialog::refreshResults()
             : !fixed.isNull()                ? fixed
                                              : QString();
         QStringList notes = notesOf(photo);
+        if (!photo.zoneOfTwins.isNull())
+            notes << zoneOfTwinsText(photo.zoneOfTwins);
         for (const ClockNote note : photo.notes)
             notes << clockNoteWindowText(note);
         if (std::any_of(illegal.begin(), illegal.end(), [&](const IllegalDate& date) { return date.item == item; }))

@@ -1,6 +1,7 @@
 #include "ui/clock/PhotoTimeZoneDialog.h"
 
 #include "clock/ClockSync.h"
+#include "settings/AppSettings.h"
 #include "ui/clock/ClockDialog.h"
 #include "ui/clock/ZoneComboBox.h"
 
@@ -11,8 +12,9 @@
 
 namespace chronoscribe {
 
-PhotoTimeZoneDialog::PhotoTimeZoneDialog(QWidget* parent, PhotoClockFacts photo)
-    : QDialog(parent), m_photo(std::move(photo))
+PhotoTimeZoneDialog::PhotoTimeZoneDialog(QWidget* parent, std::shared_ptr<const ImageFile> file,
+                                         PhotoClockFacts photo)
+    : QDialog(parent), m_file(std::move(file)), m_photo(std::move(photo))
 {
     setWindowTitle(tr("Change Time Zone\u2026"));
     setWindowModality(Qt::WindowModal);
@@ -44,13 +46,15 @@ void PhotoTimeZoneDialog::refreshResult()
     const std::optional<ZoneOffset> from = m_fromZone->zone(&fromValid, &error);
     const std::optional<ZoneOffset> to = fromValid ? m_toZone->zone(&toValid, &error) : std::nullopt;
     if (fromValid && toValid && to)
-        m_change = ClockSync::zoneChange(m_photo, from, *to);
+        m_change = ClockSync::zoneChange(*m_file, m_photo, from, *to, !AppSettings().localMovieTimes());
     QStringList lines;
     if (!error.isEmpty())
         lines << error;
     if (m_change.interval && !m_photo.dateTimeOriginal.isNull())
         lines
             << tr("New DateTimeOriginal: %1").arg(shiftedDateTimeString(m_photo.dateTimeOriginal, *m_change.interval));
+    if (!m_change.zoneOfTwins.isNull())
+        lines << zoneOfTwinsText(m_change.zoneOfTwins);
     if (!m_change.offsetText.isNull())
         lines << tr("Offset tags become %1.").arg(m_change.offsetText);
     for (const ClockNote note : m_change.notes)

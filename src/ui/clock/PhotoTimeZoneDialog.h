@@ -5,11 +5,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 
 namespace chronoscribe {
 
+class ImageFile;
 class ZoneComboBox;
 
 // "Change Time Zone…" of a one-photo window: the zone the clock was set for
@@ -19,8 +22,9 @@ class ZoneComboBox;
 class PhotoTimeZoneDialog : public QDialog {
     Q_OBJECT
 public:
-    // The photo's facts with its current DateTimeOriginal.
-    PhotoTimeZoneDialog(QWidget* parent, PhotoClockFacts photo);
+    // The photo's facts with its current DateTimeOriginal, and its file,
+    // whose other dates the change reads as the command line does.
+    PhotoTimeZoneDialog(QWidget* parent, std::shared_ptr<const ImageFile> file, PhotoClockFacts photo);
 
     // The change as last shown: its interval, or none when the zones make none.
     const PhotoClockChange& change() const { return m_change; }
@@ -32,6 +36,7 @@ private:
     QPushButton* m_okButton = nullptr;
     void refreshResult();
 
+    std::shared_ptr<const ImageFile> m_file;
     PhotoClockFacts m_photo;
     PhotoClockChange m_change;
 };

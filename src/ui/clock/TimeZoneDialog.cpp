@@ -39,14 +39,12 @@ std::vector<PhotoClockChange> TimeZoneDialog::computeChanges(QString*, QString* 
             *error = tr("Choose the zone the photos were taken in.");
         return {};
     }
-    std::vector<PhotoClockChange> changes;
-    const std::vector<PhotoClockFacts> facts = ClockBatch::factsOf(photos());
+    // The command line's rule, read at the window's current dates.
     const bool utcMovieTimes = !AppSettings().localMovieTimes();
-    for (size_t i = 0; i < facts.size(); ++i) {
-        // A movie's header times in UTC keep their moment, as zone does.
-        const auto kept = ClockSync::keptInUtc(*photos()[i]->imageFile(), utcMovieTimes);
-        changes.push_back(kept ? *kept : ClockSync::zoneChange(facts[i], from, *to));
-    }
+    std::vector<PhotoClockChange> changes;
+    for (const auto& item : photos())
+        changes.push_back(
+            ClockSync::zoneChange(*item->imageFile(), ClockBatch::factsOf(*item), from, *to, utcMovieTimes));
     return changes;
 }
 

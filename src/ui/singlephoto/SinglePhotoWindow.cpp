@@ -1,5 +1,6 @@
 #include "ui/singlephoto/SinglePhotoWindow.h"
 
+#include "changes/ZoneChange.h"
 #include "clock/ClockNote.h"
 #include "clock/ClockSync.h"
 #include "journal/WindowSaveCommand.h"
@@ -480,8 +481,10 @@ void SinglePhotoWindow::showTimeZoneSheet()
         return;
     endEditing();
     // A movie's header times in UTC keep their moment in any zone, as the
-    // command line's zone leaves them: there is nothing to change.
-    if (ClockSync::keptInUtc(*m_imageFile, !AppSettings().localMovieTimes())) {
+    // command line's zone leaves them: without text dates that name a zone
+    // there is nothing to change.
+    if (ClockSync::keptInUtc(*m_imageFile, !AppSettings().localMovieTimes())
+        && !ZoneChange::namesZoneOutsideTags(*m_imageFile)) {
         QMessageBox alert(QMessageBox::Information, QString(), clockNoteWindowText(ClockNote::UtcTimes),
                           QMessageBox::Ok, window());
         alert.exec();
@@ -494,7 +497,7 @@ void SinglePhotoWindow::showTimeZoneSheet()
         : QString();
     if (const QString& pending = m_engine->imageFile()->pendingOffsetText(); !pending.isNull())
         facts.offsetTimeOriginal = pending;
-    m_zoneSheet = new PhotoTimeZoneDialog(window(), facts);
+    m_zoneSheet = new PhotoTimeZoneDialog(window(), m_engine->imageFile(), facts);
     m_zoneSheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_zoneSheet, &QDialog::accepted, this, [this, sheet = m_zoneSheet] {
         const PhotoClockChange& change = sheet->change();
