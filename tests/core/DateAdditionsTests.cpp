@@ -402,6 +402,18 @@ const RefusalCase refusalCases[] = {
     {"heic whose last box runs to the end", FileKind::Heif,
      [] { return heifWithoutExif(true, 1, 4, 0).replace(QByteArray("\0\0\0\x48mdat", 8), QByteArray("\0\0\0\0mdat", 8)); },
      AdditionTexts::notInThisHeif},
+    // An entry of size 0 runs to the end of its list: the item entry or
+    // reference appended after it would lie inside it, unread.
+    {"heic whose last item entry runs to the end", FileKind::Heif,
+     [] { return heifWithoutExif(true, 1, 4, 0).replace(QByteArray("\0\0\0\x15infe", 8), QByteArray("\0\0\0\0infe", 8)); },
+     AdditionTexts::notInThisHeif},
+    {"heic whose last reference runs to the end", FileKind::Heif,
+     [] {
+         return testReadFile(testContainerFixture("a.heic"))
+             .replace(QByteArray("\0\x03\0\0Exif", 8), QByteArray("\0\x03\0\0Exix", 8))
+             .replace(QByteArray("\0\0\0\x0e" "cdsc\0\x04", 10), QByteArray("\0\0\0\0cdsc\0\x04", 10));
+     },
+     AdditionTexts::notInThisHeif},
     {"heic without offset fields", FileKind::Heif, [] { return heifWithoutExif(true, 1, 0, 0); },
      AdditionTexts::notInThisHeif},
     {"heic without a meta box", FileKind::Heif, [] { return testBox("ftyp", "heic" + testBE(0, 4)) + testBox("mdat", "x"); },

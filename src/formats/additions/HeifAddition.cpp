@@ -178,6 +178,19 @@ bool shiftOffsets(IlocTable& iloc, const IsoBox& meta, int64_t growth, uint32_t 
     return true;
 }
 
+// Whether the last of the boxes in a span has a size of 0: it runs to the
+// end of its parent, so an entry appended after it would lie inside it and
+// never be read.
+bool endsInOpenBox(QByteArrayView file, ByteSpan span)
+{
+    const MemoryContainerReader reader(file.data(), uint64_t(file.size()));
+    IsoBoxWalker walker(reader, span);
+    std::optional<IsoBox> last;
+    while (const auto b = walker.next())
+        last = *b;
+    return last && reader.be32At(last->offset) == 0u;
+}
+
 QByteArray infeBox(uint32_t id)
 {
     const bool wide = id > 0xFFFF;
@@ -190,7 +203,8 @@ std::optional<QByteArray> iinfWith(QByteArrayView file, const IsoBox& iinf, uint
     const uint8_t version = uint8_t(file[qsizetype(iinf.payloadOffset())]);
     const uint64_t countSize = version == 0 ? 2 : 4;
     QByteArray payload = bytesOf(file, iinf.payload());
-    if (uint64_t(payload.size()) < 4 + countSize)
+    if (uint64_t(payload.size()) < 4 + countSize
+        || endsInOpenBox(file, {iinf.payloadOffset() + 4 + countSize, iinf.payloadSize() - 4 - countSize}))
         return std::nullopt;
     uint64_t count = 0;
     for (uint64_t i = 0; i < countSize; ++i)
@@ -205,6 +219,8 @@ std::optional<QByteArray> iinfWith(QByteArrayView file, const IsoBox& iinf, uint
 // there is (in its width of item IDs) or a new one.
 std::optional<QByteArray> irefWith(QByteArrayView file, const std::optional<IsoBox>& iref, uint32_t from, uint32_t to)
 {
+    if (iref && (iref->payloadSize() < 4 || endsInOpenBox(file, {iref->payloadOffset() + 4, iref->payloadSize() - 4})))
+        return std::nullopt;
     const uint8_t version = iref ? uint8_t(file[qsizetype(iref->payloadOffset())]) : (std::max(from, to) > 0xFFFF);
     if (version > 1)
         return std::nullopt;

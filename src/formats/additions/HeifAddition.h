@@ -21,8 +21,9 @@ namespace chronoscribe {
 // Refused (the dates then go into the sidecar) wherever that cannot be done
 // exactly: a movie box (whose sample offsets are not fixed here), an extent
 // inside the meta box or running to the end of the file, an offset that no
-// longer fits its field, a last box without a size, or a structure this
-// reader does not know.
+// longer fits its field, a last box without a size (at the top level, or
+// among the item entries or references a new entry would follow), or a
+// structure this reader does not know.
 namespace HeifAddition {
 std::optional<TiffAppender::Result> splices(QByteArrayView file, const AddedDates& dates, QString* reason);
 } // namespace HeifAddition
