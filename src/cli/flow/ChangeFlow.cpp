@@ -54,19 +54,24 @@ ChangeFlow::ChangeFlow(const ChangeCommand::Options& options, ChangeCommand::Pla
 {
 }
 
-// Photos are read several at once; the list keeps the order of the paths,
-// with a null item for each photo that could not be read.
-std::vector<ChangeCommand::Read> ChangeFlow::readPhotos(const QStringList& photos,
-                                                        const std::function<void(double)>& progress)
+// Photos are read several at once, in the background; the list keeps the
+// order of the paths.
+QFuture<ChangeCommand::Read> ChangeFlow::startReading(const QStringList& photos)
 {
     // The engine's checks later run on the same pool, over these photos.
     ReadingPool::limitToPhotos(photos.size());
-    QFuture<Read> future = QtConcurrent::mapped(photos, load);
-    if (progress) {
-        while (!QThreadPool::globalInstance()->waitForDone(50))
-            progress(double(future.progressValue()) / std::max(1, future.progressMaximum()));
+    return QtConcurrent::mapped(photos, load);
+}
+
+// The photos read, with a null item for each photo that could not be read.
+std::vector<ChangeCommand::Read> ChangeFlow::finishReading(QFuture<Read>& reading,
+                                                           const std::function<void(double)>& progress)
+{
+    while (progress && !reading.isFinished()) {
+        progress(double(reading.progressValue()) / std::max(1, reading.progressMaximum()));
+        QThread::msleep(5);
     }
-    const QList<Read> results = future.results();
+    const QList<Read> results = reading.results();
     return {results.begin(), results.end()};
 }
 
@@ -75,23 +80,28 @@ void ChangeFlow::reportUnread(const Read& read) const
     std::fprintf(m_err, "%s\n", FailureLine::unread(read.path, read.error).constData());
 }
 
+// The next chunk is read while this one is planned: the reading runs on the
+// pool, the planning mostly on this thread.
 void ChangeFlow::forEachChunk(const ChunkStep& step)
 {
     const qsizetype total = m_batch.photos.size();
     // No photos are one chunk too: a clock correction says why it has none to correct.
     qsizetype start = 0;
+    QFuture<Read> reading = startReading(m_batch.photos.mid(0, std::min(m_batch.chunk, total)));
     do {
         const qsizetype length = std::min(m_batch.chunk, total - start);
         const auto progress = [&](double done) {
             m_bar.update(100.0 * (double(start) + done * double(length)) / double(std::max<qsizetype>(1, total)),
                          QCoreApplication::translate("CommandLine", "reading"));
         };
-        std::vector<Read> read = readPhotos(m_batch.photos.mid(start, length),
-                                            m_bar.isEnabled() ? progress : std::function<void(double)>());
+        std::vector<Read> read = finishReading(reading, m_bar.isEnabled() ? progress : std::function<void(double)>());
+        const qsizetype next = start + m_batch.chunk;
+        reading = next < total ? startReading(m_batch.photos.mid(next, std::min(m_batch.chunk, total - next)))
+                               : QFuture<Read>();
         step(start, read);
         read.clear();
         releaseFreedMemory();
-        start += m_batch.chunk;
+        start = next;
     } while (start < total);
 }
 

@@ -6,6 +6,7 @@
 #include "cli/output/TerminalProgressBar.h"
 #include "saving/SavePlan.h"
 
+#include <QFuture>
 #include <QStringList>
 
 #include <cstdio>
@@ -49,7 +50,8 @@ private:
     using ChunkStep = std::function<void(qsizetype start, std::vector<Read>& read)>;
 
     void forEachChunk(const ChunkStep& step);
-    static std::vector<Read> readPhotos(const QStringList& photos, const std::function<void(double)>& progress);
+    static QFuture<Read> startReading(const QStringList& photos);
+    static std::vector<Read> finishReading(QFuture<Read>& reading, const std::function<void(double)>& progress);
     void reportUnread(const Read& read) const;
     std::optional<BatchChange> changeOf(const MultiFileEngine& engine);
     std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine) const;
