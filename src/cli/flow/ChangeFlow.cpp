@@ -203,16 +203,22 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         if (photo.writes())
             m_batch.journal.append(photo.records);
     }
-    keepForWriting(chunk);
+    keepForWriting(chunk, m_options.mtime);
     m_kept.push_back(std::move(chunk));
 }
 
 // Every chunk waits for the journal's record with its plan, so it keeps only
 // what writing and telling need: the journal's bytes hold the records'
 // spans, the photos their new dates, and the engine's undo step is no one's.
-void ChangeFlow::keepForWriting(Chunk& chunk)
+// The photos' structures are planned from already; only a modification time
+// taken from the original date reads the photo's offset tag when written.
+void ChangeFlow::keepForWriting(Chunk& chunk, ModificationTime::Mode mtime)
 {
     chunk.engine.reset();
+    if (mtime != ModificationTime::Mode::Original) {
+        for (const auto& item : chunk.items)
+            item->imageFile()->dropStructure();
+    }
     for (SavePlan::Photo& photo : chunk.plan.photos) {
         // Not emptied: a photo with records is one the journal admits.
         for (JournalPhoto& record : photo.records)

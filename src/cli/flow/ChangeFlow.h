@@ -57,7 +57,7 @@ private:
     std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine) const;
     void planChunk(qsizetype start, std::vector<Read>& read);
     void notePlan(Chunk& chunk);
-    static void keepForWriting(Chunk& chunk);
+    static void keepForWriting(Chunk& chunk, ModificationTime::Mode mtime);
     bool addsMissingDates() const;
     AddedDates missingDates(const PhotoItem& item) const;
     void addMissingDates(SavePlan& plan) const;
