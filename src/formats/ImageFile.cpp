@@ -450,17 +450,6 @@ void ImageFile::takeReading(ImageFile& reading)
     m_pendingOffsetText.clear();
 }
 
-void ImageFile::dropStructure()
-{
-    std::scoped_lock guard(m_lock);
-    m_JFIF.reset();
-    m_tiff.reset();
-    m_exifIfd.reset();
-    m_twins.reset();
-    m_dateFields = {};
-    m_checksummedChunks = {};
-}
-
 QByteArray ImageFile::imageData() const
 {
     QFile file;

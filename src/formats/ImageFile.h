@@ -71,12 +71,6 @@ public:
     // text. The edit flag, the owner and the thumbnail stay.
     std::shared_ptr<ImageFile> readAgain(Error* error = nullptr) const;
     void takeReading(ImageFile& reading);
-    // Lets go of what was read of the structure (the summary, the twins, the
-    // JFIF table, the date fields outside it), keeping the path, the size and
-    // the original dates: a photo whose save is planned, waiting among a
-    // hundred thousand others for the journal's record, needs no more. Its
-    // twins are then none and its summary null until it is read again.
-    void dropStructure();
 
     // The whole file as it is on disk now; empty when it cannot be read.
     QByteArray imageData() const;
