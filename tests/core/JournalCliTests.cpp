@@ -592,6 +592,37 @@ TEST_F(ChunkedShiftTest, EveryChunkLengthGivesTheSameSave)
     }
 }
 
+// A chunk kept for the writing is packed unless the modification time comes
+// from the original date (which reads the photos' offset tags as read):
+// both write, list and journal alike, a file under two names included.
+TEST_F(ChunkedShiftTest, APackedChunkWritesAndTellsAsTheChunkAsRead)
+{
+    const QStringList cases[] = {
+        {"shift", "-v", "--targets", "original,digitized", "0:0:0", "1:0:0"},
+        {"set", "-v", "2010:01:01 00:00:00"},
+    };
+    int round = 0;
+    for (const QStringList& command : cases) {
+        SCOPED_TRACE(qPrintable(command.join(' ')));
+        const QString name = QString::number(round++);
+        const QStringList packed = batch(name + "-packed"), asRead = batch(name + "-as-read");
+        const QList<QByteArray> before = contents(packed);
+        const QStringList keep = QStringList{command.front(), "--mtime", "keep"} + command.mid(1);
+        const QStringList original = QStringList{command.front(), "--mtime", "original"} + command.mid(1);
+        const Finished a = cliIn(state(name + "-packed"), keep + packed, 0, inChunks);
+        const Finished b = cliIn(state(name + "-as-read"), original + asRead, 0, inChunks);
+        EXPECT_EQ(a.status, 0) << qPrintable(a.err);
+        EXPECT_EQ(b.status, 0) << qPrintable(b.err);
+        EXPECT_EQ(relative(a.out, name + "-packed"), relative(b.out, name + "-as-read"));
+        EXPECT_EQ(relative(a.err, name + "-packed"), relative(b.err, name + "-as-read"));
+        EXPECT_EQ(contents(packed), contents(asRead));
+        EXPECT_NE(contents(packed), before);
+        const Finished undone = cliIn(state(name + "-packed"), {"undo"});
+        EXPECT_EQ(undone.status, 0) << qPrintable(undone.err);
+        EXPECT_EQ(contents(packed), before);
+    }
+}
+
 // Each photo of a shift in several chunks is read once: the writing follows
 // the plan of that reading, and afterwards only the written spans are read
 // back. The opens of every photo are counted through a preloaded shim.

@@ -225,4 +225,47 @@ TEST_F(ThumbnailRequestTest, ARowBackInViewWhileItsThumbnailIsBeingMadeDoesNotAs
     EXPECT_EQ(m_times.value(photo), 1);
     EXPECT_TRUE(photosInView().subtract(m_made).isEmpty());
 }
+
+// A thumbnail made after its row moved (the list sorted meanwhile) is told
+// for the row its photo stands at now, never for the row that asked.
+TEST_F(ThumbnailRequestTest, AThumbnailMadeAfterASortIsToldAtItsPhotosNewRow)
+{
+    constexpr int row = 60;
+    const ImageFile* photo = photoAt(row);
+    // Its file a pipe: its thumbnail is being made until the test writes.
+    const QString path = m_document->itemDocuments()[row]->filePath();
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QThreadPool* pool = m_model->operationQueue();
+    scrollToRow(row);
+    ASSERT_TRUE(waitUntil([pool] {
+        QCoreApplication::processEvents();
+        return pool->activeThreadCount() == 1;
+    }));
+    // By name, descending: the photo moves to another row.
+    for (int click = 0; click < 2 && photoAt(row) == photo; ++click)
+        m_document->sortByColumn(PhotoTableModel::FileName);
+    const bool moved = photoAt(row) != photo;
+    QList<int> told;
+    QObject::connect(m_model, &QAbstractItemModel::dataChanged, m_model,
+                     [&](const QModelIndex& first, const QModelIndex&, const QList<int>& roles) {
+                         if (roles.contains(Qt::DecorationRole) && photoAt(first.row()) == photo)
+                             told.push_back(first.row());
+                     });
+    QFile pipe(path);
+    ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+    pipe.write(bytes);
+    pipe.close();
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::processEvents();
+        return !m_model->hasPendingThumbnails() && pool->activeThreadCount() == 0;
+    }));
+    ASSERT_TRUE(moved);
+    ASSERT_FALSE(thumbnail(*photo).isNull());
+    EXPECT_EQ(told.size(), 1) << "the photo's new row is told of its thumbnail, once";
+}
 }

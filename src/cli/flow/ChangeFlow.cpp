@@ -219,16 +219,25 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
         if (photo.writes())
             m_batch.journal.append(photo.records);
     }
-    keepForWriting(chunk);
+    keepForWriting(chunk, m_options.mtime);
     m_kept.push_back(std::move(chunk));
 }
 
 // Every chunk waits for the journal's record with its plan, so it keeps only
-// what writing and telling need: the journal's bytes hold the records'
-// spans, the photos their new dates, and the engine's undo step is no one's.
-void ChangeFlow::keepForWriting(Chunk& chunk)
+// what writing and telling need, packed (KeptChunk): the journal's bytes
+// hold the records' spans, and the engine's undo step is no one's. A
+// modification time taken from the original date reads the photo's offset
+// tag when it is written, so such a save keeps its photos as read.
+void ChangeFlow::keepForWriting(Chunk& chunk, ModificationTime::Mode mtime)
 {
     chunk.engine.reset();
+    if (mtime != ModificationTime::Mode::Original) {
+        chunk.packed = std::make_unique<KeptChunk>(chunk.items, chunk.before, std::move(chunk.plan));
+        chunk.items = {};
+        chunk.before = {};
+        chunk.plan = {};
+        return;
+    }
     for (SavePlan::Photo& photo : chunk.plan.photos) {
         // Not emptied: a photo with records is one the journal admits.
         for (JournalPhoto& record : photo.records)
@@ -446,6 +455,9 @@ int ChangeFlow::writeAll()
     m_batch.callersJournal.fileSystems = &m_batch.fileSystems;
     // Each chunk's photos are let go once written.
     for (Chunk& chunk : m_kept) {
+        if (chunk.packed)
+            chunk.packed->unpack(&chunk.items, &chunk.before, &chunk.plan);
+        chunk.packed.reset();
         saveChunk(chunk);
         chunk = {};
     }

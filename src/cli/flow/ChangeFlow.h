@@ -3,6 +3,7 @@
 #include "cli/ChangeCommand.h"
 #include "cli/flow/ChangeBatch.h"
 #include "cli/flow/ChangeReport.h"
+#include "cli/flow/KeptChunk.h"
 #include "cli/output/TerminalProgressBar.h"
 #include "saving/SavePlan.h"
 
@@ -25,7 +26,7 @@ namespace chronoscribe {
 // photos are written chunk by chunk from that plan, each filesystem is
 // flushed once, and the save is marked finished. Each photo is read once:
 // the chunks keep their plans, and their photos only what writing and
-// telling need (keepForWriting).
+// telling need (keepForWriting, KeptChunk).
 class ChangeFlow {
 public:
     ChangeFlow(const ChangeCommand::Options& options, ChangeCommand::Planner planner, FILE* out, FILE* err);
@@ -46,6 +47,8 @@ private:
         std::unique_ptr<MultiFileEngine> engine;
         BatchChange change;
         SavePlan plan;
+        // Once planned, until written: the items, their dates before and the plan.
+        std::unique_ptr<KeptChunk> packed;
     };
     using ChunkStep = std::function<void(qsizetype start, std::vector<Read>& read)>;
 
@@ -57,7 +60,7 @@ private:
     std::vector<IllegalDate> illegalDates(const MultiFileEngine& engine) const;
     void planChunk(qsizetype start, std::vector<Read>& read);
     void notePlan(Chunk& chunk);
-    static void keepForWriting(Chunk& chunk);
+    static void keepForWriting(Chunk& chunk, ModificationTime::Mode mtime);
     bool addsMissingDates() const;
     AddedDates missingDates(const PhotoItem& item) const;
     void addMissingDates(SavePlan& plan) const;

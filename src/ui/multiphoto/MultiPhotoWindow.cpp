@@ -129,7 +129,13 @@ void MultiPhotoWindow::buildWidgets()
     column->addWidget(m_countsLabel);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { countPhotosSoon(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { countPhotosSoon(); });
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { countPhotosSoon(); });
+    // A thumbnail made changes no count: counting every photo for each one
+    // would make the thumbnails of a long list cost its length squared.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles != QList<int>{Qt::DecorationRole})
+                    countPhotosSoon();
+            });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { countPhotosSoon(); });
     m_loadBar = new LoadProgressBar;
     m_loadBar->hide();
@@ -316,7 +322,7 @@ void MultiPhotoWindow::updateFilePathAndWindowTitle()
     updateEditedMark();
 }
 
-// Thumbnails arriving change rows by the thousand: one count for them all.
+// Rows change by the thousand (a shift, a save): one count for them all.
 void MultiPhotoWindow::countPhotosSoon()
 {
     if (std::exchange(m_countsPending, true))

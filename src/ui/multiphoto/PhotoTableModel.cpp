@@ -318,7 +318,7 @@ QPixmap PhotoTableModel::thumbnailForRow(int row) const
         return *cached;
     const QImage image = thumbnail(*photo);
     if (image.isNull()) {
-        makeThumbnailInBackground(photo);
+        makeThumbnailInBackground(photo, row);
         return {};
     }
     auto* pixmap = new QPixmap(QPixmap::fromImage(image));
@@ -327,7 +327,7 @@ QPixmap PhotoTableModel::thumbnailForRow(int row) const
     return copy;
 }
 
-void PhotoTableModel::makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const
+void PhotoTableModel::makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo, int row) const
 {
     if (m_stopped || m_pending.contains(photo.get()))
         return;
@@ -335,31 +335,40 @@ void PhotoTableModel::makeThumbnailInBackground(const std::shared_ptr<ImageFile>
     auto request = std::make_shared<std::atomic<RequestState>>(RequestState::Waiting);
     m_pending.insert(photo.get(), request);
     m_operationQueue.start(
-        [self, photo, request] {
+        [self, photo, request, row] {
             RequestState waiting = RequestState::Waiting;
             if (!request->compare_exchange_strong(waiting, RequestState::Running))
                 return;
             makeThumbnail(*photo);
             QMetaObject::invokeMethod(
-                self, [self, raw = photo.get()] { self->setThumbnail(raw); }, Qt::QueuedConnection);
+                self, [self, raw = photo.get(), row] { self->setThumbnail(raw, row); }, Qt::QueuedConnection);
         },
         QThread::HighestPriority);
 }
 
-void PhotoTableModel::setThumbnail(ImageFile* photo)
+// The photo is looked for at the row that asked for it, where it nearly
+// always still is: a scan of every row for each thumbnail made would cost a
+// window of a hundred thousand photos more than the thumbnails themselves.
+// Only rows sorted or removed meanwhile send it looking through the list.
+void PhotoTableModel::setThumbnail(ImageFile* photo, int askedRow)
 {
     m_pending.remove(photo);
     if (m_stale.remove(photo))
         forgetThumbnail(photo);
     const auto& items = m_document->itemDocuments();
-    for (size_t row = 0; row < items.size(); ++row) {
-        if (items[row]->imageFile().get() == photo) {
-            m_madeThumbnails.made(items[row]->imageFile());
-            const QModelIndex cell = index(int(row), Thumbnail);
-            emit dataChanged(cell, cell, {Qt::DecorationRole});
-            return;
-        }
+    const auto holds = [&](size_t row) { return items[row]->imageFile().get() == photo; };
+    std::optional<size_t> found;
+    if (askedRow >= 0 && size_t(askedRow) < items.size() && holds(size_t(askedRow)))
+        found = size_t(askedRow);
+    for (size_t row = 0; !found && row < items.size(); ++row) {
+        if (holds(row))
+            found = row;
     }
+    if (!found)
+        return;
+    m_madeThumbnails.made(items[*found]->imageFile());
+    const QModelIndex cell = index(int(*found), Thumbnail);
+    emit dataChanged(cell, cell, {Qt::DecorationRole});
 }
 
 void PhotoTableModel::keepThumbnailRequestsForRows(int first, int last)

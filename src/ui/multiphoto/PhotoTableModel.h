@@ -97,8 +97,8 @@ private:
     void reloadDates();
     QVariant twinsToolTip(const PhotoItem& item, int date) const;
     QVariant dateToolTip(const PhotoItem& item, int date) const;
-    void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo) const;
-    void setThumbnail(ImageFile* photo);
+    void makeThumbnailInBackground(const std::shared_ptr<ImageFile>& photo, int row) const;
+    void setThumbnail(ImageFile* photo, int askedRow);
     void forgetThumbnail(ImageFile* photo);
 
     MultiPhotoWindow* m_document;
