@@ -231,6 +231,15 @@ void putAdded(QDataStream& out, const SavePlan::Photo& photo, const QString& pat
     for (const AddedDates::Field field : photo.added)
         out << quint8(field);
     putText(out, photo.addedTo, path, texts);
+    for (int field = 0; field < AddedDates::fieldCount; ++field) {
+        const std::optional<QByteArray>& text = photo.gained.text(AddedDates::Field(field));
+        out << bool(text);
+        if (text)
+            out << *text;
+    }
+    out << quint32(photo.twinsIn.size());
+    for (const QString& file : photo.twinsIn)
+        putText(out, file, path, texts);
 }
 
 void takeAdded(QDataStream& in, SavePlan::Photo& photo, const QString& path, const std::vector<QString>& texts)
@@ -243,6 +252,19 @@ void takeAdded(QDataStream& in, SavePlan::Photo& photo, const QString& path, con
         photo.added.push_back(AddedDates::Field(field));
     }
     photo.addedTo = takeText(in, path, texts);
+    for (int field = 0; field < AddedDates::fieldCount; ++field) {
+        bool held = false;
+        in >> held;
+        if (!held)
+            continue;
+        QByteArray text;
+        in >> text;
+        photo.gained.set(AddedDates::Field(field), text);
+    }
+    quint32 twins = 0;
+    in >> twins;
+    for (quint32 t = 0; t < twins; ++t)
+        photo.twinsIn << takeText(in, path, texts);
 }
 
 // The plan item whose reading the photo was planned from.
