@@ -3130,6 +3130,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Die Datei %1 lässt sich nicht lesen, um ihr die fehlenden Daten hinzuzufügen.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Die Sekundenbruchteile .%1 brauchen mehr Ziffern, als %2 hält (.%3). Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

@@ -3100,6 +3100,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>The file %1 cannot be read to add the dates it lacks.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

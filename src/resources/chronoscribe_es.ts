@@ -3130,6 +3130,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>No se puede leer el archivo %1 para añadirle las fechas que le faltan.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Las fracciones de segundo .%1 necesitan más dígitos de los que admite %2 (.%3). No se ha escrito nada.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

@@ -3139,6 +3139,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Le fichier %1 ne peut pas être lu pour lui ajouter les dates qui lui manquent.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Les fractions de seconde .%1 demandent plus de chiffres que %2 n’en contient (.%3). Rien n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

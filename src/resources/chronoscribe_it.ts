@@ -3133,6 +3133,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Il file %1 non può essere letto per aggiungervi le date mancanti.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Le frazioni di secondo .%1 richiedono più cifre di quante ne contenga %2 (.%3). Non è stato scritto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

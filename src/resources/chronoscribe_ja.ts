@@ -3079,6 +3079,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>ファイル %1 を読み込めないため、欠けている日時を追加できません。</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>秒未満の値 .%1 には、%2 が持つ桁数 (.%3) より多くの桁が必要です。何も書き込まれませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

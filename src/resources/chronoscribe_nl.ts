@@ -3134,6 +3134,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Het bestand %1 kan niet worden gelezen om de ontbrekende datums toe te voegen.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>De fracties van een seconde .%1 hebben meer cijfers nodig dan %2 bevat (.%3). Er is niets geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

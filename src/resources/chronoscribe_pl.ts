@@ -3167,6 +3167,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Nie można odczytać pliku %1, aby dodać brakujące daty.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Ułamki sekundy .%1 wymagają więcej cyfr, niż mieści %2 (.%3). Nic nie zostało zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

@@ -3129,6 +3129,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>O arquivo %1 não pode ser lido para adicionar as datas que faltam.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>As frações de segundo .%1 precisam de mais dígitos do que %2 comporta (.%3). Nada foi gravado.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

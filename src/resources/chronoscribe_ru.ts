@@ -3161,6 +3161,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Не удаётся прочитать файл %1, чтобы добавить недостающие даты.</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Для долей секунды .%1 нужно больше цифр, чем вмещает %2 (.%3). Ничего не записано.</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>

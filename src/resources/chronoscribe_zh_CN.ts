@@ -3079,6 +3079,10 @@
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>无法读取文件 %1，因此无法添加其缺少的日期。</translation>
     </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>亚秒值 .%1 所需的位数多于 %2 所能容纳的位数 (.%3)。未写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>chronoscribe::DocumentController</name>
