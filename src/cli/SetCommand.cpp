@@ -39,12 +39,11 @@ int SetCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     if (withFraction.hasMatch())
         options.subSeconds = withFraction.captured(2);
     if (!parseDateTime(withFraction.hasMatch() ? withFraction.captured(1) : text, &options.fields)) {
-        std::fprintf(
-            err, "chronoscribe-cli: %s\n",
-            qUtf8Printable(QCoreApplication::translate(
-                               "CommandLine",
-                               "'%1' is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999")
-                               .arg(text)));
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "CommandLine",
+                                        "'%1' is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999")
+                                        .arg(text)));
         return 2;
     }
     if (arguments.has("--zone")

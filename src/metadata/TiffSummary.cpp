@@ -67,9 +67,11 @@ struct Packed {
 
     static Packed at(const uint8_t*& cursor)
     {
-        Packed packed{take<uint32_t>(cursor), take<uint16_t>(cursor), take<uint16_t>(cursor),
-                      take<uint32_t>(cursor), take<uint32_t>(cursor), take<uint32_t>(cursor),
-                      take<uint64_t>(cursor), take<int8_t>(cursor),   take<uint32_t>(cursor), cursor};
+        Packed packed{take<uint32_t>(cursor), take<uint16_t>(cursor),
+                      take<uint16_t>(cursor), take<uint32_t>(cursor),
+                      take<uint32_t>(cursor), take<uint32_t>(cursor),
+                      take<uint64_t>(cursor), take<int8_t>(cursor),
+                      take<uint32_t>(cursor), cursor};
         cursor += packed.valueLength;
         return packed;
     }

@@ -251,6 +251,8 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
     }
     if (span.date == OffsetTagsSpan)
         return QStringLiteral("Exif OffsetTime");
+    if (span.kind == SpanKind::SubSecText)
+        return QLatin1String("Exif ") + SubSecondTags::nameOf(span.date);
     for (const PngChunkReader::Chunk& chunk : photo.checksummedChunks()) {
         if (span.offset == chunk.crc.offset)
             return QStringLiteral("PNG CRC");

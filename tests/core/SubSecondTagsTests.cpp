@@ -14,9 +14,10 @@ TEST(SubSecondTags, AFractionTakesTheTagsOwnLengthOrIsRefused)
         const char* digits; // null: refused
     };
     const Case cases[] = {
-        {500000000, 2, "50"},      {70000000, 2, "07"},   {0, 2, "00"},        {125000000, 2, nullptr},
-        {125000000, 3, "125"},     {125000000, 6, "125000"}, {999000000, 1, nullptr}, {5, 9, "000000005"},
-        {100000000, 12, "100000000000"}, {-1, 2, nullptr}, {1000000000, 2, nullptr}, {500000000, 0, nullptr},
+        {500000000, 2, "50"},    {70000000, 2, "07"},      {0, 2, "00"},
+        {125000000, 2, nullptr}, {125000000, 3, "125"},    {125000000, 6, "125000"},
+        {999000000, 1, nullptr}, {5, 9, "000000005"},      {100000000, 12, "100000000000"},
+        {-1, 2, nullptr},        {1000000000, 2, nullptr}, {500000000, 0, nullptr},
     };
     for (const Case& c : cases) {
         const auto digits = SubSecondTags::digitsFor(c.nanoseconds, c.length);

@@ -1,10 +1,10 @@
 #include "cli/flow/ChangeFlow.h"
 
+#include "changes/SubSecondTags.h"
 #include "cli/flow/ChangeReport.h"
 #include "cli/flow/ReadingPool.h"
 #include "cli/output/FailureLine.h"
 #include "cli/output/OneLineText.h"
-#include "changes/SubSecondTags.h"
 #include "engines/ClockBatch.h"
 #include "formats/FileNames.h"
 #include "journal/SaveJournal.h"
@@ -208,6 +208,8 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
             // In memory only: the spans are planned from the photos' pending
             // change, as a save plans them.
             chunk.engine->applyBatchChange(chunk.change);
+            for (const auto& item : chunk.items)
+                givesSubSeconds(*item);
             ChangeReport::printSpans(chunk.items, m_batch.spans.file());
         }
         return;
@@ -283,8 +285,8 @@ bool ChangeFlow::givesSubSeconds(const PhotoItem& item) const
         const QString held = SubSecondTags::digitsOf(*item.imageFile(), date);
         if (held.isNull() || !Dates::inMask(m_options.targetMask, date))
             continue;
-        const auto fitted =
-            SubSecondTags::digitsFor(SubSecondTags::nanosecondsOf(m_options.subSeconds), int(held.size()));
+        const auto fitted = SubSecondTags::digitsFor(SubSecondTags::nanosecondsOf(m_options.subSeconds),
+                                                     int(held.size()));
         digits[size_t(date)] = fitted.value_or(m_options.subSeconds);
         gives = gives || digits[size_t(date)] != held;
     }
