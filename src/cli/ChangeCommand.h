@@ -43,6 +43,7 @@ public:
         QString command; // the save as the journal's history names it: "shift 0:0:0 1:0:0"
         std::optional<ZoneOffset> setZone; // set --zone: the zone the date-time is typed in
         bool localMovieTimes = false;      // --local-movie-times, or the setting
+        QString subSeconds;                // set: the digits after the seconds ("05"); null keeps each photo's fraction
     };
 
     // A clock correction of the photos read: each photo's own change, the

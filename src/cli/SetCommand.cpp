@@ -32,12 +32,18 @@ int SetCommand::run(const CommandArguments& arguments, FILE* out, FILE* err)
     if (!ChangeOptions::read(arguments, &options, err) || options.positional.size() < 2)
         return CommandLine::refuse(arguments, err);
     const QString& text = options.positional.front();
-    if (!parseDateTime(text, &options.fields)) {
-        std::fprintf(
-            err, "chronoscribe-cli: %s\n",
-            qUtf8Printable(QCoreApplication::translate(
-                               "CommandLine", "'%1' is no date-time YYYY:MM:DD HH:MM:SS of the years 0001 to 9999")
-                               .arg(text)));
+    // The fraction goes to the photos' sub-second tags; the date-time is read
+    // as without it.
+    static const QRegularExpression fraction(QStringLiteral("^(.{19})\\.([0-9]{1,9})$"));
+    const QRegularExpressionMatch withFraction = fraction.match(text);
+    if (withFraction.hasMatch())
+        options.subSeconds = withFraction.captured(2);
+    if (!parseDateTime(withFraction.hasMatch() ? withFraction.captured(1) : text, &options.fields)) {
+        std::fprintf(err, "chronoscribe-cli: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "CommandLine",
+                                        "'%1' is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999")
+                                        .arg(text)));
         return 2;
     }
     if (arguments.has("--zone")

@@ -2,12 +2,15 @@
 
 #include "changes/DateValues.h"
 #include "changes/SetValues.h"
+#include "changes/SubSecondTags.h"
 #include "changes/SwapStep.h"
 #include "datetime/SharedFormats.h"
 #include "formats/twins/PhotoTwins.h"
 #include "saving/SaveWorker.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace chronoscribe {
 
@@ -29,6 +32,24 @@ DateStrings originalStrings(const ImageFile& photo)
     }
     return strings;
 }
+
+// A date's fraction of its second lies in its milliseconds' double; it is
+// told in microseconds, which the double holds exactly for every year a
+// photo may have, so that a date read and shown again compares equal.
+double wholeSecondMillis(const Date& date)
+{
+    return std::floor(date.millis() / 1000.0) * 1000.0;
+}
+
+int64_t microsecondsOf(const Date& date)
+{
+    return std::min<int64_t>(std::llround((date.millis() - wholeSecondMillis(date)) * 1000.0), 999999);
+}
+
+Date withMicroseconds(const Date& date, int64_t microseconds)
+{
+    return Date(wholeSecondMillis(date) + double(microseconds) / 1000.0);
+}
 }
 
 SingleFileEngine::SingleFileEngine(std::shared_ptr<ImageFile> imageFile, UndoHistory* history, QObject* parent)
@@ -45,6 +66,53 @@ SingleFileEngine::~SingleFileEngine()
 bool SingleFileEngine::hasDate(int date) const
 {
     return !fileStrings(*m_imageFile)[size_t(date)].isNull();
+}
+
+bool SingleFileEngine::hasSubSeconds(int date) const
+{
+    return hasDate(date) && !SubSecondTags::digitsOf(*m_imageFile, date).isNull();
+}
+
+std::optional<Date> SingleFileEngine::originalDate(int date) const
+{
+    const std::optional<Date> read = Date::fromText(originalStrings(*m_imageFile)[size_t(date)]);
+    if (!read || !hasSubSeconds(date))
+        return read;
+    const int64_t nanoseconds = SubSecondTags::nanosecondsOf(SubSecondTags::digitsOf(*m_imageFile, date));
+    return withMicroseconds(*read, (nanoseconds + 500) / 1000);
+}
+
+Date SingleFileEngine::withOwnFraction(int date, const Date& value) const
+{
+    return hasSubSeconds(date) ? value : withMicroseconds(value, 0);
+}
+
+bool SingleFileEngine::subSecondsToWrite(std::array<QString, 3>* digits, QString* reason) const
+{
+    *digits = {};
+    for (int date = 0; date < Dates::Count; ++date) {
+        const auto& current = m_current[size_t(date)];
+        const auto original = originalDate(date);
+        if (!current || !original || !hasSubSeconds(date) || isMalformedDate(date))
+            continue;
+        const int64_t microseconds = microsecondsOf(*current);
+        if (microseconds == microsecondsOf(*original))
+            continue;
+        const QString held = SubSecondTags::digitsOf(*m_imageFile, date);
+        const auto fitted = SubSecondTags::digitsFor(microseconds * 1000, int(held.size()));
+        if (!fitted) {
+            QString wanted = QStringLiteral("%1").arg(microseconds, 6, 10, QLatin1Char('0'));
+            while (wanted.endsWith(QLatin1Char('0')))
+                wanted.chop(1);
+            *reason = QCoreApplication::translate("chronoscribe::Document",
+                                                  "The sub-seconds .%1 need more digits than %2 holds (.%3). "
+                                                  "Nothing was written.")
+                          .arg(wanted, SubSecondTags::nameOf(date), held);
+            return false;
+        }
+        (*digits)[size_t(date)] = *fitted;
+    }
+    return true;
 }
 
 bool SingleFileEngine::isSidecarDate(int date) const
@@ -111,7 +179,7 @@ void SingleFileEngine::loadOriginals()
 {
     const DateStrings originals = originalStrings(*m_imageFile);
     for (int date = 0; date < Dates::Count; ++date)
-        m_current[size_t(date)] = Date::fromText(originals[size_t(date)]);
+        m_current[size_t(date)] = originalDate(date);
 }
 
 // A date read from a text that is no well-formed date ("2008:02:30 10:00:00")
@@ -124,7 +192,7 @@ bool SingleFileEngine::isChanged(int date) const
     const QString original = originalStrings(*m_imageFile)[size_t(date)];
     if (original.isEmpty())
         return m_current[size_t(date)].has_value();
-    return m_current[size_t(date)] != Date::fromText(original);
+    return m_current[size_t(date)] != originalDate(date);
 }
 
 bool SingleFileEngine::isMalformedDate(int date) const
@@ -236,11 +304,17 @@ bool SingleFileEngine::datePickerValueDidChange(int date, const Date& value, boo
         return false;
     DateTimes changed = m_current;
     TwinMoves moves = m_twinMoves;
+    // The picker shows milliseconds: a finer fraction the tag holds stays
+    // while the picker's milliseconds are its own.
+    Date typed = value;
+    if (const auto& current = m_current[size_t(date)];
+        current && (microsecondsOf(*current) + 500) / 1000 == (microsecondsOf(value) + 500) / 1000)
+        typed = withMicroseconds(value, microsecondsOf(*current));
     for (int other = 0; other < Dates::Count; ++other) {
         // A date the photo lacks gets a value only where it is typed.
         if (other != date && !(linked && hasDate(other)))
             continue;
-        changed[size_t(other)] = heldOf(other, value);
+        changed[size_t(other)] = withOwnFraction(other, heldOf(other, typed));
         // The twins of a date the file lacks are what the save writes.
         if (!hasDate(other) && m_imageFile->twins()->follow(other))
             moves.addSet(other, SharedFormats::stringFromDate(value));
@@ -264,8 +338,11 @@ PasteResult SingleFileEngine::pasteDates(const DateFields& fields)
         if (fixed.isNull())
             return PasteResult::Refused;
         const std::optional<Date> value = Date::fromText(fixed);
-        if (hasDate(date) && value)
-            changed[size_t(date)] = heldOf(date, *value);
+        // A pasted text holds whole seconds: the fraction stays.
+        if (hasDate(date) && value && changed[size_t(date)])
+            changed[size_t(date)] = withMicroseconds(heldOf(date, *value), microsecondsOf(*changed[size_t(date)]));
+        else if (hasDate(date) && value)
+            changed[size_t(date)] = withOwnFraction(date, heldOf(date, *value));
     }
     return changeDateTimeOriginal(changed, m_current, QStringLiteral("paste")) ? PasteResult::Changed
                                                                                 : PasteResult::Unchanged;
@@ -342,10 +419,16 @@ bool SingleFileEngine::saveFile(QString* reason, QString* unconfirmed, const Sav
             return false;
         }
     }
+    std::array<QString, 3> subSeconds;
+    if (!subSecondsToWrite(&subSeconds, reason))
+        return false;
     const DateStrings strings = changedStrings();
+    m_imageFile->setPendingSubSeconds(subSeconds);
     QString why;
     const SaveWorker::Result result = SaveWorker::saveFile(
         SavePlan::ofPhoto(m_imageFile, strings, m_twinMoves, options), &why);
+    // The digits follow the engine's values, which a failed save keeps.
+    m_imageFile->setPendingSubSeconds({});
     if (result == SaveWorker::Result::Failed) {
         *reason = why;
         return false;

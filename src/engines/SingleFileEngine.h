@@ -57,6 +57,9 @@ public:
     const std::optional<Date>& currentDateTime() const { return m_current[Dates::Edited]; }
     // The file itself holds the date.
     bool hasDate(int date) const;
+    // The date's sub-second tag holds digits, which the picker shows and a
+    // save writes in place in their own number.
+    bool hasSubSeconds(int date) const;
     // The file lacks the date and its XMP sidecar holds it: shown as the
     // photo's date, and written by moving the sidecar's twins.
     bool isSidecarDate(int date) const;
@@ -125,6 +128,13 @@ signals:
 
 private:
     bool isChanged(int date) const;
+    // The date as read, with the fraction its sub-second tag holds.
+    std::optional<Date> originalDate(int date) const;
+    // The value a date takes: the fraction only where its tag can hold one.
+    Date withOwnFraction(int date, const Date& value) const;
+    // The digits each sub-second tag gets, in its own length; false with a
+    // reason when a fraction needs more digits than its tag holds.
+    bool subSecondsToWrite(std::array<QString, 3>* digits, QString* reason) const;
     std::optional<DateTimes> shiftedDates(const DateValues& amounts, int targetMask, int* skippedMask) const;
     struct ZoneState {
         DateTimes dates;

@@ -23,6 +23,7 @@ enum class SpanKind : uint8_t {
     PngCrc = 8,     // the CRC-32 of a PNG chunk whose data the save changes
     Digest = 9,     // the MD5 digest of IPTC data, 16 bytes
     HexDigest = 10, // the same as 32 hex digits (extended XMP's GUID)
+    SubSecText = 11, // a SubSecTime* tag's digits, in the tag's own length
     Unfit = 255,    // a kind a reader cannot take: no bytes have its shape
 };
 

@@ -473,6 +473,7 @@ void ImageFile::takeReading(ImageFile& reading)
     m_originalDateTimeString = std::move(reading.m_originalDateTimeString);
     m_sidecarDates = std::move(reading.m_sidecarDates);
     m_pendingOffsetText.clear();
+    m_pendingSubSeconds = {};
 }
 
 QByteArray ImageFile::imageData() const

@@ -127,6 +127,11 @@ public:
     // none. A reload drops it, as the file then holds what was written.
     void setPendingOffsetText(const QString& text) { m_pendingOffsetText = text; }
     const QString& pendingOffsetText() const { return m_pendingOffsetText; }
+    // The digits each date's sub-second tag gets at the next save, in the
+    // tag's own length (SubSecondTags); null for a date whose tag stays.
+    // A reload drops them too.
+    void setPendingSubSeconds(const std::array<QString, 3>& digits) { m_pendingSubSeconds = digits; }
+    const std::array<QString, 3>& pendingSubSeconds() const { return m_pendingSubSeconds; }
 
     void setOwnerDocument(QObject* document) { m_ownerDocument = document; }
     QObject* ownerDocument() const { return m_ownerDocument; }
@@ -174,6 +179,7 @@ private:
     QPointer<QObject> m_ownerDocument;
     bool m_edit = false;
     QString m_pendingOffsetText;
+    std::array<QString, 3> m_pendingSubSeconds;
     // The thumbnail compressed (JPEG, or PNG when it has transparency): ten
     // thousand photos keep theirs in tens of megabytes instead of hundreds.
     QByteArray m_thumbnailBytes;

@@ -36,6 +36,12 @@ bool isZoneCharacter(char c)
 // No date text a program writes is longer (the planners leave longer ones).
 constexpr qsizetype longestText = 256;
 
+// The digits of a sub-second tag, blanks and NULs as cameras pad them.
+bool isSubSecondCharacter(char c)
+{
+    return isDigit(c) || c == ' ' || c == '\0';
+}
+
 constexpr SpanKind textKinds[] = {SpanKind::ExifDate, SpanKind::OffsetText, SpanKind::MovieText, SpanKind::XmpDate,
                                   SpanKind::IptcDate, SpanKind::IptcTime};
 }
@@ -66,6 +72,8 @@ bool SpanShape::fits(SpanKind kind, QByteArrayView bytes)
         return n == 16;
     case SpanKind::HexDigest:
         return n == 32 && allOf(bytes, isHexDigit);
+    case SpanKind::SubSecText:
+        return n >= 1 && n <= longestText && allOf(bytes, isSubSecondCharacter);
     case SpanKind::Unfit:
         break;
     }

@@ -41,6 +41,10 @@ public:
     void setIFDID(uint32_t ifdID) { m_ifdID = ifdID; }
     uint32_t version() const { return m_version; }
     void setVersion(uint32_t version) { m_version = version; }
+    // Where the 12-byte record lies in the data read: a value of 4 bytes or
+    // less stands in its last 4 bytes.
+    uint64_t recordLocation() const { return m_recordLocation; }
+    void setRecordLocation(uint64_t location) { m_recordLocation = location; }
 
     void setValue(const uint8_t* bytes, uint64_t count);
     const uint8_t* value() const { return m_value.empty() ? nullptr : m_value.data(); }
@@ -68,6 +72,7 @@ private:
     int8_t m_endian = Endian::Big;
     uint32_t m_ifdID = 0;
     uint32_t m_version = 0;
+    uint64_t m_recordLocation = 0;
 };
 
 using IfdEntryRef = std::shared_ptr<const IfdEntry>;

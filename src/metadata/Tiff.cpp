@@ -189,6 +189,7 @@ std::optional<Tiff::EntryTable> Tiff::ifdEntriesWithPointer(const ByteReader& by
         auto entry = std::make_shared<IfdEntry>();
         entry->setEndian(m_endian);
         entry->setEntry(record, ifdID);
+        entry->setRecordLocation(cursor);
         cursor += 12;
         const uint64_t size = uint64_t(IfdEntry::bytesByType(entry->type())) * entry->dataCount();
         if (size >= 5) {

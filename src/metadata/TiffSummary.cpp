@@ -22,7 +22,9 @@ const std::vector<uint32_t>& keptKeys()
             all.push_back(Ifd::key(target.ifdID, target.tag));
         for (uint16_t offsetTag : {0x9010, 0x9011, 0x9012})
             all.push_back(Ifd::key(Ifd::Exif, offsetTag));
-        all.push_back(Ifd::key(Ifd::Exif, 0x9291)); // SubSecTimeOriginal: names after dates
+        // SubSecTime, SubSecTimeOriginal (names after dates), SubSecTimeDigitized: written in place
+        for (uint16_t subSecondTag : {0x9290, 0x9291, 0x9292})
+            all.push_back(Ifd::key(Ifd::Exif, subSecondTag));
         for (uint16_t cameraTag : {0x010F, 0x0110, 0xC62F})
             all.push_back(Ifd::key(Ifd::TIFF, cameraTag));
         all.push_back(Ifd::key(Ifd::Exif, 0xA431));
@@ -58,15 +60,18 @@ struct Packed {
     uint32_t count;
     uint32_t data;
     uint32_t version;
+    uint64_t recordLocation;
     int8_t endian;
     uint32_t valueLength;
     const uint8_t* value;
 
     static Packed at(const uint8_t*& cursor)
     {
-        Packed packed{take<uint32_t>(cursor), take<uint16_t>(cursor), take<uint16_t>(cursor),
-                      take<uint32_t>(cursor), take<uint32_t>(cursor), take<uint32_t>(cursor),
-                      take<int8_t>(cursor),   take<uint32_t>(cursor), cursor};
+        Packed packed{take<uint32_t>(cursor), take<uint16_t>(cursor),
+                      take<uint16_t>(cursor), take<uint32_t>(cursor),
+                      take<uint32_t>(cursor), take<uint32_t>(cursor),
+                      take<uint64_t>(cursor), take<int8_t>(cursor),
+                      take<uint32_t>(cursor), cursor};
         cursor += packed.valueLength;
         return packed;
     }
@@ -82,6 +87,7 @@ struct Packed {
         made.setType(type);
         made.setData(data);
         made.setVersion(version);
+        made.setRecordLocation(recordLocation);
         made.setValue(value, valueLength);
         made.setDataCount(count);
         return made;
@@ -109,6 +115,7 @@ void TiffSummary::keep(const IfdEntry& entry)
     put(m_entries, entry.dataCount());
     put(m_entries, entry.data());
     put(m_entries, entry.version());
+    put(m_entries, entry.recordLocation());
     put(m_entries, entry.endian());
     put(m_entries, uint32_t(entry.valueLength()));
     if (entry.valueLength() > 0)

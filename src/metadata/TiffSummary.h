@@ -43,7 +43,7 @@ private:
 
     // The kept entries one after the other, each a head of host-order
     // integers and its value:
-    //   ifdID 4, tag 2, type 2, count 4, data 4, version 4, endian 1,
+    //   ifdID 4, tag 2, type 2, count 4, data 4, version 4, record 8, endian 1,
     //   value length 4, then the value's bytes
     // One allocation for all of them, where entries of their own take one
     // each and another for each value.

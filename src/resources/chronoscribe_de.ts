@@ -593,6 +593,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>Ein Zieldatum, das einem Foto fehlt, wird hinzugefügt, und mit ihm sein XMP-Zwilling, wo das Foto oder seine Sidecar-Datei ein XMP-Paket hat. Zeitversatz-Tags werden nur mit --zone hinzugefügt: Die Zone des Computers wäre geraten. Es werden keine Sekundenbruchteile hinzugefügt, da die Datum-Uhrzeit keine hat. Ein hart verlinktes Foto wird nicht neu geschrieben: Kopieren Sie es zuerst.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>Ein Sekundenbruchteil (.FF) kommt in das Sub-Sekunden-Tag, das jedes Zieldatum hat (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in so vielen Ziffern, wie das Tag hält: .5 in einem zweistelligen Tag ist 50. Ein Foto, dessen Tag zu wenige Ziffern für den Bruchteil hält, wird genannt und gelassen; ein Foto ohne das Tag erhält keines.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>„%1“ ist kein Zeitpunkt YYYY:MM:DD HH:MM:SS[.Bruchteil] der Jahre 0001 bis 9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3129,6 +3137,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Die Datei %1 lässt sich nicht lesen, um ihr die fehlenden Daten hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Die Sekundenbruchteile .%1 brauchen mehr Ziffern, als %2 hält (.%3). Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>

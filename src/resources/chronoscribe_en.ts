@@ -593,6 +593,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3099,6 +3107,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>The file %1 cannot be read to add the dates it lacks.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</translation>
     </message>
 </context>
 <context>

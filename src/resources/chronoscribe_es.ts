@@ -593,6 +593,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>Una fecha objetivo que le falta a una foto se añade, y con ella su gemela XMP donde la foto o su archivo auxiliar tiene un paquete XMP. Las etiquetas de desfase solo se añaden con --zone: la zona del ordenador sería una suposición. No se añaden fracciones de segundo, ya que la fecha y hora no las tiene. Una foto con enlaces duros no se reescribe: cópiela primero.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>Una fracción de segundo (.FF) va a la etiqueta de subsegundos que tiene cada fecha de destino (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), con los dígitos que admite la etiqueta: .5 en una etiqueta de dos dígitos es 50. Una foto cuya etiqueta admite demasiado pocos dígitos para la fracción se nombra y se deja; una foto sin la etiqueta no recibe ninguna.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>«%1» no es una fecha y hora YYYY:MM:DD HH:MM:SS[.fracción] de los años 0001 a 9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3129,6 +3137,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>No se puede leer el archivo %1 para añadirle las fechas que le faltan.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Las fracciones de segundo .%1 necesitan más dígitos de los que admite %2 (.%3). No se ha escrito nada.</translation>
     </message>
 </context>
 <context>

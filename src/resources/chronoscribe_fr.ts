@@ -595,6 +595,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>Une date ciblée qui manque à une photo est ajoutée, et avec elle sa jumelle XMP là où la photo ou son fichier annexe a un paquet XMP. Les balises de décalage ne sont ajoutées qu’avec --zone : le fuseau de l’ordinateur serait une supposition. Aucune fraction de seconde n’est ajoutée, puisque la date-heure n’en a pas. Une photo avec des liens physiques n’est pas réécrite : copiez-la d’abord.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>Une fraction de seconde (.FF) va dans la balise de sous-secondes de chaque date visée (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), avec le nombre de chiffres que contient la balise : .5 dans une balise à deux chiffres donne 50. Une photo dont la balise contient trop peu de chiffres pour la fraction est nommée et laissée ; une photo sans la balise n’en reçoit aucune.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>« %1 » n’est pas une date-heure YYYY:MM:DD HH:MM:SS[.fraction] des années 0001 à 9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3138,6 +3146,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Le fichier %1 ne peut pas être lu pour lui ajouter les dates qui lui manquent.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Les fractions de seconde .%1 demandent plus de chiffres que %2 n’en contient (.%3). Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>Una data di destinazione che manca a una foto viene aggiunta, e con essa il suo gemello XMP dove la foto o il suo file collaterale ha un pacchetto XMP. I tag di scostamento vengono aggiunti solo con --zone: il fuso del computer sarebbe un’ipotesi. Non vengono aggiunte frazioni di secondo, poiché la data e ora non ne ha. Una foto con collegamenti fisici non viene riscritta: copiala prima.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>Una frazione di secondo (.FF) va nel tag dei sottosecondi di ogni data interessata (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), con le cifre che il tag contiene: .5 in un tag di due cifre è 50. Una foto il cui tag contiene troppo poche cifre per la frazione viene nominata e lasciata; una foto senza il tag non ne riceve alcuno.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>«%1» non è una data e ora YYYY:MM:DD HH:MM:SS[.frazione] degli anni da 0001 a 9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3132,6 +3140,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Il file %1 non può essere letto per aggiungervi le date mancanti.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Le frazioni di secondo .%1 richiedono più cifre di quante ne contenga %2 (.%3). Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>写真に欠けている対象の日付は追加され、写真またはそのサイドカーに XMP パケットがある場合はその XMP の対も一緒に追加されます。オフセットタグは --zone を指定したときだけ追加されます。コンピューターのタイムゾーンは推測にすぎないためです。日時に秒未満の値がないため、秒未満は追加されません。ハードリンクされた写真は書き直されません。先にコピーしてください。</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>秒の端数 (.FF) は、対象の各日付が持つ秒未満のタグ (SubSecTimeOriginal、SubSecTimeDigitized、SubSecTime) に、そのタグが持つ桁数で書き込まれます。2 桁のタグに .5 を書くと 50 になります。端数に対してタグの桁数が足りない写真は名前を示して残し、タグのない写真にはタグを追加しません。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>「%1」は 0001 年から 9999 年の日時 YYYY:MM:DD HH:MM:SS[.端数] ではありません</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3078,6 +3086,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>ファイル %1 を読み込めないため、欠けている日時を追加できません。</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>秒未満の値 .%1 には、%2 が持つ桁数 (.%3) より多くの桁が必要です。何も書き込まれませんでした。</translation>
     </message>
 </context>
 <context>

@@ -593,6 +593,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>Een doeldatum die een foto mist, wordt toegevoegd, en daarmee zijn XMP-tweeling waar de foto of zijn sidecarbestand een XMP-pakket heeft. Verschiltags worden alleen met --zone toegevoegd: de zone van de computer zou een gok zijn. Er worden geen fracties van seconden toegevoegd, omdat de datum-tijd die niet heeft. Een foto met harde koppelingen wordt niet herschreven: kopieer hem eerst.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>Een fractie van een seconde (.FF) gaat in de subseconde-tag die elke beoogde datum heeft (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in het aantal cijfers dat de tag bevat: .5 in een tag van twee cijfers is 50. Een foto waarvan de tag te weinig cijfers voor de fractie bevat, wordt genoemd en gelaten; een foto zonder de tag krijgt er geen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>‘%1’ is geen datum-tijd YYYY:MM:DD HH:MM:SS[.fractie] van de jaren 0001 tot 9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3133,6 +3141,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Het bestand %1 kan niet worden gelezen om de ontbrekende datums toe te voegen.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>De fracties van een seconde .%1 hebben meer cijfers nodig dan %2 bevat (.%3). Er is niets geschreven.</translation>
     </message>
 </context>
 <context>

@@ -615,6 +615,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>Docelowa data, której brakuje zdjęciu, zostaje dodana, a wraz z nią jej bliźniak XMP tam, gdzie zdjęcie lub jego plik towarzyszący ma pakiet XMP. Znaczniki przesunięcia są dodawane tylko z --zone: strefa komputera byłaby zgadywaniem. Ułamki sekund nie są dodawane, ponieważ data i godzina ich nie ma. Zdjęcie z twardymi dowiązaniami nie jest przepisywane: najpierw je skopiuj.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>Ułamek sekundy (.FF) trafia do znacznika części sekundy każdej docelowej daty (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), w tylu cyfrach, ile mieści znacznik: .5 w znaczniku dwucyfrowym to 50. Zdjęcie, którego znacznik mieści za mało cyfr na ten ułamek, jest wymieniane i pomijane; zdjęcie bez znacznika go nie otrzymuje.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>„%1” nie jest datą i godziną YYYY:MM:DD HH:MM:SS[.ułamek] z lat 0001–9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3166,6 +3174,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Nie można odczytać pliku %1, aby dodać brakujące daty.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Ułamki sekundy .%1 wymagają więcej cyfr, niż mieści %2 (.%3). Nic nie zostało zapisane.</translation>
     </message>
 </context>
 <context>

@@ -593,6 +593,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>Uma data-alvo que falta a uma foto é adicionada, e com ela sua gêmea XMP onde a foto ou seu arquivo auxiliar tem um pacote XMP. As tags de deslocamento são adicionadas apenas com --zone: o fuso do computador seria um palpite. Não são adicionadas frações de segundo, pois a data e hora não as tem. Uma foto com links físicos não é reescrita: copie-a primeiro.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>Uma fração de segundo (.FF) vai para a etiqueta de subsegundos de cada data visada (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), com os dígitos que a etiqueta comporta: .5 numa etiqueta de dois dígitos é 50. Uma foto cuja etiqueta comporta poucos dígitos para a fração é nomeada e deixada; uma foto sem a etiqueta não recebe nenhuma.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>“%1” não é uma data e hora YYYY:MM:DD HH:MM:SS[.fração] dos anos 0001 a 9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3128,6 +3136,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>O arquivo %1 não pode ser lido para adicionar as datas que faltam.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>As frações de segundo .%1 precisam de mais dígitos do que %2 comporta (.%3). Nada foi gravado.</translation>
     </message>
 </context>
 <context>

@@ -615,6 +615,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>Целевая дата, которой нет у фотографии, добавляется, а вместе с ней её двойник в XMP, если у фотографии или её файла-спутника есть пакет XMP. Теги смещения добавляются только с --zone: пояс компьютера был бы догадкой. Доли секунды не добавляются, так как в дате и времени их нет. Фотография с жёсткими ссылками не перезаписывается: сначала скопируйте её.</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>Доля секунды (.FF) записывается в тег долей секунды каждой целевой даты (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime) тем числом цифр, что вмещает тег: .5 в двузначном теге — это 50. Фото, чей тег вмещает слишком мало цифр для этой доли, называется и пропускается; фото без тега его не получает.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>«%1» — не дата и время YYYY:MM:DD HH:MM:SS[.доля] в годах с 0001 по 9999</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3160,6 +3168,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>Не удаётся прочитать файл %1, чтобы добавить недостающие даты.</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>Для долей секунды .%1 нужно больше цифр, чем вмещает %2 (.%3). Ничего не записано.</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,14 @@
         <source>A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP packet. Offset tags are added only with --zone: the computer&apos;s zone would be a guess. No sub-seconds are added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.</source>
         <translation>照片缺少的目标日期会被添加；若照片或其附属文件有 XMP 数据包，其 XMP 对应项也一并添加。只有指定 --zone 时才添加时差标签：计算机的时区只是猜测。不添加亚秒，因为日期时间中没有亚秒。有硬链接的照片不会被重写：请先复制它。</translation>
     </message>
+    <message>
+        <source>A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose tag holds too few digits for the fraction is named and left; a photo without the tag gains none.</source>
+        <translation>秒的小数部分 (.FF) 写入每个目标日期所带的亚秒标签 (SubSecTimeOriginal、SubSecTimeDigitized、SubSecTime)，位数与标签所含位数相同：.5 写入两位标签即为 50。标签位数不足以容纳该小数的照片会被列出并跳过；没有该标签的照片不会获得标签。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date-time YYYY:MM:DD HH:MM:SS[.fraction] of the years 0001 to 9999</source>
+        <translation>“%1”不是 0001 至 9999 年间的日期时间 YYYY:MM:DD HH:MM:SS[.小数]</translation>
+    </message>
 </context>
 <context>
     <name>DateAdditions</name>
@@ -3078,6 +3086,10 @@
     <message>
         <source>The file %1 cannot be read to add the dates it lacks.</source>
         <translation>无法读取文件 %1，因此无法添加其缺少的日期。</translation>
+    </message>
+    <message>
+        <source>The sub-seconds .%1 need more digits than %2 holds (.%3). Nothing was written.</source>
+        <translation>亚秒值 .%1 所需的位数多于 %2 所能容纳的位数 (.%3)。未写入任何内容。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "saving/DateWriter.h"
 
 #include "changes/OffsetTags.h"
+#include "changes/SubSecondTags.h"
 #include "changes/TwinPlan.h"
 #include "disk/DiskCalls.h"
 #include "disk/FileWriteLock.h"
@@ -195,6 +196,23 @@ std::vector<DateSpan> DateWriter::spansOfDates(const ImageFile& photo, const Dat
             spans.push_back(std::move(span));
         }
     }
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString& digits = photo.pendingSubSeconds()[size_t(date)];
+        if (digits.isNull())
+            continue;
+        const auto span = SubSecondTags::rewriteSpan(photo, date, digits);
+        // Two tags may share one text; it is written once, and only when
+        // both are to read the same.
+        const auto shared = std::find_if(spans.begin(), spans.end(), [&](const Span& s) {
+            return span && s.offset == span->offset && s.kind == SpanKind::SubSecText;
+        });
+        if (span && shared == spans.end() && !overlapsAny(spans, span->offset, uint64_t(span->oldBytes.size())))
+            spans.push_back(*span);
+        else if (!span || shared == spans.end() || shared->newBytes != span->newBytes) {
+            if (unfit)
+                *unfit << SubSecondTags::nameOf(date);
+        }
+    }
     ContainerSpans::addChecksum(photo, spans);
     return spans;
 }
@@ -233,6 +251,8 @@ QString DateWriter::sourceOf(const ImageFile& photo, const FileSpans& file, cons
     }
     if (span.date == OffsetTagsSpan)
         return QStringLiteral("Exif OffsetTime");
+    if (span.kind == SpanKind::SubSecText)
+        return QLatin1String("Exif ") + SubSecondTags::nameOf(span.date);
     for (const PngChunkReader::Chunk& chunk : photo.checksummedChunks()) {
         if (span.offset == chunk.crc.offset)
             return QStringLiteral("PNG CRC");

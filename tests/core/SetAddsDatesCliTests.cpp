@@ -549,3 +549,46 @@ TEST_F(SetAddsDatesCliTest, AKilledSidecarAdditionRecoversBothWays)
 }
 
 } // namespace
+
+// A set with a fraction writes it into the sub-second tags the photo holds
+// (the Canon 40D's three two-digit "00"), in their own length, for the dates
+// it targets; a fraction the tags cannot hold leaves the photo untouched and
+// names them. ExifTool reads the tags back and `undo` restores every byte.
+TEST_F(SetAddsDatesCliTest, AFractionGoesIntoTheSubSecondTagsInTheirOwnLength)
+{
+    struct Case {
+        const char* time;
+        const char* targets;
+        int status;
+        const char* tags; // SubSecTimeOriginal, SubSecTimeDigitized, SubSecTime as ExifTool reads them
+        const char* span; // one span -v --dry-run lists
+    };
+    const Case cases[] = {
+        {"2020:01:02 03:04:05.5", "original,digitized,edited", 0, "50\t50\t50", "446\tExif SubSecTimeOriginal\t00\t50"},
+        {"2020:01:02 03:04:05.07", "original", 0, "07\t00\t00", "446\tExif SubSecTimeOriginal\t00\t07"},
+        {"2008:05:30 15:56:01.250", "edited", 0, "00\t00\t25", "434\tExif SubSecTime\t00\t25"},
+        {"2020:01:02 03:04:05.125", "original,digitized,edited", 1, "00\t00\t00", "DateTimeOriginal"},
+    };
+    const QByteArray sample = testReadFile(QStringLiteral(CHS_CORPUS_DIR "/jpg/Canon_40D.jpg"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const QString path = put(QStringLiteral("subsec.jpg"), sample);
+        const Finished dry = cli({"set", "-v", "--dry-run", "--targets", c.targets, c.time, path});
+        EXPECT_TRUE(dry.out.contains(QLatin1String(c.span))) << dry.out.toStdString();
+        EXPECT_TRUE(testReadFile(path) == sample) << "a dry run writes nothing";
+        const Finished set = cli({"set", "--targets", c.targets, c.time, path});
+        EXPECT_EQ(set.status, c.status) << set.err.toStdString();
+        EXPECT_EQ(testExiftoolOutput({"-T", "-SubSecTimeOriginal", "-SubSecTimeDigitized", "-SubSecTime", path})
+                      .trimmed(),
+                  QLatin1String(c.tags));
+        if (c.status != 0) {
+            EXPECT_TRUE(set.err.contains("SubSecTimeOriginal")) << set.err.toStdString();
+            EXPECT_TRUE(testReadFile(path) == sample) << "nothing was written";
+            continue;
+        }
+        EXPECT_EQ(testReadFile(path).size(), sample.size()) << "written in place";
+        const Finished undo = cli({"undo"});
+        EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+        EXPECT_TRUE(testReadFile(path) == sample) << "undo restores the photo byte for byte";
+    }
+}

@@ -12,6 +12,7 @@
 #include "journal/SaveJournal.h"
 #include "saving/SaveExecution.h"
 #include "TestExiftool.h"
+#include "TestProcess.h"
 #include "ui/application/SavedChangesDialog.h"
 #include "ui/singlephoto/IntervalDialog.h"
 #include "ui/singlephoto/SinglePhotoWindow.h"
@@ -393,4 +394,53 @@ TEST_F(SingleFileDocTest, SavedChangesUndoesTheSaveAndShowsTheDatesReadAgain)
     ASSERT_TRUE(document->engine().currentDateTimeOriginal());
     EXPECT_EQ(SharedFormats::stringFromDate(*document->engine().currentDateTimeOriginal()), "2020:05:06 07:08:09");
     EXPECT_FALSE(document->hasEditedFile());
+}
+
+// A photo whose dates hold sub-second tags (the Canon 40D's three "00"): each
+// picker shows and edits the milliseconds, and the save writes the digits in
+// the tag's own length, or refuses a fraction the tag cannot hold; ExifTool
+// reads them back and `undo` from the command line restores every byte.
+TEST_F(SingleFileDocTest, SubSecondsAreWrittenInTheirTagsOwnLength)
+{
+    struct Case {
+        const char* typed;   // into DateTimeOriginal's sub-second field, in milliseconds
+        const char* written; // SubSecTimeOriginal as ExifTool reads it; null: refused
+    };
+    const Case cases[] = {{"500", "50"}, {"70", "07"}, {"125", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString path = copyOfSamplePhoto(dir(), QStringLiteral("Canon_40D.jpg"),
+                                               QStringLiteral("sub-%1.jpg").arg(QLatin1String(c.typed)));
+        const QByteArray before = bytesOf(path);
+        SinglePhotoWindow* document = openSingle(path);
+        ASSERT_NE(document, nullptr);
+        DatePicker* original = document->picker(Dates::Original);
+        ASSERT_EQ(original->datePickerStyle(), DatePicker::DateTimeAndSubSecond);
+        ASSERT_TRUE(original->subSecondField()->isVisibleTo(document->window()));
+        typeInto(original->subSecondField(), QLatin1String(c.typed));
+        QTest::keyClick(original->subSecondField(), Qt::Key_Tab);
+        EXPECT_TRUE(document->hasEditedFile());
+        if (!c.written) {
+            ModalAnswer answer(QStringLiteral("OK"));
+            EXPECT_FALSE(document->saveFileAll({}));
+            ASSERT_TRUE(answer.answered());
+            EXPECT_TRUE(answer.informativeText().contains("SubSecTimeOriginal")) << qPrintable(answer.informativeText());
+            EXPECT_TRUE(bytesOf(path) == before) << "nothing was written";
+            EXPECT_TRUE(document->hasEditedFile()) << "the edit stays";
+            document->restore();
+            document->window()->close();
+            continue;
+        }
+        ASSERT_TRUE(document->saveFileAll({}));
+        EXPECT_EQ(testExiftoolOutput({"-T", "-SubSecTimeOriginal", "-SubSecTimeDigitized", "-SubSecTime",
+                                      "-DateTimeOriginal", path})
+                      .trimmed(),
+                  QStringLiteral("%1\t00\t00\t2008:05:30 15:56:01").arg(QLatin1String(c.written)));
+        EXPECT_EQ(bytesOf(path).size(), before.size()) << "written in place";
+        EXPECT_FALSE(document->hasEditedFile()) << "the photo now holds the new fraction";
+        document->window()->close();
+        const TestProcessText undo = testRunProcess(QStringLiteral(CHS_CLI_PATH), {QStringLiteral("undo")});
+        EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+        EXPECT_TRUE(bytesOf(path) == before) << "undo restores the photo byte for byte";
+    }
 }

@@ -39,6 +39,11 @@ const char* const setAddsNote = QT_TRANSLATE_NOOP(
     "A targeted date a photo lacks is added, and its XMP twin with it where the photo or its sidecar has an XMP "
     "packet. Offset tags are added only with --zone: the computer's zone would be a guess. No sub-seconds are "
     "added, since the date-time has none. A hard-linked photo is not rewritten: copy it first.");
+const char* const setFractionNote = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "A fraction of a second (.FF) goes into the sub-second tag each targeted date has (SubSecTimeOriginal, "
+    "SubSecTimeDigitized, SubSecTime), in the digits the tag holds: .5 into a two-digit tag is 50. A photo whose "
+    "tag holds too few digits for the fraction is named and left; a photo without the tag gains none.");
 const char* const changeNote = QT_TRANSLATE_NOOP(
     "CommandLine",
     "shift, set, sync and zone print one summary line (-q: none; -v: also each photo with its old and new dates) "
@@ -214,7 +219,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
          {changeNote, journalNote},
          ShiftCommand::run},
         {"set",
-         {{changing({{"--zone"}, {"--local-movie-times"}}), "\"YYYY:MM:DD HH:MM:SS\" PATH...",
+         {{changing({{"--zone"}, {"--local-movie-times"}}), "\"YYYY:MM:DD HH:MM:SS[.FF]\" PATH...",
            QT_TRANSLATE_NOOP("CommandLine", "set the dates of photos to one date-time and save them in place")},
           {changing({{"--from-name", Shown::Required}, {"--pattern"}}), "PATH...",
            QT_TRANSLATE_NOOP("CommandLine",
@@ -226,7 +231,7 @@ const std::vector<CommandSpec>& CommandTable::commands()
            QT_TRANSLATE_NOOP("CommandLine",
                              "copy one date of each photo to its other dates; a photo without that date is named and "
                              "left")}},
-         {setZoneNote, setAddsNote, zoneNote, changeNote, journalNote},
+         {setZoneNote, setAddsNote, setFractionNote, zoneNote, changeNote, journalNote},
          SetCommand::run},
         {"spread",
          {{changing({{"--order"}}), "\"START\" \"END\" PATH...",

@@ -1,5 +1,6 @@
 #include "cli/flow/ChangeFlow.h"
 
+#include "changes/SubSecondTags.h"
 #include "cli/flow/ChangeReport.h"
 #include "cli/flow/ReadingPool.h"
 #include "cli/output/FailureLine.h"
@@ -207,6 +208,8 @@ void ChangeFlow::planChunk(qsizetype start, std::vector<Read>& read)
             // In memory only: the spans are planned from the photos' pending
             // change, as a save plans them.
             chunk.engine->applyBatchChange(chunk.change);
+            for (const auto& item : chunk.items)
+                givesSubSeconds(*item);
             ChangeReport::printSpans(chunk.items, m_batch.spans.file());
         }
         return;
@@ -259,12 +262,36 @@ void ChangeFlow::notePlan(Chunk& chunk)
     ItemList toSave;
     for (size_t k = 0; k < chunk.items.size(); ++k) {
         const bool adds = addsMissingDates() && !missingDates(*chunk.items[k]).isEmpty();
-        if ((chunk.items[k]->isEdited() || adds) && !m_batch.follower[chunk.index[k]])
+        const bool fraction = givesSubSeconds(*chunk.items[k]);
+        if ((chunk.items[k]->isEdited() || adds || fraction) && !m_batch.follower[chunk.index[k]])
             toSave.push_back(chunk.items[k]);
     }
     chunk.plan = SavePlan::ofItems(toSave, saveOptions(m_options));
     if (addsMissingDates())
         addMissingDates(chunk.plan);
+}
+
+// A set's fraction goes into the sub-second tag of each targeted date the
+// photo holds with one, in the tag's own length; a fraction the tag cannot
+// hold is given as typed, which no tag of another length takes, so that the
+// plan refuses the photo and names the tag.
+bool ChangeFlow::givesSubSeconds(const PhotoItem& item) const
+{
+    if (m_options.subSeconds.isNull() || m_options.mode != ActionMode::SetTime)
+        return false;
+    std::array<QString, 3> digits;
+    bool gives = false;
+    for (int date = 0; date < Dates::Count; ++date) {
+        const QString held = SubSecondTags::digitsOf(*item.imageFile(), date);
+        if (held.isNull() || !Dates::inMask(m_options.targetMask, date))
+            continue;
+        const auto fitted = SubSecondTags::digitsFor(SubSecondTags::nanosecondsOf(m_options.subSeconds),
+                                                     int(held.size()));
+        digits[size_t(date)] = fitted.value_or(m_options.subSeconds);
+        gives = gives || digits[size_t(date)] != held;
+    }
+    item.imageFile()->setPendingSubSeconds(digits);
+    return gives;
 }
 
 // A set gives the dates it targets to photos that lack them, a planned

@@ -61,6 +61,7 @@ private:
     void planChunk(qsizetype start, std::vector<Read>& read);
     void notePlan(Chunk& chunk);
     static void keepForWriting(Chunk& chunk, ModificationTime::Mode mtime);
+    bool givesSubSeconds(const PhotoItem& item) const;
     bool addsMissingDates() const;
     AddedDates missingDates(const PhotoItem& item) const;
     void addMissingDates(SavePlan& plan) const;

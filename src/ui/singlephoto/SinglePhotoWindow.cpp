@@ -271,6 +271,9 @@ void SinglePhotoWindow::updatePicker(int date)
 {
     DatePicker* picker = m_pickers[size_t(date)];
     const std::optional<Date> value = m_engine->shownDates()[size_t(date)];
+    const uint8_t style = m_engine->hasSubSeconds(date) ? DatePicker::DateTimeAndSubSecond : DatePicker::DateAndTime;
+    if (picker->datePickerStyle() != style)
+        picker->setDatePickerStyle(style);
     // A date the photo lacks starts from the file's modification time until
     // one is typed; the save adds it then.
     // A date held as no date (a clock never set) stays as it is.
