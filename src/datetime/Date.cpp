@@ -137,6 +137,52 @@ qint64 daysFromCivil(qint64 y, qint64 m, qint64 d)
     return era * 146097 + doe - 719468;
 }
 
+// The date of a day counted from 1970-01-01 in the proleptic Gregorian
+// calendar (H. Hinnant's civil_from_days), the inverse of daysFromCivil.
+void civilFromDays(qint64 days, qint64* y, qint64* m, qint64* d)
+{
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 doe = days - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    *d = doy - (153 * mp + 2) / 5 + 1;
+    *m = mp < 10 ? mp + 3 : mp - 9;
+    *y = yoe + era * 400 + (*m <= 2);
+}
+
+// The TIFF text of a whole millisecond in the years 1 to 9999, without the
+// formatter: a shift formats every date it moves, twice, and ICU's
+// formatting took a fifth of a shift's planning. Other instants (fractions
+// of a millisecond, whose rounding is ICU's, and the years that the
+// formatter writes without their era) are left to the formatter.
+std::optional<QString> plainTIFFText(double millis)
+{
+    static const qint64 firstDay = daysFromCivil(1, 1, 1);
+    static const qint64 endDay = daysFromCivil(10000, 1, 1);
+    if (millis != std::floor(millis) || millis < double(firstDay) * 86400000.0 || millis >= double(endDay) * 86400000.0)
+        return std::nullopt;
+    const qint64 whole = qint64(millis);
+    const qint64 seconds = whole >= 0 ? whole / 1000 : (whole - 999) / 1000;
+    const qint64 days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    const qint64 inDay = seconds - days * 86400;
+    qint64 year = 0, month = 0, day = 0;
+    civilFromDays(days, &year, &month, &day);
+    char text[] = "0000:00:00 00:00:00";
+    auto put = [&](int at, int width, qint64 value) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10)
+            text[i] = char('0' + value % 10);
+    };
+    put(0, 4, year);
+    put(5, 2, month);
+    put(8, 2, day);
+    put(11, 2, inDay / 3600);
+    put(14, 2, inDay / 60 % 60);
+    put(17, 2, inDay % 60);
+    return QString::fromLatin1(text, 19);
+}
+
 // A TIFF text whose every field is in range is the instant it names in GMT,
 // whichever way it is read; photos carry nothing else, so loading thousands of
 // them skips the calendar for these. Anything else takes the general path.
@@ -370,6 +416,8 @@ QString Date::tiffString() const
 {
     if (!std::isfinite(m_millis))
         return {};
+    if (auto plain = plainTIFFText(m_millis))
+        return *std::move(plain);
     icu::UnicodeString text;
     tiffFormatter().format(m_millis, text);
     if (text.length() != 19)
