@@ -128,7 +128,8 @@ public:
     // that wants from the photos no more than it keeps (what Saved Changes
     // lists): the record holds its own fields, without photos, and the photo
     // all but its spans; a file rewritten whole (a photo or sidecar that
-    // gained dates) is shown too. A photo may be shown again when the reading starts
+    // gained dates) is shown too, and a file a save renamed under its old and
+    // its new name. A photo may be shown again when the reading starts
     // over from a damaged frame, and a save stopped part-way shows every
     // photo it meant to write (JournalRecord::writtenInPart).
     using PhotoVisitor = std::function<void(const JournalRecord& record, const JournalPhoto& photo)>;

@@ -68,19 +68,6 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
                 visit(*whole, photo);
         }
     };
-    // The renames of a save are not among the photos a reading shows, so a
-    // save that renames is read whole.
-    const auto seeRenames = [&](const SaveJournal& journal, uint64_t id) {
-        const std::optional<JournalRecord> whole = journal.record(id);
-        if (!whole)
-            return;
-        Seen& save = seen[id];
-        for (const JournalRename& rename : whole->renames) {
-            save.touches = save.touches || files.count({rename.device, rename.inode}) || names.count(rename.fromPath())
-                || names.count(rename.toPath());
-            save.add(rename.toPath());
-        }
-    };
     std::vector<JournalSummary> found;
     const SaveJournal journal = SaveJournal::standard();
     const std::vector<JournalRecord> records = journal.outline(reason, visit);
@@ -89,8 +76,6 @@ std::vector<JournalSummary> SaveHistory::touching(const QStringList& paths, QStr
         inProgress.insert(record.id);
     const UndoOrder order(records);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
-        if (it->renaming)
-            seeRenames(journal, it->id);
         if (it->writtenInPart && seen[it->id].touches)
             again(journal, it->id);
         const auto save = seen.find(it->id);

@@ -95,8 +95,19 @@ void BegunFrameCodec::visitPhotos(QByteArrayView payload, const JournalRecord& r
 {
     PayloadReader in(payload.sliced(1));
     readBegunFields(in);
-    if (uint8_t(payload[0]) == FrameKind::begunRenaming && !readRenames(in, nullptr, nullptr))
+    std::vector<JournalRename> renames;
+    if (uint8_t(payload[0]) == FrameKind::begunRenaming && !readRenames(in, &renames, nullptr))
         return;
+    // A renamed file is the same file under both of its names.
+    for (const JournalRename& rename : renames) {
+        for (const QByteArray& path : {rename.fromPath(), rename.toPath()}) {
+            JournalPhoto photo;
+            photo.path = path;
+            photo.device = rename.device;
+            photo.inode = rename.inode;
+            visitor(record, photo);
+        }
+    }
     const uint32_t photos = in.count(minPhotoLength);
     for (uint32_t i = 0; i < photos && in.ok(); ++i) {
         JournalPhoto photo;
