@@ -142,8 +142,12 @@ QByteArray JournalFormat::recordFrames(const JournalRecord& record)
 {
     PhotoBytes photos;
     photos.append(record.photos);
-    return beginFrameHead(record, photos) + photos.bytes + spanKindsFrame(record.id, photos.kinds)
-        + rewriteFrames(record.id, photos);
+    return beginFrameHead(record, photos) + photos.bytes + followingFrames(record.id, photos);
+}
+
+QByteArray JournalFormat::followingFrames(uint64_t id, const PhotoBytes& photos)
+{
+    return spanKindsFrame(id, photos.kinds) + rewriteFrames(id, photos);
 }
 
 bool JournalFormat::Contents::unsettledDamage() const

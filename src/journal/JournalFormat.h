@@ -149,9 +149,11 @@ public:
     // The frame of kind 5 that keeps of the record only the files written,
     // which make `photos` photos.
     static QByteArray writtenFrame(uint64_t id, int photos, const std::vector<bool>& written);
-    // The begun frame of the record, the frame of its span kinds and those
-    // of the files it rewrites whole.
+    // The begun frame of the record and the frames that follow it.
     static QByteArray recordFrames(const JournalRecord& record);
+    // What follows a begun frame in its append: the frame of its span kinds
+    // and those of the files it rewrites whole.
+    static QByteArray followingFrames(uint64_t id, const PhotoBytes& photos);
     // Every save whose frame is whole; a torn or damaged frame is left out.
     // `wholeId`, when not 0, names a record read whole whatever the detail.
     static Contents read(QByteArrayView file, Detail detail = Detail::Whole, uint64_t wholeId = 0,

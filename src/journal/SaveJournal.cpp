@@ -458,9 +458,7 @@ std::optional<uint64_t> SaveJournal::beginOpen(Open& journal, const QString& com
     }
     // The span kinds' and the rewritten files' frames go in the same append:
     // a crash leaves the save recorded whole or, torn, not at all.
-    const QByteArray more = JournalFormat::spanKindsFrame(record.id, photos.kinds)
-        + JournalFormat::rewriteFrames(record.id, photos);
-    if (!appendFrame(journal, head, reason, photos.bytes, more)) {
+    if (!appendFrame(journal, head, reason, photos.bytes, JournalFormat::followingFrames(record.id, photos))) {
         live.release();
         return std::nullopt;
     }
